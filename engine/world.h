@@ -1,0 +1,156 @@
+// The application context: one world owns every engine service and every singleton, so that a
+// test starts from a clean world with its own data folder, seed and clock.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/delayed_calls.h"
+#include "engine/localization.h"
+#include "engine/log.h"
+#include "engine/messenger.h"
+#include "engine/node.h"
+#include "engine/platform.h"
+#include "engine/preference_store.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene_manager.h"
+#include "engine/tween_manager.h"
+
+namespace baize::engine {
+
+class Component;
+
+struct WorldOptions {
+  std::filesystem::path dataDir;    // the player's data; the preference store lives here
+  std::filesystem::path assetsDir;  // resources
+  std::optional<uint64_t> seed;     // from the system when absent
+  AppClock::UtcMillisSource utcNow; // the system clock when absent
+  std::string language = "en";
+};
+
+class World {
+ public:
+  explicit World(WorldOptions options);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of this thread's application; engine singletons are reached through it.
+  static World& Current();
+  static bool HasCurrent();
+
+  // One logic step of 1/60 s: pending load, starts, updates, routines, tweens, delayed calls,
+  // end-of-frame routines, then the views synchronise.
+  void Step();
+  void StepSeconds(double seconds);
+  // Nothing moves and nothing is due: no frame needs to be drawn.
+  bool IsIdle() const;
+
+  Clock& GetClock() { return clock_; }
+  const AppClock& Calendar() const { return appClock_; }
+  Random& GetRandom() { return *random_; }
+  void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+  Log& GetLog() { return log_; }
+  Messenger& Bus() { return bus_; }
+  PreferenceStore& Prefs() { return *prefs_; }
+  const Resources& GetResources() const { return resources_; }
+  const Localization& Texts() const { return *texts_; }
+  Audio& GetAudio() { return *audio_; }
+  void SetAudio(std::unique_ptr<Audio> audio) { audio_ = std::move(audio); }
+  Platform& GetPlatform() { return *platform_; }
+  void SetPlatform(std::unique_ptr<Platform> platform) { platform_ = std::move(platform); }
+  SceneManager& Scenes() { return scenes_; }
+  RoutineScheduler& Routines() { return routines_; }
+  TweenManager& Tweens() { return tweens_; }
+  DelayedCalls& Delays() { return delays_; }
+  const WorldOptions& Options() const { return options_; }
+
+  // The current scene: one root per layer, in drawing order.
+  Node& SceneRoot() { return *sceneRoot_; }
+  Node& LayerRoot(Layer layer);
+  // Objects kept across scene changes.
+  Node& PersistentRoot() { return *persistentRoot_; }
+  // First node of that name in the scene or among persistent objects.
+  Node* FindNode(std::string_view name) const;
+
+  // Plain singletons made on first access and owned by the world.
+  template <class T>
+  T& Singleton() {
+    auto& slot = singletons_[typeid(T)];
+    if (!slot) {
+      slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+      singletonOrder_.push_back(typeid(T));
+    }
+    return *static_cast<T*>(slot.get());
+  }
+
+  // The renderer, when there is one.
+  void SetViewFactory(ViewFactory* factory);
+  ViewFactory* Views() const { return viewFactory_; }
+
+  // Application events to every active component.
+  void SendPause(bool paused);
+  void SendBackKey();
+  // The exit: the scene is destroyed first, the final save comes last.
+  void Quit();
+
+  // For nodes and components.
+  void QueueStart(Component& component);
+  void RegisterUpdating(Component& component, bool updating);
+  void Forget(Component& component);
+  void QueueFree(std::unique_ptr<Node> node);
+  void MarkViewDirty(Node& node);
+  void ForgetDirty(Node& node);
+  bool Building() const { return building_; }
+  void QueueActivation(Component& component);
+  void SetBuilding(bool building);
+  void ClearScene();
+
+ private:
+  void RunStarts();
+  void RunUpdates();
+  void SyncViews();
+  template <class F>
+  void ForEachActiveComponent(Node& node, const F& fn);
+
+  WorldOptions options_;
+  Log log_;
+  Clock clock_;
+  AppClock appClock_;
+  std::unique_ptr<Random> random_;
+  Messenger bus_;
+  std::unique_ptr<PreferenceStore> prefs_;
+  Resources resources_;
+  std::unique_ptr<Localization> texts_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Platform> platform_;
+  RoutineScheduler routines_;
+  TweenManager tweens_;
+  DelayedCalls delays_;
+  SceneManager scenes_;
+  ViewFactory* viewFactory_ = nullptr;
+  std::unique_ptr<Node> sceneRoot_;
+  std::unique_ptr<Node> persistentRoot_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> activationQueue_;
+  std::vector<Component*> updating_;
+  std::vector<std::unique_ptr<Node>> graveyard_;
+  std::vector<NodeRef> dirty_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
+  std::vector<std::type_index> singletonOrder_;
+  bool building_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace baize::engine
