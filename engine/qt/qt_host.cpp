@@ -1,0 +1,173 @@
+#include "engine/qt/qt_host.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+#include "engine/qt/felt_item.h"
+#include "engine/qt/qt_platform.h"
+#include "engine/qt/qt_view_factory.h"
+#include "engine/world.h"
+
+namespace baize::engine {
+
+namespace {
+// After a stall (a debugger, a suspended laptop) the missed steps are not replayed in a burst.
+constexpr int kMaxCatchUpSteps = 4;
+constexpr int kTimerIntervalMs = 16;
+
+bool IsInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: return true;
+    default: return false;
+  }
+}
+}  // namespace
+
+// Sees every event of the window after Qt Quick has delivered it to the items.
+class QtHost::HostWindow final : public QQuickWindow {
+ public:
+  explicit HostWindow(QtHost& host) : host_(host) {}
+
+ protected:
+  bool event(QEvent* event) override {
+    bool handled = QQuickWindow::event(event);
+    host_.OnWindowEvent(event, event->isAccepted());
+    return handled;
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QQuickWindow::resizeEvent(event);
+    host_.Layout();
+  }
+
+ private:
+  QtHost& host_;
+};
+
+QtHost::QtHost(World& world, HostOptions options) : world_(world), options_(options) {
+  clock_.start();
+  if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND")) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  window_ = std::make_unique<HostWindow>(*this);
+  window_->setTitle(QStringLiteral("Baize"));
+  window_->setColor(QColor(0x06, 0x30, 0x1F));
+  views_ = std::make_unique<QtViewFactory>(world);
+  felt_ = new FeltItem(window_->contentItem());
+  felt_->setZ(-1);
+  views_->Canvas()->setParentItem(window_->contentItem());
+  views_->Canvas()->setTransformOrigin(QQuickItem::TopLeft);
+  views_->Input().SetWake([this] { Wake(); });
+  world.SetViewFactory(views_.get());
+
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(kTimerIntervalMs);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this] {
+    if (!firstFrame_) firstFrame_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+    ++frames_;
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(),
+                   [this](Qt::ApplicationState state) { OnApplicationState(state); });
+
+  window_->resize(options.size);
+  Layout();
+  if (options.show) window_->show();
+  Wake();
+}
+
+QtHost::~QtHost() {
+  timer_.stop();
+  views_.reset();  // detaches from the world and takes every item with it
+}
+
+QQuickWindow& QtHost::Window() const { return *window_; }
+
+void QtHost::Step() {
+  views_->Input().Drain();
+  world_.Step();
+}
+
+void QtHost::StepSeconds(double seconds) {
+  int steps = static_cast<int>(std::lround(seconds / Clock::kStep));
+  for (int i = 0; i < steps; ++i) Step();
+}
+
+void QtHost::Wake() {
+  if (!options_.autoStep || timer_.isActive()) return;
+  lastTick_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+  owed_ = Clock::kStep;  // the first tick steps at once
+  timer_.start();
+}
+
+void QtHost::Tick() {
+  double now = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+  owed_ += now - lastTick_;
+  lastTick_ = now;
+  int steps = 0;
+  while (owed_ >= Clock::kStep && steps < kMaxCatchUpSteps) {
+    Step();
+    owed_ -= Clock::kStep;
+    ++steps;
+  }
+  if (steps == kMaxCatchUpSteps) owed_ = 0;
+  // Nothing moves, nothing is due, no finger is down: no timer spins and no frame is drawn.
+  if (world_.IsIdle() && views_->Input().Empty() && !pointerDown_) timer_.stop();
+}
+
+void QtHost::Layout() {
+  QSizeF window = window_->size();
+  if (window.isEmpty()) return;
+  qreal scale = std::min(window.width() / QtViewFactory::kCanvasWidth, window.height() / QtViewFactory::kCanvasHeight);
+  QQuickItem* canvas = views_->Canvas();
+  canvas->setScale(scale);
+  canvas->setPosition(QPointF((window.width() - QtViewFactory::kCanvasWidth * scale) / 2,
+                              (window.height() - QtViewFactory::kCanvasHeight * scale) / 2));
+  felt_->setSize(window);
+  // Negative insets: the window shows felt beyond the canvas there, and the bars may reach it.
+  // Qt 6.4 tells nothing of notches and system bars, so the window's edges are the safe edges.
+  auto beyond = [scale](qreal windowLength, qreal canvasLength) {
+    return static_cast<float>(-(windowLength / scale - canvasLength) / 2);
+  };
+  float sideways = beyond(window.width(), QtViewFactory::kCanvasWidth);
+  float upDown = beyond(window.height(), QtViewFactory::kCanvasHeight);
+  safeArea_ = SafeArea{sideways, upDown, sideways, upDown};
+  views_->SetSafeArea(safeArea_);
+  views_->SetPixelScale(scale * window_->devicePixelRatio());
+  if (auto* platform = dynamic_cast<QtPlatform*>(&world_.GetPlatform())) platform->SetSafeArea(safeArea_);
+  views_->Input().Post([this] { world_.Bus().Broadcast("SafeAreaChanged"); });
+}
+
+void QtHost::OnWindowEvent(QEvent* event, bool accepted) {
+  QEvent::Type type = event->type();
+  if (!IsInput(type)) return;
+  if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) pointerDown_ = true;
+  if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel) pointerDown_ = false;
+  if (type == QEvent::KeyPress && !accepted) {
+    int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape || key == Qt::Key_Back) views_->Input().Post([this] { world_.SendBackKey(); });
+  }
+  Wake();
+}
+
+void QtHost::OnApplicationState(Qt::ApplicationState state) {
+  // A phone may end a suspended app without a word, so the player's data is saved on the way out.
+  if (state != Qt::ApplicationActive) world_.Prefs().Flush();
+  bool paused = state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden;
+  if (paused == paused_) return;
+  paused_ = paused;
+  world_.SendPause(paused);
+  Wake();
+}
+
+}  // namespace baize::engine

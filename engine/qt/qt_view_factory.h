@@ -1,0 +1,90 @@
+// The Qt Quick renderer of one world: makes each node's view under a 1920 x 1080 canvas item,
+// builds templates from the look's QML and adopts their named parts as nodes.
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/node_view.h"
+#include "engine/platform.h"
+#include "engine/qt/input_queue.h"
+
+class QQmlComponent;
+
+namespace baize::engine {
+
+class Node;
+class QtNodeView;
+class SpriteItem;
+class World;
+
+class QtViewFactory final : public ViewFactory {
+ public:
+  static constexpr qreal kCanvasWidth = 1920;
+  static constexpr qreal kCanvasHeight = 1080;
+  // Sprite art is drawn at twice its size on the canvas, to stay sharp on dense screens.
+  static constexpr qreal kArtScale = 2;
+
+  explicit QtViewFactory(World& world);
+  ~QtViewFactory() override;
+  QtViewFactory(const QtViewFactory&) = delete;
+  QtViewFactory& operator=(const QtViewFactory&) = delete;
+
+  std::unique_ptr<NodeView> CreateView(Node& node) override;
+  bool BuildTemplate(Node& node, const std::string& path) override;
+
+  World& GetWorld() const { return world_; }
+  // The canvas item: 1920 x 1080, the host places and scales it in its window.
+  QQuickItem* Canvas() const { return canvas_; }
+  QQmlEngine& Qml() { return *qml_; }
+  InputQueue& Input() { return input_; }
+  // What the look may bind to: the safe area in canvas units (see Platform::GetSafeArea).
+  void SetSafeArea(const SafeArea& area);
+
+  // Canvas position (origin at the centre, y up) of a point of the window, and back.
+  Vec2 SceneToCanvas(QPointF scenePos) const;
+  QPointF CanvasToScene(Vec2 canvasPos) const;
+
+  // Device pixels per canvas unit; sprites repaint at this density.
+  void SetPixelScale(qreal scale);
+  qreal PixelScale() const { return pixelScale_; }
+  void TrackSprite(SpriteItem* sprite);
+
+  // A decoded image by resource path; a missing one warns once and stays empty.
+  QImage Image(const std::string& path);
+  // Items of the plain visuals, made from Qt Quick's own types.
+  QQuickItem* MakeLabelItem();
+  QQuickItem* MakeRectItem();
+
+  static QtNodeView* ViewOf(const Node& node);
+
+ private:
+  QQmlComponent* TemplateComponent(const std::string& path);
+  QQmlComponent* InlineComponent(const char* qml);
+  void AdoptParts(Node& parent, QQuickItem* reference, QQuickItem* item);
+  void WireInteraction(Node& node, QQuickItem* item, bool isPart);
+  void LoadFonts();
+  void ReportQmlWarnings(const QList<QQmlError>& warnings);
+
+  World& world_;
+  std::unique_ptr<QQmlEngine> qml_;
+  QPointer<QQuickItem> canvas_;
+  QQmlPropertyMap* stage_ = nullptr;
+  InputQueue input_;
+  qreal pixelScale_ = 1;
+  std::vector<QPointer<SpriteItem>> sprites_;
+  std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
+  std::unordered_map<std::string, QImage> images_;
+  std::unique_ptr<QQmlComponent> labelComponent_;
+  std::unique_ptr<QQmlComponent> rectComponent_;
+};
+
+}  // namespace baize::engine

@@ -1,0 +1,110 @@
+#include "engine/qt/sprite_item.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace baize::engine {
+
+SpriteItem::SpriteItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAntialiasing(true);
+  setMipmap(false);
+}
+
+void SpriteItem::SetImage(QImage image) {
+  if (image.cacheKey() == image_.cacheKey()) return;
+  image_ = std::move(image);
+  tintStale_ = true;
+  update();
+}
+
+void SpriteItem::SetTint(QColor tint) {
+  tint.setAlphaF(1);
+  if (tint == tint_) return;
+  tint_ = tint;
+  tintStale_ = true;
+  update();
+}
+
+void SpriteItem::SetFill(FillMethod method, float amount) {
+  amount = std::clamp(amount, 0.F, 1.F);
+  if (method == fill_ && amount == fillAmount_) return;
+  fill_ = method;
+  fillAmount_ = amount;
+  update();
+}
+
+void SpriteItem::SetPreserveAspect(bool preserve) {
+  if (preserve == preserveAspect_) return;
+  preserveAspect_ = preserve;
+  update();
+}
+
+void SpriteItem::SetPixelScale(qreal scale) {
+  if (scale == pixelScale_) return;
+  pixelScale_ = scale;
+  UpdateTextureSize();
+}
+
+void SpriteItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  UpdateTextureSize();
+}
+
+void SpriteItem::UpdateTextureSize() {
+  QSize size(static_cast<int>(std::ceil(width() * pixelScale_)), static_cast<int>(std::ceil(height() * pixelScale_)));
+  if (size != textureSize()) setTextureSize(size);
+  update();
+}
+
+const QImage& SpriteItem::Tinted() {
+  if (!tintStale_) return tint_ == Qt::white ? image_ : tinted_;
+  tintStale_ = false;
+  if (tint_ == Qt::white || image_.isNull()) return image_;
+  // Multiply the colours, then restore the image's own alpha.
+  tinted_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&tinted_);
+  p.setCompositionMode(QPainter::CompositionMode_Multiply);
+  p.fillRect(tinted_.rect(), tint_);
+  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  p.drawImage(0, 0, image_);
+  return tinted_;
+}
+
+void SpriteItem::paint(QPainter* painter) {
+  if (image_.isNull() || fillAmount_ <= 0) return;
+  QRectF target = boundingRect();
+  if (preserveAspect_ && !image_.size().isEmpty()) {
+    QSizeF fitted = QSizeF(image_.size()).scaled(target.size(), Qt::KeepAspectRatio);
+    target = QRectF(target.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+  }
+  painter->setRenderHint(QPainter::SmoothPixmapTransform);
+  painter->setRenderHint(QPainter::Antialiasing);
+  if (fill_ != FillMethod::None && fillAmount_ < 1) {
+    QPainterPath clip;
+    switch (fill_) {
+      case FillMethod::Horizontal:
+        clip.addRect(QRectF(target.left(), target.top(), target.width() * fillAmount_, target.height()));
+        break;
+      case FillMethod::Vertical: {
+        qreal h = target.height() * fillAmount_;
+        clip.addRect(QRectF(target.left(), target.bottom() - h, target.width(), h));
+        break;
+      }
+      case FillMethod::Radial360: {
+        // From twelve o'clock, clockwise, like a timer running down.
+        QRectF r = target.adjusted(-target.width(), -target.height(), target.width(), target.height());
+        clip.moveTo(target.center());
+        clip.arcTo(r, 90, -360.0 * fillAmount_);
+        clip.closeSubpath();
+        break;
+      }
+      case FillMethod::None: break;
+    }
+    painter->setClipPath(clip);
+  }
+  painter->drawImage(target, Tinted());
+}
+
+}  // namespace baize::engine
