@@ -22,11 +22,11 @@ struct NamedColor {
 
 // The names labels accept, as markup writers would expect them.
 constexpr std::array kNamed{
-    NamedColor{"black", 0x000000}, NamedColor{"white", 0xFFFFFF}, NamedColor{"red", 0xFF0000},
-    NamedColor{"green", 0x008000}, NamedColor{"blue", 0x0000FF}, NamedColor{"yellow", 0xFFFF00},
-    NamedColor{"orange", 0xFFA500}, NamedColor{"grey", 0x808080}, NamedColor{"gray", 0x808080},
-    NamedColor{"cyan", 0x00FFFF}, NamedColor{"magenta", 0xFF00FF}, NamedColor{"purple", 0x800080},
-    NamedColor{"brown", 0xA52A2A}, NamedColor{"lime", 0x00FF00}, NamedColor{"gold", 0xE8C36A},
+    NamedColor{"black", 0x000000},  NamedColor{"white", 0xFFFFFF},   NamedColor{"red", 0xFF0000},
+    NamedColor{"green", 0x008000},  NamedColor{"blue", 0x0000FF},    NamedColor{"yellow", 0xFFFF00},
+    NamedColor{"orange", 0xFFA500}, NamedColor{"grey", 0x808080},    NamedColor{"gray", 0x808080},
+    NamedColor{"cyan", 0x00FFFF},   NamedColor{"magenta", 0xFF00FF}, NamedColor{"purple", 0x800080},
+    NamedColor{"brown", 0xA52A2A},  NamedColor{"lime", 0x00FF00},    NamedColor{"gold", 0xE8C36A},
     NamedColor{"cream", 0xF4EFE2},
 };
 

@@ -159,8 +159,8 @@ void RoutineScheduler::Compact() {
 }
 
 size_t RoutineScheduler::Count() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                           [](const auto& s) { return !s->finished && !s->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& s) { return !s->finished && !s->stopped; }));
 }
 
 }  // namespace baize::engine

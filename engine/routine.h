@@ -49,8 +49,8 @@ class Routine {
 };
 
 struct Routine::promise_type {
-  RoutineState* root = nullptr;          // the started routine this frame runs under
-  std::coroutine_handle<> parent;        // resumed when this frame ends, if awaited inline
+  RoutineState* root = nullptr;    // the started routine this frame runs under
+  std::coroutine_handle<> parent;  // resumed when this frame ends, if awaited inline
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }

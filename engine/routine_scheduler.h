@@ -14,8 +14,8 @@ struct RoutineState {
   RoutineScheduler* scheduler = nullptr;
   const Component* owner = nullptr;
   std::string name;
-  Routine::Handle frame;             // owns the outermost coroutine frame
-  std::coroutine_handle<> leaf;      // the innermost frame to resume
+  Routine::Handle frame;         // owns the outermost coroutine frame
+  std::coroutine_handle<> leaf;  // the innermost frame to resume
   WaitKind wait = WaitKind::None;
   double until = 0;
   uint64_t waitFrame = 0;

@@ -16,10 +16,10 @@ constexpr double kTimeEpsilon = 1e-6;
 QEasingCurve::Type ToQt(Ease ease) {
   using Q = QEasingCurve;
   static constexpr Q::Type kTypes[] = {
-      Q::Linear,   Q::InSine,    Q::OutSine,    Q::InOutSine, Q::InQuad,     Q::OutQuad,    Q::InOutQuad,
-      Q::InCubic,  Q::OutCubic,  Q::InOutCubic, Q::InQuart,   Q::OutQuart,   Q::InOutQuart, Q::InExpo,
-      Q::OutExpo,  Q::InOutExpo, Q::InBack,     Q::OutBack,   Q::InOutBack,  Q::InElastic,  Q::OutElastic,
-      Q::InOutElastic, Q::InBounce, Q::OutBounce, Q::InOutBounce,
+      Q::Linear,       Q::InSine,    Q::OutSine,    Q::InOutSine,   Q::InQuad,    Q::OutQuad,    Q::InOutQuad,
+      Q::InCubic,      Q::OutCubic,  Q::InOutCubic, Q::InQuart,     Q::OutQuart,  Q::InOutQuart, Q::InExpo,
+      Q::OutExpo,      Q::InOutExpo, Q::InBack,     Q::OutBack,     Q::InOutBack, Q::InElastic,  Q::OutElastic,
+      Q::InOutElastic, Q::InBounce,  Q::OutBounce,  Q::InOutBounce,
   };
   return kTypes[static_cast<size_t>(ease)];
 }

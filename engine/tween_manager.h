@@ -24,16 +24,16 @@ struct TweenState {
   bool hasTarget = false;
   double duration = 0;
   double delay = 0;
-  double elapsed = 0;       // within the current loop
+  double elapsed = 0;  // within the current loop
   double delayElapsed = 0;
   Ease ease = kDefaultEase;
-  int loops = 1;            // < 0: for ever
+  int loops = 1;  // < 0: for ever
   int loopsDone = 0;
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
   bool begun = false;
   bool done = false;
-  bool nested = false;      // driven by a sequence, not by the manager
+  bool nested = false;  // driven by a sequence, not by the manager
   bool isSequence = false;
   // A sequence's tweens with their start times, and its callbacks.
   struct Item {

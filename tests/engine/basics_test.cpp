@@ -76,8 +76,8 @@ TEST(RichText, ParsesOurTagsAndKeepsEverythingElseAsText) {
   EXPECT_EQ(runs[3].size, 40);
   ASSERT_TRUE(runs[3].color);
   EXPECT_NEAR(runs[3].color->r, 0xE8 / 255.F, 1e-6);
-  EXPECT_EQ(runs[4].text, " <i>x</i> ");  // unknown tags stay
-  EXPECT_TRUE(runs[5].bold);              // an open tag holds to the end
+  EXPECT_EQ(runs[4].text, " <i>x</i> ");                       // unknown tags stay
+  EXPECT_TRUE(runs[5].bold);                                   // an open tag holds to the end
   EXPECT_EQ(StripRichText("a</b><size=x>"), "a</b><size=x>");  // a stray close or a bad value is text
 }
 

@@ -103,8 +103,8 @@ TEST_F(RoutineTest, NestedRoutinesRunInlineAndStartedOnesCanBeAwaited) {
   };
   owner.StartRoutine(parent(owner, log));
   world.Frames(30);
-  EXPECT_EQ(log, (std::vector<std::string>{"child", "child done", "after inline", "child", "child done",
-                                           "after started"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"child", "child done", "after inline", "child", "child done", "after started"}));
 }
 
 TEST_F(RoutineTest, AwaitingAStoppedRoutineNeverResumes) {

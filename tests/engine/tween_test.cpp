@@ -1,16 +1,16 @@
+#include "engine/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/node.h"
-#include "engine/tween.h"
 #include "engine/world.h"
 #include "tests/support/test_world.h"
 
 namespace baize::engine {
 namespace {
-
 
 TEST(Tweens, LandExactlyOnTheTargetBeforeTheCallbackForEveryEasing) {
   for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::OutElastic, Ease::InOutSine, Ease::OutBounce}) {
