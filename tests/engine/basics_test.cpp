@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/clock.h"
+#include "engine/localization.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/rich_text.h"
@@ -87,6 +88,22 @@ TEST(RichText, EscapedTextFromAPersonNeverBecomesMarkup) {
   ASSERT_EQ(runs.size(), 1U);
   EXPECT_FALSE(runs[0].bold);
   EXPECT_FALSE(runs[0].color);
+}
+
+}  // namespace
+}  // namespace baize::engine
+
+namespace baize::engine {
+namespace {
+
+TEST(Texts, EveryKeyTheHandNamesAskForHasItsText) {
+  Resources resources(BAIZE_SOURCE_ASSETS);
+  Localization texts(resources, "en");
+  for (const char* key : {"high card", "one pair", "two pair", "three of kind", "straight", "flush", "full house",
+                          "four of kind", "straight flush", "royal flush", "win", "lose"}) {
+    EXPECT_NE(texts.Get(key), key) << key;
+  }
+  EXPECT_EQ(texts.Get("no such key"), "no such key");
 }
 
 }  // namespace

@@ -126,3 +126,27 @@ TEST(Lifecycle, ComponentsMadeDuringSceneBuildActivateAfterTheBuildThenStart) {
 
 }  // namespace
 }  // namespace baize::engine
+
+#include "engine/particle_emitter.h"
+
+namespace baize::engine {
+namespace {
+
+TEST(Particles, ABurstLivesItsLifetimeReusesItsNodesAndLetsTheWorldGoIdle) {
+  testing::TestWorld world;
+  Node& spot = Node::Create(world->LayerRoot(Layer::Table), "spot");
+  auto& emitter = spot.AddComponent<ParticleEmitter>(ParticleSettings{.sprite = "misc/spark", .lifetime = 0.5F});
+  world.Frames(1);
+  emitter.Emit(20);
+  EXPECT_EQ(emitter.Alive(), 20);
+  EXPECT_FALSE(world->IsIdle());
+  world.Frames(31);
+  EXPECT_EQ(emitter.Alive(), 0);
+  world.Frames(1);
+  EXPECT_TRUE(world->IsIdle());
+  emitter.Emit(10);
+  EXPECT_EQ(spot.ChildCount(), 20U);  // the pool is reused
+}
+
+}  // namespace
+}  // namespace baize::engine
