@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -26,7 +27,8 @@ class Messenger {
   explicit Messenger(Log& log) : log_(log) {}
 
   template <class... Args>
-  ListenerId AddListener(std::string_view name, std::function<void(Args...)> listener, bool permanent = false) {
+  ListenerId AddListener(std::string_view name, std::type_identity_t<std::function<void(Args...)>> listener,
+                         bool permanent = false) {
     static_assert(sizeof...(Args) <= 3, "the bus carries at most three arguments");
     auto holder = std::make_shared<Holder<Args...>>(std::move(listener));
     return Add(name, typeid(Signature<Args...>), std::move(holder), permanent);

@@ -110,7 +110,9 @@ class Node {
   Vec2 ContentSize() const;
   // Properties of a template visual.
   void SetProperty(const std::string& name, Value value);
+  // The value the view holds now (an input's text), else the last one set.
   Value Property(const std::string& name) const;
+  const std::vector<std::pair<std::string, Value>>& Properties() const { return properties_; }
 
   // Components.
   template <class T, class... Args>
@@ -142,6 +144,8 @@ class Node {
   uint32_t Dirty() const { return dirty_; }
   void ClearDirty() { dirty_ = 0; }
   void MarkDirty(uint32_t bits);
+  // Makes the view, after its ancestors' views, if the world has a renderer.
+  void EnsureView();
 
  private:
   friend class World;
@@ -151,7 +155,6 @@ class Node {
   std::unique_ptr<Node> DetachFromParent();
   void UpdateActiveInHierarchy(bool parentActive);
   void NotifyDestroyed();
-  void EnsureView();
   const Node* FindDirect(std::string_view name) const;
 
   World& world_;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace baize::engine {
 
@@ -48,8 +49,8 @@ class Routine {
 };
 
 struct Routine::promise_type {
-  RoutineState* root = nullptr;          // the started routine this frame runs under
-  std::coroutine_handle<> parent;        // resumed when this frame ends, if awaited inline
+  RoutineState* root = nullptr;    // the started routine this frame runs under
+  std::coroutine_handle<> parent;  // resumed when this frame ends, if awaited inline
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
@@ -69,7 +70,7 @@ struct Routine::promise_type {
 class RoutineHandle {
  public:
   RoutineHandle() = default;
-  explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
+  explicit RoutineHandle(std::shared_ptr<RoutineState> state) : state_(std::move(state)) {}
 
   bool Running() const;
   explicit operator bool() const { return Running(); }
@@ -80,7 +81,7 @@ class RoutineHandle {
 
  private:
   friend class RoutineScheduler;
-  std::weak_ptr<RoutineState> state_;
+  std::shared_ptr<RoutineState> state_;
 };
 
 // What a routine waits for.

@@ -14,12 +14,12 @@ struct RoutineState {
   RoutineScheduler* scheduler = nullptr;
   const Component* owner = nullptr;
   std::string name;
-  Routine::Handle frame;             // owns the outermost coroutine frame
-  std::coroutine_handle<> leaf;      // the innermost frame to resume
+  Routine::Handle frame;         // owns the outermost coroutine frame
+  std::coroutine_handle<> leaf;  // the innermost frame to resume
   WaitKind wait = WaitKind::None;
   double until = 0;
   uint64_t waitFrame = 0;
-  std::weak_ptr<RoutineState> awaited;
+  std::shared_ptr<RoutineState> awaited;  // kept, so a stopped one is never taken for ended
   bool executing = false;
   bool stopped = false;
   bool finished = false;
@@ -55,6 +55,7 @@ class RoutineScheduler {
 
   const Clock& clock_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
+  bool stepping_ = false;
 };
 
 }  // namespace baize::engine

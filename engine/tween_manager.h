@@ -1,4 +1,4 @@
-// Steps the tweens of one world in the order they were created.
+// Steps the tweens of one world in the order they were made.
 #pragma once
 
 #include <functional>
@@ -10,31 +10,44 @@
 
 namespace baize::engine {
 
+// How a tween writes its property.
+enum class TweenPoint : uint8_t { Between, Start, End };
+
 struct TweenState {
-  // Called with eased progress 0..1 to apply; captures its origin on first use.
-  std::function<void(float)> apply;
-  std::function<void()> begin;     // captures the origin when the delay has passed
+  // Captures the origin when the delay has passed.
+  std::function<void()> begin;
+  // Writes the property at eased progress; Start and End write the exact origin and target.
+  std::function<void(float, TweenPoint)> apply;
   std::function<void()> onComplete;
   std::function<void()> onUpdate;
   NodeRef target;
   bool hasTarget = false;
-  float duration = 0;
-  float delay = 0;
-  float elapsed = 0;
-  float delayElapsed = 0;
+  double duration = 0;
+  double delay = 0;
+  double elapsed = 0;  // within the current loop
+  double delayElapsed = 0;
   Ease ease = kDefaultEase;
-  int loops = 1;
+  int loops = 1;  // < 0: for ever
   int loopsDone = 0;
   LoopType loopType = LoopType::Restart;
   bool unscaled = false;
   bool begun = false;
-  bool killed = false;
-  bool nested = false;  // driven by a sequence
-  // Sequence items: start time within the sequence and the tween.
-  std::vector<std::pair<float, std::shared_ptr<TweenState>>> items;
-  std::vector<std::pair<float, std::function<void()>>> callbacks;
+  bool done = false;
+  bool nested = false;  // driven by a sequence, not by the manager
+  bool isSequence = false;
+  // A sequence's tweens with their start times, and its callbacks.
+  struct Item {
+    double start;
+    std::shared_ptr<TweenState> tween;
+    double played = 0;
+  };
+  std::vector<Item> items;
+  std::vector<std::pair<double, std::function<void()>>> callbacks;
   size_t nextCallback = 0;
-  float lastAppendStart = 0;
+  double lastAppendStart = 0;
+
+  // The length of one pass: its delay plus every loop.
+  double TotalLength() const { return delay + duration * (loops > 0 ? loops : 1); }
 };
 
 class TweenManager {
@@ -42,15 +55,16 @@ class TweenManager {
   explicit TweenManager(const Clock& clock) : clock_(clock) {}
   std::shared_ptr<TweenState> Add(std::shared_ptr<TweenState> state);
   void Step();
-  // Kills tweens whose target is gone and those without a target (at a scene change).
+  // At a scene change: ends tweens without a target and those whose target is not persistent.
   void KillAllExceptPersistent(const std::function<bool(const Node&)>& isPersistent);
   size_t Count() const;
 
-  // Advances one tween (or sequence) to time t within it; returns true when it has ended.
-  static void ApplyAt(TweenState& state, float t);
+  // Moves one tween on by dt seconds; returns true when it has ended.
+  static bool Advance(TweenState& state, double dt);
+  // Lands a tween on its end and calls back.
+  static void Complete(TweenState& state);
 
  private:
-  bool Advance(TweenState& state, float dt);
   const Clock& clock_;
   std::vector<std::shared_ptr<TweenState>> tweens_;
 };

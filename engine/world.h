@@ -32,10 +32,10 @@ namespace baize::engine {
 class Component;
 
 struct WorldOptions {
-  std::filesystem::path dataDir;    // the player's data; the preference store lives here
-  std::filesystem::path assetsDir;  // resources
-  std::optional<uint64_t> seed;     // from the system when absent
-  AppClock::UtcMillisSource utcNow; // the system clock when absent
+  std::filesystem::path dataDir;     // the player's data; the preference store lives here
+  std::filesystem::path assetsDir;   // resources
+  std::optional<uint64_t> seed;      // from the system when absent
+  AppClock::UtcMillisSource utcNow;  // the system clock when absent
   std::string language = "en";
 };
 

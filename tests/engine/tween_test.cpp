@@ -1,0 +1,129 @@
+#include "engine/tween.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "tests/support/test_world.h"
+
+namespace baize::engine {
+namespace {
+
+TEST(Tweens, LandExactlyOnTheTargetBeforeTheCallbackForEveryEasing) {
+  for (Ease ease : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::OutElastic, Ease::InOutSine, Ease::OutBounce}) {
+    testing::TestWorld world;
+    Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+    const Vec3 target{123.456F, -78.9F, 0};
+    Vec3 seenAtCallback;
+    tween::MoveTo(chip, target, 0.37F).SetEase(ease).OnComplete([&] { seenAtCallback = chip.LocalPosition(); });
+    world.Frames(30);
+    EXPECT_EQ(seenAtCallback, target) << static_cast<int>(ease);
+  }
+}
+
+TEST(Tweens, BackOutOvershootsAndTheDefaultEasingDoesNot) {
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.7F), 1.F);
+  for (float t = 0; t <= 1; t += 0.05F) EXPECT_LE(Evaluate(kDefaultEase, t), 1.F);
+  EXPECT_EQ(Evaluate(kDefaultEase, 0), 0.F);
+  EXPECT_EQ(Evaluate(kDefaultEase, 1), 1.F);
+}
+
+TEST(Tweens, RunInGameTimeAfterTheirDelayAndStandStillAtTimeScaleZero) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  bool done = false;
+  tween::MoveXTo(chip, 100, 0.5F).SetDelay(0.5F).SetEase(Ease::Linear).OnComplete([&] { done = true; });
+  world.Frames(30);
+  EXPECT_EQ(chip.LocalPosition().x, 0);
+  world->GetClock().SetTimeScale(0);
+  world.Frames(30);
+  EXPECT_EQ(chip.LocalPosition().x, 0);
+  world->GetClock().SetTimeScale(1);
+  world.Frames(15);
+  EXPECT_NEAR(chip.LocalPosition().x, 50, 0.01);
+  world.Frames(15);
+  EXPECT_TRUE(done);
+}
+
+TEST(Tweens, RunOnWhileTheTargetIsInactiveAndEndQuietlyWhenItDies) {
+  testing::TestWorld world;
+  Node& a = Node::Create(world->LayerRoot(Layer::Table), "a");
+  Node& b = Node::Create(world->LayerRoot(Layer::Table), "b");
+  bool aDone = false;
+  bool bDone = false;
+  tween::ScaleTo(a, 2, 0.2F).OnComplete([&] { aDone = true; });
+  tween::ScaleTo(b, 2, 0.2F).OnComplete([&] { bDone = true; });
+  a.SetActive(false);
+  world.Frames(3);
+  b.Destroy();
+  world.Frames(20);
+  EXPECT_TRUE(aDone);
+  EXPECT_EQ(a.LocalScale().x, 2);
+  EXPECT_FALSE(bDone);
+  EXPECT_EQ(world->Tweens().Count(), 0U);
+}
+
+TEST(Tweens, TwoOnOnePropertyBothRunAndTheLaterWins) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  int finished = 0;
+  tween::MoveYTo(chip, 100, 0.5F).OnComplete([&] { ++finished; });
+  tween::MoveYTo(chip, -100, 0.5F).OnComplete([&] { ++finished; });
+  world.Frames(31);
+  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(chip.LocalPosition().y, -100);
+}
+
+TEST(Tweens, KillCancelsOrCompletes) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  int calls = 0;
+  TweenRef a = tween::FadeTo(chip, 0, 1).OnComplete([&] { ++calls; });
+  world.Frames(2);
+  a.Kill();
+  EXPECT_FALSE(a.IsActive());
+  TweenRef b = tween::RotateTo(chip, {0, 0, 90}, 1).OnComplete([&] { ++calls; });
+  b.Kill(true);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(chip.LocalEulerAngles().z, 90);
+}
+
+TEST(Tweens, SequencesPlayInOrderJoinsTogetherAndLoopsYoyo) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  std::vector<std::string> log;
+  Sequence()
+      .Append(tween::MoveXTo(chip, 100, 0.25F).OnComplete([&] { log.push_back("x"); }))
+      .Join(tween::FadeTo(chip, 0.5F, 0.25F).OnComplete([&] { log.push_back("fade"); }))
+      .AppendInterval(0.25F)
+      .AppendCallback([&] { log.push_back("callback"); })
+      .Append(tween::MoveYTo(chip, 50, 0.25F))
+      .Play()
+      .OnComplete([&] { log.push_back("sequence"); });
+  world.Frames(16);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "fade"}));
+  world.Frames(30);
+  EXPECT_EQ(log, (std::vector<std::string>{"x", "fade", "callback", "sequence"}));
+  EXPECT_EQ(chip.LocalPosition(), (Vec3{100, 50, 0}));
+
+  Node& pulse = Node::Create(world->LayerRoot(Layer::Table), "pulse");
+  tween::ScaleTo(pulse, 2, 0.25F).SetLoops(2, LoopType::Yoyo);
+  world.Frames(40);
+  EXPECT_EQ(pulse.LocalScale().x, 1);  // there and back
+}
+
+TEST(Tweens, AValueTweenHandsEachStepToItsCallback) {
+  testing::TestWorld world;
+  std::vector<float> seen;
+  tween::Value(10, 20, 0.1F, [&](float v) { seen.push_back(v); }).SetEase(Ease::Linear);
+  world.Frames(10);
+  ASSERT_EQ(seen.size(), 6U);
+  EXPECT_EQ(seen.back(), 20);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+}
+
+}  // namespace
+}  // namespace baize::engine
