@@ -48,6 +48,9 @@ Node& Node::Clone(const Node& sample, Node& parent) {
   copy.stretched_ = sample.stretched_;
   copy.properties_ = sample.properties_;
   for (const auto& child : sample.children_) Clone(*child, copy);
+  // A template's items are made anew; the copied parts adopt them by name.
+  const auto* look = std::get_if<TemplateVisual>(&copy.visual_);
+  if (ViewFactory* views = parent.world_.Views(); look && views) views->BuildTemplate(copy, look->path);
   copy.SetActive(sample.activeSelf_);
   return copy;
 }

@@ -140,7 +140,6 @@ class Node {
 
   // For the renderer.
   NodeView* View() const { return view_.get(); }
-  const std::vector<std::pair<std::string, Value>>& Properties() const { return properties_; }
   uint32_t Dirty() const { return dirty_; }
   void ClearDirty() { dirty_ = 0; }
   void MarkDirty(uint32_t bits);

@@ -113,7 +113,7 @@ void QtNodeView::SetTemplateRoot(QQuickItem* root, const std::string& path) {
   templatePath_ = path;
 }
 
-void QtNodeView::Adopt(Node& node, QQuickItem* item, QQuickItem* reference) {
+void QtNodeView::Adopt(Node& node, QQuickItem* item, QQuickItem* reference, bool existing) {
   if (!adopted_) delete frame_.data();
   frame_ = item;
   adopted_ = true;
@@ -128,7 +128,8 @@ void QtNodeView::Adopt(Node& node, QQuickItem* item, QQuickItem* reference) {
   bool parentShown = item->parentItem() == nullptr || item->parentItem()->isVisible();
   if (parentShown && !item->isVisible()) node.SetActive(false);
   int textIndex = item->metaObject()->indexOfProperty("text");
-  if (textIndex >= 0 && item->metaObject()->property(textIndex).typeId() == QMetaType::QString) {
+  bool hasText = textIndex >= 0 && item->metaObject()->property(textIndex).typeId() == QMetaType::QString;
+  if (hasText && !(existing && std::holds_alternative<LabelVisual>(node.GetVisual()))) {
     LabelVisual label;
     label.text = item->property("text").toString().toStdString();
     label.rich = item->property("textFormat").toInt() == kRichText;
@@ -138,6 +139,7 @@ void QtNodeView::Adopt(Node& node, QQuickItem* item, QQuickItem* reference) {
   adoptedNodePos_ = node.LocalPosition();
   for (const auto& child : node.Children()) child->MarkDirty(kDirtyParent);
   node.ClearDirty();
+  if (existing) node.MarkDirty(kDirtyVisual | kDirtyProperty | kDirtyColor | kDirtyActive);
 }
 
 QQuickItem* QtNodeView::PropertyTarget() const { return adopted_ ? frame_.data() : content_.data(); }
@@ -315,7 +317,10 @@ QSizeF QtNodeView::ContentItemSize(const Node& node) const {
 
 void QtNodeView::SyncSize(Node& node) {
   Vec2 size = node.Size();
-  if (adopted_) {
+  if (flickable_) {
+    if (size.x > 0 && flickable_->property("contentWidth").toReal() != size.x) flickable_->setProperty("contentWidth", size.x);
+    if (size.y > 0 && flickable_->property("contentHeight").toReal() != size.y) flickable_->setProperty("contentHeight", size.y);
+  } else if (adopted_) {
     if (size.x > 0 && size.y > 0 && frame_->size() != QSizeF(size.x, size.y)) frame_->setSize(QSizeF(size.x, size.y));
   } else if (content_) {
     if (contentKind_ == kKindLabel || contentKind_ == kKindTemplate) {
@@ -357,25 +362,31 @@ void QtNodeView::SyncColor(Node& node) {
 void QtNodeView::SyncProperties(Node& node) {
   QQuickItem* target = PropertyTarget();
   if (!target) return;
+  // Only a template's items are expected to know every property their widgets set.
+  bool fromTemplate = adopted_ || contentKind_ == kKindTemplate;
   for (const auto& [name, value] : node.Properties()) {
     auto written = std::find_if(written_.begin(), written_.end(), [&](const auto& w) { return w.first == name; });
     if (written != written_.end() && written->second == value) continue;
-    if (!HasProperty(target, name.c_str())) {
-      if (written == written_.end()) {
-        views_.GetWorld().GetLog().Warning("node " + node.Name() + " has no property " + name + " to set");
-      }
-    } else {
+    if (name == "normalizedPosition" && target->inherits("QQuickFlickable")) {
+      ScrollTo(node, *target, value);
+    } else if (HasProperty(target, name.c_str())) {
       target->setProperty(name.c_str(), ToVariant(value));
+    } else if (fromTemplate && written == written_.end()) {
+      views_.GetWorld().GetLog().Warning("node " + node.Name() + " has no property " + name + " to set");
     }
     if (written == written_.end()) written_.emplace_back(name, value);
     else written->second = value;
   }
-  if (wiredByTemplate_) {
-    bool interactable = true;
-    if (const auto* button = node.GetComponent<Button>()) interactable = interactable && button->Interactable();
-    if (const auto* toggle = node.GetComponent<Toggle>()) interactable = interactable && toggle->Interactable();
-    target->setEnabled(interactable);
-  }
+}
+
+void QtNodeView::ScrollTo(Node& node, QQuickItem& flickable, const Value& value) {
+  const auto* position = std::get_if<double>(&value);
+  const auto* scroll = node.GetComponent<ScrollView>();
+  if (!position || !scroll) return;
+  bool vertical = scroll->Vertical();
+  qreal range = flickable.property(vertical ? "contentHeight" : "contentWidth").toReal() -
+                (vertical ? flickable.height() : flickable.width());
+  if (range > 0) flickable.setProperty(vertical ? "contentY" : "contentX", (1 - *position) * range);
 }
 
 void QtNodeView::SyncInput(Node& node) {
@@ -389,6 +400,14 @@ void QtNodeView::SyncInput(Node& node) {
     pointerArea_ = new PointerArea(views_, node.GetRef(), frame_);
     pointerArea_->setZ(adopted_ ? kChildHostZ - 1 : kPointerAreaZ);
   }
+  // A disabled button lets the press fall through to what lies beneath, as a template's would.
+  bool enabled = true;
+  if (taps && !node.BlocksInput() && !node.GetComponent<Draggable>()) {
+    const auto* button = node.GetComponent<Button>();
+    const auto* toggle = node.GetComponent<Toggle>();
+    enabled = (!button || button->Interactable()) && (!toggle || toggle->Interactable());
+  }
+  pointerArea_->setEnabled(enabled);
   QRectF area = content_ && !adopted_ ? QRectF(content_->position(), content_->size())
                 : adopted_          ? QRectF(0, 0, frame_->width(), frame_->height())
                                     : QRectF(-node.Size().x / 2, -node.Size().y / 2, node.Size().x, node.Size().y);

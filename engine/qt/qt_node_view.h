@@ -34,8 +34,11 @@ class QtNodeView final : public NodeView {
   // Shows a template's root item as this node's content.
   void SetTemplateRoot(QQuickItem* root, const std::string& path);
   // Takes over an item inside a template. reference is the item whose centre is the parent
-  // node's centre; the node's position, size and activity are read from the item.
-  void Adopt(Node& node, QQuickItem* item, QQuickItem* reference);
+  // node's centre; the node's position, size and activity are read from the item. A node that
+  // existed before (a clone's part) keeps its own text and properties and writes them over.
+  void Adopt(Node& node, QQuickItem* item, QQuickItem* reference, bool existing);
+  // This node is a scroll view's content: its size is the flickable's content size.
+  void SetFlickableContent(QQuickItem* flickable) { flickable_ = flickable; }
   // The item answers taps itself (it declares a signal), so no pointer area is laid over it.
   void SetWiredByTemplate() { wiredByTemplate_ = true; }
 
@@ -56,6 +59,7 @@ class QtNodeView final : public NodeView {
   void SyncColor(Node& node);
   void SyncProperties(Node& node);
   void SyncInput(Node& node);
+  void ScrollTo(Node& node, QQuickItem& flickable, const Value& value);
   void ReplaceContent(QQuickItem* content);
   void ApplySprite(const SpriteVisual& sprite);
   void ApplyLabel(const LabelVisual& label);
@@ -69,6 +73,7 @@ class QtNodeView final : public NodeView {
   QPointer<QQuickItem> childHost_;  // adopted nodes only: a point kept at the item's centre
   QPointer<PointerArea> pointerArea_;
   QPointer<NodeTransform> transform_;
+  QPointer<QQuickItem> flickable_;
   int contentKind_ = -1;
   std::string templatePath_;
   bool adopted_ = false;

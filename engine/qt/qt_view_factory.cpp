@@ -72,6 +72,7 @@ bool QtViewFactory::BuildTemplate(Node& node, const std::string& path) {
   if (!component) return false;
   QObject* object = component->create(qml_->rootContext());
   auto* root = qobject_cast<QQuickItem*>(object);
+  node.EnsureView();
   QtNodeView* view = ViewOf(node);
   if (!root || !view) {
     world_.GetLog().Error("template " + path + " could not be made: " +
@@ -94,14 +95,32 @@ void QtViewFactory::AdoptParts(Node& parent, QQuickItem* reference, QQuickItem* 
       AdoptParts(parent, reference, child);
       continue;
     }
-    Node* part = UnadoptedChild(parent, name);
-    if (!part) part = &Node::Create(parent, name);
-    if (QtNodeView* view = ViewOf(*part)) {
-      view->Adopt(*part, child, reference);
-      WireInteraction(*part, child, true);
+    Node& part = AdoptPart(parent, name, child, reference);
+    auto* content = child->inherits("QQuickFlickable") ? child->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content) {
+      AdoptParts(part, child, child);
+      continue;
     }
-    AdoptParts(*part, child, child);
+    // A scroll view's content is a node of its own, "Content", which rows are cloned into.
+    Node& contentNode = AdoptPart(part, "Content", content, child);
+    if (QtNodeView* view = ViewOf(contentNode)) view->SetFlickableContent(child);
+    AdoptParts(contentNode, content, content);
+    for (QQuickItem* other : child->childItems()) {
+      if (other != content) AdoptParts(part, child, other);
+    }
   }
+}
+
+Node& QtViewFactory::AdoptPart(Node& parent, const std::string& name, QQuickItem* item, QQuickItem* reference) {
+  Node* part = UnadoptedChild(parent, name);
+  bool existing = part != nullptr;
+  if (!part) part = &Node::Create(parent, name);
+  part->EnsureView();
+  if (QtNodeView* view = ViewOf(*part)) {
+    view->Adopt(*part, item, reference, existing);
+    WireInteraction(*part, item, true);
+  }
+  return *part;
 }
 
 void QtViewFactory::WireInteraction(Node& node, QQuickItem* item, bool isPart) {
@@ -136,8 +155,7 @@ void QtViewFactory::WireInteraction(Node& node, QQuickItem* item, bool isPart) {
     if (!scroll) scroll = &node.AddComponent<ScrollView>();
     constexpr int kHorizontalFlick = 1;
     scroll->SetVertical(item->property("flickableDirection").toInt() != kHorizontalFlick);
-    relay->Connect("contentYChanged()", "OnScrolled()");
-    relay->Connect("contentXChanged()", "OnScrolled()");
+    relay->Connect(scroll->Vertical() ? "contentYChanged()" : "contentXChanged()", "OnScrolled()");
     used = true;
   }
   if (!used) {

@@ -70,6 +70,7 @@ class QtViewFactory final : public ViewFactory {
   QQmlComponent* TemplateComponent(const std::string& path);
   QQmlComponent* InlineComponent(const char* qml);
   void AdoptParts(Node& parent, QQuickItem* reference, QQuickItem* item);
+  Node& AdoptPart(Node& parent, const std::string& name, QQuickItem* item, QQuickItem* reference);
   void WireInteraction(Node& node, QQuickItem* item, bool isPart);
   void LoadFonts();
   void ReportQmlWarnings(const QList<QQmlError>& warnings);

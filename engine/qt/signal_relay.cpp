@@ -51,14 +51,15 @@ void SignalRelay::OnScrolled() {
   Node* node = node_.get();
   auto* scroll = node ? node->GetComponent<ScrollView>() : nullptr;
   if (!scroll) return;
-  // Content moving up (contentY growing) or left (contentX growing), in canvas units.
-  double now = scroll->Vertical() ? item_->property("contentY").toDouble() : -item_->property("contentX").toDouble();
-  double delta = now - lastScroll_;
-  lastScroll_ = now;
-  if (delta == 0) return;
-  views_.Input().Post([ref = node_, delta] {
+  // Position 1 is the top (or the left) and 0 the end, as the scroll view counts it.
+  bool vertical = scroll->Vertical();
+  double offset = item_->property(vertical ? "contentY" : "contentX").toDouble();
+  double range = item_->property(vertical ? "contentHeight" : "contentWidth").toDouble() -
+                 item_->property(vertical ? "height" : "width").toDouble();
+  auto position = static_cast<float>(range > 0 ? 1 - offset / range : 1);
+  views_.Input().Post([ref = node_, position] {
     Node* n = ref.get();
-    if (auto* s = n ? n->GetComponent<ScrollView>() : nullptr) s->DragBy(static_cast<float>(delta));
+    if (auto* s = n ? n->GetComponent<ScrollView>() : nullptr) s->SetNormalizedPosition(position);
   });
 }
 

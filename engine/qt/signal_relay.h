@@ -31,7 +31,6 @@ class SignalRelay final : public QObject {
   QtViewFactory& views_;
   NodeRef node_;
   QObject* item_;
-  double lastScroll_ = 0;
 };
 
 }  // namespace baize::engine

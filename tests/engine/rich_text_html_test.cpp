@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/rich_text.h"
+
 namespace baize::engine {
 namespace {
 
@@ -24,6 +26,8 @@ TEST(RichTextHtml, MarkupBecomesTagsAndTextIsEscaped) {
 TEST(RichTextHtml, EscapedNameOfAPersonShowsLiterally) {
   // A player who calls herself "<b>Ann</b>" is escaped by the game and must not turn bold.
   std::string html = RichTextToHtml(EscapeRichText("<b>Ann</b>") + " <b>wins</b>");
+  // The escape may leave invisible joiners behind; what shows is what counts.
+  for (size_t at; (at = html.find("\u2060")) != std::string::npos;) html.erase(at, std::string("\u2060").size());
   EXPECT_NE(html.find("&lt;b&gt;Ann&lt;/b&gt;"), std::string::npos) << html;
   EXPECT_NE(html.find("<b>wins</b>"), std::string::npos) << html;
 }
