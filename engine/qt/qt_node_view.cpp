@@ -87,7 +87,9 @@ QtNodeView::QtNodeView(QtViewFactory& views, Node& /*node*/) : views_(views) {
 QtNodeView::~QtNodeView() {
   delete pointerArea_.data();
   delete childHost_.data();
-  if (adopted_) {
+  if (frameIsContent_) {
+    delete frame_.data();
+  } else if (adopted_) {
     // The template owns its items and its bindings may name this one: hide it, leave it be.
     if (frame_) frame_->setVisible(false);
   } else {
@@ -151,9 +153,9 @@ QQuickItem* QtNodeView::TapTarget() const {
 }
 
 QQuickItem* QtNodeView::ChildHost() {
-  if (!adopted_) return frame_;
+  if (!HasSize()) return frame_;
   if (!childHost_ && frame_) {
-    // Made only when code gives the part children, so that a template's layouts never see it.
+    // Made only when code gives the node children, so that a template's layouts never see it.
     childHost_ = new QQuickItem(frame_);
     childHost_->setZ(kChildHostZ);
     QQuickItem* item = frame_;
@@ -186,6 +188,7 @@ void QtNodeView::SyncVisual(Node& node) {
     return;
   }
   if (kind != contentKind_) {
+    if (frameIsContent_) LeaveLayout(node);
     contentKind_ = kind;
     templatePath_.clear();
     switch (kind) {
@@ -205,6 +208,7 @@ void QtNodeView::SyncVisual(Node& node) {
       default: ReplaceContent(nullptr);
     }
   }
+  if (laidOut_ && content_ && !frameIsContent_) EnterLayout(node);
   if (const auto* sprite = std::get_if<SpriteVisual>(&visual)) ApplySprite(*sprite);
   if (const auto* label = std::get_if<LabelVisual>(&visual)) ApplyLabel(*label);
   if (const auto* rect = std::get_if<RectVisual>(&visual)) {
@@ -241,20 +245,65 @@ void QtNodeView::ReplaceContent(QQuickItem* content) {
   content->setParent(frame_);
   content->setParentItem(frame_);
   content->setZ(0);
-  KeepCentred(content);
+  QObject::connect(content, &QQuickItem::widthChanged, content, [this] { PlaceContent(); });
+  QObject::connect(content, &QQuickItem::heightChanged, content, [this] { PlaceContent(); });
+  PlaceContent();
 }
 
-void QtNodeView::KeepCentred(QQuickItem* item) {
-  auto centre = [this, item] {
-    item->setPosition(QPointF(-item->width() / 2, -item->height() / 2));
-    if (pointerArea_ && content_ == item) {
-      pointerArea_->setPosition(item->position());
-      pointerArea_->setSize(item->size());
+void QtNodeView::PlaceContent() {
+  if (!content_ || adopted_) return;
+  if (frameIsContent_) {
+    if (pointerArea_) {
+      pointerArea_->setPosition(QPointF());
+      pointerArea_->setSize(content_->size());
     }
-  };
-  QObject::connect(item, &QQuickItem::widthChanged, item, centre);
-  QObject::connect(item, &QQuickItem::heightChanged, item, centre);
-  centre();
+    return;
+  }
+  content_->setPosition(QPointF(-content_->width() / 2, -content_->height() / 2));
+  if (pointerArea_) {
+    pointerArea_->setPosition(content_->position());
+    pointerArea_->setSize(content_->size());
+  }
+}
+
+void QtNodeView::EnterLayout(Node& node) {
+  // The visual itself stands in the row, so that its own bindings (parent.width) see the row.
+  QQuickItem* wrapper = frame_;
+  content_->setParent(views_.Canvas());
+  frame_ = content_;
+  frameIsContent_ = true;
+  Rehost(node);
+  delete wrapper;
+}
+
+void QtNodeView::LeaveLayout(Node& node) {
+  auto* wrapper = new QQuickItem();
+  wrapper->setParent(views_.Canvas());
+  wrapper->setParentItem(frame_->parentItem());
+  QQuickItem* content = frame_;
+  frame_ = wrapper;
+  frameIsContent_ = false;
+  content->setParent(wrapper);
+  content->setParentItem(wrapper);
+  Rehost(node);
+  PlaceContent();
+}
+
+void QtNodeView::Rehost(Node& node) {
+  // The transform, the pointer area and the children's centre move to the new frame.
+  delete transform_.data();
+  delete childHost_.data();
+  if (pointerArea_) {
+    pointerArea_->setParent(frame_);
+    pointerArea_->setParentItem(frame_);
+  }
+  frame_->setVisible(node.ActiveSelf());
+  for (const auto& child : node.Children()) child->MarkDirty(kDirtyParent);
+  node.MarkDirty(kDirtyTransform | kDirtyColor | kDirtySize);
+}
+
+bool QtNodeView::IsLayout(const QQuickItem* item) {
+  return item && (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout"));
 }
 
 void QtNodeView::SyncParent(Node& node) {
@@ -264,7 +313,16 @@ void QtNodeView::SyncParent(Node& node) {
   }
   Node* parent = node.Parent();
   QtNodeView* parentView = parent ? QtViewFactory::ViewOf(*parent) : nullptr;
-  QQuickItem* host = parent ? (parentView ? parentView->ChildHost() : nullptr) : views_.Canvas();
+  // Inside a template's row or column the layout places the node, in sibling order.
+  bool laidOut = !adopted_ && parentView && parentView->adopted_ && IsLayout(parentView->frame_);
+  QQuickItem* host = !parent ? views_.Canvas() : !parentView ? nullptr : laidOut ? parentView->frame_.data() : parentView->ChildHost();
+  if (laidOut != laidOut_) {
+    laidOut_ = laidOut;
+    if (laidOut && content_) EnterLayout(node);
+    if (!laidOut && frameIsContent_) LeaveLayout(node);
+    if (!laidOut) frame_->setSize(QSizeF());
+    for (const auto& child : node.Children()) child->MarkDirty(kDirtyParent);
+  }
   if (host && frame_->parentItem() != host) frame_->setParentItem(host);
   if (!parent) {
     frame_->setZ(&node == &views_.GetWorld().PersistentRoot() ? 2 : 1);
@@ -272,10 +330,17 @@ void QtNodeView::SyncParent(Node& node) {
   }
   // Sibling order is drawing order; a move shifts every sibling's place, so restack them all.
   int place = 0;
+  QQuickItem* previousInLayout = nullptr;
   for (const auto& sibling : parent->Children()) {
     ++place;
     QtNodeView* view = QtViewFactory::ViewOf(*sibling);
-    if (view && view->frame_ && !(view->adopted_ && view->inTemplate_)) view->frame_->setZ(place);
+    if (!view || !view->frame_ || (view->adopted_ && view->inTemplate_)) continue;
+    if (view->laidOut_) {
+      if (previousInLayout) view->frame_->stackAfter(previousInLayout);
+      previousInLayout = view->frame_;
+    } else {
+      view->frame_->setZ(place);
+    }
   }
 }
 
@@ -289,6 +354,8 @@ void QtNodeView::SyncTransform(Node& node) {
     } else {
       frame_->setPosition(QPointF(p.x, -p.y) - origin);
     }
+  } else if (laidOut_) {
+    origin = QPointF(frame_->width() / 2, frame_->height() / 2);  // the layout owns the position
   } else {
     QPointF base = node.Parent() ? QPointF() : QPointF(QtViewFactory::kCanvasWidth / 2, QtViewFactory::kCanvasHeight / 2);
     frame_->setPosition(base + QPointF(p.x, -p.y));
@@ -322,7 +389,9 @@ void QtNodeView::SyncSize(Node& node) {
     if (size.y > 0 && flickable_->property("contentHeight").toReal() != size.y) flickable_->setProperty("contentHeight", size.y);
   } else if (adopted_) {
     if (size.x > 0 && size.y > 0 && frame_->size() != QSizeF(size.x, size.y)) frame_->setSize(QSizeF(size.x, size.y));
-  } else if (content_) {
+  } else if (!content_) {
+    if (laidOut_) frame_->setSize(QSizeF(size.x, size.y));
+  } else {
     if (contentKind_ == kKindLabel || contentKind_ == kKindTemplate) {
       // Labels and templates size themselves unless the node says otherwise. Setting a size
       // drops the template's own binding, so only a real change is written.
@@ -339,14 +408,15 @@ void QtNodeView::SyncSize(Node& node) {
 
 void QtNodeView::SyncColor(Node& node) {
   Color tint = node.Tint();
-  if (adopted_) {
+  if (adopted_ || frameIsContent_) {
     frame_->setOpacity(tint.a * node.GroupAlpha());
-    return;
+    if (adopted_) return;
+  } else {
+    // Group alpha multiplies down the tree through the frame; own alpha stays with the visual.
+    frame_->setOpacity(node.GroupAlpha());
+    if (content_) content_->setOpacity(tint.a);
   }
-  // Group alpha multiplies down the tree through the frame; own alpha stays with the visual.
-  frame_->setOpacity(node.GroupAlpha());
   if (!content_) return;
-  content_->setOpacity(tint.a);
   QColor rgb = QColor::fromRgbF(tint.r, tint.g, tint.b);
   if (contentKind_ == kKindSprite) static_cast<SpriteItem*>(content_.data())->SetTint(rgb);
   if (contentKind_ == kKindLabel) content_->setProperty("color", rgb);
@@ -408,9 +478,9 @@ void QtNodeView::SyncInput(Node& node) {
     enabled = (!button || button->Interactable()) && (!toggle || toggle->Interactable());
   }
   pointerArea_->setEnabled(enabled);
-  QRectF area = content_ && !adopted_ ? QRectF(content_->position(), content_->size())
-                : adopted_          ? QRectF(0, 0, frame_->width(), frame_->height())
-                                    : QRectF(-node.Size().x / 2, -node.Size().y / 2, node.Size().x, node.Size().y);
+  QRectF area = HasSize()  ? QRectF(0, 0, frame_->width(), frame_->height())
+                : content_ ? QRectF(content_->position(), content_->size())
+                           : QRectF(-node.Size().x / 2, -node.Size().y / 2, node.Size().x, node.Size().y);
   if (node.BlocksInput() && (area.width() >= QtViewFactory::kCanvasWidth || area.height() >= QtViewFactory::kCanvasHeight)) {
     // A full-screen mask also covers the felt that a wide or tall window shows beyond the canvas.
     area.adjust(-QtViewFactory::kCanvasWidth, -QtViewFactory::kCanvasHeight, QtViewFactory::kCanvasWidth,

@@ -64,7 +64,13 @@ class QtNodeView final : public NodeView {
   void ApplySprite(const SpriteVisual& sprite);
   void ApplyLabel(const LabelVisual& label);
   void ApplyTransformMatrix(Vec3 scale, Vec3 degrees, QPointF origin);
-  void KeepCentred(QQuickItem* item);
+  void PlaceContent();
+  void EnterLayout(Node& node);
+  void LeaveLayout(Node& node);
+  void Rehost(Node& node);
+  // Whether the frame has a size of its own (and so a separate centre point for children).
+  bool HasSize() const { return adopted_ || laidOut_; }
+  static bool IsLayout(const QQuickItem* item);
   QSizeF ContentItemSize(const Node& node) const;
 
   QtViewFactory& views_;
@@ -78,6 +84,8 @@ class QtNodeView final : public NodeView {
   std::string templatePath_;
   bool adopted_ = false;
   bool inTemplate_ = false;  // still where the template laid it out
+  bool laidOut_ = false;     // a child of a template's row or column, which places it
+  bool frameIsContent_ = false;  // laid out: the visual's item is the frame
   bool wiredByTemplate_ = false;
   const Node* adoptedParent_ = nullptr;
   QPointF adoptedItemPos_;
