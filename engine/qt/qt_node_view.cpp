@@ -460,7 +460,7 @@ void QtNodeView::ScrollTo(Node& node, QQuickItem& flickable, const Value& value)
 }
 
 void QtNodeView::SyncInput(Node& node) {
-  bool taps = !wiredByTemplate_ && (node.GetComponent<Button>() || node.GetComponent<Toggle>());
+  bool taps = !tapsByTemplate_ && (node.GetComponent<Button>() || node.GetComponent<Toggle>());
   bool wanted = taps || node.GetComponent<Draggable>() || node.BlocksInput();
   if (!wanted) {
     delete pointerArea_.data();

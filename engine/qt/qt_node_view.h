@@ -39,8 +39,12 @@ class QtNodeView final : public NodeView {
   void Adopt(Node& node, QQuickItem* item, QQuickItem* reference, bool existing);
   // This node is a scroll view's content: its size is the flickable's content size.
   void SetFlickableContent(QQuickItem* flickable) { flickable_ = flickable; }
-  // The item answers taps itself (it declares a signal), so no pointer area is laid over it.
-  void SetWiredByTemplate() { wiredByTemplate_ = true; }
+  // The item takes the pointer itself (it declares an interaction signal); when it answers taps
+  // too, no pointer area is laid over it.
+  void SetWiredByTemplate(bool taps) {
+    wiredByTemplate_ = true;
+    tapsByTemplate_ = tapsByTemplate_ || taps;
+  }
 
   QQuickItem* Frame() const { return frame_; }
   // Where child nodes' frames go: the frame itself, or a point at the centre of an adopted item.
@@ -87,6 +91,7 @@ class QtNodeView final : public NodeView {
   bool laidOut_ = false;     // a child of a template's row or column, which places it
   bool frameIsContent_ = false;  // laid out: the visual's item is the frame
   bool wiredByTemplate_ = false;
+  bool tapsByTemplate_ = false;
   const Node* adoptedParent_ = nullptr;
   QPointF adoptedItemPos_;
   Vec3 adoptedNodePos_;

@@ -162,7 +162,7 @@ void QtViewFactory::WireInteraction(Node& node, QQuickItem* item, bool isPart) {
     delete relay;
     return;
   }
-  if (QtNodeView* view = ViewOf(node); view && taps) view->SetWiredByTemplate();
+  if (QtNodeView* view = ViewOf(node)) view->SetWiredByTemplate(taps);
 }
 
 QQmlComponent* QtViewFactory::TemplateComponent(const std::string& path) {

@@ -1,0 +1,332 @@
+#include "tools/drive/driver.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/app_scenes.h"
+#include "app/game_registry.h"
+#include "app/start_scene.h"
+#include "app/startup_checks.h"
+#include "engine/qt/qt_host.h"
+#include "engine/qt/qt_view_factory.h"
+#include "engine/rich_text.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "tools/drive/pointer.h"
+
+namespace baize::drive {
+
+using engine::Node;
+
+namespace {
+
+// A game that wants its rounds counted by `monkey` broadcasts this, without arguments.
+constexpr const char* kRoundEnded = "RoundEnded";
+// How long `monkey` waits for something to tap before it gives up.
+constexpr double kStarvedSeconds = 120;
+// The table's own buttons are tapped this many times as often as the bars' and menus'.
+constexpr double kTableWeight = 3;
+
+template <class F>
+void Walk(Node& node, const F& fn) {
+  fn(node);
+  for (const auto& child : node.Children()) Walk(*child, fn);
+}
+
+bool IsButton(const Node& node) {
+  return node.GetComponent<engine::Button>() != nullptr || node.GetComponent<engine::Toggle>() != nullptr;
+}
+
+std::string OneLine(std::string text) {
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string Error(const std::string& why) { return "error " + OneLine(why); }
+
+std::optional<double> Number(const std::string& text) {
+  double value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(options_.seed) {
+  if (options_.dataDir.empty()) {
+    tempDir_ = std::make_unique<QTemporaryDir>();
+    options_.dataDir = tempDir_->path().toStdString();
+  }
+  if (std::string why = app::PrepareDataFolder(options_.dataDir); !why.empty()) {
+    startError_ = why;
+    return;
+  }
+  const app::GameEntry* edition = options_.edition.empty() ? nullptr : app::FindGame(options_.edition);
+  if (!options_.edition.empty() && !edition) {
+    startError_ = app::UnknownGameMessage(options_.edition);
+    return;
+  }
+  engine::WorldOptions worldOptions;
+  worldOptions.dataDir = options_.dataDir;
+  worldOptions.assetsDir = options_.assetsDir.empty()
+                               ? app::FindAssets(QCoreApplication::applicationDirPath().toStdString())
+                               : options_.assetsDir;
+  worldOptions.seed = options_.seed;
+  world_ = std::make_unique<engine::World>(std::move(worldOptions));
+  if (std::string why = world_->Prefs().Open(); !why.empty()) {
+    startError_ = why;
+    return;
+  }
+  world_->Bus().AddListener<>(kRoundEnded, [this] { ++rounds_; }, true);
+  app::RegisterAppScenes(*world_);
+  host_ = std::make_unique<engine::QtHost>(*world_, engine::HostOptions{false, options_.size, true});
+  world_->Scenes().Load(edition ? edition->scene : app::kStartScene);
+  Settle();
+}
+
+Driver::~Driver() {
+  host_.reset();
+  if (world_) world_->Quit();
+}
+
+std::string Driver::Execute(std::string_view line) {
+  if (!host_) return Error(startError_);
+  std::istringstream words{std::string(line)};
+  std::string command;
+  words >> command;
+  std::string rest;
+  std::getline(words >> std::ws, rest);
+  std::istringstream args(rest);
+  std::string a;
+  std::string b;
+  args >> a >> b;
+  if (command == "games") return Games();
+  if (command == "seed") {
+    auto seed = Number(a);
+    if (!seed || *seed < 0) return Error("seed needs a whole number");
+    world_->GetRandom().Seed(static_cast<uint64_t>(*seed));
+    random_.seed(static_cast<uint64_t>(*seed));
+    return "ok";
+  }
+  if (command == "size") {
+    auto width = Number(a);
+    auto height = Number(b);
+    if (!width || !height || *width < 320 || *height < 240) return Error("size needs a width and a height in pixels");
+    return Size(static_cast<int>(*width), static_cast<int>(*height));
+  }
+  if (command == "open") return Open(a);
+  if (command == "buttons") return Buttons();
+  if (command == "texts") return Texts();
+  if (command == "tap") return Tap(a);
+  if (command == "drag") return DragNodes(a, b);
+  if (command == "type") return Type(a, rest.size() > a.size() ? rest.substr(a.size() + 1) : std::string());
+  if (command == "back") return Back();
+  if (command == "wait") {
+    auto seconds = Number(a);
+    if (!seconds || *seconds < 0) return Error("wait needs seconds");
+    return Wait(*seconds);
+  }
+  if (command == "bankroll") return Error("no player's bankroll is kept yet");
+  if (command == "shot") return a.empty() ? Error("shot needs a file name") : Shot(rest);
+  if (command == "monkey") {
+    auto taps = Number(a);
+    if (!taps || *taps < 1) return Error("monkey needs a number of taps");
+    return Monkey(static_cast<int>(*taps));
+  }
+  return Error("unknown command '" + command + "'");
+}
+
+void Driver::Settle() {
+  host_->Step();
+  QCoreApplication::processEvents();
+}
+
+std::vector<Node*> Driver::Named(const std::string& name) const {
+  std::vector<Node*> found;
+  auto collect = [&](Node& node) {
+    if (node.Name() == name) found.push_back(&node);
+  };
+  Walk(world_->SceneRoot(), collect);
+  Walk(world_->PersistentRoot(), collect);
+  return found;
+}
+
+std::vector<Node*> Driver::Tappable() const {
+  std::vector<Node*> found;
+  auto collect = [&](Node& node) {
+    if (IsButton(node) && CheckReach(host_->Window(), node).ok) found.push_back(&node);
+  };
+  Walk(world_->SceneRoot(), collect);
+  Walk(world_->PersistentRoot(), collect);
+  return found;
+}
+
+std::string Driver::Games() const {
+  std::string answer = "ok";
+  for (const app::GameEntry& game : app::Games()) answer += " " + game.name;
+  return answer;
+}
+
+std::string Driver::Open(const std::string& game) {
+  const app::GameEntry* entry = app::FindGame(game);
+  if (!entry) return Error(app::UnknownGameMessage(game));
+  if (!world_->Scenes().Load(entry->scene)) return Error("game " + game + " has no scene " + entry->scene);
+  Settle();
+  return "ok";
+}
+
+std::string Driver::Buttons() const {
+  std::vector<std::string> names;
+  for (Node* node : Tappable()) {
+    if (std::find(names.begin(), names.end(), node->Name()) == names.end()) names.push_back(node->Name());
+  }
+  std::string answer = "ok";
+  for (const std::string& name : names) answer += " " + name;
+  return answer;
+}
+
+std::string Driver::Texts() const {
+  std::string answer;
+  auto collect = [&](Node& node) {
+    bool label = std::holds_alternative<engine::LabelVisual>(node.GetVisual());
+    if (!label || !node.ActiveInHierarchy() || node.EffectiveAlpha() <= 0 || node.Text().empty()) return;
+    const auto& visual = std::get<engine::LabelVisual>(node.GetVisual());
+    std::string text = visual.rich ? engine::StripRichText(node.Text()) : node.Text();
+    answer += (answer.empty() ? " " : " | ") + node.Name() + "=" + text;
+  };
+  Walk(world_->SceneRoot(), collect);
+  Walk(world_->PersistentRoot(), collect);
+  return "ok" + OneLine(answer);
+}
+
+std::string Driver::Tap(const std::string& name) {
+  std::string why;
+  for (Node* node : Named(name)) {
+    if (!IsButton(*node)) continue;
+    Reach reach = CheckReach(host_->Window(), *node);
+    if (!reach.ok) {
+      if (why.empty()) why = reach.why;
+      continue;
+    }
+    Click(host_->Window(), reach.at);
+    // A tap that reached its button waits in the input queue for the next step.
+    if (host_->Views().Input().Empty()) return Error(name + " did not take the tap");
+    Settle();
+    return "ok";
+  }
+  return Error(why.empty() ? "no button named " + name : name + " cannot be tapped: " + why);
+}
+
+std::string Driver::DragNodes(const std::string& from, const std::string& to) {
+  std::vector<Node*> sources = Named(from);
+  std::vector<Node*> targets = Named(to);
+  if (sources.empty() || targets.empty()) return Error("no node named " + (sources.empty() ? from : to));
+  Reach start = CheckReach(host_->Window(), *sources.front());
+  if (!start.ok) return Error(from + " cannot be dragged: " + start.why);
+  engine::Vec2 end = targets.front()->WorldPosition();
+  Drag(host_->Window(), start.at, host_->Views().CanvasToScene(end), [this] { Settle(); });
+  return "ok";
+}
+
+std::string Driver::Type(const std::string& name, const std::string& text) {
+  for (Node* node : Named(name)) {
+    auto* field = node->GetComponent<engine::InputField>();
+    if (!field) continue;
+    Reach reach = CheckReach(host_->Window(), *node);
+    if (!reach.ok) return Error(name + " cannot be typed in: " + reach.why);
+    Click(host_->Window(), reach.at);
+    Settle();
+    TypeText(host_->Window(), QString::fromStdString(text));
+    PressKey(host_->Window(), Qt::Key_Return);
+    Settle();
+    if (field->Text() != text) return Error(name + " did not take the text");
+    return "ok";
+  }
+  return Error("no input field named " + name);
+}
+
+std::string Driver::Back() {
+  PressKey(host_->Window(), Qt::Key_Escape);
+  Settle();
+  return "ok";
+}
+
+std::string Driver::Wait(double seconds) {
+  host_->StepSeconds(seconds);
+  QCoreApplication::processEvents();
+  return "ok";
+}
+
+std::string Driver::Shot(const std::string& file) {
+  QImage image = host_->Window().grabWindow();
+  if (image.isNull() || !image.save(QString::fromStdString(file))) return Error("cannot write " + file);
+  return "ok " + file + " " + std::to_string(image.width()) + "x" + std::to_string(image.height());
+}
+
+std::string Driver::Size(int width, int height) {
+  host_->Window().resize(width, height);
+  QCoreApplication::processEvents();
+  Settle();
+  return "ok";
+}
+
+std::string Driver::Monkey(int count) {
+  const engine::Log& log = world_->GetLog();
+  const uint64_t warnings = log.WarningCount();
+  const int roundsBefore = rounds_;
+  double starved = 0;
+  int taps = 0;
+  while (taps < count) {
+    std::vector<Node*> nodes = Tappable();
+    if (nodes.empty()) {
+      if (starved >= kStarvedSeconds) return Error("nothing could be tapped for 120 s after " + std::to_string(taps) + " taps");
+      Wait(1);
+      starved += 1;
+      continue;
+    }
+    starved = 0;
+    std::vector<double> weights;
+    for (Node* node : nodes) {
+      bool table = node->IsDescendantOf(world_->LayerRoot(engine::Layer::Table)) ||
+                   node->IsDescendantOf(world_->LayerRoot(engine::Layer::GameUi));
+      weights.push_back(table ? kTableWeight : 1);
+    }
+    Node* node = nodes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
+    const std::string name = node->Name();
+    Click(host_->Window(), CheckReach(host_->Window(), *node).at);
+    Settle();
+    ++taps;
+    // Some taps come at once, as quick fingers do; the others after a pause of up to 3 s.
+    if (std::uniform_int_distribution<int>(0, 2)(random_) != 0) {
+      Wait(std::uniform_real_distribution<double>(0.1, 3.0)(random_));
+    }
+    if (log.WarningCount() != warnings) {
+      return Error("after " + std::to_string(taps) + " taps (last " + name + "): " + log.LastWarning());
+    }
+  }
+  return "ok taps=" + std::to_string(taps) + " rounds=" + std::to_string(rounds_ - roundsBefore);
+}
+
+int RunCommandLoop(Driver& driver, std::istream& in, std::ostream& out) {
+  bool failed = false;
+  std::string line;
+  while (std::getline(in, line)) {
+    size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line[start] == '#') continue;
+    line = line.substr(start, line.find_last_not_of(" \t\r") - start + 1);
+    std::string answer = driver.Execute(line);
+    failed = failed || answer.rfind("ok", 0) != 0;
+    out << answer << '\n' << std::flush;
+  }
+  return failed ? 1 : 0;
+}
+
+}  // namespace baize::drive

@@ -1,0 +1,79 @@
+// Plays the real app headless: one command in, one answer line out ("ok ..." or "error ...").
+//
+// The world steps only by hand, so `wait 60` takes milliseconds, and every tap is a real press
+// and release at the node's place on screen: what is covered, hidden or disabled cannot be hit.
+#pragma once
+
+#include <QSize>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+
+namespace baize::engine {
+class QtHost;
+class World;
+}  // namespace baize::engine
+
+namespace baize::drive {
+
+struct DriverOptions {
+  std::filesystem::path dataDir;    // empty: a fresh temporary folder, gone afterwards
+  std::filesystem::path assetsDir;  // empty: found as the app finds it
+  std::string edition;              // a game to open at once
+  uint64_t seed = 1;
+  QSize size{1920, 1080};
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  // Empty when the driver is ready; otherwise the one line that says why it is not.
+  const std::string& StartError() const { return startError_; }
+  std::string Execute(std::string_view line);
+
+  engine::World& GetWorld() const { return *world_; }
+  engine::QtHost& Host() const { return *host_; }
+  // The nodes that a tap would reach now, in tree order.
+  std::vector<engine::Node*> Tappable() const;
+
+ private:
+  std::string Games() const;
+  std::string Open(const std::string& game);
+  std::string Buttons() const;
+  std::string Texts() const;
+  std::string Tap(const std::string& name);
+  std::string DragNodes(const std::string& from, const std::string& to);
+  std::string Type(const std::string& name, const std::string& text);
+  std::string Back();
+  std::string Wait(double seconds);
+  std::string Shot(const std::string& file);
+  std::string Size(int width, int height);
+  std::string Monkey(int taps);
+  // One step of the world, then what Qt has pending (a resize, a frame), so that the window
+  // shows the world as it now stands.
+  void Settle();
+  std::vector<engine::Node*> Named(const std::string& name) const;
+
+  DriverOptions options_;
+  std::unique_ptr<QTemporaryDir> tempDir_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::QtHost> host_;
+  std::string startError_;
+  std::mt19937_64 random_;
+  int rounds_ = 0;
+};
+
+// Reads commands until the end of input; returns 0 when every answer was ok, else 1.
+int RunCommandLoop(Driver& driver, std::istream& in, std::ostream& out);
+
+}  // namespace baize::drive
