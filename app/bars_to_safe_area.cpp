@@ -20,12 +20,12 @@ void BarsToSafeArea::Place() {
   float width = 2 * kHalfWidth - area.left - area.right;
   float centreX = (area.left - area.right) / 2;
   if (Node* bar = topBar_.get()) {
-    float height = bar->Size().y;
+    float height = bar->ContentSize().y;
     bar->SetSize({width, height});
     bar->SetLocalPosition({centreX, kHalfHeight - area.top - height / 2, 0});
   }
   if (Node* dock = dock_.get()) {
-    float height = dock->Size().y;
+    float height = dock->ContentSize().y;
     dock->SetSize({width, height});
     dock->SetLocalPosition({centreX, -kHalfHeight + area.bottom + height / 2, 0});
   }

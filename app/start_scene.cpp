@@ -1,6 +1,8 @@
 #include "app/start_scene.h"
 
 #include "app/bars_to_safe_area.h"
+#include "app/game_registry.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 
 namespace baize::app {
@@ -22,6 +24,12 @@ void BuildStartScene(Node& root) {
   Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
   dock.SetProperty("bankroll", std::string(""));
   dock.SetProperty("bankrollLabel", std::string(""));
+  // The way into the tables; until a game is registered there is nowhere to go.
+  bool anyGame = !Games().empty();
+  Node& play = Node::Instantiate(dock.Require("actions"), "kit/ActionButton", "play");
+  play.SetProperty("text", world.Texts().Get("start.chooseGame"));
+  play.SetProperty("gold", anyGame);
+  if (auto* button = play.GetComponent<engine::Button>()) button->SetInteractable(anyGame);
 
   engine::LabelVisual title;
   title.text = "Baize";

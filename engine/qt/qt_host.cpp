@@ -145,6 +145,7 @@ void QtHost::Layout() {
   views_->SetSafeArea(safeArea_);
   views_->SetPixelScale(scale * window_->devicePixelRatio());
   if (auto* platform = dynamic_cast<QtPlatform*>(&world_.GetPlatform())) platform->SetSafeArea(safeArea_);
+  if (auto* platform = dynamic_cast<HeadlessPlatform*>(&world_.GetPlatform())) platform->safeArea = safeArea_;
   views_->Input().Post([this] { world_.Bus().Broadcast("SafeAreaChanged"); });
 }
 

@@ -270,6 +270,7 @@ void QtNodeView::EnterLayout(Node& node) {
   // The visual itself stands in the row, so that its own bindings (parent.width) see the row.
   QQuickItem* wrapper = frame_;
   content_->setParent(views_.Canvas());
+  content_->setPosition(QPointF());  // a row sets x and leaves y, a column the other way round
   frame_ = content_;
   frameIsContent_ = true;
   Rehost(node);

@@ -81,8 +81,9 @@ bool QtViewFactory::BuildTemplate(Node& node, const std::string& path) {
     return false;
   }
   PolishTree(root);
+  // The node's size stays unset, so that the template keeps sizing itself (a button grows with
+  // its caption); ContentSize() tells its size, and SetSize() overrides it.
   view->SetTemplateRoot(root, path);
-  if (node.Size() == Vec2{}) node.SetSize(Vec2{static_cast<float>(root->width()), static_cast<float>(root->height())});
   WireInteraction(node, root, false);
   AdoptParts(node, root, root);
   return true;
