@@ -67,7 +67,8 @@ std::unique_ptr<Scene> Load(const QString& file) {
 }
 
 bool IsA(const QObject* o, const char* type) {
-  return QByteArray(o->metaObject()->className()).startsWith(QByteArray(type) + "_QMLTYPE");
+  const QByteArray name = o->metaObject()->className();
+  return name == type || name.startsWith(QByteArray(type) + "_QMLTYPE");
 }
 bool Inside(const QQuickItem* item, const char* type) {
   for (auto* p = item->parentItem(); p != nullptr; p = p->parentItem())
@@ -104,9 +105,14 @@ void CheckScene(Scene& scene) {
   std::map<std::pair<QQuickItem*, QString>, int> names;
   Walk(scene.root(), [&](QQuickItem* item) {
     if (!Shown(item)) return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && !Inside(item, "Chip"))
-      EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 30)
-          << "small text: " << item->property("text").toString().toStdString();
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && !Inside(item, "Chip")) {
+      const std::string text = item->property("text").toString().toStdString();
+      EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 30) << "small text: " << text;
+      // Off the canvas is off some screens; a list clips its own rows.
+      const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+      if (!Inside(item, "QQuickFlickable"))
+        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(box)) << "text off the canvas: " << text;
+    }
     if (Declares(item, "tapped()") || Declares(item, "toggled(bool)") || Declares(item, "moved(double)")) {
       const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
       EXPECT_GE(std::min(box.width(), box.height()), 110 - 0.5)
@@ -221,6 +227,20 @@ TEST(Kit, ToggleSliderAndTabsReportTheirValues) {
   ASSERT_EQ(chosen.count(), 1);
   EXPECT_DOUBLE_EQ(chosen.at(0).at(0).toDouble(), 2.0);
   EXPECT_DOUBLE_EQ(tabs->property("to").toDouble(), 2.0);
+}
+
+TEST(Kit, FieldReportsAPersonsEditOnly) {
+  auto scene = Load(Fixture("KitGallery.qml"));
+  QQuickItem* field = Named(scene->root(), "nickname");
+  ASSERT_NE(field, nullptr);
+  QSignalSpy edited(field, SIGNAL(edited(QString)));
+  field->setProperty("text", "set by code");
+  field->setProperty("text", "");
+  QTest::mouseClick(scene->view.get(), Qt::LeftButton, {}, Centre(field));
+  for (char c : std::string("Ann")) QTest::keyClick(scene->view.get(), c);
+  QTest::keyClick(scene->view.get(), Qt::Key_Return);
+  ASSERT_EQ(edited.count(), 1);
+  EXPECT_EQ(edited.at(0).at(0).toString(), "Ann");
 }
 
 TEST(Kit, ListScrollsByDragging) {
