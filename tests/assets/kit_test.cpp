@@ -11,7 +11,6 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <map>
 #include <memory>
 
@@ -75,9 +74,7 @@ bool Inside(const QQuickItem* item, const char* type) {
     if (IsA(p, type)) return true;
   return false;
 }
-bool Declares(const QObject* o, const char* signature) {
-  return o->metaObject()->indexOfSignal(signature) >= 0;
-}
+bool Declares(const QObject* o, const char* signature) { return o->metaObject()->indexOfSignal(signature) >= 0; }
 bool Shown(const QQuickItem* item) { return item->isVisible() && item->opacity() > 0; }
 
 void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
