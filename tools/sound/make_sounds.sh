@@ -213,13 +213,13 @@ finish "$work/y.wav" ka-ching
 
 # A few notes in a row: out, note seconds, gap seconds, voice (bell|pluck), freqs...
 phrase() {
-    local o=$1 d=$2 gap=$3 voice=$4 i=0 f part args=()
+    local o=$1 d=$2 gap=$3 voice=$4 i=0 f note args=()
     shift 4
     for f in "$@"; do
-        new part
-        "$voice" "$part" "$f" "$d"
-        later "$part" "$part.d.wav" "$(calc "$i * $gap")"
-        args+=(-v "$(calc "0.9 / $#")" "$part.d.wav")
+        new note
+        "$voice" "$note" "$f" "$d"
+        later "$note" "$note.d.wav" "$(calc "$i * $gap")"
+        args+=(-v "$(calc "0.9 / $#")" "$note.d.wav")
         i=$((i + 1))
     done
     if (($# == 1)); then
