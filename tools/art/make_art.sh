@@ -98,7 +98,7 @@ chips=(
 for row in "${chips[@]}"; do
     read -r value label rim spot text inlay ring <<<"$row"
     case ${#label} in
-        1) size=66 ;; 2) size=60 ;; 3) size=50 ;; *) size=41 ;;
+        1) size=66 ;; 2) size=60 ;; 3) size=49 ;; *) size=37 ;;
     esac
     # Inter's figures and capitals stand 0.727 em tall: centre them on the inlay.
     baseline=$(awk -v s="$size" 'BEGIN { printf "%.1f", 106 + 0.3635 * s }')
