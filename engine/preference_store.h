@@ -1,9 +1,9 @@
 // The typed key-value store of the player's data.
 //
-// Keys are any text. A value is an int, a float or a string; a read of an absent key or of
-// another type gives the default, and reads never write. Writes go to memory; Flush() saves a
-// snapshot atomically off the main thread, keeping the last good copy, and must be cheap.
-// A damaged file is set aside, never overwritten, and the last good copy is read instead.
+// Used from the main thread only. Keys are any UTF-8 text. A value is an int, a float or a string; a read of an absent
+// key or of another type gives the default, and reads never write. Writes go to memory; Flush() saves a snapshot
+// atomically off the main thread, keeping the last good copy, and must be cheap. A damaged file is set aside, never
+// overwritten, and the last good copy is read instead.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +42,11 @@ class PreferenceStore {
   void Flush();
   // Waits for every save started so far. Returns false, with the reason logged, if one failed.
   bool WaitForWrites();
+  // What quit, SIGTERM and suspend need: save what changed and wait for it.
+  bool FlushAndWait() {
+    Flush();
+    return WaitForWrites();
+  }
   // The last write failure (a full disk, say), or empty. Nothing stored is lost by one.
   std::string LastError() const;
 

@@ -231,8 +231,7 @@ void World::Quit() {
   scenes_.UnloadCurrent();
   for (size_t i = persistentRoot_->children_.size(); i-- > 0;) persistentRoot_->children_[i]->Destroy();
   graveyard_.clear();
-  prefs_->Flush();
-  prefs_->WaitForWrites();
+  prefs_->FlushAndWait();
   persistentRoot_.reset();
 }
 

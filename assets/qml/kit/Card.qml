@@ -1,0 +1,132 @@
+// A playing card: its face from Card/card_NN.png (NN = rank * 4 + suit; rank 0 is the ace and
+// 12 the king, suits spades, clubs, diamonds, hearts) or its back, with a soft shadow. While
+// the art is missing it draws a plain face with both indices, so no card is ever unreadable.
+import QtQuick
+import Baize
+
+Item {
+    id: playing
+    // 0..51; -1 shows the back whatever faceUp says.
+    property int card: -1
+    property bool faceUp: true
+    property string back: "cardBack/cardBack.png"
+
+    readonly property bool showsFace: faceUp && card >= 0 && card < 52
+    readonly property int rank: card >= 0 ? Math.floor(card / 4) : 0
+    readonly property int suit: card >= 0 ? card % 4 : 0
+    readonly property string rankText: ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"][rank]
+    readonly property string suitText: ["\u2660", "\u2663", "\u2666", "\u2665"][suit]
+    readonly property color suitColor: suit >= 2 ? "#D0202E" : "#111111"
+
+    width: Theme.cardWidth
+    height: Theme.cardHeight
+
+    Image {
+        // The art's shadow spans the card and 10 units around it.
+        id: shadowArt
+        anchors.centerIn: parent
+        width: playing.width + 20
+        height: playing.height + 20
+        source: Theme.asset("misc/card_shadow.png")
+        sourceSize: Qt.size(width * 2, height * 2)
+        smooth: true
+    }
+    Repeater {
+        // Stand-in shadow from stacked translucent layers, as there is no blur to draw one.
+        model: shadowArt.status === Image.Ready ? 0 : 3
+        delegate: Rectangle {
+            required property int index
+            x: -index * 2
+            y: 3 + index * 2
+            width: playing.width + index * 4
+            height: playing.height + index * 2
+            radius: Theme.cardRadius + index * 2
+            color: Theme.shadow
+        }
+    }
+
+    Image {
+        id: art
+        anchors.fill: parent
+        source: playing.showsFace ? Theme.asset("Card/card_" + (playing.card < 10 ? "0" : "") + playing.card + ".png")
+                               : Theme.asset(playing.back)
+        sourceSize: Qt.size(playing.width * 2, playing.height * 2)
+        fillMode: Image.Stretch
+        smooth: true
+        mipmap: true
+    }
+
+    Rectangle {
+        // Face placeholder.
+        anchors.fill: parent
+        visible: art.status !== Image.Ready && playing.showsFace
+        radius: Theme.cardRadius
+        color: Theme.cardWhite
+        border.width: 1
+        border.color: Qt.rgba(0, 0, 0, 0.25)
+        Column {
+            x: 10
+            y: 6
+            spacing: -8
+            Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
+            Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
+        }
+        Column {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 10
+            anchors.bottomMargin: 6
+            rotation: 180
+            spacing: -8
+            Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
+            Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
+        }
+        Text {
+            anchors.centerIn: parent
+            text: playing.suitText
+            color: playing.suitColor
+            font.pixelSize: 84
+        }
+    }
+
+    Rectangle {
+        // Back placeholder: the house back in its colours.
+        anchors.fill: parent
+        visible: art.status !== Image.Ready && !playing.showsFace
+        radius: Theme.cardRadius
+        color: Theme.cardWhite
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 8
+            radius: 5
+            color: Theme.cardBack
+            border.width: 2
+            border.color: Theme.gold
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 6
+                radius: 3
+                color: "transparent"
+                border.width: 1
+                border.color: Qt.rgba(0.91, 0.765, 0.416, 0.6)
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 48
+                height: 48
+                radius: 24
+                color: Theme.cardBack
+                border.width: 2
+                border.color: Theme.gold
+                Text {
+                    anchors.centerIn: parent
+                    text: "B"
+                    color: Theme.gold
+                    font.family: Theme.titleFamily
+                    font.pixelSize: 30
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,13 @@
+// Print on the cloth: spot names, seat names, table rules. Roboto Slab caps in gold.
+import QtQuick
+import Baize
+
+Text {
+    property bool dim: false
+    color: dim ? Theme.goldPrintDim : Theme.goldPrint
+    font.family: Theme.titleFamily
+    font.pixelSize: Theme.textS
+    font.weight: Font.Bold
+    font.capitalization: Font.AllUppercase
+    font.letterSpacing: Theme.printSpacing
+}
