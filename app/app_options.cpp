@@ -13,8 +13,10 @@ AppOptions ParseAppOptions(const std::vector<std::string>& args) {
         options.error = arg + " needs a value";
         return options;
       }
-      if (arg == "--edition") options.edition = args[++i];
-      else options.dataDir = args[++i];
+      if (arg == "--edition")
+        options.edition = args[++i];
+      else
+        options.dataDir = args[++i];
     } else {
       options.error = "unknown option '" + arg + "' (try --help)";
       return options;

@@ -11,7 +11,7 @@ struct AppOptions {
   std::string edition;            // one game only; empty: the whole collection
   std::filesystem::path dataDir;  // empty: the platform's standard folder
   bool help = false;
-  std::string error;              // one line when the command line cannot be used
+  std::string error;  // one line when the command line cannot be used
 };
 
 AppOptions ParseAppOptions(const std::vector<std::string>& args);

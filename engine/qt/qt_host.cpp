@@ -153,7 +153,8 @@ void QtHost::OnWindowEvent(QEvent* event, bool accepted) {
   QEvent::Type type = event->type();
   if (!IsInput(type)) return;
   if (type == QEvent::MouseButtonPress || type == QEvent::TouchBegin) pointerDown_ = true;
-  if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel) pointerDown_ = false;
+  if (type == QEvent::MouseButtonRelease || type == QEvent::TouchEnd || type == QEvent::TouchCancel)
+    pointerDown_ = false;
   if (type == QEvent::KeyPress && !accepted) {
     int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape || key == Qt::Key_Back) views_->Input().Post([this] { world_.SendBackKey(); });

@@ -41,10 +41,14 @@ QVariant ToVariant(const Value& value) {
   return std::visit(
       [](const auto& v) -> QVariant {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return {};
-        else if constexpr (std::is_same_v<T, std::string>) return QString::fromStdString(v);
-        else if constexpr (std::is_same_v<T, int64_t>) return QVariant::fromValue(static_cast<qlonglong>(v));
-        else return QVariant::fromValue(v);
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return {};
+        else if constexpr (std::is_same_v<T, std::string>)
+          return QString::fromStdString(v);
+        else if constexpr (std::is_same_v<T, int64_t>)
+          return QVariant::fromValue(static_cast<qlonglong>(v));
+        else
+          return QVariant::fromValue(v);
       },
       value);
 }
@@ -202,7 +206,8 @@ void QtNodeView::SyncVisual(Node& node) {
       case kKindLabel: ReplaceContent(views_.MakeLabelItem()); break;
       case kKindRect: ReplaceContent(views_.MakeRectItem()); break;
       case kKindTemplate:
-        views_.GetWorld().GetLog().Warning("node " + node.Name() + " has a template visual: make it with Node::Instantiate");
+        views_.GetWorld().GetLog().Warning("node " + node.Name() +
+                                           " has a template visual: make it with Node::Instantiate");
         ReplaceContent(nullptr);
         break;
       default: ReplaceContent(nullptr);
@@ -213,7 +218,8 @@ void QtNodeView::SyncVisual(Node& node) {
   if (const auto* label = std::get_if<LabelVisual>(&visual)) ApplyLabel(*label);
   if (const auto* rect = std::get_if<RectVisual>(&visual)) {
     content_->setProperty("radius", rect->radius);
-    if (QObject* border = content_->property("border").value<QObject*>()) border->setProperty("width", rect->borderWidth);
+    if (QObject* border = content_->property("border").value<QObject*>())
+      border->setProperty("width", rect->borderWidth);
   }
 }
 
@@ -232,7 +238,9 @@ void QtNodeView::ApplyLabel(const LabelVisual& label) {
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(label.fontSize))));
   font.setBold(label.bold);
   text->setProperty("font", font);
-  int align = label.align == TextAlign::Left ? Qt::AlignLeft : label.align == TextAlign::Right ? Qt::AlignRight : Qt::AlignHCenter;
+  int align = label.align == TextAlign::Left    ? Qt::AlignLeft
+              : label.align == TextAlign::Right ? Qt::AlignRight
+                                                : Qt::AlignHCenter;
   text->setProperty("horizontalAlignment", align);
   text->setProperty("wrapMode", label.wrap ? kWrapAnywhereOrWord : 0);
 }
@@ -316,7 +324,10 @@ void QtNodeView::SyncParent(Node& node) {
   QtNodeView* parentView = parent ? QtViewFactory::ViewOf(*parent) : nullptr;
   // Inside a template's row or column the layout places the node, in sibling order.
   bool laidOut = !adopted_ && parentView && parentView->adopted_ && IsLayout(parentView->frame_);
-  QQuickItem* host = !parent ? views_.Canvas() : !parentView ? nullptr : laidOut ? parentView->frame_.data() : parentView->ChildHost();
+  QQuickItem* host = !parent       ? views_.Canvas()
+                     : !parentView ? nullptr
+                     : laidOut     ? parentView->frame_.data()
+                                   : parentView->ChildHost();
   if (laidOut != laidOut_) {
     laidOut_ = laidOut;
     if (laidOut && content_) EnterLayout(node);
@@ -358,7 +369,8 @@ void QtNodeView::SyncTransform(Node& node) {
   } else if (laidOut_) {
     origin = QPointF(frame_->width() / 2, frame_->height() / 2);  // the layout owns the position
   } else {
-    QPointF base = node.Parent() ? QPointF() : QPointF(QtViewFactory::kCanvasWidth / 2, QtViewFactory::kCanvasHeight / 2);
+    QPointF base =
+        node.Parent() ? QPointF() : QPointF(QtViewFactory::kCanvasWidth / 2, QtViewFactory::kCanvasHeight / 2);
     frame_->setPosition(base + QPointF(p.x, -p.y));
   }
   ApplyTransformMatrix(node.LocalScale(), node.LocalEulerAngles(), origin);
@@ -386,8 +398,10 @@ QSizeF QtNodeView::ContentItemSize(const Node& node) const {
 void QtNodeView::SyncSize(Node& node) {
   Vec2 size = node.Size();
   if (flickable_) {
-    if (size.x > 0 && flickable_->property("contentWidth").toReal() != size.x) flickable_->setProperty("contentWidth", size.x);
-    if (size.y > 0 && flickable_->property("contentHeight").toReal() != size.y) flickable_->setProperty("contentHeight", size.y);
+    if (size.x > 0 && flickable_->property("contentWidth").toReal() != size.x)
+      flickable_->setProperty("contentWidth", size.x);
+    if (size.y > 0 && flickable_->property("contentHeight").toReal() != size.y)
+      flickable_->setProperty("contentHeight", size.y);
   } else if (adopted_) {
     if (size.x > 0 && size.y > 0 && frame_->size() != QSizeF(size.x, size.y)) frame_->setSize(QSizeF(size.x, size.y));
   } else if (!content_) {
@@ -396,10 +410,14 @@ void QtNodeView::SyncSize(Node& node) {
     if (contentKind_ == kKindLabel || contentKind_ == kKindTemplate) {
       // Labels and templates size themselves unless the node says otherwise. Setting a size
       // drops the template's own binding, so only a real change is written.
-      if (size.x > 0 && content_->width() != size.x) content_->setWidth(size.x);
-      else if (size.x <= 0 && contentKind_ == kKindLabel) content_->resetWidth();
-      if (size.y > 0 && content_->height() != size.y) content_->setHeight(size.y);
-      else if (size.y <= 0 && contentKind_ == kKindLabel) content_->resetHeight();
+      if (size.x > 0 && content_->width() != size.x)
+        content_->setWidth(size.x);
+      else if (size.x <= 0 && contentKind_ == kKindLabel)
+        content_->resetWidth();
+      if (size.y > 0 && content_->height() != size.y)
+        content_->setHeight(size.y);
+      else if (size.y <= 0 && contentKind_ == kKindLabel)
+        content_->resetHeight();
       if (contentKind_ == kKindLabel) content_->setProperty("verticalAlignment", Qt::AlignVCenter);
     } else {
       content_->setSize(ContentItemSize(node));
@@ -445,8 +463,10 @@ void QtNodeView::SyncProperties(Node& node) {
     } else if (fromTemplate && written == written_.end()) {
       views_.GetWorld().GetLog().Warning("node " + node.Name() + " has no property " + name + " to set");
     }
-    if (written == written_.end()) written_.emplace_back(name, value);
-    else written->second = value;
+    if (written == written_.end())
+      written_.emplace_back(name, value);
+    else
+      written->second = value;
   }
 }
 
@@ -482,7 +502,8 @@ void QtNodeView::SyncInput(Node& node) {
   QRectF area = HasSize()  ? QRectF(0, 0, frame_->width(), frame_->height())
                 : content_ ? QRectF(content_->position(), content_->size())
                            : QRectF(-node.Size().x / 2, -node.Size().y / 2, node.Size().x, node.Size().y);
-  if (node.BlocksInput() && (area.width() >= QtViewFactory::kCanvasWidth || area.height() >= QtViewFactory::kCanvasHeight)) {
+  if (node.BlocksInput() &&
+      (area.width() >= QtViewFactory::kCanvasWidth || area.height() >= QtViewFactory::kCanvasHeight)) {
     // A full-screen mask also covers the felt that a wide or tall window shows beyond the canvas.
     area.adjust(-QtViewFactory::kCanvasWidth, -QtViewFactory::kCanvasHeight, QtViewFactory::kCanvasWidth,
                 QtViewFactory::kCanvasHeight);

@@ -87,8 +87,8 @@ class QtNodeView final : public NodeView {
   int contentKind_ = -1;
   std::string templatePath_;
   bool adopted_ = false;
-  bool inTemplate_ = false;  // still where the template laid it out
-  bool laidOut_ = false;     // a child of a template's row or column, which places it
+  bool inTemplate_ = false;      // still where the template laid it out
+  bool laidOut_ = false;         // a child of a template's row or column, which places it
   bool frameIsContent_ = false;  // laid out: the visual's item is the frame
   bool wiredByTemplate_ = false;
   bool tapsByTemplate_ = false;

@@ -251,7 +251,8 @@ void QtViewFactory::LoadFonts() {
     QString file = QString::fromStdString(entry.path().string());
     if (loaded.contains(file)) continue;
     loaded.insert(file);
-    if (QFontDatabase::addApplicationFont(file) < 0) world_.GetLog().Warning("font not loaded: " + entry.path().string());
+    if (QFontDatabase::addApplicationFont(file) < 0)
+      world_.GetLog().Warning("font not loaded: " + entry.path().string());
   }
 }
 

@@ -1,9 +1,10 @@
 #include "engine/qt/termination_signal.h"
 
-#include <QSocketNotifier>
-#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
 
 namespace baize::engine {
 

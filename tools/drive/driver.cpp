@@ -287,7 +287,8 @@ std::string Driver::Monkey(int count) {
   while (taps < count) {
     std::vector<Node*> nodes = Tappable();
     if (nodes.empty()) {
-      if (starved >= kStarvedSeconds) return Error("nothing could be tapped for 120 s after " + std::to_string(taps) + " taps");
+      if (starved >= kStarvedSeconds)
+        return Error("nothing could be tapped for 120 s after " + std::to_string(taps) + " taps");
       Wait(1);
       starved += 1;
       continue;

@@ -35,9 +35,13 @@ Reach CheckReach(QQuickWindow& window, const Node& node) {
   return Reach{true, at, {}};
 }
 
-void Click(QQuickWindow& window, QPointF at) { QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint()); }
+void Click(QQuickWindow& window, QPointF at) {
+  QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
 
-void PressAt(QQuickWindow& window, QPointF at) { QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint()); }
+void PressAt(QQuickWindow& window, QPointF at) {
+  QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, at.toPoint());
+}
 
 void MoveTo(QQuickWindow& window, QPointF at) { QTest::mouseMove(&window, at.toPoint()); }
 

@@ -1,0 +1,55 @@
+#include "engine/qt/qt_host.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "tests/support/qt_stage.h"
+
+namespace baize::engine {
+namespace {
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the event loop until the host stops stepping, or for at most limitMs.
+void RunUntilIdle(QtHost& host, int limitMs) {
+  QElapsedTimer clock;
+  clock.start();
+  while (host.Stepping() && clock.elapsed() < limitMs) QTest::qWait(10);
+}
+
+TEST(QtHost, DrawsWhileSomethingMovesAndNothingOnceIdle) {
+  testing::QtStage stage({}, /*autoStep=*/true);
+  LabelVisual label;
+  label.text = "Place your bets";
+  Node& note = Node::Create(stage.Layer(Layer::GameUi), "note", label);
+  tween::MoveTo(note, Vec3{0, 200, 0}, 0.3F);
+  stage.Host().Wake();
+
+  int before = stage.Host().FramesDrawn();
+  RunUntilIdle(stage.Host(), 3000);
+  ASSERT_FALSE(stage.Host().Stepping()) << "the step timer must stop when the world is idle";
+  EXPECT_GT(stage.Host().FramesDrawn() - before, 3) << "a moving label is drawn";
+  EXPECT_EQ(note.LocalPosition().y, 200);
+
+  QTest::qWait(100);  // the frame of the last step still lands
+  int idleFrames = stage.Host().FramesDrawn();
+  double cpu = CpuSeconds();
+  QTest::qWait(1000);
+  double used = CpuSeconds() - cpu;
+  EXPECT_EQ(stage.Host().FramesDrawn(), idleFrames) << "an idle scene draws nothing";
+  EXPECT_LT(used, 0.01) << "an idle second costs under 1% of a core";
+  EXPECT_FALSE(stage.Host().Stepping());
+}
+
+}  // namespace
+}  // namespace baize::engine

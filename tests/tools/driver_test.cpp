@@ -1,0 +1,82 @@
+#include "tools/drive/driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/qt_stage.h"
+
+namespace baize::drive {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Drove {
+  int exitCode;
+  std::vector<std::string> answers;
+};
+
+Drove Drive(const std::string& script) {
+  testing::EnsureQtApp();
+  DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  Driver driver(options);
+  EXPECT_EQ(driver.StartError(), "");
+  std::istringstream in(script);
+  std::ostringstream out;
+  int code = RunCommandLoop(driver, in, out);
+  return {code, Lines(out.str())};
+}
+
+TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
+  std::string shot = (std::filesystem::temp_directory_path() / "baize-driver-test.png").string();
+  Drove run = Drive("games\n# a comment\n\nbuttons\ntap settings\ntap nobody\nwait 30\nopen Nowhere\nshot " + shot +
+                    "\nfly away\ntexts\n");
+  std::vector<std::string> expected = {
+      "ok",
+      "ok menu speed stats help settings",
+      "ok",
+      "error no button named nobody",
+      "ok",
+      "error no game is registered (asked for 'Nowhere')",
+      "ok " + shot + " 1920x1080",
+      "error unknown command 'fly'",
+  };
+  ASSERT_EQ(run.answers.size(), expected.size() + 1) << "one answer a command; comments and blanks get none";
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(run.answers[i], expected[i]);
+  EXPECT_EQ(run.answers.back().rfind("ok title=Baize", 0), 0U) << run.answers.back();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  std::filesystem::remove(shot);
+}
+
+TEST(Driver, ACleanRunExitsZeroAndTheMonkeyCountsItsTaps) {
+  Drove run = Drive("seed 7\nsize 2400 1080\nmonkey 12\nback\n");
+  std::vector<std::string> expected = {"ok", "ok", "ok taps=12 rounds=0", "ok"};
+  EXPECT_EQ(run.answers, expected);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
+  testing::EnsureQtApp();
+  DriverOptions unknown;
+  unknown.assetsDir = BAIZE_SOURCE_ASSETS;
+  unknown.edition = "Nowhere";
+  EXPECT_NE(Driver(unknown).StartError().find("no game is registered"), std::string::npos);
+  DriverOptions blocked;
+  blocked.assetsDir = BAIZE_SOURCE_ASSETS;
+  blocked.dataDir = "/dev/null/baize";
+  Driver driver(blocked);
+  EXPECT_NE(driver.StartError().find("/dev/null/baize"), std::string::npos) << driver.StartError();
+  EXPECT_EQ(driver.Execute("buttons").rfind("error", 0), 0U);
+}
+
+}  // namespace
+}  // namespace baize::drive
