@@ -112,10 +112,26 @@ TEST_F(AssetsTest, EveryStackDenominationHasAChip) {
 
 TEST_F(AssetsTest, EveryNamedSoundIsMonoPcmAtCdRate) {
   // The sound manager's names, and the tables' spare clips.
-  for (const char* name :
-       {"button_tap", "coin", "receive_gold", "ka-ching", "typing/keyboard_typing", "typing/keyboard_typing2",
-        "Genera_DealCard", "CARD_FLIP", "CHIP_MOVE", "startGame", "General_MyTurn", "win", "lose", "DRAW",
-        "Sicbo/shaking", "SlotMachine/SlotMachine_Spin", "chip_stack", "shuffle", "tick", "jackpot"}) {
+  for (const char* name : {"button_tap",
+                           "coin",
+                           "receive_gold",
+                           "ka-ching",
+                           "typing/keyboard_typing",
+                           "typing/keyboard_typing2",
+                           "Genera_DealCard",
+                           "CARD_FLIP",
+                           "CHIP_MOVE",
+                           "startGame",
+                           "General_MyTurn",
+                           "win",
+                           "lose",
+                           "DRAW",
+                           "Sicbo/shaking",
+                           "SlotMachine/SlotMachine_Spin",
+                           "chip_stack",
+                           "shuffle",
+                           "tick",
+                           "jackpot"}) {
     const Wav wav = ReadWav(Assets() / "Sounds" / (std::string(name) + ".wav"));
     EXPECT_EQ(wav.format, 1u) << name;  // plain PCM: the effect player takes nothing else
     EXPECT_EQ(wav.channels, 1u) << name;
@@ -136,7 +152,8 @@ TEST_F(AssetsTest, MusicLoopIsLongAndSmall) {
 }
 
 TEST_F(AssetsTest, BorrowedArtAndTypeCarryTheirLicences) {
-  for (const char* file : {"Card/LICENSE", "icons/LICENSE", "fonts/LICENSE-Inter.txt", "fonts/LICENSE-RobotoSlab.txt"}) {
+  for (const char* file :
+       {"Card/LICENSE", "icons/LICENSE", "fonts/LICENSE-Inter.txt", "fonts/LICENSE-RobotoSlab.txt"}) {
     EXPECT_TRUE(fs::is_regular_file(Assets() / file)) << file;
     EXPECT_GT(fs::file_size(Assets() / file), 1000u) << file;
   }

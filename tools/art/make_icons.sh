@@ -1,5 +1,5 @@
 #!/bin/bash
-# Renders the interface icons, white on transparent, from Debian's
+# Renders the interface icons, cream on transparent, from Debian's
 # bootstrap-icons package into assets/icons/<name>.png at 96 x 96 px
 # (twice a 48-unit icon).
 #
@@ -7,7 +7,7 @@
 set -euo pipefail
 
 size=96
-colour='#ffffff'
+colour='#f4efe2'  # cream, the colour of the interface's text
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$root/assets/icons"
 src=/usr/share/bootstrap-icons/svg
