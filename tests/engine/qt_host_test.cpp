@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QTest>
 
 #include "engine/tween.h"
@@ -18,6 +20,13 @@ double CpuSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   auto seconds = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// Runs the event loop for a while without polling it, as the app's own loop runs.
+void Idle(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 // Runs the event loop until the host stops stepping, or for at most limitMs.
@@ -44,7 +53,7 @@ TEST(QtHost, DrawsWhileSomethingMovesAndNothingOnceIdle) {
   QTest::qWait(100);  // the frame of the last step still lands
   int idleFrames = stage.Host().FramesDrawn();
   double cpu = CpuSeconds();
-  QTest::qWait(1000);
+  Idle(1000);
   double used = CpuSeconds() - cpu;
   EXPECT_EQ(stage.Host().FramesDrawn(), idleFrames) << "an idle scene draws nothing";
   EXPECT_LT(used, 0.01) << "an idle second costs under 1% of a core";
