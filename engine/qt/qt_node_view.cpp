@@ -75,8 +75,9 @@ bool HasProperty(const QObject* object, const char* name) { return object->metaO
 QString FontFamily(FontFace face) {
   switch (face) {
     case FontFace::Title: return QStringLiteral("Roboto Slab");
-    case FontFace::Ui:
-    case FontFace::Money: return QStringLiteral("Inter");
+    case FontFace::Ui: return QStringLiteral("Inter");
+    // Inter with fixed-width figures, so that counting amounts do not jitter.
+    case FontFace::Money: return QStringLiteral("Inter Tabular");
   }
   return {};
 }
