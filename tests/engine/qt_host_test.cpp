@@ -5,8 +5,8 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/tween.h"
 #include "engine/world.h"
