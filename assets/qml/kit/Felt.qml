@@ -14,9 +14,11 @@ Item {
     property color mid: Theme.feltMid
     property color edge: Theme.feltEdge
     property string image: "misc/felt.png"
-    // The light: its centre in canvas units and the radius at which the edge colour is reached.
+    // The light: its centre in canvas units, the radius at which the edge colour is reached,
+    // and how much wider than tall it spreads (as the art's felt does).
     property point light: Qt.point(960, 500)
-    property real reach: 1120
+    property real reach: 1050
+    property real stretch: 1.35
     property real midStop: 0.55
     // How far the cloth reaches past the canvas, so wider or taller windows show no gap.
     property real bleed: Theme.bleed
@@ -50,12 +52,16 @@ Item {
         onPaint: {
             const ctx = getContext("2d")
             const cx = (margin + felt.light.x) / 2, cy = (margin + felt.light.y) / 2
-            const g = ctx.createRadialGradient(cx, cy, 0, cx, cy, felt.reach / 2)
+            ctx.save()
+            ctx.translate(cx, cy)
+            ctx.scale(felt.stretch, 1)
+            const g = ctx.createRadialGradient(0, 0, 0, 0, 0, felt.reach / 2)
             g.addColorStop(0, felt.centre)
             g.addColorStop(felt.midStop, felt.mid)
             g.addColorStop(1, felt.edge)
             ctx.fillStyle = g
-            ctx.fillRect(0, 0, width, height)
+            ctx.fillRect(-cx / felt.stretch, -cy, width / felt.stretch, height)
+            ctx.restore()
         }
         Connections {
             target: felt
@@ -64,6 +70,7 @@ Item {
             function onEdgeChanged() { painted.requestPaint() }
             function onLightChanged() { painted.requestPaint() }
             function onReachChanged() { painted.requestPaint() }
+            function onStretchChanged() { painted.requestPaint() }
         }
     }
 
