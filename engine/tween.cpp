@@ -55,6 +55,27 @@ TweenRef PropertyTween(Node& node, T target, float duration, Get get, Set set) {
   return Register(std::move(state));
 }
 
+// A position that follows a path from where the node stands when it begins; linear in time,
+// and exactly at end(origin) when it ends.
+TweenRef PathTween(Node& node, float duration, std::function<Vec3(Vec3, float)> between,
+                   std::function<Vec3(Vec3)> end) {
+  auto state = Make(&node, duration);
+  auto origin = std::make_shared<Vec3>();
+  NodeRef ref = node.GetRef();
+  state->begin = [ref, origin] {
+    if (Node* n = ref.get()) *origin = n->LocalPosition();
+  };
+  state->apply = [ref, origin, between = std::move(between), end = std::move(end)](float p, TweenPoint point) {
+    Node* n = ref.get();
+    if (n == nullptr) return;
+    n->SetLocalPosition(point == TweenPoint::Between ? between(*origin, p)
+                        : point == TweenPoint::End   ? end(*origin)
+                                                     : *origin);
+  };
+  state->ease = Ease::Linear;
+  return Register(std::move(state));
+}
+
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -287,25 +308,14 @@ TweenRef MoveYTo(Node& node, float y, float duration) {
 }
 
 TweenRef JumpTo(Node& node, Vec3 target, float height, float duration) {
-  auto state = Make(&node, duration);
-  auto origin = std::make_shared<Vec3>();
-  NodeRef ref = node.GetRef();
-  state->begin = [ref, origin] {
-    if (Node* n = ref.get()) *origin = n->LocalPosition();
-  };
-  state->apply = [ref, origin, target, height](float p, TweenPoint point) {
-    Node* n = ref.get();
-    if (n == nullptr) return;
-    if (point != TweenPoint::Between) {
-      n->SetLocalPosition(point == TweenPoint::End ? target : *origin);
-      return;
-    }
-    Vec3 v = Lerp(*origin, target, p);
-    v.y += height * 4 * p * (1 - p);
-    n->SetLocalPosition(v);
-  };
-  state->ease = Ease::Linear;
-  return Register(std::move(state));
+  return PathTween(
+      node, duration,
+      [target, height](Vec3 origin, float p) {
+        Vec3 v = Lerp(origin, target, p);
+        v.y += height * 4 * p * (1 - p);
+        return v;
+      },
+      [target](Vec3 /*origin*/) { return target; });
 }
 
 TweenRef ScaleTo(Node& node, Vec3 target, float duration) {
@@ -337,26 +347,15 @@ TweenRef GroupFadeTo(Node& node, float alpha, float duration) {
 }
 
 TweenRef Shake(Node& node, float strength, float duration) {
-  auto state = Make(&node, duration);
-  auto origin = std::make_shared<Vec3>();
-  NodeRef ref = node.GetRef();
-  state->begin = [ref, origin] {
-    if (Node* n = ref.get()) *origin = n->LocalPosition();
-  };
-  state->apply = [ref, origin, strength](float p, TweenPoint point) {
-    Node* n = ref.get();
-    if (n == nullptr) return;
-    if (point != TweenPoint::Between) {
-      n->SetLocalPosition(*origin);
-      return;
-    }
-    // A fixed wobble, fading out: the same every time, and no draw from the game's random source.
-    const float fade = strength * (1 - p);
-    const auto phase = static_cast<float>(p * 40.0);
-    n->SetLocalPosition(*origin + Vec3{fade * std::sin(phase * 1.7F), fade * std::cos(phase * 2.3F), 0});
-  };
-  state->ease = Ease::Linear;
-  return Register(std::move(state));
+  // A fixed wobble, fading out: the same every time, and no draw from the game's random source.
+  return PathTween(
+      node, duration,
+      [strength](Vec3 origin, float p) {
+        const float fade = strength * (1 - p);
+        const auto phase = static_cast<float>(p * 40.0);
+        return origin + Vec3{fade * std::sin(phase * 1.7F), fade * std::cos(phase * 2.3F), 0};
+      },
+      [](Vec3 origin) { return origin; });
 }
 
 TweenRef Value(float from, float to, float duration, std::function<void(float)> onUpdate) {

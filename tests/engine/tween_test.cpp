@@ -24,6 +24,22 @@ TEST(Tweens, LandExactlyOnTheTargetBeforeTheCallbackForEveryEasing) {
   }
 }
 
+TEST(Tweens, JumpsArcAboveTheLineAndShakesEndWhereTheyBegan) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  chip.SetLocalPosition({10, 20, 0});
+  float highest = 0;
+  tween::JumpTo(chip, {110, 20, 0}, 80, 0.5F).OnUpdate([&] { highest = std::max(highest, chip.LocalPosition().y); });
+  world.Frames(31);
+  EXPECT_EQ(chip.LocalPosition(), (Vec3{110, 20, 0}));
+  EXPECT_NEAR(highest, 100, 1);
+  tween::Shake(chip, 15, 0.3F);
+  world.Frames(10);
+  EXPECT_NE(chip.LocalPosition(), (Vec3{110, 20, 0}));
+  world.Frames(10);
+  EXPECT_EQ(chip.LocalPosition(), (Vec3{110, 20, 0}));
+}
+
 TEST(Tweens, BackOutOvershootsAndTheDefaultEasingDoesNot) {
   EXPECT_GT(Evaluate(Ease::OutBack, 0.7F), 1.F);
   for (float t = 0; t <= 1; t += 0.05F) EXPECT_LE(Evaluate(kDefaultEase, t), 1.F);
