@@ -40,31 +40,12 @@ bool IsAllInOneApp();
 bool IsBaccaratIsolate();
 
 // The statistics reporters, in the order of the charts; each keeps its counters under its name.
-inline constexpr std::array<std::string_view, 26> kReporterNames = {"Baccarat",
-                                                                    "BanLuck",
-                                                                    "Blackjack",
-                                                                    "CaribeanStud",
-                                                                    "HighLow",
-                                                                    "LetItRide",
-                                                                    "MisStud",
-                                                                    "PokerDJ",
-                                                                    "Sicbo",
-                                                                    "Spanish21",
-                                                                    "Stud5",
-                                                                    "TexasHoldem",
-                                                                    "ThreeCardPoker",
-                                                                    "HorseRace",
-                                                                    "VideoPoker",
-                                                                    "UltimateTexasHoldem",
-                                                                    "HighCardFlush",
-                                                                    "CaribbeanBlackjack",
-                                                                    "RedDog",
-                                                                    "ThreeCardHoldem",
-                                                                    "LuckyLadyBlackjack",
-                                                                    "CasinoWar",
-                                                                    "BonusSix",
-                                                                    "ThreeCardBlackjack",
-                                                                    "CrazyFour",
-                                                                    "PokerWar"};
+// clang-format off
+inline constexpr std::array<std::string_view, 26> kReporterNames = {
+    "Baccarat", "BanLuck", "Blackjack", "CaribeanStud", "HighLow", "LetItRide", "MisStud", "PokerDJ", "Sicbo",
+    "Spanish21", "Stud5", "TexasHoldem", "ThreeCardPoker", "HorseRace", "VideoPoker", "UltimateTexasHoldem",
+    "HighCardFlush", "CaribbeanBlackjack", "RedDog", "ThreeCardHoldem", "LuckyLadyBlackjack", "CasinoWar", "BonusSix",
+    "ThreeCardBlackjack", "CrazyFour", "PokerWar"};
+// clang-format on
 
 }  // namespace baize::Utility

@@ -24,7 +24,7 @@ struct GameSetting {
   static constexpr int DefaultLastBet = 42;
   static constexpr int DefaultDialogItemFontSize = 45;
   static constexpr float WinJackpotChipInterval = 0.3F;
-  static constexpr int currentAppVersionCode = 95;  // NOLINT(readability-identifier-naming): a stored key uses it
+  static constexpr int currentAppVersionCode = 95;
   static constexpr int BAN_LUCK_MAX_COM = 6;
   static constexpr std::array<std::string_view, 8> LIST_PLAYER_NAME = {"Windy", "Presley", "Harley", "Miley",
                                                                        "Riley", "Ashley",  "Marley", "Everly"};
