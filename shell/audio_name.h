@@ -28,8 +28,9 @@ inline constexpr std::string_view SLOT_MACHINE_SPIN = "Sounds\\SlotMachine\\Slot
 
 // Every sound above, for the check that each has its clip.
 inline constexpr std::string_view kAll[] = {
-    BUTTON_TAP, COIN,     RECEIVE_GOLD, KA_CHING, KEYBOARD_TYPING, KEYBOARD_TYPING2, CARD_SLIDE,  CARD_FLIP,
-    CHIP_MOVE,  START_GAME, MY_TURN,    WIN,      LOSE,            DRAW,             SICBO_SHAKE, SLOT_MACHINE_SPIN,
+    BUTTON_TAP, COIN,      RECEIVE_GOLD, KA_CHING,          KEYBOARD_TYPING, KEYBOARD_TYPING2,
+    CARD_SLIDE, CARD_FLIP, CHIP_MOVE,    START_GAME,        MY_TURN,         WIN,
+    LOSE,       DRAW,      SICBO_SHAKE,  SLOT_MACHINE_SPIN,
 };
 
 // The background music, picked at random one clip after another.

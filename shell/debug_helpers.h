@@ -9,7 +9,7 @@
 
 namespace baize::Utility {
 
-// "(x,y)" and "(x,y,z)", each number in its shortest exact form: "(1.5,-2)".
+// "(x,y)" and "(x,y,z)", each number in the shortest text that reads back the same: "(1.5,-2)".
 std::string VectorToString(engine::Vec2 v);
 std::string VectorToString(engine::Vec3 v);
 // Writes VectorToString(v) to the log.

@@ -119,9 +119,8 @@ engine::Routine DownloadImage(std::string url, std::string savePath) {
   };
   auto answer = std::make_shared<Answer>();
   if (ImageDownloader* images = UiHooks::Get().images) {
-    images->Download(url, [answer](std::string bytes, std::string error) {
-      *answer = {true, std::move(bytes), std::move(error)};
-    });
+    images->Download(
+        url, [answer](std::string bytes, std::string error) { *answer = {true, std::move(bytes), std::move(error)}; });
   } else {
     *answer = {true, {}, "no downloader"};
   }

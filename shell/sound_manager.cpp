@@ -15,6 +15,8 @@ constexpr float kStartGameVolume = 0.25F;
 constexpr float kKachingVolume = 0.75F;
 constexpr float kCashVolume = 0.1F;
 constexpr double kCashSpacingSeconds = 0.02;
+// A new player is free from the start, even at the very first instant of the clock.
+constexpr double kFreeSinceEver = -1;
 
 struct Registration {
   engine::NodeRef node;
@@ -55,7 +57,7 @@ void SoundManager::Setup() {
   if (setUp_) return;
   setUp_ = true;
   audioClips_.clear();
-  busyUntil_ = {0};
+  busyUntil_ = {kFreeSinceEver};
   if (backgroundMusic_.empty()) backgroundMusic_ = {std::string(AudioName::MUSIC_LOOP)};
   isSoundPlaying_ = ReadSwitch(PlayerPrefKey::IsSoundPlaying);
   isBackgroundSoundPlaying_ = ReadSwitch(PlayerPrefKey::IsBackgroundSoundPlaying);
@@ -83,7 +85,7 @@ size_t SoundManager::GetAvailableAudioSource(std::string_view audioName) {
       break;
     }
   }
-  if (source == busyUntil_.size()) busyUntil_.push_back(0);
+  if (source == busyUntil_.size()) busyUntil_.push_back(kFreeSinceEver);
   if (!audioName.empty()) busyUntil_[source] = now + GetWorld().GetAudio().ClipLength(std::string(audioName));
   return source;
 }
@@ -202,7 +204,8 @@ engine::Routine SoundManager::MusicLoop() {
     co_return;
   }
   while (true) {
-    const std::string& clip = clips[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(clips.size())))];
+    const std::string& clip =
+        clips[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(clips.size())))];
     audio.PlayMusic(clip, MusicVolume(), false);
     const float length = audio.ClipLength(clip);
     if (length <= 0) co_return;
