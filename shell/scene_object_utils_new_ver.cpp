@@ -104,6 +104,36 @@ void CollectRenderers(Node& node, std::vector<NodeRef>& out) {
 
 void Start(Routine routine) { SceneObjectUtilsNewVer::GetInstance().StartRoutine(std::move(routine)); }
 
+using SetVec3 = void (*)(Node&, Vec3);
+// Makes the routine that runs back to the origin, for a loop back.
+using LoopBack = std::function<Routine()>;
+
+// The moves, scales and turns: one Vec3 of the transform, landing exactly on the target; the
+// finish checks the object still stands, then loops back or calls back.
+Routine TransformTo(NodeRef obj, SetVec3 set, Vec3 origin, Vec3 target, float time, float delay,
+                    SceneObjectUtilsNewVer::Callback callBack, LoopBack loopBack) {
+  co_await Interpolate({
+      .time = time,
+      .delay = delay,
+      .apply =
+          [obj, set, origin, target](float k) {
+            if (!obj) return Step::Stop;
+            set(*obj, Mix(origin, target, k));
+            return Step::Go;
+          },
+      .finish =
+          [obj, set, target, callBack, loopBack] {
+            if (!obj) return;
+            set(*obj, target);
+            if (loopBack) {
+              Start(loopBack());
+            } else if (callBack) {
+              callBack();
+            }
+          },
+  });
+}
+
 }  // namespace
 
 engine::Component& SceneObjectUtilsNewVer::GetInstance() {
@@ -126,26 +156,9 @@ Routine SceneObjectUtilsNewVer::MoveToLinear(NodeRef obj, Vec3 des, float time, 
                                              bool isLoopBack) {
   if (!obj) co_return;
   const Vec3 origin = obj->LocalPosition();
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, des](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalPosition(Mix(origin, des, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, origin, des, time, callBack, isLoopBack] {
-            if (!obj) return;
-            obj->SetLocalPosition(des);
-            if (isLoopBack) {
-              Start(MoveToLinear(obj, origin, time, 0, callBack, false));
-            } else if (callBack) {
-              callBack();
-            }
-          },
-  });
+  LoopBack back;
+  if (isLoopBack) back = [=] { return MoveToLinear(obj, origin, time, 0, callBack, false); };
+  co_await TransformTo(obj, [](Node& n, Vec3 v) { n.SetLocalPosition(v); }, origin, des, time, delay, callBack, back);
 }
 
 void SceneObjectUtilsNewVer::ScaleTo(Node& obj, Vec3 scale, float time, float delay, Callback callBack) {
@@ -154,23 +167,8 @@ void SceneObjectUtilsNewVer::ScaleTo(Node& obj, Vec3 scale, float time, float de
 
 Routine SceneObjectUtilsNewVer::ScaleObjTo(NodeRef obj, Vec3 scale, float time, float delay, Callback callBack) {
   if (!obj) co_return;
-  const Vec3 origin = obj->LocalScale();
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, scale](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalScale(Mix(origin, scale, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, scale, callBack] {
-            if (!obj) return;
-            obj->SetLocalScale(scale);
-            if (callBack) callBack();
-          },
-  });
+  co_await TransformTo(obj, [](Node& n, Vec3 v) { n.SetLocalScale(v); }, obj->LocalScale(), scale, time, delay,
+                       callBack, {});
 }
 
 void SceneObjectUtilsNewVer::RotateTo(Node& obj, Vec3 start, Vec3 des, float time, float delay, Callback callBack,
@@ -184,26 +182,10 @@ Routine SceneObjectUtilsNewVer::RotateObjTo(NodeRef obj, Vec3 start, Vec3 des, f
   // Angles read back in 0..360, so a start of -10 turns from 350.
   const Vec3 origin{Normalise(start.x), Normalise(start.y), Normalise(start.z)};
   obj->SetLocalEulerAngles(origin);
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, des](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalEulerAngles(Mix(origin, des, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, origin, des, time, callBack, isLoopBack] {
-            if (!obj) return;
-            obj->SetLocalEulerAngles(des);
-            if (isLoopBack) {
-              Start(RotateObjTo(obj, des, origin, time, 0, callBack, false));
-            } else if (callBack) {
-              callBack();
-            }
-          },
-  });
+  LoopBack back;
+  if (isLoopBack) back = [=] { return RotateObjTo(obj, des, origin, time, 0, callBack, false); };
+  co_await TransformTo(
+      obj, [](Node& n, Vec3 v) { n.SetLocalEulerAngles(v); }, origin, des, time, delay, callBack, back);
 }
 
 void SceneObjectUtilsNewVer::FadeTo(float startAlpha, float desAlpha, Node& obj, float time, float delay,

@@ -18,9 +18,6 @@ namespace {
 class MoneyCounterTest : public ::testing::Test {
  protected:
   MoneyCounterTest() {
-    auto recording = std::make_unique<testing::RecordingAudio>();
-    audio = recording.get();
-    world->SetAudio(std::move(recording));
     label = &engine::Node::Create(world->LayerRoot(engine::Layer::GameUi), "win", engine::LabelVisual{});
     counter = &label->AddComponent<MoneyRunAnimation>();
   }
@@ -46,7 +43,7 @@ class MoneyCounterTest : public ::testing::Test {
   }
 
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
-  testing::RecordingAudio* audio;
+  testing::RecordingAudio* audio = &testing::RecordingAudio::InstallIn(*world);
   engine::Node* label;
   MoneyRunAnimation* counter;
 };

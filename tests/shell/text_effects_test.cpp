@@ -22,16 +22,11 @@ using engine::Node;
 
 class TextEffectsTest : public ::testing::Test {
  protected:
-  TextEffectsTest() {
-    auto recording = std::make_unique<testing::RecordingAudio>();
-    audio = recording.get();
-    world->SetAudio(std::move(recording));
-  }
   Node& Label(const std::string& name, bool rich = false) {
     return Node::Create(world->LayerRoot(engine::Layer::GameUi), name, engine::LabelVisual{.text = "", .rich = rich});
   }
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
-  testing::RecordingAudio* audio;
+  testing::RecordingAudio* audio = &testing::RecordingAudio::InstallIn(*world);
 };
 
 TEST_F(TextEffectsTest, ANoticeTypesTwentyCharactersASecondWithASparingSound) {
