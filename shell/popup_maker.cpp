@@ -31,4 +31,13 @@ engine::Node& CreateInstance(std::string_view templatePath, std::string_view can
   return panel;
 }
 
+engine::Node& CreateObject(const engine::Node& sample, engine::Node& parent, const engine::Node& scaleSource,
+                           bool& isNewObject) {
+  engine::Node& copy = engine::Node::Clone(sample, parent);
+  copy.SetLocalScale(scaleSource.LocalScale());
+  copy.SetActive(true);
+  isNewObject = true;
+  return copy;
+}
+
 }  // namespace baize::Utility

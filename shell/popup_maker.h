@@ -16,4 +16,8 @@ engine::Node& FindCanvas(std::string_view canvasName);
 // when the name is empty), stretched to it, at its centre, scale 1.
 engine::Node& CreateInstance(std::string_view templatePath, std::string_view canvasName, bool willActive);
 
+// Always a new, active copy of the sample under parent, at the scale source's local scale.
+engine::Node& CreateObject(const engine::Node& sample, engine::Node& parent, const engine::Node& scaleSource,
+                           bool& isNewObject);
+
 }  // namespace baize::Utility

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "shell/count_down_timeline.h"
 #include "shell/custom_slider.h"
 #include "shell/dialog_manager.h"
 #include "shell/loading_spinner.h"
@@ -97,6 +98,18 @@ TEST_F(DialogLookTest, TheLoadingSignAndTheAmountPicker) {
   picker.SetLocalPosition({0, -200, 0});
   LoadingSpinner::GetInstance().Show();
   Check("loading");
+}
+
+TEST_F(DialogLookTest, TheTurnRingAtHalfTime) {
+  Node& seat = Node::Create(stage.Layer(Layer::GameUi), "seat");
+  seat.SetLocalPosition({-500, 100, 0});
+  Node& ring = Node::Create(seat, "ring",
+                            engine::SpriteVisual{.path = "misc/timer_ring", .fill = engine::FillMethod::Radial360});
+  ring.SetSize({120, 120});
+  auto& timer = seat.AddComponent<CountDownTimeline>(ring.GetRef());
+  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2}), 0);
+  Check("turn-ring");  // a second into a two-second turn
+  EXPECT_NEAR(std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount, 0.5F, 0.02F);
 }
 
 }  // namespace

@@ -143,6 +143,17 @@ TEST_F(PopupTest, APanelFromATemplateFillsItsCanvasAtScaleOneAsAskedActive) {
   EXPECT_EQ(added.Parent()->Name(), "functionCanvas");
   EXPECT_EQ(added.Parent()->Parent(), &world->LayerRoot(engine::Layer::TopUi)) << "a missing canvas is made on top";
   EXPECT_EQ(&Utility::FindCanvas("functionCanvas"), added.Parent()) << "and found again";
+
+  Node& sample = Node::Create(canvas, "chip", engine::SpriteVisual{.path = "Chip/chip_25"});
+  sample.SetActive(false);
+  Node& tray = Node::Create(canvas, "tray");
+  tray.SetLocalScale(0.6F);
+  bool isNew = false;
+  Node& chip = Utility::CreateObject(sample, canvas, tray, isNew);
+  EXPECT_TRUE(isNew);
+  EXPECT_NE(&chip, &sample);
+  EXPECT_TRUE(chip.ActiveSelf());
+  EXPECT_EQ(chip.LocalScale().x, 0.6F);
 }
 
 struct AccountPanel : BasePopup<AccountPanel> {

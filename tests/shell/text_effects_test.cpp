@@ -140,17 +140,18 @@ TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheT
   timer.StartCountDown(turn, 3);
   EXPECT_EQ(timer.Seat(), 3);
   EXPECT_EQ(fill(), 0);
+  auto near = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.06F;
+  };
   world.Frames(3);
-  EXPECT_NEAR(ring.Tint().g, 1, 1e-6) << "green at the start";
-  EXPECT_LT(ring.Tint().r, 0.2F);
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kStartColor)) << "green at the start";
   world->StepSeconds(1);
   EXPECT_NEAR(fill(), 0.5F, 0.03F);
-  EXPECT_GT(ring.Tint().r, 0.9F) << "yellow at half time";
-  EXPECT_GT(ring.Tint().g, 0.9F);
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kHalfColor)) << "gold at half time";
   world->StepSeconds(1.5);
   EXPECT_EQ(fill(), 1);
   EXPECT_TRUE(ring.ActiveSelf()) << "it stays, full";
-  EXPECT_NEAR(ring.Tint().g, 0, 0.05F) << "and red";
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kEndColor)) << "and red";
   EXPECT_NEAR(turn->CurTime, 0, 0.05F);
   EXPECT_NEAR(spark.LocalPosition().x, -60, 1e-3) << "the trail ends where progress 1 puts it";
 
