@@ -16,6 +16,7 @@
 #include "shell/ui_hooks.h"
 #include "shell/user_controller.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/test_world.h"
 #include "tools/drive/pointer.h"
 
 namespace baize {
@@ -244,6 +245,23 @@ TEST_F(DialogTest, TheVideoPokerAndMoneyPanelFlowsDifferInWordsTimesAndTheirRunO
   ASSERT_TRUE(noCredit.IsOpen());
   Click(Ok(noCredit));
   EXPECT_EQ(watchOffers, 1);
+}
+
+// A table's test runs without a renderer; its short bankroll must still be met the same way.
+TEST(DialogsWithoutARenderer, RunTheSameFlowsOnStandInParts) {
+  testing::TestWorld world;
+  int refreshes = 0;
+  world->Bus().AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [&] { ++refreshes; });
+  DialogManager::ShowNotEnoughMoney(100);
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), GameSetting::DEFAULT_MONEY + 9371);
+  DialogItem& box = *DialogManager::GetInstance().Items().front();
+  auto& ok = *box.GetNode().Find("confirm")->GetComponent<engine::Button>();
+  ok.Tap();
+  ok.Tap();
+  world->StepSeconds(1);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_FALSE(box.IsShown());
+  EXPECT_EQ(world->GetLog().WarningCount(), 0U) << world->GetLog().LastWarning();
 }
 
 }  // namespace
