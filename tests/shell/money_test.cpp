@@ -1,0 +1,87 @@
+#include "shell/money.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace baize {
+namespace {
+
+Money M(const char* text) { return Money::Parse(text).value(); }
+
+TEST(Money, ArithmeticIsExactAndKeepsTheScale) {
+  struct Case {
+    const char* a;
+    char op;
+    const char* b;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"150000", '/', "1000", "150"},
+      {"129960", '/', "1000", "129.96"},
+      {"99999999", '/', "1000", "99999.999"},
+      {"2", '/', "3", "0.6666666666666666666666666666666666"},  // cut, not rounded
+      {"7", '/', "0", "0"},
+      {"0.1", '+', "0.2", "0.3"},
+      {"1.50", '*', "2", "3.00"},
+      {"5", '-', "12", "-7"},
+      {"2640938750475477919784798344.5", '+', "0.5", "2640938750475477919784798345.0"},
+  };
+  for (const Case& c : cases) {
+    const Money a = M(c.a);
+    const Money b = M(c.b);
+    const Money result = c.op == '/' ? a / b : c.op == '*' ? a * b : c.op == '+' ? a + b : a - b;
+    EXPECT_EQ(result.ToString(), c.text) << c.a << c.op << c.b;
+  }
+  EXPECT_EQ(M("1.0"), Money(1));
+  EXPECT_LT(M("-0.01"), Money());
+  EXPECT_EQ((Money::Max() / 3 / 10).ToString(), "2640938750475477919784798344.5");
+}
+
+TEST(Money, RoundsHalfToEvenAndNeverRaisesTheScale) {
+  struct Case {
+    const char* value;
+    int places;
+    const char* rounded;
+    const char* truncated;
+  };
+  const Case cases[] = {
+      {"2.25", 1, "2.2", "2.2"},        {"2.35", 1, "2.4", "2.3"},     {"129.96", 1, "130.0", "129.9"},
+      {"150", 1, "150", "150"},         {"2344.5", 0, "2344", "2344"}, {"2345.5", 0, "2346", "2345"},
+      {"-2.5", 0, "-2", "-2"},          {"-1.29", 1, "-1.3", "-1.2"},  {"-0.4", 0, "0", "0"},
+      {"999.96", 1, "1000.0", "999.9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(M(c.value).Round(c.places).ToString(), c.rounded) << c.value;
+    EXPECT_EQ(M(c.value).Truncate(c.places).ToString(), c.truncated) << c.value;
+  }
+}
+
+TEST(Money, ParsesPlainDecimalTextOnly) {
+  const std::pair<const char*, const char*> accepted[] = {
+      {" 12 ", "12"},  {"-1,234,567.50", "-1234567.50"},
+      {"+0.5", "0.5"}, {"007", "7"},
+      {".25", "0.25"}, {"79228162514264337593543950335", "79228162514264337593543950335"},
+  };
+  for (const auto& [text, plain] : accepted) EXPECT_EQ(M(text).ToString(), plain) << text;
+  for (const char* text : {"", " ", "abc", "1e5", "12,34", "1,2345", ",123", "1.2.3", "--1", "1 2", "0x10", "Infinity",
+                           "NaN", "79228162514264337593543950336", "5-"}) {
+    EXPECT_FALSE(Money::Parse(text).has_value()) << '"' << text << '"';
+  }
+}
+
+TEST(Money, ConvertsToAndFromOtherNumbers) {
+  EXPECT_EQ(Money::FromFloat(0.05F / 0.7F).ToString(), "0.07142857");  // seven significant digits
+  EXPECT_EQ(Money::FromFloat(0.1F).ToString(), "0.1");
+  EXPECT_EQ(Money::FromFloat(-2.0F).ToString(), "-2");
+  EXPECT_EQ(Money::FromFloat(1.5e10F).ToString(), "15000000000");
+  EXPECT_EQ(M("-7.9").ToInt64(), -7);
+  EXPECT_EQ(Money::Max().ToInt64(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ((-Money::Max()).ToInt64(), std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(Money(std::numeric_limits<int64_t>::min()).ToString(), "-9223372036854775808");
+  EXPECT_DOUBLE_EQ(M("1234.5").ToDouble(), 1234.5);
+}
+
+}  // namespace
+}  // namespace baize
