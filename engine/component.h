@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/node.h"
+#include "engine/ref.h"
 #include "engine/routine.h"
 
 namespace baize::engine {
@@ -59,5 +61,11 @@ class Component {
   bool updating_ = false;
   bool startQueued_ = false;
 };
+
+// A handle to a component that tests absent once its node is destroyed.
+template <class T>
+Ref<T> MakeRef(T& component) {
+  return Ref<T>(&component, component.GetNode().LivenessHandle());
+}
 
 }  // namespace baize::engine

@@ -16,6 +16,13 @@ DelayHandle DelayedCalls::After(double seconds, std::function<void()> fn, bool p
   return {this, id};
 }
 
+DelayHandle DelayedCalls::After(double seconds, const Node& owner, std::function<void()> fn) {
+  NodeRef guard(const_cast<Node*>(&owner), owner.LivenessHandle());
+  return After(seconds, [guard, fn = std::move(fn)] {
+    if (guard) fn();
+  });
+}
+
 void DelayedCalls::Cancel(uint64_t id) {
   std::erase_if(calls_, [id](const Call& c) { return c.id == id; });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/node.h"
 
 namespace baize::engine {
 
@@ -29,6 +30,8 @@ class DelayedCalls {
   explicit DelayedCalls(const Clock& clock) : clock_(clock) {}
   // Runs fn once, seconds of real time from now (a delay of 0: the next frame).
   DelayHandle After(double seconds, std::function<void()> fn, bool persistent = false);
+  // The same, skipped when `owner` is gone by then: for calls that reach into a panel or table.
+  DelayHandle After(double seconds, const Node& owner, std::function<void()> fn);
   void Cancel(uint64_t id);
   bool Pending(uint64_t id) const;
   void Step();

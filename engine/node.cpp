@@ -87,6 +87,7 @@ void Node::AddChild(std::unique_ptr<Node> child, size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   ref.MarkDirty(kDirtyParent | kDirtyOrder);
+  if (ref.stretched_) ref.Resize(size_);
   world_.MarkViewDirty(ref);
   ref.UpdateActiveInHierarchy(activeInHierarchy_);
 }
@@ -170,8 +171,16 @@ void Node::UpdateActiveInHierarchy(bool parentActive) {
       world_.Routines().StopAll(&c);
       if (c.awoken_) c.OnDeactivated();
     }
+    // A hook that hid or showed its own node has already told the children.
+    if (activeInHierarchy_ != now) return;
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy(now);
+  // Handles: a hook below may destroy or move a sibling while this runs.
+  std::vector<NodeRef> children;
+  children.reserve(children_.size());
+  for (auto& child : children_) children.push_back(child->GetRef());
+  for (const NodeRef& child : children) {
+    if (child && child->parent_ == this) child->UpdateActiveInHierarchy(activeInHierarchy_);
+  }
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
@@ -188,19 +197,24 @@ void Node::Destroy() {
     activeSelf_ = false;
     UpdateActiveInHierarchy(false);
   }
-  NotifyDestroyed();
-  if (auto self = DetachFromParent()) world_.QueueFree(std::move(self));
-}
-
-void Node::NotifyDestroyed() {
-  liveness_->alive = false;
-  world_.ForgetDirty(*this);
-  for (auto& c : components_) {
-    world_.Routines().StopAll(c.get());
+  if (!liveness_->alive) return;  // a deactivation hook destroyed it already
+  // The whole sub-tree is dead before any destroy hook runs, so a hook that destroys another
+  // part of it does nothing, and one that looks finds it gone.
+  std::vector<Component*> dying;
+  MarkDead(dying);
+  for (Component* c : dying) {
+    world_.Routines().StopAll(c);
     if (c->awoken_) c->OnDestroyed();
     world_.Forget(*c);
   }
-  for (auto& child : children_) child->NotifyDestroyed();
+  if (auto self = DetachFromParent()) world_.QueueFree(std::move(self));
+}
+
+void Node::MarkDead(std::vector<Component*>& dying) {
+  liveness_->alive = false;
+  activeInHierarchy_ = false;
+  for (auto& c : components_) dying.push_back(c.get());
+  for (auto& child : children_) child->MarkDead(dying);
 }
 
 void Node::SetLocalPosition(Vec3 position) {
@@ -213,8 +227,16 @@ void Node::SetLocalScale(Vec3 scale) {
   MarkDirty(kDirtyTransform);
 }
 
+namespace {
+// Angles read back in 0..360, as they are drawn: -10 reads 350.
+float Normalised(float degrees) {
+  const float wrapped = std::fmod(degrees, 360.F);
+  return wrapped < 0 ? wrapped + 360.F : wrapped;
+}
+}  // namespace
+
 void Node::SetLocalEulerAngles(Vec3 degrees) {
-  rotation_ = degrees;
+  rotation_ = {Normalised(degrees.x), Normalised(degrees.y), Normalised(degrees.z)};
   MarkDirty(kDirtyTransform);
 }
 
@@ -255,16 +277,24 @@ void Node::SetWorldPosition(Vec2 position) {
 }
 
 void Node::SetSize(Vec2 size) {
-  size_ = size;
   stretched_ = false;
+  Resize(size);
+}
+
+void Node::Resize(Vec2 size) {
+  if (size == size_) return;
+  size_ = size;
   MarkDirty(kDirtySize);
+  for (auto& child : children_) {
+    if (child->stretched_) child->Resize(size);
+  }
 }
 
 void Node::StretchToParent() {
   stretched_ = true;
   position_ = {0, 0, position_.z};
-  if (parent_) size_ = parent_->size_;
-  MarkDirty(kDirtySize | kDirtyTransform);
+  MarkDirty(kDirtyTransform);
+  if (parent_) Resize(parent_->size_);
 }
 
 Visual& Node::EditVisual() {

@@ -40,6 +40,8 @@ class Node {
   static Node& Clone(const Node& sample, Node& parent);
 
   NodeRef GetRef() { return {this, liveness_}; }
+  // Shared with every handle to this node or to one of its components.
+  const std::shared_ptr<Liveness>& LivenessHandle() const { return liveness_; }
   World& GetWorld() const { return world_; }
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -76,6 +78,7 @@ class Node {
   Vec3 LocalScale() const { return scale_; }
   void SetLocalScale(Vec3 scale);
   void SetLocalScale(float uniform) { SetLocalScale(Vec3{uniform, uniform, 1}); }
+  // Each in 0..360.
   Vec3 LocalEulerAngles() const { return rotation_; }
   void SetLocalEulerAngles(Vec3 degrees);
   // Canvas position of the centre, through every ancestor's transform.
@@ -83,7 +86,7 @@ class Node {
   void SetWorldPosition(Vec2 position);
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 size);
-  // Fills the parent: size follows the parent's, position is the parent's centre.
+  // Fills the parent: the size follows the parent's from now on, the position is its centre.
   void StretchToParent();
   bool Stretched() const { return stretched_; }
 
@@ -153,7 +156,8 @@ class Node {
   void AddChild(std::unique_ptr<Node> child, size_t index);
   std::unique_ptr<Node> DetachFromParent();
   void UpdateActiveInHierarchy(bool parentActive);
-  void NotifyDestroyed();
+  void MarkDead(std::vector<Component*>& dying);
+  void Resize(Vec2 size);
   const Node* FindDirect(std::string_view name) const;
 
   World& world_;

@@ -20,14 +20,21 @@ std::string Resources::Normalise(std::string_view path) {
 Resources::Resources(std::filesystem::path root) : root_(std::move(root)) {
   std::error_code error;
   if (!std::filesystem::is_directory(root_, error)) return;
+  std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(root_, error);
        it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (error) break;
-    if (!it->is_regular_file()) continue;
-    std::filesystem::path relative = std::filesystem::relative(it->path(), root_);
+    const auto extension = it->path().extension();
+    // Licences and notes beside the art are no resources: a sheet of 52 cards stays 52.
+    if (!it->is_regular_file() || extension.empty() || extension == ".md") continue;
+    files.push_back(it->path());
+  }
+  // Sorted, so that when two files share a name the same one wins on every machine.
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files) {
+    std::filesystem::path relative = std::filesystem::relative(file, root_);
     relative.replace_extension();
-    // The first file of a name wins, so an image and its source do not fight over one path.
-    index_.emplace(Normalise(relative.generic_string()), it->path());
+    index_.emplace(Normalise(relative.generic_string()), file);
   }
 }
 

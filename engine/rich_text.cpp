@@ -6,6 +6,8 @@ namespace baize::engine {
 
 namespace {
 
+constexpr std::string_view kEscapedLess = "<lt>";
+
 struct Style {
   bool bold = false;
   float size = 0;
@@ -31,6 +33,8 @@ size_t ReadTag(std::string_view text, size_t pos, const std::vector<Style>& stac
   if (tag == "b") {
     next.bold = true;
     next.tag = Style::Tag::Bold;
+  } else if (tag == "lt") {
+    return 0;  // handled by the caller: an escaped '<'
   } else if (tag.starts_with("size=")) {
     float size = 0;
     auto value = tag.substr(5);
@@ -65,6 +69,11 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
     text.clear();
   };
   for (size_t i = 0; i < markup.size();) {
+    if (markup.substr(i).starts_with(kEscapedLess)) {
+      text.push_back('<');
+      i += kEscapedLess.size();
+      continue;
+    }
     if (markup[i] == '<') {
       bool closing = false;
       std::vector<Style> pushed;
@@ -86,12 +95,15 @@ std::vector<TextRun> ParseRichText(std::string_view markup) {
 }
 
 std::string EscapeRichText(std::string_view plain) {
-  // A zero-width joiner after '<' keeps any tag from forming, and shows nothing.
+  // Every '<' becomes a tag of its own, so no tag can form from a person's text.
   std::string out;
   out.reserve(plain.size());
   for (char c : plain) {
-    out.push_back(c);
-    if (c == '<') out += "\u2060";
+    if (c == '<') {
+      out += kEscapedLess;
+    } else {
+      out.push_back(c);
+    }
   }
   return out;
 }

@@ -1,4 +1,4 @@
-// The label markup: <b>, <size=N> and <color=#rrggbb[aa]> or a colour's name.
+// The label markup: <b>, <size=N> and <color=#rrggbb[aa]> or a colour's name; <lt> is a '<'.
 #pragma once
 
 #include <string>

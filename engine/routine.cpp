@@ -51,6 +51,7 @@ void WaitAwaiter::await_suspend(std::coroutine_handle<Routine::promise_type> awa
   const Clock& clock = state.scheduler->GetClock();
   state.wait = kind;
   state.waitFrame = clock.FrameCount();
+  state.waitSetInEndPass = state.scheduler->inEndPass_;
   if (kind == WaitKind::GameSeconds) state.until = clock.GameTime() + seconds;
   if (kind == WaitKind::RealSeconds) state.until = clock.RealTime() + seconds;
 }
@@ -129,7 +130,11 @@ void RoutineScheduler::StopEverything() {
 
 bool RoutineScheduler::Ready(const RoutineState& state, bool endOfFrame) const {
   if (state.finished || state.stopped || state.executing) return false;
-  if (state.waitFrame >= clock_.FrameCount()) return false;  // every wait takes at least one frame
+  // The end of this frame is still ahead of a routine that asked for it before that pass.
+  if (state.wait == WaitKind::EndOfFrame && endOfFrame) {
+    return state.waitFrame < clock_.FrameCount() || !state.waitSetInEndPass;
+  }
+  if (state.waitFrame >= clock_.FrameCount()) return false;  // every other wait takes a frame
   switch (state.wait) {
     case WaitKind::None:
     case WaitKind::Frame: return !endOfFrame;
@@ -145,11 +150,13 @@ void RoutineScheduler::Step(bool endOfFrame) {
   // Routines started during this pass already ran to their first wait; they are not resumed again.
   const size_t count = routines_.size();
   stepping_ = true;
+  inEndPass_ = endOfFrame;
   for (size_t i = 0; i < count && i < routines_.size(); ++i) {
     auto state = routines_[i];
     if (Ready(*state, endOfFrame)) Resume(state);
   }
   stepping_ = false;
+  inEndPass_ = false;
   Compact();
 }
 

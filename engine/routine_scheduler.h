@@ -20,6 +20,7 @@ struct RoutineState {
   double until = 0;
   uint64_t waitFrame = 0;
   std::shared_ptr<RoutineState> awaited;  // kept, so a stopped one is never taken for ended
+  bool waitSetInEndPass = false;          // an end-of-frame wait set during that pass means the next frame's
   bool executing = false;
   bool stopped = false;
   bool finished = false;
@@ -56,6 +57,7 @@ class RoutineScheduler {
   const Clock& clock_;
   std::vector<std::shared_ptr<RoutineState>> routines_;
   bool stepping_ = false;
+  bool inEndPass_ = false;
 };
 
 }  // namespace baize::engine

@@ -34,8 +34,10 @@ std::shared_ptr<TweenState> Make(Node* node, double duration) {
   return state;
 }
 
+// A tween lives in its target's world; a bare number in the current one.
 TweenRef Register(std::shared_ptr<TweenState> state) {
-  return TweenRef(World::Current().Tweens().Add(std::move(state)));
+  World& world = state->target ? state->target->GetWorld() : World::Current();
+  return TweenRef(world.Tweens().Add(std::move(state)));
 }
 
 // A tween of one property of a node: reads the origin at begin, writes origin..target.
@@ -177,6 +179,10 @@ std::shared_ptr<TweenState> TweenManager::Add(std::shared_ptr<TweenState> state)
 
 void TweenManager::Complete(TweenState& s) {
   if (s.done) return;
+  if (s.hasTarget && !s.target) {
+    s.done = true;  // the target is gone: end quietly, also when completed by hand or by a sequence
+    return;
+  }
   if (!s.begun) {
     s.begun = true;
     if (s.begin) s.begin();

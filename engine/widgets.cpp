@@ -74,8 +74,16 @@ void InputField::SetText(std::string text) {
 void InputField::SetPassword(bool password) { GetNode().SetProperty("password", password); }
 
 void InputField::Edit(std::string text) {
-  if (characterLimit_ > 0 && static_cast<int>(text.size()) > characterLimit_) {
-    text.resize(static_cast<size_t>(characterLimit_));
+  if (characterLimit_ > 0) {
+    // The limit counts characters, not bytes: a name is never cut inside a letter.
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+      if (!continuation && ++characters > characterLimit_) {
+        text.resize(i);
+        break;
+      }
+    }
   }
   text_ = std::move(text);
   GetNode().SetProperty("text", text_);

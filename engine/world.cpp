@@ -16,6 +16,7 @@ std::filesystem::path DefaultAssets() {
 }
 
 constexpr const char* kLayerNames[] = {"Table", "GameUi", "TopUi"};
+constexpr Vec2 kCanvas{1920, 1080};
 }  // namespace
 
 World::World(WorldOptions options)
@@ -37,13 +38,15 @@ World::World(WorldOptions options)
   persistentRoot_ = std::make_unique<Node>(*this, "Persistent");
   persistentRoot_->persistent_ = true;
   persistentRoot_->activeInHierarchy_ = true;
+  persistentRoot_->size_ = kCanvas;
   ClearScene();
 }
 
 World::~World() {
   Quit();
   routines_.StopEverything();
-  singletons_.clear();
+  // Later singletons may use earlier ones, so they go first.
+  for (auto it = singletonOrder_.rbegin(); it != singletonOrder_.rend(); ++it) singletons_.erase(*it);
   if (current == this) current = previous_;
 }
 
@@ -52,19 +55,25 @@ bool World::HasCurrent() { return current != nullptr; }
 
 void World::ClearScene() {
   if (sceneRoot_) {
-    for (size_t i = sceneRoot_->children_.size(); i-- > 0;) sceneRoot_->children_[i]->Destroy();
-    sceneRoot_->NotifyDestroyed();
+    for (size_t i = sceneRoot_->children_.size(); i-- > 0;) {
+      if (i < sceneRoot_->children_.size()) sceneRoot_->children_[i]->Destroy();
+    }
+    sceneRoot_->Destroy();
     QueueFree(std::move(sceneRoot_));
   }
   tweens_.KillAllExceptPersistent([](const Node& n) { return n.persistent_; });
   delays_.DropSceneCalls();
   sceneRoot_ = std::make_unique<Node>(*this, "Scene");
   sceneRoot_->activeInHierarchy_ = true;
+  sceneRoot_->size_ = kCanvas;
   MarkViewDirty(*sceneRoot_);
-  for (const char* name : kLayerNames) Node::Create(*sceneRoot_, name);
+  for (size_t i = 0; i < 3; ++i) {
+    layers_[i] = &Node::Create(*sceneRoot_, kLayerNames[i]);
+    layers_[i]->StretchToParent();
+  }
 }
 
-Node& World::LayerRoot(Layer layer) { return *sceneRoot_->children_.at(static_cast<size_t>(layer)); }
+Node& World::LayerRoot(Layer layer) { return *layers_[static_cast<size_t>(layer)]; }
 
 Node* World::FindNode(std::string_view name) const {
   if (Node* found = sceneRoot_->Find(name)) return found;
@@ -163,10 +172,6 @@ void World::QueueFree(std::unique_ptr<Node> node) { graveyard_.push_back(std::mo
 
 void World::MarkViewDirty(Node& node) {
   if (viewFactory_ != nullptr) dirty_.push_back(node.GetRef());
-}
-
-void World::ForgetDirty(Node& /*node*/) {
-  // Dead nodes fall out of the dirty list by themselves: their handles test absent.
 }
 
 void World::SyncViews() {

@@ -14,6 +14,7 @@
 
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/component.h"
 #include "engine/delayed_calls.h"
 #include "engine/localization.h"
 #include "engine/log.h"
@@ -95,6 +96,17 @@ class World {
     return *static_cast<T*>(slot.get());
   }
 
+  // A component made on demand on its own node at the scene root, and made again once that is
+  // destroyed (by a scene change, say): the holder of a scene's shared routines, for instance.
+  template <class T>
+  T& SceneSingleton(const std::string& nodeName) {
+    Ref<Component>& slot = sceneSingletons_[typeid(T)];
+    if (Component* existing = slot.get()) return static_cast<T&>(*existing);
+    T& made = Node::Create(*sceneRoot_, nodeName).template AddComponent<T>();
+    slot = Ref<Component>(&made, made.GetNode().LivenessHandle());
+    return made;
+  }
+
   // The renderer, when there is one.
   void SetViewFactory(ViewFactory* factory);
   ViewFactory* Views() const { return viewFactory_; }
@@ -111,7 +123,6 @@ class World {
   void Forget(Component& component);
   void QueueFree(std::unique_ptr<Node> node);
   void MarkViewDirty(Node& node);
-  void ForgetDirty(Node& node);
   bool Building() const { return building_; }
   void QueueActivation(Component& component);
   void SetBuilding(bool building);
@@ -142,6 +153,7 @@ class World {
   ViewFactory* viewFactory_ = nullptr;
   std::unique_ptr<Node> sceneRoot_;
   std::unique_ptr<Node> persistentRoot_;
+  Node* layers_[3] = {};
   std::vector<Component*> startQueue_;
   std::vector<Component*> activationQueue_;
   std::vector<Component*> updating_;
@@ -149,6 +161,7 @@ class World {
   std::vector<NodeRef> dirty_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::type_index> singletonOrder_;
+  std::unordered_map<std::type_index, Ref<Component>> sceneSingletons_;
   bool building_ = false;
   World* previous_ = nullptr;
 };

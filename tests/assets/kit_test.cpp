@@ -105,6 +105,8 @@ void CheckScene(Scene& scene) {
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && !Inside(item, "Chip")) {
       const std::string text = item->property("text").toString().toStdString();
       EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 30) << "small text: " << text;
+      // Names come from people and the cloud: a kit text never reads them as markup.
+      if (!Inside(item, "Card")) EXPECT_EQ(item->property("textFormat").toInt(), 0) << "markup read in: " << text;
       // Off the canvas is off some screens; a list clips its own rows.
       const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
       if (!Inside(item, "QQuickFlickable"))

@@ -54,7 +54,8 @@ TEST(ResourcesByPath, IgnoreCaseSlashDirectionAndExtension) {
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "cardBack");
   std::filesystem::create_directories(root / "Sounds");
-  for (const char* file : {"cardBack/cardBack.png", "Sounds/win.wav", "Sounds/card2.wav", "Sounds/card10.wav"}) {
+  for (const char* file :
+       {"cardBack/cardBack.png", "Sounds/win.wav", "Sounds/card2.wav", "Sounds/card10.wav", "Sounds/LICENSE"}) {
     std::ofstream(root / file) << "x";
   }
   Resources resources(root);
@@ -84,10 +85,12 @@ TEST(RichText, ParsesOurTagsAndKeepsEverythingElseAsText) {
 
 TEST(RichText, EscapedTextFromAPersonNeverBecomesMarkup) {
   const std::string name = "<b>Bob</b><color=red>";
-  const auto runs = ParseRichText(EscapeRichText(name));
-  ASSERT_EQ(runs.size(), 1U);
-  EXPECT_FALSE(runs[0].bold);
-  EXPECT_FALSE(runs[0].color);
+  const auto runs = ParseRichText("<b>Hi </b>" + EscapeRichText(name));
+  ASSERT_EQ(runs.size(), 2U);
+  EXPECT_EQ(runs[1].text, name);  // shown as it stands
+  EXPECT_FALSE(runs[1].bold);
+  EXPECT_FALSE(runs[1].color);
+  EXPECT_EQ(StripRichText(EscapeRichText(name)), name);
 }
 
 }  // namespace

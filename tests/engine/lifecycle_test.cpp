@@ -150,3 +150,101 @@ TEST(Particles, ABurstLivesItsLifetimeReusesItsNodesAndLetsTheWorldGoIdle) {
 
 }  // namespace
 }  // namespace baize::engine
+
+namespace baize::engine {
+namespace {
+
+// Destroys another node from its own destroy or deactivate hook, as pools do when a table goes.
+struct Destroyer : Component {
+  explicit Destroyer(NodeRef other, int& calls, bool onDeactivate = false)
+      : victim(std::move(other)), count(calls), early(onDeactivate) {}
+  void OnDeactivated() override {
+    if (early && victim) victim->Destroy();
+  }
+  void OnDestroyed() override {
+    ++count;
+    if (victim) victim->Destroy();
+  }
+  NodeRef victim;
+  int& count;
+  bool early;
+};
+
+TEST(Lifecycle, HooksThatDestroyOtherNodesOfTheSameDyingTreeAreSafe) {
+  int calls = 0;
+  testing::TestWorld world;
+  Node& table = Node::Create(world->LayerRoot(Layer::Table), "table");
+  Node& a = Node::Create(table, "a");
+  Node& b = Node::Create(table, "b");
+  Node& outside = Node::Create(world->LayerRoot(Layer::Table), "outside");
+  a.AddComponent<Destroyer>(b.GetRef(), calls);
+  b.AddComponent<Destroyer>(outside.GetRef(), calls, true);
+  NodeRef outsideRef = outside.GetRef();
+  table.Destroy();
+  EXPECT_EQ(calls, 2);  // each destroy hook ran once
+  EXPECT_FALSE(outsideRef);
+  world.Frames(1);
+}
+
+struct HidesItself : Component {
+  void OnActivated() override { GetNode().SetActive(false); }
+};
+
+TEST(Lifecycle, AnActivationHookThatHidesItsNodeLeavesTheChildrenInactive) {
+  testing::TestWorld world;
+  Node& parent = Node::Create(world->LayerRoot(Layer::Table), "parent");
+  parent.SetActive(false);
+  parent.AddComponent<HidesItself>();
+  Node& child = Node::Create(parent, "child");
+  parent.SetActive(true);
+  EXPECT_FALSE(parent.ActiveInHierarchy());
+  EXPECT_FALSE(child.ActiveInHierarchy());
+}
+
+TEST(Lifecycle, StretchedNodesFollowTheirParentsSizeAndAnglesReadBackInOneTurn) {
+  testing::TestWorld world;
+  Node& panel = Node::Create(world->LayerRoot(Layer::TopUi), "panel");
+  panel.StretchToParent();
+  EXPECT_EQ(panel.Size(), (Vec2{1920, 1080}));
+  Node& mask = Node::Create(panel, "mask");
+  mask.StretchToParent();
+  panel.SetSize({800, 600});
+  EXPECT_EQ(mask.Size(), (Vec2{800, 600}));
+  mask.SetLocalEulerAngles({-10, 370, 90});
+  EXPECT_EQ(mask.LocalEulerAngles(), (Vec3{350, 10, 90}));
+}
+
+struct Holder : Component {};
+
+TEST(Lifecycle, SceneSingletonsAreMadeAgainAfterTheirSceneGoes) {
+  testing::TestWorld world;
+  world->Scenes().Register("A", [](Node&) {});
+  Holder& first = world->SceneSingleton<Holder>("Holder");
+  EXPECT_EQ(&world->SceneSingleton<Holder>("Holder"), &first);
+  Ref<Holder> ref = MakeRef(first);
+  world->Scenes().Load("A");
+  world.Frames(1);
+  EXPECT_FALSE(ref);
+  Holder& second = world->SceneSingleton<Holder>("Holder");
+  EXPECT_TRUE(second.GetNode().ActiveInHierarchy());
+  EXPECT_NE(world->SceneRoot().Find("Holder"), nullptr);
+}
+
+}  // namespace
+}  // namespace baize::engine
+
+#include "engine/widgets.h"
+
+namespace baize::engine {
+namespace {
+
+TEST(Widgets, AnInputLimitCountsLettersNotBytes) {
+  testing::TestWorld world;
+  auto& field = Node::Create(world->LayerRoot(Layer::GameUi), "name").AddComponent<InputField>();
+  field.SetCharacterLimit(5);
+  field.Edit("Nguyễn Văn");
+  EXPECT_EQ(field.Text(), "Nguyễ");
+}
+
+}  // namespace
+}  // namespace baize::engine

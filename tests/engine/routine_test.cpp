@@ -38,6 +38,33 @@ TEST_F(RoutineTest, RunsAtOnceUpToItsFirstWaitThenOneStepPerFrame) {
   EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+struct Updater : Component {
+  explicit Updater(std::function<void()> f) : fn(std::move(f)) {}
+  void Start() override { SetUpdating(true); }
+  void Update(float) override {
+    if (fn) std::exchange(fn, nullptr)();
+  }
+  std::function<void()> fn;
+};
+
+TEST_F(RoutineTest, EndOfFrameResumesAtTheEndOfTheFrameItWasAskedIn) {
+  Node& node = MakeNode();
+  uint64_t asked = 0;
+  uint64_t resumed = 0;
+  auto body = [](World& w, uint64_t& at) -> Routine {
+    co_await EndOfFrame();
+    at = w.GetClock().FrameCount();
+  };
+  Updater* updater = nullptr;
+  updater = &node.AddComponent<Updater>([&] {
+    asked = world->GetClock().FrameCount();
+    updater->StartRoutine(body(*world, resumed));
+  });
+  world.Frames(3);
+  EXPECT_NE(asked, 0U);
+  EXPECT_EQ(resumed, asked);
+}
+
 TEST_F(RoutineTest, WaitsEndOnTheExactFrameWithoutAddingOneForRounding) {
   Owner& owner = MakeOwner();
   uint64_t ended = 0;

@@ -59,6 +59,24 @@ TEST(Bus, ListenersMayAddRemoveAndBroadcastDuringDelivery) {
   EXPECT_EQ(log, (Lines{"first", "nested", "added"}));
 }
 
+struct Record {
+  int win = 0;
+};
+
+TEST(Bus, ArgumentsTravelByValueTypeAndTextLiteralsAsStrings) {
+  testing::TestWorld world;
+  Messenger& bus = world->Bus();
+  int win = 0;
+  std::string said;
+  bus.AddListener<const Record&>("Result", [&](const Record& r) { win = r.win; });
+  bus.AddListener<std::string>("Say", [&](std::string s) { said = std::move(s); });
+  bus.Broadcast("Result", Record{250});
+  bus.Broadcast("Say", "hello");
+  EXPECT_EQ(win, 250);
+  EXPECT_EQ(said, "hello");
+  EXPECT_EQ(world->GetLog().WarningCount(), 0U);
+}
+
 TEST(Bus, PermanentListenersSurviveASceneChange) {
   testing::TestWorld world;
   int plain = 0;
@@ -116,7 +134,9 @@ TEST(DelayedCalls, RunInRealTimeSurviveDeactivationAndDieWithTheScene) {
   testing::TestWorld world;
   world->Scenes().Register("A", [](Node&) {});
   world->GetClock().SetTimeScale(0);
-  world->Delays().After(0.1, [&] { log.push_back("scene call"); });
+  Node& panel = Node::Create(world->LayerRoot(Layer::GameUi), "panel");
+  world->Delays().After(0.1, panel, [&] { log.push_back("scene call"); });
+  panel.SetActive(false);  // owner-less in effect: deactivation does not stop it
   world->Delays().After(0.1, [&] { log.push_back("persistent call"); }, true);
   DelayHandle cancelled = world->Delays().After(0.05, [&] { log.push_back("cancelled"); });
   cancelled.Cancel();
@@ -128,6 +148,16 @@ TEST(DelayedCalls, RunInRealTimeSurviveDeactivationAndDieWithTheScene) {
   world->Scenes().Load("A");
   world.Frames(7);
   EXPECT_EQ(log, (Lines{"persistent call"}));
+}
+
+TEST(DelayedCalls, ACallGuardedByANodeIsSkippedOnceTheNodeIsGone) {
+  testing::TestWorld world;
+  Node& panel = Node::Create(world->LayerRoot(Layer::GameUi), "panel");
+  bool ran = false;
+  world->Delays().After(0.05, panel, [&] { ran = true; });
+  panel.Destroy();
+  world.Frames(5);
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -105,6 +105,11 @@ TEST(Tweens, KillCancelsOrCompletes) {
   b.Kill(true);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(chip.LocalEulerAngles().z, 90);
+  Node& gone = Node::Create(world->LayerRoot(Layer::Table), "gone");
+  TweenRef c = tween::MoveXTo(gone, 5, 1).OnComplete([&] { ++calls; });
+  gone.Destroy();
+  c.Kill(true);  // completing by hand does not call back for a dead target
+  EXPECT_EQ(calls, 1);
 }
 
 TEST(Tweens, SequencesPlayInOrderJoinsTogetherAndLoopsYoyo) {

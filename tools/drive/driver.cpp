@@ -282,9 +282,12 @@ std::string Driver::Monkey(int count) {
   const engine::Log& log = world_->GetLog();
   const uint64_t warnings = log.WarningCount();
   const int roundsBefore = rounds_;
+  const std::string table = world_->Scenes().CurrentName();
   double starved = 0;
   int taps = 0;
   while (taps < count) {
+    // The monkey plays this table: a tap that led elsewhere (the menu, say) is walked back.
+    if (world_->Scenes().CurrentName() != table && world_->Scenes().Load(table)) Settle();
     std::vector<Node*> nodes = Tappable();
     if (nodes.empty()) {
       if (starved >= kStarvedSeconds)

@@ -52,6 +52,7 @@ Item {
             visible: area.pressed
         }
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             id: caption
             anchors.centerIn: parent
             text: button.text

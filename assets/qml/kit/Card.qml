@@ -82,6 +82,7 @@ Item {
             Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
         }
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             anchors.centerIn: parent
             text: playing.suitText
             color: playing.suitColor
@@ -119,6 +120,7 @@ Item {
                 border.width: 2
                 border.color: Theme.gold
                 Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
                     anchors.centerIn: parent
                     text: "B"
                     color: Theme.gold

@@ -84,6 +84,7 @@ Item {
                 border.color: Qt.rgba(0, 0, 0, 0.2)
             }
             Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
                 anchors.centerIn: parent
                 text: chip.label
                 color: chip.tone

@@ -59,6 +59,7 @@ Item {
             spacing: Theme.gapL
 
             Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
                 width: parent.width
                 visible: dialog.title !== ""
                 text: dialog.title
@@ -74,6 +75,7 @@ Item {
                 font.letterSpacing: Theme.printSpacing
             }
             Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
                 width: parent.width
                 visible: dialog.message !== ""
                 text: dialog.message

@@ -35,6 +35,7 @@ Item {
         anchors.verticalCenterOffset: 2
         spacing: -2
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             text: dock.bankrollLabel
             color: Theme.gold
             font.family: Theme.uiFamily
@@ -44,6 +45,7 @@ Item {
             font.letterSpacing: Theme.capsSpacing * 0.6
         }
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             text: dock.bankroll
             color: Theme.cream
             font.family: Theme.moneyFamily

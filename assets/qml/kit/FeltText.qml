@@ -3,6 +3,7 @@ import QtQuick
 import Baize
 
 Text {
+    textFormat: Text.PlainText  // names from people and the cloud are never markup
     property bool dim: false
     color: dim ? Theme.goldPrintDim : Theme.goldPrint
     font.family: Theme.titleFamily

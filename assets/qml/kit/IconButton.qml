@@ -43,6 +43,7 @@ Item {
             mipmap: true
         }
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             anchors.centerIn: parent
             visible: image.status !== Image.Ready
             text: button.glyph

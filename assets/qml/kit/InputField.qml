@@ -27,6 +27,7 @@ Item {
         Behavior on border.color { ColorAnimation { duration: Theme.highlightFade } }
 
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             anchors.fill: input
             verticalAlignment: Text.AlignVCenter
             visible: input.text === "" && !input.activeFocus

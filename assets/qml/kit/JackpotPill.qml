@@ -31,6 +31,7 @@ Item {
             anchors.centerIn: parent
             spacing: 26
             Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
                 anchors.baseline: figure.baseline
                 text: jackpot.label
                 color: Theme.gold
@@ -41,6 +42,7 @@ Item {
                 font.letterSpacing: 2
             }
             Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
                 id: figure
                 text: jackpot.amount
                 color: Theme.cream

@@ -21,6 +21,7 @@ Item {
         visible: area.pressed
     }
     Text {
+        textFormat: Text.PlainText  // names from people and the cloud are never markup
         anchors.left: parent.left
         anchors.leftMargin: 17
         anchors.right: detailText.left
@@ -33,6 +34,7 @@ Item {
         font.pixelSize: Theme.textRow
     }
     Text {
+        textFormat: Text.PlainText  // names from people and the cloud are never markup
         id: detailText
         anchors.right: parent.right
         anchors.rightMargin: 17

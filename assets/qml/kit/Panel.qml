@@ -21,6 +21,7 @@ Item {
         border.color: Theme.hairline
     }
     Text {
+        textFormat: Text.PlainText  // names from people and the cloud are never markup
         id: heading
         visible: panel.title !== ""
         anchors.horizontalCenter: parent.horizontalCenter

@@ -43,6 +43,7 @@ Panel {
                     Behavior on opacity { NumberAnimation { duration: Theme.highlightFade } }
                 }
                 Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
                     anchors.left: parent.left
                     anchors.leftMargin: table.inset
                     anchors.right: pays.left
@@ -56,6 +57,7 @@ Panel {
                     font.weight: row.lit ? Font.DemiBold : Font.Medium
                 }
                 Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
                     id: pays
                     anchors.right: parent.right
                     anchors.rightMargin: table.inset

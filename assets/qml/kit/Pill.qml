@@ -19,6 +19,7 @@ Rectangle {
     color: Theme.pillFill
 
     Text {
+        textFormat: Text.PlainText  // names from people and the cloud are never markup
         id: label
         anchors.centerIn: parent
         text: pill.text

@@ -47,6 +47,7 @@ Item {
             Repeater {
                 model: tabs.captions
                 delegate: Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
                     required property string modelData
                     required property int index
                     width: tabs.segment

@@ -19,6 +19,7 @@ Item {
         opacity: toggle.enabled ? 1 : Theme.disabledOpacity
 
         Text {
+            textFormat: Text.PlainText  // names from people and the cloud are never markup
             id: caption
             anchors.left: parent.left
             anchors.right: track.left

@@ -34,6 +34,7 @@ Item {
         iconSize: 46
     }
     Text {
+        textFormat: Text.PlainText  // names from people and the cloud are never markup
         id: name
         x: 134
         anchors.verticalCenter: parent.verticalCenter
