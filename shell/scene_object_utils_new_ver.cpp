@@ -25,11 +25,6 @@ constexpr float kCurveScale = 60;
 
 class Holder final : public engine::Component {};
 
-struct HolderSlot {
-  NodeRef node;
-  Holder* holder = nullptr;
-};
-
 // When the delay is waited for: always (so a delay of 0 is one frame), only when it is above
 // zero, or whenever it is not zero.
 enum class DelayWait { Always, WhenPositive, WhenNonZero };
@@ -86,11 +81,6 @@ Vec3 Mix(Vec3 origin, Vec3 target, float progress) {
   return {Mix(origin.x, target.x, progress), Mix(origin.y, target.y, progress), Mix(origin.z, target.z, progress)};
 }
 
-float Normalise(float degrees) {
-  float d = std::fmod(degrees, 360.0F);
-  return d < 0 ? d + 360 : d;
-}
-
 // What a canvas fade writes: the object and its active descendants that draw. A template's
 // parts are left out, since the template's own alpha already carries them.
 void CollectRenderers(Node& node, std::vector<NodeRef>& out) {
@@ -137,14 +127,7 @@ Routine TransformTo(NodeRef obj, SetVec3 set, Vec3 origin, Vec3 target, float ti
 }  // namespace
 
 engine::Component& SceneObjectUtilsNewVer::GetInstance() {
-  engine::World& world = engine::World::Current();
-  HolderSlot& slot = world.Singleton<HolderSlot>();
-  if (!slot.node) {
-    Node& node = Node::Create(world.SceneRoot(), "SceneObjectUtilsNewVer");
-    slot.holder = &node.AddComponent<Holder>();
-    slot.node = node.GetRef();
-  }
-  return *slot.holder;
+  return engine::World::Current().SceneSingleton<Holder>("SceneObjectUtilsNewVer");
 }
 
 void SceneObjectUtilsNewVer::LinearMoveTo(Node& obj, Vec3 des, float time, float delay, Callback callBack,
@@ -179,9 +162,9 @@ void SceneObjectUtilsNewVer::RotateTo(Node& obj, Vec3 start, Vec3 des, float tim
 Routine SceneObjectUtilsNewVer::RotateObjTo(NodeRef obj, Vec3 start, Vec3 des, float time, float delay,
                                             Callback callBack, bool isLoopBack) {
   if (!obj) co_return;
-  // Angles read back in 0..360, so a start of -10 turns from 350.
-  const Vec3 origin{Normalise(start.x), Normalise(start.y), Normalise(start.z)};
-  obj->SetLocalEulerAngles(origin);
+  // Read back as the node holds it, within one turn: a start of -10 turns from 350.
+  obj->SetLocalEulerAngles(start);
+  const Vec3 origin = obj->LocalEulerAngles();
   LoopBack back;
   if (isLoopBack) back = [=] { return RotateObjTo(obj, des, origin, time, 0, callBack, false); };
   co_await TransformTo(

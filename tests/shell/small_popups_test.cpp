@@ -23,7 +23,7 @@ TEST(SmallPopups, TheLoadingSignTurnsClockwiseOnOneSharedAngleThatWraps) {
   spinner.Show();
   stage.Frames(60);
   EXPECT_NEAR(LoadingSpinner::SpinnerZ(), -296, 0.05F) << "degrees a second";
-  EXPECT_EQ(spinner.GetNode().Require("spinner").LocalEulerAngles().z, LoadingSpinner::SpinnerZ());
+  EXPECT_NEAR(spinner.GetNode().Require("spinner").LocalEulerAngles().z, 360 - 296, 0.05F) << "within one turn";
   spinner.Hide();
   stage.Frames(30);
   EXPECT_NEAR(LoadingSpinner::SpinnerZ(), -296, 0.05F) << "still while hidden";
