@@ -1,6 +1,7 @@
 #include "shell/scene_object_utils_new_ver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -27,19 +28,20 @@ class Holder final : public engine::Component {};
 
 // When the delay is waited for: always (so a delay of 0 is one frame), only when it is above
 // zero, or whenever it is not zero.
-enum class DelayWait { Always, WhenPositive, WhenNonZero };
+enum class DelayWait : uint8_t { Always, WhenPositive, WhenNonZero };
 
-enum class Step { Go, Stop, FinishNext };
+enum class Step : uint8_t { Go, Stop, FinishNext };
 
 struct Interpolation {
   float time = 0;
   float delay = 0;
   DelayWait wait = DelayWait::Always;
+  // The empty initialisers let a designated initialiser leave these out.
   // Writes the value at progress 0..1 (exactly 1 at the last step).
-  std::function<Step(float)> apply = {};
+  std::function<Step(float)> apply = {};  // NOLINT(readability-redundant-member-init)
   // Runs once before the first value is written (the sine move's soft start).
-  std::function<Routine(float)> leadIn = {};
-  std::function<void()> finish = {};
+  std::function<Routine(float)> leadIn = {};  // NOLINT(readability-redundant-member-init)
+  std::function<void()> finish = {};          // NOLINT(readability-redundant-member-init)
 };
 
 bool WaitsFor(DelayWait wait, float delay) {

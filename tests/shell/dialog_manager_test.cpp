@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -40,7 +41,7 @@ class DialogTest : public ::testing::Test {
     drive::Click(stage.Host().Window(), Drawn(part));
     stage.Frames(1);
   }
-  void Seconds(double s) { stage.Frames(static_cast<int>(s * 60 + 0.5)); }
+  void Seconds(double s) { stage.Frames(static_cast<int>(std::lround(s * 60))); }
   // The box on top: the one that took the latest message.
   static DialogItem& Newest() {
     const engine::Node& manager = DialogManager::GetInstance().GetNode();

@@ -26,8 +26,9 @@ class MoneyCounterTest : public ::testing::Test {
     std::vector<std::pair<std::string, double>> shown;
     const double t0 = world->GetClock().GameTime();
     auto note = [&] {
-      if (shown.empty() || shown.back().first != label->Text())
+      if (shown.empty() || shown.back().first != label->Text()) {
         shown.emplace_back(label->Text(), world->GetClock().GameTime() - t0);
+      }
     };
     note();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -38,6 +39,7 @@ class MoneyCounterTest : public ::testing::Test {
   }
   static std::vector<std::string> Texts(const std::vector<std::pair<std::string, double>>& shown) {
     std::vector<std::string> texts;
+    texts.reserve(shown.size());
     for (const auto& s : shown) texts.push_back(s.first);
     return texts;
   }

@@ -114,8 +114,9 @@ TEST_F(TextEffectsTest, AJumpingWordLaysItsLettersInARowAndWavesEveryTwoSeconds)
     if (!wasUp && y > 20) secondUp.push_back(world->GetClock().GameTime());
     wasUp = y > 20;
     if (jump.Letters()[0]->LocalPosition().y > 20 &&
-        (firstUp.empty() || world->GetClock().GameTime() - firstUp.back() > 1))
+        (firstUp.empty() || world->GetClock().GameTime() - firstUp.back() > 1)) {
       firstUp.push_back(world->GetClock().GameTime());
+    }
   }
   // The hop down starts 0.1 s into the 0.15 s hop up, and the later tween wins: short of 40.
   EXPECT_GT(highest, 20 + 30);
