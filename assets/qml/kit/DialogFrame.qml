@@ -11,6 +11,7 @@ Item {
     // Empty hides the second button.
     property string cancelText: ""
     property int panelWidth: 960
+    property int messageSize: Theme.textM
     default property alias content: extra.data
 
     width: Theme.canvasWidth
@@ -62,6 +63,8 @@ Item {
                 width: parent.width
                 visible: dialog.title !== ""
                 text: dialog.title
+                // Shown as it stands: a message may hold what a person or the cloud wrote.
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.gold
@@ -76,12 +79,13 @@ Item {
                 width: parent.width
                 visible: dialog.message !== ""
                 text: dialog.message
+                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 lineHeight: 1.2
                 color: Theme.cream
                 font.family: Theme.uiFamily
-                font.pixelSize: Theme.textM
+                font.pixelSize: dialog.messageSize
             }
             Item {
                 id: extra
