@@ -63,8 +63,6 @@ Item {
                 width: parent.width
                 visible: dialog.title !== ""
                 text: dialog.title
-                // Shown as it stands: a message may hold what a person or the cloud wrote.
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 color: Theme.gold
@@ -79,7 +77,6 @@ Item {
                 width: parent.width
                 visible: dialog.message !== ""
                 text: dialog.message
-                textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 lineHeight: 1.2
