@@ -93,7 +93,9 @@ float BaseGameScene::GetGameSpeed() const {
   return 1 + static_cast<float>(kDefaultSpeedLevel - speedPanel_->GetCurrentSpeed()) * kSpeedStep;
 }
 
-Money BaseGameScene::GetAvailableMoney() const { return UserController::GetInstance().BankRoll() - GetPendingStakes(); }
+Money BaseGameScene::GetAvailableMoney() const {
+  return UserController::GetInstance().BankRoll() - GetPendingStakes() - unshownJackpot_;
+}
 
 void BaseGameScene::OnUserMoneyChange() {
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), false);
@@ -179,6 +181,7 @@ BaseGameScene::PokerJackpotWin BaseGameScene::WinJackpotPoker() {
   UserController& user = UserController::GetInstance();
   user.BankRoll(user.BankRoll() + win.win);
   jackPotPanel_->ReduceBy(prize);
+  unshownJackpot_ += win.win;
   if (TableAnalytics* analytics = TableKitHooks::Get().analytics) analytics->LogJackPotWin(win.type);
   return win;
 }
@@ -207,6 +210,7 @@ engine::Routine BaseGameScene::AnimWinJackpotPoker(PokerJackpotWin win) {
   co_await Wait(0.5 + times.extraWait);
   if (chipController_ != nullptr) chipController_->MoveJackpotChip(static_cast<float>(times.chipTime));
   co_await Wait(1 + times.chipTime);
+  unshownJackpot_ -= win.win;
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win.win);
 }
 

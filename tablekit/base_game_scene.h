@@ -45,7 +45,8 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   // A named duration of the table, at its speed.
   engine::WaitAwaiter Wait(double seconds) const { return engine::Seconds(seconds * speed_); }
 
-  // The bankroll less the stakes on the felt that are not debited yet: what the player can bet.
+  // The bankroll as the player sees it and can bet it: less the stakes on the felt that are not
+  // debited yet, and less a jackpot that is booked but not shown yet.
   Money GetAvailableMoney() const;
 
   // When a round's cards start to be dealt: counts the round and keeps each bet above 0 as the
@@ -71,7 +72,8 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   // pot, all at once. Nothing without a server or panel, or for None.
   PokerJackpotWin WinJackpotPoker();
   // Shows a booked win: its message until the player taps it, the chips laid out and sent to the
-  // player, the money panel counting up. Closing the table meanwhile loses nothing.
+  // player, and last the money panel counting up by it, which until then leaves it out. Closing
+  // the table meanwhile loses nothing.
   engine::Routine AnimWinJackpotPoker(PokerJackpotWin win);
   // The chip time and the extra wait of a jackpot win's show, in seconds at speed 1.
   struct JackpotShowTimes {
@@ -135,6 +137,7 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   };
   std::vector<CommonListener> commonListeners_;
   std::vector<engine::Ref<engine::Button>> actions_;
+  Money unshownJackpot_;
   int sessionRoundCount_ = 0;
   bool showUltimateAio_ = false;
   bool ready_ = true;

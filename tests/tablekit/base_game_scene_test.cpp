@@ -301,6 +301,8 @@ TEST(BaseGameScene, ATappedDealTakesNoSecondTapUntilTheTableIsReadyAgain) {
   table.PlaceBet(100);
   table.DealButton().Tap();
   EXPECT_FALSE(table.DealButton().Interactable());
+  table.DealButton().SetInteractable(true);  // a button bar shown again meanwhile
+  table.DealButton().Tap();
   world->StepSeconds(1.1);
   ASSERT_EQ(table.revealed.size(), 1U);
   EXPECT_EQ(Bankroll(), before - 100 - 2 + table.revealed[0].payout);

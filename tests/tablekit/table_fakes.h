@@ -52,12 +52,15 @@ class StackedRandom final : public engine::Random {
 struct FakeMoneyPanel final : MoneyPanel {
   void UpdateMoneyValue(const Money& value, bool isWinMoney) override {
     shown.push_back(value);
+    displayed = value;
     wins += isWinMoney ? 1 : 0;
   }
   void Inc(const Money& increasedValue) override {
     increased.push_back(increasedValue);
+    displayed += increasedValue;
     incAt = engine::World::Current().GetClock().GameTime();
   }
+  Money displayed;  // where the counting ends
   std::vector<Money> shown;
   std::vector<Money> increased;
   int wins = 0;
