@@ -1,6 +1,7 @@
 #include "tablekit/base_game_scene.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/world.h"
 #include "shell/dialog_manager.h"

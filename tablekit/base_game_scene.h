@@ -10,7 +10,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -108,7 +107,7 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   virtual void OnBankrollChangedFromOutside() {}
   // The player accepted the higher-hand offer.
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
-  // Shows the bankroll less the pending stakes on the money panel.
+  // Shows GetAvailableMoney on the money panel.
   virtual void OnUserMoneyChange();
   virtual void OnClickGameRulePanel() {}
 

@@ -119,106 +119,64 @@ TEST(BaseGameScene, StakesOnTheFeltAreNotMoneyToBetAndOutsideChangesRefreshTheTa
 }
 
 TEST(BaseGameScene, TheCloudChecksReadTheConfigurationAndReconfigureTheAdsOnlyWhenItIsNew) {
+  using P = AdProvider;
   struct Case {
     const char* name;
-    bool singleGame;
-    const char* scene;
-    bool online;
-    int storedVersion;
-    std::map<std::string, AnyValue> cloud;
-    std::vector<std::string> reads;
-    int version;
-    bool newConfig;
-    std::vector<AdProvider> priorities;
-    std::vector<std::pair<int, int>> rewards;
-    std::pair<int, int> stored;  // reward type and interval; -1 where none is stored
-    std::vector<std::string> notices;
-    bool ultimate;
+    bool singleGame = false;
+    const char* scene = "StudPoker";
+    bool online = true;
+    int storedVersion = 1;
+    std::map<std::string, AnyValue> cloud = {};
+    std::vector<std::string> reads = {};
+    int version = 0;  // stored afterwards
+    bool newConfig = true;
+    std::vector<P> priorities = {};
+    std::vector<std::pair<int, int>> rewards = {};
+    std::pair<int, int> stored = {-1, -1};  // reward type and interval; -1 where none is stored
+    std::vector<std::string> notices = {"change log"};
+    bool ultimate = false;
   };
-  using P = AdProvider;
-  const std::string kVersion = "Config/ConfigVersion";
-  const std::string kAio = "Config/AioShowUlti";
+  const std::string version = "Config/ConfigVersion";
+  const std::string aio = "Config/AioShowUlti";
+  const std::string type = "Config/AdReward/AdRewardTypeConfig/";
+  const std::string interval = "Config/AdReward/AdRewardWinInterval/";
   const Case cases[] = {
-      {"offline: a version 0, stored, with nothing to configure",
-       false,
-       "StudPoker",
-       false,
-       1,
-       {},
-       {},
-       0,
-       true,
-       {},
-       {},
-       {-1, -1},
-       {"change log"},
-       false},
-      {"the stored version",
-       false,
-       "StudPoker",
-       true,
-       7,
-       {{kVersion, int64_t{7}}, {kAio, int64_t{1}}, {"Config/AdConfig/0", int64_t{1}}},
-       {kVersion, kAio},
-       7,
-       false,
-       {},
-       {},
-       {-1, -1},
-       {"change log"},
-       true},
-      {"a new version",
-       false,
-       "StudPoker",
-       true,
-       1,
-       {{kVersion, int64_t{8}},
-        {"Config/AdConfig/0", int64_t{3}},
-        {"Config/AdReward/AdRewardTypeConfig/0", int64_t{2}},
-        {"Config/AdReward/AdRewardWinInterval/0", std::string("5")}},
-       {kVersion, kAio, "Config/AdConfig/0", "Config/AdReward/AdRewardTypeConfig/0",
-        "Config/AdReward/AdRewardWinInterval/0"},
-       8,
-       true,
-       {P::MOBILE_NETWORK, P::VIDEO_NETWORK},
-       {{2, 5}},
-       {2, 5},
-       {"change log"},
-       false},
-      {"a new version without its reward interval",
-       false,
-       "StudPoker",
-       true,
-       1,
-       {{kVersion, int64_t{8}},
-        {"Config/AdConfig/0", int64_t{9}},
-        {"Config/AdReward/AdRewardTypeConfig/0", int64_t{2}}},
-       {kVersion, kAio, "Config/AdConfig/0", "Config/AdReward/AdRewardTypeConfig/0",
-        "Config/AdReward/AdRewardWinInterval/0"},
-       8,
-       true,
-       {},
-       {},
-       {2, -1},
-       {"change log"},
-       false},
-      {"a single-game edition reads its game's settings",
-       true,
-       "BlackJack",
-       true,
-       1,
-       {{kVersion, int64_t{2}},
-        {"Config/AdConfig/3", int64_t{2}},
-        {"Config/AdReward/AdRewardTypeConfig/3", int64_t{1}},
-        {"Config/AdReward/AdRewardWinInterval/3", int64_t{4}}},
-       {kVersion, "Config/AdConfig/3", "Config/AdReward/AdRewardTypeConfig/3", "Config/AdReward/AdRewardWinInterval/3"},
-       2,
-       true,
-       {P::VIDEO_NETWORK},
-       {{1, 4}},
-       {1, 4},
-       {"change log isolate", "game list"},
-       false},
+      {.name = "offline: version 0 is new and stored, and nothing configures the ads", .online = false},
+      {.name = "the stored version",
+       .storedVersion = 7,
+       .cloud = {{version, int64_t{7}}, {aio, int64_t{1}}, {"Config/AdConfig/0", int64_t{1}}},
+       .reads = {version, aio},
+       .version = 7,
+       .newConfig = false,
+       .ultimate = true},
+      {.name = "a new version",
+       .cloud = {{version, int64_t{8}},
+                 {"Config/AdConfig/0", int64_t{3}},
+                 {type + "0", int64_t{2}},
+                 {interval + "0", std::string("5")}},
+       .reads = {version, aio, "Config/AdConfig/0", type + "0", interval + "0"},
+       .version = 8,
+       .priorities = {P::MOBILE_NETWORK, P::VIDEO_NETWORK},
+       .rewards = {{2, 5}},
+       .stored = {2, 5}},
+      {.name = "a new version without its reward interval",
+       .cloud = {{version, int64_t{8}}, {"Config/AdConfig/0", int64_t{9}}, {type + "0", int64_t{2}}},
+       .reads = {version, aio, "Config/AdConfig/0", type + "0", interval + "0"},
+       .version = 8,
+       .stored = {2, -1}},
+      {.name = "a single-game edition reads its own game's settings",
+       .singleGame = true,
+       .scene = "BlackJack",
+       .cloud = {{version, int64_t{2}},
+                 {"Config/AdConfig/3", int64_t{2}},
+                 {type + "3", int64_t{1}},
+                 {interval + "3", int64_t{4}}},
+       .reads = {version, "Config/AdConfig/3", type + "3", interval + "3"},
+       .version = 2,
+       .priorities = {P::VIDEO_NETWORK},
+       .rewards = {{1, 4}},
+       .stored = {1, 4},
+       .notices = {"change log isolate", "game list"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
