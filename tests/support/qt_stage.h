@@ -27,8 +27,10 @@ inline void EnsureQtApp() {
 
 class QtStage {
  public:
-  // qml: file path under assets/qml (without .qml) to its text.
-  explicit QtStage(const std::map<std::string, std::string>& qml = {}, bool autoStep = false) {
+  // qml: file path under assets/qml (without .qml) to its text. assetsDir: real assets to use
+  // instead (the qml map is then ignored).
+  explicit QtStage(const std::map<std::string, std::string>& qml = {}, bool autoStep = false,
+                   const std::filesystem::path& assetsDir = {}) {
     EnsureQtApp();
     std::random_device device;
     dir_ = std::filesystem::temp_directory_path() / ("baize-stage-" + std::to_string(device()));
@@ -41,7 +43,7 @@ class QtStage {
     std::filesystem::create_directories(dir_ / "assets");
     engine::WorldOptions options;
     options.dataDir = dir_ / "data";
-    options.assetsDir = dir_ / "assets";
+    options.assetsDir = assetsDir.empty() ? dir_ / "assets" : assetsDir;
     options.seed = 1;
     world_ = std::make_unique<engine::World>(std::move(options));
     engine::HostOptions host;

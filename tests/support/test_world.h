@@ -15,7 +15,9 @@ namespace baize::testing {
 
 class TestWorld {
  public:
-  explicit TestWorld(uint64_t seed = 1) : seed_(seed) {
+  // assetsDir: the resources (texts, sounds) the world reads; none when empty.
+  explicit TestWorld(uint64_t seed = 1, std::filesystem::path assetsDir = {})
+      : seed_(seed), assetsDir_(std::move(assetsDir)) {
     std::random_device device;
     dir_ = std::filesystem::temp_directory_path() / ("baize-test-" + std::to_string(device()));
     std::filesystem::create_directories(dir_);
@@ -57,6 +59,7 @@ class TestWorld {
   void Open() {
     engine::WorldOptions options;
     options.dataDir = dir_;
+    options.assetsDir = assetsDir_;
     options.seed = seed_;
     options.utcNow = [this] { return UtcNow(); };
     world_ = std::make_unique<engine::World>(std::move(options));
@@ -69,6 +72,7 @@ class TestWorld {
   }
 
   uint64_t seed_;
+  std::filesystem::path assetsDir_;
   std::filesystem::path dir_;
   std::unique_ptr<engine::World> world_;
   int64_t utcBase_ = 1'700'000'000'000;

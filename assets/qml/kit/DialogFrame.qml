@@ -11,6 +11,7 @@ Item {
     // Empty hides the second button.
     property string cancelText: ""
     property int panelWidth: 960
+    property int messageSize: Theme.textM
     default property alias content: extra.data
 
     width: Theme.canvasWidth
@@ -81,7 +82,7 @@ Item {
                 lineHeight: 1.2
                 color: Theme.cream
                 font.family: Theme.uiFamily
-                font.pixelSize: Theme.textM
+                font.pixelSize: dialog.messageSize
             }
             Item {
                 id: extra

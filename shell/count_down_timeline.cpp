@@ -1,0 +1,70 @@
+#include "shell/count_down_timeline.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "engine/world.h"
+
+namespace baize {
+
+namespace {
+constexpr int kGlareParticles = 2;
+// The colour is refreshed every third frame; the eye sees no difference.
+constexpr int kColorEveryFrames = 3;
+
+// Green while most of the turn is left, yellow at half time, red at the end.
+engine::Color ColorAt(float fill) {
+  const float left = 1 - fill;
+  return left > 0.5F ? engine::Color{2 * (1 - left), 1, 0, 1} : engine::Color{1, 2 * left, 0, 1};
+}
+}  // namespace
+
+void CountDownTimeline::StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat) {
+  seat_ = seat;
+  StopCountDown();
+  SetFill(time->TimeLimit > 0 ? 1 - time->CurTime / time->TimeLimit : 0);
+  if (ring_) ring_->SetActive(true);
+  run_ = StartRoutine(Run(std::move(time)));
+}
+
+void CountDownTimeline::StopCountDown() {
+  if (ring_) ring_->SetActive(false);
+  StopRoutine(run_);
+}
+
+engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> time) {
+  if (glare_ != nullptr) glare_->Emit(kGlareParticles);
+  const engine::Clock& clock = GetWorld().GetClock();
+  const double start = clock.GameTime();
+  const double end = start + time->CurTime;
+  const float timeLeft = time->CurTime;
+  const float origin = Fill();
+  const float xFac = 1 - origin;
+  int frames = 0;
+  while (true) {
+    const double now = std::min(clock.GameTime(), end);
+    // No time left at all: the turn is over, the ring full.
+    const float progress = timeLeft > 0 ? static_cast<float>((now - start) / timeLeft) * xFac : xFac;
+    const float fill = origin + progress;
+    SetFill(fill);
+    if (trail_ != nullptr) trail_->UpdatePos(fill);
+    if (++frames % kColorEveryFrames == 0 && ring_) ring_->SetTint(ColorAt(fill));
+    time->CurTime -= clock.FrameTime();
+    if (now >= end) co_return;
+    co_await engine::NextFrame();
+  }
+}
+
+float CountDownTimeline::Fill() const {
+  const auto* sprite = ring_ ? std::get_if<engine::SpriteVisual>(&ring_->GetVisual()) : nullptr;
+  return sprite != nullptr ? sprite->fillAmount : 0;
+}
+
+void CountDownTimeline::SetFill(float fill) {
+  if (!ring_) return;
+  if (auto* sprite = std::get_if<engine::SpriteVisual>(&ring_->GetVisual()); sprite && sprite->fillAmount != fill) {
+    std::get<engine::SpriteVisual>(ring_->EditVisual()).fillAmount = fill;
+  }
+}
+
+}  // namespace baize

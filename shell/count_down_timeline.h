@@ -1,0 +1,41 @@
+// CountDownTimeline: the turn-timer ring. It fills up as the turn's time runs out, from green at
+// the start through yellow at half time to red at the end, and takes the elapsed time off the
+// turn's clock as it goes.
+#pragma once
+
+#include <memory>
+
+#include "engine/component.h"
+#include "engine/node.h"
+#include "engine/particle_emitter.h"
+#include "shell/stud5_time_count_down_model.h"
+#include "shell/trail_count_down.h"
+
+namespace baize {
+
+class CountDownTimeline : public engine::Component {
+ public:
+  // ring: the filled image (a sprite with a fill); glare and trail may be absent.
+  explicit CountDownTimeline(engine::NodeRef ring, engine::ParticleEmitter* glare = nullptr,
+                             TrailCountDown* trail = nullptr)
+      : ring_(std::move(ring)), glare_(glare), trail_(trail) {}
+
+  // Shows the ring filled as far as the turn has gone and runs it to full at the turn's end,
+  // where it stays. A new start ends the run before it.
+  void StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat);
+  void StopCountDown();
+  int Seat() const { return seat_; }
+
+ private:
+  engine::Routine Run(std::shared_ptr<Stud5TimeCountDownModel> time);
+  float Fill() const;
+  void SetFill(float fill);
+
+  engine::NodeRef ring_;
+  engine::ParticleEmitter* glare_;
+  TrailCountDown* trail_;
+  engine::RoutineHandle run_;
+  int seat_ = 0;
+};
+
+}  // namespace baize

@@ -1,0 +1,62 @@
+#include "shell/custom_slider.h"
+
+#include "shell/audio_name.h"
+#include "shell/money_text.h"
+#include "shell/number_rounding.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+namespace {
+constexpr int kStepsOfMaximum = 20;
+
+engine::Button* ButtonOf(engine::Node& node) { return node.GetComponent<engine::Button>(); }
+}  // namespace
+
+void CustomSlider::Awake() {
+  engine::Node& node = GetNode();
+  slider_ = node.Require("slider").GetComponent<engine::Slider>();
+  currentBetMoneyText_ = node.Require("amount").GetRef();
+  if (auto* minus = ButtonOf(node.Require("minus"))) minus->AddOnClick([this] { OnClickMinus(); });
+  if (auto* plus = ButtonOf(node.Require("plus"))) plus->AddOnClick([this] { OnClickPlus(); });
+  if (slider_ != nullptr) {
+    slider_->AddOnValueChanged([this](float) {
+      SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+      ShowAmount();
+    });
+  }
+}
+
+void CustomSlider::Start() {
+  if (slider_ != nullptr) slider_->SetRange(slider_->Min(), slider_->Max(), true);
+}
+
+void CustomSlider::Show() { GetNode().SetActive(true); }
+
+void CustomSlider::InitThenShow(const Money& minValue, const Money& maxValue, const Money& defaultValue) {
+  Show();
+  if (slider_ == nullptr) return;
+  slider_->SetRange(static_cast<float>(minValue.ToDouble()), static_cast<float>(maxValue.ToDouble()), true);
+  const Money start = defaultValue.IsZero() ? (minValue + maxValue) / 2 : defaultValue;
+  slider_->SetValue(static_cast<float>(start.ToDouble()));
+  ShowAmount();
+  stepValue_ = Utility::GetStepValue(maxValue, kStepsOfMaximum);
+}
+
+int64_t CustomSlider::GetCurrentValue() const {
+  return slider_ != nullptr ? static_cast<int64_t>(slider_->Value()) : 0;
+}
+
+void CustomSlider::OnClickMinus() {
+  if (slider_ != nullptr) slider_->SetValue(static_cast<float>((Money(GetCurrentValue()) - stepValue_).ToDouble()));
+}
+
+void CustomSlider::OnClickPlus() {
+  if (slider_ != nullptr) slider_->SetValue(static_cast<float>((Money(GetCurrentValue()) + stepValue_).ToDouble()));
+}
+
+void CustomSlider::ShowAmount() {
+  if (currentBetMoneyText_) currentBetMoneyText_->SetText(Utility::ConvertToKM(Money(GetCurrentValue())));
+}
+
+}  // namespace baize

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "shell/popup_animation.h"
+#include "shell/popup_maker.h"
+#include "shell/progress_routine.h"
+#include "shell/scene_object_utils_new_ver.h"
+#include "shell/ui_hooks.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+class PopupTest : public ::testing::Test {
+ protected:
+  Node& MakePopup() { return Node::Create(world->LayerRoot(engine::Layer::TopUi), "popup"); }
+  testing::TestWorld world;
+};
+
+TEST_F(PopupTest, ShowFadesInAndGrowsWithAnOvershootThenCallsBack) {
+  Node& popup = MakePopup();
+  popup.SetActive(false);
+  int shown = 0;
+  Utility::AnimShow(popup, [&] { ++shown; });
+  EXPECT_TRUE(popup.ActiveSelf());
+  EXPECT_EQ(popup.GroupAlpha(), 0);
+  EXPECT_EQ(popup.LocalScale().x, 0);
+  float largest = 0;
+  for (int frame = 1; frame <= 36; ++frame) {
+    world.Frames(1);
+    largest = std::max(largest, popup.LocalScale().x);
+    if (frame == 21) EXPECT_EQ(popup.GroupAlpha(), 1) << "faded in after 0.35 s";
+    EXPECT_EQ(shown, frame == 36 ? 1 : 0) << "called back when the scale lands, at 0.6 s; frame " << frame;
+  }
+  EXPECT_GT(largest, 1.05F);
+  EXPECT_EQ(popup.LocalScale().x, 1);
+}
+
+TEST_F(PopupTest, HideDeactivatesUnlessACallbackDecides) {
+  Node& plain = MakePopup();
+  Utility::AnimHide(plain);
+  EXPECT_TRUE(Utility::IsHiding(plain));
+  world.Frames(29);
+  EXPECT_TRUE(plain.ActiveSelf());
+  world.Frames(1);
+  EXPECT_FALSE(plain.ActiveSelf()) << "0.5 s";
+  EXPECT_FALSE(Utility::IsHiding(plain));
+
+  Node& decided = MakePopup();
+  int called = 0;
+  Utility::AnimHide(decided, [&] { ++called; });
+  world.Frames(30);
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(decided.ActiveSelf()) << "left to the callback";
+  EXPECT_EQ(decided.GroupAlpha(), 0);
+}
+
+TEST_F(PopupTest, AShowAndAHideOnOneObjectCancelEachOther) {
+  Node& popup = MakePopup();
+  Utility::AnimHide(popup);
+  world.Frames(15);
+  int shown = 0;
+  Utility::AnimShow(popup, [&] { ++shown; });
+  world.Frames(60);
+  EXPECT_TRUE(popup.ActiveSelf()) << "the old fade must not switch the reopened popup off";
+  EXPECT_EQ(popup.GroupAlpha(), 1);
+  EXPECT_EQ(shown, 1);
+
+  Utility::AnimShow(popup, [&] { ++shown; });
+  world.Frames(10);
+  Utility::AnimHide(popup);
+  world.Frames(60);
+  EXPECT_FALSE(popup.ActiveSelf());
+  EXPECT_EQ(shown, 1) << "the cut-short show never calls back";
+}
+
+struct FixedSpeed : GameSpeedSource {
+  float speed = 1;
+  float GetGameSpeed() const override { return speed; }
+};
+
+TEST_F(PopupTest, TheProgressRoutineRisesToOneOverTheScaledDurationThenEnds) {
+  FixedSpeed table;
+  table.speed = 1.6F;
+  UiHooks::Get().table = &table;
+  Node& owner = MakePopup();
+  auto& runner = owner.AddComponent<engine::Component>();
+  std::vector<float> progress;
+  std::vector<double> at;
+  int finals = 0;
+  runner.StartRoutine(Utility::AnimUpdate(
+      1.0F,
+      [&](float p) {
+        progress.push_back(p);
+        at.push_back(world->GetClock().RealTime());
+      },
+      [&] {
+        EXPECT_EQ(progress.back(), 1) << "final comes after the last report";
+        ++finals;
+      },
+      0.1F));
+  EXPECT_TRUE(progress.empty()) << "the delay comes first";
+  world.Frames(200);
+  ASSERT_EQ(finals, 1);
+  EXPECT_EQ(progress.front(), 0);
+  EXPECT_EQ(progress.back(), 1);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  // 1.6 s in steps of 1.6 / 30 s, which the 60 Hz frames round up to four frames.
+  EXPECT_NEAR(at.back() - at.front(), 1.6, 4.0 / 60 + 1e-9);
+  EXPECT_NEAR(at[1] - at[0], 4.0 / 60, 1e-9);
+  EXPECT_NEAR(at.front(), 0.1, 1.0 / 60 + 1e-9);
+
+  int onlyFinal = 0;
+  int updates = 0;
+  runner.StartRoutine(Utility::AnimUpdate(0, [&](float) { ++updates; }, [&] { ++onlyFinal; }));
+  EXPECT_EQ(onlyFinal, 1);
+  EXPECT_EQ(updates, 0);
+}
+
+TEST_F(PopupTest, APanelFromATemplateFillsItsCanvasAtScaleOneAsAskedActive) {
+  Node& canvas = Node::Create(world->LayerRoot(engine::Layer::GameUi), "gamePlayCanvas");
+  canvas.SetSize({1920, 1080});
+  Node& panel = Utility::CreateInstance("prefab/Rules", "gamePlayCanvas", false);
+  EXPECT_EQ(panel.Parent(), &canvas);
+  EXPECT_TRUE(panel.Stretched());
+  EXPECT_EQ(panel.Size(), (engine::Vec2{1920, 1080}));
+  EXPECT_EQ(panel.LocalScale(), engine::Vec3::One());
+  EXPECT_EQ(panel.LocalPosition(), engine::Vec3{});
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_EQ(std::get<engine::TemplateVisual>(panel.GetVisual()).path, "prefab/Rules");
+
+  Node& added = SceneObjectUtilsNewVer::AddPanelToCanvas("prefab/ChangeLog", "functionCanvas");
+  EXPECT_TRUE(added.ActiveSelf());
+  ASSERT_NE(added.Parent(), nullptr);
+  EXPECT_EQ(added.Parent()->Name(), "functionCanvas");
+  EXPECT_EQ(added.Parent()->Parent(), &world->LayerRoot(engine::Layer::TopUi)) << "a missing canvas is made on top";
+  EXPECT_EQ(&Utility::FindCanvas("functionCanvas"), added.Parent()) << "and found again";
+}
+
+}  // namespace
+}  // namespace baize
