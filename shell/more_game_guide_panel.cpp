@@ -1,0 +1,86 @@
+#include "shell/more_game_guide_panel.h"
+
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/app_clock.h"
+#include "shell/game_setting.h"
+#include "shell/more_game_effect.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+#include "shell/popup_animation.h"
+#include "shell/popup_maker.h"
+#include "shell/resource_define.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+void MoreGameGuidePanel::Awake() {
+  engine::Node& guide = GetNode().Require("panelGuide");
+  panelGuide_ = guide.GetRef();
+  panelMoreGameButton_ = GetNode().Require("panelMoreGameButton").GetRef();
+  if (auto* ok = guide.Require("ok").GetComponent<engine::Button>()) {
+    ok->AddOnClick([this] {
+      SoundManager::PlayButtonTapSound();
+      OnClickOK();
+    });
+  }
+}
+
+void MoreGameGuidePanel::OnClickOK() {
+  engine::Node* guide = panelGuide_.get();
+  engine::Node* button = panelMoreGameButton_.get();
+  if (guide == nullptr || button == nullptr) return;
+  if (auto* ok = guide->Require("ok").GetComponent<engine::Button>()) ok->SetInteractable(false);
+  engine::Vec3 target = button->LocalPosition();
+  if (guide->Parent() != button->Parent() && guide->Parent() != nullptr) {
+    const engine::Vec2 from = guide->Parent()->WorldPosition();
+    const engine::Vec2 to = button->WorldPosition();
+    target = {to.x - from.x, to.y - from.y, 0};
+  }
+  engine::tween::MoveTo(*guide, target, kShrinkSeconds);
+  engine::NodeRef panel = GetNode().GetRef();
+  engine::tween::ScaleTo(*guide, kShrinkScale, kShrinkSeconds).OnComplete([panel] {
+    if (engine::Node* node = panel.get()) node->SetActive(false);
+  });
+}
+
+}  // namespace baize
+
+namespace baize::Utility {
+
+namespace {
+constexpr float kTapHereSize = 34;
+// From the ring's centre to the pulsing word beside it.
+constexpr float kTapHereOffset = 170;
+}  // namespace
+
+void ShowMoreGameGuide() {
+  engine::World& world = engine::World::Current();
+  engine::Node& panel =
+      CreateInstance(ResourceDefine::MORE_GAME_GUIDE_PATH, GameSetting::FUNCTION_CANVAS_NAME, true);
+  panel.AddComponent<MoreGameGuidePanel>();
+  // The note points at the scene's own menu button, wherever the bar holds it on this screen.
+  if (engine::Node* marker = panel.Find("panelMoreGameButton")) {
+    for (const engine::Node* layer : {&world.LayerRoot(engine::Layer::GameUi), &world.LayerRoot(engine::Layer::Table)}) {
+      if (engine::Node* menu = layer->Find("menu")) {
+        marker->SetWorldPosition(menu->WorldPosition());
+        break;
+      }
+    }
+  }
+  if (engine::Node* marker = panel.Find("panelMoreGameButton")) {
+    engine::LabelVisual tap;
+    tap.text = world.Texts().Get("guide.tapHere");
+    tap.face = engine::FontFace::Title;
+    tap.bold = true;
+    tap.fontSize = kTapHereSize;
+    engine::Node& label = engine::Node::Create(*marker, "tapHere", tap);
+    label.SetLocalPosition({kTapHereOffset, 0, 0});
+    label.AddComponent<MoreGameEffect>();
+  }
+  AnimShow(panel);
+  MyPlayerDataSaver::SetLong(PlayerPrefKey::LastTimeShowMoreGame, VietnamNowTicks());
+}
+
+}  // namespace baize::Utility
