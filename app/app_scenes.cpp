@@ -16,11 +16,10 @@ void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
   RegisterTestScene(world);
   for (const GameEntry& game : games) {
     auto build = game.buildTable;
-    world.Scenes().Register(std::string(Utility::GetGameSceneNameFromGameType(game.type)),
-                            [build](engine::Node& root) {
-                              if (build) build(root);
-                              AddTableMenus(root);
-                            });
+    world.Scenes().Register(std::string(Utility::GetGameSceneNameFromGameType(game.type)), [build](engine::Node& root) {
+      if (build) build(root);
+      AddTableMenus(root);
+    });
   }
 }
 

@@ -92,7 +92,10 @@ ChangeGAmePanelGameIcon& ChangeGamePanelController::AddTile(MenuTab tab, GameTyp
   } else {
     auto& effect = marker.AddComponent<ChangeGamePanelNewGameEffect>();
     // On All the light is the menu's own, shown once the menu has opened; elsewhere the tile's.
-    if (lightsForMenu) newGameEffect_ = &effect;
+    if (lightsForMenu) {
+      newGameEffect_ = &effect;
+      icon.LeaveMarkerToMenu();
+    }
   }
   if (game == GameType::ULTIMATE_TEXAS_HOLDEM) ultimateIcons_.push_back(tile.GetRef());
   tiles_[static_cast<size_t>(tab)].push_back(&icon);

@@ -31,7 +31,10 @@ void ChangeGAmePanelGameIcon::Awake() {
 }
 
 void ChangeGAmePanelGameIcon::Start() {
-  if (ChangeGamePanelNewGameEffect* effect = NewGameEffect()) effect->Init();
+  if (ChangeGamePanelNewGameEffect* effect = NewGameEffect()) {
+    effect->Init();
+    if (!markerByMenu_) effect->DoAnim();
+  }
   playingText_->SetActive(isCurrent_);
 }
 

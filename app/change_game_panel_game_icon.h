@@ -21,6 +21,9 @@ class ChangeGAmePanelGameIcon : public engine::Component {
   // A game of the collection; isCurrent: its table is the one open now.
   ChangeGAmePanelGameIcon(GameType myGameType, bool isCurrent) : myGameType_(myGameType), isCurrent_(isCurrent) {}
 
+  // The menu shows and hides this tile's light itself; otherwise it runs from the tile's start.
+  void LeaveMarkerToMenu() { markerByMenu_ = true; }
+
   GameType MyGameType() const { return myGameType_; }
   bool IsCurrent() const { return isCurrent_; }
   ChangeGamePanelNewGameEffect* NewGameEffect() const;
@@ -39,6 +42,7 @@ class ChangeGAmePanelGameIcon : public engine::Component {
  private:
   GameType myGameType_;
   bool isCurrent_;
+  bool markerByMenu_ = false;
   std::string storeUrl_;
   engine::NodeRef newGameEffect_;
   engine::NodeRef playingText_;

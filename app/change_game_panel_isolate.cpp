@@ -137,9 +137,8 @@ void ChangeGamePanelIsolate::OnClickShow() {
     isFirstStart_ = false;
     auto* scroll = view_->Require("scroll").GetComponent<engine::ScrollView>();
     if (scroll == nullptr) return;
-    engine::tween::Value(scroll->NormalizedPosition(), 1, kFirstScrollSeconds, [scroll](float position) {
-      scroll->SetNormalizedPosition(position);
-    });
+    engine::tween::Value(scroll->NormalizedPosition(), 1, kFirstScrollSeconds,
+                         [scroll](float position) { scroll->SetNormalizedPosition(position); });
   });
   if (StatPage* page = Slot().statPage; page != nullptr && view.Require("statPanel").ActiveSelf()) {
     page->Fill(view.Require("statPanel"), Utility::GetCurrentGameType());

@@ -5,8 +5,8 @@
 namespace baize::app {
 
 void ChangeGamePanelNewGameEffect::Init() {
-  SceneObjectUtilsNewVer::MoveCurveRect(GetNode(), {0, 0, 0}, kHalfWidth, kHalfHeight, kCornerRadius, kStep,
-                                        kAngleStep, 0, {}, 0);
+  SceneObjectUtilsNewVer::MoveCurveRect(GetNode(), {0, 0, 0}, kHalfWidth, kHalfHeight, kCornerRadius, kStep, kAngleStep,
+                                        0, {}, 0);
 }
 
 }  // namespace baize::app

@@ -8,7 +8,7 @@ namespace baize::app {
 
 class ChangeGamePanelNewGameEffect : public engine::Component {
  public:
-  // The path round a 220-unit icon.
+  // The path round a 200-unit icon, a little outside its edge.
   static constexpr float kHalfWidth = 110;
   static constexpr float kHalfHeight = 110;
   static constexpr float kCornerRadius = 45;

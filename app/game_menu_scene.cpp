@@ -4,6 +4,9 @@
 #include "app/change_game_panel_controller.h"
 #include "app/table_menus.h"
 #include "engine/world.h"
+#include "shell/game_setting.h"
+#include "shell/messenger_define.h"
+#include "shell/slot_machine_ticket_store.h"
 #include "shell/table_menus.h"
 
 namespace baize::app {
@@ -13,10 +16,14 @@ using engine::Node;
 
 namespace {
 
-// What a table's start would do for the change log, here where no table is.
+// What a table's start would do, here where no table is: keep the day's free tickets when the
+// award comes, and check the change log.
 class MenuSceneStart final : public engine::Component {
  protected:
   void Start() override {
+    GetWorld().Bus().AddListener<>(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [] {
+      SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_DAILY_TICKET, true);
+    });
     GetWorld().Delays().After(kChangeLogCheckDelay, GetNode(), [] {
       if (TableMenus* menus = TableMenuHooks::Get().menus) menus->CheckChangeLog();
     });

@@ -20,8 +20,8 @@ void IsolateChangeLog::Awake() {
 }
 
 IsolateChangeLog& IsolateChangeLog::Show(const std::string& gameName, const std::string& storeUrl) {
-  engine::Node& panel = Utility::CreateInstance(ResourceDefine::ISOLATE_CHANGE_LOG_PREFAB_PATH,
-                                                GameSetting::FUNCTION_CANVAS_NAME, true);
+  engine::Node& panel =
+      Utility::CreateInstance(ResourceDefine::ISOLATE_CHANGE_LOG_PREFAB_PATH, GameSetting::FUNCTION_CANVAS_NAME, true);
   auto& notice = panel.AddComponent<IsolateChangeLog>();
   notice.SetInfo(gameName, storeUrl);
   notice.SetButtonsEnabled(true);

@@ -51,9 +51,8 @@ constexpr MenuPlace kPlaces[] = {
 };
 
 const MenuPlace* Place(GameType game) {
-  const auto* found = std::find_if(std::begin(kPlaces), std::end(kPlaces), [game](const MenuPlace& p) {
-    return p.game == game;
-  });
+  const auto* found =
+      std::find_if(std::begin(kPlaces), std::end(kPlaces), [game](const MenuPlace& p) { return p.game == game; });
   return found == std::end(kPlaces) ? nullptr : found;
 }
 

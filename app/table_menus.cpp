@@ -67,8 +67,9 @@ void AddTableMenus(Node& root) {
     OnMenuButton(bar, [&menu] { menu.Show(); });
     return;
   }
-  Node& view = Node::Instantiate(top, "menu/GameMenuIsolate", "gameMenuIsolate");
-  auto& menu = view.AddComponent<ChangeGamePanelIsolate>(bar ? bar->Find("menu") : nullptr);
+  Node& holder = Node::Create(top, "gameMenuIsolate");
+  Node::Instantiate(holder, "menu/GameMenuIsolate", "view");
+  auto& menu = holder.AddComponent<ChangeGamePanelIsolate>(bar ? bar->Find("menu") : nullptr);
   OnMenuButton(bar, [&menu] { menu.OnClickShow(); });
   Node& changeLog = Node::Create(top, "changeLogIsolate");
   Node::Instantiate(changeLog, "menu/ChangeLogIsolate", "view");

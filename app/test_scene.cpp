@@ -25,9 +25,7 @@ constexpr float kMostJackpotSeconds = 7.2F;
 
 std::string Shown(bool value) { return value ? "True" : "False"; }
 
-Utility::PixelImage ToPixels(engine::RasterImage image) {
-  return {image.width, image.height, std::move(image.pixels)};
-}
+Utility::PixelImage ToPixels(engine::RasterImage image) { return {image.width, image.height, std::move(image.pixels)}; }
 
 }  // namespace
 

@@ -57,12 +57,12 @@ constexpr float kTapHereOffset = 170;
 
 void ShowMoreGameGuide() {
   engine::World& world = engine::World::Current();
-  engine::Node& panel =
-      CreateInstance(ResourceDefine::MORE_GAME_GUIDE_PATH, GameSetting::FUNCTION_CANVAS_NAME, true);
+  engine::Node& panel = CreateInstance(ResourceDefine::MORE_GAME_GUIDE_PATH, GameSetting::FUNCTION_CANVAS_NAME, true);
   panel.AddComponent<MoreGameGuidePanel>();
   // The note points at the scene's own menu button, wherever the bar holds it on this screen.
   if (engine::Node* marker = panel.Find("panelMoreGameButton")) {
-    for (const engine::Node* layer : {&world.LayerRoot(engine::Layer::GameUi), &world.LayerRoot(engine::Layer::Table)}) {
+    for (const engine::Node* layer :
+         {&world.LayerRoot(engine::Layer::GameUi), &world.LayerRoot(engine::Layer::Table)}) {
       if (engine::Node* menu = layer->Find("menu")) {
         marker->SetWorldPosition(menu->WorldPosition());
         break;

@@ -25,7 +25,7 @@ class NotchDeviceSupporter : public engine::Component {
 
  private:
   std::vector<engine::NodeRef> listRect_;
-  bool isTest_;                          
+  bool isTest_;
 };
 
 }  // namespace baize

@@ -5,6 +5,7 @@
 #include "shell/dialog_manager.h"
 #include "shell/online_hooks.h"
 #include "shell/slot_machine_ticket_store.h"
+#include "shell/slot_machine_time_counter.h"
 #include "shell/slot_machine_time_counter_text.h"
 
 namespace baize {
@@ -23,6 +24,9 @@ void TopBarController::Awake() {
   engine::Node& button = GetNode().Require("slotMachine");
   slotMachineNotice_ = button.Require("slotMachineNotice").GetRef();
   engine::Node& awardTime = button.Require("awardTime");
+  // The count-down first ticks a second in: until then the bar shows the time left already.
+  SlotMachineTimeCounter::Init();
+  awardTime.SetText(SlotMachineTimeCounterText::FormatTimeLeft(SlotMachineTimeCounter::GetTimeSpanLeft()));
   if (awardTime.GetComponent<SlotMachineTimeCounterText>() == nullptr) {
     awardTime.AddComponent<SlotMachineTimeCounterText>();
   }

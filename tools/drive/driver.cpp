@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -31,6 +32,8 @@ namespace {
 
 // A game that wants its rounds counted by `monkey` broadcasts this, without arguments.
 constexpr const char* kRoundEnded = "RoundEnded";
+// The longest of the look's own transitions, in real milliseconds.
+constexpr int kLookSettleMs = 250;
 // How long `monkey` waits for something to tap before it gives up.
 constexpr double kStarvedSeconds = 120;
 // The table's own buttons are tapped this many times as often as the bars' and menus'.
@@ -302,6 +305,9 @@ std::string Driver::Wait(double seconds) {
 }
 
 std::string Driver::Shot(const std::string& file) {
+  // The look's own feedback (a tab sliding over, a pressed button) runs on Qt's clock, not the
+  // world's: give it the moment it takes, so that the picture shows where it settles.
+  QTest::qWait(kLookSettleMs);
   QImage image = host_->Window().grabWindow();
   if (image.isNull() || !image.save(QString::fromStdString(file))) return Error("cannot write " + file);
   return "ok " + file + " " + std::to_string(image.width()) + "x" + std::to_string(image.height());

@@ -12,7 +12,7 @@ Item {
     height: Theme.canvasHeight
 
     readonly property int columns: 5
-    readonly property int tileGap: 26
+    readonly property int tileGap: 24
 
     Rectangle {
         x: -Theme.bleed
@@ -103,12 +103,24 @@ Item {
                 id: content
                 objectName: "content"
                 width: scroll.width
-                topPadding: 12
-                bottomPadding: 12
-                Grid { objectName: "allPanel"; columns: menu.columns; spacing: menu.tileGap }
-                Grid { objectName: "pokerPanel"; columns: menu.columns; spacing: menu.tileGap }
-                Grid { objectName: "blackjackPanel"; columns: menu.columns; spacing: menu.tileGap }
-                Grid { objectName: "otherPanel"; columns: menu.columns; spacing: menu.tileGap }
+                topPadding: 8
+                bottomPadding: 8
+                Grid { objectName: "allPanel"; anchors.horizontalCenter: parent.horizontalCenter; columns: menu.columns; spacing: menu.tileGap }
+                Grid { objectName: "pokerPanel"; anchors.horizontalCenter: parent.horizontalCenter; columns: menu.columns; spacing: menu.tileGap }
+                Grid { objectName: "blackjackPanel"; anchors.horizontalCenter: parent.horizontalCenter; columns: menu.columns; spacing: menu.tileGap }
+                Grid { objectName: "otherPanel"; anchors.horizontalCenter: parent.horizontalCenter; columns: menu.columns; spacing: menu.tileGap }
+            }
+        }
+        Rectangle {
+            // The list fades out under its lower edge, so a cut row reads as "more below".
+            x: scroll.x
+            y: scroll.y + scroll.height - height
+            width: scroll.width
+            height: 56
+            visible: scroll.contentHeight > scroll.height + 1 && !scroll.atYEnd
+            gradient: Gradient {
+                GradientStop { position: 0; color: Qt.rgba(0.055, 0.102, 0.086, 0) }
+                GradientStop { position: 1; color: Theme.dialogFill }
             }
         }
         Rectangle {

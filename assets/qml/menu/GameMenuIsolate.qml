@@ -162,8 +162,8 @@ Item {
                 Flickable {
                     id: scroll
                     objectName: "scroll"
-                    width: 3 * 320 + 2 * 26 + 12
-                    height: Math.min(contentHeight, 2 * 340 + 26 + 8)
+                    width: 3 * 320 + 2 * 24 + 12
+                    height: Math.min(contentHeight, 2 * 300 + 24 + 12)
                     clip: true
                     contentWidth: width
                     contentHeight: content.height
@@ -176,7 +176,7 @@ Item {
                         topPadding: 12
                         leftPadding: 12
                         columns: 3
-                        spacing: 26
+                        spacing: 24
                     }
                 }
             }

@@ -15,7 +15,7 @@ Item {
     property bool fresh: false
 
     width: 320
-    height: 340
+    height: 300
 
     Item {
         id: body
@@ -34,17 +34,17 @@ Item {
 
         Text {
             textFormat: Text.PlainText  // names from people and the cloud are never markup
-            x: 14
-            y: 258
-            width: parent.width - 28
-            height: 72
+            x: 12
+            y: 218
+            width: parent.width - 24
+            height: 78
             text: tile.title
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            lineHeight: 0.92
+            lineHeight: 0.9
             color: Theme.cream
             font.family: Theme.titleFamily
             font.pixelSize: Theme.textS
@@ -56,9 +56,9 @@ Item {
         id: iconFrame
         objectName: "iconFrame"
         x: (tile.width - width) / 2
-        y: 22
-        width: 220
-        height: 220
+        y: 16
+        width: 200
+        height: 200
         scale: body.scale
 
         Rectangle {
@@ -71,7 +71,7 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            sourceSize: Qt.size(440, 440)
+            sourceSize: Qt.size(400, 400)
             source: tile.icon === "" ? "" : (tile.icon.startsWith("file:") ? tile.icon : Theme.asset(tile.icon))
             fillMode: Image.PreserveAspectFit
             smooth: true
@@ -82,7 +82,8 @@ Item {
             objectName: "playingText"
             visible: false
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - 30
+            // Across the tile's upper edge, like the new game's ribbon.
+            y: -30
             width: playing.implicitWidth + 2 * Theme.gapM
             height: 46
             Rectangle {
