@@ -10,7 +10,7 @@
 #include "shell/app_links.h"
 #include "shell/game_identity.h"
 #include "shell/my_scene_manager.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/sound_manager.h"
 #include "shell/table_menus.h"
 
@@ -119,11 +119,10 @@ void ChangeGamePanelController::ShowWhenStarted() { showWhenStarted_ = true; }
 void ChangeGamePanelController::Show() {
   if (!showWhenStarted_) SoundManager::PlayButtonTapSound();
   Node& view = GetNode();
-  view.SetActive(true);
   ScrollToStart();
   GetWorld().Delays().After(kRescrollDelay, view, [this] { ScrollToStart(); });
   engine::NodeRef ref = view.GetRef();
-  Utility::AnimShow(view, [this, ref] {
+  Utility::ShowOverlay(view, [this, ref] {
     GetWorld().Delays().After(kMarkerDelay, *ref, [this] {
       if (newGameEffect_ != nullptr) newGameEffect_->DoAnim();
     });
@@ -134,7 +133,7 @@ void ChangeGamePanelController::Show() {
 void ChangeGamePanelController::Hide() {
   SoundManager::PlayButtonTapSound();
   if (newGameEffect_ != nullptr) newGameEffect_->EndAnim();
-  Utility::AnimHide(GetNode());
+  Utility::HideOverlay(GetNode());
 }
 
 void ChangeGamePanelController::OnClickTabItems(int index) {
@@ -163,7 +162,7 @@ void ChangeGamePanelController::ShowEmptyState(MenuTab tab) {
 void ChangeGamePanelController::OnClickGame(GameType game) {
   if (currentGame_ == game) return;
   if (newGameEffect_ != nullptr) newGameEffect_->EndAnim();
-  Utility::AnimHide(GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
+  Utility::HideOverlay(GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
 }
 
 void ChangeGamePanelController::OnClickContact() {

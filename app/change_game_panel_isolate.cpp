@@ -15,7 +15,7 @@
 #include "shell/image_files.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/sound_manager.h"
 
 namespace baize::app {
@@ -132,7 +132,7 @@ void ChangeGamePanelIsolate::Start() {
 void ChangeGamePanelIsolate::OnClickShow() {
   SoundManager::PlayButtonTapSound();
   Node& view = *view_;
-  Utility::AnimShow(view, [this] {
+  Utility::ShowOverlay(view, [this] {
     if (!isFirstStart_) return;
     isFirstStart_ = false;
     auto* scroll = view_->Require("scroll").GetComponent<engine::ScrollView>();
@@ -147,7 +147,7 @@ void ChangeGamePanelIsolate::OnClickShow() {
 
 void ChangeGamePanelIsolate::OnClickHide() {
   SoundManager::PlayButtonTapSound();
-  Utility::AnimHide(*view_);
+  Utility::HideOverlay(*view_);
 }
 
 void ChangeGamePanelIsolate::OnClickGameIcon() {

@@ -5,7 +5,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/my_scene_manager.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/sound_manager.h"
 
 namespace baize::app {
@@ -32,20 +32,20 @@ void ChangeLogPanel::SetButtonsEnabled(bool enabled) {
 
 void ChangeLogPanel::Show() {
   SetButtonsEnabled(true);
-  Utility::AnimShow(GetNode());
+  Utility::ShowOverlay(GetNode());
 }
 
 void ChangeLogPanel::OnClickOK() {
   SoundManager::PlayButtonTapSound();
   SetButtonsEnabled(false);
-  Utility::AnimHide(GetNode());
+  Utility::HideOverlay(GetNode());
 }
 
 void ChangeLogPanel::OnClickCheckoutNewGame() {
   SoundManager::PlayButtonTapSound();
   SetButtonsEnabled(false);
   engine::NodeRef panel = GetNode().GetRef();
-  Utility::AnimHide(GetNode(), [panel] {
+  Utility::HideOverlay(GetNode(), [panel] {
     if (engine::Node* node = panel.get()) node->SetActive(false);
     MySceneManager::LoadSceneFromGameType(kNewestGame);
   });

@@ -5,7 +5,7 @@
 #include "shell/game_identity.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/sound_manager.h"
 
 namespace baize::app {
@@ -62,13 +62,13 @@ engine::Routine ChangeLogPanelIsolate::WaitCheckShowNewVersion() {
   co_await engine::Seconds(kShowDelay);
   const int version = GetVersion();
   if (MyPlayerDataSaver::GetInt(VersionKey(), 0) >= version) co_return;
-  Utility::AnimShow(*viewObject_);
+  Utility::ShowOverlay(*viewObject_);
   MyPlayerDataSaver::SetInt(VersionKey(), version);
 }
 
 void ChangeLogPanelIsolate::OnClickOK() {
   SoundManager::PlayButtonTapSound();
-  Utility::AnimHide(GetNode());
+  Utility::HideOverlay(*viewObject_);
 }
 
 void ChangeLogPanelIsolate::OnClickCheckNewVersion() {

@@ -4,7 +4,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/game_setting.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/popup_maker.h"
 #include "shell/resource_define.h"
 #include "shell/sound_manager.h"
@@ -25,7 +25,7 @@ IsolateChangeLog& IsolateChangeLog::Show(const std::string& gameName, const std:
   auto& notice = panel.AddComponent<IsolateChangeLog>();
   notice.SetInfo(gameName, storeUrl);
   notice.SetButtonsEnabled(true);
-  Utility::AnimShow(panel);
+  Utility::ShowOverlay(panel);
   return notice;
 }
 
@@ -53,13 +53,13 @@ void IsolateChangeLog::SetButtonsEnabled(bool enabled) {
 void IsolateChangeLog::OnClickOK() {
   SetButtonsEnabled(false);
   GetWorld().GetPlatform().OpenUrl(storeUrl_);
-  Utility::AnimHide(GetNode());
+  Utility::HideOverlay(GetNode());
 }
 
 void IsolateChangeLog::OnClickCancel() {
   SoundManager::PlayButtonTapSound();
   SetButtonsEnabled(false);
-  Utility::AnimHide(GetNode());
+  Utility::HideOverlay(GetNode());
 }
 
 }  // namespace baize::app

@@ -8,7 +8,7 @@
 #include "shell/more_game_effect.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
-#include "shell/popup_animation.h"
+#include "shell/overlay_popup.h"
 #include "shell/popup_maker.h"
 #include "shell/resource_define.h"
 #include "shell/sound_manager.h"
@@ -79,7 +79,7 @@ void ShowMoreGameGuide() {
     label.SetLocalPosition({kTapHereOffset, 0, 0});
     label.AddComponent<MoreGameEffect>();
   }
-  AnimShow(panel);
+  ShowOverlay(panel);
   MyPlayerDataSaver::SetLong(PlayerPrefKey::LastTimeShowMoreGame, VietnamNowTicks());
 }
 

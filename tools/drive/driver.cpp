@@ -49,6 +49,11 @@ bool IsButton(const Node& node) {
   return node.GetComponent<engine::Button>() != nullptr || node.GetComponent<engine::Toggle>() != nullptr;
 }
 
+void PolishTree(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) PolishTree(child);
+  item->ensurePolished();
+}
+
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
@@ -162,6 +167,9 @@ std::string Driver::Execute(std::string_view line) {
 void Driver::Settle() {
   host_->Step();
   QCoreApplication::processEvents();
+  // Rows and grids place their items when polished, just before a frame is drawn; a person sees
+  // that frame before tapping, so the driver's taps aim at where it puts them.
+  PolishTree(host_->Window().contentItem());
 }
 
 std::vector<Node*> Driver::Named(const std::string& name) const {

@@ -15,6 +15,7 @@ Item {
     readonly property int tileGap: 24
 
     Rectangle {
+        objectName: "mask"
         x: -Theme.bleed
         y: -Theme.bleed
         width: menu.width + 2 * Theme.bleed
@@ -31,6 +32,7 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "panel"
         x: 60
         y: 20
         width: menu.width - 2 * x

@@ -16,6 +16,7 @@ Item {
     height: Theme.canvasHeight
 
     Rectangle {
+        objectName: "mask"
         x: -Theme.bleed
         y: -Theme.bleed
         width: menu.width + 2 * Theme.bleed
@@ -31,6 +32,7 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "panel"
         anchors.centerIn: parent
         width: body.width + 2 * Theme.gapXL
         height: 180 + body.height + Theme.gapXL

@@ -9,6 +9,7 @@ Item {
     height: Theme.canvasHeight
 
     Rectangle {
+        objectName: "mask"
         x: -Theme.bleed
         y: -Theme.bleed
         width: parent.width + 2 * Theme.bleed
@@ -23,6 +24,7 @@ Item {
     }
 
     Rectangle {
+        objectName: "panel"
         anchors.centerIn: parent
         width: 1160
         height: column.implicitHeight + 2 * Theme.gapXL

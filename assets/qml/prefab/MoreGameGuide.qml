@@ -1,5 +1,5 @@
 // The hint that there are more games behind the menu button. Named parts: panelMoreGameButton
-// (a ring the engine sets on the scene's menu button), panelGuide (the note, with its ok).
+// (a ring the engine sets on the scene's menu button), panelGuide (the note, with its ok), mask.
 import QtQuick
 import Baize
 import kit
@@ -9,6 +9,7 @@ Item {
     height: Theme.canvasHeight
 
     Rectangle {
+        objectName: "mask"
         x: -Theme.bleed
         y: -Theme.bleed
         width: parent.width + 2 * Theme.bleed
@@ -20,6 +21,10 @@ Item {
         anchors.margins: -Theme.bleed
         preventStealing: true
     }
+
+    Item {
+        objectName: "panel"
+        anchors.fill: parent
 
     Item {
         // Where the menu button is: a gold ring round it.
@@ -89,5 +94,6 @@ Item {
                 text: "Got it"
             }
         }
+    }
     }
 }
