@@ -14,8 +14,8 @@
 #include "shell/game_setting.h"
 #include "shell/image_files.h"
 #include "shell/my_player_data_saver.h"
-#include "shell/player_pref_key.h"
 #include "shell/overlay_popup.h"
+#include "shell/player_pref_key.h"
 #include "shell/sound_manager.h"
 
 namespace baize::app {

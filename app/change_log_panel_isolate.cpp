@@ -4,8 +4,8 @@
 #include "engine/world.h"
 #include "shell/game_identity.h"
 #include "shell/my_player_data_saver.h"
-#include "shell/player_pref_key.h"
 #include "shell/overlay_popup.h"
+#include "shell/player_pref_key.h"
 #include "shell/sound_manager.h"
 
 namespace baize::app {

@@ -87,7 +87,8 @@ TEST_F(ChangeLog, OffersTheNewestGameOnlyWhereItsTableIsAndOpensItEvenOverItself
   EXPECT_EQ(with.Execute("buttons"), "ok ok checkout");
   EXPECT_EQ(with.Execute("tap checkout"), "ok");
   EXPECT_EQ(with.Execute("wait 1"), "ok");
-  EXPECT_EQ(online.openedFrom, (std::vector<std::string>{"Entry", "PokerWar"})) << "the check-out left Poker War for a new one";
+  EXPECT_EQ(online.openedFrom, (std::vector<std::string>{"Entry", "PokerWar"}))
+      << "the check-out left Poker War for a new one";
   EXPECT_EQ(with.GetWorld().Scenes().CurrentName(), "PokerWar");
 }
 

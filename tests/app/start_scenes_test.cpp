@@ -53,9 +53,11 @@ TEST(CollectionStart, OpensTheMenuWhileTheFirstTableIsNotInTheBuild) {
 }
 
 TEST(EditionStart, MarksTheRunThenChoosesItsAdsThenOpensItsTable) {
-  const std::pair<GameType, const char*> cases[] = {
-      {SPANISH21, "Spanish21"}, {HIGH_LOW, "HiLo"}, {CARIBEAN_POKER, "StudPoker"},
-      {BAN_LUCK, "BanLuck"},    {OMAHA_POKER, "OmahaPoker"}};
+  const std::pair<GameType, const char*> cases[] = {{SPANISH21, "Spanish21"},
+                                                    {HIGH_LOW, "HiLo"},
+                                                    {CARIBEAN_POKER, "StudPoker"},
+                                                    {BAN_LUCK, "BanLuck"},
+                                                    {OMAHA_POKER, "OmahaPoker"}};
   for (const auto& [game, scene] : cases) {
     Launch run({BLACKJACK, game}, game);
     run.Play(0.02);

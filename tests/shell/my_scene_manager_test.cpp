@@ -15,7 +15,8 @@ class SceneSwitch : public ::testing::Test {
  protected:
   void SetUp() override {
     world->Scenes().Register("Start", [](engine::Node&) {});
-    for (const GameInfo& game : Utility::TableGames()) world->Scenes().Register(std::string(game.scene), [](engine::Node&) {});
+    for (const GameInfo& game : Utility::TableGames())
+      world->Scenes().Register(std::string(game.scene), [](engine::Node&) {});
     world->Scenes().Load("Start");
     world.Frames(1);
   }

@@ -37,8 +37,8 @@ Drove Drive(const std::string& script) {
 
 TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
   std::string shot = (std::filesystem::temp_directory_path() / "baize-driver-test.png").string();
-  Drove run = Drive("games\n# a comment\n\nwait 1\nbuttons\ntap rate\ntap nobody\nwait 30\nopen Nowhere\nshot " +
-                    shot + "\nfly away\ntexts\n");
+  Drove run = Drive("games\n# a comment\n\nwait 1\nbuttons\ntap rate\ntap nobody\nwait 30\nopen Nowhere\nshot " + shot +
+                    "\nfly away\ntexts\n");
   std::vector<std::string> expected = {
       "ok",
       "ok",
