@@ -20,11 +20,9 @@ std::string ItemKey(int id, std::string_view field) {
 }
 }  // namespace
 
+// A tile may be filled and marked while its menu is closed, before it has woken.
 void ChangeGAmePanelGameIcon::Awake() {
   engine::Node& tile = GetNode();
-  if (engine::Node* effect = tile.Find("newGameEffect")) newGameEffect_ = effect->GetRef();
-  playingText_ = tile.Require("playingText").GetRef();
-  adsImage_ = tile.Require("adsImage").GetRef();
   if (auto* button = tile.GetComponent<engine::Button>()) {
     button->AddOnClick([this] { myGameType_ == kPromotedGame ? OnClickIsolate() : OnClick(); });
   }
@@ -35,11 +33,11 @@ void ChangeGAmePanelGameIcon::Start() {
     effect->Init();
     if (!markerByMenu_) effect->DoAnim();
   }
-  playingText_->SetActive(isCurrent_);
+  GetNode().Require("playingText").SetActive(isCurrent_);
 }
 
 ChangeGamePanelNewGameEffect* ChangeGAmePanelGameIcon::NewGameEffect() const {
-  engine::Node* node = newGameEffect_.get();
+  engine::Node* node = GetNode().Find("newGameEffect");
   return node ? node->GetComponent<ChangeGamePanelNewGameEffect>() : nullptr;
 }
 
@@ -73,8 +71,6 @@ void ChangeGAmePanelGameIcon::OnClickIsolate() {
   GetWorld().GetPlatform().OpenUrl(storeUrl_);
 }
 
-void ChangeGAmePanelGameIcon::SetActiveAdsImage(bool isActive) {
-  if (engine::Node* ads = adsImage_.get()) ads->SetActive(isActive);
-}
+void ChangeGAmePanelGameIcon::SetActiveAdsImage(bool isActive) { GetNode().Require("adsImage").SetActive(isActive); }
 
 }  // namespace baize::app

@@ -44,9 +44,6 @@ class ChangeGAmePanelGameIcon : public engine::Component {
   bool isCurrent_;
   bool markerByMenu_ = false;
   std::string storeUrl_;
-  engine::NodeRef newGameEffect_;
-  engine::NodeRef playingText_;
-  engine::NodeRef adsImage_;
 };
 
 }  // namespace baize::app

@@ -42,6 +42,8 @@ void IsolateChangeLog::SetInfo(const std::string& gameName, std::string storeUrl
   label.rich = true;
   label.text = NoticeText(gameName);
   text.SetVisual(label);
+  // No size of the node's own: the text grows to its lines and the frame with it.
+  text.SetSize({0, 0});
 }
 
 void IsolateChangeLog::SetButtonsEnabled(bool enabled) {

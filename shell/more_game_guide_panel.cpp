@@ -1,5 +1,7 @@
 #include "shell/more_game_guide_panel.h"
 
+#include <optional>
+
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -7,8 +9,8 @@
 #include "shell/game_setting.h"
 #include "shell/more_game_effect.h"
 #include "shell/my_player_data_saver.h"
-#include "shell/player_pref_key.h"
 #include "shell/overlay_popup.h"
+#include "shell/player_pref_key.h"
 #include "shell/popup_maker.h"
 #include "shell/resource_define.h"
 #include "shell/sound_manager.h"
@@ -51,8 +53,26 @@ namespace baize::Utility {
 
 namespace {
 constexpr float kTapHereSize = 34;
-// From the ring's centre to the pulsing word beside it.
-constexpr float kTapHereOffset = 170;
+// From the ring's centre to the pulsing word under it, clear of the bar's title.
+constexpr engine::Vec3 kTapHereOffset{64, -96, 0};
+double Number(const engine::Value& value) {
+  const auto* number = std::get_if<double>(&value);
+  return number != nullptr ? *number : 0;
+}
+
+// Where the look has laid the bar's menu button out now. The bar stretches to the safe area and
+// its row follows, so the place is read from the look rather than from where the part began.
+std::optional<engine::Vec2> MenuButtonOnCanvas(engine::World& world) {
+  engine::Node* menu = world.LayerRoot(engine::Layer::GameUi).Find("menu");
+  engine::Node* bar = menu != nullptr ? menu->Parent() : nullptr;
+  if (bar == nullptr) return std::nullopt;
+  const engine::Vec2 centre = bar->WorldPosition();
+  const engine::Vec2 size = bar->Size();
+  const double x = Number(menu->Property("x")) + Number(menu->Property("width")) / 2;
+  const double y = Number(menu->Property("y")) + Number(menu->Property("height")) / 2;
+  return engine::Vec2{centre.x - size.x / 2 + static_cast<float>(x), centre.y + size.y / 2 - static_cast<float>(y)};
+}
+
 }  // namespace
 
 void ShowMoreGameGuide() {
@@ -61,13 +81,7 @@ void ShowMoreGameGuide() {
   panel.AddComponent<MoreGameGuidePanel>();
   // The note points at the scene's own menu button, wherever the bar holds it on this screen.
   if (engine::Node* marker = panel.Find("panelMoreGameButton")) {
-    for (const engine::Node* layer :
-         {&world.LayerRoot(engine::Layer::GameUi), &world.LayerRoot(engine::Layer::Table)}) {
-      if (engine::Node* menu = layer->Find("menu")) {
-        marker->SetWorldPosition(menu->WorldPosition());
-        break;
-      }
-    }
+    if (std::optional<engine::Vec2> at = MenuButtonOnCanvas(world)) marker->SetWorldPosition(*at);
   }
   if (engine::Node* marker = panel.Find("panelMoreGameButton")) {
     engine::LabelVisual tap;
@@ -76,7 +90,7 @@ void ShowMoreGameGuide() {
     tap.bold = true;
     tap.fontSize = kTapHereSize;
     engine::Node& label = engine::Node::Create(*marker, "tapHere", tap);
-    label.SetLocalPosition({kTapHereOffset, 0, 0});
+    label.SetLocalPosition(kTapHereOffset);
     label.AddComponent<MoreGameEffect>();
   }
   ShowOverlay(panel);

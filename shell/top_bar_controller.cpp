@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/app_clock.h"
 #include "shell/dialog_manager.h"
 #include "shell/online_hooks.h"
 #include "shell/slot_machine_ticket_store.h"
@@ -24,9 +25,15 @@ void TopBarController::Awake() {
   engine::Node& button = GetNode().Require("slotMachine");
   slotMachineNotice_ = button.Require("slotMachineNotice").GetRef();
   engine::Node& awardTime = button.Require("awardTime");
-  // The count-down first ticks a second in: until then the bar shows the time left already.
+  // The count-down first ticks a second in: until then the bar shows the time left already, or,
+  // when the award is due, the time it will count from once given.
   SlotMachineTimeCounter::Init();
-  awardTime.SetText(SlotMachineTimeCounterText::FormatTimeLeft(SlotMachineTimeCounter::GetTimeSpanLeft()));
+  int64_t left = SlotMachineTimeCounter::GetTimeSpanLeft();
+  if (left <= 0) {
+    left = engine::AppClock::ToTicks(SlotMachineTimeCounter::GetNextDay7(Utility::VietnamNow())) -
+           Utility::VietnamNowTicks();
+  }
+  awardTime.SetText(SlotMachineTimeCounterText::FormatTimeLeft(left));
   if (awardTime.GetComponent<SlotMachineTimeCounterText>() == nullptr) {
     awardTime.AddComponent<SlotMachineTimeCounterText>();
   }

@@ -21,18 +21,18 @@ Item {
     }
 
     Grid {
-        x: Theme.edge
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 140
         columns: 4
-        spacing: Theme.gapL
-        ActionButton { objectName: "ads"; width: 420; text: "Show ads" }
-        ActionButton { objectName: "jackpot"; width: 420; text: "Push jackpot" }
-        ActionButton { objectName: "parse"; width: 420; text: "Test parsing" }
-        ActionButton { objectName: "omaha"; width: 420; text: "Omaha wait" }
-        ActionButton { objectName: "unaffected"; width: 420; text: "Money as number" }
-        ActionButton { objectName: "affected"; width: 420; text: "Money as text" }
-        ActionButton { objectName: "cards"; width: 420; text: "Show cards" }
-        ActionButton { objectName: "trim"; width: 420; text: "Trim images" }
+        spacing: Theme.gapM
+        ActionButton { objectName: "ads"; width: 440; fontSize: Theme.textM + 2; text: "Show ads" }
+        ActionButton { objectName: "jackpot"; width: 440; fontSize: Theme.textM + 2; text: "Push jackpot" }
+        ActionButton { objectName: "parse"; width: 440; fontSize: Theme.textM + 2; text: "Test parsing" }
+        ActionButton { objectName: "omaha"; width: 440; fontSize: Theme.textM + 2; text: "Omaha wait" }
+        ActionButton { objectName: "unaffected"; width: 440; fontSize: Theme.textM + 2; text: "Money as number" }
+        ActionButton { objectName: "affected"; width: 440; fontSize: Theme.textM + 2; text: "Money as text" }
+        ActionButton { objectName: "cards"; width: 440; fontSize: Theme.textM + 2; text: "Show cards" }
+        ActionButton { objectName: "trim"; width: 440; fontSize: Theme.textM + 2; text: "Trim images" }
     }
 
     Row {

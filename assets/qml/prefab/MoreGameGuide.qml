@@ -54,7 +54,7 @@ Item {
     Rectangle {
         objectName: "panelGuide"
         x: 190
-        y: 150
+        y: 200
         width: 760
         height: column.implicitHeight + 2 * Theme.gapXL
         radius: Theme.radiusL
