@@ -1,26 +1,70 @@
 #include "app/game_registry.h"
 
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "engine/world.h"
+#include "shell/game_identity.h"
+
 namespace baize::app {
 
-const std::vector<GameEntry>& Games() {
-  static const std::vector<GameEntry> games = {
-      // {"Blackjack", "Blackjack", games::RegisterBlackjack},
-  };
+namespace {
+
+// One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
+const std::vector<GameEntry>& BuiltIn() {
+  static const std::vector<GameEntry> games = {};
   return games;
 }
 
-const GameEntry* FindGame(std::string_view name) {
+struct WorldGames {
+  std::vector<GameEntry> games;
+  bool replaced = false;
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+std::span<const GameEntry> BuiltInGames() { return BuiltIn(); }
+
+std::span<const GameEntry> Games() {
+  if (!engine::World::HasCurrent()) return BuiltInGames();
+  const WorldGames& world = engine::World::Current().Singleton<WorldGames>();
+  return world.replaced ? std::span<const GameEntry>(world.games) : BuiltInGames();
+}
+
+void SetGames(std::span<const GameEntry> games) {
+  WorldGames& world = engine::World::Current().Singleton<WorldGames>();
+  world.games.assign(games.begin(), games.end());
+  world.replaced = true;
+}
+
+std::string GameId(const GameEntry& game) { return std::string(Utility::GetGameSceneNameFromGameType(game.type)); }
+
+const GameEntry* FindGame(std::string_view id) {
   for (const GameEntry& game : Games()) {
-    if (game.name == name) return &game;
+    if (SameLetters(GameId(game), id)) return &game;
   }
   return nullptr;
 }
 
-std::string UnknownGameMessage(std::string_view name) {
-  if (Games().empty()) return "no game is registered (asked for '" + std::string(name) + "')";
+const GameEntry* FindGame(GameType type) {
+  for (const GameEntry& game : Games()) {
+    if (game.type == type) return &game;
+  }
+  return nullptr;
+}
+
+std::string UnknownGameMessage(std::string_view id) {
+  if (Games().empty()) return "no game is registered (asked for '" + std::string(id) + "')";
   std::string names;
-  for (const GameEntry& game : Games()) names += (names.empty() ? "" : ", ") + game.name;
-  return "unknown game '" + std::string(name) + "' (games: " + names + ")";
+  for (const GameEntry& game : Games()) names += (names.empty() ? "" : ", ") + GameId(game);
+  return "unknown game '" + std::string(id) + "' (games: " + names + ")";
 }
 
 }  // namespace baize::app

@@ -1,26 +1,42 @@
-// The one list of games. Adding a game is its folder and one line in game_registry.cpp.
+// The one list of games. Adding a game is its folder under games/ and one line in
+// game_registry.cpp: its GameType and the function that builds its table. The identity table
+// gives the game its name and its scene; app/ registers that scene and puts the menus, the
+// change logs and the daily tickets on it. The game menu, --edition and the driver all read
+// this list, so nothing offers a game that cannot open.
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "shell/game_type.h"
 
 namespace baize::engine {
-class World;
+class Node;
 }
 
 namespace baize::app {
 
 struct GameEntry {
-  std::string name;   // the game's identity as GameType names it: --edition and the driver take it
-  std::string scene;  // the table's scene, opened to play
-  std::function<void(engine::World&)> registerScenes;
+  GameType type;
+  // Builds the table under the root of its scene.
+  std::function<void(engine::Node& root)> buildTable;
 };
 
-const std::vector<GameEntry>& Games();
-const GameEntry* FindGame(std::string_view name);
+// The games of the build, in the order the menu shows them.
+std::span<const GameEntry> BuiltInGames();
+
+// The games of the current world: the built-in ones unless the world was given others.
+std::span<const GameEntry> Games();
+void SetGames(std::span<const GameEntry> games);
+
+// What --edition and the driver call a game: its scene's name ("BlackJack").
+std::string GameId(const GameEntry& game);
+// By that name, in any case; null when the build has no such game.
+const GameEntry* FindGame(std::string_view id);
+const GameEntry* FindGame(GameType type);
 // One line for a name that is not a game: which games there are, or that there are none.
-std::string UnknownGameMessage(std::string_view name);
+std::string UnknownGameMessage(std::string_view id);
 
 }  // namespace baize::app

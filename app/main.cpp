@@ -8,7 +8,6 @@
 #include "app/app_options.h"
 #include "app/app_scenes.h"
 #include "app/game_registry.h"
-#include "app/start_scene.h"
 #include "app/startup_checks.h"
 #include "engine/qt/qt_audio.h"
 #include "engine/qt/qt_host.h"
@@ -56,7 +55,7 @@ int main(int argc, char** argv) {
   // SIGTERM quits like closing the window: the scene goes first, the final save last.
   engine::TerminationSignal termination([] { QGuiApplication::quit(); });
   QObject::connect(&qt, &QGuiApplication::aboutToQuit, &qt, [&world] { world.Quit(); });
-  world.Scenes().Load(edition ? edition->scene : app::kStartScene);
+  world.Scenes().Load(app::StartScene(world, edition));
   host.Wake();
   return QGuiApplication::exec();
 }

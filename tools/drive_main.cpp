@@ -1,5 +1,6 @@
 // baize-drive: plays the app headless from commands on standard input, one answer a line.
 #include <QGuiApplication>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -7,19 +8,27 @@
 
 #include "app/app_options.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/stand_in_tables.h"
 
 int main(int argc, char** argv) {
   using namespace baize;
-  app::AppOptions options = app::ParseAppOptions(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  // The driver's own option; the rest is the app's command line.
+  const auto standIn = std::find(args.begin(), args.end(), "--stand-in-tables");
+  const bool standInTables = standIn != args.end();
+  if (standInTables) args.erase(standIn);
+  app::AppOptions options = app::ParseAppOptions(args);
   if (!options.error.empty()) {
     std::fprintf(stderr, "baize-drive: %s\n", options.error.c_str());
     return 2;
   }
   if (options.help) {
     std::fputs(
-        "usage: baize-drive [--data-dir DIR] [--edition GAME] < commands\n"
-        "  commands: games, seed N, size W H, open GAME, buttons, texts, tap NAME, drag NAME NAME,\n"
-        "            type NAME TEXT, back, wait SECONDS, bankroll, shot FILE, monkey N\n"
+        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] < commands\n"
+        "  --stand-in-tables  a bare table for every game, to play the menus before the tables exist\n"
+        "  commands: games, seed N, size W H, open GAME, scene NAME, buttons, texts, tap NAME,\n"
+        "            choose NAME STEP, drag NAME NAME, type NAME TEXT, back, wait SECONDS, bankroll,\n"
+        "            shot FILE, monkey N\n"
         "  each is answered by one line starting 'ok' or 'error'; any error makes the exit code 1\n",
         stdout);
     return 0;
@@ -32,6 +41,7 @@ int main(int argc, char** argv) {
   drive::DriverOptions driverOptions;
   driverOptions.dataDir = options.dataDir;
   driverOptions.edition = options.edition;
+  if (standInTables) driverOptions.games = drive::StandInTables();
   drive::Driver driver(driverOptions);
   if (!driver.StartError().empty()) {
     std::fprintf(stderr, "baize-drive: %s\n", driver.StartError().c_str());

@@ -37,11 +37,12 @@ Drove Drive(const std::string& script) {
 
 TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
   std::string shot = (std::filesystem::temp_directory_path() / "baize-driver-test.png").string();
-  Drove run = Drive("games\n# a comment\n\nbuttons\ntap settings\ntap nobody\nwait 30\nopen Nowhere\nshot " + shot +
+  Drove run = Drive("games\n# a comment\n\nwait 1\nbuttons\ntap rate\ntap nobody\nwait 30\nopen Nowhere\nshot " + shot +
                     "\nfly away\ntexts\n");
   std::vector<std::string> expected = {
       "ok",
-      "ok menu speed stats help settings",
+      "ok",
+      "ok rate contact",
       "ok",
       "error no button named nobody",
       "ok",
@@ -51,15 +52,15 @@ TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
   };
   ASSERT_EQ(run.answers.size(), expected.size() + 1) << "one answer a command; comments and blanks get none";
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(run.answers[i], expected[i]);
-  EXPECT_EQ(run.answers.back().rfind("ok title=Baize", 0), 0U) << run.answers.back();
+  EXPECT_EQ(run.answers.back().rfind("ok awardTime=", 0), 0U) << run.answers.back();
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(std::filesystem::exists(shot));
   std::filesystem::remove(shot);
 }
 
 TEST(Driver, ACleanRunExitsZeroAndTheMonkeyCountsItsTaps) {
-  Drove run = Drive("seed 7\nsize 2400 1080\nmonkey 12\nback\n");
-  std::vector<std::string> expected = {"ok", "ok", "ok taps=12 rounds=0", "ok"};
+  Drove run = Drive("seed 7\nsize 2400 1080\nwait 1\nmonkey 12\nback\n");
+  std::vector<std::string> expected = {"ok", "ok", "ok", "ok taps=12 rounds=0", "ok"};
   EXPECT_EQ(run.answers, expected);
   EXPECT_EQ(run.exitCode, 0);
 }

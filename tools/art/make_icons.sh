@@ -40,6 +40,8 @@ icons=(
     "minus                  dash-lg"
     "check                  check-lg"
     "info_circle            info-circle-fill"
+    "ticket                 ticket-perforated-fill" # the daily free tickets
+    "chat                   chat-dots-fill"         # contact us
 )
 
 mkdir -p "$out"

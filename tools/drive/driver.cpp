@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,13 +14,14 @@
 
 #include "app/app_scenes.h"
 #include "app/game_registry.h"
-#include "app/start_scene.h"
 #include "app/startup_checks.h"
 #include "engine/qt/qt_host.h"
+#include "engine/qt/qt_node_view.h"
 #include "engine/qt/qt_view_factory.h"
 #include "engine/rich_text.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/my_scene_manager.h"
 #include "tools/drive/pointer.h"
 
 namespace baize::drive {
@@ -29,6 +32,8 @@ namespace {
 
 // A game that wants its rounds counted by `monkey` broadcasts this, without arguments.
 constexpr const char* kRoundEnded = "RoundEnded";
+// The longest of the look's own transitions, in real milliseconds.
+constexpr int kLookSettleMs = 250;
 // How long `monkey` waits for something to tap before it gives up.
 constexpr double kStarvedSeconds = 120;
 // The table's own buttons are tapped this many times as often as the bars' and menus'.
@@ -42,6 +47,11 @@ void Walk(Node& node, const F& fn) {
 
 bool IsButton(const Node& node) {
   return node.GetComponent<engine::Button>() != nullptr || node.GetComponent<engine::Toggle>() != nullptr;
+}
+
+void PolishTree(QQuickItem* item) {
+  for (QQuickItem* child : item->childItems()) PolishTree(child);
+  item->ensurePolished();
 }
 
 std::string OneLine(std::string text) {
@@ -69,11 +79,6 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
     startError_ = why;
     return;
   }
-  const app::GameEntry* edition = options_.edition.empty() ? nullptr : app::FindGame(options_.edition);
-  if (!options_.edition.empty() && !edition) {
-    startError_ = app::UnknownGameMessage(options_.edition);
-    return;
-  }
   engine::WorldOptions worldOptions;
   worldOptions.dataDir = options_.dataDir;
   worldOptions.assetsDir = options_.assetsDir.empty()
@@ -86,9 +91,18 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
     return;
   }
   world_->Bus().AddListener<>(kRoundEnded, [this] { ++rounds_; }, true);
-  app::RegisterAppScenes(*world_);
+  if (options_.games) {
+    app::RegisterAppScenes(*world_, *options_.games);
+  } else {
+    app::RegisterAppScenes(*world_);
+  }
+  const app::GameEntry* edition = options_.edition.empty() ? nullptr : app::FindGame(options_.edition);
+  if (!options_.edition.empty() && !edition) {
+    startError_ = app::UnknownGameMessage(options_.edition);
+    return;
+  }
   host_ = std::make_unique<engine::QtHost>(*world_, engine::HostOptions{false, options_.size, true});
-  world_->Scenes().Load(edition ? edition->scene : app::kStartScene);
+  world_->Scenes().Load(app::StartScene(*world_, edition));
   Settle();
 }
 
@@ -123,10 +137,16 @@ std::string Driver::Execute(std::string_view line) {
     return Size(static_cast<int>(*width), static_cast<int>(*height));
   }
   if (command == "open") return Open(a);
+  if (command == "scene") return Scene(a);
   if (command == "buttons") return Buttons();
   if (command == "texts") return Texts();
   if (command == "tap") return Tap(a);
   if (command == "drag") return DragNodes(a, b);
+  if (command == "choose") {
+    auto index = Number(b);
+    if (!index || *index < 0) return Error("choose needs a name and a step");
+    return Choose(a, static_cast<int>(*index));
+  }
   if (command == "type") return Type(a, rest.size() > a.size() ? rest.substr(a.size() + 1) : std::string());
   if (command == "back") return Back();
   if (command == "wait") {
@@ -147,6 +167,9 @@ std::string Driver::Execute(std::string_view line) {
 void Driver::Settle() {
   host_->Step();
   QCoreApplication::processEvents();
+  // Rows and grids place their items when polished, just before a frame is drawn; a person sees
+  // that frame before tapping, so the driver's taps aim at where it puts them.
+  PolishTree(host_->Window().contentItem());
 }
 
 std::vector<Node*> Driver::Named(const std::string& name) const {
@@ -171,14 +194,20 @@ std::vector<Node*> Driver::Tappable() const {
 
 std::string Driver::Games() const {
   std::string answer = "ok";
-  for (const app::GameEntry& game : app::Games()) answer += " " + game.name;
+  for (const app::GameEntry& game : app::Games()) answer += " " + app::GameId(game);
   return answer;
 }
 
 std::string Driver::Open(const std::string& game) {
   const app::GameEntry* entry = app::FindGame(game);
   if (!entry) return Error(app::UnknownGameMessage(game));
-  if (!world_->Scenes().Load(entry->scene)) return Error("game " + game + " has no scene " + entry->scene);
+  if (!MySceneManager::Load(entry->type, false)) return Error("game " + game + " has no scene");
+  Settle();
+  return "ok";
+}
+
+std::string Driver::Scene(const std::string& name) {
+  if (!world_->Scenes().Load(name)) return Error("no scene named " + name);
   Settle();
   return "ok";
 }
@@ -225,6 +254,24 @@ std::string Driver::Tap(const std::string& name) {
   return Error(why.empty() ? "no button named " + name : name + " cannot be tapped: " + why);
 }
 
+std::string Driver::Choose(const std::string& name, int step) {
+  for (Node* node : Named(name)) {
+    const auto* slider = node->GetComponent<engine::Slider>();
+    if (!slider) continue;
+    Reach reach = CheckReach(host_->Window(), *node);
+    if (!reach.ok) return Error(name + " cannot be tapped: " + reach.why);
+    const int steps = static_cast<int>(slider->Max() - slider->Min()) + 1;
+    if (step >= steps) return Error(name + " has " + std::to_string(steps) + " steps");
+    QQuickItem* item = engine::QtViewFactory::ViewOf(*node)->TapTarget();
+    const QPointF at = item->mapToScene(QPointF(item->width() * (step + 0.5) / steps, item->height() / 2));
+    Click(host_->Window(), at);
+    Settle();
+    if (slider->Value() != slider->Min() + static_cast<float>(step)) return Error(name + " did not take the tap");
+    return "ok";
+  }
+  return Error("no slider named " + name);
+}
+
 std::string Driver::DragNodes(const std::string& from, const std::string& to) {
   std::vector<Node*> sources = Named(from);
   std::vector<Node*> targets = Named(to);
@@ -266,6 +313,9 @@ std::string Driver::Wait(double seconds) {
 }
 
 std::string Driver::Shot(const std::string& file) {
+  // The look's own feedback (a tab sliding over, a pressed button) runs on Qt's clock, not the
+  // world's: give it the moment it takes, so that the picture shows where it settles.
+  QTest::qWait(kLookSettleMs);
   QImage image = host_->Window().grabWindow();
   if (image.isNull() || !image.save(QString::fromStdString(file))) return Error("cannot write " + file);
   return "ok " + file + " " + std::to_string(image.width()) + "x" + std::to_string(image.height());

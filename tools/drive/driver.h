@@ -8,11 +8,13 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/game_registry.h"
 #include "engine/node.h"
 
 namespace baize::engine {
@@ -26,6 +28,8 @@ struct DriverOptions {
   std::filesystem::path dataDir;    // empty: a fresh temporary folder, gone afterwards
   std::filesystem::path assetsDir;  // empty: found as the app finds it
   std::string edition;              // a game to open at once
+  // The games to offer in place of the registry's (a test's own tables).
+  std::optional<std::vector<app::GameEntry>> games;
   uint64_t seed = 1;
   QSize size{1920, 1080};
 };
@@ -49,9 +53,13 @@ class Driver {
  private:
   std::string Games() const;
   std::string Open(const std::string& game);
+  // Any scene of the app by name, the developer scene too, which no menu reaches.
+  std::string Scene(const std::string& name);
   std::string Buttons() const;
   std::string Texts() const;
   std::string Tap(const std::string& name);
+  // Taps one step of a slider of whole steps, such as a tab of the kit's Tabs.
+  std::string Choose(const std::string& name, int step);
   std::string DragNodes(const std::string& from, const std::string& to);
   std::string Type(const std::string& name, const std::string& text);
   std::string Back();

@@ -1,5 +1,6 @@
 // A modal question. The mask dims the whole window and swallows every tap beneath it; the
 // framed panel in the middle holds a title, a message, optional content and the buttons.
+// Named parts: mask, panel, confirm (gold), cancel.
 import QtQuick
 import Baize
 
@@ -18,6 +19,7 @@ Item {
     height: Theme.canvasHeight
 
     Rectangle {
+        objectName: "mask"
         id: mask
         x: -Theme.bleed
         y: -Theme.bleed
@@ -34,6 +36,7 @@ Item {
 
     Rectangle {
         id: frame
+        objectName: "panel"
         anchors.centerIn: parent
         width: dialog.panelWidth
         height: column.implicitHeight + 2 * Theme.gapXL

@@ -1,6 +1,7 @@
 // The bar across the top: the menu, the game's name, the jackpot in the middle and the panel
 // buttons at the right. Its dark reaches past the canvas, so it meets the window's edges.
-// Named parts: menu, jackpot, speed, stats, help, settings; hide one by deactivating it.
+// Named parts: menu, jackpot, slotMachine (the daily tickets, with awardTime and
+// slotMachineNotice), speed, stats, help, settings; hide one by deactivating it.
 import QtQuick
 import Baize
 
@@ -64,6 +65,7 @@ Item {
         anchors.rightMargin: 14
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4
+        TicketButton { objectName: "slotMachine"; anchors.verticalCenter: parent.verticalCenter }
         Row { id: extra; spacing: 4 }
         IconButton { objectName: "speed"; icon: "speedometer"; glyph: "\u23F1" }
         IconButton { objectName: "stats"; icon: "bar_chart"; glyph: "\u2261" }

@@ -1,0 +1,24 @@
+// ChangeGamePanelNewGameEffect: the light that runs round a new game's icon on a rounded
+// rectangle, for as long as its scene lasts, and is shown or hidden as the menu asks.
+#pragma once
+
+#include "engine/component.h"
+
+namespace baize::app {
+
+class ChangeGamePanelNewGameEffect : public engine::Component {
+ public:
+  // The path round a 200-unit icon, a little outside its edge.
+  static constexpr float kHalfWidth = 110;
+  static constexpr float kHalfHeight = 110;
+  static constexpr float kCornerRadius = 45;
+  static constexpr float kStep = 25;  // units a frame
+  static constexpr float kAngleStep = 1;
+
+  // Starts the endless run round the icon's centre.
+  void Init();
+  void DoAnim() { GetNode().SetActive(true); }
+  void EndAnim() { GetNode().SetActive(false); }
+};
+
+}  // namespace baize::app

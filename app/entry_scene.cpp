@@ -1,0 +1,76 @@
+#include "app/entry_scene.h"
+
+#include "app/game_menu_scene.h"
+#include "engine/world.h"
+#include "shell/build_flavour.h"
+#include "shell/game_identity.h"
+#include "shell/my_scene_manager.h"
+#include "shell/online_hooks.h"
+
+namespace baize::app {
+
+using enum GameType;
+
+namespace {
+struct IsolateInstance {
+  engine::Ref<EntrySceneIsolate> instance;
+};
+}  // namespace
+
+void EntryScene::Start() { StartRoutine(OpenFirstTable()); }
+
+engine::Routine EntryScene::OpenFirstTable() {
+  co_await engine::Seconds(kWaitSeconds);
+  engine::World& world = engine::World::Current();
+  if (world.Scenes().Has(std::string(Utility::GetGameSceneNameFromGameType(JUBILEE_DRAW)))) {
+    MySceneManager::LoadJubileeDraw(true);
+  } else {
+    world.GetLog().Info("the first table is not in this build yet: the game menu opens instead");
+    world.Scenes().Load(kGameMenuScene);
+  }
+}
+
+EntrySceneIsolate* EntrySceneIsolate::Instance() {
+  return engine::World::Current().Singleton<IsolateInstance>().instance.get();
+}
+
+bool EntrySceneIsolate::IsIsolate() { return BuildFlavour::Get().isIsolate; }
+
+void EntrySceneIsolate::Start() {
+  BuildFlavour& flavour = BuildFlavour::Get();
+  flavour.isIsolate = true;
+  flavour.packageId = "app.baize." + std::string(Utility::GetGameSceneNameFromGameType(myGameType_));
+  GetWorld().Singleton<IsolateInstance>().instance = engine::MakeRef(*this);
+  StartRoutine(OpenTable(myGameType_));
+}
+
+engine::Routine EntrySceneIsolate::OpenTable(GameType gameType) {
+  co_await engine::Seconds(kWaitSeconds);
+  if (AdNetworks* ads = OnlineHooks::Get().ads) ads->SetAdsId(gameType);
+  switch (gameType) {
+    case JUBILEE_DRAW: MySceneManager::LoadJubileeDraw(true); break;
+    case CARIBEAN_POKER: MySceneManager::LoadStudPoker(true); break;
+    case BLACKJACK: MySceneManager::LoadBlackjack(true); break;
+    case TEXAS_HOLDEM: MySceneManager::LoadTexasHoldem(true); break;
+    case BACCARAT: MySceneManager::LoadBaccarat(true); break;
+    case THREE_CARD_POKER: MySceneManager::LoadThreeCardPoker(true); break;
+    case HIGH_LOW: MySceneManager::LoadMHighLow(true); break;
+    case MIS_STUD: MySceneManager::LoadMisStud(true); break;
+    case SPANISH21: MySceneManager::LoadSpanish21(true); break;
+    case VIDEO_POKER: MySceneManager::LoadVideoPoker(); break;
+    case ULTIMATE_TEXAS_HOLDEM: MySceneManager::LoadUltimateTexasHoldem(); break;
+    default: MySceneManager::LoadSceneFromGameType(gameType); break;
+  }
+}
+
+void RegisterEntryScene(engine::World& world) {
+  world.Scenes().Register(kEntryScene, [](engine::Node& root) { root.AddComponent<EntryScene>(); });
+}
+
+std::string RegisterEntrySceneIsolate(engine::World& world, GameType gameType) {
+  world.Scenes().Register(kEntrySceneIsolate,
+                          [gameType](engine::Node& root) { root.AddComponent<EntrySceneIsolate>(gameType); });
+  return kEntrySceneIsolate;
+}
+
+}  // namespace baize::app

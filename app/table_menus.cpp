@@ -1,0 +1,79 @@
+#include "app/table_menus.h"
+
+#include "app/change_game_panel_controller.h"
+#include "app/change_game_panel_isolate.h"
+#include "app/change_log_manager.h"
+#include "app/change_log_panel_isolate.h"
+#include "app/game_registry.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/game_identity.h"
+#include "shell/table_menus.h"
+#include "shell/top_bar_controller.h"
+
+namespace baize::app {
+
+using engine::Node;
+
+namespace {
+
+class AppTableMenus final : public TableMenus {
+ public:
+  void CheckIsolateChangeLog() override {
+    if (ChangeLogPanelIsolate* panel = ChangeLogPanelIsolate::Instance()) panel->CheckAndShow();
+  }
+  void CheckChangeLog() override { ChangeLogManager::CheckAndShow(); }
+  engine::Routine InitListGameInfo() override {
+    if (ChangeGamePanelIsolate* menu = ChangeGamePanelIsolate::Instance()) return menu->InitListGameInfo();
+    return {};
+  }
+};
+
+Node* FindTemplate(Node& node, std::string_view path) {
+  if (const auto* look = std::get_if<engine::TemplateVisual>(&node.GetVisual()); look && look->path == path) {
+    return &node;
+  }
+  for (const auto& child : node.Children()) {
+    if (Node* found = FindTemplate(*child, path)) return found;
+  }
+  return nullptr;
+}
+
+void OnMenuButton(Node* bar, std::function<void()> action) {
+  Node* menu = bar ? bar->Find("menu") : nullptr;
+  if (auto* button = menu ? menu->GetComponent<engine::Button>() : nullptr) button->AddOnClick(std::move(action));
+}
+
+}  // namespace
+
+Node* FindTopBar(Node& root) { return FindTemplate(root, "kit/TopBar"); }
+
+std::optional<GameType> CurrentTableGame() {
+  const std::string& scene = engine::World::Current().Scenes().CurrentName();
+  const GameType game = Utility::GetGameTypeFromSceneName(scene);
+  if (Utility::GetGameSceneNameFromGameType(game) != scene || FindGame(game) == nullptr) return std::nullopt;
+  return game;
+}
+
+void AddTableMenus(Node& root) {
+  engine::World& world = root.GetWorld();
+  TableMenuHooks::Get().menus = &world.Singleton<AppTableMenus>();
+  Node* bar = FindTopBar(root);
+  if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
+  Node& top = world.LayerRoot(engine::Layer::TopUi);
+  if (Utility::IsAllInOneApp()) {
+    Node& view = Node::Instantiate(top, "menu/GameMenu", "gameMenu");
+    auto& menu = view.AddComponent<ChangeGamePanelController>(CurrentTableGame());
+    OnMenuButton(bar, [&menu] { menu.Show(); });
+    return;
+  }
+  Node& holder = Node::Create(top, "gameMenuIsolate");
+  Node::Instantiate(holder, "menu/GameMenuIsolate", "view");
+  auto& menu = holder.AddComponent<ChangeGamePanelIsolate>(bar ? bar->Find("menu") : nullptr);
+  OnMenuButton(bar, [&menu] { menu.OnClickShow(); });
+  Node& changeLog = Node::Create(top, "changeLogIsolate");
+  Node::Instantiate(changeLog, "menu/ChangeLogIsolate", "view");
+  changeLog.AddComponent<ChangeLogPanelIsolate>();
+}
+
+}  // namespace baize::app

@@ -1,0 +1,175 @@
+#include "app/test_scene.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/image_codec.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/image_files.h"
+#include "shell/online_hooks.h"
+#include "shell/player_pref_key.h"
+#include "shell/shell_hooks.h"
+#include "shell/value_parsers.h"
+
+namespace baize::app {
+
+using engine::Node;
+
+namespace {
+
+constexpr double kTrimPause = 0.05;
+constexpr double kOmahaWait = 0.1;
+constexpr float kFewestJackpotSeconds = 1.3F;
+constexpr float kMostJackpotSeconds = 7.2F;
+
+std::string Shown(bool value) { return value ? "True" : "False"; }
+
+Utility::PixelImage ToPixels(engine::RasterImage image) { return {image.width, image.height, std::move(image.pixels)}; }
+
+}  // namespace
+
+void TestScene::Awake() {
+  Node& view = GetNode().Require("view");
+  auto on = [&view](const char* name, std::function<void()> action) {
+    if (auto* button = view.Require(name).GetComponent<engine::Button>()) button->AddOnClick(std::move(action));
+  };
+  on("ads", [this] { OnShowAdsButtonClick(); });
+  on("jackpot", [this] { StartRoutine(PushMoneyJackpot()); });
+  on("parse", [this] { TestParseLong(); });
+  on("unaffected", [this] { TestUnAffectedUser(); });
+  on("affected", [this] { TestAffectedUser(); });
+  on("cards", [this] { OnTestButtonClick1(); });
+  on("omaha", [this] { StartRoutine(TestOmahaHand()); });
+  on("trim", [this] { DoTrimImage(); });
+  for (int slot = 0; slot < 5; ++slot) listCardTest_.push_back(view.Require("card" + std::to_string(slot)).GetRef());
+}
+
+void TestScene::Start() { SetUpdating(true); }
+void TestScene::Update(float frameTime) { start_ += frameTime; }
+void TestScene::OnDestroyed() { GetWorld().GetLog().Info(TotalLine()); }
+
+void TestScene::Say(const std::string& line) {
+  GetWorld().GetLog().Info(line);
+  if (Node* said = GetNode().Find("said")) said->SetText(line);
+}
+
+std::string TestScene::TotalLine() const {
+  return "total: " + std::to_string(total_) + " Time passed " + std::to_string(start_);
+}
+
+void TestScene::OnShowAdsButtonClick() {
+  AdNetworks* ads = OnlineHooks::Get().ads;
+  if (ads == nullptr) {
+    Say("no ad network in this build");
+    return;
+  }
+  ads->ShowBannerAds();
+  if (ads->CanShowInterstitial()) {
+    ads->ForceShowInterstitialAds();
+  } else {
+    Say("load interstitial ads");
+    ads->LoadInterstitialAds();
+  }
+}
+
+engine::Routine TestScene::PushMoneyJackpot() {
+  if (CloudDataStarter* cloud = ShellHooks::Get().cloudData) cloud->Init(false);
+  engine::Random& random = GetWorld().GetRandom();
+  while (true) {
+    const int64_t amount = random.Range(0, 100) % 2 == 0 ? 4 : 2;
+    if (CloudTree* tree = OnlineHooks::Get().cloud) {
+      tree->IncreaseBy({"Jackpot", "Current", "Overall"}, amount);
+      tree->IncreaseBy({"Jackpot", "Current", "Cứu trợ"}, amount);
+    }
+    total_ += amount;
+    Say(TotalLine());
+    co_await engine::Seconds(random.Range(kFewestJackpotSeconds, kMostJackpotSeconds));
+  }
+}
+
+void TestScene::TestParseLong() {
+  Say("start test");
+  for (const AnyValue& value : {AnyValue{}, AnyValue{true}, AnyValue{false}, AnyValue{std::string("true")},
+                                AnyValue{std::string("True")}, AnyValue{std::string("false")}}) {
+    Say(Shown(Utility::ParseBool(value)));
+  }
+  Say("end test");
+  Say("start test");
+  for (const AnyValue& value : {AnyValue{std::string("dfsfsdf")}, AnyValue{std::string()}, AnyValue{},
+                                AnyValue{std::string("1")}, AnyValue{std::string("2.5")}}) {
+    Say(std::to_string(Utility::ParseLong(value)));
+  }
+  Say("end test");
+}
+
+void TestScene::TestUnAffectedUser() {
+  GetWorld().Prefs().SetInt(PlayerPrefKey::UserMoney, 1234);
+  Say("stored money 1234 as a whole number");
+}
+
+void TestScene::TestAffectedUser() {
+  GetWorld().Prefs().SetString(PlayerPrefKey::UserMoney, "1231");
+  Say("stored money \"1231\" as text");
+}
+
+void TestScene::OnTestButtonClick1() {
+  cards_ = {10, 11, 1, 17, 18};
+  for (size_t slot = 0; slot < listCardTest_.size() && slot < cards_.size(); ++slot) {
+    Node* image = listCardTest_[slot].get();
+    if (image == nullptr) continue;
+    const int card = cards_[slot];
+    image->SetProperty("card", static_cast<int64_t>(card));
+    image->SetProperty("faceUp", true);
+  }
+  Say("cards 10, 11, 1, 17, 18");
+}
+
+engine::Routine TestScene::TestOmahaHand() { co_await engine::Seconds(kOmahaWait); }
+
+void TestScene::DoTrimImage() { StartRoutine(TrimImages()); }
+
+engine::Routine TestScene::TrimImages() {
+  engine::World& world = GetWorld();
+  const std::filesystem::path data = world.Options().dataDir;
+  Say("data path " + world.GetResources().Root().string());
+  Say("persistent data path " + data.string());
+  Say("temporary cache path " + std::filesystem::temp_directory_path().string());
+  Say("streaming assets path " + world.GetResources().Root().string());
+  const std::filesystem::path out = data / "Resources" / "New Folder" / "New Folder";
+  for (const std::string& resource : world.GetResources().ListFolder("New Folder\\")) {
+    const std::string name = resource.substr(resource.find_last_of('/') + 1);
+    Say(name);
+    std::optional<std::string> bytes = world.GetResources().LoadText(resource);
+    std::optional<engine::RasterImage> image = bytes ? engine::DecodeImage(*bytes) : std::nullopt;
+    if (!image) continue;
+    const Utility::PixelImage pixels = ToPixels(std::move(*image));
+    const int top = Utility::FindTop(pixels);
+    const int bottom = Utility::FindBottom(pixels);
+    const int left = Utility::FindLeft(pixels);
+    const int right = Utility::FindRight(pixels);
+    engine::RasterImage trimmed;
+    trimmed.width = std::max(0, right - left + 1);
+    trimmed.height = std::max(0, top - bottom + 1);
+    for (int y = bottom; y <= top; ++y) {
+      for (int x = left; x <= right; ++x) trimmed.pixels.push_back(pixels.At(x, y));
+    }
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    std::ofstream(out / (name + ".png"), std::ios::binary) << engine::EncodePng(trimmed);
+    co_await engine::Seconds(kTrimPause);
+  }
+  Say("trimmed into " + out.string());
+}
+
+void RegisterTestScene(engine::World& world) {
+  world.Scenes().Register(kTestScene, [](Node& root) {
+    engine::World& w = root.GetWorld();
+    Node::Instantiate(w.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
+    Node& holder = Node::Create(w.LayerRoot(engine::Layer::GameUi), "testScene");
+    Node::Instantiate(holder, "menu/TestScene", "view");
+    holder.AddComponent<TestScene>();
+  });
+}
+
+}  // namespace baize::app

@@ -1,0 +1,55 @@
+// TestScene: the developers' scene for trying parts of the system by hand: the ads, the cloud
+// jackpot, the parsers, the stored money, the card faces and an image trimmer. No menu leads
+// here; it works on the device's real data and on the production cloud tree.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/node.h"
+#include "engine/routine.h"
+
+namespace baize::engine {
+class World;
+}
+
+namespace baize::app {
+
+inline constexpr const char* kTestScene = "TestScene";
+
+class TestScene : public engine::Component {
+ public:
+  void OnShowAdsButtonClick();
+  engine::Routine PushMoneyJackpot();
+  void TestParseLong();
+  void TestUnAffectedUser();
+  void TestAffectedUser();
+  void OnTestButtonClick1();
+  engine::Routine TestOmahaHand();
+  void DoTrimImage();
+  engine::Routine TrimImages();
+
+  int64_t Total() const { return total_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update(float frameTime) override;
+  void OnDestroyed() override;
+
+ private:
+  // To the log, and on the scene's line so that whoever taps sees it.
+  void Say(const std::string& line);
+  std::string TotalLine() const;
+
+  float start_ = 0;
+  int64_t total_ = 0;
+  std::vector<int> cards_;
+  std::vector<engine::NodeRef> listCardTest_;
+};
+
+void RegisterTestScene(engine::World& world);
+
+}  // namespace baize::app

@@ -1,0 +1,125 @@
+// The collection's "what's new", shown once after an update. Named parts: ok, checkout (the
+// newest game; the engine hides it when the build lacks that table and makes ok the gold one).
+import QtQuick
+import Baize
+import kit
+
+Item {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    Rectangle {
+        objectName: "mask"
+        x: -Theme.bleed
+        y: -Theme.bleed
+        width: parent.width + 2 * Theme.bleed
+        height: parent.height + 2 * Theme.bleed
+        color: Theme.maskFill
+    }
+    MouseArea {
+        anchors.fill: parent
+        anchors.margins: -Theme.bleed
+        preventStealing: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Rectangle {
+        objectName: "panel"
+        anchors.centerIn: parent
+        width: 1160
+        height: column.implicitHeight + 2 * Theme.gapXL
+        radius: Theme.radiusL
+        color: Theme.dialogFill
+        border.width: 2
+        border.color: Theme.hairline
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 10
+            radius: Theme.radiusL - 6
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(0.91, 0.765, 0.416, 0.18)
+        }
+
+        Column {
+            id: column
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.gapXL - 24
+            spacing: Theme.gapL
+
+            Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "What's new"
+                color: Theme.gold
+                font.family: Theme.titleFamily
+                font.pixelSize: Theme.textL
+                font.weight: Font.Bold
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: Theme.printSpacing
+            }
+            Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "Version 95"
+                color: Theme.creamDim
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+            }
+
+            Repeater {
+                model: [
+                    ["Poker War", "Your five cards against the dealer's five, on one bet. The best poker hand takes it."],
+                    ["Daily tickets", "Thirty free slot tickets each day. The count-down on the top bar shows when the next ones come."],
+                    ["Easier to read", "Larger cards, amounts and buttons at every table, and a menu that shows each game at a glance."]
+                ]
+                delegate: Row {
+                    required property var modelData
+                    width: column.width
+                    spacing: Theme.gapM
+                    Rectangle {
+                        y: 14
+                        width: 14
+                        height: 14
+                        radius: 7
+                        color: Theme.gold
+                    }
+                    Column {
+                        width: parent.width - 14 - Theme.gapM
+                        spacing: 4
+                        Text {
+                            textFormat: Text.PlainText  // names from people and the cloud are never markup
+                            width: parent.width
+                            text: modelData[0]
+                            color: Theme.cream
+                            font.family: Theme.titleFamily
+                            font.pixelSize: Theme.textM
+                            font.weight: Font.Bold
+                        }
+                        Text {
+                            textFormat: Text.PlainText  // names from people and the cloud are never markup
+                            width: parent.width
+                            text: modelData[1]
+                            wrapMode: Text.WordWrap
+                            lineHeight: 1.15
+                            color: Theme.creamDim
+                            font.family: Theme.uiFamily
+                            font.pixelSize: Theme.textS
+                        }
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.gapL
+                topPadding: Theme.gapS
+                ActionButton { objectName: "ok"; text: "OK" }
+                ActionButton { objectName: "checkout"; gold: true; text: "Play Poker War" }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+// The driver's stand-in tables for a chosen few games, in the order given: a felt, the kit's top
+// bar, and the start-up calls a table makes to the menus.
+#pragma once
+
+#include <vector>
+
+#include "app/game_registry.h"
+#include "tools/drive/stand_in_tables.h"
+
+namespace baize::testing {
+
+inline std::vector<app::GameEntry> StandIns(const std::vector<GameType>& types) {
+  const std::vector<app::GameEntry> all = drive::StandInTables();
+  std::vector<app::GameEntry> chosen;
+  for (GameType type : types) {
+    for (const app::GameEntry& game : all) {
+      if (game.type == type) chosen.push_back(game);
+    }
+  }
+  return chosen;
+}
+
+}  // namespace baize::testing

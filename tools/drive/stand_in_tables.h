@@ -1,0 +1,14 @@
+// Stand-in tables: a bare table for every game of the identity table, so that the menus can be
+// laid out and played through before the real tables are in the build. Only the driver offers
+// them, with --stand-in-tables.
+#pragma once
+
+#include <vector>
+
+#include "app/game_registry.h"
+
+namespace baize::drive {
+
+std::vector<app::GameEntry> StandInTables();
+
+}  // namespace baize::drive
