@@ -130,6 +130,9 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   engine::Routine CheckAdReward();
   engine::Routine BankrollOptionStep();
 
+  // Books a jackpot as not yet shown until released, by hand or when its show's routine ends or is stopped.
+  class UnshownJackpotHold;
+
   struct CommonListener {
     std::string_view name;
     engine::Messenger::ListenerId id;
