@@ -1,5 +1,7 @@
 #include "shell/user_controller.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "shell/app_clock.h"
 #include "shell/game_identity.h"
@@ -111,7 +113,9 @@ void UserController::BankRoll(const Money& value) {
 }
 
 void UserController::SetBankRoll(const Money& value) {
-  bankRoll_ = Clamp(value, kMoneyFloor);
+  // No more in play than the money: the held-back part is not stored, so a negative one would
+  // turn into real chips at the next start.
+  bankRoll_ = std::min(Clamp(value, kMoneyFloor), money_);
   currentSessionMoney_ = money_ - bankRoll_;
   startBankroll_ = bankRoll_;
   Saver::SetDecimal(Key::UserBankRoll, bankRoll_);

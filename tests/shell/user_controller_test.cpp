@@ -71,6 +71,19 @@ TEST(UserController, HeldBackChipsSurviveARestartAndSetBankRollNeverChangesTheMo
   EXPECT_EQ(user->UserMoney(), 2'000'000'000);
 }
 
+TEST(UserController, ABankrollAboveTheMoneyMakesNoChipsAfterARestart) {
+  testing::TestWorld world;
+  UserController* user = &UserController::GetInstance();
+  user->BankRoll(1000);
+  user->SetBankRoll(5000);
+  EXPECT_EQ(user->BankRoll(), 1000);
+  EXPECT_EQ(user->UserMoney(), 1000);
+  world.Restart();
+  user = &UserController::GetInstance();
+  user->BankRoll(user->BankRoll() - 100);
+  EXPECT_EQ(user->UserMoney(), 900) << "money is " << user->UserMoney().ToString();
+}
+
 TEST(UserController, AmountsComeBackExactlyAfterARestart) {
   testing::TestWorld world;
   UserController::GetInstance().BankRoll(M("10000000000000000000000000000"));
