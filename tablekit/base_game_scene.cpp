@@ -56,6 +56,7 @@ void BaseGameScene::Start() {
 }
 
 void BaseGameScene::OnDestroyed() {
+  OnTableEnd();
   RemoveCommonListeners();
   // The shell's dialogs and counters must not ask a table that has gone for its speed.
   if (UiHooks::Get().table == this) UiHooks::Get().table = nullptr;

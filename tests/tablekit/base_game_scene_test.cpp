@@ -267,6 +267,16 @@ TEST(BaseGameScene, AJackpotShowCutShortStillLeavesItsChipsToBet) {
   EXPECT_EQ(table.GetAvailableMoney(), UserController::GetInstance().BankRoll());
 }
 
+TEST(BaseGameScene, AClosingTableStoresItsLastBet) {
+  testing::TestWorld world;
+  TinyTable& table = testing::OpenTable(*world, "BlackJack");
+  table.PlaceBet(700);
+  testing::OpenTable(*world, "ThreeCardHoldem");
+  EXPECT_EQ(UserController::GetInstance().LastBet(), 700);
+  world.Restart();
+  EXPECT_EQ(UserController::GetInstance().LastBet(), 700);
+}
+
 TEST(BaseGameScene, ATappedDealTakesNoSecondTapUntilTheTableIsReadyAgain) {
   testing::TestWorld world;
   testing::FakeJackpotPanel pot;
