@@ -33,7 +33,7 @@ void CountDownTimeline::StopCountDown() {
 }
 
 engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> time) {
-  if (glare_ != nullptr) glare_->Emit(kGlareParticles);
+  if (glare_) glare_->Emit(kGlareParticles);
   const engine::Clock& clock = GetWorld().GetClock();
   const double start = clock.GameTime();
   const double end = start + time->CurTime;
@@ -47,7 +47,7 @@ engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> 
     const float progress = timeLeft > 0 ? static_cast<float>((now - start) / timeLeft) * xFac : xFac;
     const float fill = origin + progress;
     SetFill(fill);
-    if (trail_ != nullptr) trail_->UpdatePos(fill);
+    if (trail_) trail_->UpdatePos(fill);
     if (++frames % kColorEveryFrames == 0 && ring_) ring_->SetTint(ColorAt(fill));
     time->CurTime -= clock.FrameTime();
     if (now >= end) co_return;

@@ -15,10 +15,11 @@ namespace baize {
 
 class CountDownTimeline : public engine::Component {
  public:
-  // ring: the filled image (a sprite with a fill); glare and trail may be absent.
-  explicit CountDownTimeline(engine::NodeRef ring, engine::ParticleEmitter* glare = nullptr,
-                             TrailCountDown* trail = nullptr)
-      : ring_(std::move(ring)), glare_(glare), trail_(trail) {}
+  // ring: the filled image (a sprite with a fill); glare and trail may be absent, or destroyed
+  // before the ring is done with them.
+  explicit CountDownTimeline(engine::NodeRef ring, engine::Ref<engine::ParticleEmitter> glare = {},
+                             engine::Ref<TrailCountDown> trail = {})
+      : ring_(std::move(ring)), glare_(std::move(glare)), trail_(std::move(trail)) {}
 
   // Shows the ring filled as far as the turn has gone and runs it to full at the turn's end,
   // where it stays. A new start ends the run before it.
@@ -37,8 +38,8 @@ class CountDownTimeline : public engine::Component {
   void SetFill(float fill);
 
   engine::NodeRef ring_;
-  engine::ParticleEmitter* glare_;
-  TrailCountDown* trail_;
+  engine::Ref<engine::ParticleEmitter> glare_;
+  engine::Ref<TrailCountDown> trail_;
   engine::RoutineHandle run_;
   int seat_ = 0;
 };

@@ -18,6 +18,8 @@ void DialogItem::Awake() {
 void DialogItem::SetData(std::string message, float timeHide, Action callback, bool isTwoButton, Action cancelCallback,
                          int fontSize) {
   StopRoutine(selfClose_);
+  // A new message ends the showing still open.
+  RunOnClosed();
   engine::Node& node = GetNode();
   message_ = std::move(message);
   node.SetProperty("message", message_);
@@ -64,6 +66,19 @@ void DialogItem::Close(const Action& action) {
   cancelCallback_ = {};
   Utility::AnimHide(GetNode());
   if (run) run();
+  RunOnClosed();
+}
+
+void DialogItem::OnDeactivated() {
+  // Switched off without a close: the showing has ended all the same.
+  RunOnClosed();
+}
+
+void DialogItem::RunOnClosed() {
+  // Moved out first: it may fill this very box again.
+  Action closed = std::move(onClosed_);
+  onClosed_ = {};
+  if (closed) closed();
 }
 
 void DialogItem::SetButtonsEnabled(bool enabled) {

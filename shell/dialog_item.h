@@ -5,6 +5,9 @@
 // it fades out its buttons take no taps, so two quick taps on OK cannot act twice. The mask
 // keeps swallowing taps until the box has gone, so the second tap does not land on the table
 // beneath either. A box is free again once its fade has ended and it is inactive.
+//
+// Its on-closed action runs once per showing however the showing ends: OK, cancel, the
+// self-close, Dismiss, being switched off (DialogManager::HideAll) or a new message replacing it.
 #pragma once
 
 #include <functional>
@@ -29,8 +32,10 @@ class DialogItem final : public engine::Component {
   void OnClickCancel();
   // Closes the box as a cancel: its cancel action, then the fade.
   void OnCancel();
-  // Closes the box with no action at all.
+  // Closes the box with neither its OK nor its cancel action.
   void Dismiss();
+  // Runs once when this showing ends, after the OK or cancel action. Set after SetData.
+  void SetOnClosed(Action closed) { onClosed_ = std::move(closed); }
 
   // Shown or still fading out: not free for a new message.
   bool IsShown() const;
@@ -40,9 +45,11 @@ class DialogItem final : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDeactivated() override;
 
  private:
   void Close(const Action& action);
+  void RunOnClosed();
   void SetButtonsEnabled(bool enabled);
   engine::Routine SelfClose(float seconds);
 
@@ -51,6 +58,7 @@ class DialogItem final : public engine::Component {
   std::string message_;
   Action okCallback_;
   Action cancelCallback_;
+  Action onClosed_;
   float timeHide_ = 0;
   bool closing_ = false;
   engine::RoutineHandle selfClose_;

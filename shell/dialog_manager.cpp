@@ -139,7 +139,8 @@ void DialogManager::Refill(const RefillFlow& flow) {
   auto refresh = [] { Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds); };
   Show(std::to_string(user.TimeRefillMoney()) + "/" + allowance + " \nYou receive a free refill of " +
            amount.ToString() + " " + std::string(flow.unit),
-       flow.refillSelfClose, refresh, false, refresh);
+       flow.refillSelfClose)
+      .SetOnClosed(refresh);
 }
 
 void DialogManager::OnClickFreeChipBankroll() {

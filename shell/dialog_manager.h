@@ -3,8 +3,8 @@
 // refill while today's allowance lasts, otherwise the offer to watch for chips, or, with
 // bankroll management on, the way to the bankroll panel.
 //
-// A refill is paid when its box opens. However that box closes (OK, its self-close, a cancel),
-// it asks the table once to refresh its money panel from the bankroll.
+// A refill is paid when its box opens. However that box closes (OK, its self-close, a cancel,
+// HideAll), it asks the table once to refresh its money panel from the bankroll.
 #pragma once
 
 #include <functional>

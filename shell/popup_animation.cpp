@@ -5,6 +5,7 @@
 
 #include "engine/component.h"
 #include "engine/tween.h"
+#include "engine/widgets.h"
 
 namespace baize::Utility {
 
@@ -25,9 +26,50 @@ class PopupTweens final : public engine::Component {
     return hiding_ && std::any_of(running_.begin(), running_.end(), [](const auto& t) { return t.IsActive(); });
   }
 
+  // A popup on its way out must not act on a tap: its controls go dead and it swallows taps
+  // meant for what lies beneath, until it shows again. Only controls live now are touched, so
+  // one disabled on purpose stays disabled.
+  void Hush() {
+    if (hushed_) return;
+    hushed_ = true;
+    blockedBefore_ = GetNode().BlocksInput();
+    GetNode().SetBlocksInput(true);
+    HushTree(GetNode());
+  }
+  void Wake() {
+    if (!hushed_) return;
+    hushed_ = false;
+    GetNode().SetBlocksInput(blockedBefore_);
+    for (auto& button : buttons_) {
+      if (button) button->SetInteractable(true);
+    }
+    for (auto& toggle : toggles_) {
+      if (toggle) toggle->SetInteractable(true);
+    }
+    buttons_.clear();
+    toggles_.clear();
+  }
+
  private:
+  void HushTree(engine::Node& node) {
+    for (const auto& component : node.Components()) {
+      if (auto* button = dynamic_cast<engine::Button*>(component.get()); button && button->Interactable()) {
+        button->SetInteractable(false);
+        buttons_.push_back(engine::MakeRef(*button));
+      } else if (auto* toggle = dynamic_cast<engine::Toggle*>(component.get()); toggle && toggle->Interactable()) {
+        toggle->SetInteractable(false);
+        toggles_.push_back(engine::MakeRef(*toggle));
+      }
+    }
+    for (const auto& child : node.Children()) HushTree(*child);
+  }
+
   std::vector<engine::TweenRef> running_;
   bool hiding_ = false;
+  bool hushed_ = false;
+  bool blockedBefore_ = false;
+  std::vector<engine::Ref<engine::Button>> buttons_;
+  std::vector<engine::Ref<engine::Toggle>> toggles_;
 };
 
 PopupTweens& TweensOf(engine::Node& go) {
@@ -40,6 +82,7 @@ PopupTweens& TweensOf(engine::Node& go) {
 void AnimShow(engine::Node& go, std::function<void()> callback) {
   PopupTweens& tweens = TweensOf(go);
   tweens.Stop();
+  tweens.Wake();
   go.SetActive(true);
   go.SetGroupAlpha(0);
   go.SetLocalScale(0);
@@ -52,6 +95,7 @@ void AnimShow(engine::Node& go, std::function<void()> callback) {
 void AnimHide(engine::Node& go, std::function<void()> callback) {
   PopupTweens& tweens = TweensOf(go);
   tweens.Stop();
+  tweens.Hush();
   go.SetGroupAlpha(1);
   engine::NodeRef ref = go.GetRef();
   engine::TweenRef fade = engine::tween::GroupFadeTo(go, 0, kPopupFadeOutSeconds);
@@ -59,6 +103,8 @@ void AnimHide(engine::Node& go, std::function<void()> callback) {
     if (callback) {
       callback();
     } else if (engine::Node* node = ref.get()) {
+      // Gone from view: whoever sets it active again gets it working.
+      TweensOf(*node).Wake();
       node->SetActive(false);
     }
   });

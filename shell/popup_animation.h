@@ -1,7 +1,9 @@
 // The shared show and hide of every popup. Show: active, group alpha 0 to 1 over 0.35 s while the
 // scale grows from 0 to 1 over 0.6 s with a slight overshoot, then the callback. Hide: group
 // alpha 1 to 0 over 0.5 s, then the callback, or, without one, the object is deactivated (with a
-// callback it stays active at alpha 0, and the callback decides).
+// callback it stays active at alpha 0, and the callback decides). While it hides, its buttons
+// and toggles take no taps and it swallows taps meant for what lies beneath; the next show (or,
+// without a callback, the deactivation) brings them back.
 //
 // A show and a hide on one object cancel each other: a popup reopened while it fades out stays
 // open, and one closed while it grows closes.

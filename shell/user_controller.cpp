@@ -1,9 +1,13 @@
 #include "shell/user_controller.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 #include "shell/app_clock.h"
+#include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
+#include "shell/money_text.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "shell/shell_hooks.h"
@@ -111,10 +115,21 @@ void UserController::BankRoll(const Money& value) {
 }
 
 void UserController::SetBankRoll(const Money& value) {
-  bankRoll_ = Clamp(value, kMoneyFloor);
+  // No more in play than the money: the held-back part is not stored, so a negative one would
+  // turn into real chips at the next start.
+  bankRoll_ = std::min(Clamp(value, kMoneyFloor), money_);
   currentSessionMoney_ = money_ - bankRoll_;
   startBankroll_ = bankRoll_;
   Saver::SetDecimal(Key::UserBankRoll, bankRoll_);
+}
+
+void UserController::ChipFromFreeBankroll(const Money& value) {
+  if (value > chipFromFreeBankroll_) {
+    constexpr float kReceivedSelfClose = 5;
+    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(value - chipFromFreeBankroll_) + " chip",
+                        kReceivedSelfClose);
+  }
+  chipFromFreeBankroll_ = value;
 }
 
 void UserController::HighestMoney(const Money& value) {

@@ -52,8 +52,11 @@ class UserController {
   // The daily allowance of free refills, whatever is left of today's.
   void RechargeRefillMoney();
 
+  // Chips handed out free by bankroll management this run (not stored). A rise tells the player
+  // what was received, in a box that closes itself after five seconds.
   const Money& ChipFromFreeBankroll() const { return chipFromFreeBankroll_; }
-  void IncChipFromFreeBankroll(const Money& amount) { chipFromFreeBankroll_ += amount; }
+  void ChipFromFreeBankroll(const Money& value);
+  void IncChipFromFreeBankroll(const Money& amount) { ChipFromFreeBankroll(chipFromFreeBankroll_ + amount); }
 
   const std::string& UserID() const { return userID_; }
   void UserID(std::string id);

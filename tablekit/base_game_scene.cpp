@@ -56,6 +56,7 @@ void BaseGameScene::Start() {
 }
 
 void BaseGameScene::OnDestroyed() {
+  OnTableEnd();
   RemoveCommonListeners();
   // The shell's dialogs and counters must not ask a table that has gone for its speed.
   if (UiHooks::Get().table == this) UiHooks::Get().table = nullptr;
@@ -200,8 +201,26 @@ BaseGameScene::JackpotShowTimes BaseGameScene::GetJackpotShowTimes(PokerJackpotT
   return {4 + (win / 10'000).ToDouble(), kTopWait};
 }
 
+class BaseGameScene::UnshownJackpotHold {
+ public:
+  UnshownJackpotHold(BaseGameScene& table, Money amount) : table_(engine::MakeRef(table)), amount_(amount) {}
+  UnshownJackpotHold(const UnshownJackpotHold&) = delete;
+  UnshownJackpotHold& operator=(const UnshownJackpotHold&) = delete;
+  ~UnshownJackpotHold() { Release(); }
+  void Release() {
+    if (BaseGameScene* table = table_.get()) table->unshownJackpot_ -= amount_;
+    table_.reset();
+  }
+
+ private:
+  engine::Ref<BaseGameScene> table_;
+  Money amount_;
+};
+
 engine::Routine BaseGameScene::AnimWinJackpotPoker(PokerJackpotWin win) {
   if (win.type == PokerJackpotType::None) co_return;
+  // A show cut short (its routine stopped) must still give the chips back to the table.
+  UnshownJackpotHold hold(*this, win.win);
   auto closed = std::make_shared<bool>(false);
   const auto close = [closed] { *closed = true; };
   DialogManager::Show(win.message, 0, close, false, close);
@@ -211,7 +230,7 @@ engine::Routine BaseGameScene::AnimWinJackpotPoker(PokerJackpotWin win) {
   co_await Wait(0.5 + times.extraWait);
   if (chipController_ != nullptr) chipController_->MoveJackpotChip(static_cast<float>(times.chipTime));
   co_await Wait(1 + times.chipTime);
-  unshownJackpot_ -= win.win;
+  hold.Release();
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win.win);
 }
 

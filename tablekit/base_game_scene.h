@@ -101,6 +101,9 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
 
   // The table's own start, after the common one.
   virtual void OnTableStart() {}
+  // The table's own end, before the common one, while the table is still whole: the place to
+  // store its last bets as it closes.
+  virtual void OnTableEnd() {}
   // The stakes on the felt that the server has not taken from the bankroll yet.
   virtual Money GetPendingStakes() const { return 0; }
   // The bankroll changed from outside; the base has refreshed the money panel and chip tray.
@@ -129,6 +132,9 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   engine::Routine CheckAdNetwork();
   engine::Routine CheckAdReward();
   engine::Routine BankrollOptionStep();
+
+  // Books a jackpot as not yet shown until released, by hand or when its show's routine ends or is stopped.
+  class UnshownJackpotHold;
 
   struct CommonListener {
     std::string_view name;

@@ -265,5 +265,21 @@ TEST(DialogsWithoutARenderer, RunTheSameFlowsOnStandInParts) {
   EXPECT_EQ(world->GetLog().WarningCount(), 0U) << world->GetLog().LastWarning();
 }
 
+TEST(DialogsWithoutARenderer, ARefillBoxSwitchedOffOrDismissedStillTellsTheTableOnce) {
+  testing::TestWorld world;
+  int refreshes = 0;
+  world->Bus().AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [&] { ++refreshes; });
+  DialogManager::ShowNotEnoughMoney(100);
+  DialogManager::HideAll();
+  world->StepSeconds(6);
+  EXPECT_EQ(refreshes, 1) << "chips paid, money panel never told";
+  DialogManager::ShowNotEnoughMoney(100);
+  DialogItem& box = *DialogManager::GetInstance().Items().front();
+  ASSERT_TRUE(box.IsOpen());
+  box.Dismiss();
+  world->StepSeconds(6);
+  EXPECT_EQ(refreshes, 2);
+}
+
 }  // namespace
 }  // namespace baize

@@ -25,6 +25,26 @@ class PopupTest : public ::testing::Test {
   testing::TestWorld world;
 };
 
+TEST_F(PopupTest, AFadingPopupTakesNoTapsUntilItShowsAgain) {
+  Node& popup = MakePopup();
+  Node& ok = Node::Create(popup, "ok");
+  Node& off = Node::Create(popup, "off");
+  int acted = 0;
+  ok.AddComponent<engine::Button>().AddOnClick([&] { ++acted; });
+  off.AddComponent<engine::Button>().SetInteractable(false);
+  Utility::AnimHide(popup, [] {});
+  world.Frames(10);
+  ASSERT_TRUE(Utility::IsHiding(popup));
+  ok.GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(acted, 0) << "a fading popup took a tap";
+  EXPECT_TRUE(popup.BlocksInput()) << "a tap on it falls through to what lies beneath";
+  Utility::AnimShow(popup);
+  ok.GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(acted, 1);
+  EXPECT_FALSE(popup.BlocksInput());
+  EXPECT_FALSE(off.GetComponent<engine::Button>()->Interactable()) << "a control disabled on purpose woke";
+}
+
 TEST_F(PopupTest, ShowFadesInAndGrowsWithAnOvershootThenCallsBack) {
   Node& popup = MakePopup();
   popup.SetActive(false);

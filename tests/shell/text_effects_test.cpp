@@ -127,6 +127,27 @@ TEST_F(TextEffectsTest, AJumpingWordLaysItsLettersInARowAndWavesEveryTwoSeconds)
   EXPECT_NEAR(secondUp[1] - secondUp[0], 2.0, 1.5 / 60) << "a wave of 0.5 s, a pause of 1.5 s";
 }
 
+TEST_F(TextEffectsTest, TheTurnRingRunsOnWhenItsGlareAndTrailAreDestroyedFirst) {
+  Node& seat = Node::Create(world->LayerRoot(engine::Layer::GameUi), "seat");
+  Node& ring = Node::Create(seat, "ring",
+                            engine::SpriteVisual{.path = "misc/timer_ring", .fill = engine::FillMethod::Radial360});
+  Node& glare = Node::Create(world->LayerRoot(engine::Layer::GameUi), "glare");
+  Node& spark = Node::Create(world->LayerRoot(engine::Layer::GameUi), "spark");
+  auto& timer = seat.AddComponent<CountDownTimeline>(
+      ring.GetRef(),
+      engine::MakeRef(glare.AddComponent<engine::ParticleEmitter>(engine::ParticleSettings{.sprite = "misc/spark"})),
+      engine::MakeRef(spark.AddComponent<TrailCountDown>()));
+  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2}), 0);
+  world->StepSeconds(0.5);
+  spark.Destroy();
+  glare.Destroy();
+  world->StepSeconds(0.5);
+  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{1, 1}), 0);
+  world->StepSeconds(1.5);
+  EXPECT_EQ(std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount, 1);
+  EXPECT_EQ(world->GetLog().WarningCount(), 0U) << world->GetLog().LastWarning();
+}
+
 TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheTurn) {
   Node& seat = Node::Create(world->LayerRoot(engine::Layer::GameUi), "seat");
   Node& ring = Node::Create(seat, "ring",
@@ -134,7 +155,8 @@ TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheT
   Node& spark = Node::Create(seat, "spark");
   auto& trail = spark.AddComponent<TrailCountDown>();
   trail.radius = 60;
-  auto& timer = seat.AddComponent<CountDownTimeline>(ring.GetRef(), nullptr, &trail);
+  auto& timer = seat.AddComponent<CountDownTimeline>(ring.GetRef(), engine::Ref<engine::ParticleEmitter>{},
+                                                     engine::MakeRef(trail));
   auto fill = [&] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
 
   auto turn = std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2});

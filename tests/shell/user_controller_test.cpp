@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/app_clock.h"
+#include "shell/dialog_manager.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "tests/support/test_world.h"
@@ -69,6 +70,41 @@ TEST(UserController, HeldBackChipsSurviveARestartAndSetBankRollNeverChangesTheMo
   user->SetBankRoll(2'000'000'000);
   EXPECT_EQ(user->BankRoll(), 2'000'000'000);
   EXPECT_EQ(user->UserMoney(), 2'000'000'000);
+}
+
+TEST(UserController, ABankrollAboveTheMoneyMakesNoChipsAfterARestart) {
+  testing::TestWorld world;
+  UserController* user = &UserController::GetInstance();
+  user->BankRoll(1000);
+  user->SetBankRoll(5000);
+  EXPECT_EQ(user->BankRoll(), 1000);
+  EXPECT_EQ(user->UserMoney(), 1000);
+  world.Restart();
+  user = &UserController::GetInstance();
+  user->BankRoll(user->BankRoll() - 100);
+  EXPECT_EQ(user->UserMoney(), 900) << "money is " << user->UserMoney().ToString();
+}
+
+TEST(UserController, FreeBankrollChipsTellTheirRiseInABoxThatClosesItselfAndAreNotKept) {
+  testing::TestWorld world;
+  UserController& user = UserController::GetInstance();
+  user.ChipFromFreeBankroll(1500);
+  user.ChipFromFreeBankroll(2000);
+  EXPECT_EQ(user.ChipFromFreeBankroll(), 2000);
+  const std::vector<DialogItem*>& boxes = DialogManager::GetInstance().Items();
+  ASSERT_EQ(boxes.size(), 2U);
+  EXPECT_EQ(boxes[0]->Message(), "You have received 1500 chip");
+  EXPECT_EQ(boxes[1]->Message(), "You have received 500 chip");
+  EXPECT_FALSE(boxes[1]->GetNode().Find("cancel")->ActiveSelf()) << "one button only";
+  world->StepSeconds(4.9);
+  EXPECT_TRUE(boxes[1]->IsOpen());
+  world->StepSeconds(0.2);
+  EXPECT_FALSE(boxes[1]->IsOpen()) << "closes itself after five seconds";
+  user.ChipFromFreeBankroll(100);
+  world->StepSeconds(1);
+  for (DialogItem* box : boxes) EXPECT_FALSE(box->IsShown()) << "a fall tells nothing";
+  world.Restart();
+  EXPECT_EQ(UserController::GetInstance().ChipFromFreeBankroll(), 0);
 }
 
 TEST(UserController, AmountsComeBackExactlyAfterARestart) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/tween.h"
 #include "shell/build_flavour.h"
+#include "shell/dialog_manager.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
@@ -247,6 +249,32 @@ TEST(BaseGameScene, TheBankrollOptionStepSetsTheCollectionsOptionOrOffersItInASi
     EXPECT_EQ(layers.bankrollOffer.shown, c.offers);
     EXPECT_EQ(UserController::GetInstance().DidPlayOtherGame(), c.playedOtherGame);
   }
+}
+
+TEST(BaseGameScene, AJackpotShowCutShortStillLeavesItsChipsToBet) {
+  testing::TestWorld world;
+  testing::FakeJackpotPanel pot(2'500'003);
+  testing::FakeMoneyPanel money;
+  testing::TinyTable& table = testing::OpenTable(*world, "StudPoker", {.money = &money, .pot = &pot});
+  table.PlaceBet(100);
+  world->SetRandom(std::make_unique<testing::StackedRandom>(testing::StackedRandom::Dealing({0, 48})));
+  table.DealButton().Tap();
+  world->StepSeconds(1.5);  // the jackpot's box is up
+  ASSERT_GT(UserController::GetInstance().BankRoll(), table.GetAvailableMoney()) << "no jackpot was booked";
+  table.StopAllRoutines();  // the table resets its play-back
+  DialogManager::HideAll();
+  world->StepSeconds(20);
+  EXPECT_EQ(table.GetAvailableMoney(), UserController::GetInstance().BankRoll());
+}
+
+TEST(BaseGameScene, AClosingTableStoresItsLastBet) {
+  testing::TestWorld world;
+  TinyTable& table = testing::OpenTable(*world, "BlackJack");
+  table.PlaceBet(700);
+  testing::OpenTable(*world, "ThreeCardHoldem");
+  EXPECT_EQ(UserController::GetInstance().LastBet(), 700);
+  world.Restart();
+  EXPECT_EQ(UserController::GetInstance().LastBet(), 700);
 }
 
 TEST(BaseGameScene, ATappedDealTakesNoSecondTapUntilTheTableIsReadyAgain) {

@@ -12,6 +12,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/user_controller.h"
 #include "tablekit/base_game_scene.h"
 #include "tablekit/base_game_server.h"
 #include "tablekit/server_listener.h"
@@ -88,6 +89,10 @@ class TinyTable final : public BaseGameScene, public TinyListener {
   void OnTableStart() override {
     AddAction(*deal_, [this] { OnClickDeal(); });
     started = true;
+  }
+  // Like a real table, it keeps the chips left on its bet spot as the next visit's bet.
+  void OnTableEnd() override {
+    if (placed_ > 0) UserController::GetInstance().LastBet(0, placed_);
   }
   Money GetPendingStakes() const override { return placed_; }
   void OnBankrollChangedFromOutside() override { ++outsideChanges; }
