@@ -56,7 +56,8 @@ class UserController {
   // what was received, in a box that closes itself after five seconds.
   const Money& ChipFromFreeBankroll() const { return chipFromFreeBankroll_; }
   void ChipFromFreeBankroll(const Money& value);
-  void IncChipFromFreeBankroll(const Money& amount) { ChipFromFreeBankroll(chipFromFreeBankroll_ + amount); }
+  // Adds quietly: the money panel's own reward shows its own notice.
+  void IncChipFromFreeBankroll(const Money& amount) { chipFromFreeBankroll_ += amount; }
 
   const std::string& UserID() const { return userID_; }
   void UserID(std::string id);
