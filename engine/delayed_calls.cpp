@@ -1,6 +1,7 @@
 #include "engine/delayed_calls.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace baize::engine {
 
@@ -47,6 +48,12 @@ void DelayedCalls::Step() {
     calls_.erase(it);
     if (fn) fn();
   }
+}
+
+double DelayedCalls::SecondsUntilDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Call& c : calls_) due = std::min(due, c.due - clock_.RealTime());
+  return std::max(0.0, due);
 }
 
 void DelayedCalls::DropSceneCalls() {

@@ -38,6 +38,8 @@ class DelayedCalls {
   // At a scene change: drops every call that is not persistent.
   void DropSceneCalls();
   size_t Count() const { return calls_.size(); }
+  // Seconds of real time until the next call is due; infinity when none is pending.
+  double SecondsUntilDue() const;
 
  private:
   struct Call {

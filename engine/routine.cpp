@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <limits>
 
 #include "engine/routine_scheduler.h"
 
@@ -163,6 +164,24 @@ void RoutineScheduler::Step(bool endOfFrame) {
 void RoutineScheduler::Compact() {
   if (stepping_) return;  // the pass in progress compacts when it ends
   std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->finished || s->stopped; });
+}
+
+double RoutineScheduler::SecondsUntilDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& s : routines_) {
+    if (s->finished || s->stopped) continue;
+    switch (s->wait) {
+      case WaitKind::None:
+      case WaitKind::Frame:
+      case WaitKind::EndOfFrame: return 0;
+      case WaitKind::GameSeconds:
+        if (clock_.TimeScale() > 0) due = std::min(due, (s->until - clock_.GameTime()) / clock_.TimeScale());
+        break;
+      case WaitKind::RealSeconds: due = std::min(due, s->until - clock_.RealTime()); break;
+      case WaitKind::Routine: break;
+    }
+  }
+  return std::max(0.0, due);
 }
 
 size_t RoutineScheduler::Count() const {

@@ -44,6 +44,9 @@ class RoutineScheduler {
   void Step(bool endOfFrame);
 
   size_t Count() const;
+  // Seconds of real time until a routine must run again: 0 when one waits for a frame, infinity
+  // when none waits on time (a routine waiting for another wakes with it).
+  double SecondsUntilDue() const;
   const Clock& GetClock() const { return clock_; }
 
  private:

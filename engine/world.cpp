@@ -103,6 +103,14 @@ bool World::IsIdle() const {
          activationQueue_.empty() && updating_.empty() && !scenes_.LoadPending() && dirty_.empty();
 }
 
+double World::SecondsUntilDue() const {
+  if (tweens_.Count() != 0 || !startQueue_.empty() || !activationQueue_.empty() || !updating_.empty() ||
+      scenes_.LoadPending() || !dirty_.empty()) {
+    return 0;
+  }
+  return std::min(routines_.SecondsUntilDue(), delays_.SecondsUntilDue());
+}
+
 void World::QueueActivation(Component& component) {
   if (building_) {
     activationQueue_.push_back(&component);

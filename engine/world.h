@@ -57,6 +57,10 @@ class World {
   void StepSeconds(double seconds);
   // Nothing moves and nothing is due: no frame needs to be drawn.
   bool IsIdle() const;
+  // How long the world can sleep: 0 while anything moves or waits for a frame; otherwise the
+  // seconds until the next timed routine or delayed call (a count-down ticking once a second);
+  // infinity when idle.
+  double SecondsUntilDue() const;
 
   Clock& GetClock() { return clock_; }
   const AppClock& Calendar() const { return appClock_; }

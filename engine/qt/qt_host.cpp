@@ -16,7 +16,8 @@ namespace baize::engine {
 
 namespace {
 // After a stall (a debugger, a suspended laptop) the missed steps are not replayed in a burst.
-constexpr int kMaxCatchUpSteps = 4;
+// Enough to catch up a sleep between the ticks of a count-down, not a night in the background.
+constexpr int kMaxCatchUpSteps = 150;
 constexpr int kTimerIntervalMs = 16;
 
 bool IsInput(QEvent::Type type) {
@@ -104,13 +105,19 @@ void QtHost::StepSeconds(double seconds) {
 }
 
 void QtHost::Wake() {
-  if (!options_.autoStep || timer_.isActive()) return;
+  if (!options_.autoStep) return;
+  if (timer_.isActive()) {
+    if (timer_.interval() != kTimerIntervalMs) timer_.start(kTimerIntervalMs);  // cut a sleep short
+    return;
+  }
+  timer_.setInterval(kTimerIntervalMs);
   lastTick_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   owed_ = Clock::kStep;  // the first tick steps at once
   timer_.start();
 }
 
 void QtHost::Tick() {
+  ++wakeups_;
   double now = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   owed_ += now - lastTick_;
   lastTick_ = now;
@@ -121,8 +128,19 @@ void QtHost::Tick() {
     ++steps;
   }
   if (steps == kMaxCatchUpSteps) owed_ = 0;
+  if (!views_->Input().Empty() || pointerDown_) {
+    timer_.setInterval(kTimerIntervalMs);
+    return;
+  }
   // Nothing moves, nothing is due, no finger is down: no timer spins and no frame is drawn.
-  if (world_.IsIdle() && views_->Input().Empty() && !pointerDown_) timer_.stop();
+  if (world_.IsIdle()) {
+    timer_.stop();
+    return;
+  }
+  // Only timed waits are pending: sleep until the next is due, then catch up the steps owed.
+  const double due = world_.SecondsUntilDue() - owed_;
+  const int sleepMs = due > 2 * Clock::kStep ? static_cast<int>(due * 1000) : kTimerIntervalMs;
+  if (timer_.interval() != sleepMs) timer_.setInterval(sleepMs);
 }
 
 void QtHost::Layout() {

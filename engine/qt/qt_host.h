@@ -45,6 +45,8 @@ class QtHost {
   // Something happened outside the world's own time (input, a network answer): step until idle.
   void Wake();
   bool Stepping() const { return timer_.isActive(); }
+  // How often the step timer has woken the app, for the tests of its sleep.
+  int Wakeups() const { return wakeups_; }
 
   // Visible area beyond the canvas and the system's insets, in canvas units (see Platform).
   SafeArea CanvasSafeArea() const { return safeArea_; }
@@ -65,6 +67,7 @@ class QtHost {
   std::unique_ptr<QtViewFactory> views_;
   FeltItem* felt_ = nullptr;
   QTimer timer_;
+  int wakeups_ = 0;
   QElapsedTimer clock_;
   double lastTick_ = 0;
   double owed_ = 0;

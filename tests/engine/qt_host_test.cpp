@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "engine/component.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "tests/support/qt_stage.h"
@@ -58,6 +59,38 @@ TEST(QtHost, DrawsWhileSomethingMovesAndNothingOnceIdle) {
   EXPECT_EQ(stage.Host().FramesDrawn(), idleFrames) << "an idle scene draws nothing";
   EXPECT_LT(used, 0.01) << "an idle second costs under 1% of a core";
   EXPECT_FALSE(stage.Host().Stepping());
+}
+
+struct Ticker : Component {
+  int ticks = 0;
+  void Start() override { StartRoutine(Tick()); }
+  Routine Tick() {
+    for (;;) {
+      co_await Seconds(1);
+      ++ticks;
+      GetNode().SetText(std::to_string(ticks));
+    }
+  }
+};
+
+TEST(QtHost, ACountDownTickingOnceASecondSleepsBetweenTicksAndKeepsTime) {
+  testing::QtStage stage({}, /*autoStep=*/true);
+  LabelVisual label;
+  label.text = "0";
+  Ticker& ticker = Node::Create(stage.Layer(Layer::TopUi), "countDown", label).AddComponent<Ticker>();
+  stage.Host().Wake();
+  Idle(300);  // the start settles
+  const int frames = stage.Host().FramesDrawn();
+  const int wakeups = stage.Host().Wakeups();
+  const int ticks = ticker.ticks;
+  const double cpu = CpuSeconds();
+  Idle(2100);
+  EXPECT_GE(ticker.ticks - ticks, 2) << "the logic clock keeps up with the sleeps";
+  EXPECT_LE(ticker.ticks - ticks, 3);
+  EXPECT_LE(stage.Host().FramesDrawn() - frames, 6) << "a frame a tick, not sixty a second";
+  EXPECT_LE(stage.Host().Wakeups() - wakeups, 12) << "the step timer sleeps between the ticks";
+  EXPECT_LT(CpuSeconds() - cpu, 0.021) << "under 1% of a core";
+  EXPECT_TRUE(stage.Host().Stepping());  // asleep, not stopped: the next tick is due
 }
 
 }  // namespace
