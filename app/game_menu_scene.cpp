@@ -3,11 +3,8 @@
 #include "app/bars_to_safe_area.h"
 #include "app/change_game_panel_controller.h"
 #include "app/table_menus.h"
+#include "app/table_start_stand_in.h"
 #include "engine/world.h"
-#include "shell/game_setting.h"
-#include "shell/messenger_define.h"
-#include "shell/slot_machine_ticket_store.h"
-#include "shell/table_menus.h"
 
 namespace baize::app {
 
@@ -15,20 +12,6 @@ using engine::Layer;
 using engine::Node;
 
 namespace {
-
-// What a table's start would do, here where no table is: keep the day's free tickets when the
-// award comes, and check the change log.
-class MenuSceneStart final : public engine::Component {
- protected:
-  void Start() override {
-    GetWorld().Bus().AddListener<>(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [] {
-      SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_DAILY_TICKET, true);
-    });
-    GetWorld().Delays().After(kChangeLogCheckDelay, GetNode(), [] {
-      if (TableMenus* menus = TableMenuHooks::Get().menus) menus->CheckChangeLog();
-    });
-  }
-};
 
 void BuildGameMenuScene(Node& root) {
   engine::World& world = root.GetWorld();
@@ -42,7 +25,7 @@ void BuildGameMenuScene(Node& root) {
   AddTableMenus(root);
   Node* view = world.LayerRoot(Layer::TopUi).Find("gameMenu");
   if (auto* menu = view ? view->GetComponent<ChangeGamePanelController>() : nullptr) menu->ShowWhenStarted();
-  root.AddComponent<MenuSceneStart>();
+  root.AddComponent<TableStartStandIn>();
 }
 
 }  // namespace
