@@ -6,6 +6,8 @@
 #include "shell/game_identity.h"
 #include "shell/my_scene_manager.h"
 #include "shell/online_hooks.h"
+#include "shell/thing_go_across_scene.h"
+#include "shell/user_controller.h"
 
 namespace baize::app {
 
@@ -17,7 +19,18 @@ struct IsolateInstance {
 };
 }  // namespace
 
-void EntryScene::Start() { StartRoutine(OpenFirstTable()); }
+namespace {
+// The player is loaded and the persistent saver made before the first table opens.
+void PreparePlayer() {
+  UserController::GetInstance();
+  ThingGoAcrossScene::CheckInit();
+}
+}  // namespace
+
+void EntryScene::Start() {
+  PreparePlayer();
+  StartRoutine(OpenFirstTable());
+}
 
 engine::Routine EntryScene::OpenFirstTable() {
   co_await engine::Seconds(kWaitSeconds);
@@ -37,6 +50,7 @@ EntrySceneIsolate* EntrySceneIsolate::Instance() {
 bool EntrySceneIsolate::IsIsolate() { return BuildFlavour::Get().isIsolate; }
 
 void EntrySceneIsolate::Start() {
+  PreparePlayer();
   BuildFlavour& flavour = BuildFlavour::Get();
   flavour.isIsolate = true;
   flavour.packageId = "app.baize." + std::string(Utility::GetGameSceneNameFromGameType(myGameType_));

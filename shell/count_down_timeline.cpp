@@ -11,13 +11,13 @@ namespace {
 constexpr int kGlareParticles = 2;
 // The colour is refreshed every third frame; the eye sees no difference.
 constexpr int kColorEveryFrames = 3;
-
-// Green while most of the turn is left, yellow at half time, red at the end.
-engine::Color ColorAt(float fill) {
-  const float left = 1 - fill;
-  return left > 0.5F ? engine::Color{2 * (1 - left), 1, 0, 1} : engine::Color{1, 2 * left, 0, 1};
-}
 }  // namespace
+
+// Green at the start of a turn, gold at half time, red at the end, in the table's own hues.
+engine::Color CountDownTimeline::ColorAt(float fill) {
+  return fill < 0.5F ? engine::Lerp(kStartColor, kHalfColor, 2 * fill)
+                     : engine::Lerp(kHalfColor, kEndColor, 2 * fill - 1);
+}
 
 void CountDownTimeline::StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat) {
   seat_ = seat;

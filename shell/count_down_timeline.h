@@ -1,5 +1,5 @@
 // CountDownTimeline: the turn-timer ring. It fills up as the turn's time runs out, from green at
-// the start through yellow at half time to red at the end, and takes the elapsed time off the
+// the start through gold at half time to red at the end, and takes the elapsed time off the
 // turn's clock as it goes.
 #pragma once
 
@@ -25,6 +25,11 @@ class CountDownTimeline : public engine::Component {
   void StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat);
   void StopCountDown();
   int Seat() const { return seat_; }
+
+  static constexpr engine::Color kStartColor = engine::Color::Hex(0x6FD08C);
+  static constexpr engine::Color kHalfColor = engine::Color::Hex(0xE8C36A);
+  static constexpr engine::Color kEndColor = engine::Color::Hex(0xE2705F);
+  static engine::Color ColorAt(float fill);
 
  private:
   engine::Routine Run(std::shared_ptr<Stud5TimeCountDownModel> time);

@@ -3,6 +3,7 @@
 #include "shell/audio_name.h"
 #include "shell/money_text.h"
 #include "shell/number_rounding.h"
+#include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
 
 namespace baize {
@@ -15,10 +16,15 @@ engine::Button* ButtonOf(engine::Node& node) { return node.GetComponent<engine::
 
 void CustomSlider::Awake() {
   engine::Node& node = GetNode();
-  slider_ = node.Require("slider").GetComponent<engine::Slider>();
-  currentBetMoneyText_ = node.Require("amount").GetRef();
-  if (auto* minus = ButtonOf(node.Require("minus"))) minus->AddOnClick([this] { OnClickMinus(); });
-  if (auto* plus = ButtonOf(node.Require("plus"))) plus->AddOnClick([this] { OnClickPlus(); });
+  using Utility::PartKind;
+  slider_ = Utility::TemplatePart(node, "slider", PartKind::Slider).GetComponent<engine::Slider>();
+  currentBetMoneyText_ = Utility::TemplatePart(node, "amount").GetRef();
+  if (auto* minus = ButtonOf(Utility::TemplatePart(node, "minus", PartKind::Button))) {
+    minus->AddOnClick([this] { OnClickMinus(); });
+  }
+  if (auto* plus = ButtonOf(Utility::TemplatePart(node, "plus", PartKind::Button))) {
+    plus->AddOnClick([this] { OnClickPlus(); });
+  }
   if (slider_ != nullptr) {
     slider_->AddOnValueChanged([this](float) {
       SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);

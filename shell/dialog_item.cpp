@@ -2,14 +2,15 @@
 
 #include "engine/widgets.h"
 #include "shell/popup_animation.h"
+#include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
 
 namespace baize {
 
 void DialogItem::Awake() {
   engine::Node& node = GetNode();
-  confirm_ = node.Require("confirm").GetRef();
-  cancel_ = node.Require("cancel").GetRef();
+  confirm_ = Utility::TemplatePart(node, "confirm", Utility::PartKind::Button).GetRef();
+  cancel_ = Utility::TemplatePart(node, "cancel", Utility::PartKind::Button).GetRef();
   if (auto* ok = confirm_->GetComponent<engine::Button>()) ok->AddOnClick([this] { OnClickOK(); });
   if (auto* no = cancel_->GetComponent<engine::Button>()) no->AddOnClick([this] { OnClickCancel(); });
 }

@@ -7,6 +7,7 @@
 #include "shell/messenger_define.h"
 #include "shell/money_text.h"
 #include "shell/on_demand_panel.h"
+#include "shell/popup_maker.h"
 #include "shell/resource_define.h"
 #include "shell/sound_manager.h"
 #include "shell/ui_hooks.h"
@@ -41,9 +42,10 @@ DialogManager& DialogManager::GetInstance() {
 }
 
 void DialogManager::Awake() {
-  engine::Node& panel = GetNode().Require("notEnoughMoneyBankrollPanel");
+  engine::Node& panel = Utility::TemplatePart(GetNode(), "notEnoughMoneyBankrollPanel");
   bankrollPanel_ = &panel.AddComponent<DialogItem>();
-  if (auto* freeChips = panel.Require("freeChips").GetComponent<engine::Button>()) {
+  if (auto* freeChips =
+          Utility::TemplatePart(panel, "freeChips", Utility::PartKind::Button).GetComponent<engine::Button>()) {
     freeChips->AddOnClick([this] { OnClickFreeChipBankroll(); });
   }
   panel.SetActive(false);

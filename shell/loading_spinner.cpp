@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "shell/on_demand_panel.h"
+#include "shell/popup_maker.h"
 #include "shell/resource_define.h"
 
 namespace baize {
@@ -24,7 +25,7 @@ LoadingSpinner& LoadingSpinner::GetInstance() {
 
 float LoadingSpinner::SpinnerZ() { return Angle(); }
 
-void LoadingSpinner::Awake() { spinner_ = GetNode().Require("spinner").GetRef(); }
+void LoadingSpinner::Awake() { spinner_ = Utility::TemplatePart(GetNode(), "spinner").GetRef(); }
 
 void LoadingSpinner::Show() {
   GetNode().SetActive(true);

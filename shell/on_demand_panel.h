@@ -15,27 +15,22 @@ template <class T>
 class OnDemandPanel {
  public:
   static T& Get(std::string_view templatePath) {
-    Slot& slot = engine::World::Current().Singleton<Slot>();
-    if (!slot.node) {
+    engine::Ref<T>& slot = engine::World::Current().Singleton<Slot>().controller;
+    if (!slot) {
       engine::Node& node = Utility::CreateInstance(templatePath, GameSetting::FUNCTION_CANVAS_NAME, false);
-      slot.controller = &node.template AddComponent<T>();
-      slot.node = node.GetRef();
+      slot = engine::MakeRef(node.template AddComponent<T>());
       node.SetActive(true);
     }
-    slot.node->SetAsLastSibling();
-    return *slot.controller;
+    slot->GetNode().SetAsLastSibling();
+    return *slot;
   }
 
   // The live panel, if it has been made and not destroyed since.
-  static T* Existing() {
-    Slot& slot = engine::World::Current().Singleton<Slot>();
-    return slot.node ? slot.controller : nullptr;
-  }
+  static T* Existing() { return engine::World::Current().Singleton<Slot>().controller.get(); }
 
  private:
   struct Slot {
-    engine::NodeRef node;
-    T* controller = nullptr;
+    engine::Ref<T> controller;
   };
 };
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
 
 namespace baize::Utility {
@@ -29,6 +30,24 @@ engine::Node& CreateInstance(std::string_view templatePath, std::string_view can
   panel.SetLocalPosition({});
   panel.SetActive(willActive);
   return panel;
+}
+
+engine::Node& TemplatePart(engine::Node& root, std::string_view name, PartKind kind) {
+  if (root.GetWorld().Views() != nullptr) return root.Require(name);
+  if (engine::Node* part = root.Find(name)) return *part;
+  engine::Node& standIn = engine::Node::Create(root, std::string(name));
+  if (kind == PartKind::Button) standIn.AddComponent<engine::Button>();
+  if (kind == PartKind::Slider) standIn.AddComponent<engine::Slider>();
+  return standIn;
+}
+
+engine::Node& CreateObject(const engine::Node& sample, engine::Node& parent, const engine::Node& scaleSource,
+                           bool& isNewObject) {
+  engine::Node& copy = engine::Node::Clone(sample, parent);
+  copy.SetLocalScale(scaleSource.LocalScale());
+  copy.SetActive(true);
+  isNewObject = true;
+  return copy;
 }
 
 }  // namespace baize::Utility

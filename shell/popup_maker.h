@@ -16,4 +16,15 @@ engine::Node& FindCanvas(std::string_view canvasName);
 // when the name is empty), stretched to it, at its centre, scale 1.
 engine::Node& CreateInstance(std::string_view templatePath, std::string_view canvasName, bool willActive);
 
+enum class PartKind { Plain, Button, Slider };
+
+// A named part of a panel made from a template. Drawn, a missing part is an error, as Require
+// reports it. Without a renderer a template has no parts, so a stand-in of that kind is made
+// and the panel's logic runs as it does on screen: in a table's test, say.
+engine::Node& TemplatePart(engine::Node& root, std::string_view name, PartKind kind = PartKind::Plain);
+
+// Always a new, active copy of the sample under parent, at the scale source's local scale.
+engine::Node& CreateObject(const engine::Node& sample, engine::Node& parent, const engine::Node& scaleSource,
+                           bool& isNewObject);
+
 }  // namespace baize::Utility

@@ -1,6 +1,7 @@
 #include "shell/scene_object_utils_new_ver.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -25,26 +26,22 @@ constexpr float kCurveScale = 60;
 
 class Holder final : public engine::Component {};
 
-struct HolderSlot {
-  NodeRef node;
-  Holder* holder = nullptr;
-};
-
 // When the delay is waited for: always (so a delay of 0 is one frame), only when it is above
 // zero, or whenever it is not zero.
-enum class DelayWait { Always, WhenPositive, WhenNonZero };
+enum class DelayWait : uint8_t { Always, WhenPositive, WhenNonZero };
 
-enum class Step { Go, Stop, FinishNext };
+enum class Step : uint8_t { Go, Stop, FinishNext };
 
 struct Interpolation {
   float time = 0;
   float delay = 0;
   DelayWait wait = DelayWait::Always;
+  // The empty initialisers let a designated initialiser leave these out.
   // Writes the value at progress 0..1 (exactly 1 at the last step).
-  std::function<Step(float)> apply = {};
+  std::function<Step(float)> apply = {};  // NOLINT(readability-redundant-member-init)
   // Runs once before the first value is written (the sine move's soft start).
-  std::function<Routine(float)> leadIn = {};
-  std::function<void()> finish = {};
+  std::function<Routine(float)> leadIn = {};  // NOLINT(readability-redundant-member-init)
+  std::function<void()> finish = {};          // NOLINT(readability-redundant-member-init)
 };
 
 bool WaitsFor(DelayWait wait, float delay) {
@@ -86,11 +83,6 @@ Vec3 Mix(Vec3 origin, Vec3 target, float progress) {
   return {Mix(origin.x, target.x, progress), Mix(origin.y, target.y, progress), Mix(origin.z, target.z, progress)};
 }
 
-float Normalise(float degrees) {
-  float d = std::fmod(degrees, 360.0F);
-  return d < 0 ? d + 360 : d;
-}
-
 // What a canvas fade writes: the object and its active descendants that draw. A template's
 // parts are left out, since the template's own alpha already carries them.
 void CollectRenderers(Node& node, std::vector<NodeRef>& out) {
@@ -104,17 +96,40 @@ void CollectRenderers(Node& node, std::vector<NodeRef>& out) {
 
 void Start(Routine routine) { SceneObjectUtilsNewVer::GetInstance().StartRoutine(std::move(routine)); }
 
+using SetVec3 = void (*)(Node&, Vec3);
+// Makes the routine that runs back to the origin, for a loop back.
+using LoopBack = std::function<Routine()>;
+
+// The moves, scales and turns: one Vec3 of the transform, landing exactly on the target; the
+// finish checks the object still stands, then loops back or calls back.
+Routine TransformTo(NodeRef obj, SetVec3 set, Vec3 origin, Vec3 target, float time, float delay,
+                    SceneObjectUtilsNewVer::Callback callBack, LoopBack loopBack) {
+  co_await Interpolate({
+      .time = time,
+      .delay = delay,
+      .apply =
+          [obj, set, origin, target](float k) {
+            if (!obj) return Step::Stop;
+            set(*obj, Mix(origin, target, k));
+            return Step::Go;
+          },
+      .finish =
+          [obj, set, target, callBack, loopBack] {
+            if (!obj) return;
+            set(*obj, target);
+            if (loopBack) {
+              Start(loopBack());
+            } else if (callBack) {
+              callBack();
+            }
+          },
+  });
+}
+
 }  // namespace
 
 engine::Component& SceneObjectUtilsNewVer::GetInstance() {
-  engine::World& world = engine::World::Current();
-  HolderSlot& slot = world.Singleton<HolderSlot>();
-  if (!slot.node) {
-    Node& node = Node::Create(world.SceneRoot(), "SceneObjectUtilsNewVer");
-    slot.holder = &node.AddComponent<Holder>();
-    slot.node = node.GetRef();
-  }
-  return *slot.holder;
+  return engine::World::Current().SceneSingleton<Holder>("SceneObjectUtilsNewVer");
 }
 
 void SceneObjectUtilsNewVer::LinearMoveTo(Node& obj, Vec3 des, float time, float delay, Callback callBack,
@@ -126,26 +141,9 @@ Routine SceneObjectUtilsNewVer::MoveToLinear(NodeRef obj, Vec3 des, float time, 
                                              bool isLoopBack) {
   if (!obj) co_return;
   const Vec3 origin = obj->LocalPosition();
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, des](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalPosition(Mix(origin, des, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, origin, des, time, callBack, isLoopBack] {
-            if (!obj) return;
-            obj->SetLocalPosition(des);
-            if (isLoopBack) {
-              Start(MoveToLinear(obj, origin, time, 0, callBack, false));
-            } else if (callBack) {
-              callBack();
-            }
-          },
-  });
+  LoopBack back;
+  if (isLoopBack) back = [=] { return MoveToLinear(obj, origin, time, 0, callBack, false); };
+  co_await TransformTo(obj, [](Node& n, Vec3 v) { n.SetLocalPosition(v); }, origin, des, time, delay, callBack, back);
 }
 
 void SceneObjectUtilsNewVer::ScaleTo(Node& obj, Vec3 scale, float time, float delay, Callback callBack) {
@@ -154,23 +152,8 @@ void SceneObjectUtilsNewVer::ScaleTo(Node& obj, Vec3 scale, float time, float de
 
 Routine SceneObjectUtilsNewVer::ScaleObjTo(NodeRef obj, Vec3 scale, float time, float delay, Callback callBack) {
   if (!obj) co_return;
-  const Vec3 origin = obj->LocalScale();
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, scale](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalScale(Mix(origin, scale, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, scale, callBack] {
-            if (!obj) return;
-            obj->SetLocalScale(scale);
-            if (callBack) callBack();
-          },
-  });
+  co_await TransformTo(obj, [](Node& n, Vec3 v) { n.SetLocalScale(v); }, obj->LocalScale(), scale, time, delay,
+                       callBack, {});
 }
 
 void SceneObjectUtilsNewVer::RotateTo(Node& obj, Vec3 start, Vec3 des, float time, float delay, Callback callBack,
@@ -181,29 +164,13 @@ void SceneObjectUtilsNewVer::RotateTo(Node& obj, Vec3 start, Vec3 des, float tim
 Routine SceneObjectUtilsNewVer::RotateObjTo(NodeRef obj, Vec3 start, Vec3 des, float time, float delay,
                                             Callback callBack, bool isLoopBack) {
   if (!obj) co_return;
-  // Angles read back in 0..360, so a start of -10 turns from 350.
-  const Vec3 origin{Normalise(start.x), Normalise(start.y), Normalise(start.z)};
-  obj->SetLocalEulerAngles(origin);
-  co_await Interpolate({
-      .time = time,
-      .delay = delay,
-      .apply =
-          [obj, origin, des](float k) {
-            if (!obj) return Step::Stop;
-            obj->SetLocalEulerAngles(Mix(origin, des, k));
-            return Step::Go;
-          },
-      .finish =
-          [obj, origin, des, time, callBack, isLoopBack] {
-            if (!obj) return;
-            obj->SetLocalEulerAngles(des);
-            if (isLoopBack) {
-              Start(RotateObjTo(obj, des, origin, time, 0, callBack, false));
-            } else if (callBack) {
-              callBack();
-            }
-          },
-  });
+  // Read back as the node holds it, within one turn: a start of -10 turns from 350.
+  obj->SetLocalEulerAngles(start);
+  const Vec3 origin = obj->LocalEulerAngles();
+  LoopBack back;
+  if (isLoopBack) back = [=] { return RotateObjTo(obj, des, origin, time, 0, callBack, false); };
+  co_await TransformTo(
+      obj, [](Node& n, Vec3 v) { n.SetLocalEulerAngles(v); }, origin, des, time, delay, callBack, back);
 }
 
 void SceneObjectUtilsNewVer::FadeTo(float startAlpha, float desAlpha, Node& obj, float time, float delay,

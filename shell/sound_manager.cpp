@@ -19,11 +19,10 @@ constexpr double kCashSpacingSeconds = 0.02;
 constexpr double kFreeSinceEver = -1;
 
 struct Registration {
-  engine::NodeRef node;
-  SoundManager* manager = nullptr;
+  engine::Ref<SoundManager> manager;
 };
 
-Registration& Registered() { return engine::World::Current().Singleton<Registration>(); }
+engine::Ref<SoundManager>& Registered() { return engine::World::Current().Singleton<Registration>().manager; }
 
 bool ReadSwitch(std::string_view key) { return MyPlayerDataSaver::GetInt(key, 1) == 1; }
 void StoreSwitch(std::string_view key, bool on) { MyPlayerDataSaver::SetInt(key, on ? 1 : 0); }
@@ -31,25 +30,24 @@ void StoreSwitch(std::string_view key, bool on) { MyPlayerDataSaver::SetInt(key,
 }  // namespace
 
 SoundManager& SoundManager::GetInstance() {
-  Registration& registered = Registered();
-  if (!registered.node) {
+  engine::Ref<SoundManager>& registered = Registered();
+  if (!registered) {
     engine::World& world = engine::World::Current();
-    engine::Node& node = engine::Node::Create(world.PersistentRoot(), "AudioManager");
-    SoundManager& manager = node.AddComponent<SoundManager>();
-    registered = {node.GetRef(), &manager};
+    SoundManager& manager = engine::Node::Create(world.PersistentRoot(), "AudioManager").AddComponent<SoundManager>();
+    registered = engine::MakeRef(manager);
     manager.Setup();
   }
-  registered.manager->StopSound();
-  return *registered.manager;
+  registered->StopSound();
+  return *registered;
 }
 
 void SoundManager::Start() {
-  Registration& registered = Registered();
-  if (registered.node && registered.manager != this) {
+  engine::Ref<SoundManager>& registered = Registered();
+  if (registered && registered.get() != this) {
     GetNode().Destroy();  // a second manager placed in a scene gives way to the first
     return;
   }
-  registered = {GetNode().GetRef(), this};
+  registered = engine::MakeRef(*this);
   Setup();
 }
 

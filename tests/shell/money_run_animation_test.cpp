@@ -18,9 +18,6 @@ namespace {
 class MoneyCounterTest : public ::testing::Test {
  protected:
   MoneyCounterTest() {
-    auto recording = std::make_unique<testing::RecordingAudio>();
-    audio = recording.get();
-    world->SetAudio(std::move(recording));
     label = &engine::Node::Create(world->LayerRoot(engine::Layer::GameUi), "win", engine::LabelVisual{});
     counter = &label->AddComponent<MoneyRunAnimation>();
   }
@@ -29,8 +26,9 @@ class MoneyCounterTest : public ::testing::Test {
     std::vector<std::pair<std::string, double>> shown;
     const double t0 = world->GetClock().GameTime();
     auto note = [&] {
-      if (shown.empty() || shown.back().first != label->Text())
+      if (shown.empty() || shown.back().first != label->Text()) {
         shown.emplace_back(label->Text(), world->GetClock().GameTime() - t0);
+      }
     };
     note();
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -41,12 +39,13 @@ class MoneyCounterTest : public ::testing::Test {
   }
   static std::vector<std::string> Texts(const std::vector<std::pair<std::string, double>>& shown) {
     std::vector<std::string> texts;
+    texts.reserve(shown.size());
     for (const auto& s : shown) texts.push_back(s.first);
     return texts;
   }
 
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
-  testing::RecordingAudio* audio;
+  testing::RecordingAudio* audio = &testing::RecordingAudio::InstallIn(*world);
   engine::Node* label;
   MoneyRunAnimation* counter;
 };

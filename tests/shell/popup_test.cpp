@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/base_popup.h"
+#include "shell/on_click_disable_panel.h"
 #include "shell/popup_animation.h"
 #include "shell/popup_maker.h"
 #include "shell/progress_routine.h"
@@ -140,6 +143,50 @@ TEST_F(PopupTest, APanelFromATemplateFillsItsCanvasAtScaleOneAsAskedActive) {
   EXPECT_EQ(added.Parent()->Name(), "functionCanvas");
   EXPECT_EQ(added.Parent()->Parent(), &world->LayerRoot(engine::Layer::TopUi)) << "a missing canvas is made on top";
   EXPECT_EQ(&Utility::FindCanvas("functionCanvas"), added.Parent()) << "and found again";
+
+  Node& sample = Node::Create(canvas, "chip", engine::SpriteVisual{.path = "Chip/chip_25"});
+  sample.SetActive(false);
+  Node& tray = Node::Create(canvas, "tray");
+  tray.SetLocalScale(0.6F);
+  bool isNew = false;
+  Node& chip = Utility::CreateObject(sample, canvas, tray, isNew);
+  EXPECT_TRUE(isNew);
+  EXPECT_NE(&chip, &sample);
+  EXPECT_TRUE(chip.ActiveSelf());
+  EXPECT_EQ(chip.LocalScale().x, 0.6F);
+}
+
+struct AccountPanel : BasePopup<AccountPanel> {
+  int awoken = 0;
+  void Awake() override { ++awoken; }
+};
+
+TEST_F(PopupTest, AnOnDemandPanelIsMadeOnceAndAgainAfterASceneChange) {
+  AccountPanel& panel = AccountPanel::GetInstance(PopupType::CreateUser);
+  EXPECT_EQ(std::get<engine::TemplateVisual>(panel.GetNode().GetVisual()).path, "prefab/CreateUserPanel");
+  EXPECT_EQ(panel.GetNode().Parent()->Name(), "functionCanvas");
+  EXPECT_EQ(panel.awoken, 1) << "its parts are there when it wakes";
+  EXPECT_TRUE(panel.GetNode().ActiveSelf());
+  Node& other = Node::Create(*panel.GetNode().Parent(), "rules");
+  EXPECT_EQ(&AccountPanel::GetInstance(PopupType::CreateUser), &panel);
+  EXPECT_GT(panel.GetNode().SiblingIndex(), other.SiblingIndex()) << "every use brings it to the front";
+
+  world->Scenes().Register("Next", [](Node&) {});
+  world->Scenes().Load("Next");
+  world.Frames(1);
+  EXPECT_EQ(OnDemandPanel<AccountPanel>::Existing(), nullptr);
+  EXPECT_EQ(AccountPanel::GetInstance(PopupType::CreateUser).awoken, 1) << "a new one";
+}
+
+TEST_F(PopupTest, ACloseButtonHidesItsPanelOnce) {
+  Node& panel = MakePopup();
+  Node& close = Node::Create(panel, "close");
+  panel.AddComponent<OnClickDisablePanel>().CloseOnTap(close);
+  close.GetComponent<engine::Button>()->Tap();
+  world.Frames(20);
+  close.GetComponent<engine::Button>()->Tap();  // must not start the fade again
+  world.Frames(10);
+  EXPECT_FALSE(panel.ActiveSelf()) << "0.5 s after the first tap";
 }
 
 }  // namespace

@@ -37,17 +37,18 @@ TEST_F(SceneObjectUtilsTest, StepsLinearlyLandOnTheTargetAndCallBackAFrameLater)
     bool firstStepAtCall;
   };
   const std::vector<Case> cases = {
-      {"linear move", [](Node& n, auto cb) { Utils::LinearMoveTo(n, {30, 0, 0}, kTime, 0, cb); },
+      {"linear move", [](Node& n, const auto& cb) { Utils::LinearMoveTo(n, {30, 0, 0}, kTime, 0, cb); },
        [](const Node& n) { return n.LocalPosition().x; }, 0, 30, false},
-      {"scale", [](Node& n, auto cb) { Utils::ScaleTo(n, {4, 4, 1}, kTime, 0, cb); },
+      {"scale", [](Node& n, const auto& cb) { Utils::ScaleTo(n, {4, 4, 1}, kTime, 0, cb); },
        [](const Node& n) { return n.LocalScale().x; }, 1, 4, false},
-      {"rotation", [](Node& n, auto cb) { Utils::RotateTo(n, {}, {0, 0, 30}, kTime, 0, cb); },
+      {"rotation", [](Node& n, const auto& cb) { Utils::RotateTo(n, {}, {0, 0, 30}, kTime, 0, cb); },
        [](const Node& n) { return n.LocalEulerAngles().z; }, 0, 30, false},
-      {"canvas fade", [](Node& n, auto cb) { Utils::FadeTo(0, 0.6F, n, kTime, 0, cb, true); },
+      {"canvas fade", [](Node& n, const auto& cb) { Utils::FadeTo(0, 0.6F, n, kTime, 0, cb, true); },
        [](const Node& n) { return n.Alpha(); }, 0, 0.6F, true},
-      {"3d fade", [](Node& n, auto cb) { Utils::FadeTo(0, 0.6F, n, kTime, 0, cb, false); },
+      {"3d fade", [](Node& n, const auto& cb) { Utils::FadeTo(0, 0.6F, n, kTime, 0, cb, false); },
        [](const Node& n) { return n.Tint().a; }, 0, 0.6F, true},
-      {"curve move", [](Node& n, auto cb) { Utils::CurveMoveTo(n, 30, 0, 1, 0, 0, 0, kTime, 0, [cb](int) { cb(); }); },
+      {"curve move",
+       [](Node& n, const auto& cb) { Utils::CurveMoveTo(n, 30, 0, 1, 0, 0, 0, kTime, 0, [cb](int) { cb(); }); },
        [](const Node& n) { return n.LocalPosition().y; }, 0, 30, true},
   };
   for (const Case& c : cases) {

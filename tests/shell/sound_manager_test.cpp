@@ -16,13 +16,8 @@ namespace {
 
 class SoundManagerTest : public ::testing::Test {
  protected:
-  SoundManagerTest() {
-    auto recording = std::make_unique<testing::RecordingAudio>();
-    audio = recording.get();
-    world->SetAudio(std::move(recording));
-  }
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
-  testing::RecordingAudio* audio;
+  testing::RecordingAudio* audio = &testing::RecordingAudio::InstallIn(*world);
 };
 
 TEST_F(SoundManagerTest, EveryNamedSoundHasItsClip) {

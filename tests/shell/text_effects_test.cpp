@@ -22,16 +22,11 @@ using engine::Node;
 
 class TextEffectsTest : public ::testing::Test {
  protected:
-  TextEffectsTest() {
-    auto recording = std::make_unique<testing::RecordingAudio>();
-    audio = recording.get();
-    world->SetAudio(std::move(recording));
-  }
   Node& Label(const std::string& name, bool rich = false) {
     return Node::Create(world->LayerRoot(engine::Layer::GameUi), name, engine::LabelVisual{.text = "", .rich = rich});
   }
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
-  testing::RecordingAudio* audio;
+  testing::RecordingAudio* audio = &testing::RecordingAudio::InstallIn(*world);
 };
 
 TEST_F(TextEffectsTest, ANoticeTypesTwentyCharactersASecondWithASparingSound) {
@@ -119,8 +114,9 @@ TEST_F(TextEffectsTest, AJumpingWordLaysItsLettersInARowAndWavesEveryTwoSeconds)
     if (!wasUp && y > 20) secondUp.push_back(world->GetClock().GameTime());
     wasUp = y > 20;
     if (jump.Letters()[0]->LocalPosition().y > 20 &&
-        (firstUp.empty() || world->GetClock().GameTime() - firstUp.back() > 1))
+        (firstUp.empty() || world->GetClock().GameTime() - firstUp.back() > 1)) {
       firstUp.push_back(world->GetClock().GameTime());
+    }
   }
   // The hop down starts 0.1 s into the 0.15 s hop up, and the later tween wins: short of 40.
   EXPECT_GT(highest, 20 + 30);
@@ -145,17 +141,18 @@ TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheT
   timer.StartCountDown(turn, 3);
   EXPECT_EQ(timer.Seat(), 3);
   EXPECT_EQ(fill(), 0);
+  auto near = [](engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.06F;
+  };
   world.Frames(3);
-  EXPECT_NEAR(ring.Tint().g, 1, 1e-6) << "green at the start";
-  EXPECT_LT(ring.Tint().r, 0.2F);
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kStartColor)) << "green at the start";
   world->StepSeconds(1);
   EXPECT_NEAR(fill(), 0.5F, 0.03F);
-  EXPECT_GT(ring.Tint().r, 0.9F) << "yellow at half time";
-  EXPECT_GT(ring.Tint().g, 0.9F);
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kHalfColor)) << "gold at half time";
   world->StepSeconds(1.5);
   EXPECT_EQ(fill(), 1);
   EXPECT_TRUE(ring.ActiveSelf()) << "it stays, full";
-  EXPECT_NEAR(ring.Tint().g, 0, 0.05F) << "and red";
+  EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kEndColor)) << "and red";
   EXPECT_NEAR(turn->CurTime, 0, 0.05F);
   EXPECT_NEAR(spark.LocalPosition().x, -60, 1e-3) << "the trail ends where progress 1 puts it";
 

@@ -2,10 +2,12 @@
 // clip lengths come from the files, as SilentAudio reads them.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/world.h"
 
 namespace baize::testing {
 
@@ -15,6 +17,14 @@ class RecordingAudio final : public engine::Audio {
     std::string clip;
     float volume;
   };
+
+  // Puts a new one in the world in place of its audio, and returns it.
+  static RecordingAudio& InstallIn(engine::World& world) {
+    auto audio = std::make_unique<RecordingAudio>();
+    RecordingAudio& installed = *audio;
+    world.SetAudio(std::move(audio));
+    return installed;
+  }
 
   void PlayOneShot(const std::string& clipPath, float volume) override { plays.push_back({clipPath, volume}); }
   float ClipLength(const std::string& clipPath) const override { return lengths.ClipLength(clipPath); }

@@ -8,6 +8,7 @@
 #   misc/card_shadow.png                       340 x 460  (a card and 10 units around)
 #   Chip/chip_<value>.png, Chip/chip_glow.png  220 x 220  (110 units)
 #   misc/dealer_button.png                     160 x 160  (80 units)
+#   misc/timer_ring.png                        240 x 240  (120 units)
 #   avatars/avatar_0..5.png                    240 x 240  (120 units)
 #   misc/felt.png                              1920 x 1080
 #
@@ -116,6 +117,7 @@ render "$svg/chip_glow.svg" "$assets/Chip/chip_glow.png" 220 220
 
 # --- the rest ------------------------------------------------------------------
 render "$svg/dealer_button.svg" "$assets/misc/dealer_button.png" 160 160
+render "$svg/timer_ring.svg" "$assets/misc/timer_ring.png" 240 240
 for i in 0 1 2 3 4 5; do
     render "$svg/avatar_$i.svg" "$assets/avatars/avatar_$i.png" 240 240
 done

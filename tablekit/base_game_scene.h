@@ -1,0 +1,145 @@
+// BaseGameScene: the base of every table, the scene component that drives one.
+//
+// It runs the common start of a table scene (money rules, session log, the common bus listeners,
+// the cloud checks, the bankroll option), keeps the last bets and the round count when a round
+// starts, turns the speed setting into the factor of every wait, books and then shows the poker
+// jackpot, offers the higher hand and adds the daily slot tickets. The table says which stakes lie
+// on the felt not yet debited, and hears when the bankroll changes from outside (a refill, the
+// bankroll panel, a slot spin). Money panel, chip tray, chip view, jackpot panel, speed panel and
+// server are each optional. A table sets them in Awake; its own start follows the common one.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/messenger.h"
+#include "engine/widgets.h"
+#include "shell/money.h"
+#include "shell/ui_hooks.h"
+#include "tablekit/base_game_server.h"
+#include "tablekit/jackpot_panel.h"
+#include "tablekit/table_widgets.h"
+
+namespace baize {
+
+class BaseGameScene : public engine::Component, public GameSpeedSource {
+ public:
+  // The table of the open scene: the last one started, while it lives.
+  static BaseGameScene* Instance();
+
+  void SetController(BaseGameServer* server, JackpotChips* chipController, JackpotPanel* jackPotPanel);
+  void SetUserMoneyPanel(MoneyPanel* panel) { userMoneyPanel_ = panel; }
+  void SetChipBetPanel(ChipTray* panel) { chipBetPanel_ = panel; }
+  void SetSpeedPanel(SpeedPanel* panel) { speedPanel_ = panel; }
+
+  // 1 without a speed panel; otherwise 1.6, 1.3, 1.0, 0.7, 0.4 for levels 0..4 (and on by 0.3 a
+  // level): a lower level is a slower table.
+  float GetGameSpeed() const override;
+  float Speed() const { return speed_; }
+  // After the speed setting changed.
+  void UpdateSpeed() { speed_ = GetGameSpeed(); }
+  // A named duration of the table, at its speed.
+  engine::WaitAwaiter Wait(double seconds) const { return engine::Seconds(seconds * speed_); }
+
+  // The bankroll as the player sees it and can bet it: less the stakes on the felt that are not
+  // debited yet, and less a jackpot that is booked but not shown yet.
+  Money GetAvailableMoney() const;
+
+  // When a round's cards start to be dealt: counts the round and keeps each bet above 0 as the
+  // last bet of its slot (the first four), then writes the store.
+  void InitStartGame(std::span<const Money> bets);
+  int SessionRoundCount() const { return sessionRoundCount_; }
+  // At the end of each round.
+  void RequestShowRatePanel(bool didWin);
+
+  // A table action on a button: a tap runs it once, and then no bound button takes a tap until
+  // the table is ready again.
+  void AddAction(engine::Button& button, std::function<void()> action);
+  void SetReady();
+  bool IsReady() const { return ready_; }
+
+  struct PokerJackpotWin {
+    PokerJackpotType type = PokerJackpotType::None;
+    Money win;
+    std::string message;
+  };
+  // Books the jackpot of the hand the server has just decided, when its answer arrives: reads
+  // prize and message from the jackpot panel, credits the bankroll and takes the prize out of the
+  // pot, all at once. Nothing without a server or panel, or for None.
+  PokerJackpotWin WinJackpotPoker();
+  // Shows a booked win: its message until the player taps it, the chips laid out and sent to the
+  // player, and last the money panel counting up by it, which until then leaves it out. Closing
+  // the table meanwhile loses nothing.
+  engine::Routine AnimWinJackpotPoker(PokerJackpotWin win);
+  // The chip time and the extra wait of a jackpot win's show, in seconds at speed 1.
+  struct JackpotShowTimes {
+    double chipTime;
+    double extraWait;
+  };
+  static JackpotShowTimes GetJackpotShowTimes(PokerJackpotType type, const Money& win);
+
+  // Offers one more card when the hand could still beat a straight.
+  engine::Routine ShowCanHaveHigherHandPanel(std::vector<int> listCard, std::vector<int> listCardLeft,
+                                             BaseGameServer* server);
+
+  // The common listeners; a second call before RemoveCommonListeners does nothing.
+  void AddCommonListeners();
+  // Logs the session's end and removes them; the table's end does it.
+  void RemoveCommonListeners();
+
+  // Chips for opening the newest game, once per app version.
+  void CheckPlayNewGame();
+  // Whether the collection shows its Ultimate Poker entries (from the cloud, once a run).
+  bool ShowUltimateAio() const { return showUltimateAio_; }
+
+ protected:
+  void Start() final;
+  void OnDestroyed() final;
+
+  // The table's own start, after the common one.
+  virtual void OnTableStart() {}
+  // The stakes on the felt that the server has not taken from the bankroll yet.
+  virtual Money GetPendingStakes() const { return 0; }
+  // The bankroll changed from outside; the base has refreshed the money panel and chip tray.
+  virtual void OnBankrollChangedFromOutside() {}
+  // The player accepted the higher-hand offer.
+  virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
+  // Shows GetAvailableMoney on the money panel.
+  virtual void OnUserMoneyChange();
+  virtual void OnClickGameRulePanel() {}
+
+  BaseGameServer* server_ = nullptr;
+  JackpotChips* chipController_ = nullptr;
+  JackpotPanel* jackPotPanel_ = nullptr;
+  MoneyPanel* userMoneyPanel_ = nullptr;
+  ChipTray* chipBetPanel_ = nullptr;
+  SpeedPanel* speedPanel_ = nullptr;
+  float speed_ = 1;
+
+ private:
+  void OnChangeBankroll();
+  void HigherHandRankPanelWatchResult(bool accepted);
+  void OnSlotMachineFinishCountReceiveTicket();
+  engine::Routine ConfigCheck();
+  engine::Routine CheckConfigVersion();
+  engine::Routine CheckUltimateAio();
+  engine::Routine CheckAdNetwork();
+  engine::Routine CheckAdReward();
+  engine::Routine BankrollOptionStep();
+
+  struct CommonListener {
+    std::string_view name;
+    engine::Messenger::ListenerId id;
+  };
+  std::vector<CommonListener> commonListeners_;
+  std::vector<engine::Ref<engine::Button>> actions_;
+  Money unshownJackpot_;
+  int sessionRoundCount_ = 0;
+  bool showUltimateAio_ = false;
+  bool ready_ = true;
+};
+
+}  // namespace baize

@@ -1,0 +1,81 @@
+// BaseGameServer: the base of every game's rules. A server has no view: it draws from the world's
+// random source, owns the deck, takes each stake from the bankroll and pays each win into it the
+// moment a request arrives, and then answers through its game's ServerListener. So the same server
+// runs under its table, in a test and in a simulation, and a win is booked once, when it is earned.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/routine.h"
+#include "shell/money.h"
+#include "tablekit/hand_evaluator.h"
+#include "tablekit/jackpot_types.h"
+
+namespace baize::engine {
+class World;
+}
+
+namespace baize {
+
+class BaseGameServer {
+ public:
+  explicit BaseGameServer(engine::World& world) : world_(world) {}
+  virtual ~BaseGameServer() = default;
+  BaseGameServer(const BaseGameServer&) = delete;
+  BaseGameServer& operator=(const BaseGameServer&) = delete;
+
+  // What the base table asks of its server. The jackpot class of the hand just decided; a server
+  // whose table runs no poker jackpot need not answer.
+  virtual PokerJackpotType GetPokerJackpotType() const { return PokerJackpotType::Flush; }
+  virtual BlackjackJackPot GetBlackjackJackpotType() const { return BlackjackJackPot::NONE; }
+  struct HigherHandMoney {
+    Money winMoney;
+    Money loseMoney;
+  };
+  // The win and the loss of the player's hand as dealt so far, for the higher-hand offer.
+  virtual HigherHandMoney GetHigherHandRankWinMoney() const { return {}; }
+
+  // The one draw of every server: a card at a uniformly random index of what is left of the deck,
+  // taken out of it. An empty deck is first rebuilt with deckCount decks.
+  int GetCardFromList(int deckCount);
+  // A new deck of deckCount ordered decks, ids 0..51 each.
+  void GenerateCard(int deckCount);
+  const std::vector<int>& ListCard() const { return listCard_; }
+
+  // Development switch: while on, every draw is the card of rank index testCard (0..49 taken)
+  // and the suit given, and the deck is left alone.
+  void SetTestCard(bool isTest, int testCard, int testCardSuit = 1);
+
+  // Which better hands one more card of listCardLeft could make of listCardID (sorted in place),
+  // one step a frame over five frames; then the callback gets them. The server must outlive it.
+  engine::Routine GetHaveHigherRankThanStraight(std::vector<int> listCardID, std::vector<int> listCardLeft,
+                                                std::function<void(const HigherHands&)> callback);
+  // The last analysis, and the value of the hand it started from.
+  const HigherHands& ListCurrentHigherHand() const { return listCurrentHigherHand_; }
+  std::optional<int> CurrentHand() const { return currentHand_; }
+
+  virtual void ResetStartGame();
+
+ protected:
+  engine::World& GetWorld() const { return world_; }
+  // Chips leave the bankroll as a stake and come back as a payout at once, never in an animation.
+  static void TakeStake(const Money& stake);
+  static void PayOut(const Money& amount);
+
+  // What the current hand has lost and won so far, summed by side-bet settlements.
+  Money currentLoseMoney_;
+  Money currentWinMoney_;
+
+ private:
+  engine::World& world_;
+  std::vector<int> listCard_;
+  int testCard_ = 0;
+  bool isTest_ = false;
+  int testCardSuit_ = 1;
+  HigherHands listCurrentHigherHand_;
+  std::optional<int> currentHand_;
+};
+
+}  // namespace baize

@@ -1,0 +1,86 @@
+// TableKitHooks: what the bases of the tables ask of the layers that connect to them: the cloud,
+// the card rankers, analytics, the ad order, the rate prompt, the start notices of app/, and the
+// table kit's bankroll-option and higher-hand panels. app/ connects each at start-up; a hook left
+// empty does the neutral thing: the cloud answers nothing, nothing is logged, shown or offered.
+#pragma once
+
+#include <vector>
+
+#include "engine/routine.h"
+#include "shell/money.h"
+#include "tablekit/hand_evaluator.h"
+#include "tablekit/jackpot_types.h"
+
+namespace baize {
+
+class CloudReader;
+
+class TableAnalytics {
+ public:
+  virtual ~TableAnalytics() = default;
+  virtual void LogSessionStart() = 0;
+  virtual void LogSessionEnd() = 0;
+  virtual void LogJackPotWin(PokerJackpotType type) = 0;
+};
+
+// The ad orchestration's settings that the cloud configuration changes.
+class AdSettings {
+ public:
+  enum class AdProvider : int { NONE = 0, VIDEO_NETWORK = 1, SPARE_NETWORK = 2, AUTO = 3, MOBILE_NETWORK = 4 };
+  virtual ~AdSettings() = default;
+  // Moves the provider to the front of those tried.
+  virtual void SetAdsPriority(AdProvider provider) = 0;
+  virtual void ConfigAdReward(int adRewardType, int interval) = 0;
+};
+
+class RatePrompt {
+ public:
+  virtual ~RatePrompt() = default;
+  virtual void IncreaseCounter() = 0;
+  // Shows the prompt if its rule allows.
+  virtual void RequestShow() = 0;
+};
+
+// What app/ shows at a table's start: change logs and the single-game edition's list of games.
+class TableNotices {
+ public:
+  virtual ~TableNotices() = default;
+  // The single-game edition's change log.
+  virtual void CheckChangeLogIsolate() = 0;
+  // The collection's change log.
+  virtual void CheckChangeLog() = 0;
+  // The single-game menu's list of the maker's other games, read from the cloud.
+  virtual engine::Routine InitListGameInfo() = 0;
+};
+
+// The offer of bankroll management at a single-game edition's table start.
+class BankrollOptionOffer {
+ public:
+  virtual ~BankrollOptionOffer() = default;
+  virtual void CheckAndShow() = 0;
+};
+
+// The panel that offers one more card for a better hand.
+class HigherHandOffer {
+ public:
+  virtual ~HigherHandOffer() = default;
+  virtual engine::Routine SetInfo(HigherHands higherHands, Money winMoney, Money loseMoney, std::vector<int> hand,
+                                  std::vector<int> cardsLeft) = 0;
+  virtual void Show() = 0;
+};
+
+struct TableKitHooks {
+  CloudReader* cloud = nullptr;
+  const HandEvaluator* hands = nullptr;
+  TableAnalytics* analytics = nullptr;
+  AdSettings* ads = nullptr;
+  RatePrompt* rate = nullptr;
+  TableNotices* notices = nullptr;
+  BankrollOptionOffer* bankrollOption = nullptr;
+  HigherHandOffer* higherHand = nullptr;
+
+  // The hooks of the current world.
+  static TableKitHooks& Get();
+};
+
+}  // namespace baize

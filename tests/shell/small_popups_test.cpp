@@ -1,0 +1,67 @@
+// The loading sign and the amount picker on the real renderer and their real templates.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/audio_name.h"
+#include "shell/custom_slider.h"
+#include "shell/loading_spinner.h"
+#include "shell/resource_define.h"
+#include "tests/support/qt_stage.h"
+#include "tests/support/recording_audio.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+TEST(SmallPopups, TheLoadingSignTurnsClockwiseOnOneSharedAngleThatWraps) {
+  testing::QtStage stage({}, false, BAIZE_SOURCE_ASSETS);
+  LoadingSpinner& spinner = LoadingSpinner::GetInstance();
+  spinner.Show();
+  stage.Frames(60);
+  EXPECT_NEAR(LoadingSpinner::SpinnerZ(), -296, 0.05F) << "degrees a second";
+  EXPECT_NEAR(spinner.GetNode().Require("spinner").LocalEulerAngles().z, 360 - 296, 0.05F) << "within one turn";
+  spinner.Hide();
+  stage.Frames(30);
+  EXPECT_NEAR(LoadingSpinner::SpinnerZ(), -296, 0.05F) << "still while hidden";
+  spinner.Show();
+  float lowest = 0;
+  for (int i = 0; i < 34 * 60; ++i) {
+    stage.World().Step();
+    lowest = std::min(lowest, LoadingSpinner::SpinnerZ());
+  }
+  EXPECT_GE(lowest, -9999);
+  EXPECT_GT(LoadingSpinner::SpinnerZ(), -9999 + 296) << "it went back to 0 on the way";
+  EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+}
+
+TEST(SmallPopups, TheAmountPickerStartsHalfwayAndStepsByATwentiethOfItsMaximum) {
+  testing::QtStage stage({}, false, BAIZE_SOURCE_ASSETS);
+  auto recording = std::make_unique<testing::RecordingAudio>();
+  testing::RecordingAudio& audio = *recording;
+  stage.World().SetAudio(std::move(recording));
+  Node& node = Node::Instantiate(stage.Layer(engine::Layer::GameUi), std::string(ResourceDefine::CUSTOM_SLIDER_PATH));
+  auto& picker = node.AddComponent<CustomSlider>();
+  stage.Frames(1);
+  picker.InitThenShow(100, 2000, 0);
+  EXPECT_EQ(picker.GetCurrentValue(), 1050);
+  EXPECT_EQ(node.Require("amount").Text(), "1050");
+  picker.OnClickPlus();
+  EXPECT_EQ(picker.GetCurrentValue(), 1150);
+  for (int i = 0; i < 10; ++i) picker.OnClickPlus();
+  EXPECT_EQ(picker.GetCurrentValue(), 2000) << "held in its range";
+  node.Require("minus").GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(picker.GetCurrentValue(), 1900);
+  ASSERT_FALSE(audio.plays.empty());
+  EXPECT_EQ(audio.plays.back().clip, AudioName::KEYBOARD_TYPING2);
+
+  picker.InitThenShow(0, 500'000, 20'000);
+  EXPECT_EQ(node.Require("amount").Text(), "20K") << "abbreviated";
+  EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+}
+
+}  // namespace
+}  // namespace baize

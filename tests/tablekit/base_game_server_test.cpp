@@ -1,0 +1,119 @@
+#include "tablekit/base_game_server.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/node.h"
+#include "tablekit/table_kit_hooks.h"
+#include "tests/support/test_world.h"
+#include "tests/tablekit/table_fakes.h"
+
+namespace baize {
+namespace {
+
+using Cards = std::vector<int>;
+
+TEST(BaseGameServer, DrawsAtTheRandomSourcesIndexOfWhatIsLeftAndRebuildsAnEmptyDeck) {
+  testing::TestWorld world;
+  BaseGameServer server(*world);
+  const int first = server.GetCardFromList(6);
+  EXPECT_TRUE(first >= 0 && first < 52);
+  EXPECT_EQ(server.ListCard().size(), 311U);
+
+  server.GenerateCard(1);
+  Cards drawn;
+  while (!server.ListCard().empty()) drawn.push_back(server.GetCardFromList(6));
+  std::sort(drawn.begin(), drawn.end());
+  Cards each(52);
+  std::iota(each.begin(), each.end(), 0);
+  EXPECT_EQ(drawn, each);
+
+  // Index 10 of what is left once 51 and 0 are gone is card 11.
+  world->SetRandom(std::make_unique<testing::StackedRandom>(std::deque<int>{51, 0, 10}));
+  server.GenerateCard(1);
+  EXPECT_EQ((Cards{server.GetCardFromList(6), server.GetCardFromList(6), server.GetCardFromList(6)}),
+            (Cards{51, 0, 11}));
+  EXPECT_EQ(server.ListCard().size(), 49U);
+}
+
+TEST(BaseGameServer, TheTestCardForcesEveryDrawOnlyForRankIndexesUpTo49) {
+  struct Case {
+    int testCard;
+    int suit;
+    int forced;  // -1: the switch is ignored
+  };
+  for (const Case c : {Case{12, 1, 49}, Case{0, 3, 3}, Case{49, 1, 197}, Case{50, 1, -1}, Case{-1, 1, -1}}) {
+    SCOPED_TRACE(c.testCard);
+    testing::TestWorld world;
+    BaseGameServer server(*world);
+    server.GenerateCard(1);
+    server.SetTestCard(true, c.testCard, c.suit);
+    const int card = server.GetCardFromList(6);
+    const size_t left = server.ListCard().size();
+    if (c.forced >= 0) {
+      EXPECT_EQ(card, c.forced);
+      EXPECT_EQ(server.GetCardFromList(6), c.forced);
+      EXPECT_EQ(server.ListCard().size(), 52U);
+    } else {
+      EXPECT_EQ(left, 51U);
+    }
+  }
+}
+
+TEST(BaseGameServer, TheHigherHandAnalysisListsFlushesThenTheFullHouseThenFourOfAKindOverFiveFrames) {
+  struct Case {
+    const char* name;
+    HigherHands flushes;
+    std::vector<std::pair<int, Cards>> fullHouse;
+    Cards fourOfKind;
+    HigherHands expected;
+  };
+  // A hand of two pairs, kings and fives, with no four cards of a suit: the cards left of both
+  // paired ranks fill the house, and no card makes four of a kind.
+  const Case cases[] = {
+      {"two pairs",
+       {},
+       {{13, {49, 50}}, {5, {17}}},
+       {},
+       {{PokerHandType::FullHouse, {49, 50, 17}}, {PokerHandType::FourOfKind, {}}}},
+      {"four hearts and trips",
+       {{PokerHandType::FlushHeart, {3, 7}}},
+       {},
+       {22},
+       {{PokerHandType::FlushHeart, {3, 7}}, {PokerHandType::FourOfKind, {22}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestWorld world;
+    testing::FakeLayers layers;
+    testing::ScriptedRankers& rankers = layers.hands;
+    rankers.flushes = c.flushes;
+    rankers.fullHouse = c.fullHouse;
+    rankers.fourOfKind = c.fourOfKind;
+    BaseGameServer server(*world);
+    auto& owner = engine::Node::Create(world->SceneRoot(), "table").AddComponent<engine::Component>();
+    std::vector<HigherHands> answers;
+    owner.StartRoutine(server.GetHaveHigherRankThanStraight(
+        {48, 16, 51, 19, 30}, {49, 50, 17, 3, 7, 22}, [&](const HigherHands& found) { answers.push_back(found); }));
+    world.Frames(3);
+    EXPECT_TRUE(answers.empty());
+    world.Frames(1);
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0], c.expected);
+    EXPECT_EQ(server.ListCurrentHigherHand(), c.expected);
+    EXPECT_EQ(server.CurrentHand(), 212);
+    EXPECT_EQ(rankers.searched, (Cards{51, 48, 30, 19, 16}));
+
+    server.ResetStartGame();
+    EXPECT_TRUE(server.ListCurrentHigherHand().empty());
+    EXPECT_FALSE(server.CurrentHand().has_value());
+  }
+}
+
+}  // namespace
+}  // namespace baize
