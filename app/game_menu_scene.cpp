@@ -3,8 +3,12 @@
 #include "app/bars_to_safe_area.h"
 #include "app/change_game_panel_controller.h"
 #include "app/table_menus.h"
-#include "app/table_start_stand_in.h"
+#include "engine/routine.h"
 #include "engine/world.h"
+#include "shell/game_setting.h"
+#include "shell/messenger_define.h"
+#include "shell/slot_machine_ticket_store.h"
+#include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
 
@@ -12,6 +16,27 @@ using engine::Layer;
 using engine::Node;
 
 namespace {
+
+// What a table's base does at its start, here where no table is: keep the day's free tickets
+// when the award comes, and, as long after as a table checks its configuration, the change log.
+class MenuSceneStart final : public engine::Component {
+ public:
+  static constexpr double kConfigCheckDelay = 0.3;
+
+ protected:
+  void Start() override {
+    GetWorld().Bus().AddListener<>(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [] {
+      SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_DAILY_TICKET, true);
+    });
+    StartRoutine(CheckChangeLog());
+  }
+
+ private:
+  static engine::Routine CheckChangeLog() {
+    co_await engine::RealSeconds(kConfigCheckDelay);
+    if (TableNotices* notices = TableKitHooks::Get().notices) notices->CheckChangeLog();
+  }
+};
 
 void BuildGameMenuScene(Node& root) {
   engine::World& world = root.GetWorld();
@@ -25,7 +50,7 @@ void BuildGameMenuScene(Node& root) {
   AddTableMenus(root);
   Node* view = world.LayerRoot(Layer::TopUi).Find("gameMenu");
   if (auto* menu = view ? view->GetComponent<ChangeGamePanelController>() : nullptr) menu->ShowWhenStarted();
-  root.AddComponent<TableStartStandIn>();
+  root.AddComponent<MenuSceneStart>();
 }
 
 }  // namespace
