@@ -12,7 +12,7 @@
 #include "shell/my_scene_manager.h"
 #include "shell/overlay_popup.h"
 #include "shell/sound_manager.h"
-#include "shell/table_menus.h"
+#include "tablekit/base_game_scene.h"
 
 namespace baize::app {
 
@@ -127,7 +127,9 @@ void ChangeGamePanelController::Show() {
       if (newGameEffect_ != nullptr) newGameEffect_->DoAnim();
     });
   });
-  SetUltimateShown(TableMenuHooks::Get().showUltimateAio);
+  // The collection lists Ultimate Poker only while the cloud says so, as the table has read it.
+  const BaseGameScene* table = BaseGameScene::Instance();
+  SetUltimateShown(table != nullptr && table->ShowUltimateAio());
 }
 
 void ChangeGamePanelController::Hide() {

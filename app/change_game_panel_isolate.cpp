@@ -9,7 +9,6 @@
 #include "engine/world.h"
 #include "shell/app_clock.h"
 #include "shell/app_links.h"
-#include "shell/cloud_read.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/image_files.h"
@@ -17,6 +16,7 @@
 #include "shell/overlay_popup.h"
 #include "shell/player_pref_key.h"
 #include "shell/sound_manager.h"
+#include "tablekit/cloud_read.h"
 
 namespace baize::app {
 
@@ -33,12 +33,16 @@ struct IsolateMenuSlot {
 
 IsolateMenuSlot& Slot() { return engine::World::Current().Singleton<IsolateMenuSlot>(); }
 
-const CloudPath kNewGames = {"Config", "IsolateNewGame"};
-
-CloudPath NewGamePath(const std::string& leaf) {
-  CloudPath path = kNewGames;
-  path.push_back(leaf);
+std::vector<std::string> NewGamePath(const std::string& leaf, const std::string& field = {}) {
+  std::vector<std::string> path = {"Config", "IsolateNewGame", leaf};
+  if (!field.empty()) path.push_back(field);
   return path;
+}
+
+std::string TextOf(const AnyValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
+  return {};
 }
 
 std::string ItemKey(int id, std::string_view field) {
@@ -54,14 +58,18 @@ struct CloudItem {
   bool whole = false;
 };
 
-CloudItem ReadItem(const CloudAnswer& answer) {
-  CloudItem item;
-  item.name = Utility::CloudFieldText(answer, "name");
-  item.id = Utility::CloudFieldLong(answer, "id");
-  item.storeUrl = Utility::CloudFieldText(answer, "storeUrl");
-  item.avatarUrl = Utility::CloudFieldText(answer, "avatarUrl");
-  item.whole = answer.ok && !item.name.empty() && !item.storeUrl.empty();
-  return item;
+// The item's fields, each read as its own child of the item.
+engine::Routine ReadItem(std::string index, double pollSeconds, std::shared_ptr<CloudItem> item) {
+  CloudRead name(NewGamePath(index, "name"));
+  CloudRead id(NewGamePath(index, "id"));
+  CloudRead storeUrl(NewGamePath(index, "storeUrl"));
+  CloudRead avatarUrl(NewGamePath(index, "avatarUrl"));
+  for (const CloudRead* read : {&name, &id, &storeUrl, &avatarUrl}) co_await read->Wait(pollSeconds);
+  item->name = TextOf(name.Value());
+  item->id = id.GetLong();
+  item->storeUrl = TextOf(storeUrl.Value());
+  item->avatarUrl = TextOf(avatarUrl.Value());
+  item->whole = !item->name.empty() && !item->storeUrl.empty();
 }
 
 void OnTap(Node& node, std::function<void()> action) {
@@ -173,11 +181,11 @@ engine::Routine ChangeGamePanelIsolate::InitListGameInfo() {
   bool versionRead = false;
   const int64_t secondsSince = (Utility::VietnamNowTicks() - lastBuild) / engine::AppClock::kTicksPerSecond;
   if (secondsSince > GameSetting::IsolateCheckNewGameInterval) {
-    auto version = std::make_shared<CloudAnswer>();
-    co_await ReadCloud(NewGamePath("IsolateNewGameVersion"), kVersionPoll, version);
+    CloudRead version(NewGamePath("IsolateNewGameVersion"));
+    co_await version.Wait(kVersionPoll);
     // Without an answer the list kept on the device stays as it is.
-    if (version->ok) {
-      server = static_cast<int>(Utility::CloudLong(*version));
+    if (version.HasValue()) {
+      server = version.GetInt();
       versionRead = true;
     }
     co_await engine::Seconds(kAfterVersionRead);
@@ -218,9 +226,9 @@ engine::Routine ChangeGamePanelIsolate::InitListGameInfo() {
 
 engine::Routine ChangeGamePanelIsolate::DownloadItems(int from, int to, std::shared_ptr<int> held) {
   for (int i = from; i <= to; ++i) {
-    auto answer = std::make_shared<CloudAnswer>();
-    co_await ReadCloud(NewGamePath(std::to_string(i)), kItemPoll, answer);
-    const CloudItem item = ReadItem(*answer);
+    auto read = std::make_shared<CloudItem>();
+    co_await ReadItem(std::to_string(i), kItemPoll, read);
+    const CloudItem& item = *read;
     // A missing or broken item is never kept: the next renewal starts again from here.
     if (!item.whole) co_return;
     MyPlayerDataSaver::SetInt(ItemKey(i, Key::IsolateNewGameItemInfoID), static_cast<int>(item.id));
@@ -247,14 +255,14 @@ void ChangeGamePanelIsolate::ResetStoredList() {
 engine::Routine ChangeGamePanelIsolate::CheckNewGame() {
   if (ClearFirstTimeOpenGame() || FirstTimeOpenGameClearedThisRun()) co_return;
   if (!GameSetting::HaveNewConfig()) co_return;
-  auto current = std::make_shared<CloudAnswer>();
-  co_await ReadCloud(NewGamePath("IsolateCurrentNewGame"), kVersionPoll, current);
-  if (!current->ok) co_return;
-  const int index = static_cast<int>(Utility::CloudLong(*current));
+  CloudRead current(NewGamePath("IsolateCurrentNewGame"));
+  co_await current.Wait(kVersionPoll);
+  if (!current.HasValue()) co_return;
+  const int index = current.GetInt();
   if (index == MyPlayerDataSaver::GetInt(Key::IsolateNewGameItemID, 0)) co_return;
-  auto answer = std::make_shared<CloudAnswer>();
-  co_await ReadCloud(NewGamePath(std::to_string(index)), kItemPoll, answer);
-  const CloudItem item = ReadItem(*answer);
+  auto read = std::make_shared<CloudItem>();
+  co_await ReadItem(std::to_string(index), kItemPoll, read);
+  const CloudItem& item = *read;
   if (!item.whole) co_return;
   if (item.id == static_cast<int64_t>(Utility::GetCurrentGameType())) {
     GetWorld().GetLog().Info("already newest game");
@@ -266,9 +274,9 @@ engine::Routine ChangeGamePanelIsolate::CheckNewGame() {
 
 engine::Routine ChangeGamePanelIsolate::TriggerRateButton() {
   rateButton_->SetActive(false);
-  auto answer = std::make_shared<CloudAnswer>();
-  co_await ReadCloud({"Config", "TriggerRate", GetGameNameInServer(ALL_IN_ONE)}, kRatePoll, answer);
-  const int64_t trigger = Utility::CloudLong(*answer);
+  CloudRead read({"Config", "TriggerRate", GetGameNameInServer(ALL_IN_ONE)});
+  co_await read.Wait(kRatePoll);
+  const int64_t trigger = read.GetLong();
   for (ChangeGAmePanelGameIcon* icon : listGameIcon_) icon->SetActiveAdsImage(trigger == 0);
   if (trigger != 1) co_return;
   co_await engine::Seconds(kRateButtonDelay);

@@ -3,11 +3,12 @@
 #include "app/bars_to_safe_area.h"
 #include "app/change_game_panel_controller.h"
 #include "app/table_menus.h"
+#include "engine/routine.h"
 #include "engine/world.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
 #include "shell/slot_machine_ticket_store.h"
-#include "shell/table_menus.h"
+#include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
 
@@ -16,17 +17,24 @@ using engine::Node;
 
 namespace {
 
-// What a table's start would do, here where no table is: keep the day's free tickets when the
-// award comes, and check the change log.
+// What a table's base does at its start, here where no table is: keep the day's free tickets
+// when the award comes, and, as long after as a table checks its configuration, the change log.
 class MenuSceneStart final : public engine::Component {
+ public:
+  static constexpr double kConfigCheckDelay = 0.3;
+
  protected:
   void Start() override {
     GetWorld().Bus().AddListener<>(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [] {
       SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_DAILY_TICKET, true);
     });
-    GetWorld().Delays().After(kChangeLogCheckDelay, GetNode(), [] {
-      if (TableMenus* menus = TableMenuHooks::Get().menus) menus->CheckChangeLog();
-    });
+    StartRoutine(CheckChangeLog());
+  }
+
+ private:
+  static engine::Routine CheckChangeLog() {
+    co_await engine::RealSeconds(kConfigCheckDelay);
+    if (TableNotices* notices = TableKitHooks::Get().notices) notices->CheckChangeLog();
   }
 };
 

@@ -10,8 +10,6 @@ class World;
 namespace baize::app {
 
 inline constexpr const char* kGameMenuScene = "GameMenu";
-// As long after the scene starts as a table runs its configuration check.
-inline constexpr double kChangeLogCheckDelay = 0.3;
 
 void RegisterGameMenuScene(engine::World& world);
 

@@ -72,7 +72,7 @@ std::string GameIconPath(GameType game) {
   std::string name;
   for (const char c : Utility::GetGameSceneNameFromGameType(game)) {
     const auto u = static_cast<unsigned char>(c);
-    if (std::isupper(u) && !name.empty()) name += '_';
+    if (std::isupper(u) != 0 && !name.empty()) name += '_';
     name += static_cast<char>(std::tolower(u));
   }
   return "icons/games/" + name + ".png";

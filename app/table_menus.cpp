@@ -8,8 +8,8 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/game_identity.h"
-#include "shell/table_menus.h"
 #include "shell/top_bar_controller.h"
+#include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
 
@@ -17,9 +17,9 @@ using engine::Node;
 
 namespace {
 
-class AppTableMenus final : public TableMenus {
+class AppTableMenus final : public TableNotices {
  public:
-  void CheckIsolateChangeLog() override {
+  void CheckChangeLogIsolate() override {
     if (ChangeLogPanelIsolate* panel = ChangeLogPanelIsolate::Instance()) panel->CheckAndShow();
   }
   void CheckChangeLog() override { ChangeLogManager::CheckAndShow(); }
@@ -57,7 +57,7 @@ std::optional<GameType> CurrentTableGame() {
 
 void AddTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
-  TableMenuHooks::Get().menus = &world.Singleton<AppTableMenus>();
+  TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);

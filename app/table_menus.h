@@ -1,7 +1,7 @@
 // What app/ puts on every table's scene, in both kinds of build: the daily tickets on the top
 // bar and, in the collection, the game menu behind the bar's menu button; in a single-game
 // edition, the single-game menu and the edition's change log instead. It also answers the
-// table's calls to the menus and change logs.
+// table's calls to the menus and change logs (the table kit's TableNotices).
 #pragma once
 
 #include <optional>

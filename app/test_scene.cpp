@@ -78,7 +78,7 @@ engine::Routine TestScene::PushMoneyJackpot() {
   engine::Random& random = GetWorld().GetRandom();
   while (true) {
     const int64_t amount = random.Range(0, 100) % 2 == 0 ? 4 : 2;
-    if (CloudTree* tree = OnlineHooks::Get().cloud) {
+    if (CloudWriter* tree = OnlineHooks::Get().cloudWriter) {
       tree->IncreaseBy({"Jackpot", "Current", "Overall"}, amount);
       tree->IncreaseBy({"Jackpot", "Current", "Cứu trợ"}, amount);
     }

@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <cmath>
+#include <cstddef>
 
 namespace baize::engine {
 
@@ -22,9 +24,10 @@ std::optional<RasterImage> DecodeImage(std::string_view bytes) {
   out.pixels.reserve(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
   for (int y = out.height - 1; y >= 0; --y) {
     const uchar* row = image.constScanLine(y);
-    for (int x = 0; x < out.width; ++x) {
+    for (ptrdiff_t x = 0; x < out.width; ++x) {
       const uchar* p = row + 4 * x;
-      out.pixels.push_back({p[0] / kChannel, p[1] / kChannel, p[2] / kChannel, p[3] / kChannel});
+      out.pixels.push_back({static_cast<float>(p[0]) / kChannel, static_cast<float>(p[1]) / kChannel,
+                            static_cast<float>(p[2]) / kChannel, static_cast<float>(p[3]) / kChannel});
     }
   }
   return out;
@@ -37,7 +40,7 @@ std::string EncodePng(const RasterImage& image) {
     for (int x = 0; x < image.width; ++x) {
       const Color& c = image.pixels[static_cast<size_t>(y) * static_cast<size_t>(image.width) + x];
       const float channels[4] = {c.r, c.g, c.b, c.a};
-      for (int k = 0; k < 4; ++k) row[4 * x + k] = static_cast<uchar>(channels[k] * kChannel + 0.5F);
+      for (int k = 0; k < 4; ++k) row[4 * x + k] = static_cast<uchar>(std::lround(channels[k] * kChannel));
     }
   }
   QByteArray bytes;

@@ -1,37 +1,22 @@
-// OnlineHooks: what the shell and the menus ask of the online layer above them: the cloud
-// tree, analytics events and the ad networks. The online layer connects them; until it does,
-// each answers "offline" at once: a read fails, an event or an ad request goes nowhere, and
-// nothing waits on the network.
+// OnlineHooks: what the shell and the menus ask of the online layer above them: writes to the
+// cloud tree, analytics events and the ad networks (reads go through the table kit's CloudRead).
+// The online layer connects them; until it does, each is "offline": a write, an event or an ad
+// request goes nowhere, and nothing waits on the network.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "shell/game_type.h"
-#include "shell/value_parsers.h"
 
 namespace baize {
 
-// A node of the cloud tree as read: one value, or a dictionary of values by key.
-struct CloudValue {
-  AnyValue value;                          // none for a dictionary or a missing node
-  std::map<std::string, AnyValue> fields;  // a dictionary's children
-};
-
-using CloudPath = std::vector<std::string>;
-
-class CloudTree {
+class CloudWriter {
  public:
-  virtual ~CloudTree() = default;
-  // Reads the node once. `done` comes exactly once, on the main thread: the node, or nothing
-  // when the read failed.
-  virtual void ReadOnce(const CloudPath& path, std::function<void(std::optional<CloudValue>)> done) = 0;
-  // Adds amount to the number at path; fire and forget.
-  virtual void IncreaseBy(const CloudPath& path, int64_t amount) = 0;
+  virtual ~CloudWriter() = default;
+  // Adds amount to the number at the path of child names; fire and forget.
+  virtual void IncreaseBy(const std::vector<std::string>& path, int64_t amount) = 0;
 };
 
 class AnalyticsLog {
@@ -55,7 +40,7 @@ class AdNetworks {
 };
 
 struct OnlineHooks {
-  CloudTree* cloud = nullptr;
+  CloudWriter* cloudWriter = nullptr;
   AnalyticsLog* analytics = nullptr;
   AdNetworks* ads = nullptr;
 

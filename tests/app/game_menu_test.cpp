@@ -6,7 +6,7 @@
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_game_icon.h"
 #include "engine/widgets.h"
-#include "shell/table_menus.h"
+#include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/stand_ins.h"
 #include "tools/drive/driver.h"
@@ -93,19 +93,19 @@ TEST_F(Menu, TheChosenTabLastsForTheRunAndAFreshRunStartsOnAll) {
   EXPECT_EQ(ChangeGamePanelController::CurrentTab(), 0);
 }
 
-TEST_F(Menu, UltimatePokerFollowsTheTablesSwitchEachTimeTheMenuOpens) {
-  Start({BLACKJACK, ULTIMATE_TEXAS_HOLDEM});
-  Do("open BlackJack");
-  Do("tap menu");
-  Do("wait 1");
-  EXPECT_EQ(Buttons(), "ok close BlackJack rate contact");
-  Do("tap close");
-  Do("wait 1");
-  TableMenuHooks::Get().showUltimateAio = true;
-  Do("tap menu");
-  Do("wait 1");
-  EXPECT_EQ(Buttons(), "ok close BlackJack UltimateTexasHoldem rate contact");
-  EXPECT_EQ(driver->Execute("tap BlackJack"), "ok") << "tiles stand where the grid put them";
+TEST_F(Menu, ListsUltimatePokerOnlyWhenTheCloudSaysSo) {
+  for (const bool shown : {false, true}) {
+    Start({BLACKJACK, ULTIMATE_TEXAS_HOLDEM});
+    testing::FakeOnline online(driver->GetWorld());
+    if (shown) online.Set("Config/AioShowUlti", int64_t{1});
+    Do("open BlackJack");
+    Do("wait 1");
+    Do("tap menu");
+    Do("wait 1");
+    EXPECT_EQ(Buttons(),
+              shown ? "ok close BlackJack UltimateTexasHoldem rate contact" : "ok close BlackJack rate contact");
+    if (shown) EXPECT_EQ(driver->Execute("tap BlackJack"), "ok") << "tiles stand where the grid put them";
+  }
 }
 
 }  // namespace

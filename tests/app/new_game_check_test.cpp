@@ -5,7 +5,6 @@
 
 #include "app/change_game_panel_isolate.h"
 #include "engine/world.h"
-#include "shell/game_setting.h"
 #include "shell/player_pref_key.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
@@ -81,7 +80,7 @@ TEST_F(Edition, TheStampFollowsOnlyAReadOfTheVersion) {
   for (const bool due : {false, true}) {
     Start();
     Keep(2, (due ? 4 : 1) * kDay);
-    online->Set(kVersion, 3);
+    online->Set(kVersion, int64_t{3});
     online->SetFields("Config/IsolateNewGame/2", Item("Game 2", 2));
     online->SetFields("Config/IsolateNewGame/3", Item("Poker War", 31));
     Play(3);
@@ -100,7 +99,7 @@ TEST_F(Edition, TheStampFollowsOnlyAReadOfTheVersion) {
 TEST_F(Edition, ABrokenItemIsNeverKept) {
   Start();
   Keep(2, 4 * kDay);
-  online->Set(kVersion, 4);
+  online->Set(kVersion, int64_t{4});
   online->SetFields("Config/IsolateNewGame/2", Item("Game 2", 2));
   online->SetFields("Config/IsolateNewGame/3", Item("Red Dog", 21));
   auto broken = Item("Horse Race", 12);
@@ -114,7 +113,7 @@ TEST_F(Edition, ABrokenItemIsNeverKept) {
 
 TEST_F(Edition, AFirstInstallWaitsAMinuteBeforeItDownloads) {
   Start();
-  online->Set(kVersion, 2);
+  online->Set(kVersion, int64_t{2});
   for (int i = 0; i <= 2; ++i) {
     online->SetFields("Config/IsolateNewGame/" + std::to_string(i), Item("G" + std::to_string(i), 1));
   }
@@ -146,8 +145,9 @@ TEST_F(Edition, ANewGameIsAnnouncedOnlyFromAWholeAnswerAfterTheFirstRun) {
   for (const Case& c : cases) {
     Start();
     if (!c.firstRun) Prefs().SetInt(Key::FirstTimeUpdateGame, 0);
-    GameSetting::HaveNewConfig() = c.newConfig;
-    if (c.currentRead) online->Set(kCurrent, 5);
+    // The table's configuration check finds it new unless the cloud holds the stored version.
+    if (!c.newConfig) online->Set("Config/ConfigVersion", int64_t{1});
+    if (c.currentRead) online->Set(kCurrent, int64_t{5});
     auto item = Item("Poker War", c.itemId);
     if (c.itemId == 0) item.erase("name");
     online->SetFields("Config/IsolateNewGame/5", item);

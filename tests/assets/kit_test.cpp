@@ -14,7 +14,12 @@
 #include <map>
 #include <memory>
 
+#include "tests/support/look_floors.h"
+
 namespace {
+
+using baize::testing::Declares;
+using baize::testing::Walk;
 
 QString AssetsRoot() {
   const QByteArray env = qgetenv("BAIZE_ASSETS");
@@ -65,23 +70,6 @@ std::unique_ptr<Scene> Load(const QString& file) {
   return scene;
 }
 
-bool IsA(const QObject* o, const char* type) {
-  const QByteArray name = o->metaObject()->className();
-  return name == type || name.startsWith(QByteArray(type) + "_QMLTYPE");
-}
-bool Inside(const QQuickItem* item, const char* type) {
-  for (auto* p = item->parentItem(); p != nullptr; p = p->parentItem())
-    if (IsA(p, type)) return true;
-  return false;
-}
-bool Declares(const QObject* o, const char* signature) { return o->metaObject()->indexOfSignal(signature) >= 0; }
-bool Shown(const QQuickItem* item) { return item->isVisible() && item->opacity() > 0; }
-
-void Walk(QQuickItem* item, const std::function<void(QQuickItem*)>& visit) {
-  visit(item);
-  for (auto* child : item->childItems()) Walk(child, visit);
-}
-
 QQuickItem* Named(QQuickItem* root, const QString& name) {
   QQuickItem* found = nullptr;
   Walk(root, [&](QQuickItem* i) {
@@ -98,36 +86,8 @@ QPoint Centre(QQuickItem* item, QPointF offset = {}) {
 void CheckScene(Scene& scene) {
   ASSERT_NE(scene.root(), nullptr);
   EXPECT_TRUE(scene.warnings.isEmpty()) << scene.warnings.join("\n").toStdString();
-  int gold = 0;
-  std::map<std::pair<QQuickItem*, QString>, int> names;
-  Walk(scene.root(), [&](QQuickItem* item) {
-    if (!Shown(item)) return;
-    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty() && !Inside(item, "Chip")) {
-      const std::string text = item->property("text").toString().toStdString();
-      EXPECT_GE(item->property("font").value<QFont>().pixelSize(), 30) << "small text: " << text;
-      // Names come from people and the cloud: a kit text never reads them as markup.
-      if (!Inside(item, "Card")) EXPECT_EQ(item->property("textFormat").toInt(), 0) << "markup read in: " << text;
-      // Off the canvas is off some screens; a list clips its own rows.
-      const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-      if (!Inside(item, "QQuickFlickable"))
-        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(box)) << "text off the canvas: " << text;
-    }
-    if (Declares(item, "tapped()") || Declares(item, "toggled(bool)") || Declares(item, "moved(double)")) {
-      const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-      EXPECT_GE(std::min(box.width(), box.height()), 110 - 0.5)
-          << "small tap target: " << item->objectName().toStdString() << " " << item->metaObject()->className();
-    }
-    if (IsA(item, "ActionButton") && item->isEnabled() && item->property("gold").toBool()) ++gold;
-    if (!item->objectName().isEmpty()) {
-      QQuickItem* owner = item->parentItem();
-      while (owner != nullptr && owner->objectName().isEmpty()) owner = owner->parentItem();
-      const int seen = ++names[std::make_pair(owner, item->objectName())];
-      EXPECT_EQ(seen, 1) << "two parts named " << item->objectName().toStdString();
-    }
-  });
-  EXPECT_EQ(gold, 1) << "one gold button at a time";
+  baize::testing::CheckFloors(scene.root());
 }
-
 }  // namespace
 
 TEST(Kit, EveryTemplateLoadsAndDeclaresItsProtocol) {

@@ -1,31 +1,33 @@
-// The online layer as a test scripts it: cloud nodes by path ("Config/ConfigVersion"), answered
-// at once, and a record of every read, analytics event and ad choice.
+// The online layer as a test scripts it: cloud values by path ("Config/ConfigVersion"),
+// answered at once, and a record of every read, analytics event and ad choice.
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
 #include "shell/online_hooks.h"
+#include "tablekit/cloud_read.h"
+#include "tablekit/table_kit_hooks.h"
 
 namespace baize::testing {
 
-class FakeOnline final : public CloudTree, public AnalyticsLog, public AdNetworks {
+class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetworks {
  public:
   // Connects itself to the hooks of that world.
   explicit FakeOnline(engine::World& world) {
+    world.Singleton<TableKitHooks>().cloud = this;
     OnlineHooks& hooks = world.Singleton<OnlineHooks>();
-    hooks.cloud = this;
     hooks.analytics = this;
     hooks.ads = this;
   }
 
-  // A node that reads as a number, a dictionary or (no entry) a failed read.
-  void Set(const std::string& path, int64_t value) { nodes[path] = CloudValue{value, {}}; }
-  void SetFields(const std::string& path, std::map<std::string, AnyValue> fields) {
-    nodes[path] = CloudValue{{}, std::move(fields)};
+  // A value to read; a path without one reads as a failure.
+  void Set(const std::string& path, AnyValue value) { values[path] = std::move(value); }
+  // A node's children, each its own path below it.
+  void SetFields(const std::string& path, const std::map<std::string, AnyValue>& fields) {
+    for (const auto& [key, value] : fields) Set(path + "/" + key, value);
   }
   int ReadsOf(const std::string& path) const {
     int count = 0;
@@ -33,14 +35,13 @@ class FakeOnline final : public CloudTree, public AnalyticsLog, public AdNetwork
     return count;
   }
 
-  void ReadOnce(const CloudPath& path, std::function<void(std::optional<CloudValue>)> done) override {
+  void RequestGetData(std::vector<std::string> path, std::function<void(AnyValue)> done) override {
     std::string joined;
     for (const std::string& part : path) joined += (joined.empty() ? "" : "/") + part;
     reads.push_back(joined);
-    auto found = nodes.find(joined);
-    done(found == nodes.end() ? std::nullopt : std::optional<CloudValue>(found->second));
+    auto found = values.find(joined);
+    done(found == values.end() ? AnyValue{} : found->second);
   }
-  void IncreaseBy(const CloudPath& /*path*/, int64_t /*amount*/) override {}
 
   void LogOpenGame(bool /*isFromStatPanel*/) override {
     openedFrom.push_back(engine::World::Current().Scenes().CurrentName());
@@ -57,7 +58,7 @@ class FakeOnline final : public CloudTree, public AnalyticsLog, public AdNetwork
   void ForceShowInterstitialAds() override {}
   void LoadInterstitialAds() override {}
 
-  std::map<std::string, CloudValue> nodes;
+  std::map<std::string, AnyValue> values;
   std::vector<std::string> reads;
   std::vector<std::string> openedFrom;  // the scene open when each switch was logged
   std::vector<GameType> adsIds;

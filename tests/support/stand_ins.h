@@ -1,5 +1,5 @@
 // The driver's stand-in tables for a chosen few games, in the order given: a felt, the kit's top
-// bar, and the start-up calls a table makes to the menus.
+// bar, and the base every table has.
 #pragma once
 
 #include <vector>

@@ -3,45 +3,14 @@
 #include <string>
 
 #include "app/bars_to_safe_area.h"
-#include "engine/component.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "shell/game_identity.h"
-#include "shell/game_setting.h"
-#include "shell/messenger_define.h"
-#include "shell/slot_machine_ticket_store.h"
-#include "shell/table_menus.h"
+#include "tablekit/base_game_scene.h"
 
 namespace baize::drive {
 
 namespace {
-
-// What a table's start does for the shell: keep the day's free tickets when the award comes, ask
-// for the edition's change log, then, as long after as a table runs its configuration check, the
-// change log or the maker's list.
-class StandInStart final : public engine::Component {
- protected:
-  void Start() override {
-    GetWorld().Bus().AddListener<>(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [] {
-      SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_DAILY_TICKET, true);
-    });
-    if (TableMenus* menus = TableMenuHooks::Get().menus) menus->CheckIsolateChangeLog();
-    StartRoutine(AfterConfigCheck());
-  }
-
- private:
-  static engine::Routine AfterConfigCheck() {
-    co_await engine::RealSeconds(kConfigCheckDelay);
-    TableMenus* menus = TableMenuHooks::Get().menus;
-    if (menus == nullptr) co_return;
-    if (Utility::IsAllInOneApp()) {
-      menus->CheckChangeLog();
-    } else {
-      co_await menus->InitListGameInfo();
-    }
-  }
-  static constexpr double kConfigCheckDelay = 0.3;
-};
 
 void BuildStandIn(engine::Node& root, GameType game) {
   engine::World& world = root.GetWorld();
@@ -56,7 +25,8 @@ void BuildStandIn(engine::Node& root, GameType game) {
   engine::Node& label = engine::Node::Create(world.LayerRoot(engine::Layer::GameUi), "standIn", note);
   label.SetTint(engine::Color::Hex(0xE8C36A, 0.85F));
   root.AddComponent<app::BarsToSafeArea>(bar.GetRef(), engine::NodeRef());
-  root.AddComponent<StandInStart>();
+  // The base of every table, without a game of its own: its start, checks and listeners.
+  root.AddComponent<BaseGameScene>();
 }
 
 }  // namespace
