@@ -293,25 +293,22 @@ TweenRef MoveTo(Node& node, Vec3 target, float duration) {
       [](Node& n, Vec3 v) { n.SetLocalPosition(v); });
 }
 
-TweenRef MoveXTo(Node& node, float x, float duration) {
+namespace {
+// One coordinate of the local position; the others stay as they are at each step.
+TweenRef MoveAxisTo(Node& node, float Vec3::* axis, float target, float duration) {
   return PropertyTween(
-      node, x, duration, [](Node& n) { return n.LocalPosition().x; },
-      [](Node& n, float v) {
+      node, target, duration, [axis](Node& n) { return n.LocalPosition().*axis; },
+      [axis](Node& n, float v) {
         Vec3 p = n.LocalPosition();
-        p.x = v;
+        p.*axis = v;
         n.SetLocalPosition(p);
       });
 }
+}  // namespace
 
-TweenRef MoveYTo(Node& node, float y, float duration) {
-  return PropertyTween(
-      node, y, duration, [](Node& n) { return n.LocalPosition().y; },
-      [](Node& n, float v) {
-        Vec3 p = n.LocalPosition();
-        p.y = v;
-        n.SetLocalPosition(p);
-      });
-}
+TweenRef MoveXTo(Node& node, float x, float duration) { return MoveAxisTo(node, &Vec3::x, x, duration); }
+
+TweenRef MoveYTo(Node& node, float y, float duration) { return MoveAxisTo(node, &Vec3::y, y, duration); }
 
 TweenRef JumpTo(Node& node, Vec3 target, float height, float duration) {
   return PathTween(
