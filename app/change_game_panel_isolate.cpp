@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "online/cloud_read.h"
 #include "shell/app_clock.h"
 #include "shell/app_links.h"
 #include "shell/game_identity.h"
@@ -16,7 +17,6 @@
 #include "shell/overlay_popup.h"
 #include "shell/player_pref_key.h"
 #include "shell/sound_manager.h"
-#include "tablekit/cloud_read.h"
 
 namespace baize::app {
 

@@ -1,16 +1,27 @@
-// OnlineHooks: what the shell and the menus ask of the online layer above them: writes to the
-// cloud tree, analytics events and the ad networks (reads go through the table kit's CloudRead).
+// OnlineHooks: what the shell and the menus ask of the online layer above them: reads and
+// writes of the cloud tree, analytics events and the ad networks.
 // The online layer connects them; until it does, each is "offline": a write, an event or an ad
 // request goes nowhere, and nothing waits on the network.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "shell/game_type.h"
+#include "shell/value_parsers.h"
 
 namespace baize {
+
+// The cloud database as the layers below the online one read it.
+class CloudReader {
+ public:
+  virtual ~CloudReader() = default;
+  // Reads the value at the path of child names below the database root and answers once, on the
+  // main thread: the value, or none when the read failed or found nothing.
+  virtual void RequestGetData(std::vector<std::string> path, std::function<void(AnyValue)> done) = 0;
+};
 
 class CloudWriter {
  public:
@@ -40,6 +51,7 @@ class AdNetworks {
 };
 
 struct OnlineHooks {
+  CloudReader* cloudReader = nullptr;
   CloudWriter* cloudWriter = nullptr;
   AnalyticsLog* analytics = nullptr;
   AdNetworks* ads = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "online/cloud_read.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
@@ -10,7 +11,6 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/base_game_scene.h"
-#include "tablekit/cloud_read.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize {

@@ -1,7 +1,7 @@
-// TableKitHooks: what the bases of the tables ask of the layers that connect to them: the cloud,
-// the card rankers, analytics, the ad order, the rate prompt, the start notices of app/, and the
+// TableKitHooks: what the bases of the tables ask of the layers that connect to them: the card
+// rankers, analytics, the ad order, the rate prompt, the start notices of app/, and the
 // table kit's bankroll-option and higher-hand panels. app/ connects each at start-up; a hook left
-// empty does the neutral thing: the cloud answers nothing, nothing is logged, shown or offered.
+// empty does the neutral thing: nothing is logged, shown or offered.
 #pragma once
 
 #include <vector>
@@ -12,8 +12,6 @@
 #include "tablekit/jackpot_types.h"
 
 namespace baize {
-
-class CloudReader;
 
 class TableAnalytics {
  public:
@@ -70,7 +68,6 @@ class HigherHandOffer {
 };
 
 struct TableKitHooks {
-  CloudReader* cloud = nullptr;
   const HandEvaluator* hands = nullptr;
   TableAnalytics* analytics = nullptr;
   AdSettings* ads = nullptr;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "online/cloud_read.h"
 #include "shell/online_hooks.h"
-#include "tablekit/cloud_read.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::testing {
@@ -17,8 +17,8 @@ class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetwo
  public:
   // Connects itself to the hooks of that world.
   explicit FakeOnline(engine::World& world) {
-    world.Singleton<TableKitHooks>().cloud = this;
     OnlineHooks& hooks = world.Singleton<OnlineHooks>();
+    hooks.cloudReader = this;
     hooks.analytics = this;
     hooks.ads = this;
   }

@@ -185,7 +185,7 @@ TEST(BaseGameScene, TheCloudChecksReadTheConfigurationAndReconfigureTheAdsOnlyWh
     testing::TestWorld world;
     testing::FakeLayers layers;
     layers.cloud.values = c.cloud;
-    if (!c.online) TableKitHooks::Get().cloud = nullptr;
+    if (!c.online) OnlineHooks::Get().cloudReader = nullptr;
     BuildFlavour::Get().isIsolate = c.singleGame;
     MyPlayerDataSaver::SetInt(Key::ConfigVersion, c.storedVersion);
     world->GetClock().SetTimeScale(0);  // the checks wait in real time

@@ -13,7 +13,7 @@
 
 #include "engine/random.h"
 #include "engine/world.h"
-#include "tablekit/cloud_read.h"
+#include "online/cloud_read.h"
 #include "tablekit/jackpot_panel.h"
 #include "tablekit/table_kit_hooks.h"
 #include "tablekit/table_widgets.h"
@@ -197,7 +197,7 @@ struct FakeHigherHandOffer final : HigherHandOffer {
 struct FakeLayers {
   FakeLayers() {
     TableKitHooks& hooks = TableKitHooks::Get();
-    hooks.cloud = &cloud;
+    OnlineHooks::Get().cloudReader = &cloud;
     hooks.analytics = &analytics;
     hooks.ads = &ads;
     hooks.rate = &rate;

@@ -14,18 +14,10 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "shell/online_hooks.h"
 #include "shell/value_parsers.h"
 
 namespace baize {
-
-// The cloud database as the tables read it; the cloud layer connects one.
-class CloudReader {
- public:
-  virtual ~CloudReader() = default;
-  // Reads the value at the path of child names below the database root and answers once, on the
-  // main thread: the value, or none when the read failed or found nothing.
-  virtual void RequestGetData(std::vector<std::string> path, std::function<void(AnyValue)> done) = 0;
-};
 
 class CloudRead {
  public:

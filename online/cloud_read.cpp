@@ -1,6 +1,4 @@
-#include "tablekit/cloud_read.h"
-
-#include "tablekit/table_kit_hooks.h"
+#include "online/cloud_read.h"
 
 namespace baize {
 
@@ -14,7 +12,7 @@ engine::Routine PollUntilFinished(std::shared_ptr<const State> state, double pol
 }  // namespace
 
 CloudRead::CloudRead(std::vector<std::string> path) {
-  CloudReader* cloud = TableKitHooks::Get().cloud;
+  CloudReader* cloud = OnlineHooks::Get().cloudReader;
   if (cloud == nullptr) {
     state_->finished = true;
     return;
