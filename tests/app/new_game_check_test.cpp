@@ -31,13 +31,13 @@ std::map<std::string, AnyValue> Item(const std::string& name, int64_t id) {
 
 class Edition : public ::testing::Test {
  protected:
-  // The Three Card Poker edition, started but not yet at its table.
-  void Start() {
+  // An edition (Three Card Poker unless told), started but not yet at its table.
+  void Start(GameType game = THREE_CARD_POKER) {
     testing::EnsureQtApp();
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
-    options.games = testing::StandIns({THREE_CARD_POKER});
-    options.edition = "ThreeCardPoker";
+    options.games = testing::StandIns({game});
+    options.edition = GameId(options.games->at(0));
     driver = std::make_unique<drive::Driver>(options);
     ASSERT_EQ(driver->StartError(), "");
     online = std::make_unique<testing::FakeOnline>(World());
@@ -156,6 +156,26 @@ TEST_F(Edition, ANewGameIsAnnouncedOnlyFromAWholeAnswerAfterTheFirstRun) {
     EXPECT_EQ(shown, c.announced) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::IsolateNewGameItemID), c.storedIndex) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::FirstTimeUpdateGame, 1), 0) << c.what;
+  }
+}
+
+// Counts the pages it is asked to fill.
+struct CountingStatPage final : StatPage {
+  std::vector<GameType> filled;
+  void Fill(engine::Node& /*page*/, GameType game) override { filled.push_back(game); }
+};
+
+TEST_F(Edition, OpeningTheMenuFillsTheStatisticsPageOnlyOfGamesThatHaveOne) {
+  const std::pair<GameType, bool> cases[] = {{THREE_CARD_POKER, true}, {POKER_Bo, true}, {OMAHA_POKER, true},
+                                             {SICBO, false},           {RED_DOG, false}, {WAR, false}};
+  for (const auto& [game, hasPage] : cases) {
+    Start(game);
+    CountingStatPage page;
+    ChangeGamePanelIsolate::SetStatPage(&page);
+    Play(1);
+    ASSERT_EQ(driver->Execute("tap menu"), "ok") << static_cast<int>(game);
+    EXPECT_EQ(page.filled, hasPage ? std::vector<GameType>{game} : std::vector<GameType>{}) << static_cast<int>(game);
+    ChangeGamePanelIsolate::SetStatPage(nullptr);
   }
 }
 
