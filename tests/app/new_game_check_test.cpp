@@ -34,11 +34,8 @@ class Edition : public ::testing::Test {
   // An edition (Three Card Poker unless told), started but not yet at its table.
   void Start(GameType game = THREE_CARD_POKER) {
     testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    options.games = testing::StandIns({game});
-    options.edition = GameId(options.games->at(0));
-    driver = std::make_unique<drive::Driver>(options);
+    const std::string edition = GameId(testing::StandIns({game}).at(0));
+    driver = std::make_unique<drive::Driver>(testing::StandInDriverOptions({game}, edition));
     ASSERT_EQ(driver->StartError(), "");
     online = std::make_unique<testing::FakeOnline>(World());
   }

@@ -16,10 +16,7 @@ namespace {
 
 TEST(DeveloperScene, TheMoneyTrialRunsTheCounterToEachAmountInTurn) {
   testing::EnsureQtApp();
-  drive::DriverOptions options;
-  options.assetsDir = BAIZE_SOURCE_ASSETS;
-  options.games = testing::StandIns({GameType::BLACKJACK});
-  drive::Driver driver(options);
+  drive::Driver driver(testing::StandInDriverOptions({GameType::BLACKJACK}));
   ASSERT_EQ(driver.StartError(), "");
   ASSERT_EQ(driver.Execute("scene TestScene"), "ok");
   ASSERT_EQ(driver.Execute("wait 0.5"), "ok");
