@@ -5,6 +5,7 @@
 
 #include "app/change_game_panel_isolate.h"
 #include "engine/world.h"
+#include "shell/game_identity.h"
 #include "shell/player_pref_key.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
@@ -153,6 +154,31 @@ TEST_F(Edition, ANewGameIsAnnouncedOnlyFromAWholeAnswerAfterTheFirstRun) {
     EXPECT_EQ(shown, c.announced) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::IsolateNewGameItemID), c.storedIndex) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::FirstTimeUpdateGame, 1), 0) << c.what;
+  }
+}
+
+TEST_F(Edition, ItsOwnChangeLogShowsFiveSecondsInOncePerVersionOfItsGame) {
+  struct Case {
+    GameType game;
+    int stored;  // -1: never shown
+    bool shows;
+  };
+  const Case cases[] = {{THREE_CARD_POKER, -1, true},
+                        {MIS_STUD, 0, true},
+                        {THREE_CARD_POKER, 1, false},
+                        {BLACKJACK, -1, false},
+                        {SICBO, -1, false}};
+  for (const Case& c : cases) {
+    Start(c.game);
+    const std::string key = std::string(Utility::GetGameNameFromGameType(c.game)) + std::string(Key::AppVersionCode);
+    if (c.stored >= 0) Prefs().SetInt(key, c.stored);
+    Play(0.5);  // at the table
+    engine::Node& view = World().LayerRoot(engine::Layer::TopUi).Require("changeLogIsolate").Require("view");
+    Play(4.3);
+    EXPECT_FALSE(view.ActiveSelf()) << "not before five seconds at the table: " << static_cast<int>(c.game);
+    Play(1);
+    EXPECT_EQ(view.ActiveSelf(), c.shows) << static_cast<int>(c.game);
+    EXPECT_EQ(Prefs().GetInt(key, -1), c.shows ? 1 : c.stored) << static_cast<int>(c.game);
   }
 }
 
