@@ -81,6 +81,28 @@ void OnTap(Node& node, std::function<void()> action) {
 ChangeGamePanelIsolate* ChangeGamePanelIsolate::Instance() { return Slot().instance.get(); }
 void ChangeGamePanelIsolate::SetStatPage(StatPage* page) { Slot().statPage = page; }
 
+bool ChangeGamePanelIsolate::HasStatPage(GameType gameType) {
+  switch (gameType) {
+    case JUBILEE_DRAW:
+    case CARIBEAN_POKER:
+    case BLACKJACK:
+    case BAN_LUCK:
+    case TEXAS_HOLDEM:
+    case THREE_CARD_POKER:
+    case HIGH_LOW:
+    case LET_IT_RIDE:
+    case MIS_STUD:
+    case SPANISH21:
+    case OMAHA_POKER:
+    case VIDEO_POKER:
+    case ULTIMATE_TEXAS_HOLDEM:
+    case HIGH_CARD_FLUSH:
+    case CRAZY_FOUR:
+    case POKER_Bo: return true;
+    default: return false;
+  }
+}
+
 ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node* showButton) {
   if (showButton != nullptr) showButton_ = showButton->GetRef();
 }
@@ -148,8 +170,10 @@ void ChangeGamePanelIsolate::OnClickShow() {
     engine::tween::Value(scroll->NormalizedPosition(), 1, kFirstScrollSeconds,
                          [scroll](float position) { scroll->SetNormalizedPosition(position); });
   });
-  if (StatPage* page = Slot().statPage; page != nullptr && view.Require("statPanel").ActiveSelf()) {
-    page->Fill(view.Require("statPanel"), Utility::GetCurrentGameType());
+  const GameType game = Utility::GetCurrentGameType();
+  if (StatPage* page = Slot().statPage;
+      page != nullptr && HasStatPage(game) && view.Require("statPanel").ActiveSelf()) {
+    page->Fill(view.Require("statPanel"), game);
   }
 }
 
@@ -215,8 +239,8 @@ engine::Routine ChangeGamePanelIsolate::InitListGameInfo() {
   StartRoutine(TriggerRateButton());
   if (versionRead) MyPlayerDataSaver::SetLong(Key::IsolateLastTimeCheckNewGame, Utility::VietnamNowTicks());
   if (listGameIcon_.size() < kFewestShown) {
-    GetWorld().GetLog().Warning("the maker's list holds " + std::to_string(listGameIcon_.size()) +
-                                " games: too few to show");
+    GetWorld().GetLog().Error("the maker's list holds " + std::to_string(listGameIcon_.size()) +
+                              " games: too few to show");
     ResetStoredList();
     ClearList();
     co_return;

@@ -46,6 +46,9 @@ class ChangeGamePanelIsolate : public engine::Component {
 
   static ChangeGamePanelIsolate* Instance();
   static void SetStatPage(StatPage* page);
+  // Whether the menu fills a statistics page for the game; for the others the page is left as
+  // it stands.
+  static bool HasStatPage(GameType gameType);
   // The game's segment in the cloud tree; 0 stands for the game open now.
   static std::string GetGameNameInServer(GameType gameType);
 

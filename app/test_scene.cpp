@@ -19,6 +19,7 @@ using engine::Node;
 namespace {
 
 constexpr double kTrimPause = 0.05;
+constexpr int kMoneyStep = 123;
 constexpr double kOmahaWait = 0.1;
 constexpr float kFewestJackpotSeconds = 1.3F;
 constexpr float kMostJackpotSeconds = 7.2F;
@@ -37,11 +38,13 @@ void TestScene::Awake() {
   on("ads", [this] { OnShowAdsButtonClick(); });
   on("jackpot", [this] { StartRoutine(PushMoneyJackpot()); });
   on("parse", [this] { TestParseLong(); });
+  on("money", [this] { OnTestButtonClick(); });
   on("unaffected", [this] { TestUnAffectedUser(); });
   on("affected", [this] { TestAffectedUser(); });
   on("cards", [this] { OnTestButtonClick1(); });
   on("omaha", [this] { StartRoutine(TestOmahaHand()); });
   on("trim", [this] { DoTrimImage(); });
+  userMoneyPanel_ = &view.Require("moneyPanel").AddComponent<MoneyRunAnimation>();
   for (int slot = 0; slot < 5; ++slot) listCardTest_.push_back(view.Require("card" + std::to_string(slot)).GetRef());
 }
 
@@ -86,6 +89,11 @@ engine::Routine TestScene::PushMoneyJackpot() {
     Say(TotalLine());
     co_await engine::Seconds(random.Range(kFewestJackpotSeconds, kMostJackpotSeconds));
   }
+}
+
+void TestScene::OnTestButtonClick() {
+  userMoneyPanel_->UpdateMoneyValue(Money(i_), false);
+  i_ += GetWorld().GetRandom().Range(0, 100) % 2 == 0 ? kMoneyStep : -kMoneyStep;
 }
 
 void TestScene::TestParseLong() {

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "shell/money_run_animation.h"
 
 namespace baize::engine {
 class World;
@@ -23,6 +24,8 @@ class TestScene : public engine::Component {
  public:
   void OnShowAdsButtonClick();
   engine::Routine PushMoneyJackpot();
+  // Runs the money counter to the next amount, then moves that amount 123 up or down at random.
+  void OnTestButtonClick();
   void TestParseLong();
   void TestUnAffectedUser();
   void TestAffectedUser();
@@ -32,6 +35,7 @@ class TestScene : public engine::Component {
   engine::Routine TrimImages();
 
   int64_t Total() const { return total_; }
+  int NextMoney() const { return i_; }
 
  protected:
   void Awake() override;
@@ -46,6 +50,8 @@ class TestScene : public engine::Component {
 
   float start_ = 0;
   int64_t total_ = 0;
+  int i_ = 1;
+  MoneyRunAnimation* userMoneyPanel_ = nullptr;
   std::vector<int> cards_;
   std::vector<engine::NodeRef> listCardTest_;
 };

@@ -33,10 +33,8 @@ class ChangeLog : public ::testing::Test {
   drive::Driver& NewRun(const std::vector<GameType>& games) {
     testing::EnsureQtApp();
     driver_.reset();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    drive::DriverOptions options = testing::StandInDriverOptions(games);
     options.dataDir = data_;
-    options.games = testing::StandIns(games);
     driver_ = std::make_unique<drive::Driver>(options);
     EXPECT_EQ(driver_->StartError(), "");
     return *driver_;

@@ -20,10 +20,7 @@ class Menu : public ::testing::Test {
  protected:
   void Start(const std::vector<GameType>& games) {
     testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    options.games = testing::StandIns(games);
-    driver = std::make_unique<drive::Driver>(options);
+    driver = std::make_unique<drive::Driver>(testing::StandInDriverOptions(games));
     ASSERT_EQ(driver->StartError(), "");
   }
   void Do(const std::string& line) { ASSERT_EQ(driver->Execute(line).rfind("ok", 0), 0U) << line; }

@@ -5,6 +5,7 @@
 
 #include "app/change_game_panel_isolate.h"
 #include "engine/world.h"
+#include "shell/game_identity.h"
 #include "shell/player_pref_key.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
@@ -31,14 +32,11 @@ std::map<std::string, AnyValue> Item(const std::string& name, int64_t id) {
 
 class Edition : public ::testing::Test {
  protected:
-  // The Three Card Poker edition, started but not yet at its table.
-  void Start() {
+  // An edition (Three Card Poker unless told), started but not yet at its table.
+  void Start(GameType game = THREE_CARD_POKER) {
     testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    options.games = testing::StandIns({THREE_CARD_POKER});
-    options.edition = "ThreeCardPoker";
-    driver = std::make_unique<drive::Driver>(options);
+    const std::string edition = GameId(testing::StandIns({game}).at(0));
+    driver = std::make_unique<drive::Driver>(testing::StandInDriverOptions({game}, edition));
     ASSERT_EQ(driver->StartError(), "");
     online = std::make_unique<testing::FakeOnline>(World());
   }
@@ -156,6 +154,51 @@ TEST_F(Edition, ANewGameIsAnnouncedOnlyFromAWholeAnswerAfterTheFirstRun) {
     EXPECT_EQ(shown, c.announced) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::IsolateNewGameItemID), c.storedIndex) << c.what;
     EXPECT_EQ(Prefs().GetInt(Key::FirstTimeUpdateGame, 1), 0) << c.what;
+  }
+}
+
+TEST_F(Edition, ItsOwnChangeLogShowsFiveSecondsInOncePerVersionOfItsGame) {
+  struct Case {
+    GameType game;
+    int stored;  // -1: never shown
+    bool shows;
+  };
+  const Case cases[] = {{THREE_CARD_POKER, -1, true},
+                        {MIS_STUD, 0, true},
+                        {THREE_CARD_POKER, 1, false},
+                        {BLACKJACK, -1, false},
+                        {SICBO, -1, false}};
+  for (const Case& c : cases) {
+    Start(c.game);
+    const std::string key = std::string(Utility::GetGameNameFromGameType(c.game)) + std::string(Key::AppVersionCode);
+    if (c.stored >= 0) Prefs().SetInt(key, c.stored);
+    Play(0.5);  // at the table
+    engine::Node& view = World().LayerRoot(engine::Layer::TopUi).Require("changeLogIsolate").Require("view");
+    Play(4.3);
+    EXPECT_FALSE(view.ActiveSelf()) << "not before five seconds at the table: " << static_cast<int>(c.game);
+    Play(1);
+    EXPECT_EQ(view.ActiveSelf(), c.shows) << static_cast<int>(c.game);
+    EXPECT_EQ(Prefs().GetInt(key, -1), c.shows ? 1 : c.stored) << static_cast<int>(c.game);
+  }
+}
+
+// Counts the pages it is asked to fill.
+struct CountingStatPage final : StatPage {
+  std::vector<GameType> filled;
+  void Fill(engine::Node& /*page*/, GameType game) override { filled.push_back(game); }
+};
+
+TEST_F(Edition, OpeningTheMenuFillsTheStatisticsPageOnlyOfGamesThatHaveOne) {
+  const std::pair<GameType, bool> cases[] = {{THREE_CARD_POKER, true}, {POKER_Bo, true}, {OMAHA_POKER, true},
+                                             {SICBO, false},           {RED_DOG, false}, {WAR, false}};
+  for (const auto& [game, hasPage] : cases) {
+    Start(game);
+    CountingStatPage page;
+    ChangeGamePanelIsolate::SetStatPage(&page);
+    Play(1);
+    ASSERT_EQ(driver->Execute("tap menu"), "ok") << static_cast<int>(game);
+    EXPECT_EQ(page.filled, hasPage ? std::vector<GameType>{game} : std::vector<GameType>{}) << static_cast<int>(game);
+    ChangeGamePanelIsolate::SetStatPage(nullptr);
   }
 }
 

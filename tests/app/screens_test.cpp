@@ -50,11 +50,8 @@ TEST(Screens, KeepTheFloors) {
     testing::EnsureQtApp();
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "baize-screens-test";
     std::filesystem::remove_all(data);
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    drive::DriverOptions options = testing::StandInDriverOptions(screen.games, screen.edition);
     options.dataDir = data;
-    options.games = testing::StandIns(screen.games);
-    options.edition = screen.edition;
     if (screen.secondRun) drive::Driver(options).Execute("wait 1");
     drive::Driver driver(options);
     ASSERT_EQ(driver.StartError(), "");

@@ -14,10 +14,7 @@ namespace {
 
 TEST(TopBarTickets, TheDotFollowsTheTicketsWithinHalfASecond) {
   testing::EnsureQtApp();
-  drive::DriverOptions options;
-  options.assetsDir = BAIZE_SOURCE_ASSETS;
-  options.games = testing::StandIns({GameType::BLACKJACK});
-  drive::Driver driver(options);
+  drive::Driver driver(testing::StandInDriverOptions({GameType::BLACKJACK}));
   ASSERT_EQ(driver.Execute("open BlackJack"), "ok");
   engine::Node& notice = driver.GetWorld().LayerRoot(engine::Layer::GameUi).Require("slotMachineNotice");
   EXPECT_NE(driver.GetWorld().LayerRoot(engine::Layer::GameUi).Require("awardTime").Text(), "");

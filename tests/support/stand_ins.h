@@ -2,9 +2,11 @@
 // bar, and the base every table has.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "app/game_registry.h"
+#include "tools/drive/driver.h"
 #include "tools/drive/stand_in_tables.h"
 
 namespace baize::testing {
@@ -18,6 +20,16 @@ inline std::vector<app::GameEntry> StandIns(const std::vector<GameType>& types) 
     }
   }
   return chosen;
+}
+
+// A driver on the source assets with stand-ins for those games; an edition of one of them when
+// `edition` names it.
+inline drive::DriverOptions StandInDriverOptions(const std::vector<GameType>& types, std::string edition = {}) {
+  drive::DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = StandIns(types);
+  options.edition = std::move(edition);
+  return options;
 }
 
 }  // namespace baize::testing

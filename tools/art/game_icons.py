@@ -266,7 +266,7 @@ def ban_luck():
     shine = ('<defs><radialGradient id="shine" cx="0.36" cy="0.3" r="0.7"><stop offset="0" stop-color="#ffd37a" '
              'stop-opacity="0.55"/><stop offset="1" stop-color="#5e0d10" stop-opacity="0.35"/></radialGradient></defs>')
     return shine + '<g filter="url(#lift)">' + "".join(lantern) + '</g>' + \
-        card(140, 186, "A", "H", w=62, h=86, angle=8) + card(168, 190, "K", "H", w=62, h=86, angle=18)
+        card(132, 186, "A", "H", w=62, h=86, angle=8) + card(158, 190, "K", "H", w=62, h=86, angle=18)
 
 
 def stud5():
@@ -416,8 +416,8 @@ def red_dog():
     middle = card(110, 176, w=68, h=96, back=True)
     mark = (f'<text x="110" y="146" text-anchor="middle" font-family="Roboto Slab" font-weight="bold" '
             f'font-size="34" fill="{GOLD}">?</text>')
-    return (print_ring(84, 0.16) + card(46, 168, "5", "S", w=62, h=88, angle=-14) +
-            card(174, 168, "J", "C", w=62, h=88, angle=14) + middle + mark)
+    return (print_ring(84, 0.16) + card(56, 168, "5", "S", w=62, h=88, angle=-14) +
+            card(164, 168, "J", "C", w=62, h=88, angle=14) + middle + mark)
 
 
 def dealer_button(cx, cy, r):

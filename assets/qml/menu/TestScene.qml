@@ -1,6 +1,6 @@
 // The developers' test scene: one slate button per trial, five card places and the last line
-// said. Named parts: ads, jackpot, parse, unaffected, affected, cards, omaha, trim, card0 to
-// card4, said.
+// said, and the money counter the money trial runs. Named parts: ads, jackpot, parse, money,
+// unaffected, affected, cards, omaha, trim, card0 to card4, moneyPanel, said.
 import QtQuick
 import Baize
 import kit
@@ -22,13 +22,14 @@ Item {
 
     Grid {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 140
-        columns: 4
+        y: 120
+        columns: 3
         spacing: Theme.gapM
         ActionButton { objectName: "ads"; width: 440; fontSize: Theme.textM + 2; text: "Show ads" }
         ActionButton { objectName: "jackpot"; width: 440; fontSize: Theme.textM + 2; text: "Push jackpot" }
         ActionButton { objectName: "parse"; width: 440; fontSize: Theme.textM + 2; text: "Test parsing" }
         ActionButton { objectName: "omaha"; width: 440; fontSize: Theme.textM + 2; text: "Omaha wait" }
+        ActionButton { objectName: "money"; width: 440; fontSize: Theme.textM + 2; text: "Run money" }
         ActionButton { objectName: "unaffected"; width: 440; fontSize: Theme.textM + 2; text: "Money as number" }
         ActionButton { objectName: "affected"; width: 440; fontSize: Theme.textM + 2; text: "Money as text" }
         ActionButton { objectName: "cards"; width: 440; fontSize: Theme.textM + 2; text: "Show cards" }
@@ -37,7 +38,7 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 480
+        y: 590
         spacing: Theme.gapL
         Repeater {
             model: 5
@@ -49,11 +50,22 @@ Item {
         }
     }
 
-    Pill {
-        objectName: "said"
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 800
-        minWidth: 600
-        text: "Tap a trial"
+        y: 870
+        spacing: Theme.gapL
+        Pill {
+            objectName: "moneyPanel"
+            minWidth: 320
+            money: true
+            fontSize: Theme.textM
+            text: "0"
+        }
+        Pill {
+            objectName: "said"
+            minWidth: 600
+            fontSize: Theme.textM
+            text: "Tap a trial"
+        }
     }
 }
