@@ -1,0 +1,27 @@
+// Row helpers both panels' page tables are written with.
+#pragma once
+
+#include <initializer_list>
+
+#include "shell/poker_hand_type.h"
+#include "stats/base_stat_reporter.h"
+#include "stats/stat_page.h"
+
+namespace baize::StatPage {
+
+inline RowSpec Counted(std::string label, std::string_view counter) { return {std::move(label), counter}; }
+inline RowSpec Plain(std::string label, std::string_view counter) {
+  return {std::move(label), counter, RowKind::Plain};
+}
+inline RowSpec Amount(std::string label, std::string_view counter) {
+  return {std::move(label), counter, RowKind::Amount};
+}
+
+// One counted row per hand category, in the order given, labelled as the game names them.
+std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHandType> order);
+
+inline void Append(std::vector<RowSpec>& rows, std::vector<RowSpec> more) {
+  for (RowSpec& row : more) rows.push_back(std::move(row));
+}
+
+}  // namespace baize::StatPage
