@@ -108,3 +108,14 @@ std::optional<Page> CollectionPage(GameType type) {
 }
 
 }  // namespace baize::StatPage
+
+namespace baize::StatPage {
+
+std::string CollectionTitle(GameType type) {
+  if (type == GameType::ALL_IN_ONE) return "All Game";
+  const std::map<GameType, PageSpec> pages = Pages();
+  auto found = pages.find(type);
+  return found == pages.end() ? std::string(Utility::GetGameNameFromGameType(type)) : found->second.title;
+}
+
+}  // namespace baize::StatPage

@@ -66,6 +66,9 @@ std::optional<Page> IsolatePage(GameType type);
 // and pai gow are not rows).
 std::optional<Page> CollectionPage(GameType type);
 
+// The collection panel's title of a game: "All Game" for ALL_IN_ONE.
+std::string CollectionTitle(GameType type);
+
 // "3/8"; the text a counted row ends on.
 std::string CountText(int64_t count, int64_t total);
 // "37.5%"; a total of 0 reads "0%".

@@ -9,6 +9,7 @@
 #include "stats/chart_data.h"
 #include "stats/exchange_sort.h"
 #include "stats/stat_controller.h"
+#include "stats/stat_info_item.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -212,6 +213,36 @@ TEST(StatChart, BiggestWinsSortAsMoneyBeyondAnyFloat) {
   EXPECT_EQ(bars[2].name, "Red Dog");
   EXPECT_FLOAT_EQ(bars[0].fill, 6.0F / 7.0F);
   EXPECT_TRUE(std::isfinite(bars[2].fill));
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(StatInfoItem, CountsUpWithTheTotalAtDoublePaceAndARefillEndsOnTheNewFigures) {
+  EXPECT_EQ(StatInfoItem::CountUpText(3, 8, 0), "0/0");
+  EXPECT_EQ(StatInfoItem::CountUpText(3, 8, 0.5F), "1/8");
+  EXPECT_EQ(StatInfoItem::CountUpText(3, 8, 0.75F), "2/12");
+  EXPECT_EQ(StatInfoItem::CountUpText(3, 8, 1), "3/8");
+  testing::TestWorld world;
+  engine::Node& node = engine::Node::Create(world->SceneRoot(), "row");
+  auto& row = node.AddComponent<StatInfoItem>();
+  world.Frames(1);
+  row.SetInfo("Wins: ", 3, 8, 37.5F);
+  world.Frames(30);
+  row.SetInfo("Wins: ", 2, 3, 200.0F / 3.0F);
+  world.Frames(30);
+  EXPECT_NE(std::get<std::string>(node.Property("count")), "2/3") << "the new count starts again from 0/0";
+  world.Frames(40);
+  EXPECT_EQ(std::get<std::string>(node.Property("count")), "2/3");
+  EXPECT_EQ(std::get<std::string>(node.Property("percent")), "66.7%");
+  row.ShowBasic("Biggest Win: ", 2500000, true);
+  EXPECT_EQ(std::get<std::string>(node.Property("percent")), "");
+  EXPECT_FALSE(std::get<bool>(node.Property("showPercent")));
+  world.Frames(90);
+  EXPECT_EQ(std::get<std::string>(node.Property("count")), "2500K");
 }
 
 }  // namespace
