@@ -13,6 +13,7 @@ namespace baize::app {
 void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
   SetGames(games);
   StatController::ConnectSaver(world);
+  ConnectStats(world);
   RegisterEntryScene(world);
   RegisterGameMenuScene(world);
   RegisterTestScene(world);

@@ -47,6 +47,8 @@ class IsolateStatPage final : public StatPage {
   }
 };
 
+}  // namespace
+
 void ConnectStats(engine::World& world) {
   world.Singleton<StatHooks>().showUltimateAio = [] {
     const BaseGameScene* table = BaseGameScene::Instance();
@@ -54,6 +56,8 @@ void ConnectStats(engine::World& world) {
   };
   ChangeGamePanelIsolate::SetStatPage(&world.Singleton<IsolateStatPage>());
 }
+
+namespace {
 
 void OnBarButton(Node* bar, std::string_view part, std::function<void()> action) {
   Node* button = bar ? bar->Find(part) : nullptr;
@@ -92,7 +96,6 @@ void AddTableMenus(Node& root) {
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);
-  ConnectStats(world);
   if (Utility::IsAllInOneApp()) {
     Node& stats = Node::Instantiate(top, StatPanelController::kTemplate, "statPanel");
     auto& panel = stats.AddComponent<StatPanelController>();

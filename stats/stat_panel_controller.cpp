@@ -96,7 +96,7 @@ void StatPanelController::Awake() {
   }
   rows_ = NodePool(view.Require("rowScroll").Require("content"), "stats/StatRow");
   visual_ = &view.Require("visual").AddComponent<StatPanelVisualStatController>();
-  if (auto* tabs = view.Require("tabs").GetComponent<engine::Slider>()) {
+  if (auto* tabs = view.Require("statTabs").GetComponent<engine::Slider>()) {
     tabs->SetRange(0, 1, true);
     tabs->AddOnValueChanged([this](float) {
       if (settingTab_) return;
@@ -106,11 +106,11 @@ void StatPanelController::Awake() {
       if (StatsTabOn()) ShowStat();
     });
   }
-  OnTap(view.Require("close"), [this] { OnClickCloseButton(); });
+  OnTap(view.Require("statClose"), [this] { OnClickCloseButton(); });
   OnTap(view.Require("playNow"), [this] { OnClickPlayNow(); });
   OnTap(view.Require("cheat"), [this] { OnClickCheat(); });
-  OnTap(view.Require("rate"), [] { Utility::RequestRate(); });
-  OnTap(view.Require("contact"), [] { Utility::MessageRequest(); });
+  OnTap(view.Require("statRate"), [] { Utility::RequestRate(); });
+  OnTap(view.Require("statContact"), [] { Utility::MessageRequest(); });
   OnTap(view.Require("learnToPlay"), [this] { GetWorld().GetPlatform().OpenUrl(std::string(UrlDefine::APP_PAGE)); });
 }
 
@@ -134,12 +134,12 @@ std::optional<GameType> StatPanelController::ToggledGame() const {
 }
 
 bool StatPanelController::StatsTabOn() const {
-  auto* tabs = GetNode().Require("tabs").GetComponent<engine::Slider>();
+  auto* tabs = GetNode().Require("statTabs").GetComponent<engine::Slider>();
   return tabs == nullptr || tabs->Value() < 0.5F;
 }
 
 void StatPanelController::SetTab(bool rules) {
-  if (auto* tabs = GetNode().Require("tabs").GetComponent<engine::Slider>()) {
+  if (auto* tabs = GetNode().Require("statTabs").GetComponent<engine::Slider>()) {
     settingTab_ = true;
     tabs->SetValue(rules ? 1 : 0);
     settingTab_ = false;

@@ -14,7 +14,7 @@ namespace baize {
 void StatPanelIsolateController::Awake() {
   engine::Node& view = GetNode();
   rows_ = NodePool(view.Require("rowScroll").Require("content"), "stats/StatRow");
-  if (auto* button = view.Require("reset").GetComponent<engine::Button>()) {
+  if (auto* button = view.Require("statReset").GetComponent<engine::Button>()) {
     button->AddOnClick([this] { OnClickReset(); });
   }
 }
@@ -23,7 +23,7 @@ void StatPanelIsolateController::SetData(GameType type) {
   engine::Node& view = GetNode();
   myGameType_ = type;
   std::optional<StatPage::Page> page = StatPage::IsolatePage(type);
-  view.Require("reset").SetActive(page && page->canReset);
+  view.Require("statReset").SetActive(page && page->canReset);
   if (!page) {
     rows_.HideAll();
     view.SetProperty("title", std::string(Utility::GetGameNameFromGameType(type)));

@@ -42,7 +42,7 @@ TEST_F(StatPanel, PlayNowOpensTheGameWhoseToggleIsOn) {
   Do("tap stats");
   Do("wait 1");
   EXPECT_EQ(Title(), "Blackjack");
-  Do("choose tabs 1");
+  Do("choose statTabs 1");
   Do("wait 0.5");
   Do("drag toggle2 toggle0");  // the strip along, Baccarat into view
   Do("tap toggle7");
@@ -86,7 +86,7 @@ TEST_F(StatPanel, TheAllGamesPageIsTitledAndItsLegendStaysPutOverManyOpenings) {
   Do("wait 2");
   EXPECT_EQ(legend.Children().size(), made) << "a fill makes pieces only when the pool runs short";
   EXPECT_EQ(legend.Children().front()->LocalPosition(), first);
-  Do("choose tabs 1");
+  Do("choose statTabs 1");
   Do("wait 0.5");
   EXPECT_EQ(Title(), "All Game");
 }
@@ -103,7 +103,7 @@ TEST_F(StatPanel, AResetShowsTheClearedFiguresAtOnceAndLeavesClassicBlackjack) {
   engine::Node& rows = page.Require("rowScroll").Require("content");
   auto countOf = [&rows](size_t row) { return std::get<std::string>(rows.Children()[row]->Property("count")); };
   EXPECT_EQ(countOf(1), "3/8");
-  Do("tap reset");
+  Do("tap statReset");
   Do("wait 1.5");
   EXPECT_EQ(countOf(1), "0/0");
   EXPECT_EQ(StatController::Spanish21().GetRound(), 0);

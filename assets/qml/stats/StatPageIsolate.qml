@@ -1,5 +1,5 @@
 // A single-game edition's statistics page, inside its menu. Named parts: title, rowScroll
-// (rows go in its content), reset.
+// (rows go in its content), statReset.
 import QtQuick
 import Baize
 import kit
@@ -25,7 +25,7 @@ Item {
     }
     ActionButton {
         id: reset
-        objectName: "reset"
+        objectName: "statReset"
         anchors.right: parent.right
         width: 200
         text: "Reset"

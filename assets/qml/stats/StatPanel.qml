@@ -1,8 +1,8 @@
 // The collection's statistics and rules panel. Named parts: mask, panel, title, cheat (the
-// title's hidden tap), tabs (Stats | Rules), close, strip (the games, scrolling sideways; the
+// title's hidden tap), statTabs (Stats | Rules), statClose, strip (the games, scrolling sideways; the
 // engine adds GameToggle items to its content), statView with rowScroll (rows go in its
 // content) and visual (the all-games charts), ruleView with ruleScroll and ruleText, and the
-// side column's playNow, learnToPlay, contactPanel (rate, contact).
+// side column's playNow, learnToPlay, contactPanel (statRate, statContact).
 import QtQuick
 import Baize
 import kit
@@ -61,14 +61,14 @@ Item {
             MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
         }
         Tabs {
-            objectName: "tabs"
+            objectName: "statTabs"
             x: parent.width - width - 170
             y: 20
             width: 520
             labels: "Stats|Rules"
         }
         IconButton {
-            objectName: "close"
+            objectName: "statClose"
             anchors.right: parent.right
             anchors.rightMargin: 22
             y: 20
@@ -182,8 +182,8 @@ Item {
                 objectName: "contactPanel"
                 width: parent.width
                 spacing: Theme.gapM
-                ActionButton { objectName: "rate"; width: parent.width; text: "Rate us" }
-                ActionButton { objectName: "contact"; width: parent.width; text: "Contact us" }
+                ActionButton { objectName: "statRate"; width: parent.width; text: "Rate us" }
+                ActionButton { objectName: "statContact"; width: parent.width; text: "Contact us" }
             }
         }
     }
