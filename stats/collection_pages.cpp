@@ -75,11 +75,7 @@ std::map<GameType, PageSpec> Pages() {
   add(MIS_STUD, {"Mississippi Stud", {folded, royal}, "-", true});
   add(THREE_CARD_POKER, {"Three Card Poker", {}, "ThreeCardPoker"});
   add(HORSE_RACE, {"Horse Race", {}, "HorseRace"});
-  add(HIGH_CARD_FLUSH, {"High Card Flush",
-                        {Counted("7 card flush", "_highFlush7"), Counted("6 card flush", "_highFlush6"),
-                         Counted("5 card flush", "_highFlush5"), Counted("4 card flush", "_highFlush4"),
-                         Counted("3 or less", "_highFlush3")},
-                        "highCardFlush"});
+  add(HIGH_CARD_FLUSH, {"High Card Flush", FlushRows(), "highCardFlush"});
   add(CARIBBEAN_BLACKJACK, {"Caribbean Blackjack", {blackjack, busted}});
   add(RED_DOG, {"",
                 {Counted("4+ spread win", "_spreadCount4"), Counted("3 spread win", "_spreadCount3"),
@@ -100,12 +96,7 @@ std::map<GameType, PageSpec> Pages() {
 
 }  // namespace
 
-std::optional<Page> CollectionPage(GameType type) {
-  const std::map<GameType, PageSpec> pages = Pages();
-  auto found = pages.find(type);
-  if (found == pages.end()) return std::nullopt;
-  return Fill(found->second);
-}
+std::optional<Page> CollectionPage(GameType type) { return FillFrom(Pages(), type); }
 
 }  // namespace baize::StatPage
 

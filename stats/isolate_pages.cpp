@@ -79,12 +79,7 @@ std::map<GameType, PageSpec> Pages() {
     Append(ultimate, CategoryRows(ULTIMATE_TEXAS_HOLDEM, {RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush,
                                                           Straight, ThreeOfKind, TwoPair, OnePair}));
     add(ULTIMATE_TEXAS_HOLDEM, {"Ultimate Texas Holdem", "Push: ", std::move(ultimate), "", true});
-    add(HIGH_CARD_FLUSH, {Name(HIGH_CARD_FLUSH),
-                          "Push: ",
-                          {Counted("7 card flush", "_highFlush7"), Counted("6 card flush", "_highFlush6"),
-                           Counted("5 card flush", "_highFlush5"), Counted("4 card flush", "_highFlush4"),
-                           Counted("3 or less", "_highFlush3")},
-                          "highCardFlush"});
+    add(HIGH_CARD_FLUSH, {Name(HIGH_CARD_FLUSH), "Push: ", FlushRows(), "highCardFlush"});
     add(HIGH_LOW, {"High Low", "", {Plain("Highest Streak: ", "_highestStreak")}});
     add(CRAZY_FOUR, {Name(CRAZY_FOUR), "Push: ", {folded}, Name(CRAZY_FOUR)});
     add(LET_IT_RIDE, {Name(LET_IT_RIDE), "", {}, "LetItRide"});
@@ -95,11 +90,6 @@ std::map<GameType, PageSpec> Pages() {
 
 }  // namespace
 
-std::optional<Page> IsolatePage(GameType type) {
-  const std::map<GameType, PageSpec> pages = Pages();
-  auto found = pages.find(type);
-  if (found == pages.end()) return std::nullopt;
-  return Fill(found->second);
-}
+std::optional<Page> IsolatePage(GameType type) { return FillFrom(Pages(), type); }
 
 }  // namespace baize::StatPage

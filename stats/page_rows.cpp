@@ -16,4 +16,16 @@ std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHand
   return rows;
 }
 
+std::vector<RowSpec> FlushRows() {
+  return {Counted("7 card flush", "_highFlush7"), Counted("6 card flush", "_highFlush6"),
+          Counted("5 card flush", "_highFlush5"), Counted("4 card flush", "_highFlush4"),
+          Counted("3 or less", "_highFlush3")};
+}
+
+std::optional<Page> FillFrom(const std::map<GameType, PageSpec>& pages, GameType type) {
+  auto found = pages.find(type);
+  if (found == pages.end()) return std::nullopt;
+  return Fill(found->second);
+}
+
 }  // namespace baize::StatPage

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
+#include <optional>
 
 #include "shell/poker_hand_type.h"
 #include "stats/base_stat_reporter.h"
@@ -19,6 +21,12 @@ inline RowSpec Amount(std::string label, std::string_view counter) {
 
 // One counted row per hand category, in the order given, labelled as the game names them.
 std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHandType> order);
+
+// The flush lengths of High Card Flush, longest first.
+std::vector<RowSpec> FlushRows();
+
+// The page of a game in a panel's table, filled; none for a game the table lacks.
+std::optional<Page> FillFrom(const std::map<GameType, PageSpec>& pages, GameType type);
 
 inline void Append(std::vector<RowSpec>& rows, std::vector<RowSpec> more) {
   for (RowSpec& row : more) rows.push_back(std::move(row));
