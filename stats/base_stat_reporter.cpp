@@ -10,7 +10,7 @@ namespace baize::StatReporter {
 namespace {
 
 // Stored in this order, as older versions wrote them.
-constexpr CounterSpec kBase[] = {
+constexpr CounterDesc kBase[] = {
     {Counter::BiggestWin, ResetBy::Base, true},
     {Counter::Round, ResetBy::Base},
     {Counter::Win, ResetBy::Base},
@@ -18,14 +18,14 @@ constexpr CounterSpec kBase[] = {
     {Counter::Fold, ResetBy::Base},
     {Counter::Draw, ResetBy::Base},
 };
-constexpr CounterSpec kRoyalFlush = {Counter::RoyalFlush, ResetBy::Full};
+constexpr CounterDesc kRoyalFlush = {Counter::RoyalFlush, ResetBy::Full};
 
 const Money kZero;
 
 }  // namespace
 
-BaseStatReporter::BaseStatReporter(const ReporterSpec& spec) : spec_(spec) {
-  auto load = [this](const CounterSpec& counter) {
+BaseStatReporter::BaseStatReporter(const ReporterDesc& desc) : desc_(desc) {
+  auto load = [this](const CounterDesc& counter) {
     Held held{counter, 0, Money()};
     const std::string key = Key(counter.suffix);
     if (counter.money) {
@@ -35,13 +35,13 @@ BaseStatReporter::BaseStatReporter(const ReporterSpec& spec) : spec_(spec) {
     }
     held_.push_back(held);
   };
-  for (const CounterSpec& counter : kBase) load(counter);
-  if (spec.poker) load(kRoyalFlush);
-  for (const CounterSpec& counter : spec.own) load(counter);
+  for (const CounterDesc& counter : kBase) load(counter);
+  if (desc.poker) load(kRoyalFlush);
+  for (const CounterDesc& counter : desc.own) load(counter);
 }
 
 BaseStatReporter::Held* BaseStatReporter::Find(std::string_view suffix) {
-  auto found = std::find_if(held_.begin(), held_.end(), [suffix](const Held& h) { return h.spec.suffix == suffix; });
+  auto found = std::find_if(held_.begin(), held_.end(), [suffix](const Held& h) { return h.desc.suffix == suffix; });
   return found == held_.end() ? nullptr : &*found;
 }
 
@@ -62,20 +62,20 @@ const Money& BaseStatReporter::Amount(std::string_view suffix) const {
 bool BaseStatReporter::Has(std::string_view suffix) const { return Find(suffix) != nullptr; }
 
 std::string BaseStatReporter::Key(std::string_view suffix) const {
-  return std::string(spec_.name) + std::string(suffix);
+  return std::string(desc_.name) + std::string(suffix);
 }
 
 std::vector<std::string> BaseStatReporter::Keys() const {
   std::vector<std::string> keys;
-  for (const Held& held : held_) keys.push_back(Key(held.spec.suffix));
+  for (const Held& held : held_) keys.push_back(Key(held.desc.suffix));
   return keys;
 }
 
 void BaseStatReporter::Write(const Held& held) const {
-  if (held.spec.money) {
-    MyPlayerDataSaver::SetDecimal(Key(held.spec.suffix), held.amount);
+  if (held.desc.money) {
+    MyPlayerDataSaver::SetDecimal(Key(held.desc.suffix), held.amount);
   } else {
-    MyPlayerDataSaver::SetInt(Key(held.spec.suffix), held.count);
+    MyPlayerDataSaver::SetInt(Key(held.desc.suffix), held.count);
   }
 }
 
@@ -101,14 +101,14 @@ void BaseStatReporter::Raise(std::string_view suffix, const Money& amount) {
 }
 
 void BaseStatReporter::Seed(std::string_view suffix, int count) {
-  if (Held* held = Find(suffix); held != nullptr && !held->spec.money) {
+  if (Held* held = Find(suffix); held != nullptr && !held->desc.money) {
     held->count = count;
     Write(*held);
   }
 }
 
 void BaseStatReporter::Seed(std::string_view suffix, const Money& amount) {
-  if (Held* held = Find(suffix); held != nullptr && held->spec.money) {
+  if (Held* held = Find(suffix); held != nullptr && held->desc.money) {
     held->amount = amount;
     Write(*held);
   }
@@ -121,7 +121,7 @@ void BaseStatReporter::Save() const {
 void BaseStatReporter::Clear(ResetBy scope) {
   for (Held& held : held_) {
     const bool covered =
-        held.spec.reset == ResetBy::Base || (scope == ResetBy::Full && held.spec.reset == ResetBy::Full);
+        held.desc.reset == ResetBy::Base || (scope == ResetBy::Full && held.desc.reset == ResetBy::Full);
     if (!covered) continue;
     held.count = 0;
     held.amount = Money();

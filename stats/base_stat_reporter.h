@@ -1,4 +1,4 @@
-// BaseStatReporter: the counters of one game, described once as data (ReporterSpec) and kept in
+// BaseStatReporter: the counters of one game, described once as data (ReporterDesc) and kept in
 // the store under the reporter's name followed by each counter's suffix.
 //
 // Every counter is written the moment it changes, so a killed app loses nothing; Save writes
@@ -18,17 +18,17 @@ namespace baize::StatReporter {
 // Which reset clears a counter: every reset, only the game's full Reset, or none.
 enum class ResetBy { Base, Full, Never };
 
-struct CounterSpec {
+struct CounterDesc {
   std::string_view suffix;
   ResetBy reset = ResetBy::Never;
   bool money = false;  // an exact amount kept as the largest seen, not a count
 };
 
-struct ReporterSpec {
+struct ReporterDesc {
   GameType type;
   std::string_view name;  // prefix of every stored key
   bool poker;             // counts royal flushes
-  std::span<const CounterSpec> own;
+  std::span<const CounterDesc> own;
 };
 
 // The basic counters' suffixes, which every page reads.
@@ -44,14 +44,14 @@ inline constexpr std::string_view RoyalFlush = "_totalRoyalFlush";
 
 class BaseStatReporter {
  public:
-  // Loads every counter of the spec from the store.
-  explicit BaseStatReporter(const ReporterSpec& spec);
+  // Loads every counter of the desc from the store.
+  explicit BaseStatReporter(const ReporterDesc& desc);
   virtual ~BaseStatReporter() = default;
   BaseStatReporter(const BaseStatReporter&) = delete;
   BaseStatReporter& operator=(const BaseStatReporter&) = delete;
 
-  GameType ReporterType() const { return spec_.type; }
-  std::string_view ReporterName() const { return spec_.name; }
+  GameType ReporterType() const { return desc_.type; }
+  std::string_view ReporterName() const { return desc_.name; }
 
   virtual void ReportWin() { Add(Counter::Win); }
   virtual void ReportLose() { Add(Counter::Lose); }
@@ -94,7 +94,7 @@ class BaseStatReporter {
 
  private:
   struct Held {
-    CounterSpec spec;
+    CounterDesc desc;
     int count = 0;
     Money amount;
   };
@@ -103,7 +103,7 @@ class BaseStatReporter {
   void Write(const Held& held) const;
   void Clear(ResetBy scope);
 
-  const ReporterSpec& spec_;
+  const ReporterDesc& desc_;
   std::vector<Held> held_;
 };
 

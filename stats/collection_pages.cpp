@@ -15,7 +15,7 @@ namespace C = StatReporter::Counter;
 
 struct Own {
   std::string_view title = {};  // empty: the game's display name
-  std::vector<RowSpec> rows = {};
+  std::vector<RowDesc> rows = {};
   std::string_view analytics = {};  // "-": none; empty: the game's display name
   bool bestHand = false;
 };
@@ -23,33 +23,33 @@ struct Own {
 constexpr GameType kNoPushRow[] = {BAN_LUCK, TEXAS_HOLDEM,        HIGH_LOW,  HORSE_RACE,  LET_IT_RIDE,
                                    WAR,      CARIBBEAN_BLACKJACK, BONUS_SIX, OMAHA_POKER, VIDEO_POKER};
 
-PageSpec Make(GameType type, Own own) {
+PageDesc Make(GameType type, Own own) {
   const std::string name(Utility::GetGameNameFromGameType(type));
-  PageSpec spec{type, own.title.empty() ? name : std::string(own.title)};
+  PageDesc desc{type, own.title.empty() ? name : std::string(own.title)};
   if (type == SICBO) {
-    spec.rows = {Plain("Hands: ", C::Round), Amount("Biggest Bet: ", "_biggestBet"),
+    desc.rows = {Plain("Hands: ", C::Round), Amount("Biggest Bet: ", "_biggestBet"),
                  Amount("Biggest Win: ", C::BiggestWin)};
   } else {
-    spec.rows = {RowSpec{"Hands: ", C::Round, RowKind::Share}, Counted("Wins: ", C::Win), Counted("Losses: ", C::Lose)};
+    desc.rows = {RowDesc{"Hands: ", C::Round, RowKind::Share}, Counted("Wins: ", C::Win), Counted("Losses: ", C::Lose)};
     if (std::find(std::begin(kNoPushRow), std::end(kNoPushRow), type) == std::end(kNoPushRow)) {
-      spec.rows.push_back(Counted(type == BACCARAT ? "Tie: " : "Push: ", C::Draw));
+      desc.rows.push_back(Counted(type == BACCARAT ? "Tie: " : "Push: ", C::Draw));
     }
-    spec.rows.push_back(Amount("Biggest Win: ", C::BiggestWin));
+    desc.rows.push_back(Amount("Biggest Win: ", C::BiggestWin));
   }
-  Append(spec.rows, std::move(own.rows));
-  spec.analytics = own.analytics == "-" ? "" : own.analytics.empty() ? name : std::string(own.analytics);
-  spec.bestHand = own.bestHand;
-  return spec;
+  Append(desc.rows, std::move(own.rows));
+  desc.analytics = own.analytics == "-" ? "" : own.analytics.empty() ? name : std::string(own.analytics);
+  desc.bestHand = own.bestHand;
+  return desc;
 }
 
-std::map<GameType, PageSpec> Pages() {
-  std::map<GameType, PageSpec> made;
+std::map<GameType, PageDesc> Pages() {
+  std::map<GameType, PageDesc> made;
   auto add = [&made](GameType type, Own own) { made.emplace(type, Make(type, std::move(own))); };
-  const RowSpec folded = Counted("Folded: ", C::Fold);
-  const RowSpec blackjack = Counted("Blackjack: ", "_totalBlackjack");
-  const RowSpec surrender = Counted("Surrender: ", "_totalSurrender");
-  const RowSpec busted = Counted("Busted: ", "_totalBusted");
-  const RowSpec royal = Counted("Royal Flush count: ", C::RoyalFlush);
+  const RowDesc folded = Counted("Folded: ", C::Fold);
+  const RowDesc blackjack = Counted("Blackjack: ", "_totalBlackjack");
+  const RowDesc surrender = Counted("Surrender: ", "_totalSurrender");
+  const RowDesc busted = Counted("Busted: ", "_totalBusted");
+  const RowDesc royal = Counted("Royal Flush count: ", C::RoyalFlush);
   add(JUBILEE_DRAW, {"Jubilee Draw", {folded}, "JubileeDraw", true});
   add(BLACKJACK, {"Blackjack", {blackjack, surrender, busted}, "Blackjack"});
   add(SPANISH21, {"Spanish 21", {blackjack, surrender, busted}, "Spanish21"});
@@ -67,7 +67,7 @@ std::map<GameType, PageSpec> Pages() {
                     CategoryRows(VIDEO_POKER, {OnePair, TwoPair, ThreeOfKind, Straight, Flush, FullHouse, FourOfKind,
                                                StraightFlush, RoyalFlush}),
                     "-"});
-  std::vector<RowSpec> ultimate = {folded};
+  std::vector<RowDesc> ultimate = {folded};
   Append(ultimate, CategoryRows(ULTIMATE_TEXAS_HOLDEM, {RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush,
                                                         Straight, ThreeOfKind, TwoPair, OnePair, Highcard}));
   add(ULTIMATE_TEXAS_HOLDEM, {"Ultimate Texas Holdem", std::move(ultimate), "-", true});
@@ -104,7 +104,7 @@ namespace baize::StatPage {
 
 std::string CollectionTitle(GameType type) {
   if (type == GameType::ALL_IN_ONE) return "All Game";
-  const std::map<GameType, PageSpec> pages = Pages();
+  const std::map<GameType, PageDesc> pages = Pages();
   auto found = pages.find(type);
   return found == pages.end() ? std::string(Utility::GetGameNameFromGameType(type)) : found->second.title;
 }

@@ -15,41 +15,41 @@ namespace C = StatReporter::Counter;
 struct Own {
   std::string title = {};
   std::string_view pushLabel = {};  // empty: no push row
-  std::vector<RowSpec> rows = {};
+  std::vector<RowDesc> rows = {};
   std::string analytics = {};
   bool bestHand = false;
   bool worstHand = false;
 };
 
-PageSpec Make(GameType type, Own own) {
-  PageSpec spec{type, std::move(own.title)};
-  spec.rows.push_back(Plain(type == POKER_Bo ? "Bets: " : "Hands: ", C::Round));
-  spec.rows.push_back(Counted("Wins: ", C::Win));
-  spec.rows.push_back(Counted("Losses: ", C::Lose));
+PageDesc Make(GameType type, Own own) {
+  PageDesc desc{type, std::move(own.title)};
+  desc.rows.push_back(Plain(type == POKER_Bo ? "Bets: " : "Hands: ", C::Round));
+  desc.rows.push_back(Counted("Wins: ", C::Win));
+  desc.rows.push_back(Counted("Losses: ", C::Lose));
   // The horse race cannot push; its row stands at 0 as it always has.
   if (!own.pushLabel.empty())
-    spec.rows.push_back(Counted(std::string(own.pushLabel), type == HORSE_RACE ? "" : C::Draw));
-  spec.rows.push_back(Amount("Biggest win: ", C::BiggestWin));
-  Append(spec.rows, std::move(own.rows));
-  spec.analytics = std::move(own.analytics);
-  spec.bestHand = own.bestHand;
-  spec.worstHand = own.worstHand;
-  spec.scrollBar = type == ULTIMATE_TEXAS_HOLDEM;
-  return spec;
+    desc.rows.push_back(Counted(std::string(own.pushLabel), type == HORSE_RACE ? "" : C::Draw));
+  desc.rows.push_back(Amount("Biggest win: ", C::BiggestWin));
+  Append(desc.rows, std::move(own.rows));
+  desc.analytics = std::move(own.analytics);
+  desc.bestHand = own.bestHand;
+  desc.worstHand = own.worstHand;
+  desc.scrollBar = type == ULTIMATE_TEXAS_HOLDEM;
+  return desc;
 }
 
-std::vector<RowSpec> BlackjackRows() {
+std::vector<RowDesc> BlackjackRows() {
   return {Counted("Blackjack: ", "_totalBlackjack"), Counted("Surrender: ", "_totalSurrender"),
           Counted("Busted: ", "_totalBusted")};
 }
 
 std::string Name(GameType type) { return std::string(Utility::GetGameNameFromGameType(type)); }
 
-std::map<GameType, PageSpec> Pages() {
-  std::map<GameType, PageSpec> made;
+std::map<GameType, PageDesc> Pages() {
+  std::map<GameType, PageDesc> made;
   {
     auto add = [&made](GameType type, Own own) { made.emplace(type, Make(type, std::move(own))); };
-    const RowSpec folded = Counted("Folded: ", C::Fold);
+    const RowDesc folded = Counted("Folded: ", C::Fold);
     add(JUBILEE_DRAW, {"Jubilee Draw", "Push: ", {folded}, "JubileeDraw", true});
     add(CARIBEAN_POKER, {"Carribean Stud", "Push: ", {folded}, "", true});
     add(BLACKJACK, {"Blackjack", "Push: ", BlackjackRows()});
@@ -75,7 +75,7 @@ std::map<GameType, PageSpec> Pages() {
     add(VIDEO_POKER, {"Video Poker", "",
                       CategoryRows(VIDEO_POKER, {RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush, Straight,
                                                  ThreeOfKind, TwoPair, OnePair})});
-    std::vector<RowSpec> ultimate = {folded};
+    std::vector<RowDesc> ultimate = {folded};
     Append(ultimate, CategoryRows(ULTIMATE_TEXAS_HOLDEM, {RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush,
                                                           Straight, ThreeOfKind, TwoPair, OnePair}));
     add(ULTIMATE_TEXAS_HOLDEM, {"Ultimate Texas Holdem", "Push: ", std::move(ultimate), "", true});

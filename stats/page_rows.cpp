@@ -7,8 +7,8 @@
 
 namespace baize::StatPage {
 
-std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHandType> order) {
-  std::vector<RowSpec> rows;
+std::vector<RowDesc> CategoryRows(GameType game, std::initializer_list<PokerHandType> order) {
+  std::vector<RowDesc> rows;
   for (PokerHandType type : order) {
     rows.push_back(
         Counted(std::string(Utility::GetHandTypeString(type, game)), StatReporter::HandCategorySuffix(type, game)));
@@ -16,13 +16,13 @@ std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHand
   return rows;
 }
 
-std::vector<RowSpec> FlushRows() {
+std::vector<RowDesc> FlushRows() {
   return {Counted("7 card flush", "_highFlush7"), Counted("6 card flush", "_highFlush6"),
           Counted("5 card flush", "_highFlush5"), Counted("4 card flush", "_highFlush4"),
           Counted("3 or less", "_highFlush3")};
 }
 
-std::optional<Page> FillFrom(const std::map<GameType, PageSpec>& pages, GameType type) {
+std::optional<Page> FillFrom(const std::map<GameType, PageDesc>& pages, GameType type) {
   auto found = pages.find(type);
   if (found == pages.end()) return std::nullopt;
   return Fill(found->second);

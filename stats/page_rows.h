@@ -11,25 +11,25 @@
 
 namespace baize::StatPage {
 
-inline RowSpec Counted(std::string label, std::string_view counter) { return {std::move(label), counter}; }
-inline RowSpec Plain(std::string label, std::string_view counter) {
+inline RowDesc Counted(std::string label, std::string_view counter) { return {std::move(label), counter}; }
+inline RowDesc Plain(std::string label, std::string_view counter) {
   return {std::move(label), counter, RowKind::Plain};
 }
-inline RowSpec Amount(std::string label, std::string_view counter) {
+inline RowDesc Amount(std::string label, std::string_view counter) {
   return {std::move(label), counter, RowKind::Amount};
 }
 
 // One counted row per hand category, in the order given, labelled as the game names them.
-std::vector<RowSpec> CategoryRows(GameType game, std::initializer_list<PokerHandType> order);
+std::vector<RowDesc> CategoryRows(GameType game, std::initializer_list<PokerHandType> order);
 
 // The flush lengths of High Card Flush, longest first.
-std::vector<RowSpec> FlushRows();
+std::vector<RowDesc> FlushRows();
 
 // The page of a game in a panel's table, filled; none for a game the table lacks.
-std::optional<Page> FillFrom(const std::map<GameType, PageSpec>& pages, GameType type);
+std::optional<Page> FillFrom(const std::map<GameType, PageDesc>& pages, GameType type);
 
-inline void Append(std::vector<RowSpec>& rows, std::vector<RowSpec> more) {
-  for (RowSpec& row : more) rows.push_back(std::move(row));
+inline void Append(std::vector<RowDesc>& rows, std::vector<RowDesc> more) {
+  for (RowDesc& row : more) rows.push_back(std::move(row));
 }
 
 }  // namespace baize::StatPage

@@ -11,34 +11,34 @@ namespace baize::StatPage {
 
 using StatReporter::BaseStatReporter;
 
-Page Fill(const PageSpec& spec) {
+Page Fill(const PageDesc& desc) {
   Page page;
-  page.type = spec.type;
-  page.title = spec.title;
-  page.analytics = spec.analytics;
-  page.scrollBar = spec.scrollBar;
-  page.canReset = spec.type == GameType::BLACKJACK || spec.type == GameType::SPANISH21;
-  const BaseStatReporter* reporter = StatController::GetReporter(spec.type);
+  page.type = desc.type;
+  page.title = desc.title;
+  page.analytics = desc.analytics;
+  page.scrollBar = desc.scrollBar;
+  page.canReset = desc.type == GameType::BLACKJACK || desc.type == GameType::SPANISH21;
+  const BaseStatReporter* reporter = StatController::GetReporter(desc.type);
   const int64_t hands = reporter ? reporter->GetRound() : 0;
-  for (const RowSpec& rowSpec : spec.rows) {
-    Row row{rowSpec.kind, rowSpec.label};
-    const int64_t count = reporter ? reporter->Count(rowSpec.counter) : 0;
-    switch (rowSpec.kind) {
+  for (const RowDesc& rowDesc : desc.rows) {
+    Row row{rowDesc.kind, rowDesc.label};
+    const int64_t count = reporter ? reporter->Count(rowDesc.counter) : 0;
+    switch (rowDesc.kind) {
       case RowKind::Counted:
       case RowKind::Share:
         row.count = count;
-        row.total = rowSpec.kind == RowKind::Share ? StatController::GetTotalRound(GameType::ALL_IN_ONE) : hands;
+        row.total = rowDesc.kind == RowKind::Share ? StatController::GetTotalRound(GameType::ALL_IN_ONE) : hands;
         // As the pages always did: an integer product, then a float quotient.
         row.percent = static_cast<float>(row.count * 100) / static_cast<float>(row.total);
         break;
       case RowKind::Plain: row.value = Money(count); break;
-      case RowKind::Amount: row.value = reporter ? reporter->Amount(rowSpec.counter) : Money(); break;
+      case RowKind::Amount: row.value = reporter ? reporter->Amount(rowDesc.counter) : Money(); break;
     }
     page.rows.push_back(std::move(row));
   }
   UserController& user = UserController::GetInstance();
-  if (spec.bestHand) page.bestHand = user.HighestHandCards(spec.type);
-  if (spec.worstHand) page.worstHand = user.LowestHandCards(spec.type);
+  if (desc.bestHand) page.bestHand = user.HighestHandCards(desc.type);
+  if (desc.worstHand) page.worstHand = user.LowestHandCards(desc.type);
   return page;
 }
 

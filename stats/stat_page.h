@@ -21,16 +21,16 @@ enum class RowKind {
   Amount,   // money alone
 };
 
-struct RowSpec {
+struct RowDesc {
   std::string label = {};
   std::string_view counter = {};  // a reporter's counter suffix
   RowKind kind = RowKind::Counted;
 };
 
-struct PageSpec {
+struct PageDesc {
   GameType type;
   std::string title = {};
-  std::vector<RowSpec> rows = {};
+  std::vector<RowDesc> rows = {};
   std::string analytics = {};  // the parameter of the page's analytics event; empty for none
   bool bestHand = false;
   bool worstHand = false;
@@ -57,8 +57,8 @@ struct Page {
   bool canReset = false;
 };
 
-// Fills a page from its spec and the game's reporter.
-Page Fill(const PageSpec& spec);
+// Fills a page from its desc and the game's reporter.
+Page Fill(const PageDesc& desc);
 
 // The single-game menu's page of a game; none for an edition without a page.
 std::optional<Page> IsolatePage(GameType type);

@@ -15,6 +15,7 @@
 #include "shell/sound_manager.h"
 #include "stats/rules_text.h"
 #include "stats/stat_hooks.h"
+#include "stats/stat_info_item.h"
 #include "stats/stat_page_view.h"
 #include "stats/visual_stat_controller.h"
 
@@ -94,7 +95,7 @@ void StatPanelController::Awake() {
     }
     toggles_[type] = toggle.GetRef();
   }
-  rows_ = NodePool(view.Require("rowScroll").Require("content"), "stats/StatRow");
+  rows_ = NodePool(view.Require("rowScroll").Require("content"), StatInfoItem::kTemplate);
   visual_ = &view.Require("visual").AddComponent<StatPanelVisualStatController>();
   if (auto* tabs = view.Require("statTabs").GetComponent<engine::Slider>()) {
     tabs->SetRange(0, 1, true);

@@ -7,13 +7,14 @@
 #include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_hooks.h"
+#include "stats/stat_info_item.h"
 #include "stats/stat_page_view.h"
 
 namespace baize {
 
 void StatPanelIsolateController::Awake() {
   engine::Node& view = GetNode();
-  rows_ = NodePool(view.Require("rowScroll").Require("content"), "stats/StatRow");
+  rows_ = NodePool(view.Require("rowScroll").Require("content"), StatInfoItem::kTemplate);
   if (auto* button = view.Require("statReset").GetComponent<engine::Button>()) {
     button->AddOnClick([this] { OnClickReset(); });
   }

@@ -11,8 +11,8 @@ using enum GameType;
 constexpr ResetBy F = ResetBy::Full;
 constexpr ResetBy N = ResetBy::Never;
 
-constexpr CounterSpec kBlackjack[] = {{"_totalBlackjack", F}, {"_totalBusted", F}, {"_totalSurrender", F}};
-constexpr CounterSpec kThreeCardBlackjack[] = {{"_totalBlackjack", F},
+constexpr CounterDesc kBlackjack[] = {{"_totalBlackjack", F}, {"_totalBusted", F}, {"_totalSurrender", F}};
+constexpr CounterDesc kThreeCardBlackjack[] = {{"_totalBlackjack", F},
                                                {"_totalBusted", F},
                                                {"_totalSurrender", F},
                                                {"_aaa", N},
@@ -22,29 +22,29 @@ constexpr CounterSpec kThreeCardBlackjack[] = {{"_totalBlackjack", F},
                                                {"_atx", N},
                                                {"_axx", N},
                                                {"_noAce", N}};
-constexpr CounterSpec kLuckyLady[] = {{"_totalBlackjack", F}, {"_totalBusted", F},    {"_totalSurrender", F},
+constexpr CounterDesc kLuckyLady[] = {{"_totalBlackjack", F}, {"_totalBusted", F},    {"_totalSurrender", F},
                                       {"_qHeart", N},         {"_qHeartDealerBJ", N}, {"_match20", N},
                                       {"_suit20", N},         {"_unsuit20", N}};
-constexpr CounterSpec kBanLuck[] = {
+constexpr CounterDesc kBanLuck[] = {
     {"_totalBanLuck", F}, {"_totalBanBan", F}, {"_totalBusted", F}, {"_totalFiveDragon", F}};
-constexpr CounterSpec kCasinoWar[] = {{"_totalSurrender", N}, {"_totalTie", N}};
-constexpr CounterSpec kHighCardFlush[] = {{"_highFlush2", F}, {"_highFlush3", F}, {"_highFlush4", F},
+constexpr CounterDesc kCasinoWar[] = {{"_totalSurrender", N}, {"_totalTie", N}};
+constexpr CounterDesc kHighCardFlush[] = {{"_highFlush2", F}, {"_highFlush3", F}, {"_highFlush4", F},
                                           {"_highFlush5", F}, {"_highFlush6", F}, {"_highFlush7", F}};
-constexpr CounterSpec kOmaha[] = {{"_totalLowHand", F}};
-constexpr CounterSpec kSicbo[] = {{"_biggestBet", N, true}};
-constexpr CounterSpec kPokerTable[] = {{"_totalStraightFlush", N}, {"_totalFullHouse", N}, {"_totalFourOfKind", N},
+constexpr CounterDesc kOmaha[] = {{"_totalLowHand", F}};
+constexpr CounterDesc kSicbo[] = {{"_biggestBet", N, true}};
+constexpr CounterDesc kPokerTable[] = {{"_totalStraightFlush", N}, {"_totalFullHouse", N}, {"_totalFourOfKind", N},
                                        {"_totalFlush", N},         {"_totalStraight", N},  {"_totalThreeOfKind", N},
                                        {"_totalTwoPair", N},       {"_totalOnePair", N},   {"_totalHighCard", N}};
-constexpr CounterSpec kVideoPoker[] = {{"_totalStraightFlush", N}, {"_totalFullHouse", N},    {"_totalFourOfKind", N},
+constexpr CounterDesc kVideoPoker[] = {{"_totalStraightFlush", N}, {"_totalFullHouse", N},    {"_totalFourOfKind", N},
                                        {"_totalFlush", N},         {"_totalStraight", N},     {"_totalThreeOfKind", N},
                                        {"_totalTwoPair", N},       {"_totalJacksOrBetter", N}};
-constexpr CounterSpec kBonusSix[] = {{"_insurranceCount", N}};
-constexpr CounterSpec kHighLow[] = {{"_highestStreak", N}};
-constexpr CounterSpec kRedDog[] = {
+constexpr CounterDesc kBonusSix[] = {{"_insurranceCount", N}};
+constexpr CounterDesc kHighLow[] = {{"_highestStreak", N}};
+constexpr CounterDesc kRedDog[] = {
     {"_spreadCount1", F}, {"_spreadCount2", F}, {"_spreadCount3", F}, {"_spreadCount4", F}, {"_3cardMatch", F}};
 
 // The stored names stand as older versions wrote them, misspellings and mixed prefixes included.
-constexpr ReporterSpec kSpecs[] = {
+constexpr ReporterDesc kDescs[] = {
     {BACCARAT, "StatReportBaccarat", true, {}},
     {BAN_LUCK, "StatReportBanBan", false, kBanLuck},
     {BLACKJACK, "StatReportBlackjack", false, kBlackjack},
@@ -78,12 +78,12 @@ constexpr ReporterSpec kSpecs[] = {
 
 }  // namespace
 
-std::span<const ReporterSpec> ReporterSpecs() { return kSpecs; }
+std::span<const ReporterDesc> ReporterDescs() { return kDescs; }
 
-const ReporterSpec* FindReporterSpec(GameType type) {
+const ReporterDesc* FindReporterDesc(GameType type) {
   const auto* found =
-      std::find_if(std::begin(kSpecs), std::end(kSpecs), [type](const auto& s) { return s.type == type; });
-  return found == std::end(kSpecs) ? nullptr : found;
+      std::find_if(std::begin(kDescs), std::end(kDescs), [type](const auto& s) { return s.type == type; });
+  return found == std::end(kDescs) ? nullptr : found;
 }
 
 std::string_view StatReportThreeCardBlackjack::AcePlusSuffix(AcePlus outcome) {

@@ -1,4 +1,4 @@
-// The reporter of every game: thin typed fronts over the counters their spec describes. What a
+// The reporter of every game: thin typed fronts over the counters their desc describes. What a
 // front adds is only its counters' names; the clamps and maxima are the only logic here.
 #pragma once
 
@@ -9,20 +9,20 @@
 
 namespace baize::StatReporter {
 
-// The spec of a game's reporter; the trainer, Boston 5 and the non-games have none.
-const ReporterSpec* FindReporterSpec(GameType type);
-// Every reporter's spec, in one table.
-std::span<const ReporterSpec> ReporterSpecs();
+// The desc of a game's reporter; the trainer, Boston 5 and the non-games have none.
+const ReporterDesc* FindReporterDesc(GameType type);
+// Every reporter's desc, in one table.
+std::span<const ReporterDesc> ReporterDescs();
 
-// A front over the spec of its own GameType.
+// A front over the desc of its own GameType.
 template <class Base, GameType T>
 class Reporter : public Base {
  public:
   static constexpr GameType kType = T;
-  Reporter() : Base(*FindReporterSpec(T)) {}
+  Reporter() : Base(*FindReporterDesc(T)) {}
 
  protected:
-  explicit Reporter(const ReporterSpec& spec) : Base(spec) {}
+  explicit Reporter(const ReporterDesc& desc) : Base(desc) {}
 };
 
 template <GameType T>
@@ -42,14 +42,14 @@ class StatReportBlackjack : public PlainReporter<GameType::BLACKJACK> {
   int GetSurrenderCount() const { return Count("_totalSurrender"); }
 
  protected:
-  explicit StatReportBlackjack(const ReporterSpec& spec) : PlainReporter<GameType::BLACKJACK>(spec) {}
+  explicit StatReportBlackjack(const ReporterDesc& desc) : PlainReporter<GameType::BLACKJACK>(desc) {}
 };
 
 template <GameType T>
 class BlackjackFamily : public StatReportBlackjack {
  public:
   static constexpr GameType kType = T;
-  BlackjackFamily() : StatReportBlackjack(*FindReporterSpec(T)) {}
+  BlackjackFamily() : StatReportBlackjack(*FindReporterDesc(T)) {}
 };
 
 class StatReportSpanish21 final : public BlackjackFamily<GameType::SPANISH21> {};
