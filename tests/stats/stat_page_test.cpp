@@ -116,11 +116,13 @@ TEST(StatPage, CountsComeFromTheGamesReporter) {
     EXPECT_EQ(RowNamed(*page, "5 card flush").count, 1);
   }
   // The collection's hands row is a share of every game's hands.
-  const auto& hands = RowNamed(*StatPage::CollectionPage(HIGH_CARD_FLUSH), "Hands: ");
+  const auto collection = StatPage::CollectionPage(HIGH_CARD_FLUSH);
+  const auto& hands = RowNamed(*collection, "Hands: ");
   EXPECT_EQ(StatPage::CountText(hands.count, hands.total), "10/120");
   EXPECT_EQ(StatPage::PercentText(hands.percent), "8.3%");
   // Nothing played: every counted row reads 0/0 and 0%.
-  for (const auto& row : StatPage::IsolatePage(JUBILEE_DRAW)->rows) {
+  const auto untouched = StatPage::IsolatePage(JUBILEE_DRAW);
+  for (const auto& row : untouched->rows) {
     if (row.kind == RowKind::Counted) EXPECT_EQ(StatPage::PercentText(row.percent), "0%") << row.label;
   }
 }
