@@ -6,6 +6,7 @@
 #include "stats/stat_controller.h"
 #include "stats/stat_panel_controller.h"
 #include "stats/visual_stat_controller.h"
+#include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/stand_ins.h"
 #include "tools/drive/driver.h"
@@ -108,6 +109,40 @@ TEST_F(StatPanel, AResetShowsTheClearedFiguresAtOnceAndLeavesClassicBlackjack) {
   EXPECT_EQ(countOf(1), "0/0");
   EXPECT_EQ(StatController::Spanish21().GetRound(), 0);
   EXPECT_EQ(StatController::Blackjack().GetRound(), 5);
+}
+
+TEST_F(StatPanel, EveryViewKeepsTheFloors) {
+  Start({BLACKJACK});
+  for (GameType type : {BLACKJACK, POKER_WAR, TEXAS_HOLDEM, SICBO}) {
+    StatController::GetReporter(type)->Seed(StatReporter::Counter::Round, 10 + static_cast<int>(type));
+    StatController::GetReporter(type)->Seed(StatReporter::Counter::Win, 3 + static_cast<int>(type));
+    StatController::GetReporter(type)->Seed(StatReporter::Counter::Lose, 4);
+    StatController::GetReporter(type)->ReportBiggestWin(Money(1000 * static_cast<int>(type)));
+  }
+  Do("open BlackJack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 2");
+  testing::FloorRules rules;
+  rules.kitScene = false;  // the table's own look beneath is not the panel's
+  {
+    SCOPED_TRACE("a game's rows");
+    testing::CheckFloors(driver->Host().Window().contentItem(), rules);
+  }
+  Do("tap toggle0");
+  Do("wait 3");
+  rules.fewestGold = 0;  // the all-games page offers no play
+  {
+    SCOPED_TRACE("the charts");
+    testing::CheckFloors(driver->Host().Window().contentItem(), rules);
+  }
+  Do("choose statTabs 1");
+  Do("wait 1");
+  {
+    SCOPED_TRACE("the rules");
+    testing::CheckFloors(driver->Host().Window().contentItem(), rules);
+  }
+  EXPECT_EQ(driver->GetWorld().GetLog().WarningCount(), 0U) << driver->GetWorld().GetLog().LastWarning();
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ Item {
         visible: toggle.fresh
         anchors.right: parent.right
         anchors.top: parent.top
-        width: 74
-        height: 36
-        radius: 18
+        width: 88
+        height: 40
+        radius: 20
         color: Theme.lose
         Text {
             textFormat: Text.PlainText
@@ -47,7 +47,7 @@ Item {
             text: "NEW"
             color: Theme.cream
             font.family: Theme.uiFamily
-            font.pixelSize: Theme.textDense
+            font.pixelSize: Theme.textS
             font.weight: Font.Bold
         }
     }

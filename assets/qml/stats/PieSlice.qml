@@ -51,7 +51,7 @@ Item {
         text: slice.label
         color: Theme.ink
         font.family: Theme.uiFamily
-        font.pixelSize: Theme.textDense
+        font.pixelSize: Theme.textS
         font.weight: Font.Bold
     }
 }

@@ -57,7 +57,9 @@ Item {
             // Eight taps here force the ads and the rate prompt on, for the makers' checks.
             objectName: "cheat"
             signal tapped()
-            anchors.fill: heading
+            x: heading.x
+            width: heading.width
+            height: Theme.tap
             MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
         }
         Tabs {
