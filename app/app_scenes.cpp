@@ -6,11 +6,14 @@
 #include "app/test_scene.h"
 #include "engine/world.h"
 #include "shell/game_identity.h"
+#include "stats/stat_controller.h"
 
 namespace baize::app {
 
 void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
   SetGames(games);
+  StatController::ConnectSaver(world);
+  ConnectStats(world);
   RegisterEntryScene(world);
   RegisterGameMenuScene(world);
   RegisterTestScene(world);

@@ -9,6 +9,11 @@
 #include "engine/world.h"
 #include "shell/game_identity.h"
 #include "shell/top_bar_controller.h"
+#include "stats/stat_hooks.h"
+#include "stats/stat_panel_callback_receiver.h"
+#include "stats/stat_panel_controller.h"
+#include "stats/stat_panel_isolate_controller.h"
+#include "tablekit/base_game_scene.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
@@ -28,6 +33,36 @@ class AppTableMenus final : public TableNotices {
     return {};
   }
 };
+
+// The edition menu's statistics page: made once inside the menu's place for it.
+class IsolateStatPage final : public StatPage {
+ public:
+  void Fill(Node& place, GameType game) override {
+    Node* page = place.Find("statPage");
+    if (page == nullptr) {
+      page = &Node::Instantiate(place, StatPanelIsolateController::kTemplate, "statPage");
+      page->AddComponent<StatPanelIsolateController>();
+    }
+    page->GetComponent<StatPanelIsolateController>()->SetData(game);
+  }
+};
+
+}  // namespace
+
+void ConnectStats(engine::World& world) {
+  world.Singleton<StatHooks>().showUltimateAio = [] {
+    const BaseGameScene* table = BaseGameScene::Instance();
+    return table != nullptr && table->ShowUltimateAio();
+  };
+  ChangeGamePanelIsolate::SetStatPage(&world.Singleton<IsolateStatPage>());
+}
+
+namespace {
+
+void OnBarButton(Node* bar, std::string_view part, std::function<void()> action) {
+  Node* button = bar ? bar->Find(part) : nullptr;
+  if (auto* widget = button ? button->GetComponent<engine::Button>() : nullptr) widget->AddOnClick(std::move(action));
+}
 
 Node* FindTemplate(Node& node, std::string_view path) {
   if (const auto* look = std::get_if<engine::TemplateVisual>(&node.GetVisual()); look && look->path == path) {
@@ -62,6 +97,10 @@ void AddTableMenus(Node& root) {
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);
   if (Utility::IsAllInOneApp()) {
+    Node& stats = Node::Instantiate(top, StatPanelController::kTemplate, "statPanel");
+    auto& panel = stats.AddComponent<StatPanelController>();
+    stats.AddComponent<StatPanelCallbackReceiver>(panel);
+    OnBarButton(bar, "stats", [&panel] { panel.OnClickShow(); });
     Node& view = Node::Instantiate(top, "menu/GameMenu", "gameMenu");
     auto& menu = view.AddComponent<ChangeGamePanelController>(CurrentTableGame());
     OnMenuButton(bar, [&menu] { menu.Show(); });

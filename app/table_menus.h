@@ -20,6 +20,9 @@ engine::Node* FindTopBar(engine::Node& root);
 // The game whose table this scene is, when it is one of this build's tables.
 std::optional<GameType> CurrentTableGame();
 
+// Connects the statistics panels to the table and the edition's menu, once for the run.
+void ConnectStats(engine::World& world);
+
 // Adds the menus to the scene under root, and connects the table's calls to them.
 void AddTableMenus(engine::Node& root);
 

@@ -72,6 +72,13 @@ void StoreHand(GameType game, std::string_view rankKey, std::string_view cardKey
   for (size_t i = 0; i < cards.size(); ++i) Saver::SetInt(HandKey(game, cardKey) + std::to_string(i), cards[i]);
 }
 
+std::optional<std::array<int, 5>> StoredHand(GameType game, std::string_view cardKey, bool stored) {
+  if (!stored) return std::nullopt;
+  std::array<int, 5> cards{};
+  for (size_t i = 0; i < cards.size(); ++i) cards[i] = Saver::GetInt(HandKey(game, cardKey) + std::to_string(i), 0);
+  return cards;
+}
+
 }  // namespace
 
 UserController::UserController() { Load(); }
@@ -176,6 +183,16 @@ void UserController::LogHighestHand(std::span<const int> cardIds, int handRank, 
 void UserController::LogLowestHand(std::span<const int> cardIds, int handRank, GameType game) {
   if (handRank >= Saver::GetInt(HandKey(game, Key::PokerLowestHandRank), 99999)) return;
   StoreHand(game, Key::PokerLowestHandRank, Key::PokerLowestHandCard, cardIds, handRank);
+}
+
+std::optional<std::array<int, 5>> UserController::HighestHandCards(GameType game) const {
+  const bool stored = Saver::GetInt(HandKey(game, Key::PokerHighestHandRank), 0) >= 1;
+  return StoredHand(game, Key::PokerHighestHandCard, stored);
+}
+
+std::optional<std::array<int, 5>> UserController::LowestHandCards(GameType game) const {
+  const bool stored = Saver::GetInt(HandKey(game, Key::PokerLowestHandRank), 99999) < 99999;
+  return StoredHand(game, Key::PokerLowestHandCard, stored);
 }
 
 bool UserController::DidPlayOtherGame() const { return Saver::GetInt(Key::DidPlayOtherGame, 0) == 1; }

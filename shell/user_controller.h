@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -68,6 +69,9 @@ class UserController {
   // The best and worst poker hand per game, with the ids of their cards.
   void LogHighestHand(std::span<const int> cardIds, int handRank, GameType game);
   void LogLowestHand(std::span<const int> cardIds, int handRank, GameType game);
+  // The first five cards stored with the best or worst hand of a game; none while none is.
+  std::optional<std::array<int, 5>> HighestHandCards(GameType game) const;
+  std::optional<std::array<int, 5>> LowestHandCards(GameType game) const;
 
   bool DidPlayOtherGame() const;
   void SetDidPlayOtherGame();
