@@ -17,7 +17,8 @@ void BetSpot::Add(const Money& money, bool playSound) {
   std::weak_ptr<int> epoch = epoch_;
   const int at = *epoch_;
   (void)playSound;  // the view throttles its own sounds
-  view_.StartRoutine(view_.AnimMoveChip(start, spot_->LocalPosition(), flown, [this, epoch, at] {
+  const engine::Vec3 to = view_.CentredBase(spot_->LocalPosition(), flown.size());
+  view_.StartRoutine(view_.AnimMoveChip(start, to, flown, [this, epoch, at] {
     const auto live = epoch.lock();
     if (!live || *live != at) return;
     if (--flights_ > 0) return;
@@ -31,7 +32,7 @@ void BetSpot::Stand() {
   view_.Release(chips_);
   flying_.clear();
   flights_ = 0;
-  chips_ = view_.AddChipAtPosNoAnimMove(*spot_, total_);
+  chips_ = view_.AddChipAtPos(view_.CentredBase(spot_->LocalPosition(), ChipStackValues(total_).size()), total_);
   if (onStack) onStack(chips_);
 }
 

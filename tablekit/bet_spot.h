@@ -3,7 +3,7 @@
 // the player and the spot then stands as one stack for the latest total), sets, clears (chips go
 // back to the player), pays (win stacks fly from the dealer beside it) and sweeps its chips to the
 // player, the dealer or any anchor. However quickly taps come, and whatever a clear interrupts,
-// the spot ends with one stack for its latest total or none.
+// the spot ends with one stack for its latest total or none. Its stack stands centred on the spot.
 //
 // It only draws: amounts are the table's and its server's. A spot lives as long as its chip view.
 #pragma once

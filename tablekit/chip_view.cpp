@@ -180,6 +180,11 @@ ChipStack BaseChipController::AddChipAtPos(Vec3 pos, const Money& money) {
   return stack;
 }
 
+Vec3 BaseChipController::CentredBase(Vec3 point, size_t chips) const {
+  const float rise = chips > 1 ? chipHeight_ * static_cast<float>(chips - 1) / 2 : 0;
+  return {point.x, point.y - rise, point.z};
+}
+
 ChipStack BaseChipController::AddChipAtPosNoAnimMove(Node& pos, const Money& money) {
   return AddChipAtPos(pos.LocalPosition(), money);
 }

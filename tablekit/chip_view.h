@@ -103,6 +103,8 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   // Stands a stack on the spot without a flight.
   ChipStack AddChipAtPosNoAnimMove(engine::Node& pos, const Money& money);
   ChipStack AddChipAtPos(engine::Vec3 pos, const Money& money);
+  // Where chip 0 of a stack of that many goes so that the stack stands centred on the point.
+  engine::Vec3 CentredBase(engine::Vec3 point, size_t chips) const;
   // A win flying from the dealer to the spot (beside it when autoDiff).
   ChipStack AddChipWin(const Money& winMoney, engine::Node& pos, bool autoDiff);
   // Up to count stacks of moneyPerPos over the places (fewer, bigger ones when places run short).

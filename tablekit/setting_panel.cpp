@@ -93,16 +93,17 @@ void BaseSettingPanel::ShowSwitches() {
 
 // The chosen table's view stands out; the others are dimmed.
 void BaseSettingPanel::ShowTables() {
-  const auto show = [this](const char* prefix, int count, int chosen) {
+  const auto show = [this](const char* prefix, int count, int chosen, PayTable (*table)(int), bool threeCard) {
     for (int i = 0; i < count; ++i) {
       if (engine::Node* part = Part(prefix + std::to_string(i))) {
         part->SetGroupAlpha(i == chosen ? 1 : kUnchosenAlpha);
         part->SetProperty("highlighted", i == chosen);
+        part->SetProperty("rows", PayTableText(table(i), threeCard));
       }
     }
   };
-  show("sixCardTable", kSixCardTableCount, settings_.sixCardTable);
-  show("threeCardTable", kThreeCardTableCount, settings_.threeCardTable);
+  show("sixCardTable", kSixCardTableCount, settings_.sixCardTable, &SixCardPayTable, false);
+  show("threeCardTable", kThreeCardTableCount, settings_.threeCardTable, &ThreeCardPayTable, true);
 }
 
 void BaseSettingPanel::PushThreeCardTable() const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <utility>
 
 namespace baize {
@@ -21,6 +22,9 @@ inline constexpr int kDefaultPayTable = 2;
 PayTable SixCardPayTable(int index);
 // Suited A-K-Q 900, straight flush 800, three of a kind 700, straight 500, flush 400, pair 100.
 PayTable ThreeCardPayTable(int index);
+
+// A table as rows of "name|pays" text, the form the look's pay tables take.
+std::string PayTableText(PayTable table, bool threeCard);
 
 // The pay of a hand value in a table.
 int PayOut(PayTable table, int handValue);
