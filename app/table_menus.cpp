@@ -9,6 +9,8 @@
 #include "engine/world.h"
 #include "shell/game_identity.h"
 #include "shell/top_bar_controller.h"
+#include "shell/ui_hooks.h"
+#include "tablekit/bankroll_setting_panel.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
@@ -58,6 +60,8 @@ std::optional<GameType> CurrentTableGame() {
 void AddTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
   TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
+  TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
+  UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);

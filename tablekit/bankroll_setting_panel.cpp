@@ -76,7 +76,6 @@ void BankrollSettingPanel::CheckAndShow() {
 engine::Node& BankrollSettingPanel::Part(std::string_view name) const { return Utility::TemplatePart(GetNode(), name); }
 
 void BankrollSettingPanel::Awake() {
-  UiHooks::Get().bankrollPanel = this;
   engine::Node& node = GetNode();
   for (int option = 0; option <= Bankroll::kAllOption; ++option) {
     engine::Node& row = Utility::TemplatePart(node, "option" + std::to_string(option), PartKind::Button);
@@ -98,10 +97,6 @@ void BankrollSettingPanel::Awake() {
   if (field == nullptr) field = &input.AddComponent<engine::InputField>();
   field->AddOnEndEdit([this](const std::string& text) { OnEndInputBankroll(text); });
   node.SetActive(false);
-}
-
-void BankrollSettingPanel::OnDestroyed() {
-  if (UiHooks::Get().bankrollPanel == this) UiHooks::Get().bankrollPanel = nullptr;
 }
 
 void BankrollSettingPanel::Show(bool showCurrentBankroll, bool isShowFirstTime) {

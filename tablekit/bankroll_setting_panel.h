@@ -32,7 +32,7 @@ bool StartSession();
 
 }  // namespace Bankroll
 
-class BankrollSettingPanel : public engine::Component, public BankrollPanel {
+class BankrollSettingPanel : public engine::Component {
  public:
   static constexpr float kWarningSeconds = 5;
 
@@ -41,7 +41,7 @@ class BankrollSettingPanel : public engine::Component, public BankrollPanel {
   // The start check of a table in a single-game edition.
   static void CheckAndShow();
 
-  void Show(bool showCurrentBankroll, bool isShowFirstTime) override;
+  void Show(bool showCurrentBankroll, bool isShowFirstTime);
   Money GetUserChoosedBankroll() const;
   int CurrentOption() const { return currentOption_; }
   void OnClickOptionItem(int option);
@@ -57,7 +57,6 @@ class BankrollSettingPanel : public engine::Component, public BankrollPanel {
 
  protected:
   void Awake() override;
-  void OnDestroyed() override;
 
  private:
   void LoadContents();
@@ -71,6 +70,14 @@ class BankrollSettingPanel : public engine::Component, public BankrollPanel {
   int countClickOption_ = 0;
   bool isShowFirstTime_ = false;
   bool askAtStart_ = true;
+};
+
+// Opens the scene's panel, made on first use: what the shell's dialogs and the money label open.
+class BankrollPanelOpener final : public BankrollPanel {
+ public:
+  void Show(bool showCurrentBankroll, bool isShowFirstTime) override {
+    BankrollSettingPanel::GetInstance().Show(showCurrentBankroll, isShowFirstTime);
+  }
 };
 
 // The start check as the base table asks for it.

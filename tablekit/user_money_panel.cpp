@@ -9,6 +9,7 @@
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
+#include "tablekit/bankroll_setting_panel.h"
 
 namespace baize {
 
@@ -81,9 +82,12 @@ void UserMoneyPanelOnClick::OnDestroyed() {
 
 void UserMoneyPanelOnClick::OnClick() {
   SoundManager::GetInstance().PlaySoundTap();
-  BankrollPanel* panel = UiHooks::Get().bankrollPanel;
-  if (UserController::GetInstance().EnableBankroll() && panel != nullptr) {
-    panel->Show(true, false);
+  if (UserController::GetInstance().EnableBankroll()) {
+    if (BankrollPanel* panel = UiHooks::Get().bankrollPanel) {
+      panel->Show(true, false);
+    } else {
+      BankrollSettingPanel::GetInstance().Show(true, false);
+    }
     return;
   }
   DialogManager::ShowDialogClickUserMoneyPanel();
