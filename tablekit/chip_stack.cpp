@@ -8,10 +8,10 @@ std::vector<int64_t> ChipStackValues(const Money& amount, int maxChips) {
   std::vector<int64_t> values;
   Money rest = amount.Round(0);
   while (rest >= 1 && static_cast<int>(values.size()) < maxChips) {
-    const auto fits = std::find_if(kChipDenominations.rbegin(), kChipDenominations.rend(),
-                                   [&rest](int64_t value) { return Money(value) <= rest; });
-    values.push_back(*fits);
-    rest -= *fits;
+    size_t fits = kChipDenominations.size() - 1;
+    while (fits > 0 && Money(kChipDenominations[fits]) > rest) --fits;
+    values.push_back(kChipDenominations[fits]);
+    rest -= kChipDenominations[fits];
   }
   return values;
 }

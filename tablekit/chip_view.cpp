@@ -275,10 +275,13 @@ void BaseChipController::Sweep(ChipStack chips, float seconds, std::function<voi
     return;
   }
   auto next = std::make_shared<int>(static_cast<int>(chips.size()) - 1);
-  const auto reach = [chips, next, send](float value) {
-    while (*next >= 0 && static_cast<float>(*next) >= value) send(chips[static_cast<size_t>((*next)--)]);
-  };
   std::weak_ptr<bool> alive = alive_;
+  // A bare value outlives the view: once the view is gone the sweep sends nothing.
+  const auto reach = [chips, next, send, alive](float value) {
+    while (!alive.expired() && *next >= 0 && static_cast<float>(*next) >= value) {
+      send(chips[static_cast<size_t>((*next)--)]);
+    }
+  };
   engine::tween::Value(static_cast<float>(chips.size() - 1), 0, seconds, reach)
       .OnComplete([reach, alive, done = std::move(done)] {
         reach(0);

@@ -30,10 +30,18 @@ float AdvanceTextContentSizeFitter::Time(float seconds) const { return seconds *
 void AdvanceTextContentSizeFitter::Animate(float seconds, std::function<float(float)> width,
                                            std::function<void()> done) {
   running_.Kill();
-  running_ = engine::tween::Value(0, 1, Time(seconds), [this, width](float p) {
-               GetNode().SetSize({width(p), origin_.y});
+  // A bare value outlives the box: each step first asks whether the box is still there.
+  auto self = engine::MakeRef(*this);
+  running_ = engine::tween::Value(0, 1, Time(seconds), [self, width](float p) {
+               if (AdvanceTextContentSizeFitter* fitter = self.get()) {
+                 fitter->GetNode().SetSize({width(p), fitter->origin_.y});
+               }
              }).SetEase(engine::Ease::Linear);
-  if (done) running_.OnComplete(std::move(done));
+  if (done) {
+    running_.OnComplete([self, done = std::move(done)] {
+      if (self) done();
+    });
+  }
 }
 
 void AdvanceTextContentSizeFitter::OnActivated() {
