@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_setting.h"
@@ -73,6 +74,10 @@ void UserBetPanel::Show(const Money& money) {
 }
 
 Money UserMoneyPanelOnClick::RewardAmount() { return GameSetting::DEFAULT_ADS_MONEY * 2; }
+
+void UserMoneyPanelOnClick::Awake() {
+  if (auto* button = GetNode().GetComponent<engine::Button>()) button->AddOnClick([this] { OnClick(); });
+}
 
 void UserMoneyPanelOnClick::Start() { UiHooks::Get().moneyPanelReward = this; }
 

@@ -58,7 +58,8 @@ class UserBetPanel {
   UserMoneyPanel& panel_;
 };
 
-// The tap on the bankroll, and the free chips of the refill dialog.
+// The tap on the bankroll (on the node of the dock's bankroll tap), and the free chips of the
+// refill dialog.
 class UserMoneyPanelOnClick : public engine::Component, public MoneyPanelReward {
  public:
   static constexpr double kRewardDelay = 1;
@@ -69,6 +70,7 @@ class UserMoneyPanelOnClick : public engine::Component, public MoneyPanelReward 
   void Reward() override;
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroyed() override;
 

@@ -227,8 +227,10 @@ TEST(Bankroll, ChipsHeldBackStayInReachAfterARestartWithoutTheQuestion) {
   EXPECT_TRUE(user.EnableBankroll());
   FakeBankrollPanel panel;
   UiHooks::Get().bankrollPanel = &panel;
-  auto& tap = Node::Create(world->SceneRoot(), "moneyTap").AddComponent<UserMoneyPanelOnClick>();
-  tap.OnClick();
+  Node& tapNode = Node::Create(world->SceneRoot(), "bankrollTap");
+  auto& button = tapNode.AddComponent<engine::Button>();
+  tapNode.AddComponent<UserMoneyPanelOnClick>();
+  button.Tap();
   EXPECT_EQ(panel.shown, (std::vector<std::pair<bool, bool>>{{true, false}}));
   UiHooks::Get().bankrollPanel = nullptr;
 }
