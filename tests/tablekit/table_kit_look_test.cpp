@@ -172,3 +172,43 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
 
 }  // namespace
 }  // namespace baize
+
+#include "tablekit/betting_phase_buttons.h"
+#include "tablekit/chip_block_panel.h"
+#include "tablekit/misc_controller.h"
+
+namespace baize {
+namespace {
+
+TEST_F(TableKitLookTest, TableWidgets) {
+  Node& dock = *stage.World().FindNode("dock");
+  Node& actions = dock.Require("actions");
+  Node& clear = Node::Instantiate(actions, "kit/ActionButton", "clearBet");
+  clear.SetProperty("text", std::string("Clear"));
+  Node& ok = Node::Instantiate(actions, "kit/ActionButton", "okAnte");
+  ok.SetProperty("text", std::string("Deal"));
+  ok.SetProperty("gold", true);
+  Node& last = Node::Instantiate(actions, "kit/ActionButton", "lastBet");
+  last.SetProperty("text", std::string("Last bet"));
+  BaseButtonControllerPoker buttons({.clearBet = &clear, .lastBet = &last, .okAnte = &ok});
+  buttons.ShowEntryButton(0, false);
+
+  Spot(1, 150);
+  Node& holder = Node::Create(stage.Layer(Layer::GameUi), "handHolder");
+  holder.SetLocalPosition({-560, 250, 0});
+  Node& win = Node::Instantiate(holder, "kit/Pill", "winText");
+  win.SetProperty("textColor", std::string("#E8C36A"));
+  auto& misc = Node::Create(stage.Layer(Layer::GameUi), "misc")
+                   .AddComponent<BaseMiscController>(BaseMiscController::Parts{.winText = &win}, 0.3F);
+  Node& block = Node::Create(stage.Layer(Layer::GameUi), "chipBlock");
+  block.SetLocalPosition({560, -60, 0});
+  auto& chipBlock = block.AddComponent<ChipBlockPanel>(60.0F);
+  stage.Frames(2);
+  misc.ShowPokerHand(803, true, true);
+  chipBlock.Show(1'130);
+  chips->StartRoutine(chips->AddChipJackPot(PokerJackpotType::RoyalFlush, 600'000));
+  Check("widgets", 100, {.fewestGold = 1});
+}
+
+}  // namespace
+}  // namespace baize
