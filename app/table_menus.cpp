@@ -9,10 +9,12 @@
 #include "engine/world.h"
 #include "shell/game_identity.h"
 #include "shell/top_bar_controller.h"
+#include "shell/ui_hooks.h"
 #include "stats/stat_hooks.h"
 #include "stats/stat_panel_callback_receiver.h"
 #include "stats/stat_panel_controller.h"
 #include "stats/stat_panel_isolate_controller.h"
+#include "tablekit/bankroll_setting_panel.h"
 #include "tablekit/base_game_scene.h"
 #include "tablekit/table_kit_hooks.h"
 
@@ -93,6 +95,8 @@ std::optional<GameType> CurrentTableGame() {
 void AddTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
   TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
+  TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
+  UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);

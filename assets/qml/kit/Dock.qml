@@ -54,6 +54,18 @@ Item {
         }
     }
 
+    Item {
+        // The bankroll as a tap target: a table opens bankroll management or the refill from it.
+        objectName: "bankrollTap"
+        signal tapped()
+        width: bank.x + Math.max(bank.width, 252)
+        height: dock.height
+        MouseArea {
+            anchors.fill: parent
+            onClicked: parent.tapped()
+        }
+    }
+
     Row {
         id: trayRow
         objectName: "tray"

@@ -1,0 +1,125 @@
+#include "tablekit/chip_tray.h"
+
+#include <cmath>
+
+#include "engine/world.h"
+#include "shell/game_setting.h"
+#include "shell/messenger_define.h"
+#include "shell/scene_object_utils_new_ver.h"
+#include "shell/user_controller.h"
+#include "tablekit/fade.h"
+
+namespace baize {
+
+namespace {
+
+constexpr float kPressScale = 0.6F;
+constexpr float kPressSeconds = 0.1F;
+constexpr float kOpeningAlpha = 0.25F;
+
+std::string Label(int64_t value) {
+  if (value >= 1'000'000 && value % 1'000'000 == 0) return std::to_string(value / 1'000'000) + "M";
+  if (value >= 1'000 && value % 1'000 == 0) return std::to_string(value / 1'000) + "K";
+  return std::to_string(value);
+}
+
+}  // namespace
+
+void ChipBetItem::Awake() {
+  button_ = GetNode().GetComponent<engine::Button>();
+  if (button_ == nullptr) button_ = &GetNode().AddComponent<engine::Button>();
+  button_->AddOnClick([this] { OnClick(); });
+}
+
+void ChipBetItem::SetItemBetAmount(int64_t amount) {
+  itemBetAmount_ = amount;
+  GetNode().SetProperty("value", amount);
+  GetNode().SetProperty("label", Label(amount));
+}
+
+void ChipBetItem::OnClick() {
+  SceneObjectUtilsNewVer::ScaleTo(GetNode(), {kPressScale, kPressScale, 1}, kPressSeconds, 0,
+                                  [ref = GetNode().GetRef()] {
+                                    if (ref) SceneObjectUtilsNewVer::ScaleTo(*ref, {1, 1, 1}, kPressSeconds);
+                                  });
+  // A dimmed chip announces its value all the same.
+  if (onTap) onTap(itemBetAmount_);
+}
+
+void ChipBetItem::Init() { GetNode().SetGroupAlpha(kOpeningAlpha); }
+
+void ChipBetItem::SetSelected(bool selected) { GetNode().SetProperty("selected", selected); }
+
+void ChipBetItem::UpdateAvailabilityStatus(const Money& userMoney) {
+  isEnoughMoneyBet_ = userMoney >= itemBetAmount_;
+  Fade::To(GetNode(), isEnoughMoneyBet_ ? 1 : kDimmed, kFadeSeconds);
+}
+
+void ChipBetPanelController::SetChips(engine::Node& row, const std::vector<int64_t>& values, int window) {
+  window_ = window;
+  for (const int64_t value : values) {
+    engine::Node& node = engine::Node::Instantiate(row, "kit/ChipButton", "chip" + std::to_string(value));
+    ChipBetItem& item = node.AddComponent<ChipBetItem>();
+    item.SetItemBetAmount(value);
+    item.onTap = [this](int64_t tapped) { Tap(tapped); };
+    listChipBet_.push_back(&item);
+  }
+  SetScrollValue(scrollValue_);
+}
+
+void ChipBetPanelController::SetOnTap(std::function<void(int64_t)> onTap) { onTap_ = std::move(onTap); }
+
+void ChipBetPanelController::Tap(int64_t value) const {
+  if (onTap_) {
+    onTap_(value);
+    return;
+  }
+  GetWorld().Bus().Broadcast<int64_t>(MessengerDefine::ChipBetClick, value);
+}
+
+float ChipBetPanelController::ScrollTarget(const Money& userMoney) {
+  if (userMoney > GameSetting::OneTrillion) return 1;
+  if (userMoney > GameSetting::OneBillion) return 0.75F;
+  if (userMoney > GameSetting::OneMillion) return 0.5F;
+  if (userMoney > GameSetting::OneThousand) return 0.25F;
+  return 0;
+}
+
+// The row shows a window of chips; the scroll value picks where the window starts.
+void ChipBetPanelController::SetScrollValue(float value) {
+  scrollValue_ = value;
+  const int count = static_cast<int>(listChipBet_.size());
+  const int spare = std::max(0, count - window_);
+  const int first = static_cast<int>(std::lround(value * static_cast<float>(spare)));
+  for (int i = 0; i < count; ++i)
+    listChipBet_[static_cast<size_t>(i)]->GetNode().SetActive(i >= first && i < first + window_);
+}
+
+void ChipBetPanelController::UpdateChipBetAvailStatus(const Money& userMoney) {
+  engine::tween::Value(scrollValue_, ScrollTarget(userMoney), kScrollSeconds,
+                       [ref = engine::MakeRef(*this)](float value) {
+                         if (ChipBetPanelController* tray = ref.get()) tray->SetScrollValue(value);
+                       });
+  for (ChipBetItem* item : listChipBet_) item->UpdateAvailabilityStatus(userMoney);
+}
+
+void ChipBetPanelController::InitListChipBet() { StartRoutine(AnimInitListChip()); }
+
+// The chips pop in one by one and take no tap until the last is in.
+engine::Routine ChipBetPanelController::AnimInitListChip() {
+  for (ChipBetItem* item : listChipBet_) item->GetNode().SetActive(false);
+  co_await engine::RealSeconds(kPopInGap);
+  const Money bankroll = UserController::GetInstance().BankRoll();
+  for (ChipBetItem* item : listChipBet_) {
+    item->GetNode().SetActive(true);
+    item->Init();
+    item->UpdateAvailabilityStatus(bankroll);
+    item->Button().SetInteractable(false);
+    co_await engine::RealSeconds(kPopInGap);
+  }
+  for (ChipBetItem* item : listChipBet_) item->Button().SetInteractable(true);
+  SetScrollValue(0);
+  UpdateChipBetAvailStatus(bankroll);
+}
+
+}  // namespace baize

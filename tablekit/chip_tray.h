@@ -1,0 +1,78 @@
+// The chip tray: the row of chips the player stakes from. A tap announces the chip's value
+// ("ChipBetClick") unless the table replaces the tap (a table that selects a chip instead); the
+// tray never changes a bet or the bankroll. It dims the chips the bankroll cannot cover (they
+// still take taps: the table's own check refuses the stake) and scrolls its window of chips to
+// the range that suits the bankroll. Its times are fixed: the speed setting does not touch them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "shell/money.h"
+#include "tablekit/table_widgets.h"
+
+namespace baize {
+
+// One chip of the tray.
+class ChipBetItem : public engine::Component {
+ public:
+  static constexpr float kDimmed = 0.5F;
+  static constexpr float kFadeSeconds = 0.35F;
+
+  int64_t ItemBetAmount() const { return itemBetAmount_; }
+  void SetItemBetAmount(int64_t amount);
+  bool IsEnoughMoneyBet() const { return isEnoughMoneyBet_; }
+  // Fades to full when userMoney covers the chip, else to half.
+  void UpdateAvailabilityStatus(const Money& userMoney);
+  void Init();  // a quarter visible, before the opening fade
+  void SetSelected(bool selected);
+  engine::Button& Button() const { return *button_; }
+  std::function<void(int64_t)> onTap;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void OnClick();
+  engine::Button* button_ = nullptr;
+  int64_t itemBetAmount_ = 0;
+  bool isEnoughMoneyBet_ = false;
+};
+
+class ChipBetPanelController : public engine::Component, public ChipTray {
+ public:
+  static constexpr int kDefaultWindow = 5;
+  static constexpr float kScrollSeconds = 0.45F;
+  static constexpr double kPopInGap = 0.1;
+
+  // The tray's chips, made as kit chips under row (the dock's tray part), in tray order.
+  void SetChips(engine::Node& row, const std::vector<int64_t>& values, int window = kDefaultWindow);
+  // Replaces what a tap does, for every chip; the default announces the value.
+  void SetOnTap(std::function<void(int64_t)> onTap);
+
+  virtual void Show() { GetNode().SetActive(true); }
+  void Dissmiss() { GetNode().SetActive(false); }
+  void InitListChipBet();
+  // Scrolls to the bankroll's range, then marks each chip.
+  void UpdateChipBetAvailStatus(const Money& userMoney) override;
+  // 1 above a trillion, 0.75 above a billion, 0.5 above a million, 0.25 above a thousand, else 0.
+  static float ScrollTarget(const Money& userMoney);
+  float ScrollValue() const { return scrollValue_; }
+  void SetScrollValue(float value);
+  const std::vector<ChipBetItem*>& Chips() const { return listChipBet_; }
+
+ private:
+  engine::Routine AnimInitListChip();
+  void Tap(int64_t value) const;
+
+  std::vector<ChipBetItem*> listChipBet_;
+  std::function<void(int64_t)> onTap_;
+  int window_ = kDefaultWindow;
+  float scrollValue_ = 0;
+};
+
+}  // namespace baize

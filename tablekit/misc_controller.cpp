@@ -1,0 +1,162 @@
+#include "tablekit/misc_controller.h"
+
+#include <cmath>
+
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "shell/hand_texts.h"
+#include "shell/money_run_animation.h"
+#include "tablekit/fade.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kSuperRoyal = 1900;
+
+}  // namespace
+
+void BaseTrailController::Start() {
+  count_ = 0;
+  SetUpdating(true);
+}
+
+void BaseTrailController::Update(float /*frameTime*/) {
+  count_ += step_;
+  GetNode().SetLocalPosition({center_.x + a_ * std::cos(count_), center_.y + b_ * std::sin(count_), 0});
+}
+
+void BaseTrailController::MoveToPos(const engine::Node& pos) {
+  GetNode().SetActive(true);
+  center_ = pos.LocalPosition();
+}
+
+void BaseMiscController::Start() {
+  if (parts_.dockStart != nullptr) parts_.dockStart->SetActive(false);
+  if (parts_.dockFinish != nullptr) parts_.dockFinish->SetActive(false);
+}
+
+void BaseMiscController::Reset() {
+  if (engine::Node* panel = parts_.moneyWinPanel) {
+    Fade::Stop(*panel);
+    panel->SetGroupAlpha(0);
+    panel->SetActive(false);
+  }
+  if (parts_.moneyWinTmp != nullptr) parts_.moneyWinTmp->SetActive(false);
+  if (parts_.moneyWinText != nullptr) parts_.moneyWinText->UpdateMoneyValue(0);
+  for (engine::Node* node : {parts_.noWinObject, parts_.pushObject, Holder(parts_.winText), Holder(parts_.loseText)}) {
+    if (node == nullptr) continue;
+    Fade::Stop(*node);
+    node->SetActive(false);
+  }
+}
+
+void BaseMiscController::AnimReset() {
+  if (parts_.moneyWinPanel != nullptr) Fade::To(*parts_.moneyWinPanel, 0, Scaled(timeFadeIn_));
+  if (parts_.moneyWinText != nullptr) parts_.moneyWinText->UpdateMoneyValue(0);
+}
+
+void BaseMiscController::ShowWinPanel() {
+  engine::Node* panel = parts_.moneyWinPanel;
+  if (panel == nullptr) return;
+  // A panel already up is not faded again.
+  if (panel->GroupAlpha() <= 0 || !panel->ActiveSelf()) {
+    Fade::In(*panel, Scaled(timeFadeIn_), 0);
+  } else {
+    panel->SetActive(true);
+  }
+}
+
+void BaseMiscController::HideWinPanel() {
+  if (engine::Node* panel = parts_.moneyWinPanel) Fade::Out(*panel, Scaled(timeFadeIn_));
+  if (MoneyRunAnimation* counter = parts_.moneyWinText) {
+    counter->SetCurrent(0);
+    counter->SetText("0");
+  }
+}
+
+void BaseMiscController::UpdateWinPanelMoney(const Money& money) {
+  if (parts_.moneyWinText != nullptr) parts_.moneyWinText->UpdateMoneyValue(money);
+}
+
+void BaseMiscController::ShowTempWinObject(const Money& money) {
+  engine::Node* flying = parts_.moneyWinTmp;
+  if (flying == nullptr || parts_.dockStart == nullptr || parts_.dockFinish == nullptr) return;
+  Fade::Stop(*flying);
+  flying->SetGroupAlpha(1);
+  flying->SetActive(true);
+  flying->SetText(money.ToString());
+  flying->SetLocalPosition(parts_.dockStart->LocalPosition());
+  engine::tween::MoveTo(*flying, parts_.dockFinish->LocalPosition(), Scaled(kFlySeconds))
+      .SetEase(engine::Ease::OutBack);
+  Fade::Out(*flying, 0, Scaled(kFlySeconds + kFlownStay));
+}
+
+void BaseMiscController::ShowTextWin(const std::string& text) {
+  engine::Node* holder = Holder(parts_.winText);
+  if (holder == nullptr) return;
+  parts_.winText->SetText(text);
+  Fade::In(*holder, Scaled(kTextFade), 0);
+}
+
+void BaseMiscController::HideTextWin() {
+  engine::Node* holder = Holder(parts_.winText);
+  if (holder == nullptr) return;
+  holder->SetGroupAlpha(0);
+  Fade::Out(*holder, 0, Scaled(kTextFade));
+}
+
+void BaseMiscController::ShowPokerHand(int handValue, bool isWin, bool isFiveCard) {
+  engine::Node* text = isWin ? parts_.winText : parts_.loseText;
+  engine::Node* holder = Holder(text);
+  if (holder == nullptr) return;
+  text->SetText(handValue == kSuperRoyal ? std::string("Super Royal Flush")
+                                         : Utility::GetRankStringFromInt(handValue, isFiveCard));
+  Fade::In(*holder, Scaled(kTextFade), 0);
+}
+
+void BaseMiscController::ShowSign(engine::Node* sign, engine::Node* text, const std::string& words, bool isActive) {
+  if (sign == nullptr) return;
+  if (engine::Node* holder = Holder(text)) holder->SetActive(true);
+  if (text != nullptr) text->SetText(words);
+  if (isActive) {
+    Fade::In(*sign, Scaled(kTextFade), 0);
+  } else {
+    sign->SetActive(true);
+    sign->SetGroupAlpha(1);
+    Fade::Out(*sign, Scaled(kTextFade));
+  }
+}
+
+void BaseMiscController::ShowPushObject(const std::string& text, bool isActive) {
+  ShowSign(parts_.pushObject, parts_.pushText, text, isActive);
+}
+
+void BaseMiscController::ShowNoWinObject(const std::string& text, bool isActive) {
+  ShowSign(parts_.noWinObject, parts_.loseText, text, isActive);
+}
+
+void BaseMiscController::ShowNoWinObjectv2(const std::string& text, bool isActive) {
+  engine::Node* sign = parts_.noWinObject;
+  if (sign == nullptr) return;
+  if (engine::Node* label = sign->Child(1)) label->SetText(text);
+  ShowSign(sign, nullptr, text, isActive);
+}
+
+void BaseMiscController::HideNoWinObject() {
+  for (engine::Node* node : {Holder(parts_.loseText), parts_.noWinObject}) {
+    if (node == nullptr) continue;
+    node->SetGroupAlpha(1);
+    Fade::Out(*node, Scaled(kTextFade));
+  }
+}
+
+void BaseMiscController::MoveTrailTo(const engine::Node& destination) {
+  if (parts_.trail != nullptr) parts_.trail->MoveToPos(destination);
+}
+
+void BaseMiscController::DismissTrail() {
+  if (parts_.trail != nullptr) parts_.trail->Dissmiss();
+}
+
+}  // namespace baize

@@ -1,0 +1,100 @@
+// The widget bases of a table beside its chips: BaseMiscController, the result strip (a win panel
+// with a running counter, a flying win amount, the no-win and push signs, the win, lose and push
+// texts) and BaseTrailController, a glow that orbits the spot the player should act on. Every
+// duration is multiplied by the widget's speed. BaseGameController only holds a speed.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "shell/base_ui_controller.h"
+#include "shell/money.h"
+
+namespace baize {
+
+class MoneyRunAnimation;
+
+// A glow orbiting a point on an ellipse; the angle runs on when it moves to a new spot.
+class BaseTrailController : public engine::Component {
+ public:
+  BaseTrailController(float a, float b, float step) : a_(a), b_(b), step_(step) {}
+  void MoveToPos(const engine::Node& pos);
+  void Dissmiss() { GetNode().SetActive(false); }
+  float Angle() const { return count_; }
+
+ protected:
+  void Start() override;
+  void Update(float frameTime) override;
+
+ private:
+  float a_;
+  float b_;
+  float step_;  // radians a frame
+  engine::Vec3 center_;
+  float count_ = 0;
+};
+
+class BaseMiscController : public BaseUiController {
+ public:
+  // Every part is a node of the table's template; absent ones are skipped.
+  struct Parts {
+    engine::Node* moneyWinPanel = nullptr;
+    MoneyRunAnimation* moneyWinText = nullptr;
+    engine::Node* moneyWinTmp = nullptr;  // the flying amount (a label)
+    engine::Node* dockStart = nullptr;
+    engine::Node* dockFinish = nullptr;
+    engine::Node* noWinObject = nullptr;
+    engine::Node* pushObject = nullptr;
+    BaseTrailController* trail = nullptr;
+    engine::Node* winText = nullptr;  // each text's parent is what shows, hides and fades
+    engine::Node* loseText = nullptr;
+    engine::Node* pushText = nullptr;
+  };
+  static constexpr float kTextFade = 0.5F;
+  static constexpr float kFlySeconds = 0.5F;
+  static constexpr float kFlownStay = 1.75F;
+
+  BaseMiscController(Parts parts, float timeFadeIn) : parts_(parts), timeFadeIn_(timeFadeIn) {}
+
+  virtual void Reset();
+  void AnimReset();
+  void ShowWinPanel();
+  void HideWinPanel();
+  void UpdateWinPanelMoney(const Money& money);
+  void ShowTempWinObject(const Money& money);
+  void ShowTextWin(const std::string& text);
+  void HideTextWin();
+  // The hand's name in the win or the lose text.
+  void ShowPokerHand(int handValue, bool isWin, bool isFiveCard);
+  void ShowPushObject(const std::string& text, bool isActive);
+  void ShowNoWinObject(const std::string& text, bool isActive);
+  // The same, with the text in the label of the no-win object's second child.
+  void ShowNoWinObjectv2(const std::string& text, bool isActive);
+  void HideNoWinObject();
+  void MoveTrailTo(const engine::Node& destination);
+  void DismissTrail();
+
+ protected:
+  void Start() override;
+  float Scaled(float seconds) const { return seconds * speed_; }
+
+ private:
+  void ShowSign(engine::Node* sign, engine::Node* text, const std::string& words, bool isActive);
+  static engine::Node* Holder(engine::Node* text) { return text != nullptr ? text->Parent() : nullptr; }
+
+  Parts parts_;
+  float timeFadeIn_;
+};
+
+// Holds a speed; nothing uses it yet.
+class BaseGameController : public engine::Component {
+ public:
+  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return speed_; }
+
+ private:
+  float speed_ = 0;
+};
+
+}  // namespace baize

@@ -1,0 +1,139 @@
+#include "tablekit/setting_panel.h"
+
+#include "engine/world.h"
+#include "shell/game_identity.h"
+#include "shell/messenger_define.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/popup_animation.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+namespace {
+
+constexpr float kUnchosenAlpha = 0.5F;
+
+}  // namespace
+
+void SettingPanelToggleItem::DoChoosen(bool on) {
+  choosen_ = on;
+  GetNode().SetProperty("on", on);
+  if (auto* toggle = GetNode().GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(on);
+}
+
+std::string BaseSettingPanel::PartName(TableSwitch setting) {
+  switch (setting) {
+    case TableSwitch::SixCardBet: return "sixCardToggle";
+    case TableSwitch::ShowHandRank: return "showHandRankToggle";
+    case TableSwitch::ShowCardAfterFold: return "showCardAfterFoldToggle";
+    case TableSwitch::ThreeCardBet: return "threeCardToggle";
+    case TableSwitch::ShowHint: break;
+  }
+  return "trainerToggle";
+}
+
+engine::Node* BaseSettingPanel::Part(const std::string& name) const { return GetNode().Find(name); }
+
+void BaseSettingPanel::Awake() {
+  for (const TableSwitch setting : switches_) {
+    engine::Node* part = Part(PartName(setting));
+    if (part == nullptr) continue;
+    if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
+    auto* toggle = part->GetComponent<engine::Toggle>();
+    if (toggle == nullptr) toggle = &part->AddComponent<engine::Toggle>();
+    toggle->AddOnValueChanged([this, setting](bool /*on*/) { OnClickSwitch(setting); });
+  }
+  const auto bindTables = [this](const char* prefix, int count, void (BaseSettingPanel::*chosen)(int)) {
+    for (int i = 0; i < count; ++i) {
+      engine::Node* part = Part(prefix + std::to_string(i));
+      if (part == nullptr) continue;
+      auto* button = part->GetComponent<engine::Button>();
+      if (button == nullptr) button = &part->AddComponent<engine::Button>();
+      button->AddOnClick([this, chosen, i] { (this->*chosen)(i); });
+    }
+  };
+  bindTables("sixCardTable", kSixCardTableCount, &BaseSettingPanel::OnSixCardTableChosen);
+  bindTables("threeCardTable", kThreeCardTableCount, &BaseSettingPanel::OnThreeCardTableChosen);
+}
+
+void BaseSettingPanel::Reset() {
+  gameType_ = Utility::GetCurrentGameType();
+  GetNode().SetActive(false);
+  Init();
+}
+
+void BaseSettingPanel::Init() {
+  isInited_ = true;
+  settings_ = TableSettings::Load(gameType_, switches_);
+  ShowSwitches();
+  ShowTables();
+  if (onSixCardTable) onSixCardTable(settings_.SixCardTable());
+  PushThreeCardTable();
+}
+
+void BaseSettingPanel::Show() {
+  SoundManager::GetInstance().PlaySoundTap();
+  Utility::AnimShow(GetNode());
+  if (!isInited_) Init();
+  ShowSwitches();
+}
+
+void BaseSettingPanel::Dismiss() {
+  MyPlayerDataSaver::Save();
+  Utility::AnimHide(GetNode());
+}
+
+void BaseSettingPanel::ShowSwitches() {
+  for (const TableSwitch setting : switches_) {
+    if (engine::Node* part = Part(PartName(setting))) {
+      part->GetComponent<SettingPanelToggleItem>()->DoChoosen(settings_.Flag(setting));
+    }
+  }
+}
+
+// The chosen table's view stands out; the others are dimmed.
+void BaseSettingPanel::ShowTables() {
+  const auto show = [this](const char* prefix, int count, int chosen, PayTable (*table)(int), bool threeCard) {
+    for (int i = 0; i < count; ++i) {
+      if (engine::Node* part = Part(prefix + std::to_string(i))) {
+        part->SetGroupAlpha(i == chosen ? 1 : kUnchosenAlpha);
+        part->SetProperty("highlighted", i == chosen);
+        part->SetProperty("rows", PayTableText(table(i), threeCard));
+      }
+    }
+  };
+  show("sixCardTable", kSixCardTableCount, settings_.sixCardTable, &SixCardPayTable, false);
+  show("threeCardTable", kThreeCardTableCount, settings_.threeCardTable, &ThreeCardPayTable, true);
+}
+
+void BaseSettingPanel::PushThreeCardTable() const {
+  if (gameType_ == GameType::THREE_CARD_POKER) {
+    GetWorld().Bus().Broadcast<int>(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut, settings_.threeCardTable);
+  } else if (onThreeCardTable) {
+    onThreeCardTable(settings_.ThreeCardTable());
+  }
+}
+
+void BaseSettingPanel::OnClickSwitch(TableSwitch setting) {
+  SoundManager::GetInstance().PlaySoundTap();
+  bool& flag = settings_.Flag(setting);
+  flag = !flag;
+  ShowSwitches();
+  StoreSwitch(setting, gameType_, flag);
+}
+
+void BaseSettingPanel::OnSixCardTableChosen(int index) {
+  settings_.sixCardTable = index;
+  StoreSixCardTable(gameType_, index);
+  ShowTables();
+  if (onSixCardTable) onSixCardTable(settings_.SixCardTable());
+}
+
+void BaseSettingPanel::OnThreeCardTableChosen(int index) {
+  settings_.threeCardTable = index;
+  StoreThreeCardTable(gameType_, index);
+  ShowTables();
+  PushThreeCardTable();
+}
+
+}  // namespace baize

@@ -1,0 +1,87 @@
+// BaseSettingPanel: the per-game settings panel of the house poker tables: the switches the game
+// names (side bets, hand ranks, cards after a fold, hints) and the choice of pay tables. Every
+// change is stored at once; the flags and chosen tables are the TableSettings a server reads too.
+// A game's pay-table widgets hear the chosen tables through the two callbacks; in Three Card
+// Poker the three-card choice goes out on the bus instead.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "tablekit/table_settings.h"
+
+namespace baize {
+
+// An on/off item of a settings panel.
+class SettingPanelToggleItem : public engine::Component {
+ public:
+  void DoChoosen(bool on);
+  bool IsChoosen() const { return choosen_; }
+  // The item's own tap: flips it.
+  void OnClick() { DoChoosen(!choosen_); }
+
+ private:
+  bool choosen_ = false;
+};
+
+class BaseSettingPanel : public engine::Component {
+ public:
+  // Parts: one toggle per switch named by PartName, and buttons "sixCardTable<i>" and
+  // "threeCardTable<i>" for the tables the layout offers.
+  explicit BaseSettingPanel(std::vector<TableSwitch> switches) : switches_(std::move(switches)) {}
+  static std::string PartName(TableSwitch setting);
+
+  virtual void Reset();
+  virtual void Init();
+  virtual void Show();
+  void Dismiss();
+
+  bool EnableSixCardBet() const { return settings_.sixCardBet; }
+  bool EnableShowHandRank() const { return settings_.showHandRank; }
+  bool EnableShowCardAfterFold() const { return settings_.showCardAfterFold; }
+  bool EnableThreeCardBet() const { return settings_.threeCardBet; }
+  const TableSettings& Settings() const { return settings_; }
+  int GetPayOutSixCard(int handValue) const { return PayOut(settings_.SixCardTable(), handValue); }
+  int GetPayOutThreeCard(int handValue) const { return PayOut(settings_.ThreeCardTable(), handValue); }
+
+  // Switch and table handlers, bound to the parts.
+  void OnClickSwitch(TableSwitch setting);
+  void OnSixCardTableChosen(int index);
+  void OnThreeCardTableChosen(int index);
+
+  std::function<void(PayTable)> onSixCardTable;
+  std::function<void(PayTable)> onThreeCardTable;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ShowSwitches();
+  void ShowTables();
+  void PushThreeCardTable() const;
+  engine::Node* Part(const std::string& name) const;
+
+  std::vector<TableSwitch> switches_;
+  TableSettings settings_;
+  GameType gameType_ = GameType::JUBILEE_DRAW;
+  bool isInited_ = false;
+};
+
+// The same with a hint (trainer) switch.
+class BaseSettingShowHintPanel : public BaseSettingPanel {
+ public:
+  explicit BaseSettingShowHintPanel(std::vector<TableSwitch> switches)
+      : BaseSettingPanel(WithHint(std::move(switches))) {}
+  bool EnableTrainMode() const { return Settings().showHint; }
+
+ private:
+  static std::vector<TableSwitch> WithHint(std::vector<TableSwitch> switches) {
+    switches.push_back(TableSwitch::ShowHint);
+    return switches;
+  }
+};
+
+}  // namespace baize

@@ -1,0 +1,62 @@
+#include "tablekit/sound_setting_panel.h"
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/sound_manager.h"
+#include "tablekit/setting_panel.h"
+
+namespace baize {
+
+SettingPanelToggleItem* SoundSettingPanel::Item(const char* name) const {
+  engine::Node* part = GetNode().Find(name);
+  return part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
+}
+
+void SoundSettingPanel::Awake() {
+  const auto bind = [this](const char* name, void (SoundSettingPanel::*handler)()) {
+    engine::Node* part = GetNode().Find(name);
+    if (part == nullptr) return;
+    part->AddComponent<SettingPanelToggleItem>();
+    auto* toggle = part->GetComponent<engine::Toggle>();
+    if (toggle == nullptr) toggle = &part->AddComponent<engine::Toggle>();
+    toggle->AddOnValueChanged([this, handler](bool /*on*/) { (this->*handler)(); });
+  };
+  bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
+  bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);
+  if (engine::Node* cardBack = GetNode().Find("cardBack")) {
+    auto* button = cardBack->GetComponent<engine::Button>();
+    if (button == nullptr) button = &cardBack->AddComponent<engine::Button>();
+    button->AddOnClick([this] { OnClickCustomMizeCard(); });
+  }
+}
+
+void SoundSettingPanel::Start() {
+  GetWorld().Delays().After(kShowDelay, GetNode(), [this] {
+    if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) {
+      overall->DoChoosen(SoundManager::GetInstance().IsOverallSoundPlaying());
+    }
+  });
+}
+
+void SoundSettingPanel::OnClickShow() {
+  if (SettingPanelToggleItem* sound = Item("soundToggle"))
+    sound->DoChoosen(SoundManager::GetInstance().IsSoundPlaying());
+  if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) {
+    overall->DoChoosen(SoundManager::GetInstance().IsOverallSoundPlaying());
+  }
+}
+
+void SoundSettingPanel::OnOverallSoundToggleClick() {
+  SoundManager& sound = SoundManager::GetInstance();
+  sound.SetOverallSoundPlaying(!sound.IsOverallSoundPlaying());
+  sound.UpdateOverallSoundStatus();
+  if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) overall->DoChoosen(sound.IsOverallSoundPlaying());
+}
+
+void SoundSettingPanel::OnSoundToggleClick() {
+  SoundManager& sound = SoundManager::GetInstance();
+  sound.SetSoundPlaying(!sound.IsSoundPlaying());
+  if (SettingPanelToggleItem* item = Item("soundToggle")) item->DoChoosen(sound.IsSoundPlaying());
+}
+
+}  // namespace baize

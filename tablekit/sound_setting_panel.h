@@ -1,0 +1,36 @@
+// The general settings panel: the switch of all sound, the switch of sound effects (both kept by
+// the sound manager, which stores and applies them) and the entry to the card-back chooser. A
+// layout without the effects switch offers the all-sound switch alone.
+#pragma once
+
+#include <functional>
+
+#include "engine/component.h"
+
+namespace baize {
+
+class SettingPanelToggleItem;
+
+class SoundSettingPanel : public engine::Component {
+ public:
+  static constexpr double kShowDelay = 0.05;
+
+  // Parts "overallSoundToggle" and, optionally, "soundToggle" and "cardBack".
+  void OnClickShow();
+  void OnOverallSoundToggleClick();
+  void OnSoundToggleClick();
+  void OnClickCustomMizeCard() const {
+    if (openCardBacks) openCardBacks();
+  }
+  // The card-back chooser, from the cards layer.
+  std::function<void()> openCardBacks;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  SettingPanelToggleItem* Item(const char* name) const;
+};
+
+}  // namespace baize

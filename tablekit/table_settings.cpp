@@ -1,0 +1,68 @@
+#include "tablekit/table_settings.h"
+
+#include <algorithm>
+
+#include "shell/game_identity.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+
+namespace baize {
+
+namespace Key = PlayerPrefKey;
+
+namespace {
+
+std::string Name(GameType game) { return std::string(Utility::GetGameNameFromGameType(game)); }
+
+}  // namespace
+
+SwitchKey KeyOf(TableSwitch setting, GameType game) {
+  switch (setting) {
+    // The six-card key alone puts the game's name first.
+    case TableSwitch::SixCardBet: return {Name(game) + std::string(Key::SixCardOption)};
+    case TableSwitch::ShowHandRank:
+      if (game == GameType::ULTIMATE_TEXAS_HOLDEM) return {std::string(Key::UltimateTexasHoldemShowHandOption)};
+      return {std::string(Key::ShowHandOption) + Name(game)};
+    case TableSwitch::ShowCardAfterFold: return {std::string(Key::ShowCardAfterFoldOption) + Name(game)};
+    case TableSwitch::ThreeCardBet:
+      if (game == GameType::MIS_STUD) return {std::string(Key::MisStudThreeCardOption)};
+      return {std::string(Key::ThreeCardSideBetOption) + Name(game)};
+    case TableSwitch::ShowHint:
+      if (game == GameType::ULTIMATE_TEXAS_HOLDEM) return {std::string(Key::UltimateTexasHoldemTrainModeOption)};
+      return {std::string(Key::ShowHintOption) + Name(game)};
+  }
+  return {};
+}
+
+std::string SixCardTableKey(GameType game) { return std::string(Key::SixCardPayTable) + Name(game); }
+std::string ThreeCardTableKey(GameType game) { return std::string(Key::PairPlusPayTable) + Name(game); }
+
+bool& TableSettings::Flag(TableSwitch setting) {
+  switch (setting) {
+    case TableSwitch::SixCardBet: return sixCardBet;
+    case TableSwitch::ShowHandRank: return showHandRank;
+    case TableSwitch::ShowCardAfterFold: return showCardAfterFold;
+    case TableSwitch::ThreeCardBet: return threeCardBet;
+    case TableSwitch::ShowHint: break;
+  }
+  return showHint;
+}
+
+TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> switches) {
+  TableSettings settings;
+  for (const TableSwitch setting : switches) {
+    const SwitchKey key = KeyOf(setting, game);
+    settings.Flag(setting) = MyPlayerDataSaver::GetBool(key.key, key.defaultOn);
+  }
+  settings.sixCardTable = MyPlayerDataSaver::GetInt(SixCardTableKey(game), kDefaultPayTable);
+  settings.threeCardTable = MyPlayerDataSaver::GetInt(ThreeCardTableKey(game), kDefaultPayTable);
+  return settings;
+}
+
+void StoreSwitch(TableSwitch setting, GameType game, bool on) {
+  MyPlayerDataSaver::SetBool(KeyOf(setting, game).key, on);
+}
+void StoreSixCardTable(GameType game, int index) { MyPlayerDataSaver::SetInt(SixCardTableKey(game), index); }
+void StoreThreeCardTable(GameType game, int index) { MyPlayerDataSaver::SetInt(ThreeCardTableKey(game), index); }
+
+}  // namespace baize

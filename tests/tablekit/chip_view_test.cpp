@@ -1,0 +1,222 @@
+#include "tablekit/chip_view.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/user_controller.h"
+#include "tablekit/bet_spot.h"
+#include "tablekit/chip_stack.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+TEST(ChipStack, AnAmountIsPicturedByAtMostSixChipsLargestAtTheBottom) {
+  struct Case {
+    const char* amount;
+    std::vector<int64_t> chips;
+  };
+  const Case cases[] = {
+      {"99", {25, 25, 25, 10, 10, 1}},
+      {"999", {100, 100, 100, 100, 100, 100}},
+      {"2.5", {1, 1}},  // half to even
+      {"1.5", {1, 1}},
+      {"0.5", {}},
+      {"-3", {}},
+      {"30", {25, 5}},
+      {"2000000", {1'000'000, 1'000'000}},
+      {"7000000000000", std::vector<int64_t>(6, 1'000'000'000'000)},
+      {"1000000000000000000000", std::vector<int64_t>(6, 1'000'000'000'000)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChipStackValues(Money::Parse(c.amount).value()), c.chips) << c.amount;
+  }
+  EXPECT_EQ(ChipSpritePath(50), "Chip/chip_1.png");
+  EXPECT_EQ(ChipSpritePath(1'000'000), "Chip/chip_1000000.png");
+}
+
+// A chip view on a bare scene: player at the bottom, dealer at the top, a spot in the middle and
+// a row of jackpot places.
+class ChipViewTest : public ::testing::Test {
+ protected:
+  explicit ChipViewTest(int jackpotPlaces = 10) {
+    Node& root = world->SceneRoot();
+    Node& table = Node::Create(root, "chips");
+    player = &Node::Create(table, "player");
+    player->SetLocalPosition({0, -500, 0});
+    dealer = &Node::Create(table, "dealer");
+    dealer->SetLocalPosition({0, 400, 0});
+    spot = &Node::Create(table, "spot");
+    spot->SetLocalPosition({100, 0, 0});
+    Node& places = Node::Create(table, "jackpot");
+    for (int i = 0; i < jackpotPlaces; ++i) Node::Create(places, "place").SetLocalPosition({i * 10.0F, 200, 0});
+    view = &table.AddComponent<BaseChipController>();
+    view->SetPlayerAnchor(player);
+    view->SetDealerAnchor(dealer);
+    view->SetJackpotAnchors(&places, dealer);
+    world.Frames(1);
+  }
+  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
+  static Money Worth(const ChipStack& chips) {
+    Money sum;
+    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
+    return sum;
+  }
+  std::multiset<int64_t> ShownValues() const {
+    std::multiset<int64_t> values;
+    for (const auto& child : view->Container().Children()) {
+      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
+      const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
+      values.insert(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
+    }
+    return values;
+  }
+
+  testing::TestWorld world;
+  Node* player = nullptr;
+  Node* dealer = nullptr;
+  Node* spot = nullptr;
+  BaseChipController* view = nullptr;
+};
+
+TEST_F(ChipViewTest, QuickTapsEndAsOneStackForTheTotalAndAClearInFlightLeavesNothing) {
+  UserController::GetInstance().BankRoll(1000);
+  BetSpot bet(*view, *spot);
+  for (int tap = 0; tap < 5; ++tap) {
+    bet.Add(25);
+    Seconds(0.1);
+  }
+  Seconds(1);
+  EXPECT_EQ(bet.Total(), 125);
+  EXPECT_EQ(ShownValues(), (std::multiset<int64_t>{100, 25}));
+  EXPECT_EQ(Worth(bet.Chips()), 125);
+  // The stack stands on the spot, chip by chip upward.
+  ASSERT_EQ(bet.Chips().size(), 2U);
+  EXPECT_EQ(bet.Chips()[0].Node()->LocalPosition().x, 100);
+  EXPECT_GT(bet.Chips()[1].Node()->LocalPosition().y, bet.Chips()[0].Node()->LocalPosition().y);
+
+  bet.Add(100);
+  Seconds(0.15);
+  bet.Clear();
+  Seconds(2);
+  EXPECT_TRUE(ShownValues().empty());
+  EXPECT_EQ(bet.Total(), 0);
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 1000) << "chips only draw";
+}
+
+TEST_F(ChipViewTest, AChipBackInThePoolIsDeadInEveryOldListAndLateMotionsLeaveItsNewUseAlone) {
+  ChipStack old = view->AddChip(*player, *spot, 10);
+  ChipStack moving = old;
+  view->MoveChipsToTargetPos(moving, *dealer, true, true, false);
+  EXPECT_TRUE(moving.empty()) << "the list is emptied when asked";
+  view->Release(old);
+  // The same image, reused at once for another stack, is not hidden by the old move's late hide.
+  const ChipStack reused = view->AddChipAtPos({300, 0, 0}, 10);
+  ASSERT_EQ(reused[0].chip, old[0].chip);
+  EXPECT_FALSE(old[0].Live());
+  Seconds(2);
+  EXPECT_TRUE(reused[0].Live());
+  EXPECT_EQ(reused[0].Node()->LocalPosition().x, 300) << "the old flight and move were dropped";
+  EXPECT_EQ(view->PoolSize(), 1U);
+}
+
+TEST_F(ChipViewTest, ASideBetWinIsARowOfStakesOverThePlacesButTheLast) {
+  struct Case {
+    int places;
+    const char* win;
+    int stake;
+    size_t stacks;
+    int64_t perStack;
+  };
+  const Case cases[] = {
+      {4, "50", 5, 3, 17},   // ten stakes over three places
+      {10, "15", 5, 3, 5},   // three stakes
+      {1, "50", 5, 0, 0},    // no place but the last
+      {4, "50", 0, 0, 0},    // no stake
+      {4, "0.04", 5, 0, 0},  // under a hundredth of the stake
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.win << " on " << c.stake << " over " << c.places);
+    std::vector<Node*> places;
+    for (int i = 0; i < c.places; ++i) {
+      places.push_back(&Node::Create(view->Container(), "win place"));
+      places.back()->SetLocalPosition({-600.0F + i * 120, 0, 0});
+    }
+    ChipStack won;
+    view->StartRoutine(view->AddChipWinSidebet(Money::Parse(c.win).value(), c.stake, &won, places));
+    Seconds(2);
+    std::set<float> columns;
+    for (const ChipRef& chip : won) columns.insert(chip.Node()->LocalPosition().x);
+    EXPECT_EQ(columns.size(), c.stacks);
+    EXPECT_EQ(Worth(won), c.perStack * static_cast<int64_t>(c.stacks));
+    view->Reset();
+  }
+}
+
+class JackpotChipsTest : public ChipViewTest {
+ protected:
+  JackpotChipsTest() : ChipViewTest(50) {}
+};
+
+TEST_F(JackpotChipsTest, APrizeCoversAShareOfThePlacesThatGrowsWithTheTopPrize) {
+  struct Case {
+    PokerJackpotType type;
+    int prize;
+    size_t stacks;
+  };
+  const Case cases[] = {
+      {PokerJackpotType::Flush, 100, 3},
+      {PokerJackpotType::RoyalFlush, 500'000, 30},
+      {PokerJackpotType::SuperRoyal, 3'000'000, 50},
+      {PokerJackpotType::None, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    view->StartRoutine(view->AddChipJackPot(c.type, c.prize));
+    Seconds(20);
+    std::set<float> columns;
+    for (const ChipRef& chip : view->JackpotChipList()) columns.insert(chip.Node()->LocalPosition().x);
+    EXPECT_EQ(columns.size(), c.stacks);
+    view->MoveJackpotChip(1);
+    Seconds(5);
+    EXPECT_EQ(view->ShownChipCount(), 0U) << "all went to the player";
+  }
+  EXPECT_EQ(GetJackpotChipLayout(BlackjackJackPot::THREE_A_SAME_SUIT, 5000).share, 0.2F);
+}
+
+TEST_F(ChipViewTest, ACrowdedFeltLeavesAsOneTimedSweepAndAFewChipsOneByOne) {
+  for (const int count : {23, 24}) {
+    SCOPED_TRACE(count);
+    ChipStack chips;
+    for (int i = 0; i < count; ++i) chips.push_back(view->GetChip(1));
+    const size_t pool = view->PoolSize();
+    bool done = false;
+    view->MoveListChipToUser(chips, false, 0.5F, [&done] { done = true; }, true);
+    EXPECT_TRUE(chips.empty());
+    // A sweep is over in its time; one by one takes a fifth of a flight a chip.
+    Seconds(0.55);
+    EXPECT_EQ(done, count == 24);
+    Seconds(10);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(view->ShownChipCount(), 0U);
+    EXPECT_EQ(view->PoolSize(), pool) << "chips are reused, not made";
+  }
+}
+
+TEST_F(ChipViewTest, CollectingTheFeltSparesTheExceptedStacks) {
+  const ChipStack kept = view->AddChipAtPos({0, 0, 0}, 30);
+  view->AddChipAtPos({200, 0, 0}, 99);
+  view->MoveAllChipToDealer(kept);
+  Seconds(5);
+  EXPECT_EQ(ShownValues(), (std::multiset<int64_t>{25, 5}));
+  for (const ChipRef& chip : kept) EXPECT_TRUE(chip.Live());
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/widgets.h"
+#include "shell/dialog_item.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "tablekit/bankroll_setting_panel.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/sound_setting_panel.h"
+#include "tablekit/text_box_fitter.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+void Seconds(testing::TestWorld& world, double s) { world.Frames(static_cast<int>(s * 60) + 1); }
+
+int OpenBoxes(Node& node) {
+  int open = 0;
+  if (auto* item = node.GetComponent<DialogItem>(); item != nullptr && item->IsOpen()) ++open;
+  for (const auto& child : node.Children()) open += OpenBoxes(*child);
+  return open;
+}
+
+TEST(Bankroll, PlayingWithoutABankrollWarnsOnceAShowingAndAnUntouchedCloseChangesNothing) {
+  testing::TestWorld world;
+  UserController& user = UserController::GetInstance();
+  user.SetBankRoll(user.UserMoney());
+  user.BankRoll(10'000);
+  user.SetBankRoll(4'000);
+  BankrollSettingPanel& panel = BankrollSettingPanel::GetInstance();
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::BankrollUserOption, 1);
+  panel.Show(true, false);
+  panel.OnClickOK();
+  Seconds(world, 1);
+  EXPECT_EQ(user.BankRoll(), 4'000) << "opened from the label and closed untouched";
+
+  panel.Show(true, false);
+  for (const int option : {4, 1, 4}) panel.OnClickOptionItem(option);
+  Seconds(world, 0.2);
+  EXPECT_EQ(OpenBoxes(world->SceneRoot()), 1) << "one warning";
+  EXPECT_FALSE(user.EnableBankroll());
+  panel.OnClickOK();
+  Seconds(world, 1);
+  EXPECT_EQ(user.BankRoll(), 10'000);
+}
+
+TEST(TextBoxFitter, TheBoxGrowsToItsTextFollowsChangesAndKeepsItsHeight) {
+  testing::TestWorld world;
+  Node& box = Node::Create(world->SceneRoot(), "box", engine::RectVisual{});
+  box.SetSize({10, 60});
+  Node& text = Node::Create(box, "text", engine::LabelVisual{});
+  text.SetSize({200, 40});
+  box.SetActive(false);
+  auto& fitter = box.AddComponent<AdvanceTextContentSizeFitter>(engine::Vec2{40, 0});
+  box.SetActive(true);
+  EXPECT_TRUE(fitter.Growing());
+  EXPECT_FLOAT_EQ(box.Size().x, 0);
+  fitter.AnimChangeText();  // ignored while it grows
+  Seconds(world, 1);
+  EXPECT_FLOAT_EQ(box.Size().x, 240);
+  EXPECT_FLOAT_EQ(box.Size().y, 60);
+  text.SetSize({204, 40});
+  fitter.AnimChangeText();
+  Seconds(world, 1);
+  EXPECT_FLOAT_EQ(box.Size().x, 240) << "within five units it already fits";
+  text.SetSize({300, 40});
+  fitter.AnimChangeText();
+  Seconds(world, 1);
+  EXPECT_FLOAT_EQ(box.Size().x, 340);
+  fitter.AnimDismiss();
+  Seconds(world, 1);
+  EXPECT_FLOAT_EQ(box.Size().x, 0);
+  EXPECT_FLOAT_EQ(box.Size().y, 60);
+}
+
+TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
+  testing::TestWorld world;
+  Node& spot = Node::Create(world->SceneRoot(), "spot");
+  spot.SetLocalPosition({100, 50, 0});
+  Node& other = Node::Create(world->SceneRoot(), "other");
+  other.SetLocalPosition({-300, 0, 0});
+  auto& trail = Node::Create(world->SceneRoot(), "trail").AddComponent<BaseTrailController>(30.0F, 20.0F, 0.1F);
+  trail.MoveToPos(spot);
+  world.Frames(11);
+  const engine::Vec3 at = trail.GetNode().LocalPosition();
+  EXPECT_NEAR(std::hypot((at.x - 100) / 30, (at.y - 50) / 20), 1, 1e-4);
+  const float angle = trail.Angle();
+  trail.MoveToPos(other);
+  world.Frames(1);
+  EXPECT_NEAR(trail.Angle(), angle + 0.1F, 1e-5);
+  EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(trail.Angle()), 1e-3);
+  trail.Dissmiss();
+  EXPECT_FALSE(trail.GetNode().ActiveSelf());
+}
+
+TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwitch) {
+  testing::TestWorld world;
+  Node& panel = Node::Create(world->SceneRoot(), "settings");
+  Node& overall = Node::Create(panel, "overallSoundToggle");
+  auto& settings = panel.AddComponent<SoundSettingPanel>();
+  world.Frames(5);
+  SoundManager& sound = SoundManager::GetInstance();
+  ASSERT_TRUE(sound.IsOverallSoundPlaying());
+  EXPECT_TRUE(overall.GetComponent<SettingPanelToggleItem>()->IsChoosen());
+  overall.GetComponent<engine::Toggle>()->Tap();
+  EXPECT_FALSE(sound.IsOverallSoundPlaying());
+  EXPECT_FALSE(sound.IsSoundPlaying());
+  overall.GetComponent<engine::Toggle>()->Tap();
+  EXPECT_TRUE(sound.IsSoundPlaying());
+  settings.OnClickShow();  // no effects switch: nothing to show it on
+  EXPECT_TRUE(overall.GetComponent<SettingPanelToggleItem>()->IsChoosen());
+}
+
+}  // namespace
+}  // namespace baize
+
+// The tiny table on the kit's own widgets.
+#include "shell/dialog_manager.h"
+#include "shell/money_text.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/chip_view.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/user_money_panel.h"
+#include "tests/tablekit/table_fakes.h"
+#include "tests/tablekit/tiny_table.h"
+
+namespace baize {
+namespace {
+
+struct KitWidgets {
+  UserMoneyPanel* money = nullptr;
+  BaseChipController* chips = nullptr;
+  ChipBetPanelController* tray = nullptr;
+  SpeedPanelController* speed = nullptr;
+};
+
+TEST(KitTable, AJackpotRoundEndsWithTheMoneyShownEqualToTheBankrollAndNoChipLeft) {
+  testing::TestWorld world;
+  testing::FakeLayers layers;
+  testing::FakeJackpotPanel pot(12'345);
+  KitWidgets kit;
+  world->Scenes().Register("StudPoker", [&kit, &pot](Node& root) {
+    kit.money = &Node::Create(root, "bankroll", engine::LabelVisual{}).AddComponent<UserMoneyPanel>();
+    Node& felt = Node::Create(root, "felt");
+    Node& places = Node::Create(felt, "jackpotPlaces");
+    for (int i = 0; i < 20; ++i) Node::Create(places, "place").SetLocalPosition({i * 40.0F, 200, 0});
+    kit.chips = &felt.AddComponent<BaseChipController>();
+    kit.chips->SetPlayerAnchor(&Node::Create(felt, "player"));
+    kit.chips->SetDealerAnchor(&Node::Create(felt, "dealer"));
+    kit.chips->SetJackpotAnchors(&places, nullptr);
+    Node& row = Node::Create(root, "tray");
+    kit.tray = &row.AddComponent<ChipBetPanelController>();
+    kit.tray->SetChips(row, {5, 25, 100});
+    kit.speed = &Node::Create(root, "speed").AddComponent<SpeedPanelController>(GameType::CARIBEAN_POKER);
+    Node::Create(root, "table")
+        .AddComponent<testing::TinyTable>(testing::TinyTable::Widgets{kit.money, kit.tray, kit.chips, &pot, kit.speed});
+  });
+  world->Scenes().Load("StudPoker");
+  world.Frames(2);
+  auto& table = *dynamic_cast<testing::TinyTable*>(BaseGameScene::Instance());
+  const Money before = UserController::GetInstance().BankRoll();
+  table.PlaceBet(100);
+  world->SetRandom(std::make_unique<testing::StackedRandom>(testing::StackedRandom::Dealing({0, 48})));
+  table.DealButton().Tap();
+  const Money booked = before - 100 - 2 + 200 + 1234;
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), booked);
+  Seconds(world, 1.2);
+  DialogItem* box = nullptr;
+  for (DialogItem* item : DialogManager::GetInstance().Items()) {
+    if (item->IsOpen()) box = item;
+  }
+  ASSERT_NE(box, nullptr);
+  box->OnClickOK();
+  Seconds(world, 1.5);
+  EXPECT_EQ(kit.chips->JackpotChipList().empty(), false) << "two stacks laid out";
+  Seconds(world, 10);
+  EXPECT_EQ(kit.money->Shown(), Utility::ConvertMoneyNormal(booked));
+  EXPECT_EQ(kit.chips->ShownChipCount(), 0U);
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), booked) << "the show moved no chip of the bankroll";
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,214 @@
+// The table kit's chips and panels drawn by the real renderer on a felt between the top bar and
+// the dock, held to the look's floors. With BAIZE_SHOTS set to a folder, each is saved there as
+// a PNG to be looked at beside the reference table.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <cstdlib>
+#include <string>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/money_text.h"
+#include "shell/user_controller.h"
+#include "tablekit/bankroll_setting_panel.h"
+#include "tablekit/bet_spot.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/chip_view.h"
+#include "tablekit/rule_panels.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/sound_setting_panel.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tests/support/look_floors.h"
+#include "tests/support/qt_stage.h"
+
+namespace baize {
+namespace {
+
+using engine::Layer;
+using engine::Node;
+using engine::Vec3;
+
+class TableKitLookTest : public ::testing::Test {
+ protected:
+  TableKitLookTest() : stage({}, false, BAIZE_SOURCE_ASSETS) {
+    stage.World().Scenes().Register("Baccarat", [](Node&) {});
+    stage.World().Scenes().Load("Baccarat");
+    stage.Frames(1);
+    Node::Instantiate(stage.Layer(Layer::Table), "kit/Felt", "felt");
+    Node& bar = Node::Instantiate(stage.Layer(Layer::GameUi), "kit/TopBar", "topBar");
+    bar.SetProperty("title", std::string("Baize"));
+    bar.SetProperty("jackpot", std::string("1,284,550"));
+    Node& dock = Node::Instantiate(stage.Layer(Layer::GameUi), "kit/Dock", "dock");
+    dock.SetProperty("bankroll", std::string("24,675"));
+    bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+    dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+    tray = &dock.AddComponent<ChipBetPanelController>();
+    tray->SetChips(dock.Require("tray"), {5, 25, 100, 500, 1000, 5000, 25000});
+
+    Node& speedNode = Node::Instantiate(stage.Layer(Layer::GameUi), "kit/SpeedMarks", "speed");
+    speedNode.SetLocalPosition({760, 380, 0});
+    speed = &speedNode.AddComponent<SpeedPanelController>(GameType::BACCARAT);
+
+    Node& felt = Node::Create(stage.Layer(Layer::GameUi), "spots");
+    const char* names[] = {"Bonus", "Ante", "Play", "Pair plus"};
+    for (int i = 0; i < 4; ++i) {
+      Node& spot = Node::Instantiate(felt, "kit/BetSpot", names[i]);
+      spot.SetProperty("label", std::string(names[i]));
+      spot.SetLocalPosition({-420.0F + i * 280, -90, 0});
+      spots[i] = &spot;
+    }
+    Node& container = Node::Create(stage.Layer(Layer::GameUi), "chips");
+    player = &Node::Create(container, "player");
+    player->SetLocalPosition({0, -470, 0});
+    dealer = &Node::Create(container, "dealer");
+    dealer->SetLocalPosition({0, 330, 0});
+    Node& places = Node::Create(container, "winPlaces");
+    for (int i = 0; i < 6; ++i) Node::Create(places, "place").SetLocalPosition({-300.0F + i * 120, 150, 0});
+    chips = &container.AddComponent<BaseChipController>();
+    chips->SetPlayerAnchor(player);
+    chips->SetDealerAnchor(dealer);
+    chips->SetJackpotAnchors(&places, dealer);
+    for (int i = 0; i < 4; ++i) bets[i] = std::make_unique<BetSpot>(*chips, *spots[i]);
+    stage.Frames(2);
+    speed->Init();
+    speed->Show();
+    tray->UpdateChipBetAvailStatus(24'675);
+    tray->Chips()[2]->SetSelected(true);
+  }
+
+  void Spot(int i, const Money& total) {
+    bets[i]->Set(total);
+    spots[i]->SetProperty("amount", Utility::ConvertMoneyNormal(total));
+  }
+
+  void Check(const std::string& name, int frames = 60, testing::FloorRules rules = {.fewestGold = 0}) {
+    stage.Frames(frames);
+    // The look's own short animations (a switch sliding) run on the real clock.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    rules.kitScene = false;
+    testing::CheckFloors(stage.Host().Window().contentItem(), rules);
+    if (const char* folder = std::getenv("BAIZE_SHOTS")) {
+      const std::string file = std::string(folder) + "/baize-kit-" + name + ".png";
+      EXPECT_TRUE(stage.Host().Window().grabWindow().save(QString::fromStdString(file))) << file;
+    }
+    EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+  }
+
+  testing::QtStage stage;
+  ChipBetPanelController* tray = nullptr;
+  SpeedPanelController* speed = nullptr;
+  Node* spots[4] = {};
+  std::unique_ptr<BetSpot> bets[4];
+  Node* player = nullptr;
+  Node* dealer = nullptr;
+  BaseChipController* chips = nullptr;
+};
+
+TEST_F(TableKitLookTest, ChipsStacked) {
+  Spot(0, 25);
+  Spot(1, 150);
+  Spot(2, 1'234'567);
+  Check("chips-stacked");
+  EXPECT_EQ(chips->ShownChipCount(), 1U + 3U + 6U);
+}
+
+TEST_F(TableKitLookTest, ChipsInFlight) {
+  Spot(1, 100);
+  bets[1]->Add(25);
+  bets[2]->Add(500);
+  chips->AddChipWin(100, *spots[1], true);
+  Check("chips-in-flight", 12);
+}
+
+TEST_F(TableKitLookTest, ChipsSwept) {
+  Spot(0, 25);
+  Spot(1, 300);
+  Spot(2, 600);
+  stage.Frames(30);
+  chips->StartRoutine(chips->AddChipWinSidebet(100, 25, nullptr));
+  stage.Frames(60);
+  bets[1]->SweepToDealer();
+  bets[2]->SweepToPlayer(true);
+  spots[1]->SetProperty("amount", std::string());
+  spots[2]->SetProperty("amount", std::string());
+  Check("chips-swept", 14);
+}
+
+TEST_F(TableKitLookTest, BankrollPanel) {
+  UserController::GetInstance().BankRoll(24'675);
+  BankrollSettingPanel::GetInstance().Show(true, false);
+  Check("bankroll", 60, {.fewestGold = 1});
+}
+
+TEST_F(TableKitLookTest, SettingsPanel) {
+  Node& node = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/SideBetSettingPanel", "settings");
+  auto& panel = node.AddComponent<BaseSettingShowHintPanel>(std::vector<TableSwitch>{
+      TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowHandRank, TableSwitch::ShowCardAfterFold});
+  stage.Frames(2);
+  panel.Reset();
+  panel.Show();
+  Check("settings", 60, {.fewestGold = 1});
+}
+
+TEST_F(TableKitLookTest, RulesAndSoundPanels) {
+  Node& rules = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/GameRuleIsolate", "rules");
+  auto& view = Node::Create(stage.Layer(Layer::TopUi), "ruleIsolate")
+                   .AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
+  stage.Frames(2);
+  view.ShowRule();
+  Check("rules", 60, {.fewestGold = 1});
+  view.OnClickOK();
+  stage.Frames(60);
+  Node& sound = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/SoundSettingPanel", "sound");
+  auto& panel = sound.AddComponent<SoundSettingPanel>();
+  stage.Frames(10);
+  panel.OnClickShow();
+  Check("sound", 60, {.fewestGold = 1});
+}
+
+}  // namespace
+}  // namespace baize
+
+#include "tablekit/betting_phase_buttons.h"
+#include "tablekit/chip_block_panel.h"
+#include "tablekit/misc_controller.h"
+
+namespace baize {
+namespace {
+
+TEST_F(TableKitLookTest, TableWidgets) {
+  Node& dock = *stage.World().FindNode("dock");
+  Node& actions = dock.Require("actions");
+  Node& clear = Node::Instantiate(actions, "kit/ActionButton", "clearBet");
+  clear.SetProperty("text", std::string("Clear"));
+  Node& ok = Node::Instantiate(actions, "kit/ActionButton", "okAnte");
+  ok.SetProperty("text", std::string("Deal"));
+  ok.SetProperty("gold", true);
+  Node& last = Node::Instantiate(actions, "kit/ActionButton", "lastBet");
+  last.SetProperty("text", std::string("Last bet"));
+  BaseButtonControllerPoker buttons({.clearBet = &clear, .lastBet = &last, .okAnte = &ok});
+  buttons.ShowEntryButton(0, false);
+
+  Spot(1, 150);
+  Node& holder = Node::Create(stage.Layer(Layer::GameUi), "handHolder");
+  holder.SetLocalPosition({-560, 250, 0});
+  Node& win = Node::Instantiate(holder, "kit/Pill", "winText");
+  win.SetProperty("textColor", std::string("#E8C36A"));
+  auto& misc = Node::Create(stage.Layer(Layer::GameUi), "misc")
+                   .AddComponent<BaseMiscController>(BaseMiscController::Parts{.winText = &win}, 0.3F);
+  Node& block = Node::Create(stage.Layer(Layer::GameUi), "chipBlock");
+  block.SetLocalPosition({560, -60, 0});
+  auto& chipBlock = block.AddComponent<ChipBlockPanel>(60.0F);
+  stage.Frames(2);
+  misc.ShowPokerHand(803, true, true);
+  chipBlock.Show(1'130);
+  chips->StartRoutine(chips->AddChipJackPot(PokerJackpotType::RoyalFlush, 600'000));
+  Check("widgets", 100, {.fewestGold = 1});
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,80 @@
+#include "tablekit/table_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/widgets.h"
+#include "shell/game_identity.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_pay_tables.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+// What the player nets staking 1 on every hand, from the number of hands of each category.
+int64_t Net(PayTable table, const std::vector<std::pair<int, int64_t>>& counts, int64_t losers) {
+  int64_t net = -losers;
+  for (const auto& [value, count] : counts) net += count * PayOut(table, value);
+  return net;
+}
+
+TEST(SideBetPayTables, EveryTableNetsWhatItsHouseEdgeSays) {
+  // All 20,358,520 six-card hands, super royal down to trips.
+  const std::vector<std::pair<int, int64_t>> six = {{1900, 4},     {914, 184},    {805, 1656},   {702, 14664},
+                                                    {613, 165984}, {514, 205792}, {414, 361620}, {314, 732160}};
+  const int64_t expectedSix[] = {-1'706'976, -2'890'576, -3'034'576, -2'045'616};
+  for (int t = 0; t < kSixCardTableCount; ++t) EXPECT_EQ(Net(SixCardPayTable(t), six, 18'876'456), expectedSix[t]) << t;
+  // All 22,100 three-card hands.
+  const std::vector<std::pair<int, int64_t>> three = {{914, 4},   {812, 44},   {705, 52},
+                                                      {514, 720}, {413, 1096}, {110, 3744}};
+  const int64_t expectedThree[] = {-1708, -1568, -1452, -968, -928};
+  for (int t = 0; t < kThreeCardTableCount; ++t) {
+    EXPECT_EQ(Net(ThreeCardPayTable(t), three, 16'440), expectedThree[t]) << t;
+  }
+  EXPECT_EQ(PayOut(SixCardPayTable(0), 212), 0) << "two pair pays nothing";
+  EXPECT_EQ(SixCardPayTable(7).data(), SixCardPayTable(kDefaultPayTable).data()) << "a damaged index reads the default";
+}
+
+TEST(TableSettings, KeysJoinTheGamesNameAndAFewGamesHaveTheirOwn) {
+  testing::TestWorld world;
+  const std::string stud(Utility::GetGameNameFromGameType(GameType::CARIBEAN_POKER));
+  EXPECT_EQ(KeyOf(TableSwitch::SixCardBet, GameType::CARIBEAN_POKER).key, stud + "SixCardOption");
+  EXPECT_EQ(SixCardTableKey(GameType::CARIBEAN_POKER), "SixCardPayTable" + stud);
+  EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::MIS_STUD).key, "MisStudThreeCardOption");
+  EXPECT_EQ(KeyOf(TableSwitch::ShowHint, GameType::ULTIMATE_TEXAS_HOLDEM).key, "UltimateTexasHoldemTrainModeOption");
+  EXPECT_EQ(KeyOf(TableSwitch::ShowHandRank, GameType::ULTIMATE_TEXAS_HOLDEM).key, "UltimateTexasHoldemShowHandOption");
+}
+
+TEST(TableSettings, AChosenTableSurvivesARestartAndTheSwitchAndTheTableNeverTouchEachOther) {
+  testing::TestWorld world;
+  const std::vector<TableSwitch> switches = {TableSwitch::ThreeCardBet};
+  engine::Node& node = engine::Node::Create(world->SceneRoot(), "settings");
+  engine::Node::Create(node, "threeCardToggle");
+  for (int i = 0; i < kThreeCardTableCount; ++i) engine::Node::Create(node, "threeCardTable" + std::to_string(i));
+  auto& panel = node.AddComponent<BaseSettingPanel>(switches);
+  std::vector<int> pushed;
+  panel.onThreeCardTable = [&pushed](PayTable table) { pushed.push_back(PayOut(table, 914)); };
+  world.Frames(1);
+  panel.Init();
+  EXPECT_TRUE(panel.EnableThreeCardBet()) << "on by default";
+  node.Find("threeCardTable3")->GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(pushed.back(), 200);
+  node.Find("threeCardToggle")->GetComponent<engine::Toggle>()->Tap();
+  node.Find("threeCardToggle")->GetComponent<engine::Toggle>()->Tap();
+  EXPECT_TRUE(panel.EnableThreeCardBet());
+  EXPECT_EQ(panel.Settings().threeCardTable, 3);
+
+  world.Restart();
+  // Read as a server reads it, without a view. The settings are the current game's.
+  const TableSettings read = TableSettings::Load(GameType::JUBILEE_DRAW, switches);
+  EXPECT_TRUE(read.threeCardBet);
+  EXPECT_EQ(PayOut(read.ThreeCardTable(), 914), 200);
+  // A switch the layout lacks is off.
+  EXPECT_FALSE(TableSettings::Load(GameType::JUBILEE_DRAW, {}).threeCardBet);
+}
+
+}  // namespace
+}  // namespace baize
