@@ -5,8 +5,16 @@ namespace baize {
 namespace {
 
 template <class State>
-engine::Routine PollUntilFinished(std::shared_ptr<const State> state, double pollSeconds) {
-  while (!state->finished) co_await engine::RealSeconds(pollSeconds);
+engine::Routine PollUntilFinished(std::shared_ptr<State> state, double pollSeconds, float timeoutSeconds) {
+  float waited = 0;
+  while (!state->finished) {
+    waited += static_cast<float>(pollSeconds);
+    if (waited > timeoutSeconds) {
+      state->timedOut = true;
+      co_return;
+    }
+    co_await engine::RealSeconds(pollSeconds);
+  }
 }
 
 }  // namespace
@@ -17,12 +25,16 @@ CloudRead::CloudRead(std::vector<std::string> path) {
     state_->finished = true;
     return;
   }
-  cloud->RequestGetData(std::move(path), [state = state_](AnyValue value) {
+  cloud->RequestGetResult(std::move(path), [state = state_](bool succeeded, AnyValue value) {
+    if (state->timedOut) return;  // the reader has given up; a late answer changes nothing
     state->value = std::move(value);
+    state->succeeded = succeeded;
     state->finished = true;
   });
 }
 
-engine::Routine CloudRead::Wait(double pollSeconds) const { return PollUntilFinished<State>(state_, pollSeconds); }
+engine::Routine CloudRead::Wait(double pollSeconds, float timeoutSeconds) const {
+  return PollUntilFinished<State>(state_, pollSeconds, timeoutSeconds);
+}
 
 }  // namespace baize
