@@ -6,6 +6,7 @@
 
 #include <QThread>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 #include "online/cloud_database.h"
@@ -60,5 +61,40 @@ inline std::optional<bool> ExistsNow(CloudDatabase& database, MainThreadQueue& q
   EXPECT_TRUE(DrainUntil(queue, [&] { return answer.has_value(); })) << "no answer to an existence test";
   return answer.value_or(std::nullopt);
 }
+
+// A store in front of another that can fail or never answer: the n-th call fails (counting reads,
+// commits and adds together, from 1), every call fails, or nothing answers at all.
+class FlakyDatabase final : public CloudDatabase {
+ public:
+  explicit FlakyDatabase(std::shared_ptr<CloudDatabase> inner) : inner_(std::move(inner)) {}
+
+  int calls = 0;
+  int failCall = 0;  // 0: none
+  bool failAll = false;
+  bool silent = false;
+
+  void Read(const CloudPath& path, ReadDone done) override {
+    if (Skip()) return silent ? void() : done(DataTransactionResult::FAILED, {});
+    inner_->Read(path, std::move(done));
+  }
+  void Commit(CloudTransaction transaction, CommitDone done) override {
+    if (Skip()) return silent || !done ? void() : done({CommitOutcome::Failed, 0});
+    inner_->Commit(std::move(transaction), std::move(done));
+  }
+  void Add(const CloudPath& path, int64_t amount, WriteDone done) override {
+    if (Skip()) return silent || !done ? void() : done(DataTransactionResult::FAILED);
+    inner_->Add(path, amount, std::move(done));
+  }
+  std::unique_ptr<CloudSubscription> Subscribe(const CloudPath& path, Changed changed) override {
+    return inner_->Subscribe(path, std::move(changed));
+  }
+
+ private:
+  bool Skip() {
+    ++calls;
+    return silent || failAll || calls == failCall;
+  }
+  std::shared_ptr<CloudDatabase> inner_;
+};
 
 }  // namespace baize::testing
