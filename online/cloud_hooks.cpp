@@ -1,5 +1,7 @@
 #include "online/cloud_hooks.h"
 
+#include <QCoreApplication>
+
 #include "online/server_data_manager.h"
 #include "shell/online_hooks.h"
 #include "shell/shell_hooks.h"
@@ -27,12 +29,25 @@ class CloudHooks final : public CloudReader, public CloudWriter, public CloudDat
 
 }  // namespace
 
-void ConnectCloudHooks(engine::World& world) {
+void ConnectCloudHooks(engine::World& world, std::function<void()> woken) {
   CloudHooks& hooks = world.Singleton<CloudHooks>();
   OnlineHooks& online = world.Singleton<OnlineHooks>();
   online.cloudReader = &hooks;
   online.cloudWriter = &hooks;
   world.Singleton<ShellHooks>().cloudData = &hooks;
+  engine::World* owner = &world;
+  CloudDataConnector::MainThread().SetWake([owner, woken = std::move(woken)] {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return;
+    QMetaObject::invokeMethod(
+        app,
+        [owner, woken] {
+          if (!engine::World::HasCurrent() || &engine::World::Current() != owner) return;
+          CloudDataConnector::MainThread().Drain();
+          if (woken) woken();
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 }  // namespace baize
