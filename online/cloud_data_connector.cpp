@@ -102,6 +102,8 @@ void CloudDataConnector::Commit(CloudTransaction transaction, CloudDatabase::Com
     if (done) done({CommitOutcome::Failed, 0});
     return;
   }
+  for (auto& condition : transaction.conditions) condition.path = Full(condition.path);
+  for (auto& write : transaction.writes) write.path = Full(write.path);
   database->Commit(std::move(transaction), std::move(done));
 }
 

@@ -38,6 +38,7 @@ class CloudDataConnector {
   // Subtracts value from the whole number at the node as one atomic step; a missing node stays
   // missing.
   static void ReduceBy(const std::vector<std::string>& listChild, int64_t value);
+  // Paths below the root, as everywhere here.
   static void Commit(CloudTransaction transaction, CloudDatabase::CommitDone done);
   // Reports the node now and at each change for the rest of the run.
   static void RequestSubcribeData(const std::vector<std::string>& listChild, CloudDatabase::Changed callBack);

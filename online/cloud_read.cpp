@@ -1,23 +1,23 @@
 #include "online/cloud_read.h"
 
+#include "online/cloud_data_connector.h"
+
 namespace baize {
 
-namespace {
-
-template <class State>
-engine::Routine PollUntilFinished(std::shared_ptr<State> state, double pollSeconds, float timeoutSeconds) {
+engine::Routine WaitForCloud(std::function<bool()> finished, double pollSeconds, float timeoutSeconds,
+                             std::shared_ptr<bool> timedOut) {
   float waited = 0;
-  while (!state->finished) {
+  while (true) {
+    CloudDataConnector::MainThread().Drain();
+    if (finished()) co_return;
     waited += static_cast<float>(pollSeconds);
     if (waited > timeoutSeconds) {
-      state->timedOut = true;
+      *timedOut = true;
       co_return;
     }
     co_await engine::RealSeconds(pollSeconds);
   }
 }
-
-}  // namespace
 
 CloudRead::CloudRead(std::vector<std::string> path) {
   CloudReader* cloud = OnlineHooks::Get().cloudReader;
@@ -26,7 +26,7 @@ CloudRead::CloudRead(std::vector<std::string> path) {
     return;
   }
   cloud->RequestGetResult(std::move(path), [state = state_](bool succeeded, AnyValue value) {
-    if (state->timedOut) return;  // the reader has given up; a late answer changes nothing
+    if (*state->timedOut) return;  // the reader has given up; a late answer changes nothing
     state->value = std::move(value);
     state->succeeded = succeeded;
     state->finished = true;
@@ -34,7 +34,7 @@ CloudRead::CloudRead(std::vector<std::string> path) {
 }
 
 engine::Routine CloudRead::Wait(double pollSeconds, float timeoutSeconds) const {
-  return PollUntilFinished<State>(state_, pollSeconds, timeoutSeconds);
+  return WaitForCloud([state = state_] { return state->finished; }, pollSeconds, timeoutSeconds, state_->timedOut);
 }
 
 }  // namespace baize
