@@ -171,6 +171,7 @@ class EtcdCloudDatabase::Worker {
   }
 
   const EtcdSettings& Settings() const { return settings_; }
+  bool Stopping() const { return stopping_; }
   QObject& Context() { return context_; }
 
   // Runs on the network thread.
@@ -493,6 +494,7 @@ struct Watch : std::enable_shared_from_this<Watch> {
   }
 
   void Later() {
+    if (!*alive || worker->Stopping()) return;
     auto self = shared_from_this();
     QTimer::singleShot(static_cast<int>(worker->Settings().reconnectSeconds * 1000), &worker->Context(),
                        [self] { self->Start(); });
