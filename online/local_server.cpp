@@ -180,6 +180,26 @@ engine::Routine ClaimEntries(std::string userID, std::vector<MapChange> changes,
   out->code = ErrorCode::Success;
 }
 
+AnyDict SecurityRecord(const std::string& userName, const std::string& hash, const std::string& email) {
+  AnyDict security;
+  security.Set(K::UserName, userName);
+  security.Set(K::PassWord, hash);
+  security.Set(K::Email, email);
+  return security;
+}
+
+AnyDict BasicRecord(const std::string& nickName, int64_t money, int64_t highestMoney, int64_t joinDate,
+                    const std::string& photoID) {
+  AnyDict basic;
+  basic.Set(K::NickName, nickName);
+  basic.Set(K::Money, money);
+  basic.Set(K::HighestMoney, highestMoney);
+  basic.Set(K::LastSeen, joinDate);
+  basic.Set(K::JoinDate, joinDate);
+  basic.Set(K::PhotoID, photoID);
+  return basic;
+}
+
 MapChange Moved(const char* kind, std::optional<std::string> oldText, std::optional<std::string> newText) {
   return {kind, std::move(oldText), std::move(newText), TakenCode(kind)};
 }
@@ -199,6 +219,22 @@ engine::Routine WriteField(std::string userID, const char* record, std::string d
   const bool committed = commit->finished && commit->outcome.result == CommitOutcome::Committed;
   Answer(callback, committed ? ErrorCode::Success : ErrorCode::NotConnected,
          committed ? AnyValue(userID) : AnyValue("No data"));
+}
+
+// A field that a map also holds (nickname, e-mail): the field and both map entries in one commit.
+engine::Routine MoveMappedField(std::string userID, const char* record, const char* field, std::string newText,
+                                std::string oldText, Callback callback) {
+  auto current = std::make_shared<UserDataModel>();
+  auto code = std::make_shared<ErrorCode>(ErrorCode::NotConnected);
+  co_await ReadRecord(userID, record, current, code);
+  if (*code != ErrorCode::Success) co_return Answer(callback, *code);
+  CloudTransaction base;
+  CloudPath path = Record(userID, record);
+  path.push_back(field);
+  base.writes.push_back({path, newText});
+  auto maps = std::make_shared<MapOutcome>();
+  co_await ClaimEntries(userID, {Moved(field, std::move(oldText), std::move(newText))}, std::move(base), maps);
+  Answer(callback, maps->code, maps->code == ErrorCode::Success ? AnyValue(userID) : AnyValue("No data"));
 }
 
 }  // namespace
@@ -233,17 +269,8 @@ engine::Routine LocalServer::CreateUserWithUserNamePassword(std::string userName
   auto hash = PasswordHash::Hash(std::move(password));
   co_await PasswordHash::Wait(hash);
   if (!hash->ok) co_return Answer(callback, ErrorCode::NotConnected);
-  AnyDict security;
-  security.Set(K::UserName, userName);
-  security.Set(K::PassWord, hash->result);
-  security.Set(K::Email, email);
-  AnyDict basic;
-  basic.Set(K::NickName, nickName);
-  basic.Set(K::Money, WholeChips(money));
-  basic.Set(K::HighestMoney, WholeChips(highestMoney));
-  basic.Set(K::LastSeen, joinDate);
-  basic.Set(K::JoinDate, joinDate);
-  basic.Set(K::PhotoID, photoID);
+  const AnyDict security = SecurityRecord(userName, hash->result, email);
+  const AnyDict basic = BasicRecord(nickName, WholeChips(money), WholeChips(highestMoney), joinDate, photoID);
 
   for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
     auto count = std::make_shared<ReadOutcome>();
@@ -290,20 +317,9 @@ engine::Routine LocalServer::ChangeUserData(std::string userID, std::string user
   auto hash = PasswordHash::Hash(std::move(password));
   co_await PasswordHash::Wait(hash);
   if (!hash->ok) co_return Answer(callback, ErrorCode::NotConnected);
-  AnyDict security;
-  security.Set(K::UserName, userName);
-  security.Set(K::PassWord, hash->result);
-  security.Set(K::Email, email);
-  AnyDict basic;
-  basic.Set(K::NickName, nickName);
-  basic.Set(K::Money, money);
-  basic.Set(K::HighestMoney, highestMoney);
-  basic.Set(K::LastSeen, joinDate);
-  basic.Set(K::JoinDate, joinDate);
-  basic.Set(K::PhotoID, photoID);
   CloudTransaction base;
-  base.writes.push_back({Record(userID, K::Security), security});
-  base.writes.push_back({Record(userID, K::Basic), basic});
+  base.writes.push_back({Record(userID, K::Security), SecurityRecord(userName, hash->result, email)});
+  base.writes.push_back({Record(userID, K::Basic), BasicRecord(nickName, money, highestMoney, joinDate, photoID)});
   auto maps = std::make_shared<MapOutcome>();
   co_await ClaimEntries(userID,
                         {Moved(K::Email, current->email, email), Moved(K::UserName, current->userName, userName),
@@ -356,15 +372,8 @@ engine::Routine LocalServer::SetLastSeen(std::string userID, int64_t ticks, Call
 
 engine::Routine LocalServer::SetNickName(std::string userID, std::string newNickName, std::string oldNickName,
                                          Callback callback) {
-  auto current = std::make_shared<UserDataModel>();
-  auto code = std::make_shared<ErrorCode>(ErrorCode::NotConnected);
-  co_await ReadRecord(userID, K::Basic, current, code);
-  if (*code != ErrorCode::Success) co_return Answer(callback, *code);
-  CloudTransaction base;
-  base.writes.push_back({{K::User, K::Info, userID, K::Basic, K::NickName}, newNickName});
-  auto maps = std::make_shared<MapOutcome>();
-  co_await ClaimEntries(userID, {Moved(K::NickName, oldNickName, newNickName)}, std::move(base), maps);
-  Answer(callback, maps->code, maps->code == ErrorCode::Success ? AnyValue(userID) : AnyValue("No data"));
+  co_await MoveMappedField(std::move(userID), K::Basic, K::NickName, std::move(newNickName), std::move(oldNickName),
+                           std::move(callback));
 }
 
 engine::Routine LocalServer::SetPassword(std::string userID, std::string newPassword, std::string oldPassword,
@@ -380,15 +389,8 @@ engine::Routine LocalServer::SetPassword(std::string userID, std::string newPass
 }
 
 engine::Routine LocalServer::SetEmail(std::string userID, std::string newMail, std::string oldMail, Callback callback) {
-  auto current = std::make_shared<UserDataModel>();
-  auto code = std::make_shared<ErrorCode>(ErrorCode::NotConnected);
-  co_await ReadRecord(userID, K::Security, current, code);
-  if (*code != ErrorCode::Success) co_return Answer(callback, *code);
-  CloudTransaction base;
-  base.writes.push_back({{K::User, K::Info, userID, K::Security, K::Email}, newMail});
-  auto maps = std::make_shared<MapOutcome>();
-  co_await ClaimEntries(userID, {Moved(K::Email, oldMail, newMail)}, std::move(base), maps);
-  Answer(callback, maps->code, maps->code == ErrorCode::Success ? AnyValue(userID) : AnyValue("No data"));
+  co_await MoveMappedField(std::move(userID), K::Security, K::Email, std::move(newMail), std::move(oldMail),
+                           std::move(callback));
 }
 
 }  // namespace baize

@@ -50,11 +50,20 @@ class EtcdServer {
     Stop();
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
+    std::filesystem::remove(dir_.string() + ".log", ignored);
   }
   EtcdServer(const EtcdServer&) = delete;
   EtcdServer& operator=(const EtcdServer&) = delete;
 
-  std::string Address() const { return "http://127.0.0.1:" + std::to_string(clientPort_); }
+  std::string Address() const { return scheme_ + "://127.0.0.1:" + std::to_string(clientPort_); }
+  const std::filesystem::path& Folder() const { return dir_; }
+
+  // Clients speak TLS with this certificate and key from the next start on.
+  void UseTls(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+    scheme_ = "https";
+    extra_ = {"--cert-file", QString::fromStdString(certificate.string()), "--key-file",
+              QString::fromStdString(key.string())};
+  }
 
   // Starts on the same port and data as before; true once it takes connections.
   bool Start() {
@@ -62,10 +71,22 @@ class EtcdServer {
     const QString peer = QStringLiteral("http://127.0.0.1:%1").arg(peerPort_);
     process_.setProcessChannelMode(QProcess::MergedChannels);
     process_.setStandardOutputFile(QString::fromStdString((dir_.string() + ".log")), QIODevice::Append);
-    process_.start(QString::fromStdString(Binary()),
-                   {"--name", "test", "--data-dir", QString::fromStdString(dir_.string()), "--listen-client-urls",
-                    client, "--advertise-client-urls", client, "--listen-peer-urls", peer,
-                    "--initial-advertise-peer-urls", peer, "--initial-cluster", "test=" + peer});
+    QStringList arguments = {"--name",
+                             "test",
+                             "--data-dir",
+                             QString::fromStdString(dir_.string()),
+                             "--listen-client-urls",
+                             client,
+                             "--advertise-client-urls",
+                             client,
+                             "--listen-peer-urls",
+                             peer,
+                             "--initial-advertise-peer-urls",
+                             peer,
+                             "--initial-cluster",
+                             "test=" + peer};
+    arguments += extra_;
+    process_.start(QString::fromStdString(Binary()), arguments);
     if (!process_.waitForStarted(5000)) return false;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (std::chrono::steady_clock::now() < until) {
@@ -86,6 +107,8 @@ class EtcdServer {
  private:
   int clientPort_;
   int peerPort_;
+  std::string scheme_ = "http";
+  QStringList extra_;
   std::filesystem::path dir_;
   QProcess process_;
 };
