@@ -26,7 +26,7 @@ enum class DataTransactionResult { SUCCESS = 0, FAILED = 1 };
 struct CloudTransaction {
   struct Condition {
     CloudPath path;
-    AnyValue equals;  // the node must hold this value; none means the node must be missing
+    AnyValue equals;  // the node must hold this single value (no list or dictionary); none: be missing
   };
   struct Write {
     CloudPath path;

@@ -224,6 +224,11 @@ TEST_F(Accounts, ChangesClaimOnlyFreeEntriesAndReleaseOnlyTheirOwn) {
               return LocalServer::ChangeUserData("UID-1000077", "x", "pw", "x", "x", 1, 1, "1", 1, done);
             }).errorCode,
             ErrorCode::UserNotExist);
+  // An id not made by the count names no account, and nothing is written for it.
+  const AnyValue kept = Tree();
+  EXPECT_EQ(Run([](auto done) { return LocalServer::SetMoney("../Count", 5, done); }).errorCode,
+            ErrorCode::UserNotExist);
+  EXPECT_EQ(Tree(), kept);
   flaky_->failAll = true;
   EXPECT_EQ(Run(change("ann", "a@new", "annie")).errorCode, ErrorCode::NotConnected);
   flaky_->failAll = false;
