@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install-deps.sh
+# The cloud tests start their own etcd; without it they say why and skip.
+BAIZE_ETCD="$(tools/etcd-for-tests.sh)" || BAIZE_ETCD=""
+export BAIZE_ETCD
 
 echo "== formatting"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')

@@ -14,6 +14,7 @@
 #include "engine/qt/qt_platform.h"
 #include "engine/qt/termination_signal.h"
 #include "engine/world.h"
+#include "online/cloud_hooks.h"
 
 namespace {
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
   app::RegisterAppScenes(world);
 
   engine::QtHost host(world);
+  // The cloud's answers arrive between frames; the host then steps what they started.
+  ConnectCloudHooks(world, [&host] { host.Wake(); });
   // SIGTERM quits like closing the window: the scene goes first, the final save last.
   engine::TerminationSignal termination([] { QGuiApplication::quit(); });
   QObject::connect(&qt, &QGuiApplication::aboutToQuit, &qt, [&world] { world.Quit(); });

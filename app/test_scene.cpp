@@ -6,6 +6,7 @@
 #include "engine/image_codec.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "online/create_user_panel_controller.h"
 #include "shell/image_files.h"
 #include "shell/online_hooks.h"
 #include "shell/player_pref_key.h"
@@ -44,6 +45,7 @@ void TestScene::Awake() {
   on("cards", [this] { OnTestButtonClick1(); });
   on("omaha", [this] { StartRoutine(TestOmahaHand()); });
   on("trim", [this] { DoTrimImage(); });
+  on("account", [] { CreateUserPanelController::Open(); });
   userMoneyPanel_ = &view.Require("moneyPanel").AddComponent<MoneyRunAnimation>();
   for (int slot = 0; slot < 5; ++slot) listCardTest_.push_back(view.Require("card" + std::to_string(slot)).GetRef());
 }

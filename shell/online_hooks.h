@@ -21,6 +21,10 @@ class CloudReader {
   // Reads the value at the path of child names below the database root and answers once, on the
   // main thread: the value, or none when the read failed or found nothing.
   virtual void RequestGetData(std::vector<std::string> path, std::function<void(AnyValue)> done) = 0;
+  // The same, telling a failed read (false) from a missing node (true, with none).
+  virtual void RequestGetResult(std::vector<std::string> path, std::function<void(bool, AnyValue)> done) {
+    RequestGetData(std::move(path), [done = std::move(done)](AnyValue value) { done(true, std::move(value)); });
+  }
 };
 
 class CloudWriter {

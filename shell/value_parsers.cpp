@@ -7,6 +7,58 @@
 #include <optional>
 #include <string_view>
 
+namespace baize {
+
+AnyDict::AnyDict() = default;
+AnyDict::AnyDict(const AnyDict&) = default;
+AnyDict::AnyDict(AnyDict&&) noexcept = default;
+AnyDict& AnyDict::operator=(const AnyDict&) = default;
+AnyDict& AnyDict::operator=(AnyDict&&) noexcept = default;
+AnyDict::~AnyDict() = default;
+size_t AnyDict::Size() const { return entries_.size(); }
+bool AnyDict::Empty() const { return entries_.empty(); }
+
+const AnyValue* AnyDict::Find(std::string_view key) const {
+  for (const auto& entry : entries_) {
+    if (entry.first == key) return &entry.second;
+  }
+  return nullptr;
+}
+
+AnyValue* AnyDict::Find(std::string_view key) {
+  return const_cast<AnyValue*>(static_cast<const AnyDict*>(this)->Find(key));
+}
+
+void AnyDict::Set(std::string key, AnyValue value) {
+  if (AnyValue* existing = Find(key)) {
+    *existing = std::move(value);
+    return;
+  }
+  entries_.emplace_back(std::move(key), std::move(value));
+}
+
+bool AnyDict::Erase(std::string_view key) {
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    if (it->first == key) {
+      entries_.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+// The same keys with the same values, in any order: two stores may list keys differently.
+bool operator==(const AnyDict& a, const AnyDict& b) {
+  if (a.Size() != b.Size()) return false;
+  for (const auto& [key, value] : a.entries_) {
+    const AnyValue* other = b.Find(key);
+    if (other == nullptr || !(*other == value)) return false;
+  }
+  return true;
+}
+
+}  // namespace baize
+
 namespace baize::Utility {
 
 namespace {
@@ -22,8 +74,10 @@ std::optional<std::string> TextForm(const AnyValue& value) {
       return std::string(text, result.ptr);
     }
     std::optional<std::string> operator()(const std::string& s) const { return s; }
+    std::optional<std::string> operator()(const AnyList&) const { return std::nullopt; }
+    std::optional<std::string> operator()(const AnyDict&) const { return std::nullopt; }
   };
-  return std::visit(Visitor{}, value);
+  return std::visit(Visitor{}, value.Base());
 }
 
 std::optional<int64_t> WholeNumber(const AnyValue& value) {

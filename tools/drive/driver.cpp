@@ -21,6 +21,7 @@
 #include "engine/rich_text.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "online/cloud_hooks.h"
 #include "shell/my_scene_manager.h"
 #include "tools/drive/pointer.h"
 
@@ -91,6 +92,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
     return;
   }
   world_->Bus().AddListener<>(kRoundEnded, [this] { ++rounds_; }, true);
+  ConnectCloudHooks(*world_);
   if (options_.games) {
     app::RegisterAppScenes(*world_, *options_.games);
   } else {

@@ -1,6 +1,6 @@
 // The developers' test scene: one slate button per trial, five card places and the last line
 // said, and the money counter the money trial runs. Named parts: ads, jackpot, parse, money,
-// unaffected, affected, cards, omaha, trim, card0 to card4, moneyPanel, said.
+// unaffected, affected, cards, omaha, trim, account, card0 to card4, moneyPanel, said.
 import QtQuick
 import Baize
 import kit
@@ -23,7 +23,7 @@ Item {
     Grid {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 120
-        columns: 3
+        columns: 4
         spacing: Theme.gapM
         ActionButton { objectName: "ads"; width: 440; fontSize: Theme.textM + 2; text: "Show ads" }
         ActionButton { objectName: "jackpot"; width: 440; fontSize: Theme.textM + 2; text: "Push jackpot" }
@@ -34,6 +34,7 @@ Item {
         ActionButton { objectName: "affected"; width: 440; fontSize: Theme.textM + 2; text: "Money as text" }
         ActionButton { objectName: "cards"; width: 440; fontSize: Theme.textM + 2; text: "Show cards" }
         ActionButton { objectName: "trim"; width: 440; fontSize: Theme.textM + 2; text: "Trim images" }
+        ActionButton { objectName: "account"; width: 440; fontSize: Theme.textM + 2; text: "Create account" }
     }
 
     Row {
