@@ -28,6 +28,15 @@ CloudSettings CloudSettings::Load(const std::filesystem::path& dataDir) {
   while (!settings.server.address.empty() && settings.server.address.back() == '/') settings.server.address.pop_back();
   settings.server.user = text_of("user");
   settings.server.password = text_of("password");
+  // As with other password files, one that others may read is not trusted with the secret.
+  const auto others = std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+  std::error_code ignored;
+  const auto perms = std::filesystem::status(dataDir / kFileName, ignored).permissions();
+  if (!settings.server.password.empty() && (perms & others) != std::filesystem::perms::none) {
+    settings.server.password.clear();
+    settings.error =
+        std::string(kFileName) + " holds a password but others may read it (chmod 600); signing in without it";
+  }
   settings.server.caFile = text_of("caFile");
   const bool known = settings.server.address.empty() || settings.server.address.starts_with("http://") ||
                      settings.server.address.starts_with("https://");
