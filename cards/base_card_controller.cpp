@@ -10,40 +10,32 @@
 namespace baize {
 
 void BaseCardController::Start() {
-  listCard_.clear();
+  pool_.Clear();
   speed_ = 1;
 }
 
 void BaseCardController::SetSpeed(float speed) {
   speed_ = speed;
-  for (SpriteCard* card : listCard_) card->SetSpeed(speed);
+  for (SpriteCard* card : pool_.Cards()) card->SetSpeed(speed);
 }
 
 SpriteCard& BaseCardController::GetCard() {
-  for (SpriteCard* card : listCard_) {
-    if (card->GetNode().ActiveInHierarchy()) continue;
-    card->GetNode().SetActive(true);
+  if (SpriteCard* card = pool_.TakeFree()) {
     card->SetCardBack();
     // At once: a card freed mid-fade must not come out of the pool still framed.
     card->DoNormalEffect(false);
     return *card;
   }
-  SpriteCard& card = SpriteCard::Create(GetNode(), "card" + std::to_string(listCard_.size()));
+  SpriteCard& card = pool_.Keep(SpriteCard::Create(GetNode(), "card" + std::to_string(pool_.Cards().size())));
   card.GetNode().SetLocalScale(cardScale);
   card.SetCardBack();
   card.DoNormalEffect(false);
   card.SetSpeed(speed_);
-  listCard_.push_back(&card);
   return card;
 }
 
 void BaseCardController::MakeCardReady(SpriteCard& card, int id) {
-  card.SetID(id);
-  engine::Node& node = card.GetNode();
-  node.SetLocalPosition(holePos.position);
-  node.SetLocalEulerAngles(startRotation);
-  node.SetLocalScale(cardScale);
-  node.SetActive(true);
+  cards::MakeReadyAt(card, id, holePos.position, startRotation, cardScale);
 }
 
 void BaseCardController::MoveAllCardToPot() { StartRoutine(AnimMoveAllCardToPot(), "sweep"); }
@@ -53,7 +45,9 @@ void BaseCardController::SweepOne(SpriteCard& card, int i) {
   engine::Node& node = card.GetNode();
   node.SetAsLastSibling();  // later cards lie on top
   const engine::Vec3 pile = trapPos.position;
-  engine::tween::MoveTo(node, {pile.x, pile.y + kSweepRise * static_cast<float>(i), pile.z}, speed_ * timeCardMove)
+  engine::tween::MoveTo(node,
+                        {pile.x, pile.y + cards::CardPool<SpriteCard>::kSweepRise * static_cast<float>(i), pile.z},
+                        speed_ * timeCardMove)
       .OnComplete([ref = node.GetRef(), &card]() {
         if (!ref) return;
         card.SetCardBack();
@@ -62,16 +56,8 @@ void BaseCardController::SweepOne(SpriteCard& card, int i) {
 }
 
 engine::Routine BaseCardController::AnimMoveAllCardToPot() {
-  int i = 0;
-  // The pool may grow while the sweep waits; walk it by index.
-  for (size_t at = 0; at < listCard_.size(); ++at) {
-    SpriteCard& card = *listCard_[at];
-    if (!card.GetNode().ActiveInHierarchy()) continue;
-    SweepOne(card, i++);
-    co_await engine::Seconds(speed_ * timeCardMove * 0.5F);
-  }
-  co_await engine::Seconds(speed_ * 0.25F);
-  for (SpriteCard* card : listCard_) card->GetNode().SetActive(false);
+  co_await pool_.Sweep(
+      true, [this](SpriteCard& card, int i) { SweepOne(card, i); }, speed_ * timeCardMove * 0.5F, speed_ * 0.25F);
 }
 
 engine::Routine BaseCardController::MoveListCardToPot(std::vector<SpriteCard*> listCard) {
@@ -109,7 +95,7 @@ std::vector<CardPlace> BaseCardController::FanOut(int count, engine::Vec3 centre
 }
 
 void BaseCardController::ResetHightLight() {
-  for (SpriteCard* card : listCard_) card->DoNormalEffect(true);
+  for (SpriteCard* card : pool_.Cards()) card->DoNormalEffect(true);
 }
 
 }  // namespace baize

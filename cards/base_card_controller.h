@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "cards/card_pool.h"
 #include "cards/sprite_card.h"
 #include "engine/component.h"
 #include "engine/routine.h"
@@ -15,7 +16,6 @@ namespace baize {
 class BaseCardController : public engine::Component {
  public:
   static constexpr float kTimeCardMove = 0.35F;  // one card move at speed 1
-  static constexpr float kSweepRise = 0.2F;      // each swept card lies this much higher
 
   void Start() override;
 
@@ -38,7 +38,7 @@ class BaseCardController : public engine::Component {
   void ShowCardAtIndex(int index);
   void ResetHightLight();
 
-  const std::vector<SpriteCard*>& Pool() const { return listCard_; }
+  const std::vector<SpriteCard*>& Pool() const { return pool_.Cards(); }
 
   // Places for a fanned hand of count cards around centre: spacing apart, each turned
   // degreesPerCard more than the last (clockwise to the right) and dropped along the arc, so the
@@ -67,7 +67,7 @@ class BaseCardController : public engine::Component {
   float speed_ = 1;
 
  private:
-  std::vector<SpriteCard*> listCard_;
+  cards::CardPool<SpriteCard> pool_;
 };
 
 }  // namespace baize

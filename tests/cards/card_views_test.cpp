@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/base_card_2d_controller.h"
 #include "cards/base_card_controller_poker.h"
+#include "cards/card_2d.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/cards_sprite_holder.h"
 #include "cards/sprite_card.h"
@@ -24,7 +26,7 @@ namespace {
 using engine::Node;
 using testing::C;
 
-const std::string& SpriteOf(const SpriteCard& card) {
+const std::string& SpriteOf(const CardView& card) {
   return std::get<engine::SpriteVisual>(card.Face().GetVisual()).path;
 }
 
@@ -135,6 +137,9 @@ TEST(SpriteCard, EveryBackTheChooserOffersHasItsSpriteAndAnUnknownNameShowsTheSt
   SpriteCard& card = SpriteCard::Create(root);
   card.SetID(3);
   EXPECT_EQ(SpriteOf(card), "cardBack/cardBack_3") << "the chosen back after a restart";
+  Card2D& canvasCard = Card2D::Create(root);
+  canvasCard.SetID(3);
+  EXPECT_EQ(SpriteOf(canvasCard), "cardBack/cardBack_3") << "on both kinds of card";
   UserController::GetInstance().CustomCardBackName("no such back");
   card.SetCardBack();
   EXPECT_EQ(SpriteOf(card), standard);
@@ -195,6 +200,81 @@ TEST(BaseCardControllerPoker, AThreeCardResultLightsOnlyTheCardsThatMakeIt) {
         std::count_if(three.begin(), three.end(), [](const SpriteCard* k) { return k->FrameMyUser().ActiveSelf(); }),
         c.lit);
   }
+}
+
+struct Canvas {
+  Canvas() : controller(Node::Create(world->SceneRoot(), "canvasCards").AddComponent<BaseCard2DController>()) {
+    controller.trapPos.position = {500, 100, 0};
+    world.Frames(1);
+    start = world->GetClock().GameTime();
+  }
+  void Until(double seconds) {
+    while (world->GetClock().GameTime() + 1e-9 < start + seconds) world.Frames(1);
+  }
+  testing::TestWorld world;
+  BaseCard2DController& controller;
+  double start = 0;
+};
+
+TEST(Card2D, FlipsOnItsOwnFactorAndFoldsInFixedTime) {
+  for (const float factor : {1.0F, 0.0F}) {
+    SCOPED_TRACE(factor);
+    Canvas canvas;
+    Card2D& card = canvas.controller.GetCard();
+    canvas.controller.MakeCardReady(card, C(11, 'd'));
+    card.SetSpeedFlipCard(factor);
+    canvas.start = canvas.world->GetClock().GameTime();
+    card.AnimFlipCard(true);
+    canvas.Until(0.2);
+    EXPECT_TRUE(card.IsCardBack());
+    canvas.Until(0.25);
+    EXPECT_FALSE(card.IsCardBack()) << "face up 0.2275 s in; a zero factor runs at 1";
+    EXPECT_EQ(card.SpeedFlipCard(), 1.0F);
+  }
+  Canvas canvas;
+  Card2D& card = canvas.controller.GetCard();
+  canvas.controller.MakeCardReady(card, C(4, 's'));
+  card.ShowNoAnim();
+  canvas.controller.SetSpeed(0.25F);
+  bool folded = false;
+  card.FoldCard([&] { folded = true; });
+  canvas.Until(0.4);
+  EXPECT_FALSE(folded) << "the speed setting does not hurry a fold";
+  canvas.Until(0.5);
+  EXPECT_TRUE(folded);
+  EXPECT_TRUE(card.IsCardBack());
+  EXPECT_NEAR(card.GetNode().LocalEulerAngles().y, 0, 1e-3);
+
+  card.SetID(999);
+  EXPECT_EQ(card.Suit(), CardSuit::Hearts);
+  EXPECT_EQ(card.RankNumber(), 4) << "keeps the last rank number";
+  Card2D& fresh = Card2D::Create(canvas.controller.GetNode());
+  fresh.SetTimeShowCard(0);
+  fresh.SetTimeFlipCard(0);
+  EXPECT_EQ(fresh.TimeFlipCard(), 0.5F);
+  fresh.SetTimeShowCard(0.3F);
+  fresh.SetTimeFlipCard(0);
+  EXPECT_EQ(fresh.TimeFlipCard(), 0.3F);
+}
+
+TEST(BaseCard2DController, SweepsThePoolLinearlyAndHidesItHalfASecondAfterTheLastLeaves) {
+  Canvas canvas;
+  std::vector<Card2D*> dealt;
+  for (int i = 0; i < 3; ++i) {
+    Card2D& card = canvas.controller.GetCard();
+    canvas.controller.MakeCardReady(card, i);
+    dealt.push_back(&card);
+  }
+  canvas.controller.SetSpeed(0.5F);
+  canvas.start = canvas.world->GetClock().GameTime();
+  canvas.controller.MoveAllCardToPot();
+  canvas.Until(1.2);
+  EXPECT_TRUE(dealt[2]->GetNode().ActiveSelf());
+  EXPECT_NEAR(dealt[2]->GetNode().LocalPosition().y, 100.4, 1e-3) << "three cards, 0.2 apart";
+  EXPECT_NEAR(dealt[1]->GetNode().LocalPosition().y, 100.2, 1e-3);
+  canvas.Until(1.25 + 4.0 / 60);
+  for (const Card2D* card : dealt) EXPECT_FALSE(card->GetNode().ActiveSelf());
+  EXPECT_EQ(&canvas.controller.GetCard(), dealt[0]);
 }
 
 }  // namespace
