@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,21 @@ TEST(SpriteCard, TurnsOverInTwoHalvesAndShowsItsFaceEdgeOn) {
   EXPECT_EQ(card.Face().Tint(), SpriteCard::kWhite);
   table.Seconds(0.3);
   EXPECT_NEAR(card.GetNode().LocalEulerAngles().y, 0, 1e-3);
+
+  // A fanned card keeps its tilt through the turn.
+  SpriteCard& tilted = table.Deal(C(3, 'c'));
+  tilted.GetNode().SetLocalEulerAngles({0, 0, -8});
+  tilted.AnimFlipCard(0);
+  table.Seconds(0.6);
+  EXPECT_NEAR(std::remainder(tilted.GetNode().LocalEulerAngles().z + 8, 360.0F), 0, 1e-3);
+  EXPECT_FALSE(tilted.IsCardBack());
+
+  // A highlight right after a fading reset stays: the fade's late end does not hide it.
+  tilted.DoNormalEffect(true);
+  tilted.DoHightLightEffect(false);
+  table.Seconds(1);
+  EXPECT_TRUE(tilted.FrameEnemy().ActiveSelf());
+  EXPECT_FLOAT_EQ(tilted.FrameEnemy().Alpha(), 1);
 
   SpriteCard& empty = table.Deal(kEmptyCardSlot);
   empty.ShowNoAnim();
