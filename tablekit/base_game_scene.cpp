@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/card_search.h"
 #include "engine/world.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
@@ -237,9 +239,9 @@ engine::Routine BaseGameScene::AnimWinJackpotPoker(PokerJackpotWin win) {
 engine::Routine BaseGameScene::ShowCanHaveHigherHandPanel(std::vector<int> listCard, std::vector<int> listCardLeft,
                                                           BaseGameServer* server) {
   const TableKitHooks& hooks = TableKitHooks::Get();
-  if (hooks.hands == nullptr || hooks.higherHand == nullptr || server == nullptr) co_return;
-  hooks.hands->SortHandRank(listCard);
-  if (!hooks.hands->CanHaveHigherRankThanStraight(listCard)) co_return;
+  if (hooks.higherHand == nullptr || server == nullptr) co_return;
+  CardHandRanker::SortHandRank(listCard, true);
+  if (!CardUtils::CanHaveHigherRankThanStraight(listCard)) co_return;
   HigherHands higherHands;
   co_await server->GetHaveHigherRankThanStraight(listCard, listCardLeft,
                                                  [&higherHands](const HigherHands& found) { higherHands = found; });

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "cards/card_search.h"
 #include "engine/routine.h"
 #include "shell/money.h"
-#include "tablekit/hand_evaluator.h"
 #include "tablekit/jackpot_types.h"
 
 namespace baize::engine {

@@ -1,14 +1,13 @@
-// TableKitHooks: what the bases of the tables ask of the layers that connect to them: the card
-// rankers, analytics, the ad order, the rate prompt, the start notices of app/, and the
-// table kit's bankroll-option and higher-hand panels. app/ connects each at start-up; a hook left
-// empty does the neutral thing: nothing is logged, shown or offered.
+// TableKitHooks: what the bases of the tables ask of the layers that connect to them: analytics, the ad order, the rate
+// prompt, the start notices of app/, and the table kit's bankroll-option and higher-hand panels. app/ connects each at
+// start-up; a hook left empty does the neutral thing: nothing is logged, shown or offered.
 #pragma once
 
 #include <vector>
 
+#include "cards/card_search.h"
 #include "engine/routine.h"
 #include "shell/money.h"
-#include "tablekit/hand_evaluator.h"
 #include "tablekit/jackpot_types.h"
 
 namespace baize {
@@ -68,7 +67,6 @@ class HigherHandOffer {
 };
 
 struct TableKitHooks {
-  const HandEvaluator* hands = nullptr;
   TableAnalytics* analytics = nullptr;
   AdSettings* ads = nullptr;
   RatePrompt* rate = nullptr;

@@ -68,46 +68,41 @@ TEST(BaseGameServer, TheTestCardForcesEveryDrawOnlyForRankIndexesUpTo49) {
 TEST(BaseGameServer, TheHigherHandAnalysisListsFlushesThenTheFullHouseThenFourOfAKindOverFiveFrames) {
   struct Case {
     const char* name;
-    HigherHands flushes;
-    std::vector<std::pair<int, Cards>> fullHouse;
-    Cards fourOfKind;
+    Cards hand;
+    Cards left;
+    int value;
     HigherHands expected;
   };
-  // A hand of two pairs, kings and fives, with no four cards of a suit: the cards left of both
-  // paired ranks fill the house, and no card makes four of a kind.
   const Case cases[] = {
+      // Kings and fives with no four cards of a suit: the cards left of both paired ranks, the
+      // lower rank first, fill the house, and no card makes four of a kind.
       {"two pairs",
-       {},
-       {{13, {49, 50}}, {5, {17}}},
-       {},
-       {{PokerHandType::FullHouse, {49, 50, 17}}, {PokerHandType::FourOfKind, {}}}},
+       {48, 51, 16, 19, 30},
+       {49, 50, 17, 3, 7, 22},
+       213,
+       {{PokerHandType::FullHouse, {17, 49, 50}}, {PokerHandType::FourOfKind, {}}}},
+      // Four hearts and three sevens: the hearts left, then the last seven twice.
       {"four hearts and trips",
-       {{PokerHandType::FlushHeart, {3, 7}}},
-       {},
-       {22},
-       {{PokerHandType::FlushHeart, {3, 7}}, {PokerHandType::FourOfKind, {22}}}},
+       {27, 24, 26, 51, 35, 7},
+       {3, 11, 25, 50},
+       307,
+       {{PokerHandType::FlushHeart, {3, 11}}, {PokerHandType::FullHouse, {25}}, {PokerHandType::FourOfKind, {25}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::TestWorld world;
-    testing::FakeLayers layers;
-    testing::ScriptedRankers& rankers = layers.hands;
-    rankers.flushes = c.flushes;
-    rankers.fullHouse = c.fullHouse;
-    rankers.fourOfKind = c.fourOfKind;
     BaseGameServer server(*world);
     auto& owner = engine::Node::Create(world->SceneRoot(), "table").AddComponent<engine::Component>();
     std::vector<HigherHands> answers;
     owner.StartRoutine(server.GetHaveHigherRankThanStraight(
-        {48, 16, 51, 19, 30}, {49, 50, 17, 3, 7, 22}, [&](const HigherHands& found) { answers.push_back(found); }));
+        c.hand, c.left, [&](const HigherHands& found) { answers.push_back(found); }));
     world.Frames(3);
     EXPECT_TRUE(answers.empty());
     world.Frames(1);
     ASSERT_EQ(answers.size(), 1U);
     EXPECT_EQ(answers[0], c.expected);
     EXPECT_EQ(server.ListCurrentHigherHand(), c.expected);
-    EXPECT_EQ(server.CurrentHand(), 212);
-    EXPECT_EQ(rankers.searched, (Cards{51, 48, 30, 19, 16}));
+    EXPECT_EQ(server.CurrentHand(), c.value);
 
     server.ResetStartGame();
     EXPECT_TRUE(server.ListCurrentHigherHand().empty());

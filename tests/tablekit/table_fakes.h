@@ -152,32 +152,6 @@ struct FakeBankrollOffer final : BankrollOptionOffer {
   int shown = 0;
 };
 
-// Answers what it is told to; notes the cards the searches were given.
-struct ScriptedRankers final : HandEvaluator {
-  int CalculateHandRankFromListCardID(std::span<const int> /*cards*/) const override { return 212; }
-  void SortHandRank(std::vector<int>& cards) const override { std::sort(cards.begin(), cards.end(), std::greater<>()); }
-  bool CanHaveHigherRankThanStraight(std::span<const int> /*cards*/) const override { return canBeatStraight; }
-  bool CanHaveHigherFlush(std::span<const int> /*cards*/) const override { return !flushes.empty(); }
-  HigherHands GetListHigherFlush(std::span<const int> cards, std::span<const int> /*left*/) const override {
-    searched.assign(cards.begin(), cards.end());
-    return flushes;
-  }
-  std::vector<std::pair<int, std::vector<int>>> GetListHigherFullHouse(std::span<const int> cards,
-                                                                       std::span<const int> /*left*/) const override {
-    searched.assign(cards.begin(), cards.end());
-    return fullHouse;
-  }
-  std::vector<int> GetListHigherFourOfKind(std::span<const int> /*cards*/,
-                                           std::span<const int> /*left*/) const override {
-    return fourOfKind;
-  }
-  HigherHands flushes;
-  std::vector<std::pair<int, std::vector<int>>> fullHouse;
-  std::vector<int> fourOfKind;
-  bool canBeatStraight = true;
-  mutable std::vector<int> searched;
-};
-
 struct FakeHigherHandOffer final : HigherHandOffer {
   engine::Routine SetInfo(HigherHands higherHands, Money winMoney, Money loseMoney, std::vector<int> hand,
                           std::vector<int> cardsLeft) override {
@@ -203,7 +177,6 @@ struct FakeLayers {
     hooks.rate = &rate;
     hooks.notices = &notices;
     hooks.bankrollOption = &bankrollOffer;
-    hooks.hands = &hands;
     hooks.higherHand = &higherHand;
   }
   ~FakeLayers() { TableKitHooks::Get() = {}; }
@@ -216,7 +189,6 @@ struct FakeLayers {
   FakeRate rate;
   FakeNotices notices;
   FakeBankrollOffer bankrollOffer;
-  ScriptedRankers hands;
   FakeHigherHandOffer higherHand;
 };
 

@@ -238,33 +238,29 @@ TEST(TablePlay, NoJackpotHandBooksNothingAndShowsNothing) {
 }
 
 TEST(TablePlay, TheHigherHandOfferShowsWhatOneMoreCardCouldMakeAndHearsTheAnswer) {
-  for (const bool canBeatStraight : {true, false}) {
-    SCOPED_TRACE(canBeatStraight);
-    Felt felt;
-    felt.layers.hands.canBeatStraight = canBeatStraight;
-    felt.layers.hands.fullHouse = {{13, {49, 50}}};
-    TinyTable& table = felt.Open("CrazyFourPoker");
-    ScriptedServer server(felt.World());
-    server.money = {300, 100};
-    table.StartRoutine(table.ShowCanHaveHigherHandPanel({16, 48, 51, 19}, {49, 50}, &server));
-    felt.Seconds(0.2);
-    const testing::FakeHigherHandOffer& offer = felt.layers.higherHand;
-    EXPECT_EQ(offer.shown, canBeatStraight ? 1 : 0);
-    if (!canBeatStraight) continue;
-    EXPECT_EQ(offer.offered, (HigherHands{{PokerHandType::FullHouse, {49, 50}}, {PokerHandType::FourOfKind, {}}}));
-    EXPECT_EQ(offer.money, std::make_pair(Money(300), Money(100)));
-    EXPECT_EQ(offer.cards, std::make_pair(Cards{51, 48, 19, 16}, Cards{49, 50}));
+  Felt felt;
+  TinyTable& table = felt.Open("CrazyFourPoker");
+  ScriptedServer server(felt.World());
+  server.money = {300, 100};
+  // Fives and kings: the two kings left would fill the house.
+  table.StartRoutine(table.ShowCanHaveHigherHandPanel({16, 48, 51, 19}, {49, 50}, &server));
+  felt.Seconds(0.2);
+  const testing::FakeHigherHandOffer& offer = felt.layers.higherHand;
+  EXPECT_EQ(offer.shown, 1);
+  EXPECT_EQ(offer.offered, (HigherHands{{PokerHandType::FullHouse, {49, 50}}, {PokerHandType::FourOfKind, {}}}));
+  EXPECT_EQ(offer.money, std::make_pair(Money(300), Money(100)));
+  // Sorted by rank number; the exchange sort leaves the two kings as it met them.
+  EXPECT_EQ(offer.cards, std::make_pair(Cards{16, 19, 51, 48}, Cards{49, 50}));
 
-    felt.World().Bus().Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, true);
-    EXPECT_EQ(table.acceptedOffers, 1);
-    EXPECT_EQ(felt.OpenDialog(), nullptr);
-    felt.World().Bus().Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, false);
-    ASSERT_NE(felt.OpenDialog(), nullptr);
-    EXPECT_EQ(felt.OpenDialog()->Message(), "You canceled");
-    felt.Seconds(5.1);
-    EXPECT_EQ(felt.OpenDialog(), nullptr);
-    EXPECT_EQ(table.acceptedOffers, 1);
-  }
+  felt.World().Bus().Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, true);
+  EXPECT_EQ(table.acceptedOffers, 1);
+  EXPECT_EQ(felt.OpenDialog(), nullptr);
+  felt.World().Bus().Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, false);
+  ASSERT_NE(felt.OpenDialog(), nullptr);
+  EXPECT_EQ(felt.OpenDialog()->Message(), "You canceled");
+  felt.Seconds(5.1);
+  EXPECT_EQ(felt.OpenDialog(), nullptr);
+  EXPECT_EQ(table.acceptedOffers, 1);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// ThreeCardPokerHandRanker: the three-card scale, where a straight beats a flush and there is no
+// two pair, full house or four of a kind. The suited A-K-Q is 914 and A-2-3 the lowest straight.
+// Equal values are settled by the hand comparer like five-card ones.
+#pragma once
+
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/rank_masks.h"
+
+namespace baize {
+
+namespace ThreeCardHandRank {
+inline constexpr int ROYAL_FLUSH_RANK = 900;
+inline constexpr int STRAIGHT_FLUSH_RANK = 800;
+inline constexpr int THREE_OF_KIND_RANK = 700;
+inline constexpr int STRAIGHT_RANK = 500;
+inline constexpr int FLUSH_RANK = 400;
+inline constexpr int ONE_PAIR_RANK = 100;
+inline constexpr int HIGH_CARD_RANK = 0;
+}  // namespace ThreeCardHandRank
+
+namespace cards {
+int ScoreThreeCardScale(const RankMasks& masks);
+}
+
+namespace ThreeCardPokerHandRanker {
+
+// Sets the hand's value on the three-card scale and returns it; the cards keep their order.
+CardHand& CalculateHandRank(CardHand& originHand);
+// The cards to light: the highest card, the pair, the three of a kind, else every card.
+std::vector<Card> GetHighestCards(const std::vector<Card>& handCards, const CardHand& rank);
+
+}  // namespace ThreeCardPokerHandRanker
+
+}  // namespace baize

@@ -1,0 +1,62 @@
+// The speed of hand evaluation: the best five of seven random cards, by the mask evaluator and
+// by the plain best-of-21-subsets evaluator of the tests, on the same hands.
+#include "tools/bench/cards_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+#include "cards/card_hand_ranker.h"
+#include "tests/cards/plain_ranker.h"
+
+namespace {
+
+using Hand = std::array<int, 7>;
+
+const std::vector<Hand>& RandomHands() {
+  static const std::vector<Hand> hands = [] {
+    std::mt19937_64 random(2026);
+    std::vector<Hand> dealt(1 << 16);
+    for (Hand& hand : dealt) {
+      std::array<int, 52> deck;
+      for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
+      for (int i = 0; i < 7; ++i) {
+        std::swap(deck[static_cast<size_t>(i)],
+                  deck[static_cast<size_t>(i) + random() % (52 - static_cast<size_t>(i))]);
+        hand[static_cast<size_t>(i)] = deck[static_cast<size_t>(i)];
+      }
+    }
+    return dealt;
+  }();
+  return hands;
+}
+
+void BestOfSeven(benchmark::State& state) {
+  const std::vector<Hand>& hands = RandomHands();
+  size_t at = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(baize::CardHandRanker::BestValue(hands[at]));
+    at = (at + 1) & (hands.size() - 1);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+void BestOfSevenPlain(benchmark::State& state) {
+  const std::vector<Hand>& hands = RandomHands();
+  size_t at = 0;
+  for (auto _ : state) {
+    const Hand& hand = hands[at];
+    benchmark::DoNotOptimize(baize::testing::PlainBestValue(std::vector<int>(hand.begin(), hand.end())));
+    at = (at + 1) & (hands.size() - 1);
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+}  // namespace
+
+void RegisterCardsBenchmarks() {
+  benchmark::RegisterBenchmark("cards/best_of_seven", BestOfSeven);
+  benchmark::RegisterBenchmark("cards/best_of_seven_plain", BestOfSevenPlain);
+}

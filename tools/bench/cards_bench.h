@@ -1,0 +1,4 @@
+// The hand evaluation benchmarks of baize-bench.
+#pragma once
+
+void RegisterCardsBenchmarks();
