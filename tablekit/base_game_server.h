@@ -11,7 +11,7 @@
 #include "engine/routine.h"
 #include "shell/money.h"
 #include "tablekit/hand_evaluator.h"
-#include "tablekit/jackpot_types.h"
+#include "shell/jackpot_types.h"
 
 namespace baize::engine {
 class World;

@@ -5,7 +5,7 @@
 
 #include "engine/routine.h"
 #include "shell/money.h"
-#include "tablekit/jackpot_types.h"
+#include "shell/jackpot_types.h"
 
 namespace baize {
 

@@ -26,6 +26,7 @@ Item {
         columns: 4
         spacing: Theme.gapM
         ActionButton { objectName: "ads"; width: 440; fontSize: Theme.textM + 2; text: "Show ads" }
+        ActionButton { objectName: "video"; width: 440; fontSize: Theme.textM + 2; text: "Reward video" }
         ActionButton { objectName: "jackpot"; width: 440; fontSize: Theme.textM + 2; text: "Push jackpot" }
         ActionButton { objectName: "parse"; width: 440; fontSize: Theme.textM + 2; text: "Test parsing" }
         ActionButton { objectName: "omaha"; width: 440; fontSize: Theme.textM + 2; text: "Omaha wait" }

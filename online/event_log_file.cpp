@@ -1,0 +1,72 @@
+#include "online/event_log_file.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "engine/world.h"
+#include "shell/app_clock.h"
+
+namespace baize {
+
+namespace {
+
+// A JSON string: quotes, backslashes and control characters escaped; other bytes as they are.
+void AppendQuoted(std::string& out, std::string_view text) {
+  out += '"';
+  for (const char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  out += '"';
+}
+
+}  // namespace
+
+EventLogFile::EventLogFile(std::filesystem::path file, uintmax_t limitBytes)
+    : file_(std::move(file)), limitBytes_(limitBytes) {}
+
+std::filesystem::path EventLogFile::OlderFile() const {
+  std::filesystem::path older = file_;
+  older += ".1";
+  return older;
+}
+
+std::string EventLogFile::Line(int64_t ticks, std::string_view event, std::string_view parameter,
+                               std::string_view value) {
+  std::string line = "{\"time\":" + std::to_string(ticks) + ",\"event\":";
+  AppendQuoted(line, event);
+  line += ",\"parameter\":";
+  AppendQuoted(line, parameter);
+  line += ",\"value\":";
+  AppendQuoted(line, value);
+  line += '}';
+  return line;
+}
+
+void EventLogFile::LogEvent(std::string_view event, std::string_view parameter, std::string_view value) {
+  const std::string line = Line(Utility::VietnamNowTicks(), event, parameter, value) + '\n';
+  std::error_code error;
+  std::filesystem::create_directories(file_.parent_path(), error);
+  const uintmax_t size = std::filesystem::exists(file_, error) ? std::filesystem::file_size(file_, error) : 0;
+  if (!error && size > 0 && size + line.size() > limitBytes_) std::filesystem::rename(file_, OlderFile(), error);
+  std::ofstream out(file_, std::ios::binary | std::ios::app);
+  out << line;
+  // Analytics never stops play: a full disk costs the event and a warning.
+  if (!out) engine::World::Current().GetLog().Warning("analytics event not written: " + file_.string());
+}
+
+}  // namespace baize
