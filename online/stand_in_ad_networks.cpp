@@ -13,6 +13,10 @@ namespace {
 
 engine::World& World() { return engine::World::Current(); }
 
+struct OpenAdView {
+  engine::Ref<AdStandInView> view;
+};
+
 struct MobileNetworkState {
   std::string appId;
 };
@@ -52,6 +56,7 @@ AdStandInView& AdStandInView::Open(std::string_view title, bool isVideo, std::fu
   node.SetProperty("video", isVideo);
   auto& view = node.AddComponent<AdStandInView>();
   view.done_ = std::move(done);
+  World().Singleton<OpenAdView>().view = engine::MakeRef(view);
   using Utility::PartKind;
   engine::Node& finish = Utility::TemplatePart(node, "confirm", PartKind::Button);
   finish.SetActive(isVideo);
@@ -63,6 +68,8 @@ AdStandInView& AdStandInView::Open(std::string_view title, bool isVideo, std::fu
   Utility::ShowOverlay(node);
   return view;
 }
+
+AdStandInView* AdStandInView::Current() { return World().Singleton<OpenAdView>().view.get(); }
 
 void AdStandInView::Close(AdShowResult result) {
   if (!done_) return;  // a second tap while it fades

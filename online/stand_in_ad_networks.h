@@ -25,6 +25,8 @@ class AdStandInView final : public engine::Component {
 
   // Opens the view over everything; done hears how it was closed.
   static AdStandInView& Open(std::string_view title, bool isVideo, std::function<void(AdShowResult)> done);
+  // The view open now, if any.
+  static AdStandInView* Current();
   void OnClickFinish() { Close(AdShowResult::Finished); }
   void OnClickSkip() { Close(AdShowResult::Skipped); }
 
