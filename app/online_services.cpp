@@ -47,7 +47,6 @@ class OpenSceneAdNetworks final : public AdNetworks, public AdSettings {
 struct OnlineServices {
   OpenSceneAdNetworks ads;
   RatePanelPrompt rate;
-  std::unique_ptr<WebImageDownloader> images;
 };
 
 template <class T, class U>
@@ -67,11 +66,7 @@ void ConnectOnlineServices(engine::World& world) {
   ConnectIfEmpty(tables.analytics, &analytics);
   ConnectIfEmpty(tables.ads, &services.ads);
   ConnectIfEmpty(tables.rate, &services.rate);
-  UiHooks& ui = world.Singleton<UiHooks>();
-  if (ui.images == nullptr) {
-    services.images = std::make_unique<WebImageDownloader>(world.Options().dataDir / "image-cache");
-    ui.images = services.images.get();
-  }
+  ConnectIfEmpty(world.Singleton<UiHooks>().images, &WebImageDownloader::GetInstance());
   engine::Node& checker = engine::Node::Create(world.PersistentRoot(), "networkChecker");
   checker.AddComponent<NetworkChecker>(kNetworkProbeAddress, kNetworkProbeTimeOut, kNetworkProbeInterval);
 }

@@ -22,7 +22,18 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 bool IsBundled(std::string_view url) { return url.starts_with(WebImageDownloader::kBundlePrefix); }
 
+struct SharedDownloader {
+  std::unique_ptr<WebImageDownloader> downloader;
+};
+
 }  // namespace
+
+WebImageDownloader& WebImageDownloader::GetInstance() {
+  engine::World& world = engine::World::Current();
+  std::unique_ptr<WebImageDownloader>& made = world.Singleton<SharedDownloader>().downloader;
+  if (!made) made = std::make_unique<WebImageDownloader>(world.Options().dataDir / "image-cache");
+  return *made;
+}
 
 WebImageDownloader::WebImageDownloader(std::filesystem::path cacheDir, double timeOutSeconds)
     : cacheDir_(std::move(cacheDir)), timeOutSeconds_(timeOutSeconds) {}

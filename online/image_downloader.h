@@ -1,5 +1,5 @@
 // WebImageDownloader: the one fetcher of pictures, for avatars and the promoted games' icons.
-// It takes web links (http, https) and bundled pictures ("bundle:" and a path in the assets),
+// It takes web links (http, https) and bundled pictures ("bundled:" and a path in the assets),
 // nothing else. Web pictures are kept in a disk cache in the data folder, each under the digest
 // of its link, so no link can name a file; only a whole picture is kept, never a failure.
 #pragma once
@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "online/cloud_seed.h"
 #include "shell/ui_hooks.h"
 
 namespace baize {
@@ -18,7 +19,10 @@ namespace baize {
 class WebImageDownloader final : public ImageDownloader {
  public:
   static constexpr double kTimeOutSeconds = 10;
-  static constexpr std::string_view kBundlePrefix = "bundle:";
+  static constexpr std::string_view kBundlePrefix = kBundledPicture;
+
+  // The one of this world, caching in the data folder's "image-cache".
+  static WebImageDownloader& GetInstance();
 
   // cacheDir: where fetched pictures are kept.
   explicit WebImageDownloader(std::filesystem::path cacheDir, double timeOutSeconds = kTimeOutSeconds);

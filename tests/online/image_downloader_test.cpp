@@ -94,14 +94,14 @@ TEST_F(WebPictures, NoLinkNamesAFileOutsideTheCache) {
 }
 
 TEST_F(WebPictures, OnlyWebLinksAndBundledPicturesAreTaken) {
-  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "/etc/hostname", "bundle:../../etc/hostname",
-                          "bundle:avatars/none", ""}) {
+  for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/a.png", "/etc/hostname",
+                          "bundled:../../etc/hostname", "bundled:avatars/none", ""}) {
     const Answer answer = Fetch(url);
     EXPECT_NE(answer.error, "") << url;
     EXPECT_EQ(answer.bytes, "") << url;
     EXPECT_EQ(downloader.LocalFile(url), std::nullopt) << url;
   }
-  const Answer bundled = Fetch("bundle:avatars/avatar_0");
+  const Answer bundled = Fetch("bundled:avatars/avatar_0.png");
   EXPECT_EQ(bundled.error, "");
   EXPECT_TRUE(engine::DecodeImage(bundled.bytes).has_value());
   EXPECT_EQ(CachedFiles(), 0U) << "bundled pictures are read where they are";
