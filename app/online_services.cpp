@@ -67,6 +67,8 @@ void ConnectOnlineServices(engine::World& world) {
   ConnectIfEmpty(tables.ads, &services.ads);
   ConnectIfEmpty(tables.rate, &services.rate);
   ConnectIfEmpty(world.Singleton<UiHooks>().images, &WebImageDownloader::GetInstance());
+  // The collection's ad identifiers, until an edition's start scene chooses its own.
+  if (online.ads == &services.ads) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   engine::Node& checker = engine::Node::Create(world.PersistentRoot(), "networkChecker");
   checker.AddComponent<NetworkChecker>(kNetworkProbeAddress, kNetworkProbeTimeOut, kNetworkProbeInterval);
 }
