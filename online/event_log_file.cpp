@@ -1,40 +1,13 @@
 #include "online/event_log_file.h"
 
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 
 #include "engine/world.h"
+#include "online/cloud_json.h"
 #include "shell/app_clock.h"
 
 namespace baize {
-
-namespace {
-
-// A JSON string: quotes, backslashes and control characters escaped; other bytes as they are.
-void AppendQuoted(std::string& out, std::string_view text) {
-  out += '"';
-  for (const char c : text) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  out += '"';
-}
-
-}  // namespace
 
 EventLogFile::EventLogFile(std::filesystem::path file, uintmax_t limitBytes)
     : file_(std::move(file)), limitBytes_(limitBytes) {}
@@ -47,14 +20,12 @@ std::filesystem::path EventLogFile::OlderFile() const {
 
 std::string EventLogFile::Line(int64_t ticks, std::string_view event, std::string_view parameter,
                                std::string_view value) {
-  std::string line = "{\"time\":" + std::to_string(ticks) + ",\"event\":";
-  AppendQuoted(line, event);
-  line += ",\"parameter\":";
-  AppendQuoted(line, parameter);
-  line += ",\"value\":";
-  AppendQuoted(line, value);
-  line += '}';
-  return line;
+  AnyDict line;
+  line.Set("time", ticks);
+  line.Set("event", std::string(event));
+  line.Set("parameter", std::string(parameter));
+  line.Set("value", std::string(value));
+  return CloudJson::Write(line);
 }
 
 void EventLogFile::LogEvent(std::string_view event, std::string_view parameter, std::string_view value) {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "shell/jackpot_types.h"
 #include "shell/money.h"
 #include "tablekit/hand_evaluator.h"
-#include "shell/jackpot_types.h"
 
 namespace baize::engine {
 class World;
