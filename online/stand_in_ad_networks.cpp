@@ -72,14 +72,15 @@ AdStandInView& AdStandInView::Open(std::string_view title, bool isVideo, std::fu
 AdStandInView* AdStandInView::Current() { return World().Singleton<OpenAdView>().view.get(); }
 
 void AdStandInView::Close(AdShowResult result) {
-  if (!done_) return;  // a second tap while it fades
+  if (closing_) return;  // a second tap while it fades
+  closing_ = true;
   auto done = std::move(done_);
   done_ = nullptr;
   engine::NodeRef node = GetNode().GetRef();
   Utility::HideOverlay(GetNode(), [node] {
     if (engine::Node* gone = node.get()) gone->Destroy();
   });
-  done(result);
+  if (done) done(result);
 }
 
 void StandInMobileNetwork::Initialize(std::string_view appId) {

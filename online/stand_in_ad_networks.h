@@ -33,6 +33,7 @@ class AdStandInView final : public engine::Component {
  private:
   void Close(AdShowResult result);
   std::function<void(AdShowResult)> done_;
+  bool closing_ = false;
 };
 
 // Real seconds from a load request to a loaded ad.

@@ -192,6 +192,11 @@ TEST_F(Ads, TheMobileNetworkWaitsOutTheRunsFirstSecondsAndReloadsOnceForFailedSh
   At(21, [&] { mobile.ShowInterstitialAds(); });
   EXPECT_EQ(mobile.CountShowFail(), 0);
   EXPECT_FALSE(mobile.IsInterstitialAdsAvailable()) << "spent; the next one is loading";
+  AdStandInView* view = AdStandInView::Current();
+  ASSERT_NE(view, nullptr);
+  view->GetNode().Require("cancel").GetComponent<engine::Button>()->Tap();
+  world.Frames(60);
+  EXPECT_EQ(AdStandInView::Current(), nullptr) << "closed";
 }
 
 TEST_F(Ads, IdentifiersFollowTheGameForTheMobileNetworkOnly) {
