@@ -10,6 +10,8 @@
 #include "online/rate_panel.h"
 #include "shell/online_hooks.h"
 #include "shell/ui_hooks.h"
+#include "stats/stat_controller.h"
+#include "stats/stat_hooks.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
@@ -44,8 +46,15 @@ class OpenSceneAdNetworks final : public AdNetworks, public AdSettings {
   }
 };
 
+// The statistics count the rounds that space interstitials.
+class StatRounds final : public RoundTotal {
+ public:
+  int GetTotalRound(GameType gameType) const override { return StatController::GetTotalRound(gameType); }
+};
+
 struct OnlineServices {
   OpenSceneAdNetworks ads;
+  StatRounds rounds;
   RatePanelPrompt rate;
 };
 
@@ -67,6 +76,12 @@ void ConnectOnlineServices(engine::World& world) {
   ConnectIfEmpty(tables.ads, &services.ads);
   ConnectIfEmpty(tables.rate, &services.rate);
   ConnectIfEmpty(world.Singleton<UiHooks>().images, &WebImageDownloader::GetInstance());
+  AdsManager::SetRoundTotal(&services.rounds);
+  StatHooks& stats = world.Singleton<StatHooks>();
+  if (!stats.logStatPanel)
+    stats.logStatPanel = [](std::string_view page) { AnalManager::GetInstance().LogStatPanel(page); };
+  if (!stats.forceShowAds) stats.forceShowAds = [] { OpenSceneAds().SetForceShowAds(); };
+  if (!stats.forceShowRatePrompt) stats.forceShowRatePrompt = [] { RatePanel::ForceShow(); };
   // The collection's ad identifiers, until an edition's start scene chooses its own.
   if (online.ads == &services.ads) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   engine::Node& checker = engine::Node::Create(world.PersistentRoot(), "networkChecker");

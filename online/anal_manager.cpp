@@ -138,11 +138,10 @@ void AnalManager::LogJackPotWin(BlackjackJackPot type) {
   Log("BlackjackJackPot", JackpotParameter(), NameAt(kBlackjackJackpotNames, static_cast<int>(type)));
 }
 
-void AnalManager::LogOpenStatPanel() { Log(kStatPanel, "Open", ""); }
-void AnalManager::LogOpenStatPanel(GameType gameType) {
-  Log(kStatPanel, Utility::GetGameNameFromGameType(gameType), "");
-}
-void AnalManager::LogOpenStatPanelPage(StatPage page) { Log(kStatPanel, PageWord(page), ""); }
+void AnalManager::LogStatPanel(std::string_view parameter) { Log(kStatPanel, parameter, ""); }
+void AnalManager::LogOpenStatPanel() { LogStatPanel("Open"); }
+void AnalManager::LogOpenStatPanel(GameType gameType) { LogStatPanel(Utility::GetGameNameFromGameType(gameType)); }
+void AnalManager::LogOpenStatPanelPage(StatPage page) { LogStatPanel(PageWord(page)); }
 void AnalManager::LogShowRatePanel() { Log(kRatePanel, "Show", ""); }
 void AnalManager::LogClickRatePanel() { Log(kRatePanel, "Click", ""); }
 void AnalManager::LogClickRefuseRatePanel() { Log(kRatePanel, "Cancel", ""); }

@@ -62,6 +62,8 @@ class AnalManager final : public AnalyticsLog, public TableAnalytics {
   void LogOpenStatPanel();
   void LogOpenStatPanel(GameType gameType);
   void LogOpenStatPanelPage(StatPage page);
+  // The statistics panel's event with its parameter: "Open", a page's word or a game's name.
+  void LogStatPanel(std::string_view parameter);
   void LogShowRatePanel();
   void LogClickRatePanel();
   void LogClickRefuseRatePanel();
