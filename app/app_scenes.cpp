@@ -2,6 +2,7 @@
 
 #include "app/entry_scene.h"
 #include "app/game_menu_scene.h"
+#include "app/online_services.h"
 #include "app/table_menus.h"
 #include "app/test_scene.h"
 #include "engine/world.h"
@@ -14,6 +15,7 @@ void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
   SetGames(games);
   StatController::ConnectSaver(world);
   ConnectStats(world);
+  ConnectOnlineServices(world);
   RegisterEntryScene(world);
   RegisterGameMenuScene(world);
   RegisterTestScene(world);
@@ -22,6 +24,7 @@ void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
     world.Scenes().Register(std::string(Utility::GetGameSceneNameFromGameType(game.type)), [build](engine::Node& root) {
       if (build) build(root);
       AddTableMenus(root);
+      AddOnlineServices(root);
     });
   }
 }

@@ -37,6 +37,7 @@ void TestScene::Awake() {
     if (auto* button = view.Require(name).GetComponent<engine::Button>()) button->AddOnClick(std::move(action));
   };
   on("ads", [this] { OnShowAdsButtonClick(); });
+  on("video", [this] { OnRewardedVideoButtonClick(); });
   on("jackpot", [this] { StartRoutine(PushMoneyJackpot()); });
   on("parse", [this] { TestParseLong(); });
   on("money", [this] { OnTestButtonClick(); });
@@ -76,6 +77,20 @@ void TestScene::OnShowAdsButtonClick() {
     Say("load interstitial ads");
     ads->LoadInterstitialAds();
   }
+}
+
+// The stand-in video can be watched or skipped, so that a reward can be tried here.
+void TestScene::OnRewardedVideoButtonClick() {
+  AdNetworks* ads = OnlineHooks::Get().ads;
+  if (ads == nullptr) {
+    Say("no ad network in this build");
+    return;
+  }
+  engine::NodeRef self = GetNode().GetRef();
+  const bool shown = ads->ShowRewardedVideo([this, self](bool watched) {
+    if (self) Say(watched ? "video watched: reward granted" : "video skipped: no reward");
+  });
+  if (!shown) Say("video loading: tap again");
 }
 
 engine::Routine TestScene::PushMoneyJackpot() {

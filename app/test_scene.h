@@ -23,6 +23,7 @@ inline constexpr const char* kTestScene = "TestScene";
 class TestScene : public engine::Component {
  public:
   void OnShowAdsButtonClick();
+  void OnRewardedVideoButtonClick();
   engine::Routine PushMoneyJackpot();
   // Runs the money counter to the next amount, then moves that amount 123 up or down at random.
   void OnTestButtonClick();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "shell/game_type.h"
+#include "shell/jackpot_types.h"
 #include "shell/value_parsers.h"
 
 namespace baize {
@@ -52,6 +53,37 @@ class AdNetworks {
   virtual bool CanShowInterstitial() const = 0;
   virtual void ForceShowInterstitialAds() = 0;
   virtual void LoadInterstitialAds() = 0;
+  // A rewarded video, if one is ready: watched hears whether it was seen to the end. Returns
+  // false, and starts one loading, when none is ready yet.
+  virtual bool ShowRewardedVideo(std::function<void(bool)> watched) = 0;
+};
+
+// What the tables ask of the online layer: session and jackpot events, the cloud's ad settings
+// and the rate prompt.
+class TableAnalytics {
+ public:
+  virtual ~TableAnalytics() = default;
+  virtual void LogSessionStart() = 0;
+  virtual void LogSessionEnd() = 0;
+  virtual void LogJackPotWin(PokerJackpotType type) = 0;
+};
+
+// The ad orchestration's settings that the cloud configuration changes.
+class AdSettings {
+ public:
+  enum class AdProvider : int { NONE = 0, VIDEO_NETWORK = 1, SPARE_NETWORK = 2, AUTO = 3, MOBILE_NETWORK = 4 };
+  virtual ~AdSettings() = default;
+  // Moves the provider to the front of those tried.
+  virtual void SetAdsPriority(AdProvider provider) = 0;
+  virtual void ConfigAdReward(int adRewardType, int interval) = 0;
+};
+
+class RatePrompt {
+ public:
+  virtual ~RatePrompt() = default;
+  virtual void IncreaseCounter() = 0;
+  // Shows the prompt if its rule allows.
+  virtual void RequestShow() = 0;
 };
 
 struct OnlineHooks {

@@ -10,8 +10,8 @@
 
 #include "cards/card_search.h"
 #include "engine/routine.h"
+#include "shell/jackpot_types.h"
 #include "shell/money.h"
-#include "tablekit/jackpot_types.h"
 
 namespace baize::engine {
 class World;

@@ -20,9 +20,9 @@
 #include "engine/math.h"
 #include "engine/tween.h"
 #include "shell/base_ui_controller.h"
+#include "shell/jackpot_types.h"
 #include "shell/money.h"
 #include "tablekit/chip_stack.h"
-#include "tablekit/jackpot_types.h"
 #include "tablekit/table_widgets.h"
 
 namespace baize {

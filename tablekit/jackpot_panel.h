@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tablekit/jackpot_types.h"
+#include "shell/jackpot_types.h"
 
 namespace baize {
 

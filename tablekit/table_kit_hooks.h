@@ -8,35 +8,9 @@
 #include "cards/card_search.h"
 #include "engine/routine.h"
 #include "shell/money.h"
-#include "tablekit/jackpot_types.h"
+#include "shell/online_hooks.h"
 
 namespace baize {
-
-class TableAnalytics {
- public:
-  virtual ~TableAnalytics() = default;
-  virtual void LogSessionStart() = 0;
-  virtual void LogSessionEnd() = 0;
-  virtual void LogJackPotWin(PokerJackpotType type) = 0;
-};
-
-// The ad orchestration's settings that the cloud configuration changes.
-class AdSettings {
- public:
-  enum class AdProvider : int { NONE = 0, VIDEO_NETWORK = 1, SPARE_NETWORK = 2, AUTO = 3, MOBILE_NETWORK = 4 };
-  virtual ~AdSettings() = default;
-  // Moves the provider to the front of those tried.
-  virtual void SetAdsPriority(AdProvider provider) = 0;
-  virtual void ConfigAdReward(int adRewardType, int interval) = 0;
-};
-
-class RatePrompt {
- public:
-  virtual ~RatePrompt() = default;
-  virtual void IncreaseCounter() = 0;
-  // Shows the prompt if its rule allows.
-  virtual void RequestShow() = 0;
-};
 
 // What app/ shows at a table's start: change logs and the single-game edition's list of games.
 class TableNotices {

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/routine.h"
+#include "shell/jackpot_types.h"
 #include "shell/money.h"
-#include "tablekit/jackpot_types.h"
 
 namespace baize {
 

@@ -1,5 +1,6 @@
 // The online layer as a test scripts it: cloud values by path ("Config/ConfigVersion"),
-// answered at once, and a record of every read, analytics event and ad choice.
+// answered at once, and a record of every read, analytics event and ad choice. Pictures fail
+// to download at once, as offline.
 #pragma once
 
 #include <map>
@@ -9,11 +10,12 @@
 #include "engine/world.h"
 #include "online/cloud_read.h"
 #include "shell/online_hooks.h"
+#include "shell/ui_hooks.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::testing {
 
-class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetworks {
+class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetworks, public ImageDownloader {
  public:
   // Connects itself to the hooks of that world.
   explicit FakeOnline(engine::World& world) {
@@ -21,6 +23,7 @@ class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetwo
     hooks.cloudReader = this;
     hooks.analytics = this;
     hooks.ads = this;
+    world.Singleton<UiHooks>().images = this;
   }
 
   // A value to read; a path without one reads as a failure.
@@ -57,6 +60,11 @@ class FakeOnline final : public CloudReader, public AnalyticsLog, public AdNetwo
   bool CanShowInterstitial() const override { return false; }
   void ForceShowInterstitialAds() override {}
   void LoadInterstitialAds() override {}
+  bool ShowRewardedVideo(std::function<void(bool)> /*watched*/) override { return false; }
+
+  void Download(const std::string& /*url*/, std::function<void(std::string, std::string)> done) override {
+    done({}, "offline");
+  }
 
   std::map<std::string, AnyValue> values;
   std::vector<std::string> reads;

@@ -25,16 +25,17 @@ Item {
         y: 120
         columns: 4
         spacing: Theme.gapM
-        ActionButton { objectName: "ads"; width: 440; fontSize: Theme.textM + 2; text: "Show ads" }
-        ActionButton { objectName: "jackpot"; width: 440; fontSize: Theme.textM + 2; text: "Push jackpot" }
-        ActionButton { objectName: "parse"; width: 440; fontSize: Theme.textM + 2; text: "Test parsing" }
-        ActionButton { objectName: "omaha"; width: 440; fontSize: Theme.textM + 2; text: "Omaha wait" }
-        ActionButton { objectName: "money"; width: 440; fontSize: Theme.textM + 2; text: "Run money" }
-        ActionButton { objectName: "unaffected"; width: 440; fontSize: Theme.textM + 2; text: "Money as number" }
-        ActionButton { objectName: "affected"; width: 440; fontSize: Theme.textM + 2; text: "Money as text" }
-        ActionButton { objectName: "cards"; width: 440; fontSize: Theme.textM + 2; text: "Show cards" }
-        ActionButton { objectName: "trim"; width: 440; fontSize: Theme.textM + 2; text: "Trim images" }
-        ActionButton { objectName: "account"; width: 440; fontSize: Theme.textM + 2; text: "Create account" }
+        ActionButton { objectName: "ads"; width: 420; fontSize: Theme.textM + 2; text: "Show ads" }
+        ActionButton { objectName: "video"; width: 420; fontSize: Theme.textM + 2; text: "Reward video" }
+        ActionButton { objectName: "jackpot"; width: 420; fontSize: Theme.textM + 2; text: "Push jackpot" }
+        ActionButton { objectName: "parse"; width: 420; fontSize: Theme.textM + 2; text: "Test parsing" }
+        ActionButton { objectName: "omaha"; width: 420; fontSize: Theme.textM + 2; text: "Omaha wait" }
+        ActionButton { objectName: "money"; width: 420; fontSize: Theme.textM + 2; text: "Run money" }
+        ActionButton { objectName: "unaffected"; width: 420; fontSize: Theme.textM + 2; text: "Money as number" }
+        ActionButton { objectName: "affected"; width: 420; fontSize: Theme.textM + 2; text: "Money as text" }
+        ActionButton { objectName: "cards"; width: 420; fontSize: Theme.textM + 2; text: "Show cards" }
+        ActionButton { objectName: "trim"; width: 420; fontSize: Theme.textM + 2; text: "Trim images" }
+        ActionButton { objectName: "account"; width: 420; fontSize: Theme.textM + 2; text: "Create account" }
     }
 
     Row {
