@@ -323,7 +323,15 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentLeavesOneWholeEarlierState) {
   int kills = 0;
   int killsAfterASave = 0;
   auto start = std::chrono::steady_clock::now();
-  while (kills < 40 && std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1500)) {
+  // Forty kills or 1.5 s, but at least ten that follow a new save: a loaded machine saves less
+  // between kills, and then it takes more of them to prove anything.
+  constexpr int kKillsAfterASave = 10;
+  auto busy = [&] {
+    const auto spent = std::chrono::steady_clock::now() - start;
+    if (spent > std::chrono::seconds(30)) return false;
+    return killsAfterASave < kKillsAfterASave || (kills < 40 && spent < std::chrono::milliseconds(1500));
+  };
+  while (busy()) {
     int reports[2];
     ASSERT_EQ(::pipe(reports), 0);
     int confirmed = 0;
@@ -355,7 +363,7 @@ TEST_F(PreferenceStoreTest, AKillAtAnyMomentLeavesOneWholeEarlierState) {
     killsAfterASave += g > lastSeen;
     lastSeen = g;
   }
-  EXPECT_GE(killsAfterASave, kills / 4) << "the child hardly saved anything, so the kills proved little";
+  EXPECT_GE(killsAfterASave, kKillsAfterASave) << "the child hardly saved anything, so the kills proved little";
   EXPECT_THAT(SetAsideFiles(folder_), ::testing::IsEmpty());
   EXPECT_THAT(warnings_, ::testing::IsEmpty());
 }
