@@ -76,6 +76,7 @@ TEST_F(ChangeLog, OffersTheNewestGameOnlyWhereItsTableIsAndOpensItEvenOverItself
   EXPECT_EQ(without.Execute("buttons"), "ok ok");
   EXPECT_EQ(driver_->GetWorld().LayerRoot(engine::Layer::TopUi).Find("ok")->Property("gold"), engine::Value(true));
 
+  driver_.reset();  // a running app still writes to its folder
   std::filesystem::remove_all(data_);
   NewRun({POKER_WAR}).Execute("wait 1");
   drive::Driver& with = NewRun({POKER_WAR});

@@ -1,8 +1,10 @@
 // Every screen of the menus and change logs, as the app shows it, keeps the look's floors.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QQuickWindow>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/qt/qt_host.h"
 #include "shell/more_game_guide_panel.h"
@@ -45,10 +47,11 @@ TEST(Screens, KeepTheFloors) {
       {"an edition's change log", {THREE_CARD_POKER}, "ThreeCardPoker", {"wait 6"}, oneMainAction},
       {"the developer scene", {}, "", {"scene TestScene", "wait 1", "tap cards"}, noMainAction},
   };
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("baize-screens-test-" + std::to_string(::getpid()));
   for (const Screen& screen : screens) {
     SCOPED_TRACE(screen.what);
     testing::EnsureQtApp();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "baize-screens-test";
     std::filesystem::remove_all(data);
     drive::DriverOptions options = testing::StandInDriverOptions(screen.games, screen.edition);
     options.dataDir = data;
@@ -70,6 +73,9 @@ TEST(Screens, KeepTheFloors) {
     }
     EXPECT_EQ(driver.GetWorld().GetLog().WarningCount(), 0U) << driver.GetWorld().GetLog().LastWarning();
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(
+      std::filesystem::temp_directory_path() / ("baize-screens-test-" + std::to_string(::getpid())), ignored);
 }
 
 }  // namespace
