@@ -258,11 +258,11 @@ void StatPanelController::ShowRule() {
   view.Require("contactPanel").SetActive(game == ALL_IN_ONE);
 }
 
-void StatPanelController::ShowRulesOfNoGame() {
+void StatPanelController::ShowNewGameRules() {
   willSetDefaultToggle_ = false;
   started_ = true;
   ShowPanel();
-  ResetToggles(BLACKJACK_TRAINER);  // every toggle off
+  if (auto* all = Toggle(ALL_IN_ONE)->GetComponent<engine::Toggle>()) all->SetIsOnWithoutNotify(false);
   SetTab(true);
   ShowRule();
   UpdateToggleScrollBar();

@@ -1,8 +1,11 @@
 // The statistics panels played through the driver with real taps on the real look.
 #include <gtest/gtest.h>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/messenger_define.h"
 #include "stats/pie_chart_controller.h"
+#include "stats/rules_text.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_panel_controller.h"
 #include "stats/visual_stat_controller.h"
@@ -66,6 +69,21 @@ TEST_F(StatPanel, PlayNowShowsOnlyForAGameWhoseTableIsInTheBuild) {
   Do("tap toggle7");  // Baccarat, not in this build
   Do("wait 0.5");
   EXPECT_FALSE(panel.Require("playNow").ActiveSelf());
+}
+
+TEST_F(StatPanel, TheNewestGamesFirstPlayOpensOnItsRules) {
+  Start({POKER_WAR});
+  Do("open PokerWar");
+  Do("wait 6");
+  driver->GetWorld().Bus().Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
+  Do("wait 1");
+  StatPanelController& panel = *StatPanelController::Instance();
+  EXPECT_TRUE(panel.GetNode().ActiveSelf());
+  EXPECT_EQ(panel.ToggledGame(), POKER_WAR);
+  EXPECT_TRUE(panel.GetNode().Require("ruleView").ActiveSelf());
+  EXPECT_FALSE(panel.GetNode().Require("statView").ActiveSelf());
+  EXPECT_EQ(Title(), "Poker War");
+  EXPECT_EQ(panel.GetNode().Require("ruleText").Text(), Utility::GetRulesText(POKER_WAR));
 }
 
 TEST_F(StatPanel, TheAllGamesPageIsTitledAndItsLegendStaysPutOverManyOpenings) {
