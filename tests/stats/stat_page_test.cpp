@@ -100,6 +100,62 @@ TEST(StatPage, EachPanelHasItsOwnRowsForAGame) {
   EXPECT_TRUE(StatPage::IsolatePage(ULTIMATE_TEXAS_HOLDEM)->scrollBar);
 }
 
+TEST(StatPage, EachPageLogsItsOwnEventOrNone) {
+  testing::TestWorld world;
+  const std::pair<GameType, const char*> collection[] = {
+      {JUBILEE_DRAW, "JubileeDraw"},
+      {BLACKJACK, "Blackjack"},
+      {SPANISH21, "Spanish21"},
+      {BAN_LUCK, "BanLuck"},
+      {CARIBEAN_POKER, "CaribbeanStud"},
+      {STUD5, "Stud5"},
+      {TEXAS_HOLDEM, "TexasHoldem"},
+      {SICBO, "Sicbo"},
+      {BACCARAT, "Baccarat"},
+      {HIGH_LOW, "HighLow"},
+      {VIDEO_POKER, ""},
+      {ULTIMATE_TEXAS_HOLDEM, ""},
+      {LET_IT_RIDE, "LetItRide"},
+      {MIS_STUD, ""},
+      {THREE_CARD_POKER, "ThreeCardPoker"},
+      {HORSE_RACE, "HorseRace"},
+      {HIGH_CARD_FLUSH, "highCardFlush"},
+      {CARIBBEAN_BLACKJACK, "Caribbean Blackjack"},
+      {RED_DOG, "Red Dog"},
+      {THREE_CARD_HOLDEM, "Three Card Holdem"},
+      {LUCKY_LADY_BLACKJACK, "Lucky Lady Blackjack"},
+      {WAR, ""},
+      {BONUS_SIX, ""},
+      {THREE_CARD_BLACKJACK, "Three Card Blackjack"},
+      {CRAZY_FOUR, "Crazy Four"},
+      {POKER_WAR, ""},
+  };
+  for (const auto& [type, event] : collection) {
+    EXPECT_EQ(StatPage::CollectionPage(type)->analytics, event) << static_cast<int>(type);
+  }
+  const std::pair<GameType, const char*> isolate[] = {
+      {JUBILEE_DRAW, "JubileeDraw"},
+      {CARIBEAN_POKER, ""},
+      {BLACKJACK, ""},
+      {BAN_LUCK, ""},
+      {TEXAS_HOLDEM, ""},
+      {THREE_CARD_POKER, ""},
+      {HIGH_LOW, ""},
+      {LET_IT_RIDE, "LetItRide"},
+      {MIS_STUD, ""},
+      {SPANISH21, ""},
+      {OMAHA_POKER, ""},
+      {VIDEO_POKER, ""},
+      {ULTIMATE_TEXAS_HOLDEM, ""},
+      {HIGH_CARD_FLUSH, "highCardFlush"},
+      {CRAZY_FOUR, "Crazy Four"},
+      {POKER_Bo, "Roulette Poker"},
+  };
+  for (const auto& [type, event] : isolate) {
+    EXPECT_EQ(StatPage::IsolatePage(type)->analytics, event) << static_cast<int>(type);
+  }
+}
+
 TEST(StatPage, CountsComeFromTheGamesReporter) {
   testing::TestWorld world;
   auto& flush = StatController::HighCardFlush();

@@ -3,10 +3,12 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/dialog_manager.h"
 #include "shell/messenger_define.h"
 #include "stats/pie_chart_controller.h"
 #include "stats/rules_text.h"
 #include "stats/stat_controller.h"
+#include "stats/stat_hooks.h"
 #include "stats/stat_panel_controller.h"
 #include "stats/visual_stat_controller.h"
 #include "tests/support/look_floors.h"
@@ -69,6 +71,39 @@ TEST_F(StatPanel, PlayNowShowsOnlyForAGameWhoseTableIsInTheBuild) {
   Do("tap toggle7");  // Baccarat, not in this build
   Do("wait 0.5");
   EXPECT_FALSE(panel.Require("playNow").ActiveSelf());
+}
+
+TEST_F(StatPanel, OpeningAndEachPageLogTheirEventAndTheEighthHiddenTapForcesAdsAndTheRatePrompt) {
+  Start({BLACKJACK});
+  std::vector<std::string> logged;
+  int forced = 0;
+  int prompted = 0;
+  StatHooks& hooks = StatHooks::Get();
+  hooks.logStatPanel = [&logged](std::string_view parameter) { logged.emplace_back(parameter); };
+  hooks.forceShowAds = [&forced] { ++forced; };
+  hooks.forceShowRatePrompt = [&prompted] { ++prompted; };
+  Do("open BlackJack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  Do("tap toggle0");
+  Do("wait 1");
+  EXPECT_EQ(logged, (std::vector<std::string>{"Open", "Blackjack", "OverAll"}));
+  auto toldForcedAds = [] {
+    for (DialogItem* box : DialogManager::GetInstance().Items()) {
+      if (box->IsShown() && box->Message() == "force show ads") return true;
+    }
+    return false;
+  };
+  for (int tap = 1; tap <= 7; ++tap) Do("tap cheat");
+  EXPECT_EQ(forced, 0);
+  EXPECT_FALSE(toldForcedAds());
+  Do("tap cheat");
+  EXPECT_EQ(forced, 1);
+  EXPECT_EQ(prompted, 1);
+  EXPECT_TRUE(toldForcedAds());
+  Do("tap cheat");  // a new count
+  EXPECT_EQ(forced, 1);
 }
 
 TEST_F(StatPanel, TheNewestGamesFirstPlayOpensOnItsRules) {
