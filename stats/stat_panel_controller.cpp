@@ -97,6 +97,8 @@ void StatPanelController::Awake() {
   }
   rows_ = NodePool(view.Require("rowScroll").Require("content"), StatInfoItem::kTemplate);
   visual_ = &view.Require("visual").AddComponent<StatPanelVisualStatController>();
+  // Until a page is chosen the view stays empty rather than show charts never filled.
+  visual_->Dismiss();
   if (auto* tabs = view.Require("statTabs").GetComponent<engine::Slider>()) {
     tabs->SetRange(0, 1, true);
     tabs->AddOnValueChanged([this](float) {
@@ -129,7 +131,9 @@ std::optional<GameType> StatPanelController::ToggledGame() const {
   for (GameType type : kStrip) {
     Node* toggle = Toggle(type);
     auto* widget = toggle ? toggle->GetComponent<engine::Toggle>() : nullptr;
-    if (widget && widget->IsOn() && toggle->ActiveSelf()) return type;
+    // A hidden toggle still counts: the Ultimate Poker table opens on its own page even while
+    // the strip does not offer it.
+    if (widget && widget->IsOn()) return type;
   }
   return std::nullopt;
 }

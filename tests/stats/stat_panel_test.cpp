@@ -106,6 +106,28 @@ TEST_F(StatPanel, OpeningAndEachPageLogTheirEventAndTheEighthHiddenTapForcesAdsA
   EXPECT_EQ(forced, 1);
 }
 
+TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing) {
+  Start({ULTIMATE_TEXAS_HOLDEM, OMAHA_POKER});
+  StatController::UltimateTexasHoldem().Seed(StatReporter::Counter::Round, 7);
+  Do("open UltimateTexasHoldem");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  engine::Node& panel = StatPanelController::Instance()->GetNode();
+  EXPECT_FALSE(panel.Require("toggle25").ActiveSelf()) << "the cloud has not offered Ultimate Poker";
+  EXPECT_EQ(Title(), "Ultimate Texas Holdem");
+  size_t shown = 0;
+  for (const auto& row : panel.Require("rowScroll").Require("content").Children()) shown += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 16U) << "no best hand is stored";
+  Do("open OmahaPoker");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  engine::Node& omaha = StatPanelController::Instance()->GetNode();
+  EXPECT_EQ(StatPanelController::Instance()->ToggledGame(), std::nullopt);
+  EXPECT_FALSE(omaha.Require("visual").ActiveSelf()) << "no charts that were never filled";
+}
+
 TEST_F(StatPanel, TheNewestGamesFirstPlayOpensOnItsRules) {
   Start({POKER_WAR});
   Do("open PokerWar");
