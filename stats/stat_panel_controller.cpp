@@ -204,9 +204,15 @@ void StatPanelController::UpdateToggleScrollBar() {
     auto* scroll = GetNode().Require("strip").GetComponent<engine::ScrollView>();
     if (!game || scroll == nullptr) return;
     // Bring the chosen game into view, a couple of toggles in: 1 is the strip's start, 0 its end.
-    const auto at = static_cast<float>(std::find(kStrip.begin(), kStrip.end(), *game) - kStrip.begin());
-    const float offset =
-        std::clamp((at - kTogglesBefore) / (static_cast<float>(kStrip.size()) - kTogglesInView), 0.0F, 1.0F);
+    // Only the toggles shown take room.
+    float at = 0;
+    float shown = 0;
+    for (GameType type : kStrip) {
+      if (!Toggle(type)->ActiveSelf()) continue;
+      if (type == *game) at = shown;
+      ++shown;
+    }
+    const float offset = std::clamp((at - kTogglesBefore) / (shown - kTogglesInView), 0.0F, 1.0F);
     scroll->SetNormalizedPosition(1.0F - offset);
   });
 }

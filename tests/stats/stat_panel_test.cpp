@@ -128,6 +128,22 @@ TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing
   EXPECT_FALSE(omaha.Require("visual").ActiveSelf()) << "no charts that were never filled";
 }
 
+TEST_F(StatPanel, TheStripScrollsTheChosenGameIntoView) {
+  Start({LUCKY_LADY_BLACKJACK, BLACKJACK});
+  Do("open LuckyLadyBlackjack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  EXPECT_NE(driver->Execute("tap toggle3").rfind("error", 0), std::string::npos) << "Blackjack is out of view";
+  Do("tap toggle27");  // Lucky Lady, in view
+  Do("tap statClose");
+  Do("open BlackJack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  Do("tap toggle3");
+}
+
 TEST_F(StatPanel, TheNewestGamesFirstPlayOpensOnItsRules) {
   Start({POKER_WAR});
   Do("open PokerWar");
