@@ -109,6 +109,7 @@ TEST_F(StatPanel, OpeningAndEachPageLogTheirEventAndTheEighthHiddenTapForcesAdsA
 TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing) {
   Start({ULTIMATE_TEXAS_HOLDEM, OMAHA_POKER});
   StatController::UltimateTexasHoldem().Seed(StatReporter::Counter::Round, 7);
+  StatHooks::Get().showUltimateAio = [] { return false; };
   Do("open UltimateTexasHoldem");
   Do("wait 1");
   Do("tap stats");
