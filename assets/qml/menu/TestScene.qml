@@ -47,19 +47,19 @@ Item {
         y: 130
         columns: 5
         spacing: Theme.gapS
-        ActionButton { objectName: "ads"; width: 356; fontSize: Theme.textS + 2; text: "Show ads" }
-        ActionButton { objectName: "video"; width: 356; fontSize: Theme.textS + 2; text: "Reward video" }
-        ActionButton { objectName: "jackpot"; width: 356; fontSize: Theme.textS + 2; text: "Push jackpot" }
-        ActionButton { objectName: "parse"; width: 356; fontSize: Theme.textS + 2; text: "Test parsing" }
-        ActionButton { objectName: "omaha"; width: 356; fontSize: Theme.textS + 2; text: "Omaha wait" }
-        ActionButton { objectName: "money"; width: 356; fontSize: Theme.textS + 2; text: "Run money" }
-        ActionButton { objectName: "unaffected"; width: 356; fontSize: Theme.textS + 2; text: "Money as number" }
-        ActionButton { objectName: "affected"; width: 356; fontSize: Theme.textS + 2; text: "Money as text" }
-        ActionButton { objectName: "cards"; width: 356; fontSize: Theme.textS + 2; text: "Show cards" }
-        ActionButton { objectName: "trim"; width: 356; fontSize: Theme.textS + 2; text: "Trim images" }
-        ActionButton { objectName: "account"; width: 356; fontSize: Theme.textS + 2; text: "Create account" }
-        ActionButton { objectName: "barChart"; width: 356; fontSize: Theme.textS + 2; text: "Bar chart" }
-        ActionButton { objectName: "pieChart"; width: 356; fontSize: Theme.textS + 2; text: "Pie chart" }
+        ActionButton { objectName: "ads"; width: 356; fontSize: Theme.textS; text: "Show ads" }
+        ActionButton { objectName: "video"; width: 356; fontSize: Theme.textS; text: "Reward video" }
+        ActionButton { objectName: "jackpot"; width: 356; fontSize: Theme.textS; text: "Push jackpot" }
+        ActionButton { objectName: "parse"; width: 356; fontSize: Theme.textS; text: "Test parsing" }
+        ActionButton { objectName: "omaha"; width: 356; fontSize: Theme.textS; text: "Omaha wait" }
+        ActionButton { objectName: "money"; width: 356; fontSize: Theme.textS; text: "Run money" }
+        ActionButton { objectName: "unaffected"; width: 356; fontSize: Theme.textS; text: "Money as number" }
+        ActionButton { objectName: "affected"; width: 356; fontSize: Theme.textS; text: "Money as text" }
+        ActionButton { objectName: "cards"; width: 356; fontSize: Theme.textS; text: "Show cards" }
+        ActionButton { objectName: "trim"; width: 356; fontSize: Theme.textS; text: "Trim images" }
+        ActionButton { objectName: "account"; width: 356; fontSize: Theme.textS; text: "Create account" }
+        ActionButton { objectName: "barChart"; width: 356; fontSize: Theme.textS; text: "Bar chart" }
+        ActionButton { objectName: "pieChart"; width: 356; fontSize: Theme.textS; text: "Pie chart" }
     }
 
     Item {
