@@ -103,7 +103,9 @@ void AddTableMenus(Node& root) {
   if (Utility::IsAllInOneApp()) {
     Node& stats = Node::Instantiate(top, StatPanelController::kTemplate, "statPanel");
     auto& panel = stats.AddComponent<StatPanelController>();
-    stats.AddComponent<StatPanelCallbackReceiver>(panel);
+    // Beside the panel, not on it: the panel lies inactive until it opens, and the receiver
+    // must hear the bus before that.
+    Node::Create(top, "statPanelReceiver").AddComponent<StatPanelCallbackReceiver>(panel);
     OnBarButton(bar, "stats", [&panel] { panel.OnClickShow(); });
     Node& view = Node::Instantiate(top, "menu/GameMenu", "gameMenu");
     auto& menu = view.AddComponent<ChangeGamePanelController>(CurrentTableGame());

@@ -12,6 +12,11 @@
 #include "shell/player_pref_key.h"
 #include "shell/shell_hooks.h"
 #include "shell/value_parsers.h"
+#include "stats/bar_chart_controller.h"
+#include "stats/chart_data.h"
+#include "stats/pie_chart_controller.h"
+#include "stats/stat_controller.h"
+#include "stats/visual_stat_controller.h"
 
 namespace baize::app {
 
@@ -24,6 +29,15 @@ constexpr int kMoneyStep = 123;
 constexpr double kOmahaWait = 0.1;
 constexpr float kFewestJackpotSeconds = 1.3F;
 constexpr float kMostJackpotSeconds = 7.2F;
+constexpr int kFewestBiggestWin = 100;
+constexpr int kMostBiggestWin = 99999999;  // exclusive
+constexpr int kFewestLosses = 10;
+constexpr int kMostLosses = 200;  // exclusive
+
+using enum GameType;
+// The games the chart trials give figures to; the pie trial adds five-card stud.
+constexpr GameType kChartGames[] = {BACCARAT,    BAN_LUCK, BLACKJACK,    CARIBEAN_POKER, HIGH_LOW,
+                                    LET_IT_RIDE, MIS_STUD, JUBILEE_DRAW, SICBO,          SPANISH21};
 
 std::string Shown(bool value) { return value ? "True" : "False"; }
 
@@ -47,6 +61,14 @@ void TestScene::Awake() {
   on("omaha", [this] { StartRoutine(TestOmahaHand()); });
   on("trim", [this] { DoTrimImage(); });
   on("account", [] { CreateUserPanelController::Open(); });
+  on("barChart", [this] { TestBarChart(); });
+  on("pieChart", [this] { TestPieChart(); });
+  Node& charts = view.Require("charts");
+  Node& bars = Node::Instantiate(charts, "stats/BarChart", "barChartView");
+  barChart_ = &bars.AddComponent<BarChartController>();
+  Node& pie = Node::Instantiate(charts, "stats/PieChart", "loseChartView");
+  loseChart_ = &pie.AddComponent<PieChartController>();
+  ShowOnStage(nullptr);
   userMoneyPanel_ = &view.Require("moneyPanel").AddComponent<MoneyRunAnimation>();
   for (int slot = 0; slot < 5; ++slot) listCardTest_.push_back(view.Require("card" + std::to_string(slot)).GetRef());
 }
@@ -128,6 +150,40 @@ void TestScene::TestParseLong() {
   Say("end test");
 }
 
+void TestScene::ShowOnStage(Node* chart) {
+  GetNode().Require("view").Require("cardRow").SetActive(chart == nullptr);
+  barChart_->GetNode().SetActive(chart == &barChart_->GetNode());
+  loseChart_->GetNode().SetActive(chart == &loseChart_->GetNode());
+}
+
+void TestScene::TestBarChart() {
+  engine::Random& random = GetWorld().GetRandom();
+  for (GameType game : kChartGames) {
+    StatReporter::BaseStatReporter& reporter = *StatController::GetReporter(game);
+    reporter.Seed(StatReporter::Counter::BiggestWin, Money());
+    reporter.ReportBiggestWin(Money(random.Range(kFewestBiggestWin, kMostBiggestWin)));
+  }
+  ShowOnStage(&barChart_->GetNode());
+  barChart_->UpdateChartData(StatChart::BuildBars());
+  barChart_->AnimUpdateUI();
+  Say("new biggest wins for ten games");
+}
+
+void TestScene::TestPieChart() {
+  engine::Random& random = GetWorld().GetRandom();
+  auto addLosses = [&random](GameType game) {
+    StatReporter::BaseStatReporter& reporter = *StatController::GetReporter(game);
+    for (int reported = 0; reported < random.Range(kFewestLosses, kMostLosses); ++reported) reporter.ReportLose();
+  };
+  for (GameType game : kChartGames) addLosses(game);
+  addLosses(STUD5);
+  ShowOnStage(&loseChart_->GetNode());
+  loseChart_->UpdateChartUI(
+      StatChart::BuildPie(StatChart::WinLosePieType::LOSE, StatPanelVisualStatController::kItemShowSpecific));
+  loseChart_->AnimUpdateUI();
+  Say("more losses for eleven games");
+}
+
 void TestScene::TestUnAffectedUser() {
   GetWorld().Prefs().SetInt(PlayerPrefKey::UserMoney, 1234);
   Say("stored money 1234 as a whole number");
@@ -139,6 +195,7 @@ void TestScene::TestAffectedUser() {
 }
 
 void TestScene::OnTestButtonClick1() {
+  ShowOnStage(nullptr);
   cards_ = {10, 11, 1, 17, 18};
   for (size_t slot = 0; slot < listCardTest_.size() && slot < cards_.size(); ++slot) {
     Node* image = listCardTest_[slot].get();

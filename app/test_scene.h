@@ -1,6 +1,7 @@
 // TestScene: the developers' scene for trying parts of the system by hand: the ads, the cloud
-// jackpot, the parsers, the stored money, the card faces and an image trimmer. No menu leads
-// here; it works on the device's real data and on the production cloud tree.
+// jackpot, the parsers, the statistics charts, the stored money, the card faces and an image
+// trimmer. No menu leads here; it works on the device's real data and on the production cloud
+// tree.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,11 @@ namespace baize::engine {
 class World;
 }
 
+namespace baize {
+class BarChartController;
+class PieChartController;
+}  // namespace baize
+
 namespace baize::app {
 
 inline constexpr const char* kTestScene = "TestScene";
@@ -28,6 +34,10 @@ class TestScene : public engine::Component {
   // Runs the money counter to the next amount, then moves that amount 123 up or down at random.
   void OnTestButtonClick();
   void TestParseLong();
+  // Gives ten games a new random biggest win, lowering it first, and shows the bars.
+  void TestBarChart();
+  // Adds a random run of losses to eleven games and shows the losses pie.
+  void TestPieChart();
   void TestUnAffectedUser();
   void TestAffectedUser();
   void OnTestButtonClick1();
@@ -48,6 +58,8 @@ class TestScene : public engine::Component {
   // To the log, and on the scene's line so that whoever taps sees it.
   void Say(const std::string& line);
   std::string TotalLine() const;
+  // The stage shows the cards, or the chart named.
+  void ShowOnStage(engine::Node* chart);
 
   float start_ = 0;
   int64_t total_ = 0;
@@ -55,6 +67,8 @@ class TestScene : public engine::Component {
   MoneyRunAnimation* userMoneyPanel_ = nullptr;
   std::vector<int> cards_;
   std::vector<engine::NodeRef> listCardTest_;
+  BarChartController* barChart_ = nullptr;
+  PieChartController* loseChart_ = nullptr;
 };
 
 void RegisterTestScene(engine::World& world);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <map>
 
 #include "engine/world.h"
@@ -76,11 +78,15 @@ struct Registry final : StatSaver {
 
 Registry& TheRegistry() { return engine::World::Current().Singleton<Registry>(); }
 
+// Counters are stored values a damaged or edited store can make huge; a sum stops at the int
+// range rather than wrap.
+int Clamped(int64_t sum) { return static_cast<int>(std::min<int64_t>(sum, INT_MAX)); }
+
 template <class Counter>
 int SumListed(Counter counter) {
-  int sum = 0;
+  int64_t sum = 0;
   for (BaseStatReporter* reporter : Utility::GetListReporter()) sum += counter(*reporter);
-  return sum;
+  return Clamped(sum);
 }
 
 }  // namespace
@@ -100,9 +106,9 @@ void StatController::SaveStat() {
 
 int StatController::GetTotalRound(GameType type) {
   if (type == ALL_IN_ONE) {
-    int sum = 0;
+    int64_t sum = 0;
     for (const Entry& entry : kEntries) sum += entry.inAllRounds ? entry.get().GetRound() : 0;
-    return sum;
+    return Clamped(sum);
   }
   const Entry* entry = FindEntry(type);
   return entry && entry->ownRounds ? entry->get().GetRound() : 0;

@@ -97,6 +97,8 @@ void StatPanelController::Awake() {
   }
   rows_ = NodePool(view.Require("rowScroll").Require("content"), StatInfoItem::kTemplate);
   visual_ = &view.Require("visual").AddComponent<StatPanelVisualStatController>();
+  // Until a page is chosen the view stays empty rather than show charts never filled.
+  visual_->Dismiss();
   if (auto* tabs = view.Require("statTabs").GetComponent<engine::Slider>()) {
     tabs->SetRange(0, 1, true);
     tabs->AddOnValueChanged([this](float) {
@@ -129,7 +131,9 @@ std::optional<GameType> StatPanelController::ToggledGame() const {
   for (GameType type : kStrip) {
     Node* toggle = Toggle(type);
     auto* widget = toggle ? toggle->GetComponent<engine::Toggle>() : nullptr;
-    if (widget && widget->IsOn() && toggle->ActiveSelf()) return type;
+    // A hidden toggle still counts: the Ultimate Poker table opens on its own page even while
+    // the strip does not offer it.
+    if (widget && widget->IsOn()) return type;
   }
   return std::nullopt;
 }
@@ -200,9 +204,15 @@ void StatPanelController::UpdateToggleScrollBar() {
     auto* scroll = GetNode().Require("strip").GetComponent<engine::ScrollView>();
     if (!game || scroll == nullptr) return;
     // Bring the chosen game into view, a couple of toggles in: 1 is the strip's start, 0 its end.
-    const auto at = static_cast<float>(std::find(kStrip.begin(), kStrip.end(), *game) - kStrip.begin());
-    const float offset =
-        std::clamp((at - kTogglesBefore) / (static_cast<float>(kStrip.size()) - kTogglesInView), 0.0F, 1.0F);
+    // Only the toggles shown take room.
+    float at = 0;
+    float shown = 0;
+    for (GameType type : kStrip) {
+      if (!Toggle(type)->ActiveSelf()) continue;
+      if (type == *game) at = shown;
+      ++shown;
+    }
+    const float offset = std::clamp((at - kTogglesBefore) / (shown - kTogglesInView), 0.0F, 1.0F);
     scroll->SetNormalizedPosition(1.0F - offset);
   });
 }
@@ -258,11 +268,11 @@ void StatPanelController::ShowRule() {
   view.Require("contactPanel").SetActive(game == ALL_IN_ONE);
 }
 
-void StatPanelController::ShowRulesOfNoGame() {
+void StatPanelController::ShowNewGameRules() {
   willSetDefaultToggle_ = false;
   started_ = true;
   ShowPanel();
-  ResetToggles(BLACKJACK_TRAINER);  // every toggle off
+  if (auto* all = Toggle(ALL_IN_ONE)->GetComponent<engine::Toggle>()) all->SetIsOnWithoutNotify(false);
   SetTab(true);
   ShowRule();
   UpdateToggleScrollBar();

@@ -34,8 +34,9 @@ class StatPanelController final : public engine::Component {
   void OnClickCloseButton();
   void OnClickPlayNow();
   void OnClickCheat();
-  // The rules view of the game whose toggle is on, as the newest game's first play asks.
-  void ShowRulesOfNoGame();
+  // Opens on the open game's rules, not the all-games page: the newest game's first play asks
+  // for it.
+  void ShowNewGameRules();
 
   void ShowStat();
   void ShowRule();

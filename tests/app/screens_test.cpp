@@ -46,6 +46,11 @@ TEST(Screens, KeepTheFloors) {
       {"the single-game menu", {THREE_CARD_POKER}, "ThreeCardPoker", {"wait 1", "tap menu", "wait 1"}, noMainAction},
       {"an edition's change log", {THREE_CARD_POKER}, "ThreeCardPoker", {"wait 6"}, oneMainAction},
       {"the developer scene", {}, "", {"scene TestScene", "wait 1", "tap cards"}, noMainAction},
+      {"the developer scene's charts",
+       {},
+       "",
+       {"scene TestScene", "wait 1", "tap pieChart", "wait 3", "tap barChart", "wait 3"},
+       noMainAction},
   };
   const std::filesystem::path data =
       std::filesystem::temp_directory_path() / ("baize-screens-test-" + std::to_string(::getpid()));

@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+#include "engine/widgets.h"
 #include "shell/build_flavour.h"
 #include "shell/user_controller.h"
 #include "stats/chart_data.h"
 #include "stats/exchange_sort.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_info_item.h"
+#include "stats/stat_panel_ver2_panel_controller.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -98,6 +100,62 @@ TEST(StatPage, EachPanelHasItsOwnRowsForAGame) {
   EXPECT_TRUE(StatPage::IsolatePage(SPANISH21)->canReset);
   EXPECT_FALSE(StatPage::IsolatePage(JUBILEE_DRAW)->canReset);
   EXPECT_TRUE(StatPage::IsolatePage(ULTIMATE_TEXAS_HOLDEM)->scrollBar);
+}
+
+TEST(StatPage, EachPageLogsItsOwnEventOrNone) {
+  testing::TestWorld world;
+  const std::pair<GameType, const char*> collection[] = {
+      {JUBILEE_DRAW, "JubileeDraw"},
+      {BLACKJACK, "Blackjack"},
+      {SPANISH21, "Spanish21"},
+      {BAN_LUCK, "BanLuck"},
+      {CARIBEAN_POKER, "CaribbeanStud"},
+      {STUD5, "Stud5"},
+      {TEXAS_HOLDEM, "TexasHoldem"},
+      {SICBO, "Sicbo"},
+      {BACCARAT, "Baccarat"},
+      {HIGH_LOW, "HighLow"},
+      {VIDEO_POKER, ""},
+      {ULTIMATE_TEXAS_HOLDEM, ""},
+      {LET_IT_RIDE, "LetItRide"},
+      {MIS_STUD, ""},
+      {THREE_CARD_POKER, "ThreeCardPoker"},
+      {HORSE_RACE, "HorseRace"},
+      {HIGH_CARD_FLUSH, "highCardFlush"},
+      {CARIBBEAN_BLACKJACK, "Caribbean Blackjack"},
+      {RED_DOG, "Red Dog"},
+      {THREE_CARD_HOLDEM, "Three Card Holdem"},
+      {LUCKY_LADY_BLACKJACK, "Lucky Lady Blackjack"},
+      {WAR, ""},
+      {BONUS_SIX, ""},
+      {THREE_CARD_BLACKJACK, "Three Card Blackjack"},
+      {CRAZY_FOUR, "Crazy Four"},
+      {POKER_WAR, ""},
+  };
+  for (const auto& [type, event] : collection) {
+    EXPECT_EQ(StatPage::CollectionPage(type)->analytics, event) << static_cast<int>(type);
+  }
+  const std::pair<GameType, const char*> isolate[] = {
+      {JUBILEE_DRAW, "JubileeDraw"},
+      {CARIBEAN_POKER, ""},
+      {BLACKJACK, ""},
+      {BAN_LUCK, ""},
+      {TEXAS_HOLDEM, ""},
+      {THREE_CARD_POKER, ""},
+      {HIGH_LOW, ""},
+      {LET_IT_RIDE, "LetItRide"},
+      {MIS_STUD, ""},
+      {SPANISH21, ""},
+      {OMAHA_POKER, ""},
+      {VIDEO_POKER, ""},
+      {ULTIMATE_TEXAS_HOLDEM, ""},
+      {HIGH_CARD_FLUSH, "highCardFlush"},
+      {CRAZY_FOUR, "Crazy Four"},
+      {POKER_Bo, "Roulette Poker"},
+  };
+  for (const auto& [type, event] : isolate) {
+    EXPECT_EQ(StatPage::IsolatePage(type)->analytics, event) << static_cast<int>(type);
+  }
 }
 
 TEST(StatPage, CountsComeFromTheGamesReporter) {
@@ -245,6 +303,29 @@ TEST(StatInfoItem, CountsUpWithTheTotalAtDoublePaceAndARefillEndsOnTheNewFigures
   EXPECT_FALSE(std::get<bool>(node.Property("showPercent")));
   world.Frames(90);
   EXPECT_EQ(std::get<std::string>(node.Property("count")), "2500K");
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(StatPanelVer2, OpensWithThePopupsShowAndItsScrollAtTheTop) {
+  testing::TestWorld world;
+  engine::Node& page = engine::Node::Create(world->SceneRoot(), "ver2");
+  engine::Node& scrollNode = engine::Node::Create(page, "scroll");
+  auto& scroll = scrollNode.AddComponent<engine::ScrollView>();
+  scroll.SetNormalizedPosition(0.3F);
+  auto& controller = page.AddComponent<StatPanelVer2PanelController>();
+  page.SetActive(false);
+  world.Frames(1);
+  controller.OnClickShow();
+  EXPECT_TRUE(page.ActiveSelf());
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 0.3F) << "the scroll moves once the show has ended";
+  world->StepSeconds(1);
+  EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1.0F);
+  EXPECT_FLOAT_EQ(page.LocalScale().x, 1.0F);
 }
 
 }  // namespace

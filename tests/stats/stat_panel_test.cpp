@@ -1,9 +1,14 @@
 // The statistics panels played through the driver with real taps on the real look.
 #include <gtest/gtest.h>
 
+#include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/dialog_manager.h"
+#include "shell/messenger_define.h"
 #include "stats/pie_chart_controller.h"
+#include "stats/rules_text.h"
 #include "stats/stat_controller.h"
+#include "stats/stat_hooks.h"
 #include "stats/stat_panel_controller.h"
 #include "stats/visual_stat_controller.h"
 #include "tests/support/look_floors.h"
@@ -66,6 +71,93 @@ TEST_F(StatPanel, PlayNowShowsOnlyForAGameWhoseTableIsInTheBuild) {
   Do("tap toggle7");  // Baccarat, not in this build
   Do("wait 0.5");
   EXPECT_FALSE(panel.Require("playNow").ActiveSelf());
+}
+
+TEST_F(StatPanel, OpeningAndEachPageLogTheirEventAndTheEighthHiddenTapForcesAdsAndTheRatePrompt) {
+  Start({BLACKJACK});
+  std::vector<std::string> logged;
+  int forced = 0;
+  int prompted = 0;
+  StatHooks& hooks = StatHooks::Get();
+  hooks.logStatPanel = [&logged](std::string_view parameter) { logged.emplace_back(parameter); };
+  hooks.forceShowAds = [&forced] { ++forced; };
+  hooks.forceShowRatePrompt = [&prompted] { ++prompted; };
+  Do("open BlackJack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  Do("tap toggle0");
+  Do("wait 1");
+  EXPECT_EQ(logged, (std::vector<std::string>{"Open", "Blackjack", "OverAll"}));
+  auto toldForcedAds = [] {
+    for (DialogItem* box : DialogManager::GetInstance().Items()) {
+      if (box->IsShown() && box->Message() == "force show ads") return true;
+    }
+    return false;
+  };
+  for (int tap = 1; tap <= 7; ++tap) Do("tap cheat");
+  EXPECT_EQ(forced, 0);
+  EXPECT_FALSE(toldForcedAds());
+  Do("tap cheat");
+  EXPECT_EQ(forced, 1);
+  EXPECT_EQ(prompted, 1);
+  EXPECT_TRUE(toldForcedAds());
+  Do("tap cheat");  // a new count
+  EXPECT_EQ(forced, 1);
+}
+
+TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing) {
+  Start({ULTIMATE_TEXAS_HOLDEM, OMAHA_POKER});
+  StatController::UltimateTexasHoldem().Seed(StatReporter::Counter::Round, 7);
+  StatHooks::Get().showUltimateAio = [] { return false; };
+  Do("open UltimateTexasHoldem");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  engine::Node& panel = StatPanelController::Instance()->GetNode();
+  EXPECT_FALSE(panel.Require("toggle25").ActiveSelf()) << "the cloud has not offered Ultimate Poker";
+  EXPECT_EQ(Title(), "Ultimate Texas Holdem");
+  size_t shown = 0;
+  for (const auto& row : panel.Require("rowScroll").Require("content").Children()) shown += row->ActiveSelf() ? 1 : 0;
+  EXPECT_EQ(shown, 16U) << "no best hand is stored";
+  Do("open OmahaPoker");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  engine::Node& omaha = StatPanelController::Instance()->GetNode();
+  EXPECT_EQ(StatPanelController::Instance()->ToggledGame(), std::nullopt);
+  EXPECT_FALSE(omaha.Require("visual").ActiveSelf()) << "no charts that were never filled";
+}
+
+TEST_F(StatPanel, TheStripScrollsTheChosenGameIntoView) {
+  Start({LUCKY_LADY_BLACKJACK, BLACKJACK});
+  Do("open LuckyLadyBlackjack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  EXPECT_NE(driver->Execute("tap toggle3").rfind("error", 0), std::string::npos) << "Blackjack is out of view";
+  Do("tap toggle27");  // Lucky Lady, in view
+  Do("tap statClose");
+  Do("open BlackJack");
+  Do("wait 1");
+  Do("tap stats");
+  Do("wait 1");
+  Do("tap toggle3");
+}
+
+TEST_F(StatPanel, TheNewestGamesFirstPlayOpensOnItsRules) {
+  Start({POKER_WAR});
+  Do("open PokerWar");
+  Do("wait 6");
+  driver->GetWorld().Bus().Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
+  Do("wait 1");
+  StatPanelController& panel = *StatPanelController::Instance();
+  EXPECT_TRUE(panel.GetNode().ActiveSelf());
+  EXPECT_EQ(panel.ToggledGame(), POKER_WAR);
+  EXPECT_TRUE(panel.GetNode().Require("ruleView").ActiveSelf());
+  EXPECT_FALSE(panel.GetNode().Require("statView").ActiveSelf());
+  EXPECT_EQ(Title(), "Poker War");
+  EXPECT_EQ(panel.GetNode().Require("ruleText").Text(), Utility::GetRulesText(POKER_WAR));
 }
 
 TEST_F(StatPanel, TheAllGamesPageIsTitledAndItsLegendStaysPutOverManyOpenings) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 
 #include "shell/build_flavour.h"
@@ -263,6 +264,17 @@ TEST(StatController, TotalsCoverTheirGamesAndEveryPieSliceIsInItsTotal) {
   EXPECT_EQ(Utility::GetListReporter().size(), 26U);
   EXPECT_EQ(Utility::GetListReporter().front(), &StatController::Baccarat());
   EXPECT_EQ(&StatController::Blackjack(), StatController::GetReporter(GameType::BLACKJACK));
+}
+
+TEST(StatController, TotalsOfHugeStoredCountsStopAtTheIntRange) {
+  testing::TestWorld world;
+  MyPlayerDataSaver::SetInt("StatReportBlackjack_totalRound", INT_MAX);
+  MyPlayerDataSaver::SetInt("StatReportBaccarat_totalRound", INT_MAX);
+  MyPlayerDataSaver::SetInt("StatReportBlackjack_totalWin", INT_MAX - 1);
+  MyPlayerDataSaver::SetInt("StatReportBaccarat_totalWin", 2);
+  EXPECT_EQ(StatController::GetTotalRound(GameType::ALL_IN_ONE), INT_MAX);
+  EXPECT_EQ(StatController::GetTotalHands(), INT_MAX);
+  EXPECT_EQ(StatController::GetTotalWin(), INT_MAX);
 }
 
 TEST(StatController, ResetDataClearsItsNineGames) {

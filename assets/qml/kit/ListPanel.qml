@@ -31,16 +31,8 @@ Panel {
         }
     }
 
-    Rectangle {
-        // The scroll indicator: only when there is more than fits.
-        readonly property real track: scroll.height
-        visible: scroll.contentHeight > scroll.height + 1
+    ScrollIndicator {
+        view: scroll
         x: list.width - list.padding - width - 2
-        y: scroll.y + Math.max(0, Math.min(1 - scroll.visibleArea.heightRatio, scroll.visibleArea.yPosition)) * track
-        width: 6
-        height: Math.max(40, scroll.visibleArea.heightRatio * track)
-        radius: 3
-        color: Qt.rgba(0.957, 0.937, 0.886, scroll.moving ? 0.55 : 0.3)
-        Behavior on color { ColorAnimation { duration: Theme.highlightFade } }
     }
 }

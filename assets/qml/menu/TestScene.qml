@@ -1,6 +1,8 @@
-// The developers' test scene: one slate button per trial, five card places and the last line
-// said, and the money counter the money trial runs. Named parts: ads, jackpot, parse, money,
-// unaffected, affected, cards, omaha, trim, account, card0 to card4, moneyPanel, said.
+// The developers' test scene: one slate button per trial, the money counter the money trial runs
+// and the last line said, and a stage for the five card places or a chart trial's chart. Named
+// parts: ads, video, jackpot, parse, money, unaffected, affected, cards, omaha, trim, account,
+// barChart, pieChart, moneyPanel, said, cardRow with card0 to card4, charts (the engine adds
+// the charts).
 import QtQuick
 import Baize
 import kit
@@ -20,41 +22,10 @@ Item {
         font.weight: Font.Bold
     }
 
-    Grid {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 120
-        columns: 4
-        spacing: Theme.gapM
-        ActionButton { objectName: "ads"; width: 420; fontSize: Theme.textM + 2; text: "Show ads" }
-        ActionButton { objectName: "video"; width: 420; fontSize: Theme.textM + 2; text: "Reward video" }
-        ActionButton { objectName: "jackpot"; width: 420; fontSize: Theme.textM + 2; text: "Push jackpot" }
-        ActionButton { objectName: "parse"; width: 420; fontSize: Theme.textM + 2; text: "Test parsing" }
-        ActionButton { objectName: "omaha"; width: 420; fontSize: Theme.textM + 2; text: "Omaha wait" }
-        ActionButton { objectName: "money"; width: 420; fontSize: Theme.textM + 2; text: "Run money" }
-        ActionButton { objectName: "unaffected"; width: 420; fontSize: Theme.textM + 2; text: "Money as number" }
-        ActionButton { objectName: "affected"; width: 420; fontSize: Theme.textM + 2; text: "Money as text" }
-        ActionButton { objectName: "cards"; width: 420; fontSize: Theme.textM + 2; text: "Show cards" }
-        ActionButton { objectName: "trim"; width: 420; fontSize: Theme.textM + 2; text: "Trim images" }
-        ActionButton { objectName: "account"; width: 420; fontSize: Theme.textM + 2; text: "Create account" }
-    }
-
     Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 590
-        spacing: Theme.gapL
-        Repeater {
-            model: 5
-            delegate: Card {
-                required property int index
-                objectName: "card" + index
-                card: -1
-            }
-        }
-    }
-
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 870
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.edge
+        y: 30
         spacing: Theme.gapL
         Pill {
             objectName: "moneyPanel"
@@ -68,6 +39,50 @@ Item {
             minWidth: 600
             fontSize: Theme.textM
             text: "Tap a trial"
+        }
+    }
+
+    Grid {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 130
+        columns: 5
+        spacing: Theme.gapS
+        ActionButton { objectName: "ads"; width: 356; fontSize: Theme.textS; text: "Show ads" }
+        ActionButton { objectName: "video"; width: 356; fontSize: Theme.textS; text: "Reward video" }
+        ActionButton { objectName: "jackpot"; width: 356; fontSize: Theme.textS; text: "Push jackpot" }
+        ActionButton { objectName: "parse"; width: 356; fontSize: Theme.textS; text: "Test parsing" }
+        ActionButton { objectName: "omaha"; width: 356; fontSize: Theme.textS; text: "Omaha wait" }
+        ActionButton { objectName: "money"; width: 356; fontSize: Theme.textS; text: "Run money" }
+        ActionButton { objectName: "unaffected"; width: 356; fontSize: Theme.textS; text: "Money as number" }
+        ActionButton { objectName: "affected"; width: 356; fontSize: Theme.textS; text: "Money as text" }
+        ActionButton { objectName: "cards"; width: 356; fontSize: Theme.textS; text: "Show cards" }
+        ActionButton { objectName: "trim"; width: 356; fontSize: Theme.textS; text: "Trim images" }
+        ActionButton { objectName: "account"; width: 356; fontSize: Theme.textS; text: "Create account" }
+        ActionButton { objectName: "barChart"; width: 356; fontSize: Theme.textS; text: "Bar chart" }
+        ActionButton { objectName: "pieChart"; width: 356; fontSize: Theme.textS; text: "Pie chart" }
+    }
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 556
+        width: 1300
+        height: 500
+        Row {
+            objectName: "cardRow"
+            anchors.centerIn: parent
+            spacing: Theme.gapL
+            Repeater {
+                model: 5
+                delegate: Card {
+                    required property int index
+                    objectName: "card" + index
+                    card: -1
+                }
+            }
+        }
+        Item {
+            objectName: "charts"
+            anchors.fill: parent
         }
     }
 }

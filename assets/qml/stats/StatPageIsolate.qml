@@ -47,14 +47,8 @@ Item {
             width: parent.width
         }
     }
-    Rectangle {
-        // The scroll bar, only when there is more than fits.
-        visible: scroll.contentHeight > scroll.height + 1
+    ScrollIndicator {
+        view: scroll
         x: page.width - 4
-        y: scroll.y + Math.max(0, Math.min(1 - scroll.visibleArea.heightRatio, scroll.visibleArea.yPosition)) * scroll.height
-        width: 6
-        height: Math.max(40, scroll.visibleArea.heightRatio * scroll.height)
-        radius: 3
-        color: Qt.rgba(0.957, 0.937, 0.886, 0.4)
     }
 }

@@ -111,6 +111,7 @@ Item {
             height: parent.height - y - Theme.gapL
 
             Flickable {
+                id: rowScroll
                 objectName: "rowScroll"
                 anchors.fill: parent
                 clip: true
@@ -125,6 +126,7 @@ Item {
                 }
             }
             Flickable {
+                id: visual
                 objectName: "visual"
                 anchors.fill: parent
                 clip: true
@@ -143,6 +145,8 @@ Item {
                     BarChart { objectName: "bars" }
                 }
             }
+            ScrollIndicator { view: rowScroll; x: parent.width - width }
+            ScrollIndicator { view: visual; x: parent.width - width }
         }
 
         Item {
@@ -152,6 +156,7 @@ Item {
             width: 1320
             height: parent.height - y - Theme.gapL
             Flickable {
+                id: ruleScroll
                 objectName: "ruleScroll"
                 anchors.fill: parent
                 clip: true
@@ -171,6 +176,7 @@ Item {
                     font.pixelSize: Theme.textS
                 }
             }
+            ScrollIndicator { view: ruleScroll; x: parent.width - width }
         }
 
         Column {
