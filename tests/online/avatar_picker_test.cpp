@@ -4,14 +4,17 @@
 
 #include <algorithm>
 
+#include "engine/image_codec.h"
 #include "online/cloud_data_connector.h"
 #include "online/cloud_hooks.h"
+#include "online/image_downloader.h"
 #include "online/server_data_key.h"
 #include "online/stored_cloud_tree.h"
 #include "online/user_avatar_scrollview_controller.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "tests/online/cloud_test_support.h"
+#include "tests/online/loopback_http_server.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -158,6 +161,27 @@ TEST_F(Avatars, AnItemFetchesOnlyWhatIsNotAtHandAndOnlyForNewData) {
   item.SetData("UserPhotoVersion-1", "http://127.0.0.1:9/none.png");
   item.SetData("UserPhotoVersion-1", "http://127.0.0.1:9/none.png");
   EXPECT_EQ(item.Downloads(), 1);
+}
+
+TEST_F(Avatars, ALateAnswerForAnEarlierLinkLeavesTheNewPicture) {
+  testing::LoopbackHttpServer server;
+  const std::string png = engine::EncodePng({2, 2, std::vector<engine::Color>(4, engine::Color{0, 0, 1, 1})});
+  server.On("/late.png", {200, png, false, 5});
+  auto& item = engine::Node::Create(world->SceneRoot(), "item").AddComponent<UserAvatarScrollviewItem>();
+  world.Frames(1);
+  const std::string late = server.Url("/late.png");
+  item.SetData("UserPhotoVersion-0", late);
+  item.SetData("UserPhotoVersion-1", "bundled:avatars/avatar_1.png");
+  world.Frames(1);
+  const auto shown = [&] { return std::get<std::string>(item.GetNode().Property("picture")); };
+  const std::string bundled = shown();
+  ASSERT_NE(bundled, "");
+  ASSERT_TRUE(testing::DeliverUntil([&] {
+    world.Frames(1);
+    return WebImageDownloader::GetInstance().LocalFile(late).has_value();
+  }));
+  world.Frames(3);
+  EXPECT_EQ(shown(), bundled);
 }
 
 }  // namespace
