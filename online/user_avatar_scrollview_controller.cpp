@@ -74,7 +74,10 @@ engine::Routine UserAvatarScrollviewController::InitData() {
   }
   const CloudRead mapper(PhotoPath(K::Mapper));
   co_await mapper.Wait(kReadPoll);
-  if (!mapper.Succeeded()) {
+  // A table of the wrong shape is a data error, not an empty table: it must not replace the copy.
+  const bool wrongShape = mapper.HasValue() && !std::holds_alternative<AnyDict>(mapper.Value());
+  if (!mapper.Succeeded() || wrongShape) {
+    if (wrongShape) GetWorld().GetLog().Warning("the avatar table is not a dictionary");
     LoadLocalCopy();
     co_return;
   }

@@ -113,6 +113,19 @@ TEST(AvatarPicker, AFailureOfEitherReadKeepsTheCopyAndTheNextShowAsksAgain) {
   }
 }
 
+TEST_F(Avatars, ATableOfTheWrongShapeKeepsTheCopy) {
+  KeepThree();
+  const std::vector<std::string> kept = LocalCopy();
+  CloudDataConnector::Init(false);
+  const std::vector<std::string> photo{ServerDataKey::User, ServerDataKey::Config, ServerDataKey::UserPhoto};
+  CloudDataConnector::SetData({photo[0], photo[1], photo[2], ServerDataKey::Mapper}, std::string("junk"));
+  world.Frames(1);
+  Picker& picker = MakePicker();
+  ShowAndWait(picker);
+  EXPECT_EQ(Listed(picker).size(), 3U);
+  EXPECT_EQ(LocalCopy(), kept);
+}
+
 TEST_F(Avatars, ASecondShowAtOnceListsEachAvatarOnce) {
   CloudDataConnector::Init(false);
   Picker& picker = MakePicker();
