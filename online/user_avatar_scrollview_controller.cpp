@@ -176,14 +176,14 @@ void UserAvatarScrollviewItem::SetData(std::string photoId, std::string photoUrl
 void UserAvatarScrollviewItem::SetChosen(bool chosen) { GetNode().SetProperty("chosen", chosen); }
 
 void UserAvatarScrollviewItem::ShowPicture(const std::string& url) {
-  const std::optional<std::filesystem::path> file = WebImageDownloader::GetInstance().LocalFile(url);
+  const std::optional<std::filesystem::path> file = WebImageDownloader::GetInstance().GetImage(url);
   std::error_code error;
   GetNode().SetProperty("picture", file ? "file://" + std::filesystem::absolute(*file, error).string() : "");
 }
 
 engine::Routine UserAvatarScrollviewItem::UpdateImage(std::string url) {
   WebImageDownloader& images = WebImageDownloader::GetInstance();
-  if (!images.LocalFile(url)) {
+  if (!images.HasImage(url)) {
     ++downloads_;
     auto done = std::make_shared<bool>(false);
     images.Download(url, [done](const std::string&, const std::string&) { *done = true; });

@@ -191,7 +191,7 @@ TEST_F(Avatars, ALateAnswerForAnEarlierLinkLeavesTheNewPicture) {
   ASSERT_NE(bundled, "");
   ASSERT_TRUE(testing::DeliverUntil([&] {
     world.Frames(1);
-    return WebImageDownloader::GetInstance().LocalFile(late).has_value();
+    return WebImageDownloader::GetInstance().HasImage(late);
   }));
   world.Frames(3);
   EXPECT_EQ(shown(), bundled);

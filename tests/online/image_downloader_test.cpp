@@ -61,7 +61,7 @@ TEST_F(WebPictures, AFetchedPictureIsKeptAndServedFromTheCacheOnceTheServerHasGo
   EXPECT_EQ(again.error, "");
   EXPECT_EQ(again.bytes, png);
   EXPECT_EQ(server.Requests("/a.png"), 1);
-  EXPECT_EQ(downloader.LocalFile(url), downloader.CacheFile(url));
+  EXPECT_EQ(downloader.GetImage(url), downloader.CacheFile(url));
 }
 
 TEST_F(WebPictures, AFailureIsNeverCached) {
@@ -103,7 +103,7 @@ TEST_F(WebPictures, OnlyWebLinksAndBundledPicturesAreTaken) {
     const Answer answer = Fetch(url);
     EXPECT_NE(answer.error, "") << url;
     EXPECT_EQ(answer.bytes, "") << url;
-    EXPECT_EQ(downloader.LocalFile(url), std::nullopt) << url;
+    EXPECT_EQ(downloader.GetImage(url), std::nullopt) << url;
   }
   const Answer bundled = Fetch("bundled:avatars/avatar_0.png");
   EXPECT_EQ(bundled.error, "");
