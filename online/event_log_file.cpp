@@ -30,14 +30,24 @@ std::string EventLogFile::Line(int64_t ticks, std::string_view event, std::strin
 
 void EventLogFile::LogEvent(std::string_view event, std::string_view parameter, std::string_view value) {
   const std::string line = Line(Utility::VietnamNowTicks(), event, parameter, value) + '\n';
+  engine::Log& log = engine::World::Current().GetLog();
+  // No file may pass the limit, not even with a single event.
+  if (line.size() > limitBytes_) {
+    log.Warning("analytics event too long to keep: " + std::string(event));
+    return;
+  }
   std::error_code error;
   std::filesystem::create_directories(file_.parent_path(), error);
   const uintmax_t size = std::filesystem::exists(file_, error) ? std::filesystem::file_size(file_, error) : 0;
-  if (!error && size > 0 && size + line.size() > limitBytes_) std::filesystem::rename(file_, OlderFile(), error);
+  if (!error && size > 0 && size + line.size() > limitBytes_) {
+    std::filesystem::rename(file_, OlderFile(), error);
+    // Kept within bounds even where the older copy cannot be made: the old events go.
+    if (error) std::filesystem::remove(file_, error);
+  }
   std::ofstream out(file_, std::ios::binary | std::ios::app);
   out << line;
   // Analytics never stops play: a full disk costs the event and a warning.
-  if (!out) engine::World::Current().GetLog().Warning("analytics event not written: " + file_.string());
+  if (!out) log.Warning("analytics event not written: " + file_.string());
 }
 
 }  // namespace baize

@@ -15,8 +15,8 @@ struct HttpAnswer {
 
 struct HttpRequest {
   std::string url;
-  double timeOutSeconds = 10;
-  bool headOnly = false;  // a probe: is anyone there
+  double timeOutSeconds = 10;  // for the whole request, however the host paces its answer
+  bool headOnly = false;       // a probe: is anyone there
   size_t maxBytes = 8 * 1024 * 1024;
 };
 

@@ -42,7 +42,7 @@ std::filesystem::path WebImageDownloader::CacheFile(const std::string& url) cons
   return cacheDir_ / (UrlDigest(url) + ".img");
 }
 
-std::optional<std::filesystem::path> WebImageDownloader::LocalFile(const std::string& url) const {
+std::optional<std::filesystem::path> WebImageDownloader::GetImage(const std::string& url) const {
   if (IsBundled(url)) {
     // The resources look up by their own index, so "../" leads nowhere outside the assets.
     return engine::World::Current().GetResources().Find(std::string_view(url).substr(kBundlePrefix.size()));
@@ -60,7 +60,7 @@ void WebImageDownloader::Download(const std::string& url,
     done({}, "not a web link or bundled picture: " + url);
     return;
   }
-  if (std::optional<std::filesystem::path> file = LocalFile(url)) {
+  if (std::optional<std::filesystem::path> file = GetImage(url)) {
     if (std::optional<std::string> bytes = ReadFile(*file)) {
       done(std::move(*bytes), {});
       return;

@@ -32,7 +32,8 @@ class WebImageDownloader final : public ImageDownloader {
 
   // The file that shows the picture now: the bundled one, or the cached copy; none before a
   // web picture has been fetched, or for a link of any other kind.
-  std::optional<std::filesystem::path> LocalFile(const std::string& url) const;
+  std::optional<std::filesystem::path> GetImage(const std::string& url) const;
+  bool HasImage(const std::string& url) const { return GetImage(url).has_value(); }
   std::filesystem::path CacheFile(const std::string& url) const;
 
  private:

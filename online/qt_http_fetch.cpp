@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -42,9 +43,15 @@ void HttpFetch(const HttpRequest& request, std::function<void(HttpAnswer)> done)
     return;
   }
   QNetworkRequest message(QUrl(QString::fromStdString(request.url)));
-  message.setTransferTimeout(static_cast<int>(request.timeOutSeconds * 1000));
+  const int timeOutMillis = static_cast<int>(request.timeOutSeconds * 1000);
+  message.setTransferTimeout(timeOutMillis);
   message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
   QNetworkReply* reply = request.headOnly ? Manager().head(message) : Manager().get(message);
+  // The transfer time-out only counts silence: a host that sends a byte now and then would
+  // hold the request for ever, so the whole request has a deadline as well.
+  QTimer::singleShot(timeOutMillis, reply, [reply] {
+    if (reply->isRunning()) reply->abort();
+  });
   const qint64 maxBytes = static_cast<qint64>(request.maxBytes);
   // An answer larger than allowed is cut off rather than held in memory.
   QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64) {

@@ -4,7 +4,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
-#include "online/cloud_data_connector.h"
+#include "online/cloud_read.h"
 #include "online/image_downloader.h"
 #include "online/server_data_key.h"
 #include "shell/my_player_data_saver.h"
@@ -24,22 +24,6 @@ constexpr engine::Vec3 kParked{999, 999, 0};
 
 Table& Shared() { return engine::World::Current().Singleton<Table>(); }
 
-// One read of the cloud, awaited by polling; a failure is told apart from a missing node.
-struct PolledRead {
-  bool finished = false;
-  DataTransactionResult result = DataTransactionResult::FAILED;
-  AnyValue value;
-};
-
-engine::Routine Await(std::shared_ptr<PolledRead> read, std::vector<std::string> path) {
-  CloudDataConnector::GetData(path, [read](AnyValue value, DataTransactionResult result) {
-    read->value = std::move(value);
-    read->result = result;
-    read->finished = true;
-  });
-  while (!read->finished) co_await engine::RealSeconds(UserAvatarScrollviewController::kReadPoll);
-}
-
 std::vector<std::string> PhotoPath(const char* leaf) { return {K::User, K::Config, K::UserPhoto, leaf}; }
 
 }  // namespace
@@ -55,7 +39,11 @@ void UserAvatarScrollviewController::Awake() {
   containerTrans_ = content.GetRef();
 }
 
-void UserAvatarScrollviewController::Show() { StartRoutine(AnimShow(), "AnimShow"); }
+// A listing still running gives way, or both would hand out items.
+void UserAvatarScrollviewController::Show() {
+  StopRoutine("AnimShow");
+  StartRoutine(AnimShow(), "AnimShow");
+}
 
 // The stored copy, as the table of this run until the cloud gives a good one.
 void UserAvatarScrollviewController::LoadLocalCopy() {
@@ -72,26 +60,29 @@ void UserAvatarScrollviewController::LoadLocalCopy() {
 engine::Routine UserAvatarScrollviewController::InitData() {
   Table& table = Shared();
   const int64_t stored = MyPlayerDataSaver::GetLong(Key::UserPhotoVersion, 0);
-  auto version = std::make_shared<PolledRead>();
-  co_await Await(version, PhotoPath(K::Version));
-  if (version->result == DataTransactionResult::FAILED) {
+  const CloudRead version(PhotoPath(K::Version));
+  co_await version.Wait(kReadPoll);
+  if (!version.Succeeded()) {
     LoadLocalCopy();
     co_return;
   }
-  const int64_t serverVersion = Utility::ParseLong(version->value);
+  const int64_t serverVersion = version.GetLong();
   if (stored != 0 && stored == serverVersion) {
     LoadLocalCopy();
     table.inited = true;
     co_return;
   }
-  auto mapper = std::make_shared<PolledRead>();
-  co_await Await(mapper, PhotoPath(K::Mapper));
-  if (mapper->result == DataTransactionResult::FAILED) {
+  const CloudRead mapper(PhotoPath(K::Mapper));
+  co_await mapper.Wait(kReadPoll);
+  // A table of the wrong shape is a data error, not an empty table: it must not replace the copy.
+  const bool wrongShape = mapper.HasValue() && !std::holds_alternative<AnyDict>(mapper.Value());
+  if (!mapper.Succeeded() || wrongShape) {
+    if (wrongShape) GetWorld().GetLog().Warning("the avatar table is not a dictionary");
     LoadLocalCopy();
     co_return;
   }
   table.photoUrlMapper.clear();
-  if (const auto* entries = std::get_if<AnyDict>(&mapper->value)) {
+  if (const auto* entries = std::get_if<AnyDict>(&mapper.Value())) {
     for (const auto& [photoId, link] : entries->Entries()) {
       if (const auto* text = std::get_if<std::string>(&link)) {
         table.photoUrlMapper.emplace_back(photoId, *text);
@@ -177,20 +168,22 @@ void UserAvatarScrollviewItem::SetData(std::string photoId, std::string photoUrl
   if (photoId == photoId_ && photoUrl == photoUrl_) return;
   photoId_ = std::move(photoId);
   photoUrl_ = std::move(photoUrl);
+  // An earlier link's picture, arriving late, must not replace this one.
+  StopRoutine("UpdateImage");
   StartRoutine(UpdateImage(photoUrl_), "UpdateImage");
 }
 
 void UserAvatarScrollviewItem::SetChosen(bool chosen) { GetNode().SetProperty("chosen", chosen); }
 
 void UserAvatarScrollviewItem::ShowPicture(const std::string& url) {
-  const std::optional<std::filesystem::path> file = WebImageDownloader::GetInstance().LocalFile(url);
+  const std::optional<std::filesystem::path> file = WebImageDownloader::GetInstance().GetImage(url);
   std::error_code error;
   GetNode().SetProperty("picture", file ? "file://" + std::filesystem::absolute(*file, error).string() : "");
 }
 
 engine::Routine UserAvatarScrollviewItem::UpdateImage(std::string url) {
   WebImageDownloader& images = WebImageDownloader::GetInstance();
-  if (!images.LocalFile(url)) {
+  if (!images.HasImage(url)) {
     ++downloads_;
     auto done = std::make_shared<bool>(false);
     images.Download(url, [done](const std::string&, const std::string&) { *done = true; });

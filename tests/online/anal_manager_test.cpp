@@ -101,9 +101,12 @@ TEST(EventLogFile, TheEventsNeverTakeMoreThanTwiceTheLimitAndTheNewestAreKept) {
   testing::TestWorld world;
   constexpr uintmax_t kLimit = 1000;
   EventLogFile file(world.DataDir() / "events.jsonl", kLimit);
-  for (int i = 0; i < 500; ++i) file.LogEvent("SlotMachine", "StartGame", std::to_string(i));
-  EXPECT_LE(std::filesystem::file_size(file.File()), kLimit);
-  EXPECT_LE(std::filesystem::file_size(file.OlderFile()), kLimit);
+  for (int i = 0; i < 500; ++i) {
+    file.LogEvent("SlotMachine", "StartGame", std::to_string(i));
+    if (i == 250) file.LogEvent("Stud5", "StartGame", std::string(kLimit, 'x'));  // alone past the limit
+    ASSERT_LE(std::filesystem::file_size(file.File()), kLimit) << i;
+    if (i > 250) ASSERT_LE(std::filesystem::file_size(file.OlderFile()), kLimit) << i;
+  }
   std::vector<std::string> lines = Lines(file.OlderFile());
   for (const std::string& line : Lines(file.File())) lines.push_back(line);
   ASSERT_GT(lines.size(), 10U);

@@ -28,6 +28,8 @@ class WebPictures : public ::testing::Test {
     server.On("/missing.png", {404, "no"});
     server.On("/page.png", {200, "<html>not a picture</html>"});
     server.On("/silent.png", {200, "", true});
+    // Never silent for long, so only a deadline on the whole request ends it.
+    server.On("/slow.png", {200, std::string(2000, 'x'), false, 50});
   }
   Answer Fetch(const std::string& url) {
     Answer answer;
@@ -59,7 +61,7 @@ TEST_F(WebPictures, AFetchedPictureIsKeptAndServedFromTheCacheOnceTheServerHasGo
   EXPECT_EQ(again.error, "");
   EXPECT_EQ(again.bytes, png);
   EXPECT_EQ(server.Requests("/a.png"), 1);
-  EXPECT_EQ(downloader.LocalFile(url), downloader.CacheFile(url));
+  EXPECT_EQ(downloader.GetImage(url), downloader.CacheFile(url));
 }
 
 TEST_F(WebPictures, AFailureIsNeverCached) {
@@ -73,13 +75,15 @@ TEST_F(WebPictures, AFailureIsNeverCached) {
   EXPECT_EQ(server.Requests("/missing.png"), 2) << "asked again, not remembered as failed";
 }
 
-TEST_F(WebPictures, ASilentServerEndsInATimeOut) {
-  QElapsedTimer timer;
-  timer.start();
-  const Answer answer = Fetch(server.Url("/silent.png"));
-  EXPECT_NE(answer.error, "");
-  EXPECT_GE(timer.elapsed(), 400);
-  EXPECT_LT(timer.elapsed(), 3000);
+TEST_F(WebPictures, ASilentOrTricklingServerEndsInATimeOut) {
+  for (const char* path : {"/silent.png", "/slow.png"}) {
+    QElapsedTimer timer;
+    timer.start();
+    const Answer answer = Fetch(server.Url(path));
+    EXPECT_NE(answer.error, "") << path;
+    EXPECT_GE(timer.elapsed(), 400) << path;
+    EXPECT_LT(timer.elapsed(), 3000) << path;
+  }
   EXPECT_EQ(CachedFiles(), 0U);
 }
 
@@ -99,7 +103,7 @@ TEST_F(WebPictures, OnlyWebLinksAndBundledPicturesAreTaken) {
     const Answer answer = Fetch(url);
     EXPECT_NE(answer.error, "") << url;
     EXPECT_EQ(answer.bytes, "") << url;
-    EXPECT_EQ(downloader.LocalFile(url), std::nullopt) << url;
+    EXPECT_EQ(downloader.GetImage(url), std::nullopt) << url;
   }
   const Answer bundled = Fetch("bundled:avatars/avatar_0.png");
   EXPECT_EQ(bundled.error, "");

@@ -7,8 +7,10 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "tests/support/qt_stage.h"
@@ -20,7 +22,8 @@ class LoopbackHttpServer {
   struct Reply {
     int status = 200;
     std::string body;
-    bool silent = false;  // reads the request and never answers
+    bool silent = false;    // reads the request and never answers
+    int trickleMillis = 0;  // above 0: the body one byte at a time, this far apart
   };
 
   LoopbackHttpServer() {
@@ -59,9 +62,28 @@ class LoopbackHttpServer {
     if (reply.silent) return;
     std::string answer = "HTTP/1.1 " + std::to_string(reply.status) +
                          " X\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+    if (reply.trickleMillis > 0 && !head) {
+      socket.write(answer.data(), static_cast<qint64>(answer.size()));
+      Trickle(socket, reply.body, reply.trickleMillis);
+      return;
+    }
     if (!head) answer += reply.body;
     socket.write(answer.data(), static_cast<qint64>(answer.size()));
     socket.disconnectFromHost();
+  }
+
+  static void Trickle(QTcpSocket& socket, const std::string& body, int millis) {
+    auto* timer = new QTimer(&socket);
+    auto sent = std::make_shared<size_t>(0);
+    QObject::connect(timer, &QTimer::timeout, &socket, [&socket, body, sent, timer] {
+      if (*sent >= body.size()) {
+        timer->stop();
+        socket.disconnectFromHost();
+        return;
+      }
+      socket.write(body.data() + (*sent)++, 1);
+    });
+    timer->start(millis);
   }
 
   QTcpServer server_;
