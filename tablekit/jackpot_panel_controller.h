@@ -17,13 +17,12 @@
 #include "engine/component.h"
 #include "engine/delayed_calls.h"
 #include "engine/routine.h"
+#include "online/cloud_database.h"
 #include "shell/game_type.h"
 #include "shell/value_parsers.h"
 #include "tablekit/jackpot_panel.h"
 
 namespace baize {
-
-class CloudSubscription;
 
 // The cloud side of the shared pot.
 struct JackpotController {

@@ -58,6 +58,12 @@ void PayoutPanelController::Awake() {
   bind("closeButton", &PayoutPanelController::OnClickClose);
 }
 
+void PayoutPanelController::SetWidth(int width) {
+  width_ = width;
+  GetNode().SetProperty("width", int64_t{width});
+  for (const auto& section : sections_) section->View().SetProperty("width", int64_t{width});
+}
+
 void PayoutPanelController::Start() {
   const engine::Vec3 at = GetNode().LocalPosition();
   GetNode().SetLocalPosition({at.x, yOpen_, 0});
@@ -71,8 +77,13 @@ void PayoutPanelController::Slide(float from, float to, bool open) {
   SoundManager::PlayButtonTapSound();
   const engine::Vec3 at = GetNode().LocalPosition();
   GetNode().SetLocalPosition({at.x, from, 0});
-  engine::tween::MoveTo(GetNode(), {at.x, to, 0}, timeMove_);
   open_ = open;
+  // Closed, the rows are out of sight under the top bar: they leave the drawing, not only the view.
+  engine::Node* rows = GetNode().Find("scroll");
+  if (open && rows != nullptr) rows->SetActive(true);
+  engine::tween::MoveTo(GetNode(), {at.x, to, 0}, timeMove_).OnComplete([this, rows] {
+    if (!open_ && rows != nullptr) rows->SetActive(false);
+  });
   if (engine::Node* button = GetNode().Find("openButton")) button->SetActive(!open);
   if (engine::Node* button = GetNode().Find("closeButton")) button->SetActive(open);
 }
@@ -107,7 +118,7 @@ PayoutSection& PayoutPanelController::AddSection(const std::string& title) {
   engine::Node& view = engine::Node::Instantiate(content != nullptr ? *content : GetNode(), "kit/PayTable",
                                                  "section" + std::to_string(sections_.size()));
   view.SetProperty("title", title);
-  view.SetProperty("width", int64_t{460});
+  view.SetProperty("width", int64_t{width_});
   view.SetProperty("rowHeight", int64_t{46});
   return *sections_.emplace_back(std::make_unique<PayoutSection>(view));
 }

@@ -52,6 +52,7 @@ class PayoutSection {
   // Hands the rows and their lights to the view.
   void Show() const;
   const std::deque<PayoutTableItem>& Rows() const { return rows_; }
+  engine::Node& View() const { return view_; }
 
  private:
   engine::Node& view_;
@@ -69,11 +70,14 @@ class PayoutPanelController : public engine::Component {
  public:
   static constexpr float kTimeMove = 0.25F;
   static constexpr float kDefaultScroll = 1;
+  static constexpr int kWidth = 460;
 
   // The panel's node is the sliding table (kit/PayoutPanel); yOpen and yClose are its local heights.
   PayoutPanelController(float yOpen, float yClose, float timeMove = kTimeMove)
       : yOpen_(yOpen), yClose_(yClose), timeMove_(timeMove) {}
 
+  // The panel's width and its sections'.
+  void SetWidth(int width);
   void OnClickOpen();
   void OnClickClose();
   bool IsOpen() const { return open_; }
@@ -104,6 +108,7 @@ class PayoutPanelController : public engine::Component {
   float yOpen_;
   float yClose_;
   float timeMove_;
+  int width_ = kWidth;
   bool open_ = true;
   std::vector<std::unique_ptr<PayoutSection>> sections_;
   std::vector<PayoutTableItem*> listItems_;

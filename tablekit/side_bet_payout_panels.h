@@ -52,7 +52,8 @@ class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
  public:
   enum ThreeRow { MiniRoyal, StraightFlush3, ThreeOfKind3, Straight3, Flush3, Pair3, Loss3, kThreeRows };
   static std::span<const PayoutBand> ThreeCardBands();
-  static constexpr float kThreeCardLabelScrollPos = 0.236F;
+  // The scroll place that brings the three-card rows into view; they close the content here.
+  static constexpr float kThreeCardLabelScrollPos = 0;
 
   using SixCardBonusPayoutPanel::SixCardBonusPayoutPanel;
 

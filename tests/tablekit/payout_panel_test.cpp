@@ -111,7 +111,9 @@ TEST(PayoutPanel, EachSlideStartsFromTheOtherEndAndSwapsTheButtons) {
   world.Frames(30);
   EXPECT_EQ(node.LocalPosition().y, 700);
   EXPECT_TRUE(node.Require("openButton").ActiveSelf());
+  EXPECT_FALSE(node.Require("scroll").ActiveSelf()) << "closed rows still drawn";
   panel.OnClickOpen();
+  EXPECT_TRUE(node.Require("scroll").ActiveSelf());
   world.Frames(1);
   EXPECT_GT(node.LocalPosition().y, 600) << "the slide starts from the closed place";
   world.Frames(30);
