@@ -119,3 +119,32 @@ TEST(BaseGameServerPoker, StakingOneOnEveryThreeCardHandNetsWhatEachTableGivesAw
 
 }  // namespace
 }  // namespace baize
+
+#include "tests/cards/card_names.h"
+
+namespace baize {
+namespace {
+
+// Every six-card hand, scored as the bonus scores it, and what staking 1 on each nets per table.
+TEST(BaseGameServerPoker, EverySixCardHandFallsIntoItsBonusClass) {
+#ifdef BAIZE_SANITIZE
+  GTEST_SKIP() << "20 million hands: the optimised build counts them";
+#endif
+  std::vector<int64_t> counts(static_cast<size_t>(SixCardBonusWinType::None) + 1);
+  std::vector<int64_t> nets(kSixCardTableCount);
+  testing::ForEachHand<6>([&](std::span<const int> hand) {
+    const CardHand scored = GetSixCardBonusHandRank(hand);
+    ++counts[static_cast<size_t>(GetSixCardBonusWinType(scored))];
+    for (int t = 0; t < kSixCardTableCount; ++t) {
+      const int pays = PayOut(SixCardPayTable(t), scored.handRank);
+      nets[static_cast<size_t>(t)] += pays > 0 ? pays : -1;
+    }
+  });
+  // In the class order: super royal, royal, straight flush, full house, four of a kind, flush,
+  // straight, three of a kind, none.
+  EXPECT_EQ(counts, (std::vector<int64_t>{4, 184, 1656, 165984, 14664, 205792, 361620, 732160, 18876456}));
+  EXPECT_EQ(nets, (std::vector<int64_t>{-1706976, -2890576, -3034576, -2045616}));
+}
+
+}  // namespace
+}  // namespace baize
