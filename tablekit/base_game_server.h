@@ -57,6 +57,9 @@ class BaseGameServer {
   std::optional<int> CurrentHand() const { return currentHand_; }
 
   virtual void ResetStartGame();
+  // What the hand has won and lost so far in side bets.
+  const Money& CurrentWinMoney() const { return currentWinMoney_; }
+  const Money& CurrentLoseMoney() const { return currentLoseMoney_; }
 
  protected:
   engine::World& GetWorld() const { return world_; }

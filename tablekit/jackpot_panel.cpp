@@ -1,9 +1,51 @@
 #include "tablekit/jackpot_panel.h"
 
+#include <algorithm>
+
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
 namespace baize {
+
+JackpotPrize PokerPrize(PokerJackpotType type) {
+  switch (type) {
+    case PokerJackpotType::Flush: return {.fixed = 100, .hand = "Flush"};
+    case PokerJackpotType::FullHouse: return {.fixed = 200, .hand = "Full House"};
+    case PokerJackpotType::FourOfKind: return {.fixed = 3000, .hand = "Four of a kind"};
+    case PokerJackpotType::StraightFlush: return {.potPercent = 10, .hand = "Straight Flush"};
+    case PokerJackpotType::RoyalFlush:
+    case PokerJackpotType::SuperRoyal: return {.potPercent = 100, .hand = "Royal Flush"};
+    case PokerJackpotType::None: break;
+  }
+  return {};
+}
+
+// The two pairs of aces name the sums they pay: no table deals them, and a message that promised
+// more than it paid would be a plain fault.
+JackpotPrize BlackjackPrize(BlackjackJackPot type) {
+  switch (type) {
+    case BlackjackJackPot::TWO_UNSUITED_A: return {.fixed = 25, .hand = "Two Unsuited Aces"};
+    case BlackjackJackPot::TWO_SUITED_A: return {.fixed = 50, .hand = "Two Suited Aces"};
+    case BlackjackJackPot::THREE_A_DIFF_SUIT: return {.fixed = 500, .hand = "Three Different Suit Aces"};
+    case BlackjackJackPot::FOUR_A_DIFF_SUIT: return {.fixed = 3000, .hand = "Four Different Suit Aces"};
+    case BlackjackJackPot::THREE_A_SAME_SUIT: return {.fixed = 5000, .hand = "Three Suited Aces"};
+    case BlackjackJackPot::FOUR_RED_BLACK_A: return {.potPercent = 100, .hand = "Four Red/Black Aces"};
+    case BlackjackJackPot::NONE: break;
+  }
+  return {};
+}
+
+PokerJackpotType HandTypeToPokerJackpotType(PokerHandType hand) {
+  switch (hand) {
+    case PokerHandType::RoyalFlush: return PokerJackpotType::RoyalFlush;
+    case PokerHandType::StraightFlush: return PokerJackpotType::StraightFlush;
+    case PokerHandType::FourOfKind: return PokerJackpotType::FourOfKind;
+    case PokerHandType::FullHouse: return PokerJackpotType::FullHouse;
+    case PokerHandType::Flush: return PokerJackpotType::Flush;
+    case PokerHandType::SuperRoyal: return PokerJackpotType::SuperRoyal;
+    default: return PokerJackpotType::None;
+  }
+}
 
 void JackpotPanel::BetJackpot() {
   UserController& user = UserController::GetInstance();
@@ -11,33 +53,15 @@ void JackpotPanel::BetJackpot() {
   ReduceBy(-GameSetting::JackpotBetMoney);
 }
 
-int64_t JackpotPanel::GetPokerJackpotWinMoney(PokerJackpotType type) const {
-  switch (type) {
-    case PokerJackpotType::Flush: return 100;
-    case PokerJackpotType::FullHouse: return 200;
-    case PokerJackpotType::FourOfKind: return 3000;
-    case PokerJackpotType::StraightFlush: return CurrentValue() * 10 / 100;
-    case PokerJackpotType::RoyalFlush:
-    case PokerJackpotType::SuperRoyal: return CurrentValue();
-    case PokerJackpotType::None: return 0;
-  }
-  return 0;
+int64_t JackpotPanel::WinMoney(const JackpotPrize& prize) const {
+  if (prize.potPercent == 0) return prize.fixed;
+  const int64_t pot = std::max<int64_t>(CurrentValue(), 0);
+  return prize.potPercent == 100 ? pot : pot / 100 * prize.potPercent + pot % 100 * prize.potPercent / 100;
 }
 
-std::string JackpotPanel::GetDescriptionPoker(PokerJackpotType type) const {
-  const auto won = [](std::string_view hand, int64_t prize) {
-    return "You have " + std::string(hand) + " and won " + std::to_string(prize) + " chip from jackpot!";
-  };
-  switch (type) {
-    case PokerJackpotType::Flush: return won("Flush", 100);
-    case PokerJackpotType::FullHouse: return won("Full House", 200);
-    case PokerJackpotType::FourOfKind: return won("Four of a kind", 3000);
-    case PokerJackpotType::StraightFlush: return won("Straight Flush", GetPokerJackpotWinMoney(type));
-    case PokerJackpotType::RoyalFlush:
-    case PokerJackpotType::SuperRoyal: return won("Royal Flush", CurrentValue());
-    case PokerJackpotType::None: return {};
-  }
-  return {};
+std::string JackpotPanel::Description(const JackpotPrize& prize) const {
+  if (prize.hand == nullptr) return {};
+  return "You have " + std::string(prize.hand) + " and won " + std::to_string(WinMoney(prize)) + " chip from jackpot!";
 }
 
 }  // namespace baize

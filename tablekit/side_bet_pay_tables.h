@@ -1,6 +1,6 @@
-// The side-bet pay tables of the house poker games, as data: four six-card bonus tables and five
-// three-card (pair plus) tables. A table maps a hand category (the hand value rounded down to its
-// hundred) to a pay in multiples of the stake; a category it lacks pays 0.
+// The side-bet pay tables of the house poker games as the settings choose them: four six-card
+// bonus tables and five three-card (pair plus) tables, the same data the settlement pays by. A table maps a hand
+// category (the hand value rounded down to its hundred) to a pay in multiples of the stake; a category it lacks pays 0.
 #pragma once
 
 #include <array>
@@ -8,10 +8,11 @@
 #include <string>
 #include <utility>
 
+#include "cards/side_bets.h"
+
 namespace baize {
 
 using PayTableRow = std::pair<int, int>;  // category, pay to 1
-using PayTable = std::span<const PayTableRow>;
 
 inline constexpr int kSixCardTableCount = 4;
 inline constexpr int kThreeCardTableCount = 5;

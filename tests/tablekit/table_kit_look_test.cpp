@@ -212,3 +212,51 @@ TEST_F(TableKitLookTest, TableWidgets) {
 
 }  // namespace
 }  // namespace baize
+
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+namespace {
+
+// The pay table at the felt's left as a round has lit it: the main hand won, the side bets lost.
+TEST_F(TableKitLookTest, PayoutPanel) {
+  // On the table layer, so that closed it slides under the top bar.
+  Node& node = Node::Instantiate(stage.Layer(Layer::Table), "kit/PayoutPanel", "payout");
+  node.SetLocalPosition({-710, 40, 0});
+  auto& panel = node.AddComponent<ThreeCardBonusPayoutTable>(40.0F, 650.0F);
+  panel.SetWidth(420);
+  stage.Frames(2);
+  panel.UpdatePayoutSixCard(SixCardPayTable(2));
+  panel.UpdatePayOutThreeCard(ThreeCardPayTable(2));
+  for (int row = 0; row < PokerPayOutPanelController::Lost; ++row) {
+    static constexpr int kPays[] = {250, 50, 25, 9, 6, 4, 3, 2};
+    panel.Item(static_cast<PokerPayOutPanelController::Row>(row))->UpdateTextPayout(kPays[row]);
+  }
+  panel.HightlightItem(panel.GetItemStandardPoker(505, 0), true, true);
+  Check("payout-poker", 60);
+  panel.HightLightSixCard(213, false);
+  Check("payout", 60);
+  panel.ResetHightLight();
+  panel.HightLightThreeCard(102);
+  Check("payout-three-card", 60);
+  panel.OnClickClose();
+  Check("payout-closed", 60);
+}
+
+// The jackpot on the top bar, and its rules opened by a tap on it.
+TEST_F(TableKitLookTest, JackpotPanel) {
+  Node& bar = *stage.World().FindNode("topBar");
+  Node& info = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/JackpotInfoPanel", "jackpotInfo");
+  Node& pill = bar.Require("jackpot");
+  auto& panel = pill.AddComponent<JubileeDrawJackpotController>(GameType::JUBILEE_DRAW, &pill, &info);
+  stage.Frames(2);
+  panel.Init();
+  for (int i = 0; i < 3; ++i) panel.BetJackpot();
+  Check("jackpot", 30);
+  panel.OnClickInfo();
+  Check("jackpot-rules", 60, {.fewestGold = 1});
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,6 +1,7 @@
-// A pay table: a titled panel of rows, each a hand and what it pays, one row lit in gold.
-// Rows come as a list of [name, pays] pairs, or as text with one "name|pays" a line, which is
-// what the engine can hand over as a single property.
+// A pay table: a titled panel of rows, each a hand and what it pays, a row lit in gold for a win
+// or in red for a loss. Rows come as a list of [name, pays] pairs, or as text with one
+// "name|pays" a line, which is what the engine can hand over as a single property. `lights`
+// lights rows too, one letter a row: "w" a win, "l" a loss, anything else none.
 import QtQuick
 import Baize
 
@@ -8,6 +9,7 @@ Panel {
     id: table
     property var rows: []
     property int highlight: -1
+    property string lights: ""
     property int rowHeight: 52
     property int fontSize: Theme.textRow
     property int inset: 17
@@ -29,7 +31,8 @@ Panel {
                 id: row
                 required property var modelData
                 required property int index
-                readonly property bool lit: index === table.highlight
+                readonly property bool lost: table.lights.charAt(index) === "l"
+                readonly property bool lit: index === table.highlight || table.lights.charAt(index) === "w"
                 width: parent.width
                 height: table.rowHeight
 
@@ -38,8 +41,8 @@ Panel {
                     anchors.topMargin: 1
                     anchors.bottomMargin: 1
                     radius: Theme.radiusS
-                    color: Theme.gold
-                    opacity: row.lit ? 1 : 0
+                    color: row.lost ? Theme.lose : Theme.gold
+                    opacity: row.lit || row.lost ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: Theme.highlightFade } }
                 }
                 Text {
@@ -51,10 +54,10 @@ Panel {
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData[0] ?? ""
                     elide: Text.ElideRight
-                    color: row.lit ? Theme.ink : Theme.cream
+                    color: row.lit || row.lost ? Theme.ink : Theme.cream
                     font.family: Theme.uiFamily
                     font.pixelSize: table.fontSize
-                    font.weight: row.lit ? Font.DemiBold : Font.Medium
+                    font.weight: row.lit || row.lost ? Font.DemiBold : Font.Medium
                 }
                 Text {
                     textFormat: Text.PlainText  // names from people and the cloud are never markup
@@ -63,7 +66,7 @@ Panel {
                     anchors.rightMargin: table.inset
                     anchors.verticalCenter: parent.verticalCenter
                     text: row.modelData[1] ?? ""
-                    color: row.lit ? Theme.ink : Theme.gold
+                    color: row.lit || row.lost ? Theme.ink : Theme.gold
                     font.family: Theme.moneyFamily
                     font.pixelSize: table.fontSize
                     font.weight: Font.Bold

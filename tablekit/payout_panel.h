@@ -1,0 +1,154 @@
+// The sliding pay tables of the tables: a panel of rows that slides open over the felt and closed
+// under the top bar, lighting the row of a hand just settled as a win or a loss.
+//
+// Rows come in sections, each drawn as one PayTable in the panel's scrolling content. Which row a
+// hand value lights is a table of bands (the lowest value of each row), so a game that pays other
+// rows passes other bands and texts; the standard poker rows are one such table.
+#pragma once
+
+#include <climits>
+#include <deque>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "tablekit/side_bet_pay_tables.h"
+
+namespace baize {
+
+class PayoutSection;
+
+// One row: its hand, its pay, and a win or a loss light.
+class PayoutTableItem {
+ public:
+  PayoutTableItem(PayoutSection& section, std::string rank, std::string payout)
+      : section_(section), textRank_(std::move(rank)), textPayout_(std::move(payout)) {}
+  // The win light exactly when isWin, the loss light exactly when not.
+  void HightLight(bool isWin);
+  void Reset();
+  // "50 to 1".
+  void UpdateTextPayout(int value);
+
+  bool WinLit() const { return win_; }
+  bool LoseLit() const { return lose_; }
+  const std::string& Rank() const { return textRank_; }
+  const std::string& Payout() const { return textPayout_; }
+
+ private:
+  PayoutSection& section_;
+  std::string textRank_;
+  std::string textPayout_;
+  bool win_ = false;
+  bool lose_ = false;
+};
+
+// A run of rows under one title, drawn as one PayTable.
+class PayoutSection {
+ public:
+  explicit PayoutSection(engine::Node& view) : view_(view) {}
+  PayoutTableItem& AddRow(std::string rank, std::string payout);
+  // Hands the rows and their lights to the view.
+  void Show() const;
+  const std::deque<PayoutTableItem>& Rows() const { return rows_; }
+  engine::Node& View() const { return view_; }
+
+ private:
+  engine::Node& view_;
+  std::deque<PayoutTableItem> rows_;
+};
+
+// Which row a value lights: the first band whose lowest value it reaches; none below them all.
+struct PayoutBand {
+  int lowest;
+  int row;
+};
+int RowOfValue(std::span<const PayoutBand> bands, int value);
+
+class PayoutPanelController : public engine::Component {
+ public:
+  static constexpr float kTimeMove = 0.25F;
+  static constexpr float kDefaultScroll = 1;
+  static constexpr int kWidth = 460;
+
+  // The panel's node is the sliding table (kit/PayoutPanel); yOpen and yClose are its local heights.
+  PayoutPanelController(float yOpen, float yClose, float timeMove = kTimeMove)
+      : yOpen_(yOpen), yClose_(yClose), timeMove_(timeMove) {}
+
+  // The panel's width and its sections'.
+  void SetWidth(int width);
+  void OnClickOpen();
+  void OnClickClose();
+  bool IsOpen() const { return open_; }
+
+  // 1 the top, 0 the end.
+  void ScrollTo(float value);
+  void ScrollToTop() { ScrollTo(1); }
+  void ScrollToBottom() { ScrollTo(0); }
+  float ScrollPosition() const;
+
+  // Every row dark again, scrolled to the top; tables call it as they clear for the next round.
+  void ResetHightLight();
+  // Lights a row (none: nothing), after darkening the others when willReset.
+  void HightlightItem(PayoutTableItem* item, bool isWin, bool willReset);
+
+  // A new section at the end of the content; its rows join the ones the reset darkens.
+  PayoutSection& AddSection(const std::string& title);
+  PayoutTableItem& AddRow(PayoutSection& section, std::string rank, std::string payout = {});
+  const std::vector<PayoutTableItem*>& Items() const { return listItems_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+
+ private:
+  void Slide(float from, float to, bool open);
+
+  float yOpen_;
+  float yClose_;
+  float timeMove_;
+  int width_ = kWidth;
+  bool open_ = true;
+  std::vector<std::unique_ptr<PayoutSection>> sections_;
+  std::vector<PayoutTableItem*> listItems_;
+};
+
+// The texts of one row: its hand and its pay.
+struct PayoutRowText {
+  const char* rank;
+  const char* payout;
+};
+
+// The standard poker rows, royal flush down to two pair, and a loss row.
+class PokerPayOutPanelController : public PayoutPanelController {
+ public:
+  enum Row { RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush, Straight, ThreeOfKind, TwoPair, Lost, kRows };
+  static constexpr int PAYOUT_PANEL_LOSE_HAND_INDEX = -1;
+  // Royal flush from 900, then each category from one above its base.
+  static std::span<const PayoutBand> StandardBands();
+  static std::span<const PayoutRowText> StandardRows();
+
+  // rows: the nine texts in Row order; a game with other pays passes its own.
+  PokerPayOutPanelController(float yOpen, float yClose, std::string title = "Poker pays",
+                             std::span<const PayoutRowText> rows = StandardRows())
+      : PayoutPanelController(yOpen, yClose), title_(std::move(title)), rowTexts_(rows.begin(), rows.end()) {}
+
+  // The nine rows, as a section of their own.
+  void AddItemPoker();
+  // The row of a hand value: the loss row below minHandAllow and for -1, none for an allowed pair
+  // or high card.
+  PayoutTableItem* GetItemStandardPoker(int hand, int minHandAllow) const;
+  static bool IsNormalPokerHandRank(int handRank) { return handRank > 199; }
+  PayoutTableItem* Item(Row row) const { return row < kRows ? poker_[row] : nullptr; }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::string title_;
+  std::vector<PayoutRowText> rowTexts_;
+  PayoutTableItem* poker_[kRows] = {};
+};
+
+}  // namespace baize
