@@ -1,6 +1,6 @@
 // What the online layer draws, as the app shows it over a table: the rate prompt, the ad
-// stand-ins and the avatar picker keep the look's floors. With BAIZE_SHOT_DIR set, each is
-// also saved there as a picture.
+// stand-ins, the avatar picker and the create-account panel around it keep the look's floors. With BAIZE_SHOT_DIR set,
+// each is also saved there as a picture.
 #include <gtest/gtest.h>
 
 #include <QQuickWindow>
@@ -50,6 +50,13 @@ TEST(OnlineScreens, KeepTheFloors) {
          node.AddComponent<UserAvatarScrollviewController>().Show();
        },
        noMainAction},
+      {"create_account",
+       [](drive::Driver& driver) {
+         ASSERT_EQ(driver.Execute("scene TestScene"), "ok");
+         ASSERT_EQ(driver.Execute("wait 1"), "ok");
+         ASSERT_EQ(driver.Execute("tap account"), "ok");
+       },
+       oneMainAction},
   };
   for (const Panel& panel : panels) {
     SCOPED_TRACE(panel.name);
