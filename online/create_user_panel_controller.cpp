@@ -38,6 +38,9 @@ void CreateUserPanelController::SetEntry(const char* part, std::string text) {
 }
 
 void CreateUserPanelController::Awake() {
+  engine::Node& picker = Utility::TemplatePart(GetNode(), "avatarScrollView");
+  avatarScrollView_ = picker.GetComponent<UserAvatarScrollviewController>();
+  if (avatarScrollView_ == nullptr) avatarScrollView_ = &picker.AddComponent<UserAvatarScrollviewController>();
   for (const char* part : kFields) Field(part);
   Field("password").GetComponent<engine::InputField>()->SetPassword(true);
   auto on = [this](const char* part, std::function<void()> action) {
@@ -57,6 +60,7 @@ void CreateUserPanelController::Show(bool willResetData) {
     for (const char* part : {"userName", "password", "email"}) SetEntry(part, {});
   }
   Utility::AnimShow(GetNode());
+  avatarScrollView_->Show();
 }
 
 void CreateUserPanelController::Hide() {
@@ -72,7 +76,8 @@ void CreateUserPanelController::OnClickOK() {
 }
 
 void CreateUserPanelController::DoCreateUser() {
-  StartRoutine(CreateFlow(Entry("userName"), Entry("password"), Entry("email"), Entry("nickName"), photoID_));
+  StartRoutine(CreateFlow(Entry("userName"), Entry("password"), Entry("email"), Entry("nickName"),
+                          avatarScrollView_->GetCurrentChoosenAvatar()));
 }
 
 engine::Routine CreateUserPanelController::CreateFlow(std::string userName, std::string password, std::string email,

@@ -1,6 +1,6 @@
-// The create-account panel: takes the four entries, checks that the names are free, makes the
-// account and keeps its id as the player's. The password field is masked. The developers' test
-// scene opens it.
+// The create-account panel: takes the four entries and the avatar chosen in its picker, checks
+// that the names are free, makes the account and keeps its id as the player's. The password field
+// is masked. The developers' test scene opens it.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "online/local_server.h"
+#include "online/user_avatar_scrollview_controller.h"
 #include "shell/base_popup.h"
 
 namespace baize {
@@ -26,8 +27,8 @@ class CreateUserPanelController : public BasePopup<CreateUserPanelController> {
   void OnClickOK();
   void DoCreateUser();
   void CreateUserCallBack(const RequestResult& result);
-  // The avatar chosen for the account; "1" until one is.
-  void SetPhotoID(std::string photoID) { photoID_ = std::move(photoID); }
+  // The picker whose chosen avatar the account takes ("1" while none is listed).
+  UserAvatarScrollviewController& AvatarScrollView() const { return *avatarScrollView_; }
 
   // The entry of that part, for the panel's tests.
   std::string Entry(const char* part) const;
@@ -38,7 +39,7 @@ class CreateUserPanelController : public BasePopup<CreateUserPanelController> {
                              std::string photoID);
   engine::Node& Field(const char* part) const;
 
-  std::string photoID_ = "1";
+  UserAvatarScrollviewController* avatarScrollView_ = nullptr;
 };
 
 }  // namespace baize

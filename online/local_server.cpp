@@ -43,10 +43,8 @@ CloudPath MapEntry(const char* kind, const std::string& text) {
   return {K::User, K::Mapper, kind, PathSegment::Encode(text)};
 }
 
-std::string TextOf(const AnyValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  return {};
-}
+// A field as a record holds it; a number or flag where text belongs still reads as its text.
+std::string TextOf(const AnyValue& value) { return Utility::TextForm(value).value_or(std::string()); }
 
 struct ReadOutcome {
   bool ok = false;  // answered, found or not

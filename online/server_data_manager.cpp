@@ -41,13 +41,6 @@ std::optional<AnyValue> Take(int64_t id, bool willDelete) {
   return value;
 }
 
-std::string TextOf(const AnyValue& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* number = std::get_if<int64_t>(&value)) return std::to_string(*number);
-  if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
-  return {};
-}
-
 }  // namespace
 
 std::string RequestResult::ConvertErrorCodeToString(ErrorCode code) {
@@ -112,7 +105,7 @@ std::optional<std::string> ServerDataManager::GetString(int64_t transID, bool wi
   std::optional<AnyValue> value = Take(transID, willDelete);
   if (!value) return std::string();
   if (value->IsNull()) return std::nullopt;
-  return TextOf(*value);
+  return Utility::TextForm(*value).value_or(std::string());
 }
 
 AnyValue ServerDataManager::GetObject(int64_t transID, bool willDelete) {

@@ -61,8 +61,6 @@ bool operator==(const AnyDict& a, const AnyDict& b) {
 
 namespace baize::Utility {
 
-namespace {
-
 std::optional<std::string> TextForm(const AnyValue& value) {
   struct Visitor {
     std::optional<std::string> operator()(std::monostate) const { return std::nullopt; }
@@ -79,6 +77,8 @@ std::optional<std::string> TextForm(const AnyValue& value) {
   };
   return std::visit(Visitor{}, value.Base());
 }
+
+namespace {
 
 std::optional<int64_t> WholeNumber(const AnyValue& value) {
   const std::optional<std::string> text = TextForm(value);

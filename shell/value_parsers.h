@@ -57,6 +57,8 @@ struct AnyValue : std::variant<std::monostate, bool, int64_t, double, std::strin
 
 namespace baize::Utility {
 
+// The value as text ("True" and "False" for flags); none for none, a list or a dictionary.
+std::optional<std::string> TextForm(const AnyValue& value);
 // A flag itself, or a text that reads "true" in any case; a number is false.
 bool ParseBool(const AnyValue& value);
 // The value's text form as a number: optional sign, blanks around; 12.5 is no integer.

@@ -81,6 +81,9 @@ TEST(ServerDataManager, TablesAndGetters) {
   id = ServerDataManager::RequestGetData({"Pot"});
   EXPECT_EQ(ServerDataManager::GetLong(id), 5000);
   EXPECT_EQ(ServerDataManager::GetLong(id), 0) << "the second take";
+  ServerDataManager::SetData(2.5, {"Rate"});
+  EXPECT_EQ(ServerDataManager::GetString(ServerDataManager::RequestGetData({"Rate"})), "2.5")
+      << "a fraction has a text like any other number";
   ServerDataManager::IncreaseBy(2, {"Pot"});
   ServerDataManager::ReduceBy(7000, {"Pot"});
   EXPECT_EQ(ReadInWorld(world, {"Pot"}), AnyValue(-1998)) << "a pot may go below 0";

@@ -264,6 +264,21 @@ TEST_F(Accounts, TheValidityCheck) {
   EXPECT_NEAR(*answeredAt - start, 9.9, 0.05);
 }
 
+TEST_F(Accounts, ARecordKeptByHandReadsItsTextFieldsAsText) {
+  // Whoever keeps the tree may write a photo id or nickname as a number.
+  AnyDict basic;
+  basic.Set("NickName", 7);
+  basic.Set("PhotoID", 3);
+  basic.Set("Money", "250");
+  ServerDataManager::SetData(basic, {"User", "Info", "UID-1000001", "Basic"});
+  auto model = std::make_shared<UserDataModel>();
+  EXPECT_EQ(Run([model](auto done) { return LocalServer::GetBasicInfo("UID-1000001", model, done); }).errorCode,
+            ErrorCode::Success);
+  EXPECT_EQ(model->nickName, "7");
+  EXPECT_EQ(model->photoID, "3");
+  EXPECT_EQ(model->money, 250);
+}
+
 TEST(PathSegment, EveryTextIsOneNameAndBack) {
   const std::string texts[] = {"", "a/b", "a%2Fb", "..", ".", "~", "mail@host.com", "Nhật", "a b"};
   std::set<std::string> names;

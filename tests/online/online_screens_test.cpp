@@ -1,11 +1,13 @@
 // What the online layer draws, as the app shows it over a table: the rate prompt, the ad
-// stand-ins and the avatar picker keep the look's floors. With BAIZE_SHOT_DIR set, each is
-// also saved there as a picture.
+// stand-ins, the avatar picker and the create-account panel around it keep the look's floors. With BAIZE_SHOT_DIR set,
+// each is also saved there as a picture.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QQuickWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "engine/qt/qt_host.h"
 #include "online/cloud_data_connector.h"
@@ -50,11 +52,20 @@ TEST(OnlineScreens, KeepTheFloors) {
          node.AddComponent<UserAvatarScrollviewController>().Show();
        },
        noMainAction},
+      {"create_account",
+       [](drive::Driver& driver) {
+         ASSERT_EQ(driver.Execute("scene TestScene"), "ok");
+         ASSERT_EQ(driver.Execute("wait 1"), "ok");
+         ASSERT_EQ(driver.Execute("tap account"), "ok");
+       },
+       oneMainAction},
   };
+  // A folder of this run's own: another run of the suite may be clearing its folder meanwhile.
+  const std::filesystem::path data =
+      std::filesystem::temp_directory_path() / ("baize-online-screens-test-" + std::to_string(::getpid()));
   for (const Panel& panel : panels) {
     SCOPED_TRACE(panel.name);
     testing::EnsureQtApp();
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / "baize-online-screens-test";
     std::filesystem::remove_all(data);
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
@@ -71,6 +82,8 @@ TEST(OnlineScreens, KeepTheFloors) {
     }
     EXPECT_EQ(driver.GetWorld().GetLog().WarningCount(), 0U) << driver.GetWorld().GetLog().LastWarning();
   }
+  std::error_code ignored;
+  std::filesystem::remove_all(data, ignored);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The create-account panel: user name, password (masked), e-mail and display name, with OK and
-// close. Named parts: panel, userName, password, email, nickName, ok, close.
+// The create-account panel: the avatar to choose, user name, password (masked), e-mail and
+// display name, with OK and close. Named parts: panel, avatarScrollView (an AvatarPicker),
+// userName, password, email, nickName, ok, close.
 import QtQuick
 import Baize
 import kit
@@ -24,7 +25,7 @@ Item {
     Rectangle {
         objectName: "panel"
         anchors.centerIn: parent
-        width: 900
+        width: 1240
         height: column.implicitHeight + 2 * Theme.gapXL
         radius: Theme.radiusL
         color: Theme.dialogFill
@@ -47,10 +48,19 @@ Item {
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: Theme.printSpacing
             }
-            InputField { objectName: "userName"; width: parent.width; placeholder: "User name" }
-            InputField { objectName: "password"; width: parent.width; placeholder: "Password"; password: true }
-            InputField { objectName: "email"; width: parent.width; placeholder: "E-mail" }
-            InputField { objectName: "nickName"; width: parent.width; placeholder: "Display name" }
+            AvatarPicker { objectName: "avatarScrollView"; width: parent.width; height: 240 }
+            // Two entries a row, so that the picker fits above them on a landscape canvas.
+            Grid {
+                id: entries
+                width: parent.width
+                columns: 2
+                spacing: Theme.gapM
+                readonly property real cell: (width - spacing) / 2
+                InputField { objectName: "userName"; width: entries.cell; placeholder: "User name" }
+                InputField { objectName: "password"; width: entries.cell; placeholder: "Password"; password: true }
+                InputField { objectName: "email"; width: entries.cell; placeholder: "E-mail" }
+                InputField { objectName: "nickName"; width: entries.cell; placeholder: "Display name" }
+            }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.gapL
