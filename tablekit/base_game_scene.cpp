@@ -6,6 +6,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_search.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
@@ -163,8 +164,7 @@ void BaseGameScene::HigherHandRankPanelWatchResult(bool accepted) {
 void BaseGameScene::CheckPlayNewGame() {
   const std::string key = std::string(PlayerPrefKey::PlayNewGame) + std::to_string(GameSetting::currentAppVersionCode);
   if (MyPlayerDataSaver::GetInt(key) == 1 || Utility::GetCurrentGameType() != GameType::POKER_WAR) return;
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() + GameSetting::CHIP_AWARD_PLAY_NEW_GAME);
+  Utility::MoveChips(ChipFlow::Gift, GameSetting::CHIP_AWARD_PLAY_NEW_GAME);
   MyPlayerDataSaver::SetInt(key, 1);
   MyPlayerDataSaver::Save();
   GetWorld().Bus().Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
@@ -182,8 +182,7 @@ BaseGameScene::PokerJackpotWin BaseGameScene::WinJackpotPoker() {
   const int64_t prize = jackPotPanel_->GetPokerJackpotWinMoney(win.type);
   win.win = prize;
   win.message = jackPotPanel_->GetDescriptionPoker(win.type);
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() + win.win);
+  Utility::MoveChips(ChipFlow::Payout, win.win);
   jackPotPanel_->ReduceBy(prize);
   unshownJackpot_ += win.win;
   if (TableAnalytics* analytics = TableKitHooks::Get().analytics) analytics->LogJackPotWin(win.type);

@@ -1,13 +1,13 @@
 #include "tablekit/jackpot_panel.h"
 
+#include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
 namespace baize {
 
 void JackpotPanel::BetJackpot() {
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() - GameSetting::JackpotBetMoney);
+  Utility::MoveChips(ChipFlow::Fee, GameSetting::JackpotBetMoney);
   ReduceBy(-GameSetting::JackpotBetMoney);
 }
 
