@@ -66,8 +66,8 @@ void GameResultPanel::Report(GameType gameType, uint8_t counts, const Money& win
 }
 
 void GameResultPanel::HideAllImmediately() {
-  for (engine::Node* node : {parts_.win, parts_.lose, parts_.draw, parts_.winParticle, parts_.winText,
-                             parts_.lostText}) {
+  for (engine::Node* node :
+       {parts_.win, parts_.lose, parts_.draw, parts_.winParticle, parts_.winText, parts_.lostText}) {
     if (node == nullptr) continue;
     Fade::Stop(*node);
     node->SetActive(false);
@@ -96,10 +96,10 @@ void GameResultPanel::AnimWinBanner(const Money& winMoney, float timeDelayFade) 
     win->SetLocalScale({1, 1, 1});
     engine::tween::ScaleTo(*win, 4, Scaled(kBannerFade)).SetEase(engine::Ease::OutElastic);
     // The amount follows the banner's fade in.
-    engine::tween::Value(0, 1, Scaled(kBannerFade), [](float) {})
-        .OnComplete([self = engine::MakeRef(*this), winMoney, timeDelayFade] {
-          if (GameResultPanel* panel = self.get()) panel->AnimWinText(winMoney, timeDelayFade);
-        });
+    engine::tween::Value(0, 1, Scaled(kBannerFade), [](float) {
+    }).OnComplete([self = engine::MakeRef(*this), winMoney, timeDelayFade] {
+      if (GameResultPanel* panel = self.get()) panel->AnimWinText(winMoney, timeDelayFade);
+    });
   } else {
     AnimWinText(winMoney, timeDelayFade);
   }

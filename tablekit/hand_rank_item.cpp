@@ -45,8 +45,8 @@ StatReporter::StatReportBlackjack* BlackjackReporter(GameType game) {
 }
 
 std::string CrazyFourName(int value) {
-  static constexpr std::array<const char*, 8> kNames = {
-      "High card", "One Pair", "Two Pair", "Straight", "Flush", "Three of Kind", "Straight Flush", "Four of Kind"};
+  static constexpr std::array<const char*, 8> kNames = {"High card", "One Pair",      "Two Pair",       "Straight",
+                                                        "Flush",     "Three of Kind", "Straight Flush", "Four of Kind"};
   const int category = value < 0 ? 0 : value / 100;
   return kNames[static_cast<size_t>(category > 7 ? 7 : category)];
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/component.h"
-#include "engine/math.h"
 #include "engine/delayed_calls.h"
+#include "engine/math.h"
 #include "engine/node.h"
 #include "shell/base_ui_controller.h"
 #include "shell/game_type.h"
