@@ -123,10 +123,12 @@ void BaseGameScene::InitStartGame(std::span<const Money> bets) {
 }
 
 void BaseGameScene::RequestShowRatePanel(bool didWin) {
-  RatePrompt* rate = TableKitHooks::Get().rate;
-  if (rate == nullptr) return;
-  rate->IncreaseCounter();
-  if (didWin) rate->RequestShow();
+  if (RatePrompt* rate = TableKitHooks::Get().rate) {
+    rate->IncreaseCounter();
+    if (didWin) rate->RequestShow();
+  }
+  // Every table ends its rounds here: whoever audits rounds hears it once a round.
+  GetWorld().Bus().Broadcast(MessengerDefine::RoundEnded);
 }
 
 void BaseGameScene::AddAction(engine::Button& button, std::function<void()> action) {
