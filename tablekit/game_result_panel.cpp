@@ -122,11 +122,17 @@ void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
   text->SetGroupAlpha(0);
   text->SetLocalScale({1, 1, 1});
   text->SetLocalPosition(winTextRest_ - engine::Vec3{0, kTextDrop, 0});
-  Fade::To(*text, 1, Scaled(kItemFade));
   engine::tween::MoveTo(*text, winTextRest_, Scaled(kTextRise)).SetEase(engine::Ease::OutBounce);
   engine::tween::ScaleTo(*text, engine::Vec3{1.24F, 1.15F, 1}, Scaled(kTextRise)).SetEase(engine::Ease::OutElastic);
-  Fade::Out(*text, Scaled(kTextFadeOut), Scaled(kTextStay + timeDelayFade), true, [ref = text->GetRef()] {
-    if (engine::Node* node = ref.get()) node->SetGroupAlpha(1);
+  // The hide is set once it is up: a hide set now would end its own fade in.
+  const float stay = Scaled(kTextStay + timeDelayFade - kItemFade);
+  const float fadeOut = Scaled(kTextFadeOut);
+  engine::tween::GroupFadeTo(*text, 1, Scaled(kItemFade)).OnComplete([ref = text->GetRef(), stay, fadeOut] {
+    engine::Node* node = ref.get();
+    if (node == nullptr) return;
+    Fade::Out(*node, fadeOut, stay, true, [ref] {
+      if (engine::Node* hidden = ref.get()) hidden->SetGroupAlpha(1);
+    });
   });
 }
 

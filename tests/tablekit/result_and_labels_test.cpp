@@ -105,6 +105,7 @@ TEST(GameResultPanel, ThePlusAmountRisesToOneRestingPlaceWinAfterWinAndLeavesOnT
     EXPECT_LT(banners.amount->LocalPosition().y, 120 - 50) << "it starts below its place";
     Seconds(world, 1.1);
     EXPECT_EQ(banners.amount->LocalPosition(), (engine::Vec3{40, 120, 0}));
+    EXPECT_FLOAT_EQ(banners.amount->GroupAlpha(), 1);
     // Up for 0.75 + 0.5 s after it began, then 0.85 s to fade.
     Seconds(world, 1.25 + 0.85 - 1.1);
     EXPECT_FALSE(banners.amount->ActiveSelf());
