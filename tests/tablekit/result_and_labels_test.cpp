@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/widgets.h"
+#include "shell/hand_texts.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -179,6 +180,54 @@ TEST(HandRankItem, ASpeedNeverSetSlidesInThreeQuartersOfASecondAndACustomTextHid
   Seconds(world, 5);
   EXPECT_TRUE(node.ActiveSelf()) << "a life of 0 keeps it up";
   EXPECT_EQ(label.GetSpeed(), 1);
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(HandRankTextItem, ThePaiGowTagMarksTheBetterAndWorseHandAndGreysOutWithoutForgettingItsColours) {
+  testing::TestWorld world;
+  Node& tag = Node::Create(world->SceneRoot(), "tag");
+  Node& background = Node::Create(tag, "background", engine::RectVisual{});
+  Node& text = Node::Create(tag, "text", engine::LabelVisual{});
+  const engine::Color cream{0.95F, 0.93F, 0.88F, 1};
+  const engine::Color dark{0.04F, 0.07F, 0.06F, 1};
+  auto& item = tag.AddComponent<HandRankTextItem>(HandRankTextItem::Parts{&background, &text}, cream, dark);
+  world.Frames(1);
+  item.ShowYellowHandRank(214);
+  Seconds(world, 0.6);
+  EXPECT_EQ(text.Text(), Utility::GetRankStringFromInt(214, true));
+  EXPECT_EQ(text.Tint(), (engine::Color{1, 1, 0.5F, 1}));
+  EXPECT_EQ(background.Tint(), (engine::Color{1, 1, 1, 1}));
+  item.DoBlackOut();
+  Seconds(world, 0.3);
+  EXPECT_NEAR(text.Tint().r, 111.F / 255, 1e-4);
+  EXPECT_EQ(item.TextColor(), (engine::Color{1, 1, 0.5F, 1})) << "the resting colours stay";
+  item.Show(false, true);
+  EXPECT_EQ(text.Tint(), item.TextColor());
+  item.ShowRedHandRank(105);
+  Seconds(world, 0.6);
+  EXPECT_EQ(background.Tint(), (engine::Color{1, 0, 0, 1}));
+  item.Dismiss(true);
+  Seconds(world, 0.6);
+  EXPECT_FALSE(tag.ActiveSelf());
+}
+
+TEST(GameResultText, WinAndLoseReadTheirTextsAndDrawOnlyShows) {
+  testing::TestWorld world(1, BAIZE_SOURCE_ASSETS);
+  Node& label = Node::Create(world->SceneRoot(), "resultText", engine::LabelVisual{});
+  auto& text = Node::Create(world->SceneRoot(), "result").AddComponent<GameResultText>(label);
+  text.ShowWin();
+  EXPECT_EQ(label.Text(), "Win");
+  text.ShowLose();
+  EXPECT_EQ(label.Text(), "Lose");
+  text.Dissmiss();
+  text.ShowDraw();
+  EXPECT_TRUE(label.ActiveSelf());
+  EXPECT_EQ(label.Text(), "Lose");
 }
 
 }  // namespace
