@@ -1,8 +1,8 @@
 #include "shell/dialog_manager.h"
 
 #include "engine/widgets.h"
-#include "shell/bankroll_ledger.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
