@@ -169,8 +169,6 @@ engine::Routine HigherHandRankDetailItem::AnimPossibleCards() {
   strip.SetActive(true);
   strip.SetGroupAlpha(0);
   Fade::To(strip, 1, timeShowPossibleCard_);
-  (void)endY_;
-  (void)startY_;
   if (didInitPossibleCards_) co_return;
   didInitPossibleCards_ = true;
   const size_t n = listPossibleCardID_.size();
@@ -235,7 +233,7 @@ engine::Routine HigherHandRankPanel::SetInfo(HigherHands listType, Money winMone
   for (const auto& [type, cards] : listType) {
     if (cards.empty()) continue;
     Node& row = Node::Instantiate(detail, std::string(kItemTemplate), "detailItem");
-    auto& item = row.AddComponent<HigherHandRankDetailItem>(kTimeShowPossibleCards, kStripEndY, kStripStartY);
+    auto& item = row.AddComponent<HigherHandRankDetailItem>(kTimeShowPossibleCards);
     listDetailItem_.push_back(engine::MakeRef(item));
     item.SetInfo(type, listCard, cards, listCardLeft);
     co_await engine::NextFrame();

@@ -29,8 +29,8 @@ class HigherHandRankDetailItem : public engine::Component {
   static constexpr double kDealGap = 0.05;
   static constexpr size_t kLeftAlignedFrom = 10;
 
-  HigherHandRankDetailItem(float timeShowPossibleCard, float endY, float startY)
-      : timeShowPossibleCard_(timeShowPossibleCard), endY_(endY), startY_(startY) {}
+  // The strip lies under its row, placed by the look; it fades in and out over that time.
+  explicit HigherHandRankDetailItem(float timeShowPossibleCard) : timeShowPossibleCard_(timeShowPossibleCard) {}
 
   void SetInfo(PokerHandType pokerHandType, const std::vector<int>& listCardID,
                const std::vector<int>& listPossibleCard, const std::vector<int>& listCardLeft);
@@ -54,8 +54,6 @@ class HigherHandRankDetailItem : public engine::Component {
   engine::Routine AnimPossibleCards();
 
   float timeShowPossibleCard_;
-  float endY_;
-  float startY_;
   PokerHandType pokerHandType_ = PokerHandType::None;
   std::vector<int> listPossibleCardID_;
   std::vector<Card2D*> listCard_;
@@ -69,8 +67,6 @@ class HigherHandRankPanel : public engine::Component, public HigherHandOffer {
   static constexpr std::string_view kItemTemplate = "prefab/HigherHandDetailItem";
   static constexpr float kTimeShowDetailPanel = 0.3F;
   static constexpr float kTimeShowPossibleCards = 0.25F;
-  static constexpr float kStripEndY = 0;
-  static constexpr float kStripStartY = 40;
 
   // Made on first use under the function canvas, hidden until Show.
   static HigherHandRankPanel& GetInstance();
