@@ -18,10 +18,19 @@ class Node;
 
 namespace baize::app {
 
+// What one round adds to the game's statistics where the table and the result panel are
+// done with it: the rounds, and the outcomes (wins, losses, pushes and folds together). A game
+// whose reporter counts otherwise says so on its line.
+struct RoundStats {
+  int rounds = 1;
+  int outcomes = 1;
+};
+
 struct GameEntry {
   GameType type;
   // Builds the table under the root of its scene.
   std::function<void(engine::Node& root)> buildTable;
+  RoundStats stats = {};
 };
 
 // The games of the build, in the order the menu shows them.

@@ -16,6 +16,7 @@
 #include "stats/stat_panel_isolate_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/higher_hand_rank_panel.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {
@@ -96,6 +97,7 @@ void AddTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
   TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
   TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
+  TableKitHooks::Get().higherHand = &world.Singleton<HigherHandOfferPanel>();
   UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();

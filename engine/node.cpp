@@ -9,9 +9,10 @@
 
 namespace baize::engine {
 
-Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+Node::Node(World& world, std::string name) : world_(world), name_(std::move(name)) { world_.CountNode(1); }
 
 Node::~Node() {
+  world_.CountNode(-1);
   // Children and components go with their node; their hooks ran in Destroy().
   liveness_->alive = false;
   children_.clear();

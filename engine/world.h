@@ -121,6 +121,10 @@ class World {
   // The exit: the scene is destroyed first, the final save comes last.
   void Quit();
 
+  // Nodes alive in this world, of every scene and the persistent ones: a cheap check for leaks.
+  size_t NodeCount() const { return nodeCount_; }
+  void CountNode(int change) { nodeCount_ += static_cast<size_t>(change); }
+
   // For nodes and components.
   void QueueStart(Component& component);
   void RegisterUpdating(Component& component, bool updating);
@@ -167,6 +171,7 @@ class World {
   std::vector<std::type_index> singletonOrder_;
   std::unordered_map<std::type_index, Ref<Component>> sceneSingletons_;
   bool building_ = false;
+  size_t nodeCount_ = 0;
   World* previous_ = nullptr;
 };
 

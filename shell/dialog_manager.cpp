@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
@@ -133,7 +134,7 @@ void DialogManager::Refill(const RefillFlow& flow) {
     return;
   }
   const Money amount = GameSetting::DEFAULT_ADS_MONEY * 3 + user.LastBet();
-  user.BankRoll(user.BankRoll() + amount);
+  Utility::MoveChips(ChipFlow::Gift, amount);
   user.TimeRefillMoney(user.TimeRefillMoney() - 1);
   // The chips are in the bankroll already; the table refreshes its panel once the box goes.
   auto refresh = [] { Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds); };

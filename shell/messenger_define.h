@@ -14,7 +14,7 @@
   /* what every table hears */ \
   X(HigherHandRankPanelWatchResult) X(OnChangeBankroll) X(WatchAdsReceiveMoney) X(RequestGetMoneyAfterWatchAds) \
   X(OnUserMoneyChange) X(OnSlotMachineFinishCountReceiveTicket) X(OnClickGameRulePanel) \
-  X(OnReceiveNewGamePlayed) \
+  X(OnReceiveNewGamePlayed) X(RoundEnded) \
   /* single games */ \
   X(OnSicboSlotBetClick) X(OnPaigowCardChangePosition) X(OnThreeCardPokerChangePairPlusPayOut) \
   /* names nothing sends or hears */ \

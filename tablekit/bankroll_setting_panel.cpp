@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
@@ -51,7 +52,7 @@ bool StartSession() {
   UserController& user = UserController::GetInstance();
   const int option = StoredOption();
   const Money money = user.UserMoney();
-  user.SetBankRoll(ForOption(option, money, StoredFixedAmount()));
+  Utility::PutInPlay(ForOption(option, money, StoredFixedAmount()));
   // Chips held back must stay in reach: the label opens the panel while management is on.
   user.EnableBankroll(option != kAllOption);
   if (money == GameSetting::DEFAULT_MONEY || !AskAtStart()) {
@@ -207,7 +208,7 @@ void BankrollSettingPanel::OnHidden() {
   MyPlayerDataSaver::SetInt(Key::BankrollUserOption, currentOption_);
   MyPlayerDataSaver::Save();
   if (!isShowFirstTime_ && countClickOption_ <= 0) return;
-  UserController::GetInstance().SetBankRoll(GetUserChoosedBankroll());
+  Utility::PutInPlay(GetUserChoosedBankroll());
   GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
 }
 

@@ -6,6 +6,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_search.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
@@ -122,10 +123,12 @@ void BaseGameScene::InitStartGame(std::span<const Money> bets) {
 }
 
 void BaseGameScene::RequestShowRatePanel(bool didWin) {
-  RatePrompt* rate = TableKitHooks::Get().rate;
-  if (rate == nullptr) return;
-  rate->IncreaseCounter();
-  if (didWin) rate->RequestShow();
+  if (RatePrompt* rate = TableKitHooks::Get().rate) {
+    rate->IncreaseCounter();
+    if (didWin) rate->RequestShow();
+  }
+  // Every table ends its rounds here: whoever audits rounds hears it once a round.
+  GetWorld().Bus().Broadcast(MessengerDefine::RoundEnded);
 }
 
 void BaseGameScene::AddAction(engine::Button& button, std::function<void()> action) {
@@ -163,8 +166,7 @@ void BaseGameScene::HigherHandRankPanelWatchResult(bool accepted) {
 void BaseGameScene::CheckPlayNewGame() {
   const std::string key = std::string(PlayerPrefKey::PlayNewGame) + std::to_string(GameSetting::currentAppVersionCode);
   if (MyPlayerDataSaver::GetInt(key) == 1 || Utility::GetCurrentGameType() != GameType::POKER_WAR) return;
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() + GameSetting::CHIP_AWARD_PLAY_NEW_GAME);
+  Utility::MoveChips(ChipFlow::Gift, GameSetting::CHIP_AWARD_PLAY_NEW_GAME);
   MyPlayerDataSaver::SetInt(key, 1);
   MyPlayerDataSaver::Save();
   GetWorld().Bus().Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
@@ -182,8 +184,7 @@ BaseGameScene::PokerJackpotWin BaseGameScene::WinJackpotPoker() {
   const int64_t prize = jackPotPanel_->GetPokerJackpotWinMoney(win.type);
   win.win = prize;
   win.message = jackPotPanel_->GetDescriptionPoker(win.type);
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() + win.win);
+  Utility::MoveChips(ChipFlow::Payout, win.win);
   jackPotPanel_->ReduceBy(prize);
   unshownJackpot_ += win.win;
   if (TableAnalytics* analytics = TableKitHooks::Get().analytics) analytics->LogJackPotWin(win.type);

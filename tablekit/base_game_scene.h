@@ -52,8 +52,10 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   // last bet of its slot (the first four), then writes the store.
   void InitStartGame(std::span<const Money> bets);
   int SessionRoundCount() const { return sessionRoundCount_; }
-  // At the end of each round.
+  // At the end of each round, once its chips are booked and shown; also tells the bus "RoundEnded".
   void RequestShowRatePanel(bool didWin);
+  // The money panel, for those that hold the table to its books.
+  const MoneyPanel* GetMoneyPanel() const { return userMoneyPanel_; }
 
   // A table action on a button: a tap runs it once, and then no bound button takes a tap until
   // the table is ready again.

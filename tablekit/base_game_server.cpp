@@ -4,7 +4,7 @@
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
 #include "engine/world.h"
-#include "shell/user_controller.h"
+#include "shell/bankroll_ledger.h"
 
 namespace baize {
 
@@ -62,14 +62,8 @@ void BaseGameServer::ResetStartGame() {
   currentWinMoney_ = 0;
 }
 
-void BaseGameServer::TakeStake(const Money& stake) {
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() - stake);
-}
+void BaseGameServer::TakeStake(const Money& stake) { Utility::MoveChips(ChipFlow::Stake, stake); }
 
-void BaseGameServer::PayOut(const Money& amount) {
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() + amount);
-}
+void BaseGameServer::PayOut(const Money& amount) { Utility::MoveChips(ChipFlow::Payout, amount); }
 
 }  // namespace baize

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
@@ -48,8 +49,7 @@ PokerJackpotType HandTypeToPokerJackpotType(PokerHandType hand) {
 }
 
 void JackpotPanel::BetJackpot() {
-  UserController& user = UserController::GetInstance();
-  user.BankRoll(user.BankRoll() - GameSetting::JackpotBetMoney);
+  Utility::MoveChips(ChipFlow::Fee, GameSetting::JackpotBetMoney);
   ReduceBy(-GameSetting::JackpotBetMoney);
 }
 

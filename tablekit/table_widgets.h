@@ -17,6 +17,8 @@ class MoneyPanel {
   virtual void UpdateMoneyValue(const Money& value, bool isWinMoney) = 0;
   // Counts the shown amount on by a change.
   virtual void Inc(const Money& increasedValue) = 0;
+  // Where the count ends: what the panel shows once it stands still.
+  virtual const Money& Target() const = 0;
 };
 
 // The chips the player picks a bet from.

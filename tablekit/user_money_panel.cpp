@@ -4,6 +4,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
@@ -113,9 +114,8 @@ engine::Routine UserMoneyPanelOnClick::AnimReward() {
   DialogManager::Show("You have receive " + amount.ToString(), 0, [paid, guard, amount] {
     if (*paid) return;
     *paid = true;
-    UserController& user = UserController::GetInstance();
-    user.BankRoll(user.BankRoll() + amount);
-    user.IncChipFromFreeBankroll(amount);
+    Utility::MoveChips(ChipFlow::Gift, amount);
+    UserController::GetInstance().IncChipFromFreeBankroll(amount);
     if (UserMoneyPanelOnClick* self = guard.get()) self->rewarding_ = false;
     engine::World::Current().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
   });

@@ -28,7 +28,7 @@ class UserMoneyPanel : public engine::Component, public MoneyPanel {
   // Writes the amount at once; the count's values stay.
   void SetMoney(const Money& money);
   const Money& GetCurrentBetMoney() const { return currentValue_; }
-  const Money& Target() const { return nextValue_; }
+  const Money& Target() const override { return nextValue_; }
   void SetConvertKM(bool convert) { convertKM_ = convert; }
   void Show() { GetNode().SetActive(true); }
   void Dismiss() { GetNode().SetActive(false); }

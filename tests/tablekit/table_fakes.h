@@ -60,6 +60,7 @@ struct FakeMoneyPanel final : MoneyPanel {
     displayed += increasedValue;
     incAt = engine::World::Current().GetClock().GameTime();
   }
+  const Money& Target() const override { return displayed; }
   Money displayed;  // where the counting ends
   std::vector<Money> shown;
   std::vector<Money> increased;

@@ -213,6 +213,8 @@ TEST_F(TableKitLookTest, TableWidgets) {
 }  // namespace
 }  // namespace baize
 
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -256,6 +258,46 @@ TEST_F(TableKitLookTest, JackpotPanel) {
   Check("jackpot", 30);
   panel.OnClickInfo();
   Check("jackpot-rules", 60, {.fewestGold = 1});
+}
+
+// The result over the felt, with the hand labels beside their hands.
+struct ResultLook {
+  explicit ResultLook(Node& layer) {
+    Node& root = Node::Instantiate(layer, "prefab/GameResultPanel", "result");
+    root.SetLocalPosition({0, 120, 0});
+    panel = &root.AddComponent<GameResultPanel>(
+        GameResultPanel::Parts{&root.Require("win"), &root.Require("lose"), &root.Require("draw"),
+                               &root.Require("winParticle"), &root.Require("winText"), &root.Require("lostText")});
+    Node& player = Node::Instantiate(layer, "kit/Pill", "playerRank");
+    player.SetProperty("textColor", std::string("#E8C36A"));
+    playerRank = &player.AddComponent<HandRankItem>(Vec3{-820, 90, 0}, Vec3{-620, 90, 0});
+    Node& dealer = Node::Instantiate(layer, "kit/Pill", "dealerRank");
+    dealerRank = &dealer.AddComponent<HandRankItem>(Vec3{760, 300, 0}, Vec3{560, 300, 0});
+  }
+  GameResultPanel* panel;
+  HandRankItem* playerRank;
+  HandRankItem* dealerRank;
+};
+
+TEST_F(TableKitLookTest, WinBannerAndHandLabels) {
+  ResultLook look(stage.Layer(Layer::GameUi));
+  stage.Frames(2);
+  look.playerRank->ShowPokerHandRank(313, GameType::BONUS_SIX, true, false);
+  look.dealerRank->ShowPokerHandRank(212, GameType::BONUS_SIX, false, false);
+  look.panel->ShowWin(GameType::BONUS_SIX, 2'450, 2.5F);
+  Check("result-win", 100);
+}
+
+TEST_F(TableKitLookTest, LoseAndPushBannersAndBlackjackLabels) {
+  ResultLook look(stage.Layer(Layer::GameUi));
+  stage.Frames(2);
+  look.playerRank->ShowBlackjackRank({{40, 44, 8}, 23, false}, true, GameType::BLACKJACK);
+  look.dealerRank->ShowBlackjackRank({{0, 40}, 21, true}, false, GameType::BLACKJACK);
+  look.panel->ShowLose(GameType::BLACKJACK, 100);
+  Check("result-lose", 70);
+  look.playerRank->ShowBanLuckRank({{}, 21, false, BLHandRank::BanBan});
+  look.panel->ShowDraw(GameType::BLACKJACK);
+  Check("result-push", 70);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
@@ -93,6 +94,10 @@ TEST(TablePlay, ARoundTakesItsStakeAndFeeAndPaysItsWinTheMomentTheServerDecides)
     table.DealButton().Tap();
     const Money booked = before - 100 - GameSetting::JackpotBetMoney + c.payout + c.jackpot;
     EXPECT_EQ(Bankroll(), booked);
+    const BankrollLedger& books = BankrollLedger::Get();
+    EXPECT_EQ(books.stakes, 100);
+    EXPECT_EQ(books.fees, GameSetting::JackpotBetMoney);
+    EXPECT_EQ(books.payouts, c.payout + c.jackpot);
     EXPECT_EQ(felt.pot.pot, 2'500'005 - c.jackpot.ToInt64());
 
     felt.Seconds(1.1);
@@ -154,6 +159,7 @@ TEST(TablePlay, ADecidedWinIsNeverLostWhenTheTableClosesDuringItsShow) {
     felt.CloseTable();
     felt.Seconds(12);
     EXPECT_EQ(Bankroll(), before + c.gain);
+    EXPECT_EQ(BankrollLedger::Get().Net(), c.gain) << "every chip that moved is on the books";
     EXPECT_EQ(felt.pot.pot, c.potAfter);
   }
 }

@@ -22,6 +22,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "online/cloud_hooks.h"
+#include "shell/messenger_define.h"
 #include "shell/my_scene_manager.h"
 #include "tools/drive/pointer.h"
 
@@ -31,8 +32,6 @@ using engine::Node;
 
 namespace {
 
-// A game that wants its rounds counted by `monkey` broadcasts this, without arguments.
-constexpr const char* kRoundEnded = "RoundEnded";
 // The longest of the look's own transitions, in real milliseconds.
 constexpr int kLookSettleMs = 250;
 // How long `monkey` waits for something to tap before it gives up.
@@ -91,7 +90,7 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
     startError_ = why;
     return;
   }
-  world_->Bus().AddListener<>(kRoundEnded, [this] { ++rounds_; }, true);
+  world_->Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { ++rounds_; }, true);
   ConnectCloudHooks(*world_);
   if (options_.games) {
     app::RegisterAppScenes(*world_, *options_.games);

@@ -1,0 +1,34 @@
+// BankrollLedger: every chip that enters or leaves the bankroll, booked by why it moved. Servers
+// book stakes and payouts, the jackpot its fee and prizes, refills and rewards their gifts, so
+// that a round can be held to before - stakes - fees + payouts + gifts. A change of the bankroll
+// that skips MoveChips is missing from the books, which is how a lost chip shows.
+#pragma once
+
+#include "shell/money.h"
+
+namespace baize {
+
+enum class ChipFlow { Stake, Fee, Payout, Gift };
+
+struct BankrollLedger {
+  Money stakes;
+  Money fees;
+  Money payouts;
+  Money gifts;  // refills, rewards, awards, and what bankroll management brings or holds back
+
+  Money Net() const { return payouts + gifts - stakes - fees; }
+  void Book(ChipFlow flow, const Money& amount);
+  // The ledger of the current world.
+  static BankrollLedger& Get();
+};
+
+namespace Utility {
+
+// Moves the chips into (a payout or gift) or out of (a stake or fee) the bankroll, and books them.
+void MoveChips(ChipFlow flow, const Money& amount);
+// Bankroll management: puts value in play (UserController::SetBankRoll) and books the change.
+void PutInPlay(const Money& value);
+
+}  // namespace Utility
+
+}  // namespace baize

@@ -1,0 +1,108 @@
+// The labels that say what a hand is worth on the table. HandRankItem slides a hand's name in
+// beside it, one show per family of games, and some shows count the event in the game's
+// statistics: which reporter counts what is a table by game. A table must show a counted hand
+// once a round. HandRankTextItem is the pai gow tag: a coloured box that marks the better and the
+// worse hand and can grey itself out without forgetting its colours.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/delayed_calls.h"
+#include "engine/math.h"
+#include "engine/node.h"
+#include "shell/base_ui_controller.h"
+#include "shell/game_type.h"
+#include "shell/money.h"
+#include "tablekit/family_hand_values.h"
+
+namespace baize {
+
+class AdvanceTextContentSizeFitter;
+class MoneyRunAnimation;
+
+// What a label counts for a game: royal flushes of the poker games, blackjacks and busts.
+struct LabelReport {
+  GameType game;
+  bool royalFlush;
+  bool blackjack;
+  bool bust;
+};
+LabelReport GetLabelReport(GameType game);
+
+class HandRankItem : public engine::Component {
+ public:
+  static constexpr float kSlideSeconds = 0.75F;
+
+  // The label is the node's own text; it slides from start to end.
+  HandRankItem(engine::Vec3 startPos, engine::Vec3 endPos) : startPos_(startPos), endPos_(endPos) {}
+
+  void ShowPokerHandRank(int handValue, GameType game, bool isMyUserRank, bool isThreeCard);
+  void ShowCrazyFourPokerRank(int handValue);
+  void ShowHighCardFlushRank(int flushLength);
+  void ShowHighCardFlushStraightFlushHand(int count);
+  void ShowPaiGowPokerHandRank(int handValue);
+  void ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType);
+  void ShowThreeCardBlackjackAcePlusWinType(ThreeCardBlackjackAcePlusWinType winType);
+  void ShowBanLuckRank(const BanLuckHandInfo& handInfo);
+  // Hidden lifeTime seconds of real time later when above 0; otherwise up until dismissed.
+  void ShowCustom(const std::string& customRank, float lifeTime);
+  void ShowNoBlackjack() { ShowCustom("No Blackjack", 0); }
+  void ShowBlackjackString() { ShowCustom("Blackjack", 0); }
+  // At once, without the slide.
+  void ShowBaccaratHankRank(int point);
+  void Dissmiss();
+
+  void SetSpeed(float speed) { speed_ = speed; }
+  // A speed never set reads 1.
+  float GetSpeed();
+  const std::string& Text() const { return text_; }
+
+ private:
+  void Slide(std::string text);
+
+  engine::Vec3 startPos_;
+  engine::Vec3 endPos_;
+  float speed_ = 0;
+  std::string text_;
+  engine::DelayHandle hide_;
+};
+
+class HandRankTextItem : public BaseUiController {
+ public:
+  struct Parts {
+    engine::Node* background = nullptr;
+    engine::Node* text = nullptr;
+    MoneyRunAnimation* money = nullptr;
+    AdvanceTextContentSizeFitter* fitter = nullptr;
+  };
+  static constexpr float kFade = 0.5F;
+  static constexpr float kQuick = 0.25F;
+
+  HandRankTextItem(Parts parts, engine::Color textColor, engine::Color backgroundColor)
+      : parts_(parts), textColor_(textColor), backgroundColor_(backgroundColor) {}
+
+  void SetSpeed(float speed) override;
+  void Show(bool anim, bool willApplyCurrentColor);
+  // The better hand: yellow text on white.
+  void ShowYellowHandRank(int handValue);
+  // The worse hand: grey text on red.
+  void ShowRedHandRank(int handValue);
+  // Dims the tag; its resting colours stay for a later Show.
+  void DoBlackOut();
+  void Dismiss(bool anim);
+  void UpdateMoneyText(const Money& money);
+  engine::Color TextColor() const { return textColor_; }
+  engine::Color BackgroundColor() const { return backgroundColor_; }
+
+ private:
+  void ShowMarked(int handValue, engine::Color text, engine::Color background);
+  void Recolour(engine::Color text, engine::Color background, float seconds);
+
+  Parts parts_;
+  engine::Color textColor_;
+  engine::Color backgroundColor_;
+  float timeFadeColor_ = 0.5F;
+};
+
+}  // namespace baize

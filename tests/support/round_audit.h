@@ -1,0 +1,126 @@
+// RoundAudit: holds every round of a table to its books. At each round's end it checks that the
+// bankroll moved by exactly what was booked since the last (before - stakes - fees + payouts +
+// gifts), that the money panel shows the bankroll as the player can bet it, that the game's
+// statistics counted the round as the game says, and it notes the nodes, tweens and listeners
+// alive; at the end none of those may have grown over the run.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "engine/world.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/messenger_define.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/base_game_scene.h"
+
+namespace baize::testing {
+
+class RoundAudit {
+ public:
+  RoundAudit(engine::World& world, const app::GameEntry& game) : world_(world), game_(game) {
+    Mark();
+    world.Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { OnRoundEnded(); }, true);
+  }
+  RoundAudit(const RoundAudit&) = delete;
+  RoundAudit& operator=(const RoundAudit&) = delete;
+
+  // Starts the books afresh from where the table stands (after a table is opened, say).
+  void Mark() {
+    bankroll_ = UserController::GetInstance().BankRoll();
+    books_ = BankrollLedger::Get();
+    stats_ = ReadStats();
+  }
+
+  // The problems of the whole run, the growth of the counts among them.
+  std::vector<std::string> Finish() {
+    std::vector<std::string> all = problems_;
+    if (counts_.size() < kFewestRounds) {
+      all.push_back("only " + std::to_string(counts_.size()) + " rounds were played");
+      return all;
+    }
+    // What is in flight at a round's end varies; a leak lifts even the quietest of the later
+    // rounds above the busiest of the earlier.
+    const size_t half = counts_.size() / 2;
+    const char* names[] = {"nodes", "tweens", "listeners"};
+    for (size_t what = 0; what < 3; ++what) {
+      size_t early = 0;
+      size_t late = SIZE_MAX;
+      for (size_t i = 0; i < counts_.size(); ++i) {
+        if (i < half) {
+          early = std::max(early, counts_[i][what]);
+        } else {
+          late = std::min(late, counts_[i][what]);
+        }
+      }
+      if (late > early) {
+        all.push_back(std::string(names[what]) + " grew from " + std::to_string(early) + " to " + std::to_string(late) +
+                      " over " + std::to_string(counts_.size()) + " rounds");
+      }
+    }
+    return all;
+  }
+  int Rounds() const { return static_cast<int>(counts_.size()); }
+
+ private:
+  static constexpr size_t kFewestRounds = 4;
+  struct Stats {
+    int rounds = 0;
+    int outcomes = 0;
+    int wins = 0;
+  };
+  Stats ReadStats() const {
+    const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
+    if (reporter == nullptr) return {};
+    return {reporter->GetRound(), reporter->GetWin() + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
+            reporter->GetWin()};
+  }
+  void Problem(const std::string& what) {
+    problems_.push_back("round " + std::to_string(counts_.size() + 1) + ": " + what);
+  }
+
+  void OnRoundEnded() {
+    const Money bankroll = UserController::GetInstance().BankRoll();
+    const BankrollLedger& books = BankrollLedger::Get();
+    const Money booked = bankroll_ + books.Net() - books_.Net();
+    if (bankroll != booked) {
+      Problem("the bankroll is " + bankroll.ToString() + " but the books say " + booked.ToString());
+    }
+    if (const BaseGameScene* table = BaseGameScene::Instance()) {
+      const MoneyPanel* panel = table->GetMoneyPanel();
+      if (panel != nullptr && panel->Target() != table->GetAvailableMoney()) {
+        Problem("the money shows " + panel->Target().ToString() + " of " + table->GetAvailableMoney().ToString());
+      }
+    }
+    const Stats stats = ReadStats();
+    if (StatController::GetReporter(game_.type) != nullptr) {
+      if (stats.rounds - stats_.rounds != game_.stats.rounds) {
+        Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
+      }
+      if (stats.outcomes - stats_.outcomes != game_.stats.outcomes) {
+        Problem("the statistics counted " + std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
+      }
+      const bool gained = books.payouts - books_.payouts > books.stakes - books_.stakes;
+      if (game_.stats.outcomes > 0 && gained && stats.wins == stats_.wins) Problem("a gain was not counted a win");
+    }
+    counts_.push_back({world_.NodeCount(), world_.Tweens().Count(), world_.Bus().ListenerCount()});
+    bankroll_ = bankroll;
+    books_ = books;
+    stats_ = stats;
+  }
+
+  engine::World& world_;
+  const app::GameEntry& game_;
+  Money bankroll_;
+  BankrollLedger books_;
+  Stats stats_;
+  std::vector<std::string> problems_;
+  std::vector<std::array<size_t, 3>> counts_;
+};
+
+}  // namespace baize::testing
