@@ -41,8 +41,9 @@ void BaseCard2DController::MoveAllCardToPot() {
       card.DoNormalEffect();
     });
   };
-  // Every pooled card, on the table or not, in fixed times.
-  StartRoutine(pool_.Sweep(false, moveOne, timeCardMove * 0.5F, kSettleSeconds), "sweep");
+  // Every pooled card, on the table or not, in fixed times; the pool is freed half a second after
+  // the last card leaves, as it lands.
+  StartRoutine(pool_.Sweep(false, moveOne, timeCardMove * 0.5F, false, kSettleSeconds), "sweep");
 }
 
 }  // namespace baize

@@ -19,7 +19,8 @@ class BaseCard2DController : public engine::Component {
   // The flip factor of every pooled card and of those made later.
   void SetSpeed(float speed);
   Card2D& GetCard();
-  void MakeCardReady(Card2D& card, int id);
+  // A table's own controller may place its cards its own way.
+  virtual void MakeCardReady(Card2D& card, int id);
   virtual void MoveAllCardToPot();
   const std::vector<Card2D*>& Pool() const { return pool_.Cards(); }
 

@@ -57,7 +57,7 @@ void BaseCardController::SweepOne(SpriteCard& card, int i) {
 
 engine::Routine BaseCardController::AnimMoveAllCardToPot() {
   co_await pool_.Sweep(
-      true, [this](SpriteCard& card, int i) { SweepOne(card, i); }, speed_ * timeCardMove * 0.5F, speed_ * 0.25F);
+      true, [this](SpriteCard& card, int i) { SweepOne(card, i); }, speed_ * timeCardMove * 0.5F, true, speed_ * 0.25F);
 }
 
 engine::Routine BaseCardController::MoveListCardToPot(std::vector<SpriteCard*> listCard) {

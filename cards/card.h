@@ -53,6 +53,8 @@ struct CardName {
 
 class Card {
  public:
+  static constexpr int NULL_CARD_ID = kNullCardId;
+
   constexpr explicit Card(int id) : cardID_(id) {
     InitSuit();
     InitRank();

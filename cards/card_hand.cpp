@@ -34,7 +34,7 @@ bool CardHand::IsSameHand(std::span<const int> ids) const {
   return left.empty();
 }
 
-int SimplifiedHandRank(const CardHand& hand) {
+int CardHandRank::SimplifiedHandRank(const CardHand& hand) {
   const int category = CardHandRank::Category(hand.handRank);
   return category <= CardHandRank::ROYAL_FLUSH_RANK || category == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? category : 0;
 }

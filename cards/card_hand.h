@@ -54,8 +54,10 @@ class CardHand {
   int handRankLow = 0;  // written by the Omaha low-hand evaluator; -1 for no low hand
 };
 
+namespace CardHandRank {
 // The category of the hand's value when that is one of 0, 100 .. 900 or 1900; any other
 // (five aces included) gives 0.
 int SimplifiedHandRank(const CardHand& hand);
+}  // namespace CardHandRank
 
 }  // namespace baize

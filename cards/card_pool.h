@@ -35,17 +35,20 @@ class CardPool {
     for (View* card : cards_) card->GetNode().SetActive(false);
   }
 
-  // moveOne(card, i) sends one card to the pile, i cards up. The pool may grow while the sweep
-  // waits, so it is walked by index.
+  // moveOne(card, i) sends one card to the pile, i cards up, gap seconds after the one before.
+  // The pool is freed settle seconds after the last card left, plus one more gap when
+  // gapAfterLast (the sprite table's timing; the canvas frees its cards sooner). The pool may
+  // grow while the sweep waits, so it is walked by index.
   template <typename MoveOne>
-  engine::Routine Sweep(bool onlyActive, MoveOne moveOne, float gap, float settle) {
+  engine::Routine Sweep(bool onlyActive, MoveOne moveOne, float gap, bool gapAfterLast, float settle) {
     int i = 0;
     for (size_t at = 0; at < cards_.size(); ++at) {
       View& card = *cards_[at];
       if (onlyActive && !card.GetNode().ActiveInHierarchy()) continue;
+      if (i > 0) co_await engine::Seconds(gap);
       moveOne(card, i++);
-      co_await engine::Seconds(gap);
     }
+    if (i > 0 && gapAfterLast) co_await engine::Seconds(gap);
     co_await engine::Seconds(settle);
     FreeAll();
   }

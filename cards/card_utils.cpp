@@ -158,7 +158,7 @@ std::vector<int> SeedCards(std::vector<int>& deck, PokerHandType type, engine::R
       const int s = random.Range(0, 4);
       std::vector<int> indexes;
       while (indexes.size() < 5) {
-        const int j = random.Range(0, 13);
+        const int j = random.Range(0, 12);  // ace .. queen: the developer flush is never king-high
         if (std::find(indexes.begin(), indexes.end(), j) == indexes.end()) indexes.push_back(j);
       }
       for (const int j : indexes) place(j * 4 + s);

@@ -33,6 +33,7 @@ int GetCardIdFromName(const CardName& name);
 // As above, with a name of rank 52 giving the joker whatever its suit.
 std::vector<int> GetListCardIdFromName(std::span<const CardName> names);
 std::vector<int> GetListIdFromListCard(std::span<const Card> cards);
+inline std::vector<int> GetListCardIdFromCard(std::span<const Card> cards) { return GetListIdFromListCard(cards); }
 // A hand value's category: rounded down to its hundred. The side-bet pay tables are keyed by it.
 constexpr int GetBareRank(int rank) { return rank / 100 * 100; }
 

@@ -11,6 +11,9 @@ HighCardFlushCardHand::HighCardFlushCardHand(const std::vector<int>& cardsID) {
   for (size_t i = 0; i < std::min(cardsID.size(), HAND_LIMIT); ++i) listCard.emplace_back(cardsID[i]);
 }
 
+HighCardFlushCardHand::HighCardFlushCardHand(const CardHand& copy, int cardCount, int startIndex)
+    : listCard(CardHand(copy, cardCount, startIndex).listCard), handRank(copy.handRank) {}
+
 bool HighCardFlushCardHand::HaveCard(int cardID) const {
   return std::any_of(listCard.begin(), listCard.end(), [cardID](const Card& c) { return c.ID() == cardID; });
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 
 namespace baize {
@@ -38,6 +39,9 @@ class HighCardFlushCardHand {
   HighCardFlushCardHand() = default;
   explicit HighCardFlushCardHand(const std::vector<Card>& cards);   // the first seven
   explicit HighCardFlushCardHand(const std::vector<int>& cardsID);  // the first seven
+  // New records of copy's cards startIndex .. cardCount - 1, as a hand copy takes them, with
+  // copy's value: a poker hand can be judged by its flush too.
+  HighCardFlushCardHand(const CardHand& copy, int cardCount, int startIndex = 0);
 
   const std::vector<Card>& HighestFlush() const { return highestFlush; }
   const Card& GetCardAtIndex(int index) const { return listCard.at(static_cast<size_t>(index)); }

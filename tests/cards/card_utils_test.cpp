@@ -97,6 +97,12 @@ TEST(CardUtils, TheTestDealGivesTheClassAskedForAndTakesItsCardsFromTheDeck) {
     EXPECT_EQ(deck.size(), 45U);
     for (const int id : hand) EXPECT_EQ(CardUtils::CountCardID(deck, id), 0);
   }
+  // The forced flush is seeded from the ace to the queen of one suit, never a king.
+  for (int round = 0; round < 200; ++round) {
+    Cards deck = CardUtils::GenerateRandomDeck(1);
+    const Cards hand = CardUtils::GetRandomHand(deck, PokerHandType::Flush, 5, world->GetRandom());
+    ASSERT_EQ(CardUtils::CountRank(hand, CardRankNumber::King), 0) << ::testing::PrintToString(hand);
+  }
 }
 
 TEST(CardUtils, PairsRunsAndGaps) {

@@ -284,12 +284,12 @@ TEST(BaseCard2DController, SweepsThePoolLinearlyAndHidesItHalfASecondAfterTheLas
   canvas.controller.SetSpeed(0.5F);
   canvas.start = canvas.world->GetClock().GameTime();
   canvas.controller.MoveAllCardToPot();
-  canvas.Until(1.2);
-  EXPECT_TRUE(dealt[2]->GetNode().ActiveSelf());
-  EXPECT_NEAR(dealt[2]->GetNode().LocalPosition().y, 100.4, 1e-3) << "three cards, 0.2 apart";
-  EXPECT_NEAR(dealt[1]->GetNode().LocalPosition().y, 100.2, 1e-3);
-  canvas.Until(1.25 + 4.0 / 60);
+  canvas.Until(0.95);
+  EXPECT_TRUE(dealt[2]->GetNode().ActiveSelf()) << "the last card left at 0.5 s and lands at 1 s";
+  EXPECT_NEAR(dealt[1]->GetNode().LocalPosition().y, 100.2, 1e-3) << "three cards, 0.2 apart";
+  canvas.Until(1.0 + 2.0 / 60);
   for (const Card2D* card : dealt) EXPECT_FALSE(card->GetNode().ActiveSelf());
+  EXPECT_NEAR(dealt[2]->GetNode().LocalPosition().y, 100.4, 1e-3);
   EXPECT_EQ(&canvas.controller.GetCard(), dealt[0]);
 }
 

@@ -161,7 +161,7 @@ TEST(CardHandRanker, HandClassesAndTheCardsToLight) {
   for (const auto& [value, simplified] : std::map<int, int>{{813, 800}, {1900, 1900}, {10014, 0}, {14, 0}}) {
     CardHand hand;
     hand.handRank = value;
-    EXPECT_EQ(SimplifiedHandRank(hand), simplified) << value;
+    EXPECT_EQ(CardHandRank::SimplifiedHandRank(hand), simplified) << value;
   }
 
   struct LightCase {

@@ -28,6 +28,14 @@ TEST(HighCardFlushHandRanker, TheLongestSuitIsTheHandAndEqualSuitsAreReadCardByC
   HighCardFlushCardHand hand = HighCardFlushHandRanker::CalculateHandRank(HighCardFlushCardHand(tie));
   EXPECT_EQ(Ids(hand.HighestFlush()), (Cards{C(12, 'd'), C(9, 'd'), C(5, 'd')}));
 
+  CardHand poker(tie);
+  poker.handRank = 112;
+  const HighCardFlushCardHand tail(poker, 6, 3);
+  EXPECT_EQ(Ids(tail.listCard), (Cards{C(5, 'd'), C(12, 'd'), C(9, 'd')})) << "cards 3 .. 5 of a poker hand";
+  EXPECT_EQ(tail.handRank, 112);
+  EXPECT_EQ(HighCardFlushCardHand(poker, 0, 0).listCard.size(), 7U) << "a count of 0 takes them all";
+  EXPECT_EQ(HighCardFlushCardHand(poker, 20, 5).listCard.size(), 2U) << "a count past the end is cut";
+
   const Cards same = {C(12, 'c'), C(9, 'c'), C(4, 'c'), C(12, 'h'), C(9, 'h'), C(4, 'h')};
   EXPECT_EQ(HighCardFlushHandRanker::CalculateHandRank(HighCardFlushCardHand(same)).HighestFlush().front().Suit(),
             CardSuit::Clubs);

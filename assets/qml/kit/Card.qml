@@ -1,21 +1,23 @@
 // A playing card: its face from Card/card_NN.png (NN = rank * 4 + suit; rank 0 is the ace and
-// 12 the king, suits spades, clubs, diamonds, hearts) or its back, with a soft shadow. While
-// the art is missing it draws a plain face with both indices, so no card is ever unreadable.
+// 12 the king, suits spades, clubs, diamonds, hearts), the joker (52) or its back, with a soft
+// shadow. While the art is missing it draws a plain face with both indices, so no card is ever
+// unreadable.
 import QtQuick
 import Baize
 
 Item {
     id: playing
-    // 0..51; -1 shows the back whatever faceUp says.
+    // 0..51, or 52 for the joker; -1 shows the back whatever faceUp says.
     property int card: -1
     property bool faceUp: true
     property string back: "cardBack/cardBack.png"
 
-    readonly property bool showsFace: faceUp && card >= 0 && card < 52
-    readonly property int rank: card >= 0 ? Math.floor(card / 4) : 0
-    readonly property int suit: card >= 0 ? card % 4 : 0
-    readonly property string rankText: ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"][rank]
-    readonly property string suitText: ["\u2660", "\u2663", "\u2666", "\u2665"][suit]
+    readonly property bool isJoker: card === 52
+    readonly property bool showsFace: faceUp && card >= 0 && card <= 52
+    readonly property int rank: card >= 0 && !isJoker ? Math.floor(card / 4) : 0
+    readonly property int suit: card >= 0 && !isJoker ? card % 4 : 0
+    readonly property string rankText: isJoker ? "JK" : ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"][rank]
+    readonly property string suitText: isJoker ? "\u2605" : ["\u2660", "\u2663", "\u2666", "\u2665"][suit]
     readonly property color suitColor: suit >= 2 ? "#D0202E" : "#111111"
 
     width: Theme.cardWidth
@@ -48,8 +50,10 @@ Item {
     Image {
         id: art
         anchors.fill: parent
-        source: playing.showsFace ? Theme.asset("Card/card_" + (playing.card < 10 ? "0" : "") + playing.card + ".png")
-                               : Theme.asset(playing.back)
+        // Read from card itself, so no change of card can meet a stale isJoker.
+        source: !playing.showsFace ? Theme.asset(playing.back)
+                : playing.card === 52 ? Theme.asset("JokerCard.png")
+                : Theme.asset("Card/card_" + (playing.card < 10 ? "0" : "") + playing.card + ".png")
         sourceSize: Qt.size(playing.width * 2, playing.height * 2)
         fillMode: Image.Stretch
         smooth: true
