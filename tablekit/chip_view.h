@@ -147,7 +147,10 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   engine::Routine AnimMoveListChip(ChipStack chips, engine::Vec3 to, bool isWinChip, float time,
                                    std::function<void()> done);
   engine::Routine AnimMoveAllChip(engine::Vec3 to, bool toUser, bool isWinChip, ChipStack exceptChips);
-  void Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&)> send, std::function<void()> done);
+  // Walks chips from the last to the first as a value runs down to 0 over seconds; send hears
+  // whether a chip is the first one its step reached.
+  void Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&, bool)> send,
+             std::function<void()> done);
 
   int maxChipPerPos_ = kMaxChipsPerStack;
   float chipHeight_ = kChipHeight;

@@ -209,6 +209,23 @@ TEST_F(ChipViewTest, ACrowdedFeltLeavesAsOneTimedSweepAndAFewChipsOneByOne) {
   }
 }
 
+TEST_F(ChipViewTest, AStackSentToAnAnchorKeepsTheTablesSpeed) {
+  // Eight chips sweep over 0.8 s and are hidden then; at half speed everything takes twice as long.
+  for (const float speed : {1.0F, 2.0F}) {
+    SCOPED_TRACE(speed);
+    view->SetSpeed(speed);
+    ChipStack chips;
+    for (int i = 0; i < 8; ++i) chips.push_back(view->GetChip(1));
+    view->MoveChipsToTargetPos(chips, *dealer, true, false, true);
+    Seconds(0.7 * speed);
+    EXPECT_EQ(view->ShownChipCount(), 8U) << "still on the way";
+    Seconds(0.2 * speed);
+    EXPECT_EQ(view->ShownChipCount(), 0U);
+    view->Reset();
+  }
+  view->SetSpeed(1);
+}
+
 TEST_F(ChipViewTest, CollectingTheFeltSparesTheExceptedStacks) {
   const ChipStack kept = view->AddChipAtPos({0, 0, 0}, 30);
   view->AddChipAtPos({200, 0, 0}, 99);
