@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -133,7 +134,12 @@ TEST(ChipTray, ItScrollsToTheBankrollsRangeAndTakesNoTapWhileItOpens) {
   tray.InitListChipBet();
   Seconds(world, 0.3);
   EXPECT_FALSE(tray.Chips()[0]->Button().Interactable());
-  Seconds(world, 1.5);
+  // The row never spills past its window while it opens.
+  Seconds(world, 0.6);
+  const auto shown = std::count_if(tray.Chips().begin(), tray.Chips().end(),
+                                   [](const ChipBetItem* chip) { return chip->GetNode().ActiveSelf(); });
+  EXPECT_EQ(shown, 5);
+  Seconds(world, 1);
   EXPECT_TRUE(tray.Chips()[0]->Button().Interactable());
 }
 
