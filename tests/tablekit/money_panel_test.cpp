@@ -84,6 +84,21 @@ TEST(UserMoneyPanel, FreeChipsArePaidOnceEvenOnADoubleTap) {
   EXPECT_EQ(user.BankRoll(), before + 6218);
   EXPECT_EQ(user.ChipFromFreeBankroll(), 6218);
   EXPECT_EQ(changes, 1);
+
+  // A box closed without its confirm leaves later free chips in reach.
+  tap.Reward();
+  Seconds(world, 1.2);
+  box = OpenBox(world->SceneRoot());
+  ASSERT_NE(box, nullptr);
+  box->Dismiss();
+  Seconds(world, 2);
+  tap.Reward();
+  Seconds(world, 1.2);
+  box = OpenBox(world->SceneRoot());
+  ASSERT_NE(box, nullptr);
+  box->GetNode().Find("confirm")->GetComponent<engine::Button>()->Tap();
+  Seconds(world, 2);
+  EXPECT_EQ(user.BankRoll(), before + 2 * 6218);
 }
 
 TEST(ChipTray, ATapAnnouncesTheValueEvenDimmedAndATableMayReplaceTheTap) {
