@@ -185,8 +185,22 @@ Vec3 BaseChipController::CentredBase(Vec3 point, size_t chips) const {
   return {point.x, point.y - rise, point.z};
 }
 
-ChipStack BaseChipController::AddChipAtPosNoAnimMove(Node& pos, const Money& money) {
-  return AddChipAtPos(pos.LocalPosition(), money);
+ChipStack BaseChipController::AddChipAtPosNoAnimMove(Node& pos, const Money& money, std::function<void()> done) {
+  ChipStack stack = GetListChipFromMoney(money);
+  StartRoutine(AnimPlaceChips(pos.LocalPosition(), stack, std::move(done)));
+  return stack;
+}
+
+engine::Routine BaseChipController::AnimPlaceChips(Vec3 pos, ChipStack chips, std::function<void()> done) {
+  co_await engine::NextFrame();
+  for (size_t i = 0; i < chips.size(); ++i) {
+    if (Node* node = chips[i].Node()) {
+      node->SetAsLastSibling();
+      node->SetLocalPosition({pos.x, pos.y + chipHeight_ * static_cast<float>(i), 0});
+    }
+    co_await engine::Seconds(Scaled(kChipGap));
+  }
+  if (done) done();
 }
 
 ChipStack BaseChipController::AddChipWin(const Money& winMoney, Node& pos, bool autoDiff) {

@@ -209,6 +209,21 @@ TEST_F(ChipViewTest, ACrowdedFeltLeavesAsOneTimedSweepAndAFewChipsOneByOne) {
   }
 }
 
+TEST_F(ChipViewTest, AStackPlacedWithoutAFlightRisesChipByChipThenReports) {
+  int done = 0;
+  const ChipStack stack = view->AddChipAtPosNoAnimMove(*spot, 30, [&done] { ++done; });
+  ASSERT_EQ(stack.size(), 2U);  // 25, 5
+  EXPECT_EQ(stack[0].Node()->LocalPosition(), BaseChipController::kParked) << "complete, not yet placed";
+  world.Frames(2);
+  EXPECT_EQ(stack[0].Node()->LocalPosition().x, 100);
+  EXPECT_EQ(stack[1].Node()->LocalPosition(), BaseChipController::kParked);
+  EXPECT_EQ(done, 0);
+  Seconds(0.3);
+  EXPECT_GT(stack[1].Node()->LocalPosition().y, stack[0].Node()->LocalPosition().y);
+  EXPECT_EQ(stack[1].Node()->LocalPosition().x, 100);
+  EXPECT_EQ(done, 1);
+}
+
 TEST_F(ChipViewTest, AStackSentToAnAnchorKeepsTheTablesSpeed) {
   // Eight chips sweep over 0.8 s and are hidden then; at half speed everything takes twice as long.
   for (const float speed : {1.0F, 2.0F}) {
