@@ -3,6 +3,8 @@
 // times are fixed.
 #pragma once
 
+#include <optional>
+
 #include "tablekit/chip_view.h"
 
 namespace baize {
@@ -15,13 +17,10 @@ class ChipBlockPanel : public BaseChipController {
   void Dismiss() { GetNode().SetActive(false); }
   const ChipStack& Stack() const { return stack_; }
 
- protected:
-  void Start() override;
-
  private:
   engine::Routine AnimShow(Money money);
   float jumpHeight_;
-  engine::Vec3 rest_;
+  std::optional<engine::Vec3> rest_;
   ChipStack stack_;
   engine::TweenRef rise_;
 };

@@ -110,12 +110,14 @@ engine::Routine ChipBetPanelController::AnimInitListChip() {
   for (ChipBetItem* item : listChipBet_) item->GetNode().SetActive(false);
   co_await engine::RealSeconds(kPopInGap);
   const Money bankroll = UserController::GetInstance().BankRoll();
+  // Only the chips of the row's start pop in: the rest would spill past the window.
+  size_t shown = 0;
   for (ChipBetItem* item : listChipBet_) {
-    item->GetNode().SetActive(true);
+    item->GetNode().SetActive(shown++ < static_cast<size_t>(window_));
     item->Init();
     item->UpdateAvailabilityStatus(bankroll);
     item->Button().SetInteractable(false);
-    co_await engine::RealSeconds(kPopInGap);
+    if (item->GetNode().ActiveSelf()) co_await engine::RealSeconds(kPopInGap);
   }
   for (ChipBetItem* item : listChipBet_) item->Button().SetInteractable(true);
   SetScrollValue(0);

@@ -185,8 +185,22 @@ Vec3 BaseChipController::CentredBase(Vec3 point, size_t chips) const {
   return {point.x, point.y - rise, point.z};
 }
 
-ChipStack BaseChipController::AddChipAtPosNoAnimMove(Node& pos, const Money& money) {
-  return AddChipAtPos(pos.LocalPosition(), money);
+ChipStack BaseChipController::AddChipAtPosNoAnimMove(Node& pos, const Money& money, std::function<void()> done) {
+  ChipStack stack = GetListChipFromMoney(money);
+  StartRoutine(AnimPlaceChips(pos.LocalPosition(), stack, std::move(done)));
+  return stack;
+}
+
+engine::Routine BaseChipController::AnimPlaceChips(Vec3 pos, ChipStack chips, std::function<void()> done) {
+  co_await engine::NextFrame();
+  for (size_t i = 0; i < chips.size(); ++i) {
+    if (Node* node = chips[i].Node()) {
+      node->SetAsLastSibling();
+      node->SetLocalPosition({pos.x, pos.y + chipHeight_ * static_cast<float>(i), 0});
+    }
+    co_await engine::Seconds(Scaled(kChipGap));
+  }
+  if (done) done();
 }
 
 ChipStack BaseChipController::AddChipWin(const Money& winMoney, Node& pos, bool autoDiff) {
@@ -267,8 +281,7 @@ void BaseChipController::SendChip(const ChipRef& ref, Vec3 to, float seconds, bo
   }));
 }
 
-// Walks chips from the last to the first as a value runs down to 0 over seconds.
-void BaseChipController::Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&)> send,
+void BaseChipController::Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&, bool)> send,
                                std::function<void()> done) {
   if (chips.empty()) {
     if (done) done();
@@ -278,8 +291,10 @@ void BaseChipController::Sweep(ChipStack chips, float seconds, std::function<voi
   std::weak_ptr<bool> alive = alive_;
   // A bare value outlives the view: once the view is gone the sweep sends nothing.
   const auto reach = [chips, next, send, alive](float value) {
+    bool first = true;
     while (!alive.expired() && *next >= 0 && static_cast<float>(*next) >= value) {
-      send(chips[static_cast<size_t>((*next)--)]);
+      send(chips[static_cast<size_t>((*next)--)], first);
+      first = false;
     }
   };
   engine::tween::Value(static_cast<float>(chips.size() - 1), 0, seconds, reach)
@@ -294,7 +309,7 @@ engine::Routine BaseChipController::AnimMoveListChip(ChipStack chips, Vec3 to, b
   if (LiveCount(chips) > kSweepAbove) {
     Sweep(
         chips, Scaled(time),
-        [this, to, isWinChip](const ChipRef& chip) {
+        [this, to, isWinChip](const ChipRef& chip, bool) {
           PlayChipMoveSound();
           SendChip(chip, to, Scaled(timeChipMove_), isWinChip);
         },
@@ -333,14 +348,18 @@ engine::Routine BaseChipController::AnimMoveAllChip(Vec3 to, bool toUser, bool i
   // Toward the player the excepted chips count too: a crowded felt sweeps.
   const size_t counted = toUser ? ShownChipCount() : chips.size();
   if (counted > kSweepAbove) {
-    auto first = std::make_shared<bool>(true);
+    // The first chip of each step rattles; a win rings once as that chip lands.
+    std::weak_ptr<bool> alive = alive_;
     Sweep(chips, kPoolSweepSeconds,
-          [this, to, toUser, isWinChip, first](const ChipRef& chip) {
-            if (toUser && *first) {
+          [this, alive, to, toUser, isWinChip](const ChipRef& chip, bool firstOfStep) {
+            if (toUser && firstOfStep && chip.Live()) {
               PlayChipMoveSound();
-              if (isWinChip) PlayCashSound();
+              if (isWinChip) {
+                GetWorld().Delays().After(Scaled(2 * timeChipMove_), GetNode(), [this, alive] {
+                  if (!alive.expired()) PlayCashSound();
+                });
+              }
             }
-            *first = false;
             SendChip(chip, to, Scaled(2 * timeChipMove_), false);
           },
           {});
@@ -367,18 +386,25 @@ void BaseChipController::MoveChipsToTargetPos(ChipStack& chips, Node& pos, bool 
   const ChipStack moving = chips;
   if (willClearList) chips.clear();
   const Vec3 to = pos.LocalPosition();
-  const double sweep = std::min(static_cast<double>(moving.size()) * 0.1, kMaxTargetSweep);
-  const auto send = [this, to](const ChipRef& chip) {
+  const float sweep = Scaled(static_cast<float>(std::min(static_cast<double>(moving.size()) * 0.1, kMaxTargetSweep)));
+  std::weak_ptr<bool> alive = alive_;
+  const auto send = [this, alive, to](const ChipRef& chip, bool cashOnArrival) {
     Node* node = chip.Node();
     if (node == nullptr) return;
     PlayChipMoveSound();
-    chip.chip->motions.push_back(engine::tween::MoveTo(*node, to, Scaled(timeChipMove_)));
+    auto motion = engine::tween::MoveTo(*node, to, Scaled(timeChipMove_));
+    if (cashOnArrival) {
+      motion.OnComplete([this, alive] {
+        if (!alive.expired()) PlayCashSound();
+      });
+    }
+    chip.chip->motions.push_back(motion);
   };
   if (moving.size() < 6) {
-    for (const ChipRef& chip : moving) send(chip);
+    for (const ChipRef& chip : moving) send(chip, false);
     if (isChipWin) GetWorld().Delays().After(Scaled(timeChipMove_), GetNode(), [this] { PlayCashSound(); });
   } else {
-    Sweep(moving, static_cast<float>(sweep), send, {});
+    Sweep(moving, sweep, [send, isChipWin](const ChipRef& chip, bool) { send(chip, isChipWin); }, {});
   }
   if (!willDeactivate) return;
   // Hides only the uses it moved: a chip reused meanwhile is left alone.

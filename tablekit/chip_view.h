@@ -100,8 +100,9 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   ChipStack AddChip(engine::Node& from, engine::Node& to, const Money& money, std::function<void()> done = {},
                     float delay = 0);
   ChipStack AddChip(engine::Vec3 from, engine::Vec3 to, const Money& money, std::function<void()> done = {});
-  // Stands a stack on the spot without a flight.
-  ChipStack AddChipAtPosNoAnimMove(engine::Node& pos, const Money& money);
+  // Builds a stack on the spot without a flight, chip by chip from the next frame on, then done.
+  ChipStack AddChipAtPosNoAnimMove(engine::Node& pos, const Money& money, std::function<void()> done = {});
+  // Stands a stack on the point at once.
   ChipStack AddChipAtPos(engine::Vec3 pos, const Money& money);
   // Where chip 0 of a stack of that many goes so that the stack stands centred on the point.
   engine::Vec3 CentredBase(engine::Vec3 point, size_t chips) const;
@@ -147,7 +148,10 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   engine::Routine AnimMoveListChip(ChipStack chips, engine::Vec3 to, bool isWinChip, float time,
                                    std::function<void()> done);
   engine::Routine AnimMoveAllChip(engine::Vec3 to, bool toUser, bool isWinChip, ChipStack exceptChips);
-  void Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&)> send, std::function<void()> done);
+  // Walks chips from the last to the first as a value runs down to 0 over seconds; send hears
+  // whether a chip is the first one its step reached.
+  void Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&, bool)> send,
+             std::function<void()> done);
 
   int maxChipPerPos_ = kMaxChipsPerStack;
   float chipHeight_ = kChipHeight;
@@ -163,6 +167,7 @@ class BaseChipController : public BaseUiController, public JackpotChips {
 
  private:
   engine::Routine AnimJackpotChips(JackpotChipLayout layout, Money money);
+  engine::Routine AnimPlaceChips(engine::Vec3 pos, ChipStack chips, std::function<void()> done);
 
   std::vector<std::unique_ptr<ChipItem>> pool_;
   double lastTimePlayChipMove_ = -1;

@@ -57,8 +57,8 @@ void BaseChipControllerPoker::MoveAllChipToUserExceptSideBetChip(bool isWinChip)
   MoveAllChipToUser(isWinChip, SideBetChips());
 }
 
-void BaseChipControllerPoker::ResetPoker() {
-  Reset();
+void BaseChipControllerPoker::Reset() {
+  BaseChipController::Reset();
   for (BetSpot* spot : {sixCard_.get(), threeCard_.get()}) {
     if (spot != nullptr) spot->Forget();
   }

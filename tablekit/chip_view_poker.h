@@ -29,7 +29,7 @@ class BaseChipControllerPoker : public BaseChipController {
   void MoveAllChipToDealerExceptSideBetChip();
   void MoveAllChipToUserExceptSideBetChip(bool isWinChip);
   // Every chip back to the pool, the side-bet spots empty.
-  void ResetPoker();
+  void Reset();
 
   BetSpot* SixCardSpot() const { return sixCard_.get(); }
   BetSpot* ThreeCardSpot() const { return threeCard_.get(); }

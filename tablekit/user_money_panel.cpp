@@ -107,16 +107,17 @@ void UserMoneyPanelOnClick::Reward() {
 
 engine::Routine UserMoneyPanelOnClick::AnimReward() {
   co_await engine::Seconds(kRewardDelay);
+  // Taps during the wait fold into this reward; once the box is up its own flag pays once, and a
+  // box closed without its confirm must not keep later rewards out.
+  rewarding_ = false;
   const Money amount = RewardAmount();
   // The box's confirm may come more than once (a double tap): the chips are paid at the first.
   auto paid = std::make_shared<bool>(false);
-  auto guard = engine::MakeRef(*this);
-  DialogManager::Show("You have receive " + amount.ToString(), 0, [paid, guard, amount] {
+  DialogManager::Show("You have receive " + amount.ToString(), 0, [paid, amount] {
     if (*paid) return;
     *paid = true;
     Utility::MoveChips(ChipFlow::Gift, amount);
     UserController::GetInstance().IncChipFromFreeBankroll(amount);
-    if (UserMoneyPanelOnClick* self = guard.get()) self->rewarding_ = false;
     engine::World::Current().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
   });
 }

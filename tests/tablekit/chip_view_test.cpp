@@ -10,6 +10,7 @@
 #include "shell/user_controller.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_stack.h"
+#include "tablekit/chip_view_poker.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -209,6 +210,38 @@ TEST_F(ChipViewTest, ACrowdedFeltLeavesAsOneTimedSweepAndAFewChipsOneByOne) {
   }
 }
 
+TEST_F(ChipViewTest, AStackPlacedWithoutAFlightRisesChipByChipThenReports) {
+  int done = 0;
+  const ChipStack stack = view->AddChipAtPosNoAnimMove(*spot, 30, [&done] { ++done; });
+  ASSERT_EQ(stack.size(), 2U);  // 25, 5
+  EXPECT_EQ(stack[0].Node()->LocalPosition(), BaseChipController::kParked) << "complete, not yet placed";
+  world.Frames(2);
+  EXPECT_EQ(stack[0].Node()->LocalPosition().x, 100);
+  EXPECT_EQ(stack[1].Node()->LocalPosition(), BaseChipController::kParked);
+  EXPECT_EQ(done, 0);
+  Seconds(0.3);
+  EXPECT_GT(stack[1].Node()->LocalPosition().y, stack[0].Node()->LocalPosition().y);
+  EXPECT_EQ(stack[1].Node()->LocalPosition().x, 100);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(ChipViewTest, AStackSentToAnAnchorKeepsTheTablesSpeed) {
+  // Eight chips sweep over 0.8 s and are hidden then; at half speed everything takes twice as long.
+  for (const float speed : {1.0F, 2.0F}) {
+    SCOPED_TRACE(speed);
+    view->SetSpeed(speed);
+    ChipStack chips;
+    for (int i = 0; i < 8; ++i) chips.push_back(view->GetChip(1));
+    view->MoveChipsToTargetPos(chips, *dealer, true, false, true);
+    Seconds(0.7 * speed);
+    EXPECT_EQ(view->ShownChipCount(), 8U) << "still on the way";
+    Seconds(0.2 * speed);
+    EXPECT_EQ(view->ShownChipCount(), 0U);
+    view->Reset();
+  }
+  view->SetSpeed(1);
+}
+
 TEST_F(ChipViewTest, CollectingTheFeltSparesTheExceptedStacks) {
   const ChipStack kept = view->AddChipAtPos({0, 0, 0}, 30);
   view->AddChipAtPos({200, 0, 0}, 99);
@@ -216,6 +249,64 @@ TEST_F(ChipViewTest, CollectingTheFeltSparesTheExceptedStacks) {
   Seconds(5);
   EXPECT_EQ(ShownValues(), (std::multiset<int64_t>{25, 5}));
   for (const ChipRef& chip : kept) EXPECT_TRUE(chip.Live());
+}
+
+TEST(ChipViewPoker, SideBetStacksStayWhileTheMainBetsAreCollectedAndAWinLeavesWithItsStake) {
+  testing::TestWorld world;
+  Node& table = Node::Create(world->SceneRoot(), "chips");
+  Node& player = Node::Create(table, "player");
+  player.SetLocalPosition({0, -500, 0});
+  Node& dealer = Node::Create(table, "dealer");
+  dealer.SetLocalPosition({0, 400, 0});
+  Node& six = Node::Create(table, "six");
+  six.SetLocalPosition({-200, 0, 0});
+  Node& three = Node::Create(table, "three");
+  three.SetLocalPosition({200, 0, 0});
+  Node& places = Node::Create(table, "places");
+  for (int i = 0; i < 10; ++i) Node::Create(places, "place").SetLocalPosition({i * 120.0F - 600, 200, 0});
+  auto& view = table.AddComponent<BaseChipControllerPoker>();
+  view.SetPlayerAnchor(&player);
+  view.SetDealerAnchor(&dealer);
+  view.SetJackpotAnchors(&places, &dealer);
+  view.SetSideBetAnchors(&six, &three);
+  world.Frames(1);
+  const auto seconds = [&world](double s) { world.Frames(static_cast<int>(s * 60) + 1); };
+
+  view.AddChipSixCard(5);
+  view.AddChipSixCard(10);
+  view.AddChipThreeCard(25);
+  const ChipStack ante = view.AddChipAtPos({0, 0, 0}, 30);
+  seconds(1.5);
+  ASSERT_EQ(view.SixCardSpot()->Chips().size(), 2U);
+  EXPECT_EQ(view.SixCardSpot()->Chips()[0].chip->money, 10);
+  EXPECT_EQ(view.SixCardSpot()->Chips()[1].chip->money, 5);
+
+  view.MoveAllChipToDealerExceptSideBetChip();
+  seconds(3);
+  for (const ChipRef& chip : ante) EXPECT_FALSE(chip.Live());
+  EXPECT_EQ(view.ShownChipCount(), 3U) << "both side-bet stacks stay";
+
+  // A hundred times a stake of 1 over ten places: nine stacks of 11, then all go to the player.
+  view.ClearSixCardBet();
+  seconds(2);
+  view.AddChipSixCard(1);
+  seconds(1);
+  view.StartRoutine(view.AddChipWinSixCard(100));
+  seconds(3);
+  std::set<float> columns;
+  for (const ChipRef& chip : view.SixCardSpot()->Chips()) {
+    if (chip.chip->money != 1) columns.insert(chip.Node()->LocalPosition().x);
+  }
+  EXPECT_EQ(columns.size(), 9U);
+  view.MoveChipSixCardBonusTo(true, true);
+  EXPECT_TRUE(view.SixCardSpot()->Chips().empty());
+  seconds(5);
+  EXPECT_EQ(view.ShownChipCount(), 1U) << "only the three-card stake is left";
+
+  view.Reset();
+  EXPECT_EQ(view.ShownChipCount(), 0U);
+  EXPECT_TRUE(view.ThreeCardSpot()->Chips().empty());
+  EXPECT_EQ(view.ThreeCardSpot()->Total(), 0);
 }
 
 }  // namespace

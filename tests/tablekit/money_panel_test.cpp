@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,21 @@ TEST(UserMoneyPanel, FreeChipsArePaidOnceEvenOnADoubleTap) {
   EXPECT_EQ(user.BankRoll(), before + 6218);
   EXPECT_EQ(user.ChipFromFreeBankroll(), 6218);
   EXPECT_EQ(changes, 1);
+
+  // A box closed without its confirm leaves later free chips in reach.
+  tap.Reward();
+  Seconds(world, 1.2);
+  box = OpenBox(world->SceneRoot());
+  ASSERT_NE(box, nullptr);
+  box->Dismiss();
+  Seconds(world, 2);
+  tap.Reward();
+  Seconds(world, 1.2);
+  box = OpenBox(world->SceneRoot());
+  ASSERT_NE(box, nullptr);
+  box->GetNode().Find("confirm")->GetComponent<engine::Button>()->Tap();
+  Seconds(world, 2);
+  EXPECT_EQ(user.BankRoll(), before + 2 * 6218);
 }
 
 TEST(ChipTray, ATapAnnouncesTheValueEvenDimmedAndATableMayReplaceTheTap) {
@@ -133,7 +149,12 @@ TEST(ChipTray, ItScrollsToTheBankrollsRangeAndTakesNoTapWhileItOpens) {
   tray.InitListChipBet();
   Seconds(world, 0.3);
   EXPECT_FALSE(tray.Chips()[0]->Button().Interactable());
-  Seconds(world, 1.5);
+  // The row never spills past its window while it opens.
+  Seconds(world, 0.6);
+  const auto shown = std::count_if(tray.Chips().begin(), tray.Chips().end(),
+                                   [](const ChipBetItem* chip) { return chip->GetNode().ActiveSelf(); });
+  EXPECT_EQ(shown, 5);
+  Seconds(world, 1);
   EXPECT_TRUE(tray.Chips()[0]->Button().Interactable());
 }
 

@@ -62,6 +62,17 @@ TEST(ChipBlockPanel, EveryShowRisesFromTheSamePlace) {
   block.Show(30);  // a show during a show starts over, from the resting place
   EXPECT_FLOAT_EQ(panel.LocalPosition().y, 20);
   EXPECT_EQ(block.ShownChipCount(), 2U);
+
+  // A panel the template keeps hidden rests where the template put it.
+  Node& hidden = Node::Create(world->SceneRoot(), "hiddenBlock");
+  hidden.SetLocalPosition({-40, 300, 0});
+  hidden.SetActive(false);
+  auto& later = hidden.AddComponent<ChipBlockPanel>(50.0F);
+  world.Frames(1);
+  later.Show(5);
+  Seconds(world, 0.5);
+  EXPECT_FLOAT_EQ(hidden.LocalPosition().x, -40);
+  EXPECT_FLOAT_EQ(hidden.LocalPosition().y, 300);
 }
 
 TEST(GameRuleIsolate, EveryEditionShowsItsGamesOwnRules) {
