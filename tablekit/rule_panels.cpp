@@ -23,6 +23,16 @@ std::string GameRulesText(GameType game) {
   return text == key ? std::string() : text;
 }
 
+void GameRuleIsolate::Awake() {
+  engine::Node* close = view_->Find("confirm");
+  if (close == nullptr) return;
+  auto* button = close->GetComponent<engine::Button>();
+  if (button == nullptr) button = &close->AddComponent<engine::Button>();
+  button->AddOnClick([ref = engine::MakeRef(*this)] {
+    if (GameRuleIsolate* rules = ref.get()) rules->OnClickOK();
+  });
+}
+
 void GameRuleIsolate::ShowRule() {
   SoundManager::GetInstance().PlaySoundTap();
   Utility::AnimShow(*view_);

@@ -52,6 +52,11 @@ void BaseSettingPanel::Awake() {
       button->AddOnClick([this, chosen, i] { (this->*chosen)(i); });
     }
   };
+  if (engine::Node* close = Part("confirm")) {
+    auto* button = close->GetComponent<engine::Button>();
+    if (button == nullptr) button = &close->AddComponent<engine::Button>();
+    button->AddOnClick([this] { OnClickClose(); });
+  }
   bindTables("sixCardTable", kSixCardTableCount, &BaseSettingPanel::OnSixCardTableChosen);
   bindTables("threeCardTable", kThreeCardTableCount, &BaseSettingPanel::OnThreeCardTableChosen);
 }
@@ -81,6 +86,11 @@ void BaseSettingPanel::Show() {
 void BaseSettingPanel::Dismiss() {
   MyPlayerDataSaver::Save();
   Utility::AnimHide(GetNode());
+}
+
+void BaseSettingPanel::OnClickClose() {
+  SoundManager::GetInstance().PlaySoundTap();
+  Dismiss();
 }
 
 void BaseSettingPanel::ShowSwitches() {

@@ -2,6 +2,7 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/setting_panel.h"
 
@@ -23,6 +24,11 @@ void SoundSettingPanel::Awake() {
   };
   bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
   bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);
+  if (engine::Node* close = GetNode().Find("confirm")) {
+    auto* button = close->GetComponent<engine::Button>();
+    if (button == nullptr) button = &close->AddComponent<engine::Button>();
+    button->AddOnClick([this] { OnClickHide(); });
+  }
   if (engine::Node* cardBack = GetNode().Find("cardBack")) {
     auto* button = cardBack->GetComponent<engine::Button>();
     if (button == nullptr) button = &cardBack->AddComponent<engine::Button>();
@@ -44,6 +50,11 @@ void SoundSettingPanel::OnClickShow() {
   if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) {
     overall->DoChoosen(SoundManager::GetInstance().IsOverallSoundPlaying());
   }
+}
+
+void SoundSettingPanel::OnClickHide() {
+  SoundManager::PlayButtonTapSound();
+  Utility::AnimHide(GetNode());
 }
 
 void SoundSettingPanel::OnOverallSoundToggleClick() {
