@@ -151,6 +151,13 @@ TEST_F(TableKitLookTest, SettingsPanel) {
   stage.Frames(2);
   panel.Reset();
   panel.Show();
+  // Every table of both kinds is offered; picking one shows its pays.
+  for (const char* part : {"sixCardTable0", "sixCardTable1", "sixCardTable2", "sixCardTable3", "threeCardTable0",
+                           "threeCardTable1", "threeCardTable2", "threeCardTable3", "threeCardTable4"}) {
+    ASSERT_NE(node.Find(part), nullptr) << part;
+  }
+  node.Find("threeCardTable3")->GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(panel.Settings().threeCardTable, 3);
   Check("settings", 60, {.fewestGold = 1});
 }
 
