@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/widgets.h"
@@ -168,6 +169,17 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
   stage.Frames(2);
   view.ShowRule();
   Check("rules", 60, {.fewestGold = 1});
+  // The whole text shows, not the one line the page had while empty.
+  const std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+    if (item->objectName() == "scroll" && item->isVisible()) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = find(child)) return found;
+    }
+    return nullptr;
+  };
+  QQuickItem* page = find(stage.Host().Window().contentItem());
+  ASSERT_NE(page, nullptr);
+  EXPECT_GT(page->height(), 3 * 34);
   view.OnClickOK();
   stage.Frames(60);
   Node& sound = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/SoundSettingPanel", "sound");
