@@ -13,6 +13,7 @@
 #include "shell/money_text.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -48,15 +49,11 @@ std::unique_ptr<CloudSubscription> JackpotController::RequestSubcribeOverall(
 
 void BaseJackpotPanelController::Awake() {
   if (valueText_ != nullptr) {
-    auto* button = valueText_->GetComponent<engine::Button>();
-    if (button == nullptr) button = &valueText_->AddComponent<engine::Button>();
-    button->AddOnClick([this] { OnClickInfo(); });
+    OnPartTap(*valueText_, [this] { OnClickInfo(); });
   }
   if (infoPanel_ != nullptr) {
     if (engine::Node* close = infoPanel_->Find("confirm")) {
-      auto* button = close->GetComponent<engine::Button>();
-      if (button == nullptr) button = &close->AddComponent<engine::Button>();
-      button->AddOnClick([this] { OnClickDismissInfo(); });
+      OnPartTap(*close, [this] { OnClickDismissInfo(); });
     }
   }
 }

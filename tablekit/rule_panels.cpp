@@ -6,6 +6,7 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/fade.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -26,9 +27,7 @@ std::string GameRulesText(GameType game) {
 void GameRuleIsolate::Awake() {
   engine::Node* close = view_->Find("confirm");
   if (close == nullptr) return;
-  auto* button = close->GetComponent<engine::Button>();
-  if (button == nullptr) button = &close->AddComponent<engine::Button>();
-  button->AddOnClick([ref = engine::MakeRef(*this)] {
+  OnPartTap(*close, [ref = engine::MakeRef(*this)] {
     if (GameRuleIsolate* rules = ref.get()) rules->OnClickOK();
   });
 }

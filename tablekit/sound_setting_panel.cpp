@@ -4,6 +4,7 @@
 #include "engine/world.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -25,14 +26,10 @@ void SoundSettingPanel::Awake() {
   bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
   bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);
   if (engine::Node* close = GetNode().Find("confirm")) {
-    auto* button = close->GetComponent<engine::Button>();
-    if (button == nullptr) button = &close->AddComponent<engine::Button>();
-    button->AddOnClick([this] { OnClickHide(); });
+    OnPartTap(*close, [this] { OnClickHide(); });
   }
   if (engine::Node* cardBack = GetNode().Find("cardBack")) {
-    auto* button = cardBack->GetComponent<engine::Button>();
-    if (button == nullptr) button = &cardBack->AddComponent<engine::Button>();
-    button->AddOnClick([this] { OnClickCustomMizeCard(); });
+    OnPartTap(*cardBack, [this] { OnClickCustomMizeCard(); });
   }
 }
 
