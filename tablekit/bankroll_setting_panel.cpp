@@ -119,6 +119,9 @@ void BankrollSettingPanel::LoadContents() {
   typed_ = Bankroll::StoredFixedAmount();
   const Money money = UserController::GetInstance().UserMoney();
   ShowTyped(Bankroll::ForOption(Bankroll::kTypedOption, money, typed_));
+  // A stored amount above the chips is lowered once it has been shown, so the start check stops
+  // asking for it.
+  if (option == Bankroll::kTypedOption) MyPlayerDataSaver::SetDecimal(Key::BankrollUserFixedAmount, typed_);
   UpdateOptionItem(option);
   const UserController& user = UserController::GetInstance();
   Part("currentChip").SetProperty("text", Utility::ConvertMoneyNormal(money));

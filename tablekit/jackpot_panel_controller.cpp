@@ -1,6 +1,8 @@
 #include "tablekit/jackpot_panel_controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <variant>
 
 #include "engine/widgets.h"
@@ -11,6 +13,7 @@
 #include "shell/money_text.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -46,15 +49,11 @@ std::unique_ptr<CloudSubscription> JackpotController::RequestSubcribeOverall(
 
 void BaseJackpotPanelController::Awake() {
   if (valueText_ != nullptr) {
-    auto* button = valueText_->GetComponent<engine::Button>();
-    if (button == nullptr) button = &valueText_->AddComponent<engine::Button>();
-    button->AddOnClick([this] { OnClickInfo(); });
+    OnPartTap(*valueText_, [this] { OnClickInfo(); });
   }
   if (infoPanel_ != nullptr) {
     if (engine::Node* close = infoPanel_->Find("confirm")) {
-      auto* button = close->GetComponent<engine::Button>();
-      if (button == nullptr) button = &close->AddComponent<engine::Button>();
-      button->AddOnClick([this] { OnClickDismissInfo(); });
+      OnPartTap(*close, [this] { OnClickDismissInfo(); });
     }
   }
 }
@@ -91,11 +90,27 @@ void BaseJackpotPanelController::ReduceBy(int64_t value) {
   ServerDataManager::ReduceBy(value, PotPath(K::Overall));
 }
 
+namespace {
+
+// A missing pot is an empty one, which the floor then seeds. A store may hand a count back as a
+// real number; a whole one is the same count, anything else tells nothing.
+std::optional<int64_t> PotOf(const AnyValue& value) {
+  if (value.IsNull()) return 0;
+  if (const auto* whole = std::get_if<int64_t>(&value)) return *whole;
+  const auto* real = std::get_if<double>(&value);
+  constexpr double kLimit = 9.2e18;  // within a 64-bit count
+  if (real == nullptr || !std::isfinite(*real) || std::trunc(*real) != *real || std::fabs(*real) > kLimit) {
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(*real);
+}
+
+}  // namespace
+
 void BaseJackpotPanelController::OnValueChanged(const AnyValue& value) {
-  // A missing pot is an empty one, which the floor then seeds; any other value that is no whole
-  // number tells nothing.
-  if (!value.IsNull() && !std::holds_alternative<int64_t>(value)) return;
-  currentValue_ = value.IsNull() ? 0 : std::get<int64_t>(value);
+  const std::optional<int64_t> pot = PotOf(value);
+  if (!pot) return;
+  currentValue_ = *pot;
   if (currentValue_ < kFloor && !reseed_.Pending()) {
     reseed_ = GetWorld().Delays().After(kReseedDelay, GetNode(), [this] { Reseed(); });
   }

@@ -3,6 +3,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -50,9 +51,7 @@ void PayoutPanelController::Awake() {
   const auto bind = [this](const char* part, void (PayoutPanelController::*click)()) {
     engine::Node* node = GetNode().Find(part);
     if (node == nullptr) return;
-    auto* button = node->GetComponent<engine::Button>();
-    if (button == nullptr) button = &node->AddComponent<engine::Button>();
-    button->AddOnClick([this, click] { (this->*click)(); });
+    OnPartTap(*node, [this, click] { (this->*click)(); });
   };
   bind("openButton", &PayoutPanelController::OnClickOpen);
   bind("closeButton", &PayoutPanelController::OnClickClose);

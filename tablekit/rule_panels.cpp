@@ -6,6 +6,7 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/fade.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -21,6 +22,14 @@ std::string GameRulesText(GameType game) {
   const std::string key = "rules." + std::string(Utility::GetGameSceneNameFromGameType(game));
   std::string text = engine::World::Current().Texts().Get(key);
   return text == key ? std::string() : text;
+}
+
+void GameRuleIsolate::Awake() {
+  engine::Node* close = view_->Find("confirm");
+  if (close == nullptr) return;
+  OnPartTap(*close, [ref = engine::MakeRef(*this)] {
+    if (GameRuleIsolate* rules = ref.get()) rules->OnClickOK();
+  });
 }
 
 void GameRuleIsolate::ShowRule() {

@@ -1,11 +1,10 @@
 // The rules views of the tables and two tab widgets for long texts.
 //
 // GameRuleIsolate shows the rules of the edition's game, read for every game alike from the
-// texts under "rules.<scene name>" (none yet: an empty page). GameRulePanel is the older popup
-// with one page per game, which nothing opens. RulePanelWithTabToggleGroupItem ties a strip of
-// tabs to one scrolling text: a tab scrolls to its section, and the mark follows the section in
-// view. TextPanelWithToggleTabItem shows one text of several in one text area. PlayingPanel says
-// which game is being played.
+// texts under "rules.<scene name>"; each game brings its own, and one without shows an empty page. GameRulePanel is the
+// older popup with one page per game, which nothing opens. RulePanelWithTabToggleGroupItem ties a strip of tabs to one
+// scrolling text: a tab scrolls to its section, and the mark follows the section in view. TextPanelWithToggleTabItem
+// shows one text of several in one text area. PlayingPanel says which game is being played.
 #pragma once
 
 #include <functional>
@@ -31,6 +30,7 @@ class GameRuleIsolate : public engine::Component {
   void ScrollToBottom();
 
  protected:
+  void Awake() override;
   void Start() override { view_->SetActive(false); }
 
  private:

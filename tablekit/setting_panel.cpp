@@ -6,6 +6,7 @@
 #include "shell/my_player_data_saver.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
@@ -47,11 +48,12 @@ void BaseSettingPanel::Awake() {
     for (int i = 0; i < count; ++i) {
       engine::Node* part = Part(prefix + std::to_string(i));
       if (part == nullptr) continue;
-      auto* button = part->GetComponent<engine::Button>();
-      if (button == nullptr) button = &part->AddComponent<engine::Button>();
-      button->AddOnClick([this, chosen, i] { (this->*chosen)(i); });
+      OnPartTap(*part, [this, chosen, i] { (this->*chosen)(i); });
     }
   };
+  if (engine::Node* close = Part("confirm")) {
+    OnPartTap(*close, [this] { OnClickClose(); });
+  }
   bindTables("sixCardTable", kSixCardTableCount, &BaseSettingPanel::OnSixCardTableChosen);
   bindTables("threeCardTable", kThreeCardTableCount, &BaseSettingPanel::OnThreeCardTableChosen);
 }
@@ -81,6 +83,11 @@ void BaseSettingPanel::Show() {
 void BaseSettingPanel::Dismiss() {
   MyPlayerDataSaver::Save();
   Utility::AnimHide(GetNode());
+}
+
+void BaseSettingPanel::OnClickClose() {
+  SoundManager::GetInstance().PlaySoundTap();
+  Dismiss();
 }
 
 void BaseSettingPanel::ShowSwitches() {

@@ -38,6 +38,8 @@ class BaseSettingPanel : public engine::Component {
   virtual void Init();
   virtual void Show();
   void Dismiss();
+  // The panel's "confirm" part.
+  void OnClickClose();
 
   bool EnableSixCardBet() const { return settings_.sixCardBet; }
   bool EnableShowHandRank() const { return settings_.showHandRank; }

@@ -2,7 +2,9 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -23,10 +25,11 @@ void SoundSettingPanel::Awake() {
   };
   bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
   bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);
+  if (engine::Node* close = GetNode().Find("confirm")) {
+    OnPartTap(*close, [this] { OnClickHide(); });
+  }
   if (engine::Node* cardBack = GetNode().Find("cardBack")) {
-    auto* button = cardBack->GetComponent<engine::Button>();
-    if (button == nullptr) button = &cardBack->AddComponent<engine::Button>();
-    button->AddOnClick([this] { OnClickCustomMizeCard(); });
+    OnPartTap(*cardBack, [this] { OnClickCustomMizeCard(); });
   }
 }
 
@@ -44,6 +47,11 @@ void SoundSettingPanel::OnClickShow() {
   if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) {
     overall->DoChoosen(SoundManager::GetInstance().IsOverallSoundPlaying());
   }
+}
+
+void SoundSettingPanel::OnClickHide() {
+  SoundManager::PlayButtonTapSound();
+  Utility::AnimHide(GetNode());
 }
 
 void SoundSettingPanel::OnOverallSoundToggleClick() {

@@ -17,6 +17,8 @@ class SoundSettingPanel : public engine::Component {
 
   // Parts "overallSoundToggle" and, optionally, "soundToggle" and "cardBack".
   void OnClickShow();
+  // The panel's "confirm" part: puts the panel away.
+  void OnClickHide();
   void OnOverallSoundToggleClick();
   void OnSoundToggleClick();
   void OnClickCustomMizeCard() const {

@@ -54,8 +54,14 @@ TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> sw
     const SwitchKey key = KeyOf(setting, game);
     settings.Flag(setting) = MyPlayerDataSaver::GetBool(key.key, key.defaultOn);
   }
-  settings.sixCardTable = MyPlayerDataSaver::GetInt(SixCardTableKey(game), kDefaultPayTable);
-  settings.threeCardTable = MyPlayerDataSaver::GetInt(ThreeCardTableKey(game), kDefaultPayTable);
+  // An index out of range (an old or damaged store) reads as the default, so the table shown as
+  // chosen is the one that pays.
+  const auto index = [](const std::string& key, int count) {
+    const int stored = MyPlayerDataSaver::GetInt(key, kDefaultPayTable);
+    return stored >= 0 && stored < count ? stored : kDefaultPayTable;
+  };
+  settings.sixCardTable = index(SixCardTableKey(game), kSixCardTableCount);
+  settings.threeCardTable = index(ThreeCardTableKey(game), kThreeCardTableCount);
   return settings;
 }
 

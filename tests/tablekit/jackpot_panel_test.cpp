@@ -3,6 +3,7 @@
 // table books them.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <variant>
@@ -11,6 +12,7 @@
 #include "online/etcd_cloud_database.h"
 #include "online/server_data_manager.h"
 #include "shell/dialog_manager.h"
+#include "shell/money_text.h"
 #include "shell/user_controller.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tests/online/cloud_test_support.h"
@@ -157,6 +159,24 @@ TEST(JackpotPanel, AMissingPotReadsZeroAndTheFloorSeedsBothNodes) {
       EXPECT_EQ(ReadPot(world, kJubilee), AnyValue(5002));
     }
     EXPECT_EQ(table.panel->CurrentValue(), c.after);
+  }
+}
+
+TEST(JackpotPanel, AWholeRealNumberIsACountAndAnyOtherReportIsIgnored) {
+  testing::TestWorld world;
+  ServerDataManager::Init(false);
+  ServerDataManager::SetData(12'345, kOverall);
+  PotTable table(world);
+  ASSERT_EQ(table.panel->CurrentValue(), 12'345);
+  struct Report {
+    AnyValue value;
+    int64_t pot;
+  };
+  for (const Report& r : {Report{12'400.0, 12'400}, Report{12.5, 12'400}, Report{"abc", 12'400},
+                          Report{std::numeric_limits<double>::infinity(), 12'400}, Report{int64_t{13'000}, 13'000}}) {
+    table.panel->OnValueChanged(r.value);
+    EXPECT_EQ(table.panel->CurrentValue(), r.pot);
+    EXPECT_EQ(Shown(*table.pill), Utility::ConvertMoneyNormal(r.pot));
   }
 }
 

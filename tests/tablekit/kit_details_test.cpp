@@ -11,6 +11,7 @@
 #include "shell/user_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/rule_panels.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/text_box_fitter.h"
@@ -118,6 +119,40 @@ TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwit
   EXPECT_TRUE(sound.IsSoundPlaying());
   settings.OnClickShow();  // no effects switch: nothing to show it on
   EXPECT_TRUE(overall.GetComponent<SettingPanelToggleItem>()->IsChoosen());
+}
+
+// The confirm button of each settings and rules panel puts the panel away.
+TEST(KitPanels, TheirConfirmButtonClosesThem) {
+  testing::TestWorld world;
+  const auto confirmOf = [](Node& panel) -> engine::Button& {
+    Node& confirm = Node::Create(panel, "confirm");
+    return confirm.AddComponent<engine::Button>();
+  };
+  Node& settingsNode = Node::Create(world->SceneRoot(), "tableSettings");
+  engine::Button& settingsDone = confirmOf(settingsNode);
+  auto& settings = settingsNode.AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{TableSwitch::SixCardBet});
+  Node& soundNode = Node::Create(world->SceneRoot(), "sound");
+  engine::Button& soundDone = confirmOf(soundNode);
+  soundNode.AddComponent<SoundSettingPanel>();
+  Node& rulesView = Node::Create(world->SceneRoot(), "rulesView");
+  engine::Button& rulesOk = confirmOf(rulesView);
+  Node& rulesText = Node::Create(rulesView, "ruleText");
+  auto& rules = Node::Create(world->SceneRoot(), "rules").AddComponent<GameRuleIsolate>(rulesView, rulesText);
+  world.Frames(2);
+  settings.Reset();
+  settings.Show();
+  rules.ShowRule();
+  Seconds(world, 1);
+  ASSERT_TRUE(settingsNode.ActiveSelf());
+  ASSERT_TRUE(soundNode.ActiveSelf());
+  ASSERT_TRUE(rulesView.ActiveSelf());
+  settingsDone.Tap();
+  soundDone.Tap();
+  rulesOk.Tap();
+  Seconds(world, 1);
+  EXPECT_FALSE(settingsNode.ActiveSelf());
+  EXPECT_FALSE(soundNode.ActiveSelf());
+  EXPECT_FALSE(rulesView.ActiveSelf());
 }
 
 }  // namespace

@@ -230,6 +230,24 @@ TEST(Bankroll, ATypedAmountNeverMakesChipsAndTheStartCheckUsesTheStoredOne) {
   EXPECT_EQ(user.UserMoney(), 10'001);
 }
 
+// A typed amount above the chips asks at every start until the panel has shown it lowered.
+TEST(Bankroll, AStoredAmountAboveTheChipsAsksAtStartUntilThePanelLowersIt) {
+  testing::TestWorld world;
+  HaveMoney(10'000);
+  MyPlayerDataSaver::SetInt(Key::BankrollUserOption, Bankroll::kTypedOption);
+  MyPlayerDataSaver::SetDecimal(Key::BankrollUserFixedAmount, 20'000);
+  MyPlayerDataSaver::SetBool(Key::AskBankrollGameStartOption, false);
+  EXPECT_TRUE(Bankroll::StartSession());
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 10'000);
+  BankrollSettingPanel& panel = BankrollSettingPanel::GetInstance();
+  panel.Show(false, true);
+  panel.OnClickOK();
+  Seconds(world, 1);
+  EXPECT_EQ(Bankroll::StoredFixedAmount(), 10'000);
+  EXPECT_FALSE(Bankroll::StartSession());
+  EXPECT_EQ(UserController::GetInstance().UserMoney(), 10'000);
+}
+
 struct FakeBankrollPanel final : BankrollPanel {
   void Show(bool current, bool firstTime) override { shown.emplace_back(current, firstTime); }
   std::vector<std::pair<bool, bool>> shown;

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QQuickWindow>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "engine/widgets.h"
@@ -151,6 +152,13 @@ TEST_F(TableKitLookTest, SettingsPanel) {
   stage.Frames(2);
   panel.Reset();
   panel.Show();
+  // Every table of both kinds is offered; picking one shows its pays.
+  for (const char* part : {"sixCardTable0", "sixCardTable1", "sixCardTable2", "sixCardTable3", "threeCardTable0",
+                           "threeCardTable1", "threeCardTable2", "threeCardTable3", "threeCardTable4"}) {
+    ASSERT_NE(node.Find(part), nullptr) << part;
+  }
+  node.Find("threeCardTable3")->GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(panel.Settings().threeCardTable, 3);
   Check("settings", 60, {.fewestGold = 1});
 }
 
@@ -161,6 +169,17 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
   stage.Frames(2);
   view.ShowRule();
   Check("rules", 60, {.fewestGold = 1});
+  // The whole text shows, not the one line the page had while empty.
+  const std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
+    if (item->objectName() == "scroll" && item->isVisible()) return item;
+    for (QQuickItem* child : item->childItems()) {
+      if (QQuickItem* found = find(child)) return found;
+    }
+    return nullptr;
+  };
+  QQuickItem* page = find(stage.Host().Window().contentItem());
+  ASSERT_NE(page, nullptr);
+  EXPECT_GT(page->height(), 3 * 34);
   view.OnClickOK();
   stage.Frames(60);
   Node& sound = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/SoundSettingPanel", "sound");

@@ -76,5 +76,17 @@ TEST(TableSettings, AChosenTableSurvivesARestartAndTheSwitchAndTheTableNeverTouc
   EXPECT_FALSE(TableSettings::Load(GameType::JUBILEE_DRAW, {}).threeCardBet);
 }
 
+TEST(TableSettings, AStoredIndexOutOfRangeReadsAsTheDefaultTable) {
+  testing::TestWorld world;
+  for (const int stored : {-1, 4, 5, 99}) {
+    SCOPED_TRACE(stored);
+    StoreSixCardTable(GameType::CRAZY_FOUR, stored);
+    StoreThreeCardTable(GameType::CRAZY_FOUR, stored);
+    const TableSettings read = TableSettings::Load(GameType::CRAZY_FOUR, {});
+    EXPECT_EQ(read.sixCardTable, kDefaultPayTable);
+    EXPECT_EQ(read.threeCardTable, stored == 4 ? 4 : kDefaultPayTable);
+  }
+}
+
 }  // namespace
 }  // namespace baize

@@ -11,17 +11,20 @@ DialogFrame {
     cancelText: ""
     panelWidth: 1400
 
+    // Sized from the text's own measure: the engine holds the label at the size it was adopted
+    // with, which is one line while the page is still empty.
     Flickable {
         objectName: "scroll"
         width: parent.width
-        height: Math.min(560, page.height)
+        height: Math.min(560, rule.implicitHeight)
         clip: true
-        contentHeight: page.height
+        contentHeight: rule.implicitHeight
         Column {
             id: page
             objectName: "content"
             width: parent.width
             Text {
+                id: rule
                 textFormat: Text.PlainText  // names from people and the cloud are never markup
                 objectName: "ruleText"
                 width: parent.width
