@@ -54,6 +54,8 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   int SessionRoundCount() const { return sessionRoundCount_; }
   // At the end of each round, once its chips are booked and shown; also tells the bus "RoundEnded".
   void RequestShowRatePanel(bool didWin);
+  // Tells the bus "RoundEnded" alone, for a round whose end offers no rating.
+  void AnnounceRoundEnd();
   // The money panel, for those that hold the table to its books.
   const MoneyPanel* GetMoneyPanel() const { return userMoneyPanel_; }
 
