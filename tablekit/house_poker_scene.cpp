@@ -118,12 +118,12 @@ void HousePokerScene::BindBetButtons() {
     });
   };
   bind(betButtons_.clear, &HouseBettingFlow::OnClear);
-  bind(betButtons_.ok, &HouseBettingFlow::OnOk);
-  bind(betButtons_.deal, &HouseBettingFlow::OnOk);
   bind(betButtons_.lastBet, &HouseBettingFlow::OnLastBet);
   bind(betButtons_.rebet, &HouseBettingFlow::OnRebet);
-  bind(betButtons_.enter, &HouseBettingFlow::OnEnter);
-  bind(betButtons_.skip, &HouseBettingFlow::OnSkip);
+  bind(betButtons_.deal, &HouseBettingFlow::OnOk);
+  for (engine::Button* ok : betButtons_.ok) bind(ok, &HouseBettingFlow::OnOk);
+  for (engine::Button* enter : betButtons_.enter) bind(enter, &HouseBettingFlow::OnEnter);
+  for (engine::Button* skip : betButtons_.skip) bind(skip, &HouseBettingFlow::OnSkip);
 }
 
 void HousePokerScene::OnSpeedPanelValueChanged() {
@@ -131,24 +131,32 @@ void HousePokerScene::OnSpeedPanelValueChanged() {
   OnSpeedChanged();
 }
 
+namespace {
+engine::Button* AtSpot(const std::vector<engine::Button*>& buttons, int spot) {
+  return spot >= 0 && spot < static_cast<int>(buttons.size()) ? buttons[spot] : nullptr;
+}
+void Show(engine::Button* button) {
+  if (button != nullptr) button->GetNode().SetActive(true);
+}
+}  // namespace
+
 void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
   HideButtons();
-  auto show = [](engine::Button* button, bool shown) {
-    if (button != nullptr) button->GetNode().SetActive(shown);
-  };
   const bool placed = flow_.Stake(buttons.spot) > 0;
   switch (buttons.phase) {
     case HousePhase::Ante:
     case HousePhase::Side:
-      show(betButtons_.lastBet, buttons.showLastBet);
-      show(betButtons_.rebet, buttons.showRebet);
-      show(betButtons_.clear, placed);
-      show(betButtons_.ok, placed && !(buttons.phase == HousePhase::Side && buttons.confirmDeals));
-      show(betButtons_.deal, placed && buttons.phase == HousePhase::Side && buttons.confirmDeals);
+      if (buttons.showLastBet) Show(betButtons_.lastBet);
+      if (buttons.showRebet) Show(betButtons_.rebet);
+      if (placed) {
+        Show(betButtons_.clear);
+        const bool deals = buttons.phase == HousePhase::Side && buttons.confirmDeals;
+        Show(deals ? betButtons_.deal : AtSpot(betButtons_.ok, buttons.spot));
+      }
       break;
     case HousePhase::Ask:
-      show(betButtons_.enter, true);
-      show(betButtons_.skip, true);
+      Show(AtSpot(betButtons_.enter, buttons.spot));
+      Show(AtSpot(betButtons_.skip, buttons.spot));
       break;
     default: break;
   }
@@ -156,9 +164,14 @@ void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
 }
 
 void HousePokerScene::HideButtons() {
-  for (engine::Button* button : {betButtons_.clear, betButtons_.ok, betButtons_.deal, betButtons_.lastBet,
-                                 betButtons_.rebet, betButtons_.enter, betButtons_.skip}) {
+  auto hide = [](engine::Button* button) {
     if (button != nullptr) button->GetNode().SetActive(false);
+  };
+  for (engine::Button* button : {betButtons_.clear, betButtons_.lastBet, betButtons_.rebet, betButtons_.deal}) {
+    hide(button);
+  }
+  for (const auto* set : {&betButtons_.ok, &betButtons_.enter, &betButtons_.skip}) {
+    for (engine::Button* button : *set) hide(button);
   }
 }
 

@@ -33,15 +33,16 @@ class HousePokerScene : public BaseGameScene, protected HouseBettingHost {
   static constexpr double kStartWidgetsPause = 0.2;
   static constexpr double kStartMoneyPause = 1.25;
 
-  // The betting buttons; each phase shows a set of them. Absent ones are skipped.
+  // The betting buttons; each phase shows a set of them. Absent ones are skipped. The buttons of
+  // a spot are indexed by spot (0 the ante, then each side bet); the ante has no enter or skip.
   struct BetButtons {
     engine::Button* clear = nullptr;
-    engine::Button* ok = nullptr;       // confirms a spot and moves on
-    engine::Button* deal = nullptr;     // confirms the last spot and deals
-    engine::Button* lastBet = nullptr;  // the remembered stake on the empty spot
-    engine::Button* rebet = nullptr;    // the last hand again, dealt at once
-    engine::Button* enter = nullptr;    // bet on the side bet asked about
-    engine::Button* skip = nullptr;     // no side bet
+    engine::Button* lastBet = nullptr;   // the remembered stake on the empty spot
+    engine::Button* rebet = nullptr;     // the last hand again, dealt at once
+    engine::Button* deal = nullptr;      // confirms the last spot and deals
+    std::vector<engine::Button*> ok;     // confirms the spot and moves on
+    std::vector<engine::Button*> enter;  // bets on the side bet asked about
+    std::vector<engine::Button*> skip;   // no such side bet
   };
 
   // What ends a hand; a fold ends it before the showdown.
