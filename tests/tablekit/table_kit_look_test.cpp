@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +32,15 @@ namespace {
 using engine::Layer;
 using engine::Node;
 using engine::Vec3;
+
+// The first shown item of that name under root.
+QQuickItem* Shown(QQuickItem* root, const char* name) {
+  if (root->objectName() == name && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = Shown(child, name)) return found;
+  }
+  return nullptr;
+}
 
 class TableKitLookTest : public ::testing::Test {
  protected:
@@ -173,14 +181,7 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
   view.ShowRule();
   Check("rules", 60, {.fewestGold = 1});
   // The whole text shows, not the one line the page had while empty.
-  const std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
-    if (item->objectName() == "scroll" && item->isVisible()) return item;
-    for (QQuickItem* child : item->childItems()) {
-      if (QQuickItem* found = find(child)) return found;
-    }
-    return nullptr;
-  };
-  QQuickItem* page = find(stage.Host().Window().contentItem());
+  QQuickItem* page = Shown(stage.Host().Window().contentItem(), "scroll");
   ASSERT_NE(page, nullptr);
   EXPECT_GT(page->height(), 3 * 34);
   view.OnClickOK();
@@ -342,17 +343,9 @@ TEST_F(TableKitLookTest, HigherHandOffer) {
   panel.Show();
   Check("higher-hand", 40, {.fewestGold = 1});
   // The offer wraps to a second line, and the button below leaves it whole.
-  const std::function<QQuickItem*(QQuickItem*, const char*)> find = [&find](QQuickItem* item,
-                                                                            const char* name) -> QQuickItem* {
-    if (item->objectName() == name && item->isVisible()) return item;
-    for (QQuickItem* child : item->childItems()) {
-      if (QQuickItem* found = find(child, name)) return found;
-    }
-    return nullptr;
-  };
   QQuickItem* root = stage.Host().Window().contentItem();
-  QQuickItem* offer = find(root, "moneyText");
-  QQuickItem* button = find(root, "detailButton");
+  QQuickItem* offer = Shown(root, "moneyText");
+  QQuickItem* button = Shown(root, "detailButton");
   ASSERT_TRUE(offer != nullptr && button != nullptr);
   const double textBottom = offer->mapToScene(QPointF(0, offer->property("implicitHeight").toReal())).y();
   EXPECT_GT(offer->property("implicitHeight").toReal(), 2 * 34) << "two lines";
