@@ -1,0 +1,11 @@
+// Where the classic table puts its three pots: the dealt hand in the middle, the two hands of a
+// split to either side, each centred on its place.
+#pragma once
+
+#include "games/blackjack/blackjack_felt.h"
+
+namespace baize {
+
+BlackjackTableLayout ClassicBlackjackLayout();
+
+}  // namespace baize
