@@ -29,7 +29,7 @@ BlackjackTableLayout Common() {
     layout.sideBet213WinPlaces.push_back({x, -40, 0});
   }
   for (int i = 0; i < 5; ++i) layout.bonusPlaces.push_back({190 + 85 * static_cast<float>(i), -300, 0});
-  layout.insurance = {-560, 170, 0};
+  layout.insurance = {-720, 270, 0};
   layout.sideBetText = {600, 300, 0};
   layout.noWinSign = {600, 230, 0};
   layout.winPanel = {600, 160, 0};
