@@ -12,7 +12,7 @@ namespace baize {
 namespace {
 
 constexpr float kPeekLift = 30;
-constexpr float kPeekTilt = -60;  // about x: the near edge lifts, drawn foreshortened
+constexpr float kPeekTilt = -60;       // about x: the near edge lifts, drawn foreshortened
 constexpr float kRelaySeconds = 0.1F;  // the pause after a card lands, before it turns
 
 bool IsAce(const SpriteCard& card) { return card.ID() >= 0 && card.ID() < 4; }

@@ -45,8 +45,8 @@ enum class HandGrowth { Centred, Rightward };
 struct HandPlace {
   engine::Vec3 anchor;  // Centred: the hand's middle; Rightward: its first card
   float scale = 1;
-  float spacing = 80;   // between neighbours, before any squeeze
-  float maxWidth = 0;   // the hand squeezes its spacing to stay this wide (0: never)
+  float spacing = 80;  // between neighbours, before any squeeze
+  float maxWidth = 0;  // the hand squeezes its spacing to stay this wide (0: never)
   HandGrowth growth = HandGrowth::Centred;
 };
 
@@ -61,8 +61,8 @@ struct BlackjackCardLayout {
   float splitDealGap = 1;    // after each new card of a split
   float peekSeconds = 0.85F;
   engine::Color bustTint{0.62F, 0.6F, 0.66F, 1};
-  float tintSeconds = 0.5F;      // fixed
-  float highlightPause = 0.5F;   // fixed, between the grey-out and the frames
+  float tintSeconds = 0.5F;     // fixed
+  float highlightPause = 0.5F;  // fixed, between the grey-out and the frames
 };
 
 class BlackjackCardView : public BaseCardController {

@@ -57,12 +57,12 @@ class BlackjackChipView : public BaseChipController {
     engine::Node* bet = nullptr;    // where the stake stands
     engine::Node* frame = nullptr;  // the printed ring that fades in while the pot plays (may be bet)
     std::array<engine::Node*, kDoublePlaces> doubles{};  // in order of use; may be absent
-    std::vector<engine::Node*> winPlaces;  // a pot's three win stacks; a side bet's win row
+    std::vector<engine::Node*> winPlaces;                // a pot's three win stacks; a side bet's win row
   };
   struct Nodes {
     std::array<SpotNodes, kSpots> spots{};
     engine::Node* insurance = nullptr;
-    std::vector<engine::Node*> bonusPlaces;    // super bonus stacks
+    std::vector<engine::Node*> bonusPlaces;  // super bonus stacks
     float frameFade = kFrameFade;
   };
 

@@ -134,8 +134,7 @@ void BlackjackResultStrip::ShowSuperBonus() {
   sign->SetText("Super Bonus");
   if (extra_.bonusStart != nullptr) sign->SetLocalPosition(extra_.bonusStart->LocalPosition());
   if (extra_.bonusFinish != nullptr) {
-    engine::tween::MoveTo(*sign, extra_.bonusFinish->LocalPosition(), Scaled(kBonusFly))
-        .SetEase(engine::Ease::OutBack);
+    engine::tween::MoveTo(*sign, extra_.bonusFinish->LocalPosition(), Scaled(kBonusFly)).SetEase(engine::Ease::OutBack);
   }
   Fade::Out(*sign, 0, Scaled(kBonusFly + kBonusStay));
 }

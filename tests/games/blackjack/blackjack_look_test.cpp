@@ -33,12 +33,15 @@ using engine::Node;
 using engine::Vec3;
 using testing::C;
 
-constexpr const char* kButtonTexts[] = {"OK",       "Clear",     "Last bet", "Deal",   "Split",  "Double",
-                                        "Hit",      "Stand",     "Insure",   "No",     "Match",  "No match",
-                                        "OK",       "21+3",      "No 21+3",  "Give up", "Rebet"};
+constexpr const char* kButtonTexts[] = {"OK",  "Clear", "Last bet", "Deal",    "Split", "Double",
+                                        "Hit", "Stand", "Insure",   "No",      "Match", "No match",
+                                        "OK",  "21+3",  "No 21+3",  "Give up", "Rebet"};
 
 BlackjackHandRank Rank(int point, bool blackjack = false) {
-  return {.Cards = {}, .point = point, .isBlackjack = blackjack, .HandRank = point > 21 ? BJHandRank::Burst : BJHandRank::License};
+  return {.Cards = {},
+          .point = point,
+          .isBlackjack = blackjack,
+          .HandRank = point > 21 ? BJHandRank::Burst : BJHandRank::License};
 }
 
 class BlackjackLookTest : public ::testing::Test {
@@ -92,12 +95,12 @@ class BlackjackLookTest : public ::testing::Test {
     extra.bonusStart = felt.bonusStart;
     extra.bonusFinish = felt.bonusFinish;
     extra.onBust = [this](int pot) { cards->TintBusted(pot); };
-    strip = &table.AddComponent<BlackjackResultStrip>(
-        BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
-                                  .noWinObject = felt.noWinSign->Parent(),
-                                  .winText = felt.sideBetText,
-                                  .loseText = felt.noWinSign},
-        std::move(extra), 0.3F);
+    strip =
+        &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                            .noWinObject = felt.noWinSign->Parent(),
+                                                                            .winText = felt.sideBetText,
+                                                                            .loseText = felt.noWinSign},
+                                                  std::move(extra), 0.3F);
     stage.Frames(2);
     cards->Configure(layout.cards);
     cards->holePos.position = {760, 560, 0};

@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/widgets.h"
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "stats/stat_controller.h"
@@ -42,7 +44,8 @@ TEST(BlackjackHandPlaces, EveryCardKeepsItsCornerAndAHandKeepsToItsWidth) {
        BaseCardController::kMinFanSpacing},
   };
   for (const Case& c : cases) {
-    const HandPlace place{.anchor = {100, 20, 0}, .scale = 1, .spacing = 80, .maxWidth = c.maxWidth, .growth = c.growth};
+    const HandPlace place{
+        .anchor = {100, 20, 0}, .scale = 1, .spacing = 80, .maxWidth = c.maxWidth, .growth = c.growth};
     const std::vector<CardPlace> places = BlackjackCardView::HandPlaces(place, c.count);
     ASSERT_EQ(places.size(), static_cast<size_t>(c.count));
     EXPECT_FLOAT_EQ(places[0].position.x, c.firstX) << c.count;
@@ -258,7 +261,8 @@ TEST_F(BlackjackChipViewTest, ASurrenderSendsTheLowerHalfOfTheChipsToTheDealer) 
 TEST(BlackjackButtonsTest, EachMomentShowsExactlyItsSetWithOneGoldButton) {
   testing::TestWorld world;
   BlackjackButtons::Nodes nodes{};
-  for (int i = 0; i < BlackjackButtons::kCount; ++i) nodes[static_cast<size_t>(i)] = &Node::Create(world->SceneRoot(), "b");
+  for (int i = 0; i < BlackjackButtons::kCount; ++i)
+    nodes[static_cast<size_t>(i)] = &Node::Create(world->SceneRoot(), "b");
   auto& bar = Node::Create(world->SceneRoot(), "bar").AddComponent<BlackjackButtons>(nodes);
   world.Frames(1);
   using B = BlackjackButton;
@@ -314,8 +318,10 @@ TEST(BlackjackResultStripTest, SideBetTextsAndALaterDealerTextKeepsItsLabel) {
   extra.pots = {&pot.AddComponent<BlackjackPotInfo>(GameType::SPANISH21)};
   extra.dealerLabel = &label.AddComponent<HandRankItem>(Vec3{}, Vec3{});
   extra.onBust = [&tinted](int p) { tinted.push_back(p); };
-  auto& strip = Node::Create(root, "strip").AddComponent<BlackjackResultStrip>(
-      BaseMiscController::Parts{.noWinObject = &notice, .winText = &text, .loseText = &noticeText}, extra, 0.3F);
+  auto& strip = Node::Create(root, "strip")
+                    .AddComponent<BlackjackResultStrip>(
+                        BaseMiscController::Parts{.noWinObject = &notice, .winText = &text, .loseText = &noticeText},
+                        extra, 0.3F);
   world.Frames(2);
   strip.Reset();
 
@@ -344,6 +350,49 @@ TEST(BlackjackResultStripTest, SideBetTextsAndALaterDealerTextKeepsItsLabel) {
   EXPECT_EQ(tinted, (std::vector<int>{0}));
   EXPECT_EQ(extra.pots[0]->Text(), "Bust");
   EXPECT_EQ(StatController::Spanish21().GetBusted(), busts + 1);
+}
+
+BlackjackPayoutPanel& MakePayTable(testing::TestWorld& world, bool with213) {
+  Node& root = Node::Create(world->SceneRoot(), "payout");
+  Node::Create(root, "openButton");
+  Node::Create(root, "closeButton");
+  Node& scroll = Node::Create(root, "scroll");
+  scroll.AddComponent<engine::ScrollView>();
+  Node::Create(scroll, "content");
+  auto& panel = root.AddComponent<BlackjackPayoutPanel>(100.0F, 700.0F, with213);
+  world.Frames(2);
+  return panel;
+}
+
+TEST(BlackjackPayoutPanelTest, ADealLightsItsSideBetRowsAndA213LossKeepsTheMatchLight) {
+  testing::TestWorld world;
+  BlackjackPayoutPanel& panel = MakePayTable(world, true);
+  EXPECT_EQ(panel.Items().size(), 10U);
+  EXPECT_EQ(panel.MatchRow(4)->Payout(), "18 to 1");
+  EXPECT_EQ(panel.Row213(0)->Payout(), "30 to 1");
+  panel.ShowMatchResult(5);
+  const auto lit = [&panel] {
+    int count = 0;
+    for (const PayoutTableItem* row : panel.Items()) count += row->WinLit() || row->LoseLit() ? 1 : 0;
+    return count;
+  };
+  EXPECT_TRUE(panel.MatchRow(5)->LoseLit());
+  EXPECT_EQ(lit(), 1);
+  panel.Show213Result(4);
+  EXPECT_TRUE(panel.MatchRow(5)->LoseLit());
+  EXPECT_EQ(lit(), 1);
+  panel.ShowMatchResult(2);
+  EXPECT_TRUE(panel.MatchRow(2)->WinLit());
+  panel.Show213Result(3);
+  EXPECT_TRUE(panel.Row213(3)->WinLit());
+  EXPECT_EQ(lit(), 1);
+
+  testing::TestWorld other;
+  BlackjackPayoutPanel& plain = MakePayTable(other, false);
+  plain.ShowMatchResult(1);
+  plain.Show213Result(0);
+  EXPECT_EQ(plain.Items().size(), 6U);
+  EXPECT_TRUE(plain.MatchRow(1)->WinLit());
 }
 
 }  // namespace
