@@ -41,8 +41,12 @@ void BlackjackPayoutPanel::ShowMatchResult(int kind) {
   HightlightItem(MatchRow(kind), won, true);
 }
 
+// The Match the Dealer light of the same deal stays: a player reads both results together.
 void BlackjackPayoutPanel::Show213Result(int winType) {
-  if (PayoutTableItem* row = Row213(winType)) HightlightItem(row, true, true);
+  PayoutTableItem* row = Row213(winType);
+  if (row == nullptr) return;
+  HightlightItem(row, true, false);
+  ScrollToBottom();
 }
 
 void BlackjackJackpotPanel::Init() {

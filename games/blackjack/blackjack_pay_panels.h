@@ -7,8 +7,9 @@
 //   BlackjackPayoutPanel(yOpen, yClose, with213)  on a kit/PayoutPanel node (table layer).
 //   ShowMatchResult(kind)    kind as the server's Match the Dealer kind, 0..4; any other value
 //                            lights the no-match row as a loss. The other rows go dark first.
-//   Show213Result(winType)   0..3 lights that win after darkening the rows; anything else, or a
-//                            table without the 21+3 rows, lights nothing and keeps the Match light.
+//   Show213Result(winType)   0..3 lights that win beside the deal's Match light and scrolls it
+//                            into view; anything else, or a table without the 21+3 rows, lights
+//                            nothing. The table darkens every row as it clears for the next round.
 //   MatchRow(kind), Row213(winType)  the rows (none for a loss of 21+3).
 //   BlackjackJackpotPanel(key, valueText, infoPanel)  key: ServerDataKey::Blackjack,
 //                            Spanih21, CaribbeanBlackjack or LuckyLadyBlackjack.

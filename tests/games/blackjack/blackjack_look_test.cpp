@@ -16,7 +16,9 @@
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_felt.h"
+#include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_setting_panel.h"
 #include "games/blackjack/classic/blackjack_layout.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "tablekit/chip_tray.h"
@@ -261,6 +263,47 @@ TEST_F(BlackjackLookTest, ClassicSplitDoubledAndInsured) {
   strip->ShowOutcome(2, PotOutcome::Win, "+100");
   strip->ShowDealerRank(Rank(18));
   Check("classic-split-won");
+}
+
+// The side-bet pays at the felt's left as a deal has lit them, over a table being bet on.
+TEST_F(BlackjackLookTest, SideBetPays) {
+  Build(Spanish21Layout(), GameType::SPANISH21);
+  Node& node = Node::Instantiate(stage.Layer(Layer::Table), "kit/PayoutPanel", "payout");
+  node.SetLocalPosition({-680, 90, 0});
+  node.SetProperty("maxHeight", 480);
+  auto& panel = node.AddComponent<BlackjackPayoutPanel>(90.0F, 650.0F, true);
+  panel.SetWidth(540);
+  stage.Frames(2);
+  chips->SetBet(0, 100);
+  chips->SetBet(BlackjackChipView::k213Spot, 10);
+  panel.ShowMatchResult(2);
+  panel.Show213Result(3);
+  Check("side-bet-pays");
+}
+
+TEST_F(BlackjackLookTest, SettingsPopup) {
+  Build(ClassicBlackjackLayout(), GameType::BLACKJACK);
+  Node& node = Node::Instantiate(stage.Layer(Layer::TopUi), "blackjack/BlackjackSettingPanel", "settings");
+  auto& panel = node.AddComponent<BlackjackSettingPanel>();
+  stage.Frames(2);
+  panel.Show({.deckCount = 8,
+              .shuffleMode = 2,
+              .hit17 = true,
+              .matchDealer = true,
+              .sideBet213 = false,
+              .alwaysShowDealerCard = false});
+  stage.Frames(60);
+  Check("settings");
+  // The whole popup stands on the canvas, each mode on its own row.
+  QQuickItem* root = stage.Host().Window().contentItem();
+  std::vector<QRectF> rows;
+  testing::Walk(root, [&](QQuickItem* item) {
+    if (testing::Shown(item) && item->objectName().startsWith("shuffleMode")) {
+      rows.push_back(item->mapRectToScene(item->boundingRect()));
+    }
+  });
+  ASSERT_EQ(rows.size(), 4U);
+  for (size_t i = 1; i < rows.size(); ++i) EXPECT_FALSE(rows[i].intersects(rows[i - 1]));
 }
 
 }  // namespace

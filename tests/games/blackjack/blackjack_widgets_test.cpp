@@ -12,6 +12,7 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_setting_panel.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
@@ -364,7 +365,7 @@ BlackjackPayoutPanel& MakePayTable(testing::TestWorld& world, bool with213) {
   return panel;
 }
 
-TEST(BlackjackPayoutPanelTest, ADealLightsItsSideBetRowsAndA213LossKeepsTheMatchLight) {
+TEST(BlackjackPayoutPanelTest, ADealLightsBothSideBetRowsAndA213LossKeepsTheMatchLight) {
   testing::TestWorld world;
   BlackjackPayoutPanel& panel = MakePayTable(world, true);
   EXPECT_EQ(panel.Items().size(), 10U);
@@ -381,10 +382,12 @@ TEST(BlackjackPayoutPanelTest, ADealLightsItsSideBetRowsAndA213LossKeepsTheMatch
   panel.Show213Result(4);
   EXPECT_TRUE(panel.MatchRow(5)->LoseLit());
   EXPECT_EQ(lit(), 1);
-  panel.ShowMatchResult(2);
-  EXPECT_TRUE(panel.MatchRow(2)->WinLit());
+  // One deal's two results stay lit together; the next deal's Match result darkens both.
   panel.Show213Result(3);
   EXPECT_TRUE(panel.Row213(3)->WinLit());
+  EXPECT_EQ(lit(), 2);
+  panel.ShowMatchResult(2);
+  EXPECT_TRUE(panel.MatchRow(2)->WinLit());
   EXPECT_EQ(lit(), 1);
 
   testing::TestWorld other;
@@ -393,6 +396,50 @@ TEST(BlackjackPayoutPanelTest, ADealLightsItsSideBetRowsAndA213LossKeepsTheMatch
   plain.Show213Result(0);
   EXPECT_EQ(plain.Items().size(), 6U);
   EXPECT_TRUE(plain.MatchRow(1)->WinLit());
+}
+
+TEST(BlackjackSettingPanelTest, EditsApplyAtOnceAndAreStoredOnClose) {
+  testing::TestWorld world;
+  Node& root = Node::Create(world->SceneRoot(), "settings");
+  for (const char* name :
+       {"hit17Toggle", "matchDealerToggle", "sideBet213Toggle", "alwaysShowDealerCardToggle", "decks", "deckCount",
+        "shuffleMode0", "shuffleMode1", "shuffleMode2", "shuffleMode3", "confirm"}) {
+    Node::Create(root, name);
+  }
+  root.Find("hit17Toggle")->AddComponent<engine::Toggle>();
+  root.Find("decks")->AddComponent<engine::Slider>();
+  auto& panel = root.AddComponent<BlackjackSettingPanel>();
+  std::vector<BlackjackSettingChoices> changes;
+  std::vector<BlackjackSettingChoices> stored;
+  panel.onChange = [&changes](const BlackjackSettingChoices& c) { changes.push_back(c); };
+  panel.onStore = [&stored](const BlackjackSettingChoices& c) { stored.push_back(c); };
+  world.Frames(1);
+
+  // A damaged store shows the defaults, and showing it reports no edit.
+  panel.Show({.deckCount = 1, .shuffleMode = 9});
+  world.Frames(30);
+  EXPECT_EQ(panel.Choices().deckCount, 6);
+  EXPECT_EQ(panel.Choices().shuffleMode, 1);
+  EXPECT_EQ(root.Find("deckCount")->Text(), "6");
+  EXPECT_TRUE(changes.empty());
+
+  root.Find("hit17Toggle")->GetComponent<engine::Toggle>()->Tap();
+  root.Find("decks")->GetComponent<engine::Slider>()->SetValue(8);
+  root.Find("shuffleMode3")->GetComponent<engine::Button>()->Tap();
+  world.Frames(2);
+  ASSERT_EQ(changes.size(), 3U);
+  EXPECT_TRUE(changes[0].hit17);
+  EXPECT_EQ(changes[1].deckCount, 8);
+  EXPECT_EQ(changes[2].shuffleMode, 3);
+  EXPECT_EQ(root.Find("deckCount")->Text(), "8");
+  EXPECT_TRUE(stored.empty());
+
+  root.Find("confirm")->GetComponent<engine::Button>()->Tap();
+  world.Frames(30);
+  ASSERT_EQ(stored.size(), 1U);
+  EXPECT_EQ(stored[0], changes[2]);
+  EXPECT_EQ(BlackjackSettingPanel::ShuffleModeText(0), "After each hand");
+  EXPECT_EQ(BlackjackSettingPanel::ShuffleModeText(4), "");
 }
 
 }  // namespace
