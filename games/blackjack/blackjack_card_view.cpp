@@ -82,24 +82,34 @@ SpriteCard& BlackjackCardView::Deal(std::vector<SpriteCard*>& hand, const HandPl
 }
 
 engine::Routine BlackjackCardView::AnimStartGame(std::vector<int> userCards, std::vector<int> dealerCards) {
-  if (hands_.empty()) co_return;
-  const auto dealUser = [&](size_t i) -> SpriteCard* {
-    return i < userCards.size() ? &Deal(hands_[0], layout_.pots[0], userCards[i]) : nullptr;
+  return AnimStartGame(std::vector<PotCards>{{.pot = 0, .ids = std::move(userCards)}}, std::move(dealerCards));
+}
+
+engine::Routine BlackjackCardView::AnimStartGame(std::vector<PotCards> hands, std::vector<int> dealerCards) {
+  std::erase_if(hands, [this](const PotCards& hand) { return !ValidPot(hand.pot); });
+  size_t rounds = dealerCards.size();
+  for (const PotCards& hand : hands) rounds = std::max(rounds, hand.ids.size());
+  const auto dealDealer = [&](size_t i) {
+    if (i >= dealerCards.size()) return false;
+    Deal(dealer_, layout_.dealer, dealerCards[i]);
+    return true;
   };
-  const auto dealDealer = [&](size_t i) -> SpriteCard* {
-    return i < dealerCards.size() ? &Deal(dealer_, layout_.dealer, dealerCards[i]) : nullptr;
-  };
-  const size_t rounds = std::max(userCards.size(), dealerCards.size());
   for (size_t i = 0; i < rounds; ++i) {
-    for (int side = 0; side < 2; ++side) {
-      const bool dealerTurn = (side == 0) == layout_.dealerFirst;
-      if ((dealerTurn ? dealDealer(i) : dealUser(i)) != nullptr) co_await engine::Seconds(Scaled(layout_.dealGap));
+    if (layout_.dealerFirst && dealDealer(i)) co_await engine::Seconds(Scaled(layout_.dealGap));
+    for (const PotCards& hand : hands) {
+      if (i >= hand.ids.size()) continue;
+      const auto pot = static_cast<size_t>(hand.pot);
+      Deal(hands_[pot], layout_.pots[pot], hand.ids[i]);
+      co_await engine::Seconds(Scaled(layout_.dealGap));
     }
+    if (!layout_.dealerFirst && dealDealer(i)) co_await engine::Seconds(Scaled(layout_.dealGap));
   }
   co_await engine::Seconds(Scaled(timeCardMove));
-  for (SpriteCard* card : hands_[0]) {
-    card->AnimFlipCard(0);
-    co_await engine::Seconds(Scaled(layout_.flipGap));
+  for (const PotCards& hand : hands) {
+    for (SpriteCard* card : hands_[static_cast<size_t>(hand.pot)]) {
+      card->AnimFlipCard(0);
+      co_await engine::Seconds(Scaled(layout_.flipGap));
+    }
   }
   if (!dealer_.empty()) dealer_[0]->AnimFlipCard(0);
 }
@@ -171,15 +181,23 @@ engine::Routine BlackjackCardView::AnimPeek(bool isBlackjack) {
 }
 
 engine::Routine BlackjackCardView::HighLightAces(int pot) {
+  std::vector<SpriteCard*> aces;
+  if (ValidPot(pot)) {
+    const auto& own = hands_[static_cast<size_t>(pot)];
+    for (SpriteCard* card : own.empty() ? splitFrom_[static_cast<size_t>(pot)] : own) {
+      if (IsAce(*card)) aces.push_back(card);
+    }
+  }
+  co_await HighLight(std::move(aces));
+}
+
+engine::Routine BlackjackCardView::HighLight(std::vector<SpriteCard*> cards) {
   for (SpriteCard* card : Pool()) {
     if (card->GetNode().ActiveInHierarchy()) card->DoBlackoutEffect();
   }
   co_await engine::Seconds(layout_.highlightPause);
-  if (!ValidPot(pot)) co_return;
-  const auto& own = hands_[static_cast<size_t>(pot)];
-  const auto& hand = own.empty() ? splitFrom_[static_cast<size_t>(pot)] : own;
-  for (SpriteCard* card : hand) {
-    if (IsAce(*card) && card->GetNode().ActiveInHierarchy()) card->DoHightLightEffect(true);
+  for (SpriteCard* card : cards) {
+    if (card->GetNode().ActiveInHierarchy()) card->DoHightLightEffect(true);
   }
 }
 

@@ -11,6 +11,8 @@
 //   Reset()                           every card back to the pool, every hand empty.
 //   AnimStartGame(user, dealer)       routine: the opening deal to pot 0 and the dealer, in the
 //                                     layout's order; pot 0 and the up card end face up.
+//   AnimStartGame(hands, dealer)      the same for tables that deal several hands (pots 1 and 2),
+//                                     a card to every hand in turn.
 //   DealToPot(pot, id)                routine: one card to a pot, face up on arrival.
 //   DealDealer(id, faceUp)            routine: one card to the dealer.
 //   AnimSplit(pot, idA, idB, shown)   routine: the pot's two cards go to pots 2p + 1 and 2p + 2;
@@ -22,6 +24,8 @@
 //   AnimPeek(isBlackjack)             routine: lifts the hole card and shows it on a blackjack.
 //   HighLightAces(pot)                routine: greys the felt, then frames the pot's aces (a split
 //                                     pot's aces are its two first cards, wherever they went).
+//   HighLight(cards)                  routine: greys the felt, then frames these cards (a poker
+//                                     hand made of several pots' cards, say).
 //   UnHighLight()                     every card back to normal.
 //   TintBusted(pot)                   the pot's cards take the layout's bust tint, in fixed time.
 //   Hand(pot), DealerHand()           the cards, in deal order; a card joins its hand the moment
@@ -75,13 +79,19 @@ class BlackjackCardView : public BaseCardController {
   const BlackjackCardLayout& Layout() const { return layout_; }
 
   void Reset();
+  struct PotCards {
+    int pot = 0;
+    std::vector<int> ids;
+  };
   engine::Routine AnimStartGame(std::vector<int> userCards, std::vector<int> dealerCards);
+  engine::Routine AnimStartGame(std::vector<PotCards> hands, std::vector<int> dealerCards);
   engine::Routine DealToPot(int pot, int id);
   engine::Routine DealDealer(int id, bool faceUp = true);
   engine::Routine AnimSplit(int pot, int idA = -1, int idB = -1, std::function<void(int)> shown = {});
   engine::Routine ShowDealerCards();
   engine::Routine AnimPeek(bool isBlackjack);
   engine::Routine HighLightAces(int pot);
+  engine::Routine HighLight(std::vector<SpriteCard*> cards);
   void UnHighLight();
   void TintBusted(int pot);
 

@@ -1,5 +1,7 @@
 #include "games/blackjack/blackjack_chip_view.h"
 
+#include <algorithm>
+
 #include "shell/money_text.h"
 #include "tablekit/chip_stack.h"
 #include "tablekit/fade.h"
@@ -142,6 +144,12 @@ void BlackjackChipView::SweepInsurance(bool toPlayer, bool isWin) {
 void BlackjackChipView::Surrender(int pot) {
   if (!Valid(pot)) return;
   Spot& own = At(pot);
+  if (nodes_.surrender == SurrenderStyle::HalfStack) {
+    const Money half = (own.stake->Total() + DoubleStake(pot)) / 2;
+    SweepPot(pot, true, false);
+    StartRoutine(AnimHalfStackToDealer(pot, half));
+    return;
+  }
   ChipStack chips = own.stake->Chips();
   own.stake->Forget();
   for (auto& place : own.doubles) {
@@ -157,6 +165,16 @@ void BlackjackChipView::Surrender(int pot) {
   MoveListChipToDealer(lost, 1, {}, true);
   MoveListChipToUser(kept, false, 1, {}, true);
   ShowAmount(pot);
+}
+
+// The half the house keeps leaves once the stake is back, and stays by the dealer.
+engine::Routine BlackjackChipView::AnimHalfStackToDealer(int pot, Money half) {
+  const int at = *round_;
+  co_await engine::Seconds(Scaled(timeChipMove_ * kHalfStackDelay));
+  if (*round_ != at) co_return;
+  const ChipStack lost = AddChip(PlayerPoint(), DealerPoint(), half);
+  ChipStack& wins = At(pot).wins;
+  wins.insert(wins.end(), lost.begin(), lost.end());
 }
 
 engine::Routine BlackjackChipView::PayPot(int pot, Money win, Money superBonus) {
@@ -254,15 +272,19 @@ void BlackjackChipView::ResetRound() {
   }
   if (insurance_) insurance_->Forget();
   SetActivePot(-1);
-  // Pot 0 and the side bets stay printed on the felt; the split pots appear as they come.
-  for (int pot = 1; pot < kPots; ++pot) {
-    if (engine::Node* frame = Frame(pot)) {
-      Fade::Stop(*frame);
+  // The dealt pots and the side bets stay printed on the felt; split pots appear as they come.
+  for (int pot = 0; pot < kPots; ++pot) {
+    engine::Node* frame = Frame(pot);
+    if (frame == nullptr) continue;
+    Fade::Stop(*frame);
+    const auto& dealt = nodes_.dealtPots;
+    if (std::find(dealt.begin(), dealt.end(), pot) != dealt.end()) {
+      Fade::In(*frame, 0);
+    } else {
       frame->SetGroupAlpha(0);
       frame->SetActive(false);
     }
   }
-  if (engine::Node* frame = Frame(0)) Fade::In(*frame, 0);
 }
 
 size_t BlackjackChipView::ChipsAt(int spot) const {

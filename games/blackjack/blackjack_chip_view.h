@@ -15,8 +15,10 @@
 //             Split(pot, money)   the pot's stake slides to 2p + 1, a fresh stake flies to 2p + 2;
 //                                 the frames follow. Pots without children are refused.
 //             Insure(money), PayInsurance(win), SweepInsurance(toPlayer, isWin).
-//             Surrender(pot)      the pot's chips part: the first half (by count) to the dealer,
-//                                 the rest back to the player.
+//             Surrender(pot)      by the layout's style: the pot's chips part, the lower half
+//                                 (by count) to the dealer and the rest back to the player; or all
+//                                 come back and a stack for half the stake goes to the dealer,
+//                                 where it stays until the round is reset.
 //   Settlement (routines):
 //             PayPot(pot, win, superBonus)  win is the pot's whole win, bonus included. Without a
 //                                 double one stack on the pot's first win place; with one, three
@@ -52,6 +54,7 @@ class BlackjackChipView : public BaseChipController {
   static constexpr int kDoubledWinStacks = 3;
   static constexpr float kFrameFade = 1;
   static constexpr float kWinGap = 0.2F;
+  static constexpr float kHalfStackDelay = 2.25F;  // times one chip's flight
 
   struct SpotNodes {
     engine::Node* bet = nullptr;    // where the stake stands
@@ -59,11 +62,14 @@ class BlackjackChipView : public BaseChipController {
     std::array<engine::Node*, kDoublePlaces> doubles{};  // in order of use; may be absent
     std::vector<engine::Node*> winPlaces;                // a pot's three win stacks; a side bet's win row
   };
+  enum class SurrenderStyle { ByCount, HalfStack };
   struct Nodes {
     std::array<SpotNodes, kSpots> spots{};
     engine::Node* insurance = nullptr;
     std::vector<engine::Node*> bonusPlaces;  // super bonus stacks
     float frameFade = kFrameFade;
+    std::vector<int> dealtPots{0};
+    SurrenderStyle surrender = SurrenderStyle::ByCount;
   };
 
   void SetSpots(Nodes nodes);
@@ -109,6 +115,7 @@ class BlackjackChipView : public BaseChipController {
   Spot& At(int spot) { return spots_[static_cast<size_t>(spot)]; }
   const Spot& At(int spot) const { return spots_[static_cast<size_t>(spot)]; }
   void ShowAmount(int spot);
+  engine::Routine AnimHalfStackToDealer(int pot, Money half);
   engine::Node* Frame(int spot) const;
 
   Nodes nodes_;

@@ -14,6 +14,8 @@ engine::Vec3 PotInfoPlace(const BlackjackTableLayout& layout, int pot) {
 
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout) {
   BlackjackFelt felt;
+  felt.chipNodes.dealtPots = layout.dealtPots;
+  felt.chipNodes.surrender = layout.surrender;
   const auto place = [&parent](const char* name, engine::Vec3 at) -> engine::Node* {
     engine::Node& node = engine::Node::Create(parent, name);
     node.SetLocalPosition(at);

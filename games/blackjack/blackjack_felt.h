@@ -47,6 +47,8 @@ struct BlackjackTableLayout {
   engine::Vec3 bonusFinish;
   engine::Vec3 dealerLabel;
   float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge
+  std::vector<int> dealtPots{0};
+  BlackjackChipView::SurrenderStyle surrender = BlackjackChipView::SurrenderStyle::ByCount;
 };
 
 struct BlackjackFelt {

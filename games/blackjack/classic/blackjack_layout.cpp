@@ -15,6 +15,8 @@ BlackjackTableLayout ClassicBlackjackLayout() {
   layout.spots[0] = L::PotSpot(0);
   layout.spots[1] = L::PotSpot(-460);
   layout.spots[2] = L::PotSpot(460);
+  // The stake comes back whole and the half the house keeps goes over as a stack of its own.
+  layout.surrender = BlackjackChipView::SurrenderStyle::HalfStack;
   return layout;
 }
 

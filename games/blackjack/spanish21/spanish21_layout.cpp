@@ -7,7 +7,7 @@ namespace baize {
 
 namespace {
 
-constexpr float kSlot = 440;  // the width of each of the four hands
+constexpr float kSlot = 430;  // the width of each of the four hands
 constexpr float kSplitScale = 0.7F;
 
 // A split hand that starts at the left of its slot centred on x.
@@ -25,7 +25,7 @@ BlackjackTableLayout Spanish21Layout() {
   namespace L = blackjack_layout;
   BlackjackTableLayout layout = L::Common();
   layout.cards.dealerFirst = true;
-  const float row[4] = {-660, -220, 220, 660};
+  const float row[4] = {-645, -215, 215, 645};
   layout.cards.pots = {
       {.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = 72, .maxWidth = 520},
       SplitHand(-440, 0.75F),

@@ -144,6 +144,38 @@ class BlackjackLookTest : public ::testing::Test {
     }
   }
 
+  // Spanish 21 split twice into four hands of many cards, the last one doubled and in play.
+  void FourSplitHands() {
+    Build(Spanish21Layout(), GameType::SPANISH21);
+    chips->SetBet(0, 100);
+    cards->StartRoutine(cards->AnimStartGame({C(8, 's'), C(8, 'h')}, {C(6, 'd'), C(10, 'c')}));
+    stage.Frames(120);
+    cards->StartRoutine(cards->AnimSplit(0));
+    chips->Split(0, 100);
+    stage.Frames(90);
+    Deal(1, {C(8, 'c')});
+    Deal(2, {C(8, 'd')});
+    stage.Frames(30);
+    cards->StartRoutine(cards->AnimSplit(1));
+    chips->Split(1, 100);
+    stage.Frames(60);
+    cards->StartRoutine(cards->AnimSplit(2));
+    chips->Split(2, 100);
+    stage.Frames(60);
+    // Long hands of small cards: the most a hand holds before 21.
+    Deal(3, {C(2, 's'), C(2, 'h'), C(3, 'd'), C(14, 'c'), C(2, 'c'), C(3, 's'), C(14, 'h')});
+    Deal(4, {C(14, 's'), C(2, 'd'), C(3, 'c'), C(3, 'h'), C(14, 'd'), C(4, 's')});
+    Deal(5, {C(10, 'h'), C(5, 'c')});
+    Deal(6, {C(3, 'c'), C(9, 's')});
+    chips->Double(6, 100);
+    stage.Frames(60);
+    strip->ShowRankAtPot(Rank(21), 3);
+    strip->ShowRankAtPot(Rank(20), 4);
+    strip->ShowRankAtPot(Rank(23), 5);
+    strip->ShowRankAtPot(Rank(20), 6);
+    strip->ShowDealerRank(Rank(6));
+  }
+
   void Check(const std::string& name, int frames = 90) {
     stage.Frames(frames);
     QElapsedTimer settle;
@@ -178,40 +210,36 @@ TEST_F(BlackjackLookTest, Betting) {
 }
 
 TEST_F(BlackjackLookTest, FourSplitHandsOfManyCards) {
-  Build(Spanish21Layout(), GameType::SPANISH21);
-  chips->SetBet(0, 100);
-  cards->StartRoutine(cards->AnimStartGame({C(8, 's'), C(8, 'h')}, {C(6, 'd'), C(10, 'c')}));
-  stage.Frames(120);
-  cards->StartRoutine(cards->AnimSplit(0));
-  chips->Split(0, 100);
-  stage.Frames(90);
-  Deal(1, {C(8, 'c')});
-  Deal(2, {C(8, 'd')});
-  stage.Frames(30);
-  cards->StartRoutine(cards->AnimSplit(1));
-  chips->Split(1, 100);
-  stage.Frames(60);
-  cards->StartRoutine(cards->AnimSplit(2));
-  chips->Split(2, 100);
-  stage.Frames(60);
-  // Long hands of small cards: the most a hand holds before 21.
-  Deal(3, {C(2, 's'), C(2, 'h'), C(3, 'd'), C(14, 'c'), C(2, 'c'), C(3, 's'), C(14, 'h')});
-  Deal(4, {C(14, 's'), C(2, 'd'), C(3, 'c'), C(3, 'h'), C(14, 'd'), C(4, 's')});
-  Deal(5, {C(10, 'h'), C(5, 'c')});
-  Deal(6, {C(3, 'c'), C(9, 's')});
-  chips->Double(6, 100);
-  stage.Frames(60);
-  strip->ShowRankAtPot(Rank(21), 3);
-  strip->ShowRankAtPot(Rank(20), 4);
-  strip->ShowRankAtPot(Rank(23), 5);
-  strip->ShowRankAtPot(Rank(20), 6);
-  strip->ShowDealerRank(Rank(6));
+  FourSplitHands();
   strip->MoveTrailToSpot(6);
   chips->SetActivePot(6);
   buttons->ShowPlay(false, true, false);
   Check("four-split-hands");
   EXPECT_EQ(cards->Hand(3).size(), 8U);
   for (int pot = 0; pot < 3; ++pot) EXPECT_TRUE(cards->Hand(pot).empty()) << pot;
+}
+
+// The same four hands settled: each shows its result and amount, the wins stand beside them.
+TEST_F(BlackjackLookTest, FourSplitHandsSettled) {
+  FourSplitHands();
+  cards->StartRoutine(cards->ShowDealerCards());
+  stage.Frames(30);
+  cards->StartRoutine(cards->DealDealer(C(4, 'h')));
+  stage.Frames(40);
+  strip->ShowDealerRank(Rank(20));
+  chips->SetActivePot(-1);
+  strip->HighlightAllPots();
+  chips->StartRoutine(chips->PayPot(3, 150));
+  chips->StartRoutine(chips->PayPot(4, 0));
+  chips->StartRoutine(chips->PayPot(6, 0));
+  stage.Frames(60);
+  strip->ShowOutcome(3, PotOutcome::Win, "+150");
+  strip->ShowOutcome(4, PotOutcome::Push);
+  strip->ShowOutcome(5, PotOutcome::Lose, "-100");
+  strip->ShowOutcome(6, PotOutcome::Push);
+  chips->SweepPot(5, false, false);
+  buttons->HideAll();
+  Check("four-split-settled");
 }
 
 TEST_F(BlackjackLookTest, SettledWithWins) {

@@ -119,6 +119,22 @@ TEST_F(BlackjackCardViewTest, SplitsMoveTheTwoCardsDownTheTreeAndAFourthHandCann
   EXPECT_EQ(view->Hand(3).size(), 3U);
 }
 
+TEST_F(BlackjackCardViewTest, TwoDealtHandsGetACardInTurnAndEndFaceUp) {
+  view->StartRoutine(
+      view->AnimStartGame(std::vector<BlackjackCardView::PotCards>{{.pot = 1, .ids = {C(5, 's'), C(6, 's')}},
+                                                                   {.pot = 2, .ids = {C(7, 'h'), C(8, 'h')}}},
+                          {C(9, 'd'), C(10, 'c')}));
+  Seconds(3);
+  for (int pot : {1, 2}) {
+    ASSERT_EQ(view->Hand(pot).size(), 2U) << pot;
+    for (SpriteCard* card : view->Hand(pot)) EXPECT_FALSE(card->IsCardBack()) << pot;
+  }
+  EXPECT_EQ(view->Hand(2)[1]->ID(), C(8, 'h'));
+  EXPECT_TRUE(view->Hand(0).empty());
+  EXPECT_FALSE(view->DealerHand()[0]->IsCardBack());
+  EXPECT_TRUE(view->DealerHand()[1]->IsCardBack());
+}
+
 TEST_F(BlackjackCardViewTest, TheBustTintTakesFixedTimeAndAResetDealsWhiteAgain) {
   for (const float speed : {0.5F, 2.0F}) {
     view->Reset();
@@ -159,7 +175,6 @@ class BlackjackChipViewTest : public ::testing::Test {
     player.SetLocalPosition({0, -500, 0});
     Node& dealer = Node::Create(table, "dealer");
     dealer.SetLocalPosition({0, 400, 0});
-    BlackjackChipView::Nodes nodes;
     const auto at = [&table](float x, float y) {
       Node& node = Node::Create(table, "place");
       node.SetLocalPosition({x, y, 0});
@@ -181,6 +196,10 @@ class BlackjackChipViewTest : public ::testing::Test {
     view->SetSpots(nodes);
     world.Frames(1);
   }
+  void Use(BlackjackChipView::SurrenderStyle style) {
+    nodes.surrender = style;
+    view->SetSpots(nodes);
+  }
   void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
   static Money Worth(const ChipStack& chips) {
     Money sum;
@@ -189,6 +208,7 @@ class BlackjackChipViewTest : public ::testing::Test {
   }
 
   testing::TestWorld world;
+  BlackjackChipView::Nodes nodes;
   BlackjackChipView* view = nullptr;
 };
 
@@ -257,6 +277,20 @@ TEST_F(BlackjackChipViewTest, ASurrenderSendsTheLowerHalfOfTheChipsToTheDealer) 
   }
   EXPECT_EQ(towardDealer, 3);
   EXPECT_EQ(towardPlayer, 4);
+}
+
+TEST_F(BlackjackChipViewTest, AHalfStackSurrenderReturnsTheStakeAndSendsHalfOver) {
+  Use(BlackjackChipView::SurrenderStyle::HalfStack);
+  view->SetBet(0, 25);
+  Seconds(0.5);
+  view->Surrender(0);
+  EXPECT_EQ(view->ChipsAt(0), 0U);
+  Seconds(3);
+  // 12.5 is pictured as 12, half to even; it waits by the dealer until the round is reset.
+  EXPECT_EQ(Worth(view->WinChips(0)), 12);
+  for (const ChipRef& chip : view->WinChips(0)) EXPECT_GT(chip.Node()->LocalPosition().y, 300);
+  view->ResetRound();
+  EXPECT_EQ(view->ShownChipCount(), 0U);
 }
 
 TEST(BlackjackButtonsTest, EachMomentShowsExactlyItsSetWithOneGoldButton) {
