@@ -230,6 +230,31 @@ TEST_F(BlackjackChipViewTest, ASplitMovesTheStakeAndAFreshOneComesForTheOtherHan
   EXPECT_FALSE(view->Split(3, 30));
 }
 
+// The pill over each ring says what the pot stakes now, a double included, however it was placed.
+TEST_F(BlackjackChipViewTest, TheAmountOverARingIsTheStakeInPlay) {
+  const auto amount = [this](int spot) {
+    return std::get<std::string>(nodes.spots[static_cast<size_t>(spot)].bet->Property("amount"));
+  };
+  view->AddBet(0, 5);
+  view->AddBet(0, 5);
+  EXPECT_EQ(amount(0), "10");
+  view->Double(0, 10);
+  EXPECT_EQ(amount(0), "20");
+  view->ResetRound();
+  EXPECT_EQ(amount(0), "");
+  view->SetBet(0, 10);  // a rebet
+  view->Double(0, 10);
+  EXPECT_EQ(amount(0), "20");
+  view->ResetRound();
+  view->SetBet(0, 10);
+  view->Split(0, 10);
+  EXPECT_EQ(amount(0), "");
+  EXPECT_EQ(amount(1), "10");
+  EXPECT_EQ(amount(2), "10");
+  view->SweepPot(2, false, false);
+  EXPECT_EQ(amount(2), "");
+}
+
 TEST_F(BlackjackChipViewTest, ADoubledPotShowsItsWinOnceInThirdsAndTheBonusOnce) {
   view->SetBet(4, 100);
   view->Double(4, 100);
