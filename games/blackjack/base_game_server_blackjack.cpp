@@ -495,7 +495,7 @@ BlackjackResultResponse BaseGameServerBlackjack::Settle(BlackjackRoundEnd endedB
     if (!hand.exists || hand.cards.empty()) continue;
     result.potResult.push_back(SettlePot(pot, dealer));
     AddClassicEntries(result, result.potResult.back());
-    const BlackjackJackPot kind = GetJackpotType(hand.cards);
+    const BlackjackJackPot kind = rules_.aceJackpots ? GetJackpotType(hand.cards) : BlackjackJackPot::NONE;
     if (kind != BlackjackJackPot::NONE) {
       result.aceJackpots.push_back(
           {.pot = pot, .kind = kind, .prize = books_ != nullptr ? books_->BookAcePrize(kind) : 0});

@@ -7,7 +7,9 @@
 // ends. Each request answers through the BlackjackListener before it returns (records and their
 // order in blackjack_records.h) and returns false, changing nothing, when it does not fit the round
 // as it stands (a second tap, an action not in GetListAvailableAction). The request that decides
-// the round settles every pot at once and sends the result: no pot waits for a play-back.
+// the round settles every pot at once and sends the result: no pot waits for a play-back. The
+// answers arrive inside the request, so a listener plays them back later (a routine) and sends no
+// request from inside OnResponse.
 //
 // Money: all stakes leave the bankroll at the deal, insurance, a double's or a split's stake when
 // asked; side bets, insurance, naturals and every settled pot pay into it at once, through the

@@ -75,6 +75,9 @@ struct BlackjackRules {
   bool dealerSkipsWhenNoLiveHand = false;
   bool dealerMayHitSoft17 = true;  // when the setting says so
 
+  // Hands of three or four aces win the ace jackpot, busted and surrendered ones too.
+  bool aceJackpots = true;
+
   // Side bets, settled at the deal; none when null.
   std::array<BlackjackSideBet, 2> sideBets = {nullptr, nullptr};
 
