@@ -46,7 +46,18 @@ int NextBlackjackPot(int pot) {
 
 BaseGameServerBlackjack::BaseGameServerBlackjack(engine::World& world, GameType game, const BlackjackRules& rules,
                                                  BlackjackListener& listener)
-    : BaseGameServer(world), game_(game), rules_(rules), listener_(listener), settings_(BlackjackSettings::Load(game)) {}
+    : BaseGameServer(world),
+      game_(game),
+      rules_(rules),
+      listener_(listener),
+      settings_(BlackjackSettings::Load(game)) {}
+
+template <class Response>
+void BaseGameServerBlackjack::Answer(Response response, std::optional<BlackjackResultResponse> result) {
+  response.next = Turn();
+  listener_.OnResponse(std::move(response));
+  if (result) listener_.OnResponse(std::move(*result));
+}
 
 std::vector<int> BaseGameServerBlackjack::BuildShoe(int decks) const {
   std::vector<int> shoe;
@@ -176,9 +187,10 @@ bool BaseGameServerBlackjack::RequestDeal(const Money& bet, const Money& matchBe
 void BaseGameServerBlackjack::SettleSideBets(BlackjackStartGameResponse& response) {
   const auto& pot0 = pots_[static_cast<size_t>(FirstDealtPot())].cards;
   const int second = rules_.dealtPots[1];
-  const BlackjackDealtCards dealt{.pot0 = pot0,
-                                  .pot1 = second == kNoPot ? std::span<const int>{} : pots_[static_cast<size_t>(second)].cards,
-                                  .dealer = dealer_};
+  const BlackjackDealtCards dealt{
+      .pot0 = pot0,
+      .pot1 = second == kNoPot ? std::span<const int>{} : pots_[static_cast<size_t>(second)].cards,
+      .dealer = dealer_};
   const std::array<Money, 2> stakes = {betMatchMoney_, bet213Money_};
   std::array<BlackjackSideBetOutcome, 2> outcomes{};
   for (size_t i = 0; i < stakes.size(); ++i) {
@@ -227,9 +239,7 @@ bool BaseGameServerBlackjack::RequestInsurranceBet(bool isBet) {
     if (isBet) response.winMoneyInsurrance = -insurance_;
     result = StartPlay(BlackjackRoundEnd::Settlement);
   }
-  response.next = Turn();
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  Answer(std::move(response), std::move(result));
   return true;
 }
 
@@ -243,52 +253,41 @@ std::optional<BlackjackResultResponse> BaseGameServerBlackjack::StartPlay(Blackj
   return std::nullopt;
 }
 
-int BaseGameServerBlackjack::CardAfterHit(int pot, bool& finished) {
+void BaseGameServerBlackjack::DealToPotInPlay(BlackjackHitResponse response) {
+  const int pot = currentPot_;
   Pot& hand = pots_[static_cast<size_t>(pot)];
-  const int card = DrawCard();
-  hand.cards.push_back(card);
+  response.pot = pot;
+  response.cardID = DrawCard();
+  hand.cards.push_back(response.cardID);
   ++hand.decisions;
   const BlackjackHandValue value = ValueOf(pot);
   const bool fullHand = rules_.maxHandCards > 0 && static_cast<int>(hand.cards.size()) >= rules_.maxHandCards;
-  finished = finished || value.IsBust() || fullHand || (rules_.hitEndsAt21 && value.point == kTwentyOne);
-  return card;
+  response.isFinish =
+      response.isFinish || value.IsBust() || fullHand || (rules_.hitEndsAt21 && value.point == kTwentyOne);
+  response.rank = RankOf(pot);
+  std::optional<BlackjackResultResponse> result;
+  if (response.isFinish) result = EndPot(pot);
+  Answer(std::move(response), std::move(result));
 }
 
 bool BaseGameServerBlackjack::RequestHit() {
   if (phase_ != BlackjackPhase::Playing) return false;
-  const int pot = currentPot_;
-  BlackjackHitResponse response;
-  response.pot = pot;
-  response.cardID = CardAfterHit(pot, response.isFinish);
-  response.rank = RankOf(pot);
-  std::optional<BlackjackResultResponse> result;
-  if (response.isFinish) result = EndPot(pot);
-  response.next = Turn();
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  DealToPotInPlay({});
   return true;
 }
 
 bool BaseGameServerBlackjack::RequestDouble() {
   if (phase_ != BlackjackPhase::Playing || !CanDouble()) return false;
-  const int pot = currentPot_;
-  Pot& hand = pots_[static_cast<size_t>(pot)];
+  Pot& hand = pots_[static_cast<size_t>(currentPot_)];
   const Money added = hand.stake;
   TakeStake(added);
   totalBet_ += added;
   hand.stake += added;
   hand.doubled = true;
   BlackjackHitResponse response;
-  response.pot = pot;
   response.moneyTobeAddedToPot = added;
   response.isFinish = rules_.doubleEndsHand;
-  response.cardID = CardAfterHit(pot, response.isFinish);
-  response.rank = RankOf(pot);
-  std::optional<BlackjackResultResponse> result;
-  if (response.isFinish) result = EndPot(pot);
-  response.next = Turn();
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  DealToPotInPlay(std::move(response));
   return true;
 }
 
@@ -331,9 +330,7 @@ bool BaseGameServerBlackjack::RequestSplit() {
     currentPot_ = secondNew;
     result = Settle(BlackjackRoundEnd::Settlement);
   }
-  response.next = Turn();
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  Answer(std::move(response), std::move(result));
   return true;
 }
 
@@ -342,9 +339,7 @@ bool BaseGameServerBlackjack::RequestStand() {
   const int pot = currentPot_;
   ++pots_[static_cast<size_t>(pot)].decisions;
   std::optional<BlackjackResultResponse> result = EndPot(pot);
-  BlackjackStandResponse response{.pot = pot, .next = Turn()};
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  Answer(BlackjackStandResponse{.pot = pot, .next = {}}, std::move(result));
   return true;
 }
 
@@ -359,9 +354,7 @@ bool BaseGameServerBlackjack::RequestSurrender() {
   hand.surrendered = true;
   ++hand.decisions;
   std::optional<BlackjackResultResponse> result = EndPot(pot);
-  BlackjackSurrenderResponse response{.pot = pot, .surrenderMoney = refund, .next = Turn()};
-  listener_.OnResponse(std::move(response));
-  if (result) listener_.OnResponse(std::move(*result));
+  Answer(BlackjackSurrenderResponse{.pot = pot, .surrenderMoney = refund, .next = {}}, std::move(result));
   return true;
 }
 
@@ -452,7 +445,8 @@ BlackjackHandRank BaseGameServerBlackjack::GetDealerRank() const {
 }
 
 bool BaseGameServerBlackjack::IsDealerHaveAceAsFirstCard() const {
-  return !dealer_.empty() && (BlackjackHandRanker::IsAceCard(dealer_[0]) || BlackjackHandRanker::GetPointOfCard(dealer_[0]) == 10);
+  return !dealer_.empty() &&
+         (BlackjackHandRanker::IsAceCard(dealer_[0]) || BlackjackHandRanker::GetPointOfCard(dealer_[0]) == 10);
 }
 
 std::vector<BlackjackHandRank> BaseGameServerBlackjack::DealerPlay() {

@@ -129,7 +129,11 @@ class BaseGameServerBlackjack : public BaseGameServer {
   BlackjackPotResult SettlePot(int pot, const BlackjackHandValue& dealer);
   std::vector<BlackjackHandRank> DealerPlay();
   void AddClassicEntries(BlackjackResultResponse& result, const BlackjackPotResult& pot) const;
-  int CardAfterHit(int pot, bool& finished);
+  // A card to the pot in play, for a hit or a double; the pot ends by the rules or when asked.
+  void DealToPotInPlay(BlackjackHitResponse response);
+  // Sends the step's record with where play stands now, then the round's result if it ended.
+  template <class Response>
+  void Answer(Response response, std::optional<BlackjackResultResponse> result);
 
   GameType game_;
   BlackjackRules rules_;

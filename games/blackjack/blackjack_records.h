@@ -46,7 +46,7 @@ struct BlackjackTurn {
 };
 
 struct Blackjack213Result {
-  int payout = 0;  // times the stake: 30, 20, 10, 5 or 0
+  int payout = 0;                                                    // times the stake: 30, 20, 10, 5 or 0
   Blackjack213WinType winType = Blackjack213WinType::StraightFlush;  // untouched without a stake
   Money winMoney;                                                    // payout x stake
 };

@@ -51,11 +51,11 @@ struct BlackjackRules {
   std::array<int, 2> dealtPots = {0, -1};  // -1: none
 
   // Play.
-  bool hitEndsAt21 = false;       // else the hand plays on at 21
-  int maxHandCards = 0;           // a hand ends when it holds so many; 0: no limit
-  int lastSplittablePot = 0;      // pots up to this one may split (3..6 never do)
-  bool splitAcesOneCard = true;   // split aces take one card each and stand
-  bool doubleEndsHand = true;     // else a doubled hand plays on
+  bool hitEndsAt21 = false;              // else the hand plays on at 21
+  int maxHandCards = 0;                  // a hand ends when it holds so many; 0: no limit
+  int lastSplittablePot = 0;             // pots up to this one may split (3..6 never do)
+  bool splitAcesOneCard = true;          // split aces take one card each and stand
+  bool doubleEndsHand = true;            // else a doubled hand plays on
   bool doubleFirstTwoCardsOnly = false;  // on a dealt pot's first two cards only
   BlackjackSurrenderRule surrender = BlackjackSurrenderRule::FirstDecision;
   bool surrenderRoundsUp = true;  // the refund of an odd stake rounds up to a whole chip

@@ -34,8 +34,8 @@ std::string Key213(GameType game) {
 BlackjackSettings BlackjackSettings::Load(GameType game) {
   const FamilyKeys keys = KeysOf(game);
   BlackjackSettings settings;
-  settings.shuffleMode = static_cast<BlackjackShuffleMode>(
-      MyPlayerDataSaver::GetInt(keys.shuffleMode, static_cast<int>(kDefaultMode)));
+  settings.shuffleMode =
+      static_cast<BlackjackShuffleMode>(MyPlayerDataSaver::GetInt(keys.shuffleMode, static_cast<int>(kDefaultMode)));
   settings.enableHit17 = MyPlayerDataSaver::GetBool(keys.hit17, false);
   settings.enableMatchDealer = MyPlayerDataSaver::GetBool(keys.matchDealer, true);
   settings.enableAlwaysShowDealerCards = MyPlayerDataSaver::GetBool(keys.alwaysShow, false);
@@ -57,7 +57,8 @@ void BlackjackSettings::Store(GameType game) const {
 BlackjackSettings BlackjackSettings::Sanitized() const {
   BlackjackSettings settings = *this;
   const int mode = static_cast<int>(shuffleMode);
-  if (mode < static_cast<int>(BlackjackShuffleMode::EveryHand) || mode > static_cast<int>(BlackjackShuffleMode::After25)) {
+  if (mode < static_cast<int>(BlackjackShuffleMode::EveryHand) ||
+      mode > static_cast<int>(BlackjackShuffleMode::After25)) {
     settings.shuffleMode = kDefaultMode;
   }
   if (deckCount < kMinDecks || deckCount > kMaxDecks) settings.deckCount = kDefaultDecks;

@@ -30,9 +30,11 @@ BlackjackMatchTheDealerKind GetMatchTheDealerKind(int card0, int card1, int upCa
   const int suited = (match0 && Suit(card0) == Suit(upCard) ? 1 : 0) + (match1 && Suit(card1) == Suit(upCard) ? 1 : 0);
   if (match0 && match1) {
     if (suited == 2) return BlackjackMatchTheDealerKind::DOUBLE_SUITED;
-    return suited == 1 ? BlackjackMatchTheDealerKind::SUITED_NON_SUITED : BlackjackMatchTheDealerKind::DOUBLE_NON_SUITED;
+    return suited == 1 ? BlackjackMatchTheDealerKind::SUITED_NON_SUITED
+                       : BlackjackMatchTheDealerKind::DOUBLE_NON_SUITED;
   }
-  if (match0 || match1) return suited == 1 ? BlackjackMatchTheDealerKind::SUITED : BlackjackMatchTheDealerKind::NON_SUITED;
+  if (match0 || match1)
+    return suited == 1 ? BlackjackMatchTheDealerKind::SUITED : BlackjackMatchTheDealerKind::NON_SUITED;
   return BlackjackMatchTheDealerKind::NONE;
 }
 
@@ -45,7 +47,8 @@ int MatchTheDealerFactor(BlackjackMatchTheDealerKind kind) {
 
 Blackjack213WinType Get213WinType(int card0, int card1, int upCard) {
   const bool suited = Suit(card0) == Suit(card1) && Suit(card1) == Suit(upCard);
-  if (IsStraight(card0, card1, upCard)) return suited ? Blackjack213WinType::StraightFlush : Blackjack213WinType::Straight;
+  if (IsStraight(card0, card1, upCard))
+    return suited ? Blackjack213WinType::StraightFlush : Blackjack213WinType::Straight;
   if (Rank(card0) == Rank(card1) && Rank(card1) == Rank(upCard)) return Blackjack213WinType::ThreeOfKind;
   return suited ? Blackjack213WinType::Flush : Blackjack213WinType::Loss;
 }

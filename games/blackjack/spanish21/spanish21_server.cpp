@@ -19,7 +19,8 @@ bool IsSixSevenEightOrSevens(std::span<const int> cards) {
   if (cards.size() != 3) return false;
   std::array<int, 3> ranks = {Rank(cards[0]), Rank(cards[1]), Rank(cards[2])};
   std::ranges::sort(ranks);
-  return ranks == std::array<int, 3>{kSeven - 1, kSeven, kSeven + 1} || ranks == std::array<int, 3>{kSeven, kSeven, kSeven};
+  return ranks == std::array<int, 3>{kSeven - 1, kSeven, kSeven + 1} ||
+         ranks == std::array<int, 3>{kSeven, kSeven, kSeven};
 }
 
 BlackjackTwentyOneWin PayTwentyOne(const BlackjackTwentyOneHand& hand) {
@@ -43,7 +44,8 @@ Money GetMultiFactorOf21(std::span<const int> cards) {
 }
 
 Money GetSuperBonus(const Money& stake, std::span<const int> cards, int upCard) {
-  const bool threeSevens = cards.size() == 3 && std::ranges::all_of(cards, [](int card) { return Rank(card) == kSeven; });
+  const bool threeSevens =
+      cards.size() == 3 && std::ranges::all_of(cards, [](int card) { return Rank(card) == kSeven; });
   if (!threeSevens || Rank(upCard) != kSeven) return 0;
   const Money prize = stake < 25 ? 1000 : 5000;
   return stake * 10 < prize ? prize : stake * 1000;

@@ -44,7 +44,10 @@ void PlayRandomRounds(uint64_t seed) {
         case BlackjackAction::Hit: done = bench.server.RequestHit(); break;
         case BlackjackAction::Stand: done = bench.server.RequestStand(); break;
         case BlackjackAction::Double: done = bench.server.RequestDouble(); break;
-        case BlackjackAction::Split: done = bench.server.RequestSplit(); ++splits; break;
+        case BlackjackAction::Split:
+          done = bench.server.RequestSplit();
+          ++splits;
+          break;
         case BlackjackAction::Surrender: done = bench.server.RequestSurrender(); break;
         default: break;
       }
@@ -60,9 +63,16 @@ void PlayRandomRounds(uint64_t seed) {
     EXPECT_EQ(BankrollLedger::Get().fees - fees, Money(2) * (1 + madeBySplits));
     const BlackjackResultResponse& result = bench.table.results.back();
     EXPECT_LE(result.potResult.size(), 4U);
-    for (const BlackjackPotResult& pot : result.potResult) {
-      EXPECT_FALSE(pot.isBust && pot.compareResult != BlackjackResult::LOSE) << "a bust that did not lose";
+    ASSERT_EQ(result.listUserHandRank.size(), result.potResult.size());
+    const bool noTens = bench.server.CardsPerDeck() == 48;
+    const auto isTen = [](int card) { return card >= 36 && card <= 39; };
+    for (size_t i = 0; i < result.potResult.size(); ++i) {
+      const BlackjackHandRank& hand = result.listUserHandRank[i];
+      if (hand.IsBust())
+        EXPECT_EQ(result.potResult[i].compareResult, BlackjackResult::LOSE) << "a bust that did not lose";
+      if (noTens) EXPECT_FALSE(std::ranges::any_of(hand.Cards, isTen));
     }
+    if (noTens) EXPECT_FALSE(std::ranges::any_of(result.listDealerCard, isTen));
     if (bench.Bankroll() < 200) Utility::MoveChips(ChipFlow::Gift, 2'000);
   }
   EXPECT_GT(splits, 0);

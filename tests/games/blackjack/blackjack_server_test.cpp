@@ -17,16 +17,8 @@ namespace {
 
 using testing::BlackjackBench;
 using testing::C;
-
-struct RoundCase {
-  const char* name;
-  std::deque<int> cards;  // in draw order
-  std::string script;
-  Money net;  // fees included
-  Money bet = 10;
-  Money match = 0;
-  Money bet213 = 0;
-};
+using testing::RoundCase;
+using testing::WithBench;
 
 // The player is dealt first: two player cards, the up card, the hole card, then every draw.
 TEST(BlackjackServer, StackedRoundsNetTheirPaysAndFees) {
@@ -47,7 +39,10 @@ TEST(BlackjackServer, StackedRoundsNetTheirPaysAndFees) {
        {C(14, 's'), C(14, 'd'), C(10, 'c'), C(9, 'd'), C(13, 's'), C(13, 'd')},
        "P",
        16},
-      {"a fifth card ends the hand", {C(2, 's'), C(3, 'd'), C(9, 'c'), C(9, 'd'), C(2, 'c'), C(3, 'c'), C(4, 'h')}, "HHH", -12},
+      {"a fifth card ends the hand",
+       {C(2, 's'), C(3, 'd'), C(9, 'c'), C(9, 'd'), C(2, 'c'), C(3, 'c'), C(4, 'h')},
+       "HHH",
+       -12},
       {"21 plays on until the stand", {C(5, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd'), C(13, 'h')}, "HS", 8},
       {"7-7 standing against 7-K with both side bets",
        {C(7, 's'), C(7, 'h'), C(7, 's'), C(13, 'c')},
@@ -74,13 +69,25 @@ TEST(BlackjackServer, TheRecordsOfARoundComeInOrderAndTheResultLast) {
     BlackjackRoundEnd end;
   };
   const Case cases[] = {
-      {"natural", {C(14, 's'), C(13, 's'), C(9, 'c'), C(7, 'd')}, "", {"deal", "natural", "result"},
+      {"natural",
+       {C(14, 's'), C(13, 's'), C(9, 'c'), C(7, 'd')},
+       "",
+       {"deal", "natural", "result"},
        BlackjackRoundEnd::PlayerBlackjack},
-      {"insured dealer blackjack", {C(10, 's'), C(9, 'd'), C(14, 'c'), C(13, 'd')}, "I", {"deal", "insurance", "result"},
+      {"insured dealer blackjack",
+       {C(10, 's'), C(9, 'd'), C(14, 'c'), C(13, 'd')},
+       "I",
+       {"deal", "insurance", "result"},
        BlackjackRoundEnd::DealerBlackjack},
-      {"surrender", {C(10, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd')}, "R", {"deal", "surrender", "result"},
+      {"surrender",
+       {C(10, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd')},
+       "R",
+       {"deal", "surrender", "result"},
        BlackjackRoundEnd::Surrender},
-      {"bust", {C(10, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd'), C(13, 'd')}, "H", {"deal", "hit", "result"},
+      {"bust",
+       {C(10, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd'), C(13, 'd')},
+       "H",
+       {"deal", "hit", "result"},
        BlackjackRoundEnd::Settlement},
   };
   for (const Case& c : cases) {
@@ -165,7 +172,8 @@ TEST(BlackjackServer, LegalActionsFollowTheRules) {
   BlackjackBench<BlackjackServer> classic;
   classic.Stack({C(8, 's'), C(8, 'd'), C(6, 'c'), C(7, 'd'), C(2, 'h')});
   ASSERT_TRUE(classic.server.RequestDeal(10, 0, 0));
-  EXPECT_EQ(classic.server.GetListAvailableAction(), (std::vector<A>{A::Double, A::Hit, A::Stand, A::Surrender, A::Split}));
+  EXPECT_EQ(classic.server.GetListAvailableAction(),
+            (std::vector<A>{A::Double, A::Hit, A::Stand, A::Surrender, A::Split}));
   ASSERT_TRUE(classic.server.RequestHit());
   // After a card: no surrender and no split, a double on any number of cards.
   EXPECT_EQ(classic.table.hits.back().next.listAction, (std::vector<A>{A::Double, A::Hit, A::Stand}));
@@ -183,7 +191,11 @@ TEST(BlackjackServer, TheDealerStandsOn17AndClassicStopsAtFiveCards) {
     int point;
   };
   const Case cases[] = {
-      {"classic stands on five cards", false, {C(2, 's'), C(2, 'd'), C(3, 'c'), C(2, 'h'), C(2, 'c'), C(13, 'c')}, false, 5,
+      {"classic stands on five cards",
+       false,
+       {C(2, 's'), C(2, 'd'), C(3, 'c'), C(2, 'h'), C(2, 'c'), C(13, 'c')},
+       false,
+       5,
        11},
       {"Spanish draws on", true, {C(2, 's'), C(2, 'd'), C(3, 'c'), C(2, 'h'), C(2, 'c'), C(13, 'c')}, false, 6, 21},
       {"soft 17 stands", false, {C(6, 's'), C(14, 'd'), C(5, 'c'), C(9, 'h')}, false, 2, 17},
@@ -208,13 +220,7 @@ TEST(BlackjackServer, TheDealerStandsOn17AndClassicStopsAtFiveCards) {
       EXPECT_EQ(bench.table.results[0].dealerHandRank.point, c.point);
       EXPECT_EQ(bench.table.results[0].listDealerMove.size(), c.cards);
     };
-    if (c.spanish) {
-      BlackjackBench<Spanish21Server> bench;
-      run(bench);
-    } else {
-      BlackjackBench<BlackjackServer> bench;
-      run(bench);
-    }
+    WithBench(c.spanish, run);
   }
 }
 
@@ -262,13 +268,7 @@ TEST(BlackjackServer, TheShoeRebuildsOnceAtItsShuffleMark) {
       EXPECT_EQ(bench.table.shuffles.size(), 1U);
       EXPECT_EQ(tens, !c.spanish);
     };
-    if (c.spanish) {
-      BlackjackBench<Spanish21Server> bench;
-      run(bench);
-    } else {
-      BlackjackBench<BlackjackServer> bench;
-      run(bench);
-    }
+    WithBench(c.spanish, run);
   }
 }
 
@@ -334,13 +334,7 @@ TEST(BlackjackServer, TheRefillAfterAnAdvertisement) {
       ASSERT_EQ(bench.table.refills.size(), 1U);
       EXPECT_EQ(bench.table.refills[0].amount, c.amount);
     };
-    if (c.spanish) {
-      BlackjackBench<Spanish21Server> bench;
-      run(bench);
-    } else {
-      BlackjackBench<BlackjackServer> bench;
-      run(bench);
-    }
+    WithBench(c.spanish, run);
   }
 }
 

@@ -13,6 +13,8 @@
 
 #include "engine/random.h"
 #include "games/blackjack/base_game_server_blackjack.h"
+#include "games/blackjack/classic/blackjack_server.h"
+#include "games/blackjack/spanish21/spanish21_server.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "tests/support/test_world.h"
@@ -54,7 +56,8 @@ struct RecordingTable final : BlackjackListener {
 // Deals the wanted cards in order, each from wherever it lies in the shoe; then plays fair.
 class DeckStacker final : public engine::Random {
  public:
-  DeckStacker(const BaseGameServer& server, std::deque<int> cards) : Random(3), server_(server), cards_(std::move(cards)) {}
+  DeckStacker(const BaseGameServer& server, std::deque<int> cards)
+      : Random(3), server_(server), cards_(std::move(cards)) {}
   int Range(int min, int max) override {
     if (cards_.empty()) return Random::Range(min, max);
     const std::vector<int>& shoe = server_.ListCard();
@@ -113,6 +116,29 @@ struct BlackjackBench {
   FakeJackpotPanel pot{10'000};
   JackpotPanelBooks books{pot};
   Server server;
+};
+
+// Runs the body on a fresh bench of Spanish 21 or of classic blackjack.
+template <class Body>
+void WithBench(bool spanish, const Body& body) {
+  if (spanish) {
+    BlackjackBench<Spanish21Server> bench;
+    body(bench);
+  } else {
+    BlackjackBench<BlackjackServer> bench;
+    body(bench);
+  }
+}
+
+// A round of a table of cases: the cards in draw order, the script, and the net change.
+struct RoundCase {
+  const char* name;
+  std::deque<int> cards;
+  std::string script;
+  Money net;  // fees included
+  Money bet = 10;
+  Money match = 0;
+  Money bet213 = 0;
 };
 
 }  // namespace baize::testing

@@ -14,14 +14,7 @@ namespace {
 
 using testing::BlackjackBench;
 using testing::C;
-
-struct RoundCase {
-  const char* name;
-  std::deque<int> cards;  // in draw order
-  std::string script;
-  Money net;  // fees included
-  Money bet = 10;
-};
+using testing::RoundCase;
 
 // The dealer is dealt first: the up card, the hole card, the player's two cards, then every draw.
 TEST(Spanish21Server, StackedRoundsNetTheirPaysAndFees) {
@@ -34,7 +27,8 @@ TEST(Spanish21Server, StackedRoundsNetTheirPaysAndFees) {
   const RoundCase cases[] = {
       {"natural beats a natural", {C(14, 's'), C(13, 'd'), C(14, 'd'), C(12, 'c')}, "", 13},
       {"five-card 21", with({C(2, 's'), C(3, 'd'), C(4, 'c'), C(5, 'h'), C(7, 's')}), "HHH", 13},
-      {"five-card 21 on a double: even money", with({C(2, 's'), C(3, 'd'), C(4, 'c'), C(5, 'h'), C(7, 's')}), "HHD", 18},
+      {"five-card 21 on a double: even money", with({C(2, 's'), C(3, 'd'), C(4, 'c'), C(5, 'h'), C(7, 's')}), "HHD",
+       18},
       {"6-7-8 mixed", with({C(6, 's'), C(7, 'd'), C(8, 'c')}), "H", 13},
       {"6-7-8 hearts", with({C(6, 'h'), C(7, 'h'), C(8, 'h')}), "H", 18},
       {"6-7-8 spades", with({C(6, 's'), C(7, 's'), C(8, 's')}), "H", 28},
@@ -52,7 +46,9 @@ TEST(Spanish21Server, StackedRoundsNetTheirPaysAndFees) {
        {C(7, 'c'), C(9, 'd'), C(7, 's'), C(7, 'h'), C(7, 'd'), C(5, 'c'), C(7, 'c'), C(13, 's')},
        "PHS",
        21},
-      {"a bust loses against a dealer bust", {C(6, 'c'), C(13, 'd'), C(13, 's'), C(5, 'd'), C(13, 'h'), C(13, 'c')}, "H",
+      {"a bust loses against a dealer bust",
+       {C(6, 'c'), C(13, 'd'), C(13, 's'), C(5, 'd'), C(13, 'h'), C(13, 'c')},
+       "H",
        -12},
   };
   for (const RoundCase& c : cases) {
