@@ -145,6 +145,9 @@ enum class BlackjackRoundEnd : int32_t { Settlement, PlayerBlackjack, DealerBlac
 
 // The end of a round. Every pot is settled and paid, and every ace jackpot booked, before it is sent.
 struct BlackjackResultResponse {
+  // How the round was decided. A natural, an insurance decision against a dealer blackjack and a
+  // surrender have had their own record already, with their amounts, and the classic table shows
+  // them no result banner; a dealer blackjack found by the peek follows the deal record at once.
   BlackjackRoundEnd endedBy = BlackjackRoundEnd::Settlement;
   std::vector<int> listDealerCard;
   // The dealer after the two first cards, twice, then after each card drawn; empty when the dealer
