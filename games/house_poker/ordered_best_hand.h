@@ -31,8 +31,8 @@ class OrderedBestHand {
   void Offer(const Cards& ids) { Offer(ids, Score(ids)); }
   // The same with the hand's value known.
   void Offer(const Cards& ids, int value) {
-    if (found_ && (value < value_ || (value == value_ && cards::CompareScored(value, ids, value_, ids_) !=
-                                                             CardHandCompareResult::Win))) {
+    if (found_ && (value < value_ ||
+                   (value == value_ && cards::CompareScored(value, ids, value_, ids_) != CardHandCompareResult::Win))) {
       return;
     }
     found_ = true;

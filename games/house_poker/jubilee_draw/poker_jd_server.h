@@ -146,9 +146,9 @@ class PokerJDServer final : public HousePokerServer {
   CardHand FindDealerHandRank();
 
  private:
-  void ShowDown();
+  void OnTurnDecided(bool bet) override;
+  void ShowDown() override;
   void SettleC5();
-  std::array<int, 7> SevenCards(int hole0, int hole1) const;
   Money SettleBonus(PokerDJBonusBetWinType& type, int& payout);
 
   PokerJDListener& client_;

@@ -105,8 +105,8 @@ class ThreeCardHoldemServer final : public HousePokerServer {
   CardHand FindDealerHandRank();
 
  private:
-  void ShowDown();
-  std::array<int, 5> FiveCards(int hole0, int hole1) const;
+  void OnTurnDecided(bool bet) override;
+  void ShowDown() override;
 
   ThreeCardHoldemListener& client_;
   Money pairBetMoney_;
