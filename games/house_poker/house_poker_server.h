@@ -26,10 +26,8 @@ class HousePokerServer : public BaseGameServer {
  public:
   JubileeDrawRound GetCurrentRount() const { return currentRound_; }
   const Money& GetAnteMoney() const { return anteMoney_; }
-  // The player's two cards, then the dealer's, then the board.
+  // The player's two cards, kept after the hand until the next deal.
   std::vector<int> GetListUserCard() const { return {userCard0_, userCard1_}; }
-  std::vector<int> GetListDealerCard() const { return {dealerCard0_, dealerCard1_}; }
-  const std::vector<int>& GetListCommunityCard() const { return listCommunityCard_; }
 
   // The class of the player's two cards with the first three of the board, as one five-card
   // hand; None outside the moment the game pays it.
