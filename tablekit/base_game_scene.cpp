@@ -127,9 +127,11 @@ void BaseGameScene::RequestShowRatePanel(bool didWin) {
     rate->IncreaseCounter();
     if (didWin) rate->RequestShow();
   }
-  // Every table ends its rounds here: whoever audits rounds hears it once a round.
-  GetWorld().Bus().Broadcast(MessengerDefine::RoundEnded);
+  AnnounceRoundEnd();
 }
+
+// Every table ends its rounds here: whoever audits rounds hears it once a round.
+void BaseGameScene::AnnounceRoundEnd() { GetWorld().Bus().Broadcast(MessengerDefine::RoundEnded); }
 
 void BaseGameScene::AddAction(engine::Button& button, std::function<void()> action) {
   actions_.push_back(engine::MakeRef(button));

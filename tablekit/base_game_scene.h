@@ -54,8 +54,12 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   int SessionRoundCount() const { return sessionRoundCount_; }
   // At the end of each round, once its chips are booked and shown; also tells the bus "RoundEnded".
   void RequestShowRatePanel(bool didWin);
+  // Tells the bus "RoundEnded" alone, for a round whose end offers no rating.
+  void AnnounceRoundEnd();
   // The money panel, for those that hold the table to its books.
   const MoneyPanel* GetMoneyPanel() const { return userMoneyPanel_; }
+  // The speed setting, absent at a table without one.
+  const SpeedPanel* GetSpeedPanel() const { return speedPanel_; }
 
   // A table action on a button: a tap runs it once, and then no bound button takes a tap until
   // the table is ready again.

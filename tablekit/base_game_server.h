@@ -49,8 +49,8 @@ class BaseGameServer {
   // and the suit given, and the deck is left alone.
   void SetTestCard(bool isTest, int testCard, int testCardSuit = 1);
 
-  // Which better hands one more card of listCardLeft could make of listCardID (sorted in place),
-  // one step a frame over five frames; then the callback gets them. The server must outlive it.
+  // Which better hands one more card of listCardLeft could make of listCardID (ranked, then sorted
+  // by rank), one step a frame over five frames; then the callback gets them. The server must outlive it.
   engine::Routine GetHaveHigherRankThanStraight(std::vector<int> listCardID, std::vector<int> listCardLeft,
                                                 std::function<void(const HigherHands&)> callback);
   // The last analysis, and the value of the hand it started from.

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
+#include "tools/bench/rounds_bench.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void FrameBusy(benchmark::State& state) {
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
+  RegisterRoundsBenchmarks();
   RegisterBlackjackBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -1,0 +1,244 @@
+#include "tablekit/house_betting_flow.h"
+
+#include <cassert>
+#include <utility>
+
+namespace baize {
+
+HouseBettingFlow::HouseBettingFlow(HouseBettingRules rules, HouseBettingHost& host)
+    : rules_(std::move(rules)), host_(host) {
+  assert(rules_.anteSpots >= 1);
+  const size_t spots = rules_.sideBets.size() + 1;
+  stakes_.assign(spots, Money());
+  remembered_.assign(spots, Money());
+  lastDealt_.assign(spots, Money());
+}
+
+void HouseBettingFlow::Open(std::span<const Money> remembered) {
+  for (int i = 0; i < SpotCount(); ++i) {
+    remembered_[i] = i < static_cast<int>(remembered.size()) ? remembered[i] : Money();
+  }
+  lastDealt_ = remembered_;
+  EndHand();
+}
+
+bool HouseBettingFlow::IsBetting() const {
+  return phase_ == HousePhase::Ante || phase_ == HousePhase::Ask || phase_ == HousePhase::Side;
+}
+
+bool HouseBettingFlow::IsSideOn(int spot) const {
+  const auto& bet = rules_.sideBets[spot - 1];
+  return !bet.isOn || bet.isOn();
+}
+
+bool HouseBettingFlow::IsFixed(int spot) const {
+  return spot > 0 && rules_.sideBets[spot - 1].stake != HouseSideBet::Stake::Chips;
+}
+
+Money HouseBettingFlow::FixedStake(int spot) const {
+  return rules_.sideBets[spot - 1].stake == HouseSideBet::Stake::HalfAnte ? stakes_[0] / 2 : stakes_[0];
+}
+
+Money HouseBettingFlow::Total() const {
+  Money total = stakes_[0] * rules_.anteSpots;
+  for (int i = 1; i < SpotCount(); ++i) total += stakes_[i];
+  return total;
+}
+
+Money HouseBettingFlow::OnTable() const { return Total() + handBets_ - settled_; }
+
+Money HouseBettingFlow::PendingStakes() const { return phase_ == HousePhase::Hand ? Money() : Total(); }
+
+bool HouseBettingFlow::Covers(const Money& total, const Money& ante) {
+  const Money needed = total + ante * rules_.reserveAntes;
+  if (host_.Bankroll() >= needed) return true;
+  host_.NotEnoughMoney(needed);
+  return false;
+}
+
+int HouseBettingFlow::NextSideBet(int after) const {
+  for (int i = after + 1; i < SpotCount(); ++i) {
+    if (IsSideOn(i)) return i;
+  }
+  return 0;
+}
+
+void HouseBettingFlow::Refresh() const { host_.ShowStakes(OnTable(), host_.Bankroll() - PendingStakes()); }
+
+void HouseBettingFlow::ShowPhase() {
+  HouseBettingHost::Buttons buttons;
+  buttons.phase = phase_;
+  buttons.spot = spot_;
+  const bool empty = stakes_[spot_] <= 0;
+  buttons.showLastBet = empty && remembered_[spot_] > 0;
+  buttons.showRebet = phase_ == HousePhase::Ante && buttons.showLastBet && rules_.hasRebet;
+  buttons.confirmDeals = NextSideBet(spot_) == 0;
+  host_.ShowBettingButtons(buttons);
+  host_.ShowTray(phase_ == HousePhase::Ante || phase_ == HousePhase::Side);
+  host_.TrailTo(spot_);
+  Refresh();
+}
+
+void HouseBettingFlow::Add(int spot, const Money& value) {
+  stakes_[spot] += value;
+  host_.PlaceChips(spot, value, stakes_[spot]);
+}
+
+void HouseBettingFlow::OnChip(const Money& value) {
+  if ((phase_ != HousePhase::Ante && phase_ != HousePhase::Side) || value <= 0) return;
+  const Money added = spot_ == 0 ? value * rules_.anteSpots : value;
+  if (!Covers(Total() + added, spot_ == 0 ? stakes_[0] + value : stakes_[0])) return;
+  Add(spot_, value);
+  ShowPhase();
+}
+
+void HouseBettingFlow::OnClear() {
+  if (phase_ != HousePhase::Ante && phase_ != HousePhase::Side) return;
+  stakes_[spot_] = 0;
+  host_.ClearChips(spot_);
+  ShowPhase();
+}
+
+void HouseBettingFlow::OnLastBet() {
+  if ((phase_ != HousePhase::Ante && phase_ != HousePhase::Side) || stakes_[spot_] > 0) return;
+  const Money amount = remembered_[spot_];
+  if (amount <= 0) return;
+  const Money added = spot_ == 0 ? amount * rules_.anteSpots : amount;
+  if (!Covers(Total() + added, spot_ == 0 ? amount : stakes_[0])) return;
+  Add(spot_, amount);
+  ShowPhase();
+}
+
+void HouseBettingFlow::OnOk() {
+  if ((phase_ != HousePhase::Ante && phase_ != HousePhase::Side) || stakes_[0] <= 0) return;
+  // The last spot's confirmation is the deal button; the ante's waits like any other step.
+  if (phase_ == HousePhase::Side && NextSideBet(spot_) == 0) {
+    Deal(false);
+    return;
+  }
+  GoOn();
+}
+
+// To the next side bet's ask after the table's pause; the deal when none is left.
+void HouseBettingFlow::GoOn() {
+  const int next = NextSideBet(spot_);
+  resumePhase_ = phase_;
+  phase_ = HousePhase::Pending;
+  host_.HideButtons();
+  host_.ShowTray(false);
+  host_.After(rules_.stepDelay, [this, next] {
+    if (phase_ != HousePhase::Pending) return;
+    if (next == 0) {
+      Deal(false);
+    } else {
+      Ask(next);
+    }
+  });
+}
+
+void HouseBettingFlow::Ask(int spot) {
+  phase_ = HousePhase::Ask;
+  spot_ = spot;
+  ShowPhase();
+}
+
+void HouseBettingFlow::OnEnter() {
+  if (phase_ != HousePhase::Ask) return;
+  if (IsFixed(spot_)) {
+    const Money stake = FixedStake(spot_);
+    if (!Covers(Total() + stake, stakes_[0])) return;
+    Add(spot_, stake);
+    GoOn();
+    return;
+  }
+  phase_ = HousePhase::Side;
+  ShowPhase();
+}
+
+void HouseBettingFlow::OnSkip() {
+  if (phase_ != HousePhase::Ask) return;
+  if (NextSideBet(spot_) == 0) {
+    Deal(false);
+    return;
+  }
+  GoOn();
+}
+
+void HouseBettingFlow::OnDeal() {
+  if (phase_ != HousePhase::Ante && phase_ != HousePhase::Ask && phase_ != HousePhase::Side) return;
+  Deal(false);
+}
+
+void HouseBettingFlow::Deal(bool byRebet) {
+  if (stakes_[0] <= 0) return;
+  if (!Covers(Total(), stakes_[0])) {
+    // A pending step that cannot deal gives the table back its buttons, with the bets in place.
+    if (phase_ == HousePhase::Pending) {
+      phase_ = resumePhase_;
+      ShowPhase();
+    }
+    return;
+  }
+  // Any phase left open by the deal button skips the side bets not yet asked: stakes are final.
+  remembered_[0] = stakes_[0];
+  for (int i = 1; i < SpotCount(); ++i) {
+    if (stakes_[i] > 0) {
+      remembered_[i] = stakes_[i];
+    } else if (rules_.sideBets[i - 1].skipped == HouseSideBet::WhenSkipped::RemembersAnte) {
+      remembered_[i] = stakes_[0];
+    }
+  }
+  lastDealt_ = stakes_;
+  phase_ = HousePhase::Hand;
+  host_.HideButtons();
+  host_.ShowTray(false);
+  if (rules_.hasFee) host_.TakeFee();
+  host_.Deal(stakes_, byRebet);
+  Refresh();
+}
+
+void HouseBettingFlow::OnRebet() {
+  if (phase_ != HousePhase::Ante || !rules_.hasRebet || stakes_[0] > 0 || lastDealt_[0] <= 0) return;
+  std::vector<Money> stakes = lastDealt_;
+  for (int i = 1; i < SpotCount(); ++i) {
+    if (!IsSideOn(i)) stakes[i] = 0;
+  }
+  Money total = stakes[0] * rules_.anteSpots;
+  for (int i = 1; i < SpotCount(); ++i) total += stakes[i];
+  if (!Covers(total, stakes[0])) return;
+  resumePhase_ = HousePhase::Ante;
+  phase_ = HousePhase::Pending;
+  host_.HideButtons();
+  host_.ShowTray(false);
+  for (int i = 0; i < SpotCount(); ++i) {
+    if (stakes[i] <= 0) continue;
+    Add(i, stakes[i]);
+    host_.TrailTo(i);
+  }
+  Refresh();
+  host_.After(rules_.rebetDelay, [this] {
+    if (phase_ == HousePhase::Pending) Deal(true);
+  });
+}
+
+bool HouseBettingFlow::CanBet(const Money& bet) {
+  if (phase_ != HousePhase::Hand) return false;
+  if (host_.Bankroll() >= bet) return true;
+  host_.NotEnoughMoney(bet);
+  return false;
+}
+
+void HouseBettingFlow::AddHandBet(const Money& bet) { handBets_ += bet; }
+
+void HouseBettingFlow::Settled(int spot) { settled_ += spot == 0 ? stakes_[0] * rules_.anteSpots : stakes_[spot]; }
+
+void HouseBettingFlow::EndHand() {
+  for (auto& stake : stakes_) stake = 0;
+  handBets_ = 0;
+  settled_ = 0;
+  phase_ = HousePhase::Ante;
+  spot_ = 0;
+  ShowPhase();
+}
+
+}  // namespace baize

@@ -1,0 +1,242 @@
+#include "tablekit/house_poker_scene.h"
+
+#include <utility>
+
+#include "engine/world.h"
+#include "online/ads_manager.h"
+#include "online/anal_manager.h"
+#include "shell/dialog_manager.h"
+#include "shell/game_identity.h"
+#include "shell/messenger_define.h"
+#include "shell/more_game_guide_panel.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/speed_panel_controller.h"
+
+namespace baize {
+
+HousePokerScene::HousePokerScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
+    : game_(game), flow_(std::move(rules), *this), foldEnd_(foldEnd) {}
+
+void HousePokerScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
+  trail_ = trail;
+  trailSpots_ = std::move(spots);
+}
+
+void HousePokerScene::SetTray(ChipBetPanelController* tray) {
+  tray_ = tray;
+  SetChipBetPanel(tray);
+}
+
+void HousePokerScene::SetSpeedPanelController(SpeedPanelController* panel) {
+  speedController_ = panel;
+  SetSpeedPanel(panel);
+}
+
+std::vector<Money> HousePokerScene::InitialRemembered() const {
+  UserController& user = UserController::GetInstance();
+  std::vector<Money> remembered;
+  const int spots = static_cast<int>(flow_.Rules().sideBets.size()) + 1;
+  for (int slot = 0; slot < spots && slot < UserController::kLastBetSlots; ++slot) {
+    remembered.push_back(user.LastBet(slot));
+  }
+  return remembered;
+}
+
+void HousePokerScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
+
+void HousePokerScene::OnTableStart() {
+  BindBetButtons();
+  StartRoutine(AnimateFirstStart());
+}
+
+void HousePokerScene::OnTableEnd() {
+  for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
+  listeners_.clear();
+  UserController::GetInstance().LastBet(0, flow_.Remembered()[0]);
+}
+
+// The kit's first start, in its unscaled stages; chips reach the table only at its end.
+engine::Routine HousePokerScene::AnimateFirstStart() {
+  if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
+  if (auto* jackpot = dynamic_cast<BaseJackpotPanelController*>(jackPotPanel_)) jackpot->Init();
+  if (trail_ != nullptr) trail_->Dissmiss();
+  if (tray_ != nullptr) tray_->Dissmiss();
+  HideButtons();
+  if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
+  ResetTableWidgets();
+  co_await engine::Seconds(kStartResetPause);
+
+  ReadTableSettings();
+  if (speedController_ != nullptr) {
+    speedController_->Init();
+    speedController_->onChanged = [this](int /*level*/) { OnSpeedPanelValueChanged(); };
+    speedController_->Dissmiss();
+  }
+  OnSpeedPanelValueChanged();
+  if (tray_ != nullptr) {
+    tray_->Show();
+    tray_->InitListChipBet();
+  }
+  co_await engine::Seconds(kStartWidgetsPause);
+
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(Bankroll(), false);
+  co_await engine::Seconds(kStartMoneyPause);
+
+  AddListeners();
+  flow_.Open(InitialRemembered());
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
+  AnalManager::GetInstance().LogRoundStart();
+}
+
+void HousePokerScene::AddListeners() {
+  engine::Messenger& bus = GetWorld().Bus();
+  listeners_.emplace_back(
+      MessengerDefine::ChipBetClick,
+      bus.AddListener<int64_t>(MessengerDefine::ChipBetClick, [this](int64_t value) { flow_.OnChip(value); }));
+  listeners_.emplace_back(MessengerDefine::WatchAdsReceiveMoney,
+                          bus.AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] {
+                            if (AdsManager* ads = AdsManager::GetInstancce()) {
+                              ads->CheckAndShowInterstitialAdsNotEnoughMoney();
+                            }
+                            RequestFreeChips();
+                          }));
+  listeners_.emplace_back(
+      MessengerDefine::RequestGetMoneyAfterWatchAds,
+      bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OnBankrollChangedFromOutside(); }));
+}
+
+void HousePokerScene::BindBetButtons() {
+  auto bind = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
+    if (button == nullptr) return;
+    AddAction(*button, [this, action] {
+      TapSound();
+      (flow_.*action)();
+    });
+  };
+  bind(betButtons_.clear, &HouseBettingFlow::OnClear);
+  bind(betButtons_.lastBet, &HouseBettingFlow::OnLastBet);
+  bind(betButtons_.rebet, &HouseBettingFlow::OnRebet);
+  bind(betButtons_.deal, &HouseBettingFlow::OnOk);
+  for (engine::Button* ok : betButtons_.ok) bind(ok, &HouseBettingFlow::OnOk);
+  for (engine::Button* enter : betButtons_.enter) bind(enter, &HouseBettingFlow::OnEnter);
+  for (engine::Button* skip : betButtons_.skip) bind(skip, &HouseBettingFlow::OnSkip);
+}
+
+void HousePokerScene::OnSpeedPanelValueChanged() {
+  UpdateSpeed();
+  OnSpeedChanged();
+}
+
+namespace {
+engine::Button* AtSpot(const std::vector<engine::Button*>& buttons, int spot) {
+  return spot >= 0 && spot < static_cast<int>(buttons.size()) ? buttons[spot] : nullptr;
+}
+void Show(engine::Button* button) {
+  if (button != nullptr) button->GetNode().SetActive(true);
+}
+}  // namespace
+
+void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
+  HideButtons();
+  const bool placed = flow_.Stake(buttons.spot) > 0;
+  switch (buttons.phase) {
+    case HousePhase::Ante:
+    case HousePhase::Side:
+      if (buttons.showLastBet) Show(betButtons_.lastBet);
+      if (buttons.showRebet) Show(betButtons_.rebet);
+      if (placed) {
+        Show(betButtons_.clear);
+        const bool deals = buttons.phase == HousePhase::Side && buttons.confirmDeals;
+        Show(deals ? betButtons_.deal : AtSpot(betButtons_.ok, buttons.spot));
+      }
+      break;
+    case HousePhase::Ask:
+      Show(AtSpot(betButtons_.enter, buttons.spot));
+      Show(AtSpot(betButtons_.skip, buttons.spot));
+      break;
+    default: break;
+  }
+  SetReady();
+}
+
+void HousePokerScene::HideButtons() {
+  auto hide = [](engine::Button* button) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  };
+  for (engine::Button* button : {betButtons_.clear, betButtons_.lastBet, betButtons_.rebet, betButtons_.deal}) {
+    hide(button);
+  }
+  for (const auto* set : {&betButtons_.ok, &betButtons_.enter, &betButtons_.skip}) {
+    for (engine::Button* button : *set) hide(button);
+  }
+}
+
+void HousePokerScene::ShowTray(bool shown) {
+  if (tray_ == nullptr) return;
+  if (shown) {
+    tray_->Show();
+  } else {
+    tray_->Dissmiss();
+  }
+}
+
+void HousePokerScene::TrailTo(int spot) {
+  if (trail_ == nullptr || spot < 0 || spot >= static_cast<int>(trailSpots_.size())) return;
+  if (const engine::Node* at = trailSpots_[spot]) {
+    trail_->GetNode().SetActive(true);
+    trail_->MoveToPos(*at);
+  }
+}
+
+void HousePokerScene::ShowStakes(const Money& onTable, const Money& available) {
+  if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onTable, false);
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), false);
+  if (chipBetPanel_ != nullptr) chipBetPanel_->UpdateChipBetAvailStatus(available);
+}
+
+void HousePokerScene::ShowHandMoney() { flow_.Refresh(); }
+
+void HousePokerScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+
+void HousePokerScene::After(double seconds, std::function<void()> step) {
+  GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
+}
+
+Money HousePokerScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
+
+void HousePokerScene::TakeFee() {
+  if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
+}
+
+void HousePokerScene::Deal(std::span<const Money> stakes, bool byRebet) {
+  InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
+  if (speedController_ != nullptr) speedController_->Show(-1);
+  RequestDeal(stakes);
+  if (!byRebet) AnalManager::GetInstance().LogStartGame();
+}
+
+void HousePokerScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
+
+void HousePokerScene::EndRound(RoundEnd end) {
+  ResetRoundWidgets();
+  flow_.EndHand();
+  if (AdsManager* ads = AdsManager::GetInstancce()) {
+    ads->HideBannerAds(AdsManager::AdProvider::AUTO);
+    if (!end.folded || foldEnd_.adStep) ads->CheckAndShowInterstitialAds();
+  }
+  AnalManager::GetInstance().LogRoundEnd(game_);
+  if (speedController_ != nullptr) speedController_->Dissmiss();
+  if (!end.folded || foldEnd_.ratePrompt) {
+    RequestShowRatePanel(end.won);
+  } else {
+    AnnounceRoundEnd();
+  }
+  UserController& user = UserController::GetInstance();
+  if (Utility::IsAllInOneApp() && !user.DidPlayOtherGame() && user.CanShowMoreGameGuide()) Utility::ShowMoreGameGuide();
+}
+
+}  // namespace baize

@@ -1,0 +1,139 @@
+// HousePokerScene: the base of the house poker tables, played against the dealer with an ante and
+// side bets. It owns the kit's first start of such a table, the betting between hands
+// (HouseBettingFlow) drawn on the kit's widgets, the free-chips offer and the end of a round. So a
+// game's table holds only its own requests to its server and the play-back of the answers.
+//
+// A table derives, sets its widgets in Awake (the base's setters and BaseGameScene's), and gives:
+// the chips of its spots (PlaceChips, ClearChips), the deal request (RequestDeal), the free-chips
+// request of its server, and what its own widgets do at start and at the end of a hand. It calls
+// EndRound once the hand's chips are booked and shown.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "shell/game_type.h"
+#include "tablekit/base_game_scene.h"
+#include "tablekit/house_betting_flow.h"
+
+namespace baize {
+
+class BaseTrailController;
+class ChipBetPanelController;
+class SpeedPanelController;
+
+class HousePokerScene : public BaseGameScene, protected HouseBettingHost {
+ public:
+  // The kit's unscaled pauses between the stages of a table's first start.
+  static constexpr double kStartResetPause = 0.25;
+  static constexpr double kStartWidgetsPause = 0.2;
+  static constexpr double kStartMoneyPause = 1.25;
+
+  // The betting buttons; each phase shows a set of them. Absent ones are skipped. The buttons of
+  // a spot are indexed by spot (0 the ante, then each side bet); the ante has no enter or skip.
+  struct BetButtons {
+    engine::Button* clear = nullptr;
+    engine::Button* lastBet = nullptr;   // the remembered stake on the empty spot
+    engine::Button* rebet = nullptr;     // the last hand again, dealt at once
+    engine::Button* deal = nullptr;      // confirms the last spot and deals
+    std::vector<engine::Button*> ok;     // confirms the spot and moves on
+    std::vector<engine::Button*> enter;  // bets on the side bet asked about
+    std::vector<engine::Button*> skip;   // no such side bet
+  };
+
+  // What ends a hand; a fold ends it before the showdown.
+  struct RoundEnd {
+    bool won = false;
+    bool folded = false;
+  };
+  // The end steps a fold runs, which vary by game; a showdown runs all.
+  struct FoldEndSteps {
+    bool adStep;
+    bool ratePrompt;
+  };
+
+  GameType Game() const { return game_; }
+  HouseBettingFlow& Flow() { return flow_; }
+  const HouseBettingFlow& Flow() const { return flow_; }
+
+ protected:
+  HousePokerScene(GameType game, HouseBettingRules rules,
+                  FoldEndSteps foldEnd = {.adStep = false, .ratePrompt = false});
+
+  void SetBetButtons(BetButtons buttons) { betButtons_ = buttons; }
+  // The trail's places, by spot (0 the ante, then each side bet).
+  void SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots);
+  // The label of the stakes on the felt.
+  void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
+  void SetTray(ChipBetPanelController* tray);
+  void SetSpeedPanelController(SpeedPanelController* panel);
+  SpeedPanelController* SpeedController() const { return speedController_; }
+  ChipBetPanelController* Tray() const { return tray_; }
+  BaseTrailController* Trail() const { return trail_; }
+  MoneyPanel* StakeLabel() const { return stakeLabel_; }
+
+  // The table's own part of the first start: its widgets hidden and reset (first stage), its
+  // settings read (second stage).
+  virtual void ResetTableWidgets() {}
+  virtual void ReadTableSettings() {}
+  // The last-bet amounts the table opens with, ante first: by default the player's last bets.
+  virtual std::vector<Money> InitialRemembered() const;
+  // The speed changed: the base has set Speed(); the table passes it to its widgets.
+  virtual void OnSpeedChanged() {}
+  // Asks the server to deal with these stakes (ante first); the fee is taken, the round counted.
+  virtual void RequestDeal(std::span<const Money> stakes) = 0;
+  // Asks the server for the free chips of the not-enough-money offer.
+  virtual void RequestFreeChips() = 0;
+  // The table's widgets after a hand: chips, highlights and labels back to rest.
+  virtual void ResetRoundWidgets() {}
+  // Whether the next deal stores every stake as the player's last bets, or only the ante.
+  virtual bool StoresSideBets() const { return true; }
+
+  // Plays the sound of a tap on a table button.
+  static void TapSound();
+  // Ends the hand: the betting opens again, then the ad step, the round-end event and the rate
+  // prompt, as the game runs them; last, in the collection, the guide to the other games.
+  void EndRound(RoundEnd end);
+  // The stake label and the money panel show the figures of the hand in play.
+  void ShowHandMoney();
+
+  // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
+  void ShowBettingButtons(const Buttons& buttons) override;
+  void HideButtons() override;
+  void ShowTray(bool shown) override;
+  void TrailTo(int spot) override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void NotEnoughMoney(const Money& needed) override;
+  void After(double seconds, std::function<void()> step) override;
+  Money Bankroll() const override;
+  void TakeFee() override;
+  void Deal(std::span<const Money> stakes, bool byRebet) override;
+
+  void OnTableStart() override;
+  void OnTableEnd() override;
+  Money GetPendingStakes() const override { return flow_.PendingStakes(); }
+  void OnBankrollChangedFromOutside() override;
+
+ private:
+  engine::Routine AnimateFirstStart();
+  void AddListeners();
+  void BindBetButtons();
+  void OnSpeedPanelValueChanged();
+
+  GameType game_;
+  HouseBettingFlow flow_;
+  FoldEndSteps foldEnd_;
+  BetButtons betButtons_;
+  BaseTrailController* trail_ = nullptr;
+  std::vector<const engine::Node*> trailSpots_;
+  MoneyPanel* stakeLabel_ = nullptr;
+  ChipBetPanelController* tray_ = nullptr;
+  SpeedPanelController* speedController_ = nullptr;
+  std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
+};
+
+}  // namespace baize

@@ -1,0 +1,264 @@
+#include "tablekit/house_betting_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+namespace baize {
+namespace {
+
+// Records what the flow asks of its table; delayed steps wait until the test runs them.
+class FakeHost : public HouseBettingHost {
+ public:
+  Money bankroll = 1000;
+  std::optional<Buttons> buttons;
+  bool trayShown = false;
+  Money onTable;
+  Money available;
+  std::vector<Money> spotChips = std::vector<Money>(4);
+  std::vector<Money> needed;  // every not-enough-money offer
+  int fees = 0;
+  std::vector<std::vector<Money>> deals;
+  std::vector<std::function<void()>> pending;
+
+  void ShowBettingButtons(const Buttons& b) override { buttons = b; }
+  void HideButtons() override { buttons.reset(); }
+  void ShowTray(bool shown) override { trayShown = shown; }
+  void TrailTo(int /*spot*/) override {}
+  void ShowStakes(const Money& table, const Money& avail) override {
+    onTable = table;
+    available = avail;
+  }
+  void PlaceChips(int spot, const Money& /*added*/, const Money& total) override { spotChips[spot] = total; }
+  void ClearChips(int spot) override { spotChips[spot] = 0; }
+  void NotEnoughMoney(const Money& amount) override { needed.push_back(amount); }
+  void After(double /*seconds*/, std::function<void()> step) override { pending.push_back(std::move(step)); }
+  Money Bankroll() const override { return bankroll; }
+  void TakeFee() override { ++fees; }
+  void Deal(std::span<const Money> stakes, bool /*byRebet*/) override {
+    deals.emplace_back(stakes.begin(), stakes.end());
+    // The server takes every stake at the deal.
+    for (const auto& s : stakes) bankroll -= s;
+  }
+  void RunPending() {
+    while (!pending.empty()) {
+      auto step = std::move(pending.front());
+      pending.erase(pending.begin());
+      step();
+    }
+  }
+};
+
+// A table with two chip side bets, like the hold'em house game with a bonus and a five-card bet.
+struct Table {
+  bool bonusOn = true;
+  bool c5On = true;
+  FakeHost host;
+  HouseBettingFlow flow;
+
+  explicit Table(bool bonus = true, bool c5 = true, std::vector<Money> remembered = {44, 44, 44})
+      : bonusOn(bonus), c5On(c5), flow(Rules(), host) {
+    flow.Open(remembered);
+  }
+  HouseBettingRules Rules() {
+    HouseBettingRules rules;
+    rules.sideBets = {
+        {HouseSideBet::Stake::Chips, HouseSideBet::WhenSkipped::RemembersAnte, [this] { return bonusOn; }},
+        {HouseSideBet::Stake::Chips, HouseSideBet::WhenSkipped::KeepsLast, [this] { return c5On; }}};
+    return rules;
+  }
+  // Ante, then the side bets as far as they are asked: enter and stake, or skip.
+  void Play(const Money& ante, const Money& bonus, const Money& c5) {
+    flow.OnChip(ante);
+    flow.OnOk();
+    host.RunPending();
+    while (flow.Phase() == HousePhase::Ask) {
+      const Money& side = flow.Spot() == 1 ? bonus : c5;
+      if (side > 0) {
+        flow.OnEnter();
+        flow.OnChip(side);
+        flow.OnOk();
+      } else {
+        flow.OnSkip();
+      }
+      host.RunPending();
+    }
+  }
+};
+
+TEST(HouseBettingFlow, EachSwitchSettingAsksOnlyWhatIsOnAndDealsTheStakesPlaced) {
+  struct Case {
+    bool bonus, c5;
+    std::vector<Money> dealt;
+  };
+  for (const Case& c : {Case{true, true, {10, 5, 7}}, Case{true, false, {10, 5, 0}}, Case{false, true, {10, 0, 7}},
+                        Case{false, false, {10, 0, 0}}}) {
+    SCOPED_TRACE(testing::Message() << "bonus " << c.bonus << " c5 " << c.c5);
+    Table t(c.bonus, c.c5);
+    t.Play(10, 5, 7);
+    ASSERT_EQ(t.host.deals.size(), 1U);
+    EXPECT_EQ(t.host.deals[0], c.dealt);
+    EXPECT_EQ(t.host.fees, 1);
+    EXPECT_EQ(t.flow.Phase(), HousePhase::Hand);
+    EXPECT_FALSE(t.host.buttons.has_value());
+    EXPECT_FALSE(t.host.trayShown);
+    EXPECT_EQ(t.flow.PendingStakes(), 0);
+  }
+}
+
+TEST(HouseBettingFlow, EveryStakeIsTestedAgainstTheWholeTotalAndARefusalChangesNothing) {
+  Table t;
+  t.host.bankroll = 100;
+  t.flow.OnChip(60);
+  t.flow.OnChip(50);  // 110 > 100
+  EXPECT_EQ(t.host.needed, std::vector<Money>{110});
+  EXPECT_EQ(t.flow.Stake(0), 60);
+  EXPECT_EQ(t.host.available, 40);
+  EXPECT_EQ(t.host.onTable, 60);
+
+  // The bankroll shrinks from outside after the chips are placed (bankroll management).
+  t.host.bankroll = 5000;
+  t.flow.OnChip(4000);
+  t.host.bankroll = 100;
+  t.flow.OnOk();
+  t.host.RunPending();
+  t.flow.OnSkip();  // bonus skipped
+  t.host.RunPending();
+  t.flow.OnSkip();  // no C5: the deal
+  EXPECT_TRUE(t.host.deals.empty());
+  EXPECT_EQ(t.host.fees, 0);
+  EXPECT_EQ(t.host.needed.back(), 4060);
+  // The bets and their buttons stay in place.
+  EXPECT_EQ(t.flow.Stake(0), 4060);
+  ASSERT_TRUE(t.host.buttons.has_value());
+  EXPECT_EQ(t.host.buttons->phase, HousePhase::Ask);
+}
+
+TEST(HouseBettingFlow, TheShortStartTestsTheBankrollAndGivesTheButtonsBack) {
+  Table t(false, false);
+  t.host.bankroll = 5000;
+  t.flow.OnChip(5000);
+  t.host.bankroll = 100;
+  t.flow.OnOk();
+  t.host.RunPending();
+  EXPECT_TRUE(t.host.deals.empty());
+  EXPECT_EQ(t.host.needed, std::vector<Money>{5000});
+  EXPECT_EQ(t.flow.Phase(), HousePhase::Ante);
+  ASSERT_TRUE(t.host.buttons.has_value());
+  EXPECT_EQ(t.flow.Stake(0), 5000);
+}
+
+TEST(HouseBettingFlow, EveryDealRemembersItsStakesSoARebetRepeatsTheLastHand) {
+  Table t(true, false);
+  t.host.bankroll = 10000;
+  t.Play(1000, 0, 0);
+  t.flow.EndHand();
+  t.Play(10, 0, 0);  // dealt by the short start after the skipped bonus
+  t.flow.EndHand();
+  EXPECT_EQ(t.flow.Remembered()[0], 10);
+  EXPECT_EQ(t.flow.Remembered()[1], 10);  // a skipped bonus remembers the ante
+  EXPECT_EQ(t.flow.Remembered()[2], 44);  // a skipped C5 keeps what it had
+  t.flow.OnRebet();
+  t.host.RunPending();
+  ASSERT_EQ(t.host.deals.size(), 3U);
+  EXPECT_EQ(t.host.deals[2], (std::vector<Money>{10, 0, 0}));
+}
+
+TEST(HouseBettingFlow, RebetLeavesOutSideBetsThatAreOffAndTestsOnlyWhatItPlaces) {
+  Table t(false, false, {50, 44, 44});
+  t.host.bankroll = 100;
+  t.flow.OnRebet();
+  EXPECT_TRUE(t.host.needed.empty());
+  EXPECT_EQ(t.flow.Phase(), HousePhase::Pending);
+  t.flow.OnChip(10);  // ignored while the rebet is on its way
+  t.host.RunPending();
+  ASSERT_EQ(t.host.deals.size(), 1U);
+  EXPECT_EQ(t.host.deals[0], (std::vector<Money>{50, 0, 0}));
+
+  Table on(true, true, {50, 44, 44});
+  on.host.bankroll = 137;
+  on.flow.OnRebet();
+  EXPECT_EQ(on.host.needed, std::vector<Money>{138});
+  EXPECT_TRUE(on.host.deals.empty());
+  EXPECT_EQ(on.flow.Phase(), HousePhase::Ante);
+}
+
+TEST(HouseBettingFlow, ClearAndLastBetActOnThePhasesSpot) {
+  Table t;
+  t.flow.OnChip(10);
+  t.flow.OnOk();
+  t.host.RunPending();
+  t.flow.OnEnter();
+  ASSERT_TRUE(t.host.buttons.has_value());
+  EXPECT_TRUE(t.host.buttons->showLastBet);
+  t.flow.OnLastBet();
+  EXPECT_EQ(t.flow.Stake(1), 44);
+  EXPECT_EQ(t.host.onTable, 54);
+  EXPECT_FALSE(t.host.buttons->showLastBet);
+  t.flow.OnLastBet();  // only on an empty spot
+  EXPECT_EQ(t.flow.Stake(1), 44);
+  t.flow.OnClear();
+  EXPECT_EQ(t.flow.Stake(1), 0);
+  EXPECT_EQ(t.flow.Stake(0), 10);
+  EXPECT_EQ(t.host.spotChips[1], 0);
+  EXPECT_EQ(t.host.available, 990);
+}
+
+TEST(HouseBettingFlow, InputThePhaseDoesNotOfferIsIgnored) {
+  FakeHost host;
+  HouseBettingFlow flow({}, host);
+  flow.OnChip(10);  // before the table opens betting
+  EXPECT_EQ(flow.Stake(0), 0);
+  flow.Open(std::vector<Money>{25});
+  flow.OnDeal();  // no ante
+  flow.OnRebet();
+  host.RunPending();
+  ASSERT_EQ(host.deals.size(), 1U);  // the rebet of 25
+  flow.OnChip(10);
+  flow.OnRebet();
+  flow.OnClear();
+  flow.OnDeal();
+  EXPECT_EQ(host.deals.size(), 1U);
+  EXPECT_EQ(flow.Stake(0), 25);
+}
+
+TEST(HouseBettingFlow, HandBetsAreTestedAloneAndShownWithTheStakes) {
+  Table t(false, false);
+  t.Play(10, 0, 0);
+  t.host.bankroll = 15;
+  EXPECT_FALSE(t.flow.CanBet(20));
+  EXPECT_EQ(t.host.needed.back(), 20);
+  EXPECT_TRUE(t.flow.CanBet(15));
+  t.flow.AddHandBet(15);
+  EXPECT_EQ(t.flow.OnTable(), 25);
+  t.flow.EndHand();
+  EXPECT_EQ(t.flow.OnTable(), 0);
+  EXPECT_EQ(t.flow.Phase(), HousePhase::Ante);
+  EXPECT_TRUE(t.host.trayShown);
+}
+
+TEST(HouseBettingFlow, AntesOnSeveralSpotsFixedSideStakesAndAReserveCountInEveryTest) {
+  FakeHost host;
+  host.bankroll = 100;
+  HouseBettingRules rules;
+  rules.anteSpots = 2;
+  rules.reserveAntes = 2;
+  rules.hasRebet = false;
+  rules.sideBets = {{HouseSideBet::Stake::HalfAnte}};
+  HouseBettingFlow flow(rules, host);
+  flow.Open({});
+  flow.OnChip(30);  // 2 x 30 + a reserve of 60 > 100
+  EXPECT_EQ(host.needed, std::vector<Money>{120});
+  flow.OnChip(20);  // 40 + 40
+  EXPECT_EQ(flow.Total(), 40);
+  flow.OnOk();
+  host.RunPending();
+  flow.OnEnter();  // half an ante: 10, and on to the deal
+  host.RunPending();
+  ASSERT_EQ(host.deals.size(), 1U);
+  EXPECT_EQ(host.deals[0], (std::vector<Money>{20, 10}));
+}
+
+}  // namespace
+}  // namespace baize
