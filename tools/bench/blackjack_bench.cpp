@@ -85,7 +85,6 @@ void Rounds(benchmark::State& state) {
   const Money staked = books.stakes - start.stakes;
   const Money returned = books.payouts - start.payouts;
   state.counters["return"] = staked > 0 ? (returned / staked).ToDouble() : 0;
-  state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(table.rounds), benchmark::Counter::kIsRate);
   state.SetItemsProcessed(table.rounds);
   std::filesystem::remove_all(dir);
 }
