@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
 #include "tools/bench/rounds_bench.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
+  RegisterBlackjackBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
