@@ -8,6 +8,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "tools/bench/cards_bench.h"
+#include "tools/bench/rounds_bench.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void FrameBusy(benchmark::State& state) {
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
+  RegisterRoundsBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

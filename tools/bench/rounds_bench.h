@@ -1,0 +1,4 @@
+// The whole-hand benchmarks of baize-bench.
+#pragma once
+
+void RegisterRoundsBenchmarks();
