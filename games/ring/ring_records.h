@@ -51,14 +51,14 @@ enum class Stud5AiCharacterType : int {
 // A computer's character for one hand: the type picks its rule, the IQ its daring and sizes.
 struct Stud5AiCharacter {
   Stud5AiCharacterType Type = Stud5AiCharacterType::ExtremeHacker;  // NOLINT(readability-identifier-naming)
-  int IQ = 0;                                                        // NOLINT(readability-identifier-naming)
+  int IQ = 0;                                                       // NOLINT(readability-identifier-naming)
 };
 
 struct Stud5Player {
   std::string name;  // empty for the user
   int id = 0;
-  Money moneyLeft;   // the chips in front of the seat
-  CardHand hand;     // deal order; handRank once ranked
+  Money moneyLeft;  // the chips in front of the seat
+  CardHand hand;    // deal order; handRank once ranked
   Stud5Action lastAction = Stud5Action::NONE;
   std::optional<Stud5AiCharacter> comCharacterInfo;  // none for the user
 

@@ -166,8 +166,8 @@ int RingServer::CountPlayerHaveMoneyLeftExceptMe(int myID) const {
 }
 
 int RingServer::CountPlayingPlayer() const {
-  return static_cast<int>(std::count_if(players_.begin(), players_.end(),
-                                        [](const Stud5Player& p) { return !p.IsFolded(); }));
+  return static_cast<int>(
+      std::count_if(players_.begin(), players_.end(), [](const Stud5Player& p) { return !p.IsFolded(); }));
 }
 
 bool RingServer::IsEndOfRoundVer2() const {
@@ -196,8 +196,8 @@ bool RingServer::RoundIsOver() const {
 // Every test counts the seat's chips with its round bet: that total is what it can reach.
 bool RingServer::CanCall(int seat) const {
   const size_t s = static_cast<size_t>(seat);
-  const bool facingBet = roundAction_ == Stud5Action::CALL || roundAction_ == Stud5Action::RAISE ||
-                         roundAction_ == Stud5Action::BET;
+  const bool facingBet =
+      roundAction_ == Stud5Action::CALL || roundAction_ == Stud5Action::RAISE || roundAction_ == Stud5Action::BET;
   return facingBet && players_[s].moneyLeft + roundBets_[s] > level_;
 }
 
@@ -205,16 +205,15 @@ bool RingServer::CanCheck() const { return level_ == 0 && previousLevel_ == 0; }
 
 bool RingServer::CanBet(int seat) const {
   const size_t s = static_cast<size_t>(seat);
-  const bool open = roundAction_ == Stud5Action::CHECK || roundAction_ == Stud5Action::FOLD ||
-                    roundAction_ == Stud5Action::NONE;
+  const bool open =
+      roundAction_ == Stud5Action::CHECK || roundAction_ == Stud5Action::FOLD || roundAction_ == Stud5Action::NONE;
   return open && players_[s].moneyLeft + roundBets_[s] > previousLevel_ + level_;
 }
 
 bool RingServer::CanRaise(int seat) const {
   const size_t s = static_cast<size_t>(seat);
   return (raiseCount_ < rules_.raiseCap || round_ >= rules_.lastRound) &&
-         players_[s].moneyLeft + roundBets_[s] >= previousLevel_ + level_ &&
-         CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
+         players_[s].moneyLeft + roundBets_[s] >= previousLevel_ + level_ && CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
 }
 
 bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? CanRaise(seat) : !CanCheck(); }
@@ -298,7 +297,8 @@ void RingServer::OnTimeOut(uint64_t turn) {
 void RingServer::StartComputerTurn(int seat, const std::vector<Stud5Action>& legal) {
   ComputerMove move = ChooseComputerMove(seat, legal);
   if (move.action == Stud5Action::FOLD && Contains(legal, Stud5Action::CHECK)) move.action = Stud5Action::CHECK;
-  if (!Contains(legal, move.action)) move.action = Contains(legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
+  if (!Contains(legal, move.action))
+    move.action = Contains(legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
   if (move.action == Stud5Action::BET || move.action == Stud5Action::RAISE) move.amount = move.amount.Round(0);
   const uint64_t serial = turnSerial_;
   timer_->Start(std::max(move.thinkSeconds, 0.0F), [this, serial, seat, move] {
@@ -430,11 +430,16 @@ std::vector<RingSeatState> RingServer::SeatStates() const {
   return seats;
 }
 
-void RingServer::EndRound() {
-  RingConcludeRoundResponse response;
-  response.returned = CalculatePotEndRound();
+Stud5PotPlayer RingServer::GatherRound() {
+  const Stud5PotPlayer returned = CalculatePotEndRound();
   bettingOver_ = CountPlayingPlayer() <= 1 || round_ >= rules_.lastRound || CountPlayerHaveMoneyLeftExceptMe(-1) < 2;
   if (bettingOver_) Settle();
+  return returned;
+}
+
+void RingServer::EndRound() {
+  RingConcludeRoundResponse response;
+  response.returned = GatherRound();
   phase_ = Phase::AwaitNextRound;
   response.potMoney = potMoney_;
   for (const Stud5Player& player : players_) {
@@ -529,7 +534,8 @@ void RingServer::Settle() {
         winners.push_back(entry.id);
         continue;
       }
-      const CardHandCompareResult result = playing > 1 ? compare(entry.id, winners.front()) : CardHandCompareResult::Lose;
+      const CardHandCompareResult result =
+          playing > 1 ? compare(entry.id, winners.front()) : CardHandCompareResult::Lose;
       if (result == CardHandCompareResult::Win) {
         winners.assign(1, entry.id);
       } else if (result == CardHandCompareResult::Draw && rules_.splitTies) {
@@ -558,6 +564,12 @@ void RingServer::Settle() {
 }
 
 // ---- Stopping, emoticons, free chips ----
+
+void RingServer::Leave() {
+  // The round's last answer is being shown: its end is due, and may end the betting.
+  if (phase_ == Phase::AwaitTurn && !bettingOver_ && RoundIsOver()) GatherRound();
+  RequestStopGame();
+}
 
 void RingServer::RequestStopGame() {
   timer_->Stop();

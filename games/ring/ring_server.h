@@ -49,9 +49,9 @@ struct RingRules {
   int minSeats = 2;
   int maxSeats = 5;
   int cardsPerSeat = 5;
-  int lastRound = 3;        // betting rounds 0..lastRound
-  int raiseCap = 1;         // raises a round before the last one; the last has no cap
-  int stakesToPlay = 1;     // the bankroll a hand needs, in stakes
+  int lastRound = 3;          // betting rounds 0..lastRound
+  int raiseCap = 1;           // raises a round before the last one; the last has no cap
+  int stakesToPlay = 1;       // the bankroll a hand needs, in stakes
   int topUpBelowStakes = 50;  // a computer stack below this many stakes gets a new one
   int newStackMinStakes = 70;
   int newStackMaxStakes = 173;
@@ -122,9 +122,9 @@ struct RingRefillResponse {
   Money amount;
 };
 
-using RingListener = ServerListener<RingTurnResponse, RingActionResponse, RingConcludeRoundResponse,
-                                    RingShowdownResponse, RingEndGameResponse, RingEmoticonResponse,
-                                    RingRefillResponse>;
+using RingListener =
+    ServerListener<RingTurnResponse, RingActionResponse, RingConcludeRoundResponse, RingShowdownResponse,
+                   RingEndGameResponse, RingEmoticonResponse, RingRefillResponse>;
 
 class RingServer : public BaseGameServer {
  public:
@@ -141,7 +141,7 @@ class RingServer : public BaseGameServer {
     AwaitNextRound,  // the table is to call RequestNextRound
     RunOut,          // a run-out card is being shown
     RunOutPause,
-    Showdown,        // the table is to call HandleEndGame
+    Showdown,  // the table is to call HandleEndGame
     Over,
   };
 
@@ -164,9 +164,12 @@ class RingServer : public BaseGameServer {
   bool RequestRaise(int seat, const Money& amount);
   bool RequestAllIn(int seat);
 
-  // Abandons the hand: the table closes while betting is open, or a restart. Nothing more is
-  // paid, and every pending wait is dropped.
+  // Abandons the hand (a restart): nothing more is paid, and every pending wait is dropped.
   void RequestStopGame();
+  // The table or the app closes. With no betting left (the last action just taken, the cards
+  // still to show) the pots are gathered and paid now, unless they are already; while betting is
+  // open the chips put in are forfeit. Then as RequestStopGame. A game's destructor calls it.
+  void Leave();
 
   // Emoticons around moves, each sent as a RingEmoticonResponse.
   void RequestEmoticonPreComAction(int seat);
@@ -214,8 +217,8 @@ class RingServer : public BaseGameServer {
 
   // The game's part.
   virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) = 0;
-  virtual void DealNextRound() = 0;               // the new round's cards, sent to the listener
-  virtual void DealRunOutRound(int round) = 0;    // one card of the run-out, sent likewise
+  virtual void DealNextRound() = 0;                   // the new round's cards, sent to the listener
+  virtual void DealRunOutRound(int round) = 0;        // one card of the run-out, sent likewise
   virtual CardHand ShowdownHand(int seat) const = 0;  // the five cards that play, scored
   virtual ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) = 0;
   // The seat before the first to act in a round: -1 opens with the user.
@@ -233,6 +236,8 @@ class RingServer : public BaseGameServer {
   void SetRoundLevels(const Money& level, const Money& previousLevel, Stud5Action roundAction);
   // Opens the betting: the first turn after a pause, or when the table asks, whichever is first.
   void OpenBetting(double pauseSeconds);
+  // Opens the betting for the table to ask for the first turn.
+  void OpenBetting() { phase_ = Phase::AwaitTurn; }
   int DrawCard();
 
   void Send(auto response) {
@@ -257,6 +262,7 @@ class RingServer : public BaseGameServer {
   void PutIn(int seat, const Money& chips);
   void ResetRound();
   void EndRound();
+  Stud5PotPlayer GatherRound();
   Stud5PotPlayer CalculatePotEndRound();
   void Settle();
   void ShowDown();

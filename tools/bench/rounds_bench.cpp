@@ -29,7 +29,8 @@ void Stud5Hands(benchmark::State& state) {
   testing::HeadlessTable table(server);
   table.onTurn = [&](const RingTurnResponse& turn) {
     if (turn.seat != 0) return;
-    const Stud5Action pick = turn.actions[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(turn.actions.size())))];
+    const Stud5Action pick =
+        turn.actions[static_cast<size_t>(world.GetRandom().Range(0, static_cast<int>(turn.actions.size())))];
     switch (pick) {
       case Stud5Action::CHECK: server.RequestCheck(0); break;
       case Stud5Action::CALL: server.RequestCall(0); break;

@@ -16,10 +16,18 @@ using ComputerPlayer::Retreat;
 using ComputerPlayer::RetreatMove;
 using ComputerPlayer::Step;
 
-constexpr std::array kMainPool = {T::ExtremeHacker,       T::Hacker,   T::Smart,
-                                  T::Normal,              T::Normal,   T::NormalSeeOnlyFaceUp,
-                                  T::NormalSeeOnlyFaceUp, T::NormalSeeOnlyFaceUp, T::NormalSeeOnlyFaceUp,
-                                  T::Reckless,            T::RecklessOnlyCurrentRound, T::Stupid,
+constexpr std::array kMainPool = {T::ExtremeHacker,
+                                  T::Hacker,
+                                  T::Smart,
+                                  T::Normal,
+                                  T::Normal,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::Reckless,
+                                  T::RecklessOnlyCurrentRound,
+                                  T::Stupid,
                                   T::Stupid};
 constexpr std::array kGodTier = {T::ExtremeHacker, T::Hacker, T::Smart};
 constexpr std::array kTrashTier = {T::NormalSeeOnlyFaceUp, T::RecklessOnlyCurrentRound, T::Stupid, T::Stupid};
@@ -29,7 +37,8 @@ struct IqRange {
   int low;
   int high;  // included
 };
-constexpr std::array<IqRange, 8> kIq = {{{69, 95}, {50, 79}, {69, 95}, {20, 79}, {20, 79}, {10, 39}, {30, 59}, {30, 59}}};
+constexpr std::array<IqRange, 8> kIq = {
+    {{69, 95}, {50, 79}, {69, 95}, {20, 79}, {20, 79}, {10, 39}, {30, 59}, {30, 59}}};
 
 constexpr float kConfidence = 1.1F;
 
@@ -163,8 +172,7 @@ float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int roun
       {{{0.5F, 1.05F, false}, {1, 1, false}, {2, 2, false}, {2, 3, true}, {2, 2, false}, {1.5F, 2.5F, false}}},
       0.6F,
   };
-  const float q =
-      0.49F * std::max(static_cast<float>(round) / static_cast<float>(2 * LAST_ROUND_INDEX), 0.1F);
+  const float q = 0.49F * std::max(static_cast<float>(round) / static_cast<float>(2 * LAST_ROUND_INDEX), 0.1F);
   return ComputerPlayer::ThinkSeconds(table, lastAction, action, q, 1, isSpeedUp, random);
 }
 

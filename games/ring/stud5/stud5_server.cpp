@@ -66,7 +66,8 @@ void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
   const std::vector<int> ids = players_[0].hand.GetListCardID();
   const int myHandRank = CardHandRanker::BestValue(std::span<const int>(ids.data(), static_cast<size_t>(round + 2)));
-  if (studListener_ != nullptr) studListener_->OnResponse(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
+  if (studListener_ != nullptr)
+    studListener_->OnResponse(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
 }
 
 void Stud5Server::DealRunOutRound(int round) {
@@ -88,10 +89,10 @@ RingServer::ComputerMove Stud5Server::ChooseComputerMove(int seat, const std::ve
   const Stud5Player& opponent = GetPlayerToCalculateMoveAgainst(seat);
   ComputerMove move;
   move.action = Stud5AI::CalculateAction(opponent, com, legal, CurrentRound(), variant_, GetRandom());
-  move.amount = Stud5AI::CalculateActionMoney(com, move.action, GetCurrentRaise(), GetLastRaise(), Stake(),
-                                              CurrentRound());
-  move.thinkSeconds = Stud5AI::CalculateTimeComThink(RoundAction(), move.action, CurrentRound(),
-                                                     GetPlayer(0).IsFolded(), GetRandom());
+  move.amount =
+      Stud5AI::CalculateActionMoney(com, move.action, GetCurrentRaise(), GetLastRaise(), Stake(), CurrentRound());
+  move.thinkSeconds =
+      Stud5AI::CalculateTimeComThink(RoundAction(), move.action, CurrentRound(), GetPlayer(0).IsFolded(), GetRandom());
   return move;
 }
 

@@ -43,9 +43,9 @@ struct Stud5DealCardResponse {
   int round = 0;
 };
 
-class Stud5Listener : public RingListener,
-                      public ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse,
-                                            Stud5DealCardResponse> {
+class Stud5Listener
+    : public RingListener,
+      public ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
  public:
   using RingListener::OnResponse;
   using ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse,
@@ -58,6 +58,9 @@ class Stud5Server final : public RingServer {
   static RingRules Rules();
 
   explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);
+  ~Stud5Server() override { Leave(); }
+  Stud5Server(const Stud5Server&) = delete;
+  Stud5Server& operator=(const Stud5Server&) = delete;
 
   void SetListener(Stud5Listener* listener);
   // Deals a hand with the settings. Below one stake of bankroll it takes nothing (the table

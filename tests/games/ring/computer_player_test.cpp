@@ -33,9 +33,9 @@ Stud5Player Seat(std::vector<int> cards, T type = T::None, int iq = 0, Money chi
 }
 
 // Ids: rank index x 4 + suit (spades, clubs, diamonds, hearts), the ace at rank index 0.
-const std::vector<int> kHighCard = {4, 13, 26, 35, 47};   // 2 4 7 9 Q
+const std::vector<int> kHighCard = {4, 13, 26, 35, 47};     // 2 4 7 9 Q
 const std::vector<int> kPairOfKings = {48, 49, 6, 15, 22};  // K K 2 4 6
-const std::vector<int> kSpadeFlush = {0, 8, 16, 24, 36};   // A 3 5 7 10, all spades
+const std::vector<int> kSpadeFlush = {0, 8, 16, 24, 36};    // A 3 5 7 10, all spades
 
 TEST(Stud5Computer, EachTypeFollowsItsRow) {
   struct Case {
@@ -52,42 +52,132 @@ TEST(Stud5Computer, EachTypeFollowsItsRow) {
   const auto up = Stud5Variants::ONE_DOWN_FOUR_UP;
   const auto down = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   const Case cases[] = {
-      {"an extreme hacker behind checks", T::ExtremeHacker, 95, 0, kHighCard, kPairOfKings,
-       {A::FOLD, A::CHECK, A::BET}, up, A::CHECK},
-      {"an extreme hacker behind folds to a bet", T::ExtremeHacker, 95, 0, kHighCard, kPairOfKings,
-       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}, up, A::FOLD},
-      {"level counts as behind for an extreme hacker", T::ExtremeHacker, 95, 0, kPairOfKings, kPairOfKings,
-       {A::FOLD, A::CALL}, up, A::FOLD},
-      {"stupid ahead backs off", T::Stupid, 39, 0, kPairOfKings, kHighCard, {A::FOLD, A::CALL}, up, A::FOLD},
-      {"stupid behind presses on when it dares", T::Stupid, 39, 0, kHighCard, kPairOfKings, {A::FOLD, A::CALL},
-       up, A::CALL},
-      {"stupid behind without the dare checks", T::Stupid, 10, 99, kHighCard, kPairOfKings,
-       {A::FOLD, A::CHECK, A::BET}, up, A::CHECK},
-      {"smart ahead, bet dare failed: entry 1", T::Smart, 69, 99, kPairOfKings, kHighCard,
-       {A::FOLD, A::CHECK, A::BET}, up, A::CHECK},
-      {"reckless raises on the weakest cards", T::Reckless, 30, 99, kHighCard, kSpadeFlush,
-       {A::FOLD, A::CALL, A::RAISE}, up, A::RAISE},
-      {"reckless goes all in first when it dares", T::Reckless, 30, 0, kHighCard, kSpadeFlush,
-       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}, up, A::ALL_IN},
-      {"a hacker's flush opens a failed gate with the fifth card down", T::Hacker, 50, 99, kSpadeFlush, kHighCard,
-       {A::FOLD, A::CHECK, A::BET}, down, A::BET},
-      {"not with every card up", T::Hacker, 50, 99, kSpadeFlush, kHighCard, {A::FOLD, A::CHECK, A::BET}, up,
+      {"an extreme hacker behind checks",
+       T::ExtremeHacker,
+       95,
+       0,
+       kHighCard,
+       kPairOfKings,
+       {A::FOLD, A::CHECK, A::BET},
+       up,
        A::CHECK},
-      {"a failed gate without a check: entry 1", T::Hacker, 50, 99, kSpadeFlush, kHighCard,
-       {A::FOLD, A::RAISE, A::ALL_IN}, up, A::RAISE},
-      {"a failed full dare without a check: entry 0", T::Normal, 79, 99, kPairOfKings, kHighCard,
-       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}, up, A::FOLD},
-      {"IQ 91 passes a 1.1 dare at any roll", T::Smart, 91, 99, kPairOfKings, kHighCard,
-       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}, up, A::ALL_IN},
-      {"IQ 90 does not", T::Smart, 90, 99, kPairOfKings, kHighCard, {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}, up,
+      {"an extreme hacker behind folds to a bet",
+       T::ExtremeHacker,
+       95,
+       0,
+       kHighCard,
+       kPairOfKings,
+       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN},
+       up,
+       A::FOLD},
+      {"level counts as behind for an extreme hacker",
+       T::ExtremeHacker,
+       95,
+       0,
+       kPairOfKings,
+       kPairOfKings,
+       {A::FOLD, A::CALL},
+       up,
+       A::FOLD},
+      {"stupid ahead backs off", T::Stupid, 39, 0, kPairOfKings, kHighCard, {A::FOLD, A::CALL}, up, A::FOLD},
+      {"stupid behind presses on when it dares",
+       T::Stupid,
+       39,
+       0,
+       kHighCard,
+       kPairOfKings,
+       {A::FOLD, A::CALL},
+       up,
+       A::CALL},
+      {"stupid behind without the dare checks",
+       T::Stupid,
+       10,
+       99,
+       kHighCard,
+       kPairOfKings,
+       {A::FOLD, A::CHECK, A::BET},
+       up,
+       A::CHECK},
+      {"smart ahead, bet dare failed: entry 1",
+       T::Smart,
+       69,
+       99,
+       kPairOfKings,
+       kHighCard,
+       {A::FOLD, A::CHECK, A::BET},
+       up,
+       A::CHECK},
+      {"reckless raises on the weakest cards",
+       T::Reckless,
+       30,
+       99,
+       kHighCard,
+       kSpadeFlush,
+       {A::FOLD, A::CALL, A::RAISE},
+       up,
+       A::RAISE},
+      {"reckless goes all in first when it dares",
+       T::Reckless,
+       30,
+       0,
+       kHighCard,
+       kSpadeFlush,
+       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN},
+       up,
+       A::ALL_IN},
+      {"a hacker's flush opens a failed gate with the fifth card down",
+       T::Hacker,
+       50,
+       99,
+       kSpadeFlush,
+       kHighCard,
+       {A::FOLD, A::CHECK, A::BET},
+       down,
+       A::BET},
+      {"not with every card up", T::Hacker, 50, 99, kSpadeFlush, kHighCard, {A::FOLD, A::CHECK, A::BET}, up, A::CHECK},
+      {"a failed gate without a check: entry 1",
+       T::Hacker,
+       50,
+       99,
+       kSpadeFlush,
+       kHighCard,
+       {A::FOLD, A::RAISE, A::ALL_IN},
+       up,
+       A::RAISE},
+      {"a failed full dare without a check: entry 0",
+       T::Normal,
+       79,
+       99,
+       kPairOfKings,
+       kHighCard,
+       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN},
+       up,
+       A::FOLD},
+      {"IQ 91 passes a 1.1 dare at any roll",
+       T::Smart,
+       91,
+       99,
+       kPairOfKings,
+       kHighCard,
+       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN},
+       up,
+       A::ALL_IN},
+      {"IQ 90 does not",
+       T::Smart,
+       90,
+       99,
+       kPairOfKings,
+       kHighCard,
+       {A::FOLD, A::CALL, A::RAISE, A::ALL_IN},
+       up,
        A::CALL},
       {"no character: check, else fold", T::None, 0, 0, kSpadeFlush, kHighCard, {A::FOLD, A::CALL}, up, A::FOLD},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FixedRoll random(c.roll);
-    const A action = Stud5AI::CalculateAction(Seat(c.opponent), Seat(c.own, c.type, c.iq), c.legal, 3, c.variant,
-                                              random);
+    const A action =
+        Stud5AI::CalculateAction(Seat(c.opponent), Seat(c.own, c.type, c.iq), c.legal, 3, c.variant, random);
     EXPECT_EQ(action, c.expected);
   }
 }
@@ -96,9 +186,9 @@ TEST(Stud5Computer, NormalSeesOnlyTheCardsDealtAndSmartTheNextOneToo) {
   // Own: K K then low cards; the opponent's pair of aces comes only with its third card.
   const Stud5Player own = Seat({48, 49, 4, 13, 26}, T::Normal, 20);
   const Stud5Player opponent = Seat({0, 9, 1, 35, 47});
-  EXPECT_EQ(Stud5AI::HandView(T::Normal, own.hand, 0), 113);           // K K
-  EXPECT_EQ(Stud5AI::HandView(T::Normal, opponent.hand, 0), 14);       // A 3
-  EXPECT_EQ(Stud5AI::HandView(T::Smart, opponent.hand, 0), 114);       // A 3 A
+  EXPECT_EQ(Stud5AI::HandView(T::Normal, own.hand, 0), 113);              // K K
+  EXPECT_EQ(Stud5AI::HandView(T::Normal, opponent.hand, 0), 14);          // A 3
+  EXPECT_EQ(Stud5AI::HandView(T::Smart, opponent.hand, 0), 114);          // A 3 A
   EXPECT_EQ(Stud5AI::HandView(T::NormalSeeOnlyFaceUp, own.hand, 0), 13);  // K alone
   EXPECT_EQ(Stud5AI::HandView(T::Hacker, opponent.hand, 0), 114);
 }
@@ -129,8 +219,9 @@ TEST(Stud5Computer, ThinkTimesSpanTheirRanges) {
     float shortest;
     float longest;
   };
-  for (const Case c : {Case{A::RAISE, A::CALL, 3, false, 2.3635F, 2.5791F}, Case{A::NONE, A::CHECK, 0, false, 0.3393F, 0.7286F},
-                       Case{A::BET, A::ALL_IN, 2, true, 0.15F, 0.15F}}) {
+  for (const Case c :
+       {Case{A::RAISE, A::CALL, 3, false, 2.3635F, 2.5791F}, Case{A::NONE, A::CHECK, 0, false, 0.3393F, 0.7286F},
+        Case{A::BET, A::ALL_IN, 2, true, 0.15F, 0.15F}}) {
     FixedRoll low(0, 0);
     FixedRoll high(99, 1);
     EXPECT_NEAR(Stud5AI::CalculateTimeComThink(c.last, c.chosen, c.round, c.speedUp, low), c.shortest, 1e-3);

@@ -3,10 +3,23 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "games/ring/ring_timer.h"
 #include "games/ring/stud5/stud5_server.h"
+
+namespace baize {
+
+// Readable failures.
+inline void PrintTo(const Money& money, std::ostream* out) { *out << money.ToString(); }
+inline void PrintTo(Stud5Action action, std::ostream* out) {
+  constexpr const char* kNames[] = {"CHECK", "CALL",        "RAISE",     "ALL_IN", "FOLD",
+                                    "BET",   "SMALL_BLIND", "BIG_BLIND", "NONE"};
+  *out << kNames[static_cast<int>(action)];
+}
+
+}  // namespace baize
 
 namespace baize::testing {
 
@@ -58,8 +71,10 @@ class HeadlessTable final : public Stud5Listener {
   std::function<void(const RingTurnResponse&)> onTurn;
   // Called after every step the table answered, to look at the hand between steps.
   std::function<void()> afterStep;
-  // False: the table is closed while the hands are shown.
-  bool answerShowdown = true;
+  // While paused the table only records: it is closing, or the test holds it.
+  bool paused = false;
+  // The table is closed while the hands are shown.
+  bool holdShowdown = false;
 
   void OnResponse(RingTurnResponse r) override {
     turns.push_back(r);
@@ -75,7 +90,7 @@ class HeadlessTable final : public Stud5Listener {
   }
   void OnResponse(RingShowdownResponse r) override {
     showdown = r;
-    if (answerShowdown) Step([this] { server_.HandleEndGame(); });
+    if (!holdShowdown) Step([this] { server_.HandleEndGame(); });
   }
   void OnResponse(RingEndGameResponse r) override {
     end = r;
@@ -87,6 +102,7 @@ class HeadlessTable final : public Stud5Listener {
   void OnResponse(Stud5StartResponse r) override {
     start = r;
     ended = false;
+    if (paused) return;
     Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { server_.RequestOpenCard(card); });
   }
   void OnResponse(Stud5RevealResponse) override {}
@@ -123,7 +139,7 @@ class HeadlessTable final : public Stud5Listener {
  private:
   void Step(const std::function<void()>& next) {
     if (afterStep) afterStep();
-    next();
+    if (!paused) next();
   }
   Stud5Server& server_;
 };

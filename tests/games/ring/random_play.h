@@ -29,6 +29,15 @@ class RandomPlay {
     return faults_;
   }
   int64_t Actions() const { return actions_; }
+  // How often the hands took each road, so a run that never reaches one shows.
+  struct Roads {
+    int sidePots = 0;
+    int returnedBets = 0;
+    int runOuts = 0;
+    int showdowns = 0;
+    int allFolds = 0;
+  };
+  const Roads& Taken() const { return roads_; }
 
  private:
   static constexpr size_t kMostFaults = 5;
@@ -48,8 +57,9 @@ class RandomPlay {
     table_.Clear();
     hand_ = hand;
     started_ = false;
-    if (server_.RequestStartGame(seats, stake, 30, rng_.Range(0, 2) == 0 ? Stud5Variants::ONE_DOWN_FOUR_UP
-                                                                          : Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) !=
+    if (server_.RequestStartGame(
+            seats, stake, 30,
+            rng_.Range(0, 2) == 0 ? Stud5Variants::ONE_DOWN_FOUR_UP : Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) !=
         RingServer::StartResult::Started) {
       Fault("did not start");
       return;
@@ -66,13 +76,19 @@ class RandomPlay {
       for (const Stud5PotPlayer& entry : pot.players) live = live || !server_.GetPlayer(entry.id).IsFolded();
       if (!live) Fault("a pot with no seat still in");
     }
+    roads_.sidePots += server_.Pots().size() > 1 ? 1 : 0;
+    roads_.runOuts += table_.runOut.empty() ? 0 : 1;
+    roads_.showdowns += table_.showdown.hands.empty() ? 0 : 1;
+    roads_.allFolds += table_.end.allFold ? 1 : 0;
+    for (const RingConcludeRoundResponse& round : table_.concluded)
+      roads_.returnedBets += round.returned.id >= 0 ? 1 : 0;
     for (const Stud5Pot& paid : table_.end.paid) {
       if (server_.GetPlayer(paid.winPlayerID).IsFolded()) Fault("a pot paid to a folded seat");
     }
   }
 
   void OnTurn(const RingTurnResponse& turn) {
-    if (turn.seat != 0 && !allRandom_) return;  // the computer's own rules, after its think time
+    if (turn.seat != 0 && !allRandom_) return;            // the computer's own rules, after its think time
     if (turn.seat == 0 && rng_.Range(0, 8) == 0) return;  // the clock acts
     ++actions_;
     const Stud5Action pick = turn.actions[static_cast<size_t>(rng_.Range(0, static_cast<int>(turn.actions.size())))];
@@ -132,6 +148,7 @@ class RandomPlay {
   bool allRandom_ = false;
   bool started_ = false;
   int64_t actions_ = 0;
+  Roads roads_;
 };
 
 }  // namespace baize::testing

@@ -1,7 +1,6 @@
-#include "tests/games/ring/random_play.h"
-
 #include <gtest/gtest.h>
 
+#include "tests/games/ring/random_play.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -19,6 +18,10 @@ TEST(Stud5RandomPlay, HandsOfUnevenAndHalfChipStacksKeepEveryChipAndEnd) {
   const std::vector<std::string> faults = play.Play(kHands, 2026);
   EXPECT_TRUE(faults.empty()) << faults.front();
   EXPECT_GT(play.Actions(), kHands);
+  const auto& roads = play.Taken();
+  for (const int taken : {roads.sidePots, roads.returnedBets, roads.runOuts, roads.showdowns, roads.allFolds}) {
+    EXPECT_GT(taken, kHands / 100);
+  }
 }
 
 }  // namespace

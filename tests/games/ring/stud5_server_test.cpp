@@ -180,15 +180,29 @@ TEST(Stud5Server, TheBankrollOnlyGainsAndLosesWhatTheSeatDoesAndLeavingDuringThe
     EXPECT_EQ(t.Bankroll(), 8603);
     EXPECT_EQ(t.Chips(0), 2385);
   }
-  {
+  // The table closes while the hands are shown, or while the round's last check is.
+  for (const bool duringShowdown : {true, false}) {
+    SCOPED_TRACE(duringShowdown);
     StudTable t(2345, {1000, 1000, 1000, 1000}, Deal({kRoyal}));
-    t.table.answerShowdown = false;
     t.Start();
-    for (int round = 0; round < 4; ++round) t.CheckAround();
-    ASSERT_EQ(t.server->GetPhase(), RingServer::Phase::Showdown);
+    for (int round = 0; round < 3; ++round) t.CheckAround();
+    for (int seat = 0; seat < 4; ++seat) t.Act(seat, A::CHECK);
     const BankrollLedger books = BankrollLedger::Get();
-    t.server.reset();  // the table closes while the hands are shown
+    t.table.holdShowdown = duringShowdown;
+    t.table.paused = !duringShowdown;
+    t.Act(4, A::CHECK);
+    EXPECT_EQ(t.server->GetPhase(), duringShowdown ? RingServer::Phase::Showdown : RingServer::Phase::AwaitTurn);
+    t.server.reset();
     EXPECT_EQ(t.Bankroll(), 2385);
+    EXPECT_EQ(BankrollLedger::Get().payouts - books.payouts, 50);
+  }
+  {
+    // With betting still open, leaving forfeits the ante and pays nothing.
+    StudTable t(2345, {1000});
+    t.Start();
+    const BankrollLedger books = BankrollLedger::Get();
+    t.server.reset();
+    EXPECT_EQ(t.Bankroll(), 2335);
     EXPECT_EQ(BankrollLedger::Get().payouts, books.payouts);
   }
   {
@@ -242,7 +256,7 @@ TEST(Stud5Server, LegalActionsFollowTheLevelsTheRaiseCapAndTheChips) {
   struct Case {
     const char* name;
     std::vector<Money> computers;
-    int rounds;  // checked through first
+    int rounds;                             // checked through first
     std::vector<std::pair<A, int>> script;  // the seats in turn order
     Actions expected;
   };
@@ -250,7 +264,10 @@ TEST(Stud5Server, LegalActionsFollowTheLevelsTheRaiseCapAndTheChips) {
       {"opening", {1000}, 0, {}, {A::FOLD, A::CHECK, A::BET}},
       {"facing a bet", {1000}, 1, {{A::CHECK, 0}, {A::BET, 20}}, {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}},
       {"after the round's raise", {1000, 1000}, 1, {{A::BET, 20}, {A::RAISE, 40}}, {A::FOLD, A::CALL}},
-      {"the last round has no cap", {1000, 1000}, 3, {{A::BET, 20}, {A::RAISE, 40}},
+      {"the last round has no cap",
+       {1000, 1000},
+       3,
+       {{A::BET, 20}, {A::RAISE, 40}},
        {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}},
       {"chips equal to the level: no call", {1000}, 0, {{A::CHECK, 0}, {A::BET, 990}}, {A::FOLD, A::ALL_IN}},
       {"no raise when no one else has chips", {510}, 0, {{A::CHECK, 0}, {A::BET, 500}}, {A::FOLD, A::CALL}},
