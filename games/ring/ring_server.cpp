@@ -277,7 +277,7 @@ void RingServer::OpenTurn(int seat) {
   turn.currentRaise = level_;
   turn.turnDuration = turnDuration_;
   turn.callCost = Contains(legal_, Stud5Action::CALL) ? level_ - roundBets_[s] : Money();
-  turn.maximumAmount = players_[s].moneyLeft + roundBets_[s];
+  turn.maximumAmount = MaximumAmount(seat);
   turn.minimumAmount = std::min(level_ == 0 ? MinimumBet() : level_ + previousLevel_, turn.maximumAmount);
   // The wait starts before the table hears of the turn, which may answer at once.
   if (seat == kUser) {
@@ -325,7 +325,7 @@ bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
   timer_->Stop();
   const size_t s = static_cast<size_t>(seat);
   Stud5Player& player = players_[s];
-  const Money reach = player.moneyLeft + roundBets_[s];
+  const Money reach = MaximumAmount(seat);
   switch (action) {
     case Stud5Action::CHECK:
       player.lastAction = Stud5Action::CHECK;
@@ -355,7 +355,7 @@ bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
     }
     case Stud5Action::ALL_IN: {
       // Classed by the round total it reaches, not by the chips it adds.
-      const Money total = reach;
+      const Money total = player.moneyLeft + roundBets_[s];
       const Money chips = player.moneyLeft;
       PutIn(seat, chips);
       Stud5Action recorded = Stud5Action::RAISE;
@@ -501,62 +501,78 @@ void RingServer::FinishHand(bool allFold) {
   Send(std::move(response));
 }
 
+Money RingServer::MaximumAmount(int seat) const {
+  const size_t s = static_cast<size_t>(seat);
+  return players_[s].moneyLeft + roundBets_[s];
+}
+
+std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
+  std::vector<int> best;
+  for (const Stud5PotPlayer& entry : pot.players) {
+    if (players_[static_cast<size_t>(entry.id)].IsFolded()) continue;
+    if (best.empty()) {
+      best.push_back(entry.id);
+      continue;
+    }
+    // The comparer sorts what it reads: it gets copies.
+    CardHand challenger = HandOf(entry.id);
+    CardHand holder = HandOf(best.front());
+    const CardHandCompareResult result = CardHandComparer::ComparePokerRank(challenger, holder);
+    if (result == CardHandCompareResult::Win) {
+      best.assign(1, entry.id);
+    } else if (result == CardHandCompareResult::Draw && rules_.splitTies) {
+      best.push_back(entry.id);
+    }
+  }
+  return best;
+}
+
+std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) const {
+  std::vector<int> winners = BestOfPot(pot);
+  // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.
+  if (winners.empty()) {
+    for (const Stud5Player& player : players_) {
+      if (!player.IsFolded()) {
+        winners.push_back(player.id);
+        break;
+      }
+    }
+  }
+  const std::vector<Money> shares = DividePot(pot.Total(), static_cast<int>(winners.size()));
+  std::vector<std::pair<int, Money>> result;
+  for (size_t i = 0; i < winners.size(); ++i) result.emplace_back(winners[i], shares[i]);
+  return result;
+}
+
 // Every pot goes to its best hands still in, by the comparer, so kickers count; the shares are
 // exact. Paid once, when the hand's betting is over.
 void RingServer::Settle() {
-  const int playing = CountPlayingPlayer();
-  std::vector<CardHand> hands(players_.size());
+  hands_.assign(players_.size(), CardHand{});
   showdown_.clear();
-  if (playing > 1) {
-    for (const Stud5Player& player : players_) {
-      if (player.IsFolded()) continue;
-      CardHand hand = ShowdownHand(player.id);
-      hands[static_cast<size_t>(player.id)] = hand;
-      RingShowdownHand shown{player.id, hand, CardHandRanker::GetHighestCards(hand.GetListCardID(), hand)};
-      showdown_.push_back(std::move(shown));
-    }
+  const bool shown = CountPlayingPlayer() > 1;
+  for (const Stud5Player& player : players_) {
+    if (player.IsFolded()) continue;
+    // A lone seat still in shows nothing; its value is never compared.
+    if (!shown) continue;
+    CardHand hand = ShowdownHand(player.id);
+    hands_[static_cast<size_t>(player.id)] = hand;
+    showdown_.push_back({player.id, hand, CardHandRanker::GetHighestCards(hand.GetListCardID(), hand)});
   }
-  const auto compare = [&hands](int a, int b) {
-    CardHand first = hands[static_cast<size_t>(a)];
-    CardHand second = hands[static_cast<size_t>(b)];
-    return CardHandComparer::ComparePokerRank(first, second);
-  };
-  const int firstPlaying = static_cast<int>(
-      std::find_if(players_.begin(), players_.end(), [](const Stud5Player& p) { return !p.IsFolded(); }) -
-      players_.begin());
-
   result_ = {};
   for (Stud5Pot& pot : pots_) {
-    std::vector<int> winners;
-    for (const Stud5PotPlayer& entry : pot.players) {
-      if (players_[static_cast<size_t>(entry.id)].IsFolded()) continue;
-      if (winners.empty()) {
-        winners.push_back(entry.id);
-        continue;
-      }
-      const CardHandCompareResult result =
-          playing > 1 ? compare(entry.id, winners.front()) : CardHandCompareResult::Lose;
-      if (result == CardHandCompareResult::Win) {
-        winners.assign(1, entry.id);
-      } else if (result == CardHandCompareResult::Draw && rules_.splitTies) {
-        winners.push_back(entry.id);
-      }
-    }
-    // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.
-    if (winners.empty()) winners.push_back(firstPlaying);
-    pot.winPlayerID = winners.front();
-    const std::vector<Money> shares = DividePot(pot.Total(), static_cast<int>(winners.size()));
-    for (size_t i = 0; i < winners.size(); ++i) {
-      const int winner = winners[i];
-      players_[static_cast<size_t>(winner)].moneyLeft += shares[i];
+    const std::vector<std::pair<int, Money>> shares = SharePot(pot);
+    if (shares.empty()) continue;
+    pot.winPlayerID = shares.front().first;
+    for (const auto& [winner, share] : shares) {
+      players_[static_cast<size_t>(winner)].moneyLeft += share;
       if (winner == kUser) {
-        PayOut(shares[i]);
-        result_.userWin += shares[i];
+        PayOut(share);
+        result_.userWin += share;
       }
       Stud5Pot paid = pot;
       paid.winPlayerID = winner;
       if (paid.FindPotPlayer(winner) == nullptr) paid.players.push_back({winner, 0});
-      paid.GetPotPlayer(winner).stack = shares[i];
+      paid.GetPotPlayer(winner).stack = share;
       result_.paid.push_back(std::move(paid));
     }
   }

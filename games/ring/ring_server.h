@@ -33,6 +33,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/random.h"
@@ -224,6 +225,25 @@ class RingServer : public BaseGameServer {
   // The seat before the first to act in a round: -1 opens with the user.
   virtual int FirstTurnIndex() const { return -1; }
   virtual Money MinimumBet() const { return stake_; }
+  // The largest round total a bet or raise may reach: the seat's chips plus its round bet, which
+  // a pot limit may lower and nothing may raise.
+  virtual Money MaximumAmount(int seat) const;
+  // One pot's shares, (seat, amount) in pot order, adding up to the pot. By default the best
+  // hands among the pot's seats still in (the first of them alone unless ties split), divided
+  // exactly; a high-low game halves it first.
+  virtual std::vector<std::pair<int, Money>> SharePot(const Stud5Pot& pot) const;
+  // The pot's seats still in that hold its best hand, in pot order (one unless ties split).
+  std::vector<int> BestOfPot(const Stud5Pot& pot) const;
+  // A scored showdown hand of a seat still in, once the betting is over.
+  const CardHand& HandOf(int seat) const { return hands_.at(static_cast<size_t>(seat)); }
+  void SetRaiseCap(int cap) { rules_.raiseCap = cap; }
+
+  // The tests of the legal actions; each counts the seat's chips with its round bet.
+  bool CanCall(int seat) const;
+  bool CanCheck() const;
+  bool CanBet(int seat) const;
+  bool CanRaise(int seat) const;
+  bool CanAllIn(int seat) const;
 
   // Seats the hand: checks Play, rebuilds the deck, makes the user's seat anew with the whole
   // bankroll, keeps or tops up the computers, deals cardsPerSeat to each in seat order and opens
@@ -248,11 +268,6 @@ class RingServer : public BaseGameServer {
   Phase phase_ = Phase::Idle;
 
  private:
-  bool CanCall(int seat) const;
-  bool CanCheck() const;
-  bool CanBet(int seat) const;
-  bool CanRaise(int seat) const;
-  bool CanAllIn(int seat) const;
   bool IsLegal(int seat, Stud5Action action) const;
   bool RoundIsOver() const;
   void OpenTurn(int seat);
@@ -292,6 +307,7 @@ class RingServer : public BaseGameServer {
   bool bettingOver_ = false;
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;
+  std::vector<CardHand> hands_;
   RingEndGameResponse result_;
 };
 

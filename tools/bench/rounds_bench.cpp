@@ -17,13 +17,17 @@ namespace {
 
 using namespace baize;
 
-void Stud5Hands(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "baize-bench-rounds";
+engine::WorldOptions BenchWorld(const char* folder, uint64_t seed) {
+  const auto dir = std::filesystem::temp_directory_path() / folder;
   std::filesystem::create_directories(dir);
   engine::WorldOptions options;
   options.dataDir = dir;
-  options.seed = 5;
-  engine::World world(std::move(options));
+  options.seed = seed;
+  return options;
+}
+
+void Stud5Hands(benchmark::State& state) {
+  engine::World world(BenchWorld("baize-bench-rounds", 5));
   testing::ManualTimer timer;
   Stud5Server server(world, &timer);
   testing::HeadlessTable table(server);
@@ -55,12 +59,7 @@ void Stud5Hands(benchmark::State& state) {
 
 // The random-play audit of the tests at its full length: 100,000 hands held to the books.
 void Stud5Audit(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "baize-bench-audit";
-  std::filesystem::create_directories(dir);
-  engine::WorldOptions options;
-  options.dataDir = dir;
-  options.seed = 11;
-  engine::World world(std::move(options));
+  engine::World world(BenchWorld("baize-bench-audit", 11));
   constexpr int kHands = 100'000;
   int64_t hands = 0;
   for (auto _ : state) {

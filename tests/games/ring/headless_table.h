@@ -3,23 +3,10 @@
 #pragma once
 
 #include <functional>
-#include <ostream>
 #include <vector>
 
 #include "games/ring/ring_timer.h"
 #include "games/ring/stud5/stud5_server.h"
-
-namespace baize {
-
-// Readable failures.
-inline void PrintTo(const Money& money, std::ostream* out) { *out << money.ToString(); }
-inline void PrintTo(Stud5Action action, std::ostream* out) {
-  constexpr const char* kNames[] = {"CHECK", "CALL",        "RAISE",     "ALL_IN", "FOLD",
-                                    "BET",   "SMALL_BLIND", "BIG_BLIND", "NONE"};
-  *out << kNames[static_cast<int>(action)];
-}
-
-}  // namespace baize
 
 namespace baize::testing {
 

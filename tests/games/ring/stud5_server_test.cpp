@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "shell/bankroll_ledger.h"
+#include "shell/game_setting.h"
 #include "shell/user_controller.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/support/test_world.h"
@@ -333,6 +335,74 @@ TEST(Stud5Server, ShownCardOpensOnceAndTheHandKeepsItsOrder) {
   EXPECT_EQ(t.table.turns.size(), 1U);
   t.server->HandleNextTurn();  // a second call opens no second turn
   EXPECT_EQ(t.table.turns.size(), 1U);
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(Stud5Server, ComputerStacksCarryOverUnlessShortAndSeatsFollowThePlayerCount) {
+  StudTable t(1000, {490, 500, M("2000.5"), 700});
+  t.Start();
+  // 49 stakes get a new stack of 70 to 173 stakes; 50 and more carry over. The ante is in.
+  const Money renewed = t.Chips(1) + 10;
+  EXPECT_TRUE(renewed >= 700 && renewed <= 1730 && (renewed / 10).Truncate(0) * 10 == renewed) << renewed.ToString();
+  EXPECT_EQ(t.Chips(2), 490);
+  EXPECT_EQ(t.Chips(3), M("1990.5"));
+  std::vector<int> dealt;
+  for (const Stud5Player& player : t.server->Players()) {
+    const std::vector<int> ids = player.hand.GetListCardID();
+    dealt.insert(dealt.end(), ids.begin(), ids.end());
+  }
+  std::sort(dealt.begin(), dealt.end());
+  EXPECT_EQ(std::unique(dealt.begin(), dealt.end()) - dealt.begin(), 25);
+
+  t.server->RequestStopGame();
+  t.seats = 3;
+  t.Start();
+  ASSERT_EQ(t.server->Players().size(), 3U);
+  EXPECT_EQ(t.Chips(1), renewed - 20);
+  t.server->RequestStopGame();
+  t.seats = 5;
+  t.Start();
+  ASSERT_EQ(t.server->Players().size(), 5U);
+  EXPECT_EQ(t.server->GetPlayer(4).name, GameSetting::LIST_PLAYER_NAME[4]);
+  EXPECT_GE(t.Chips(3), 690);
+  EXPECT_TRUE(t.server->GetPlayer(0).name.empty());
+}
+
+TEST(Stud5Server, FreeChipsGoToTheBankrollAndReachTheSeatAtTheNextHand) {
+  StudTable t(1000, {1000});
+  t.Start();
+  t.server->RequestGetMoneyAfterWatchAds(0);
+  EXPECT_EQ(t.Bankroll(), 990 + 2000 + 3109);
+  EXPECT_EQ(t.Chips(0), 990);
+  t.server->RequestStopGame();
+  t.Start();
+  EXPECT_EQ(t.Chips(0), 990 + 5109 - 10);
+}
+
+TEST(RingPots, MergingByWinnerKeepsEachWinnersFirstPotWithAllItWasPaid) {
+  const auto pot = [](int winner, std::vector<Stud5PotPlayer> entries) {
+    Stud5Pot made;
+    made.players = std::move(entries);
+    made.winPlayerID = winner;
+    return made;
+  };
+  const std::vector<Stud5Pot> merged =
+      MergePotEndGame({pot(1, {{0, 30}, {1, 300}}), pot(2, {{1, 40}, {2, 400}}), pot(1, {{1, 50}, {2, 60}})});
+  ASSERT_EQ(merged.size(), 2U);
+  EXPECT_EQ(merged[0].winPlayerID, 1);
+  EXPECT_EQ(merged[0].FindPotPlayer(1)->stack, 350);
+  EXPECT_EQ(merged[0].FindPotPlayer(0)->stack, 30);
+  EXPECT_EQ(merged[1].FindPotPlayer(2)->stack, 400);
+  // An unpaid pot and an absent seat both read the first entry.
+  Stud5Pot unpaid = pot(-1, {{3, 7}, {4, 8}});
+  EXPECT_EQ(unpaid.GetWinPlayer().id, 3);
+  EXPECT_EQ(unpaid.GetPotPlayer(9).id, 3);
+  EXPECT_TRUE(Stud5Pot{}.ContainAllPlayerInThisPot({}));
 }
 
 }  // namespace
