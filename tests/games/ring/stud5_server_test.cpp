@@ -6,8 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "games/ring/stud5/stud5_settings.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "shell/user_controller.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/support/test_world.h"
@@ -403,6 +406,60 @@ TEST(RingPots, MergingByWinnerKeepsEachWinnersFirstPotWithAllItWasPaid) {
   EXPECT_EQ(unpaid.GetWinPlayer().id, 3);
   EXPECT_EQ(unpaid.GetPotPlayer(9).id, 3);
   EXPECT_TRUE(Stud5Pot{}.ContainAllPlayerInThisPot({}));
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(Stud5Server, OnTheWorldsDelayedCallsTheComputersThinkAndTheUsersClockRuns) {
+  testing::TestWorld world;
+  UserController::GetInstance().BankRoll(1000);
+  Stud5Server server(*world);
+  testing::HeadlessTable table(server);
+  ASSERT_EQ(server.RequestStartGame(2, 10, 10, Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN),
+            RingServer::StartResult::Started);
+  world->StepSeconds(0.9);
+  EXPECT_TRUE(table.turns.empty());
+  world->StepSeconds(0.2);
+  ASSERT_EQ(table.turns.size(), 1U);
+  world->StepSeconds(9.8);
+  EXPECT_TRUE(table.actions.empty());
+  world->StepSeconds(0.3);  // the user's ten seconds are up: a check
+  ASSERT_FALSE(table.actions.empty());
+  EXPECT_EQ(table.actions[0].action, Stud5Action::CHECK);
+  world->StepSeconds(4);  // the computer has thought and acted
+  ASSERT_GE(table.actions.size(), 2U);
+  EXPECT_EQ(table.actions[1].seat, 1);
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+TEST(Stud5Settings, StoredChoicesReadWithinTheirRangesAndTheStakeFitsTheBankroll) {
+  testing::TestWorld world;
+  EXPECT_EQ(Stud5Settings::Load().stake, 10);
+  EXPECT_EQ(Stud5Settings::Load().playerCount, 5);
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, 7);  // stored by the hold'em table
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5Variants, 2);
+  MyPlayerDataSaver::SetLong(PlayerPrefKey::Stud5Stake, 5'000'000'000);
+  const Stud5Settings read = Stud5Settings::Load();
+  EXPECT_EQ(read.playerCount, 5);
+  EXPECT_EQ(read.variant, Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN);
+  EXPECT_EQ(read.stake, 700);
+  Stud5Settings{20, 3, 12, Stud5Variants::ONE_DOWN_FOUR_UP}.Save();
+  EXPECT_EQ(Stud5Settings::Load().variant, Stud5Variants::ONE_DOWN_FOUR_UP);
+  EXPECT_EQ(Stud5Settings::Load().turnDuration, 12);
+
+  EXPECT_EQ(Stud5Settings::FitStake(10, 2000), 10);
+  EXPECT_EQ(Stud5Settings::FitStake(11, 2000), 9);
+  EXPECT_EQ(Stud5Settings::FitStake(700, 1'000'000), 700);
+  EXPECT_EQ(Stud5Settings::FitStake(10, 150), std::nullopt);
 }
 
 }  // namespace
