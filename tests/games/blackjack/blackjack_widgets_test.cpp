@@ -10,6 +10,7 @@
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_hand_ranker.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
@@ -404,9 +405,10 @@ TEST(BlackjackResultStripTest, SideBetTextsAndALaterDealerTextKeepsItsLabel) {
   EXPECT_TRUE(label.ActiveSelf());
   EXPECT_EQ(label.Text(), "17");
 
-  // A bust greys the pot's cards and counts once.
+  // A bust, as the family's ranker values it, greys the pot's cards and counts once.
   const int64_t busts = StatController::Spanish21().GetBusted();
-  strip.ShowRankAtPot({.Cards = {}, .point = 23, .isBlackjack = false, .HandRank = BJHandRank::Burst}, 0);
+  const std::vector<int> bust = {C(10, 's'), C(9, 'h'), C(5, 'd')};
+  strip.ShowRankAtPot(BlackjackHandRanker::GetHandInfo(bust), 0);
   EXPECT_EQ(tinted, (std::vector<int>{0}));
   EXPECT_EQ(extra.pots[0]->Text(), "Bust");
   EXPECT_EQ(StatController::Spanish21().GetBusted(), busts + 1);
