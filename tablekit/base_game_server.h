@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/card_search.h"
@@ -66,6 +67,8 @@ class BaseGameServer {
   // Chips leave the bankroll as a stake and come back as a payout at once, never in an animation.
   static void TakeStake(const Money& stake);
   static void PayOut(const Money& amount);
+  // A deck of the server's own making (a shoe without some ranks, say), drawn from as any other.
+  void ReplaceDeck(std::vector<int> deck) { listCard_ = std::move(deck); }
 
   // What the current hand has lost and won so far, summed by side-bet settlements.
   Money currentLoseMoney_;

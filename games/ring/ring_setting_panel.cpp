@@ -7,7 +7,6 @@
 #include "shell/dialog_manager.h"
 #include "shell/game_setting.h"
 #include "shell/money_text.h"
-#include "shell/my_player_data_saver.h"
 #include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -68,37 +67,12 @@ void RingSettingPanel::Awake() {
   node.SetActive(false);
 }
 
-void RingSettingPanel::Init() {
-  GetNode().SetActive(false);
-  open_ = false;
-  for (size_t i = 0; i < settings_.rows.size(); ++i) {
-    const SettingRow& row = settings_.rows[i];
-    const int64_t stored = row.wide ? MyPlayerDataSaver::GetLong(row.key, row.fallback)
-                                    : MyPlayerDataSaver::GetInt(row.key, static_cast<int>(row.fallback));
-    values_[i] = std::clamp(stored, row.min, row.max);
+void RingSettingPanel::SetValues(const std::vector<int64_t>& values, int choice) {
+  for (size_t i = 0; i < settings_.rows.size() && i < values.size(); ++i) {
+    values_[i] = std::clamp(values[i], settings_.rows[i].min, settings_.rows[i].max);
+    ShowRow(static_cast<int>(i));
   }
-  const int stored = MyPlayerDataSaver::GetInt(settings_.choice.key, settings_.choice.fallback);
-  choice_ =
-      stored >= 0 && static_cast<size_t>(stored) < settings_.choice.names.size() ? stored : settings_.choice.fallback;
-  // The stake is fitted to the bankroll here only, never between hands.
-  const auto stake = static_cast<size_t>(settings_.stakeRow);
-  if (stake < values_.size()) {
-    const SettingRow& row = settings_.rows[stake];
-    const Money bankroll = UserController::GetInstance().BankRoll();
-    if (Money(values_[stake]) * settings_.affordFactor > bankroll) {
-      int64_t fitted = row.min - 1;
-      for (int64_t s = row.max; s >= row.min; --s) {
-        if (Money(s) * settings_.affordFactor < bankroll) {
-          fitted = s;
-          break;
-        }
-      }
-      values_[stake] = std::max(fitted, row.min);
-      if (fitted < row.min) OfferFreeChips();
-    }
-  }
-  for (size_t i = 0; i < values_.size(); ++i) ShowRow(static_cast<int>(i));
-  OnClickChoice(choice_);
+  OnClickChoice(choice);
   ready_ = true;
 }
 
@@ -129,7 +103,7 @@ void RingSettingPanel::ShowRow(int row) {
 }
 
 void RingSettingPanel::OnClickChoice(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= settings_.choice.names.size()) index = settings_.choice.fallback;
+  if (index < 0 || static_cast<size_t>(index) >= settings_.choice.names.size()) index = 0;
   choice_ = index;
   for (size_t i = 0; i < choices_.size(); ++i) choices_[i]->SetProperty("on", static_cast<int>(i) == index);
 }
@@ -166,19 +140,6 @@ void RingSettingPanel::OfferFreeChips() {
     if (!ref || !onFreeChips) return;
     onFreeChips(GetWorld().GetRandom().Range(1, kFreeChipStakeMax));
   });
-}
-
-void RingSettingPanel::Save() const {
-  if (!ready_) return;
-  for (size_t i = 0; i < settings_.rows.size(); ++i) {
-    const SettingRow& row = settings_.rows[i];
-    if (row.wide) {
-      MyPlayerDataSaver::SetLong(row.key, values_[i]);
-    } else {
-      MyPlayerDataSaver::SetInt(row.key, static_cast<int>(values_[i]));
-    }
-  }
-  MyPlayerDataSaver::SetInt(settings_.choice.key, choice_);
 }
 
 }  // namespace baize

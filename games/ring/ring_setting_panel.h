@@ -1,21 +1,20 @@
 // RingSettingPanel: the panel a ring table shows between hands: rows of whole-number settings
 // (stake, players, turn time, and what a game adds), each with minus, slider and plus; one
-// choice of named options (the stud deal pattern); the Play button. The rows, their keys,
-// ranges and defaults are the game's data. The stake is brought within reach of the bankroll
-// when the panel is prepared, and a bankroll short of the stake is offered free chips.
+// choice of named options (the stud deal pattern); the Play button. The rows and their ranges
+// are the game's data, and so are the stored values: the game's panel reads and writes its own
+// settings record. A bankroll short of the stake is offered free chips.
 // Template: ring/SettingPanel (parts row0..row4 each with minus, slider, plus; choice0..choice2;
 // play; properties title, and on each row label and value).
 //
 // Interface (for the table):
 //   RingSettingPanel(settings)
-//   Init()                        reads the stored values, fits the stake to the bankroll
-//                                 (stake x factor below it; none fits: the lowest stake and the
-//                                 free-chip offer); stays hidden
+//   SetValues(values, choice)     what the rows and the choice show (kept within their ranges)
 //   Show(), Dimiss(), IsOpen()    with the free-chip offer when the bankroll is below the stake
 //   Get(row), SetRow(row, value), Choice(), ChoiceName()
 //   CanAfford()                   the bankroll covers the stake
+//   OfferFreeChips()              the not-enough-money dialog, whose button takes free chips
 //   OnClickPlus(row), OnClickMinus(row), OnClickChoice(index)
-//   Save()                        stores every row and the choice; also when the panel goes
+//   Save()                        the game's panel stores its record; also when the panel goes
 //   onPlay()                      Play was tapped
 //   onFreeChips(targetStake)      the user took the free-chip offer
 #pragma once
@@ -31,21 +30,16 @@
 namespace baize {
 
 struct SettingRow {
-  std::string key;    // stored under this preference key
   std::string label;  // shown on the row
   int64_t min = 0;
   int64_t max = 0;
-  int64_t fallback = 0;
   bool money = false;  // shown as an amount
-  bool wide = false;   // stored as a 64-bit number
-  std::string unit;    // after the figure ("s")
+  std::string unit;    // after the figure (" s")
 };
 
 struct SettingChoice {
-  std::string key;
   std::vector<std::string> names;       // as the panel shows them
   std::vector<std::string> shortNames;  // for the table's records
-  int fallback = 0;
 };
 
 struct RingSettings {
@@ -53,7 +47,6 @@ struct RingSettings {
   std::vector<SettingRow> rows;
   SettingChoice choice;
   int stakeRow = 0;
-  int64_t affordFactor = 200;  // the stake fitted when stake x this exceeds the bankroll
 };
 
 class RingSettingPanel : public engine::Component {
@@ -65,7 +58,7 @@ class RingSettingPanel : public engine::Component {
 
   explicit RingSettingPanel(RingSettings settings) : settings_(std::move(settings)) {}
 
-  void Init();
+  void SetValues(const std::vector<int64_t>& values, int choice);
   void Show();
   void Dimiss();
   bool IsOpen() const { return open_; }
@@ -77,7 +70,8 @@ class RingSettingPanel : public engine::Component {
   void OnClickPlus(int row) { Step(row, 1); }
   void OnClickMinus(int row) { Step(row, -1); }
   void OnClickChoice(int index);
-  void Save() const;
+  void OfferFreeChips();
+  virtual void Save() const {}
   const RingSettings& Settings() const { return settings_; }
 
   std::function<void()> onPlay;
@@ -85,12 +79,13 @@ class RingSettingPanel : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroyed() override { Save(); }
+  void OnDestroyed() override {
+    if (ready_) Save();
+  }
 
  private:
   void Step(int row, int change);
   void ShowRow(int row);
-  void OfferFreeChips();
 
   RingSettings settings_;
   std::vector<int64_t> values_;

@@ -281,6 +281,11 @@ TEST(Stud5Settings, TheStakeIsFittedToTheBankrollWhenThePanelIsPrepared) {
     EXPECT_EQ(panel.GetStake(), c.stake);
     EXPECT_EQ(panel.GetPlayerCount(), 5) << "a hold'em table's 7 players is 5 here";
     EXPECT_EQ(panel.CanAfford(), c.bankroll >= c.stake);
+    // What the panel shows is what the next hand reads.
+    panel.OnClickPlus(Stud5GameSettingPanel::kTurnTime);
+    panel.Save();
+    EXPECT_EQ(Stud5Settings::Load().stake, c.stake);
+    EXPECT_EQ(Stud5Settings::Load().turnDuration, 31);
   }
 }
 
