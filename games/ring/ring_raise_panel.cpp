@@ -30,6 +30,8 @@ void Stud5RaisePanelController::Awake() {
       button->AddOnClick([this, i] { OnClickPotShare(static_cast<int>(i)); });
     }
   }
+  // Closed until a bet or raise is being set.
+  node.SetActive(false);
   if (slider_ != nullptr) {
     slider_->SetRange(0, kPositions, true);
     slider_->AddOnValueChanged([this](float position) { OnSlider(position); });

@@ -8,7 +8,8 @@ Item {
     id: panel
     property string title: ""
     width: 1240
-    height: column.implicitHeight + 2 * Theme.gapL
+    // Between the top bar and the dock with three rows and two choices.
+    height: column.implicitHeight + 2 * Theme.gapM
 
     component SettingRow: Item {
         id: row
@@ -57,8 +58,8 @@ Item {
     Column {
         id: column
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gapL
-        spacing: Theme.gapXS
+        y: Theme.gapM
+        spacing: 0
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
@@ -78,7 +79,7 @@ Item {
         OptionRow { objectName: "choice0"; width: 1160 }
         OptionRow { objectName: "choice1"; width: 1160 }
         OptionRow { objectName: "choice2"; width: 1160 }
-        Item { width: 1; height: Theme.gapS }
+        Item { width: 1; height: Theme.gapXS }
         ActionButton {
             objectName: "play"
             anchors.horizontalCenter: parent.horizontalCenter

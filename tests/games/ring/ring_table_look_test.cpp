@@ -260,7 +260,7 @@ TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {
   UserController::GetInstance().BankRoll(24'675);
   Build(Stud5TableLayout());
   Node& panelNode = Node::Instantiate(stage.Layer(Layer::TopUi), "ring/SettingPanel", "settings");
-  panelNode.SetLocalPosition({0, 40, 0});
+  panelNode.SetLocalPosition({0, 32, 0});
   auto& panel = panelNode.AddComponent<Stud5GameSettingPanel>();
   stage.Frames(2);
   panel.Init();
