@@ -16,6 +16,7 @@
 #include "games/ring/ring_seat_list.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "shell/my_player_data_saver.h"
+#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tests/support/test_world.h"
 
@@ -258,6 +259,22 @@ TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
   EXPECT_EQ(pot.PaymentsInFlight(), 0) << "both landed";
   EXPECT_EQ(pot.CurrentMoney(), 0);
   EXPECT_LE(pot.Chips().PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
+}
+
+TEST(RingPot, ClosingTheTableMidPaymentLeavesNothingBehind) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(Stud5TableLayout());
+  SoundManager::GetInstance();  // the scene's sound player stays; it is not the pot's
+  world.Frames(1);
+  const size_t before = world->NodeCount();
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  pot.UpdateMoney(M("999999"), true);
+  pot.MoveMoneyFromPotToSeat(M("999999"), 1, 0);
+  world.Frames(20);
+  pot.GetNode().Destroy();
+  world.Frames(60 * 3);
+  EXPECT_EQ(world->NodeCount(), before);
 }
 
 TEST(Stud5Settings, TheStakeIsFittedToTheBankrollWhenThePanelIsPrepared) {
