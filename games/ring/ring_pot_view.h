@@ -4,7 +4,8 @@
 // Stud5PotWinItem: that item (template ring/PotWinItem, properties title and amount).
 //
 // Interface (for the table):
-//   Create(parent, layout, seats) the pot of a layout; hidden until UpdateMoney
+//   Create(parent, layout, seats) the pot of a layout (a table with two layouts keeps one pot
+//                                 for each); hidden until UpdateMoney
 //   SetSpeed(timeShow, maxDelay, ease)    how the pot's chips appear
 //   SetSpeedPotItem(potToSeat, seatToPot) flight times of won pots
 //   UpdateMoney(money, doAnim)    shows the pot: total and stacks (only the stacks animate)

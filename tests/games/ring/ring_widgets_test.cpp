@@ -14,6 +14,7 @@
 #include "games/ring/ring_pot_view.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
+#include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/sound_manager.h"
@@ -219,6 +220,44 @@ TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
   EXPECT_EQ(std::get<std::string>(seat.GetNode().Property("stack")), "110");
   seats->DismissAllSeat();
   EXPECT_FALSE(seat.IsDimmed());
+}
+
+TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {
+  Node& deal = Node::Create(world->SceneRoot(), "dealStart");
+  Node& muck = Node::Create(world->SceneRoot(), "muck");
+  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
+  cards.SetTimeConstant(0.29F, 0.29F, 0.1F);
+  struct Case {
+    int picked;  // the id tapped
+    int first;   // then the hole card
+    int second;  // and the card shown
+  };
+  // Ids 8 and 20 are dealt in that order; a computer seat shows its last card whatever is picked.
+  for (const Case& c : {Case{20, 8, 20}, Case{8, 20, 8}}) {
+    SCOPED_TRACE(c.picked);
+    cards.Dismiss();
+    for (const int seat : {0, 1}) {
+      cards.DealCardToSeat(seat, 8, seat != 0, true);
+      cards.DealCardToSeat(seat, 20, seat != 0, true);
+    }
+    world.Frames(60);
+    cards.RevealPlayerCard(c.picked, 0, 1);
+    cards.RevealPlayerCard(c.picked, 1, 1);
+    world.Frames(60);
+    const std::vector<Card2D*>& mine = cards.GetListCardOfSeat(0);
+    ASSERT_EQ(mine.size(), 2U);
+    EXPECT_EQ(mine[0]->ID(), c.first);
+    EXPECT_EQ(mine[1]->ID(), c.second);
+    EXPECT_FALSE(mine[0]->IsCardBack());
+    EXPECT_FALSE(mine[1]->IsCardBack());
+    EXPECT_EQ(mine[0]->Face().Tint(), Card2D::kBlackoutColor);
+    EXPECT_EQ(mine[1]->Face().Tint(), CardView::kWhite);
+    const std::vector<Card2D*>& theirs = cards.GetListCardOfSeat(1);
+    EXPECT_TRUE(theirs[0]->IsCardBack());
+    EXPECT_FALSE(theirs[1]->IsCardBack());
+    // Each card lies on its own anchor of the seat's fan.
+    EXPECT_EQ(theirs[1]->GetNode().LocalPosition().x, seats->GetCardInCardGroupTrans(1, 1).LocalPosition().x);
+  }
 }
 
 TEST(RingButtonBar, TakesOneTapATurnAndSaysWhatACallCosts) {
