@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -52,6 +53,14 @@ std::string Describe(QQuickItem* item) {
       .arg(box.width())
       .arg(box.height())
       .toStdString();
+}
+
+QQuickItem* ShownItem(QQuickItem* root, const char* name) {
+  if (root->objectName() == name && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = ShownItem(child, name)) return found;
+  }
+  return nullptr;
 }
 
 void Collect(QQuickItem* item, const char* type, std::vector<QQuickItem*>& found) {
@@ -194,6 +203,21 @@ TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   EXPECT_EQ(raise->Value(), 480);
   CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
   Shoot("stud-betting");
+  // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
+  Money confirmed;
+  buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
+  QQuickItem* slider = ShownItem(stage.Host().Window().contentItem(), "slider");
+  ASSERT_NE(slider, nullptr);
+  const QRectF track = Box(slider);
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(track.right() - 2), static_cast<int>(track.center().y())));
+  stage.Frames(2);
+  EXPECT_EQ(raise->GetCurrentRaiseValue(), 2'345);
+  EXPECT_EQ(std::get<std::string>(buttons->Confirm().Property("text")), "RAISE TO 2345");
+  const QRectF confirm = Box(ShownItem(stage.Host().Window().contentItem(), "confirm"));
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {}, confirm.center().toPoint());
+  stage.Frames(2);
+  EXPECT_EQ(confirmed, 2'345);
 }
 
 TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
