@@ -24,6 +24,11 @@ namespace baize::app {
 struct RoundStats {
   int rounds = 1;
   int outcomes = 1;
+  // What a folded round adds when that differs (a fold that also counts as a loss: 2).
+  int foldedOutcomes = -1;
+  // Whether a round that pays more than it took is always counted a win; not where side bets or
+  // a jackpot pay on a lost or folded hand.
+  bool gainIsWin = true;
 };
 
 struct GameEntry {
