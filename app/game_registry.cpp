@@ -16,7 +16,10 @@ namespace {
 const std::vector<GameEntry>& BuiltIn() {
   static const std::vector<GameEntry> games = {
       // A fold counts a fold and a loss; the side bets and the jackpot can pay on a lost hand.
-      {GameType::JUBILEE_DRAW, games::BuildJubileeDrawTable, {.foldedOutcomes = 2, .gainIsWin = false}},
+      {GameType::JUBILEE_DRAW,
+       games::BuildJubileeDrawTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       900},
   };
   return games;
 }

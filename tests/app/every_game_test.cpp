@@ -163,7 +163,7 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
           speed);
       if (std::string opened = driver.Execute("open " + id); opened != "ok") return {opened};
       testing::RoundAudit audit(driver.GetWorld(), game);
-      const std::string played = driver.Execute("monkey 240");
+      const std::string played = driver.Execute("monkey " + std::to_string(game.auditTaps));
       const std::string where = id + " seed " + std::to_string(seed) + " speed " + std::to_string(speed) + ": ";
       if (played.rfind("ok", 0) != 0) problems.push_back(where + played);
       for (const std::string& problem : audit.Finish()) problems.push_back(where + problem);

@@ -94,6 +94,7 @@ void BuildJubileeDrawTable(Node& root) {
 
   Node& chipsNode = Node::Create(tableLayer, "chips");
   auto& chips = chipsNode.AddComponent<ChipController>();
+  chips.Prewarm(ChipController::kBusiestHand);
   chips.SetPlayerAnchor(&felt.Require("chipsFromPlayer"));
   chips.SetDealerAnchor(&felt.Require("chipsFromDealer"));
   chips.SetJackpotAnchors(&felt.Require("winPlaces"), &felt.Require("chipsFromDealer"));
@@ -104,6 +105,11 @@ void BuildJubileeDrawTable(Node& root) {
   chips.AddSpot(ChipController::kRiver, felt.Require("river"));
   chips.AddSpot(ChipController::kBonus, felt.Require("bonus"), true);
   chips.AddSpot(ChipController::kC5, felt.Require("c5"), true);
+
+  // The spots are print on the felt: chips come from the tray, not from a tap on a spot.
+  for (const char* spot : {"bonus", "ante", "flop", "turn", "river", "c5"}) {
+    if (auto* button = felt.Require(spot).GetComponent<engine::Button>()) button->SetInteractable(false);
+  }
 
   Node& trailNode = felt.Require("trail");
   auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);

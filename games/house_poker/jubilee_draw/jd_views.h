@@ -41,6 +41,9 @@ class ChipController : public HouseChipView {
   static constexpr const char* kRiver = "river";
   static constexpr const char* kBonus = "bonus";
   static constexpr const char* kC5 = "c5";
+  // Chips the busiest hand can show at once: every stake and win stack, both side-bet rows of
+  // win stacks and a jackpot over all its places.
+  static constexpr size_t kBusiestHand = 240;
 
   // The flop bet lies as two halves side by side.
   void AddChipFlop(const Money& money);
