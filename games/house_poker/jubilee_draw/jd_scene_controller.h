@@ -84,6 +84,7 @@ class JdSceneController final : public HousePokerScene, public PokerJDListener {
   explicit JdSceneController(Widgets widgets);
 
   PokerJDServer& Server() { return *server_; }
+  const Widgets& GetWidgets() const { return w_; }
   int CountPlay() const { return countPlay_; }
 
   void OnBetButtonClick();
