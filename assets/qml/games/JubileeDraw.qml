@@ -73,18 +73,18 @@ Item {
     Item {
         objectName: "winPlaces"
         anchors.fill: parent
-        Anchor { objectName: "place0"; cx: 470; cy: 330 }
-        Anchor { objectName: "place1"; cx: 560; cy: 330 }
-        Anchor { objectName: "place2"; cx: 650; cy: 330 }
-        Anchor { objectName: "place3"; cx: 740; cy: 330 }
-        Anchor { objectName: "place4"; cx: 830; cy: 330 }
-        Anchor { objectName: "place5"; cx: 920; cy: 330 }
-        Anchor { objectName: "place6"; cx: 470; cy: 230 }
-        Anchor { objectName: "place7"; cx: 560; cy: 230 }
-        Anchor { objectName: "place8"; cx: 650; cy: 230 }
-        Anchor { objectName: "place9"; cx: 740; cy: 230 }
-        Anchor { objectName: "place10"; cx: 830; cy: 230 }
-        Anchor { objectName: "place11"; cx: 920; cy: 230 }
+        Anchor { objectName: "place0"; cx: 450; cy: 240 }
+        Anchor { objectName: "place1"; cx: 535; cy: 240 }
+        Anchor { objectName: "place2"; cx: 620; cy: 240 }
+        Anchor { objectName: "place3"; cx: 705; cy: 240 }
+        Anchor { objectName: "place4"; cx: 790; cy: 240 }
+        Anchor { objectName: "place5"; cx: 875; cy: 240 }
+        Anchor { objectName: "place6"; cx: 450; cy: 150 }
+        Anchor { objectName: "place7"; cx: 535; cy: 150 }
+        Anchor { objectName: "place8"; cx: 620; cy: 150 }
+        Anchor { objectName: "place9"; cx: 705; cy: 150 }
+        Anchor { objectName: "place10"; cx: 790; cy: 150 }
+        Anchor { objectName: "place11"; cx: 875; cy: 150 }
     }
     Anchor { objectName: "chipsFromPlayer"; cx: -600; cy: -620 }
     Anchor { objectName: "chipsFromDealer"; cx: 0; cy: 460 }
@@ -113,17 +113,17 @@ Item {
     // The side bets' words: what won, that nothing won, and the win counting up.
     Placed {
         objectName: "winLabel"
-        cx: 695; cy: 110; width: winText.width; height: winText.height
+        cx: 690; cy: 70; width: winText.width; height: winText.height
         Pill { id: winText; objectName: "winText"; textColor: Theme.gold; fontSize: Theme.textM }
     }
     Placed {
         objectName: "noWin"
-        cx: 695; cy: 110; width: noWinText.width; height: noWinText.height
+        cx: 690; cy: 70; width: noWinText.width; height: noWinText.height
         Pill { id: noWinText; objectName: "noWinText" }
     }
     Placed {
         objectName: "winPanel"
-        cx: 695; cy: 30; width: winAmount.width; height: winAmount.height
+        cx: 690; cy: 5; width: winAmount.width; height: winAmount.height
         Pill { id: winAmount; objectName: "winAmount"; money: true; textColor: Theme.gold; fontSize: Theme.textM; text: "0" }
     }
 }

@@ -120,6 +120,8 @@ void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
 void JdSceneController::RequestDeal(std::span<const Money> stakes) {
   const auto at = [stakes](size_t i) { return i < stakes.size() ? stakes[i] : Money(); };
   royalCounted_ = false;
+  mainSettled_ = false;
+  handBets_ = 0;
   server_->RequestStartGame(at(0), at(1), at(2));
 }
 
@@ -130,7 +132,9 @@ void JdSceneController::ShowBalance(const Money& money) {
 }
 
 void JdSceneController::ShowStakeLabel() {
-  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(Flow().OnTable(), false);
+  if (StakeLabel() == nullptr) return;
+  const Money main = Ante() + handBets_;
+  StakeLabel()->UpdateMoneyValue(mainSettled_ ? Flow().OnTable() - main : Flow().OnTable(), false);
 }
 
 void JdSceneController::MoveTrail(const engine::Node* spot) {
@@ -181,6 +185,7 @@ void JdSceneController::OnBetButtonClick() {
     }
   }
   Flow().AddHandBet(bet);
+  handBets_ += bet;
   ShowStakeLabel();
   ShowBalance(Bankroll() - bet);
   HideButtons();
@@ -297,6 +302,7 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
     sound.PlaySoundEffect(AudioName::LOSE);
     if (w_.result != nullptr) w_.result->ShowLose(kGame, sum);
     if (w_.chips != nullptr) w_.chips->MoveAllChipToDealerExceptSideBetChip();
+    ClearMainAmounts();
   } else {
     sound.PlaySoundEffect(AudioName::DRAW);
     if (w_.result != nullptr) w_.result->ShowDraw(kGame);
@@ -311,6 +317,7 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   if (result != CardHandCompareResult::Lose) {
     if (hasC5) co_await Wait(kC5BeforeChips);
     if (w_.chips != nullptr) w_.chips->MoveAllChipToUserExceptSideBetChip(result == CardHandCompareResult::Win);
+    ClearMainAmounts();
   }
   co_await AnimC5Bet(false);
   ShowBalance(GetAvailableMoney());
@@ -406,16 +413,25 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
     w_.chips->MoveAllChipToDealer();
     w_.chips->ResetBet();
   }
+  ClearMainAmounts();
   if (w_.cards != nullptr) co_await w_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});
 }
 
-void JdSceneController::ResetRoundWidgets() {
-  if (w_.chips != nullptr) w_.chips->ResetBet();
-  for (const char* spot : {ChipController::kAnte, "flop", ChipController::kTurn, ChipController::kRiver,
-                           ChipController::kBonus, ChipController::kC5}) {
+// The main bets' chips have left: their spots' amounts go with them.
+void JdSceneController::ClearMainAmounts() {
+  for (const char* spot : {ChipController::kAnte, "flop", ChipController::kTurn, ChipController::kRiver}) {
     SetSpotAmount(spot, 0);
   }
+  mainSettled_ = true;
+  ShowStakeLabel();
+}
+
+void JdSceneController::ResetRoundWidgets() {
+  if (w_.chips != nullptr) w_.chips->ResetBet();
+  ClearMainAmounts();
+  SetSpotAmount(ChipController::kBonus, 0);
+  SetSpotAmount(ChipController::kC5, 0);
   if (w_.payout != nullptr) w_.payout->ResetHightLight();
   for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
     if (label != nullptr) label->Dissmiss();

@@ -127,6 +127,7 @@ class JdSceneController final : public HousePokerScene, public PokerJDListener {
   void ShowBalance(const Money& money);
   void ShowStakeLabel();
   void SetSpotAmount(const char* spot, const Money& amount);
+  void ClearMainAmounts();
   SideBetStage Stage(const char* spot);
   void MoveTrail(const engine::Node* spot);
   void ShowHandButtons(bool flop);
@@ -135,6 +136,9 @@ class JdSceneController final : public HousePokerScene, public PokerJDListener {
   std::unique_ptr<PokerJDServer> server_;
   int countPlay_ = 0;
   bool royalCounted_ = false;
+  // The main bets of the hand, and whether they have left the felt.
+  Money handBets_;
+  bool mainSettled_ = false;
 };
 
 }  // namespace baize

@@ -74,9 +74,9 @@ void BuildJubileeDrawTable(Node& root) {
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
   payNode.SetProperty("maxHeight", 430);
-  payNode.SetLocalPosition({-740, 110, 0});
+  payNode.SetLocalPosition({-725, 110, 0});
   auto& payout = payNode.AddComponent<PokerJDPayoutTable>(110.0F, 700.0F);
-  payout.SetWidth(400);
+  payout.SetWidth(PayoutPanelController::kWidth);
 
   // Cards, then chips over them, in the felt's own space.
   Node& cardsNode = Node::Create(tableLayer, "cards");
@@ -156,7 +156,7 @@ void BuildJubileeDrawTable(Node& root) {
 
   // Banners and labels over the felt.
   Node& resultNode = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  resultNode.SetLocalPosition({0, 60, 0});
+  resultNode.SetLocalPosition({0, 100, 0});
   auto& result = resultNode.AddComponent<GameResultPanel>(GameResultPanel::Parts{
       &resultNode.Require("win"), &resultNode.Require("lose"), &resultNode.Require("draw"),
       &resultNode.Require("winParticle"), &resultNode.Require("winText"), &resultNode.Require("lostText")});
@@ -166,6 +166,10 @@ void BuildJubileeDrawTable(Node& root) {
   Node& dealerLabel = Node::Instantiate(ui, "kit/Pill", "dealerHandRank");
   auto& dealerRank = dealerLabel.AddComponent<HandRankItem>(Vec3{450, 296, 0}, Vec3{300, 296, 0});
 
+  // The side-bet words change length: their pills keep sizing themselves to the text.
+  for (const char* part : {"winLabel", "winText", "noWin", "noWinText", "winPanel", "winAmount", "stakeLabel"}) {
+    felt.Require(part).SetSize({0, 0});
+  }
   Node& winAmount = felt.Require("winAmount");
   auto& counter = winAmount.AddComponent<MoneyRunAnimation>();
   auto& misc =

@@ -99,14 +99,8 @@ constexpr PayoutRowText kC5Rows[] = {
 };
 // In the order of the bonus classes.
 constexpr PayoutRowText kBonusRows[] = {
-    {"A-A v dealer A-A", "1000 to 1"},
-    {"A-A", "30 to 1"},
-    {"A-K suited", "25 to 1"},
-    {"A-Q, A-J suited", "20 to 1"},
-    {"A-K", "15 to 1"},
-    {"K-K, Q-Q, J-J", "10 to 1"},
-    {"A-Q, A-J", "5 to 1"},
-    {"2-2 to 10-10", "3 to 1"},
+    {"A-A v A-A", "1000 to 1"}, {"A-A", "30 to 1"},           {"A-K suited", "25 to 1"}, {"A-Q, A-J suited", "20 to 1"},
+    {"A-K", "15 to 1"},         {"K-K, Q-Q, J-J", "10 to 1"}, {"A-Q, A-J", "5 to 1"},    {"2-2 to 10-10", "3 to 1"},
 };
 
 }  // namespace
