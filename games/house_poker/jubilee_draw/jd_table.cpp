@@ -54,9 +54,10 @@ struct Dock {
 // A marker hopping above a dock button.
 Node* Hint(Node& button) {
   Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
-  hint.SetProperty("text", std::string("Hint \u25BC"));
+  hint.SetProperty("text", std::string("\u25BC"));
   hint.SetProperty("textColor", std::string("#E8C36A"));
-  hint.SetLocalPosition({0, 100, 0});
+  hint.SetProperty("minWidth", 64);
+  hint.SetLocalPosition({0, 85, 0});
   hint.SetActive(false);
   return &hint;
 }

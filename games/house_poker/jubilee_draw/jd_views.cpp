@@ -122,14 +122,15 @@ PayoutTableItem* PokerJDPayoutTable::GetItem(PokerDJBonusBetWinType type) const 
   return at < bonus_.size() ? bonus_[at] : bonus_.back();
 }
 
+// The others are darkened first, which scrolls to the top; then to the lit row's section.
 void PokerJDPayoutTable::ShowHightLightBonusBet(PokerDJBonusBetWinType type) {
-  ScrollToTop();
   HightlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
+  ScrollToTop();
 }
 
 void PokerJDPayoutTable::ShowHightLightC5Bet(const CardHand& userHand, bool isWin) {
-  ScrollToBottom();
   HightlightItem(GetItemStandardPoker(userHand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
+  ScrollToBottom();
 }
 
 namespace {

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "engine/qt/qt_host.h"
 #include "engine/world.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/cards/card_names.h"
+#include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
@@ -153,12 +155,17 @@ TEST(JdTable, ALostC5BetLightsItsRowAsALoss) {
   const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
   bool lostLit = false;
   bool wonLit = false;
+  float scrolledTo = 1;
   for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
     table.Wait(0.1);
     for (const PayoutTableItem* row : pays.Items()) wonLit = wonLit || row->WinLit();
-    lostLit = lostLit || pays.Item(PokerPayOutPanelController::Lost)->LoseLit();
+    if (!lostLit && pays.Item(PokerPayOutPanelController::Lost)->LoseLit()) {
+      lostLit = true;
+      scrolledTo = pays.ScrollPosition();
+    }
   }
   EXPECT_TRUE(lostLit);
+  EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
   EXPECT_FALSE(wonLit) << "no row lit as a win";
   // Ante 10 + flop 20 + 10 + 10 won with a pair: the ante pushes; the C5 stake is lost.
   EXPECT_EQ(Bankroll(), 1000 - 2 - 5 + 40);
@@ -176,6 +183,29 @@ TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
   EXPECT_TRUE(table.Table().GetWidgets().chips->Spot("bonus").Chips().empty());
   EXPECT_EQ(table.Table().Flow().Stake(JdSceneController::kBonusSpot), 0);
   EXPECT_EQ(table.Table().GetWidgets().chips->ShownChipCount(), 1U) << "the ante's chip alone";
+}
+
+// The table keeps the look's floors while betting, deciding and showing a result: text large
+// enough, taps within reach, one gold button at a time.
+TEST(JdTable, TheFeltKeepsTheLookFloorsThroughAHand) {
+  JdTable table(kFlushOnTheFlop);
+  const auto check = [&table](const char* when) {
+    SCOPED_TRACE(when);
+    table.Wait(0.5);  // a tapped chip springs back
+    testing::CheckFloors(table.driver.Host().Window().contentItem(), {.fewestGold = 0, .kitScene = false});
+  };
+  table.Tap("chip10");
+  check("betting");
+  table.Deal(0, 5);
+  table.Tap("bet");
+  table.Wait(1);
+  check("deciding");
+  table.Wait(6);
+  table.driver.Execute("tap confirm");
+  table.Tap("bet");
+  table.Tap("bet");
+  table.Wait(9);
+  check("the result");
 }
 
 }  // namespace
