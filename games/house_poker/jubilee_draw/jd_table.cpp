@@ -151,7 +151,7 @@ void BuildJubileeDrawTable(Node& root) {
       .fold = fold, .bet = bet, .check = check, .hintFold = Hint(*fold), .hintRaise = Hint(*bet)});
 
   Node& speedNode = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
-  speedNode.SetLocalPosition({-420, 395, 0});
+  speedNode.SetLocalPosition({-355, 395, 0});
   auto& speed = speedNode.AddComponent<SpeedPanelController>(kGame);
   if (Node* speedIcon = bar.Find("speed")) OnPartTap(*speedIcon, [&speed] { speed.OnClickChangeSpeed(); });
 
