@@ -71,7 +71,7 @@ void BuildJubileeDrawTable(Node& root) {
   Node& top = world.LayerRoot(Layer::TopUi);
 
   Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, "games/JubileeDraw", "jubileeDraw");
+  Node& felt = Node::Instantiate(tableLayer, "house_poker/JubileeDraw", "jubileeDraw");
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
   payNode.SetProperty("maxHeight", 430);
@@ -182,7 +182,7 @@ void BuildJubileeDrawTable(Node& root) {
                                             kMiscFade);
 
   // Panels over everything: settings, rules, the jackpot's rules.
-  Node& settingsNode = Node::Instantiate(top, "games/JubileeDrawSettings", "settings");
+  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
   auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
   Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
   if (Node* icon = bar.Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
