@@ -50,6 +50,9 @@ void HousePokerScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
 
 void HousePokerScene::OnTableStart() {
   BindBetButtons();
+  // The stored speed holds from the first frame: the first start's stages wait on it.
+  if (speedController_ != nullptr) speedController_->Init();
+  UpdateSpeed();
   StartRoutine(AnimateFirstStart());
 }
 
