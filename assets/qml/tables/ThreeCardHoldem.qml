@@ -1,0 +1,190 @@
+// The felt of the Three Card Hold'em table: the dealer's two places, the three board places, the
+// player's two, the four bet spots (Pair, ante and the two bets of the hand), the Pair pay table,
+// the labels of hands and of the Pair bet, and the unseen anchors that cards and chips fly
+// between. The top bar, the dock and the result banners are templates of their own.
+import QtQuick
+import Baize
+import kit
+
+Item {
+    id: table
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    // An unseen place that cards or chips go to; its centre is the point.
+    component Anchor: Item { width: 0; height: 0 }
+
+    FeltText {
+        objectName: "dealerTitle"
+        x: 560
+        y: 218
+        text: "Dealer"
+        dim: true
+    }
+    CardSlot { objectName: "dealerCard0Pos"; x: 780; y: 130 }
+    CardSlot { objectName: "dealerCard1Pos"; x: 946; y: 130 }
+    Pill {
+        objectName: "dealerHandLabel"
+        x: 1120
+        y: 207
+        textColor: Theme.cream
+    }
+
+    FeltText {
+        objectName: "qualifyPrint"
+        anchors.horizontalCenter: board.horizontalCenter
+        y: 356
+        text: "Dealer plays with a pair of fours or better"
+        dim: true
+        font.pixelSize: Theme.textDense
+    }
+    Row {
+        id: board
+        x: 697
+        y: 400
+        spacing: 16
+        CardSlot { objectName: "board0" }
+        CardSlot { objectName: "board1" }
+        CardSlot { objectName: "board2" }
+    }
+    Pill {
+        // "Dealer's hand less than pair of fours", over the board while a win is paid.
+        objectName: "qualifiedText"
+        anchors.horizontalCenter: board.horizontalCenter
+        y: 478
+        textColor: Theme.gold
+        fontSize: Theme.textM
+    }
+
+    CardSlot { objectName: "userCard0Pos"; x: 1330; y: 640 }
+    CardSlot { objectName: "userCard1Pos"; x: 1496; y: 640 }
+    Pill {
+        objectName: "userHandLabel"
+        x: 1340
+        y: 570
+        textColor: Theme.gold
+    }
+
+    Row {
+        id: spots
+        x: 520
+        y: 620
+        spacing: 14
+        BetSpot { objectName: "pairSpot"; label: "Pair" }
+        BetSpot { objectName: "anteSpot"; label: "Ante" }
+        BetSpot { objectName: "flopSpot"; label: "Bet 1" }
+        BetSpot { objectName: "riverSpot"; label: "Bet 2" }
+    }
+    // The marker that orbits the spot where the player acts.
+    Rectangle {
+        objectName: "trail"
+        width: 22
+        height: 22
+        radius: 11
+        color: Theme.goldLight
+        border.width: 2
+        border.color: Theme.gold
+    }
+
+    Column {
+        x: 40
+        y: 690
+        spacing: Theme.gapXS
+        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textDense }
+        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
+    }
+
+    // What the Pair bet did: the hand that paid, or the notice that nothing did, and the win.
+    Item {
+        objectName: "pairWinBanner"
+        x: 380
+        y: 540
+        width: 360
+        height: Theme.pillHeight
+        Pill {
+            objectName: "pairWinText"
+            anchors.centerIn: parent
+            textColor: Theme.gold
+        }
+    }
+    Item {
+        objectName: "noPairObject"
+        x: 380
+        y: 540
+        width: 360
+        height: Theme.pillHeight
+        Item {
+            anchors.fill: parent
+            Pill {
+                objectName: "noPairText"
+                anchors.centerIn: parent
+                textColor: Theme.lose
+            }
+        }
+    }
+    Rectangle {
+        objectName: "pairWinPanel"
+        x: 400
+        y: 470
+        width: 320
+        height: 64
+        radius: 32
+        color: Theme.pillFill
+        border.width: 2
+        border.color: Theme.gold
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapS
+            Text {
+                text: "PAIR WINS"
+                color: Theme.goldPrint
+                font.family: Theme.titleFamily
+                font.pixelSize: Theme.textS
+                font.weight: Font.Bold
+                font.letterSpacing: Theme.printSpacing
+            }
+            Text {
+                objectName: "pairWinAmount"
+                text: "0"
+                color: Theme.cream
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textM
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+
+    PayoutPanel {
+        objectName: "payTable"
+        x: 40
+        y: 124
+        maxHeight: 420
+    }
+
+    // Cards come from the shoe at the top right and go to the discard pile at the top left.
+    Anchor { objectName: "holePos"; x: 1700; y: 230 }
+    Anchor { objectName: "trapPos"; x: 230; y: -200 }
+    // Chips come from the player's side and go to the dealer's.
+    Anchor { objectName: "playerChips"; x: 960; y: 1000 }
+    Anchor { objectName: "dealerChips"; x: 960; y: 60 }
+    // Where jackpot and Pair win stacks stand, in order: two rows right of the board.
+    Item {
+        objectName: "winSlots"
+        x: 1290
+        y: 360
+        width: 0
+        height: 0
+        Anchor { objectName: "slot0"; x: 0; y: 0 }
+        Anchor { objectName: "slot1"; x: 104; y: 0 }
+        Anchor { objectName: "slot2"; x: 208; y: 0 }
+        Anchor { objectName: "slot3"; x: 312; y: 0 }
+        Anchor { objectName: "slot4"; x: 416; y: 0 }
+        Anchor { objectName: "slot5"; x: 520; y: 0 }
+        Anchor { objectName: "slot6"; x: 0; y: 112 }
+        Anchor { objectName: "slot7"; x: 104; y: 112 }
+        Anchor { objectName: "slot8"; x: 208; y: 112 }
+        Anchor { objectName: "slot9"; x: 312; y: 112 }
+        Anchor { objectName: "slot10"; x: 416; y: 112 }
+        Anchor { objectName: "slot11"; x: 520; y: 112 }
+    }
+}
