@@ -1,0 +1,241 @@
+#include "games/house_poker/jubilee_draw/poker_jd_server.h"
+
+#include <algorithm>
+#include <span>
+
+#include "cards/card.h"
+
+namespace baize {
+
+namespace {
+
+// Positions in (hole card 0, hole card 1, board 0 .. board 4). The order of the lists picks
+// which of outright-tied hands is shown; every five-card hand of the seven cards is listed once.
+using Positions = StreetHands<5>::Positions;
+constexpr std::array<Positions, 1> kFlopHand = {{{0, 1, 2, 3, 4}}};
+constexpr std::array<Positions, 5> kTurnHands = {{
+    {0, 1, 2, 3, 5},
+    {0, 1, 4, 3, 5},
+    {0, 1, 4, 2, 5},
+    {0, 2, 3, 5, 4},
+    {1, 2, 3, 5, 4},
+}};
+constexpr std::array<Positions, 15> kRiverHands = {{
+    {0, 1, 2, 3, 6},
+    {0, 1, 2, 4, 6},
+    {0, 1, 2, 5, 6},
+    {0, 1, 3, 4, 6},
+    {0, 1, 3, 5, 6},
+    {0, 1, 4, 5, 6},
+    {0, 2, 3, 4, 6},
+    {0, 2, 3, 5, 6},
+    {0, 2, 4, 5, 6},
+    {0, 3, 4, 5, 6},
+    {1, 2, 3, 4, 6},
+    {1, 2, 3, 5, 6},
+    {1, 2, 4, 5, 6},
+    {1, 3, 4, 5, 6},
+    {2, 3, 4, 5, 6},
+}};
+// The dealer's: both cards with the first board card, both with three of the others, each card
+// with four of the board, the board.
+constexpr std::array<Positions, 21> kDealerHands = {{
+    {0, 1, 2, 3, 4}, {0, 1, 2, 3, 5}, {0, 1, 2, 3, 6}, {0, 1, 2, 4, 5}, {0, 1, 2, 4, 6}, {0, 1, 2, 5, 6},
+    {0, 1, 3, 4, 5}, {0, 1, 3, 4, 6}, {0, 1, 3, 5, 6}, {0, 1, 4, 5, 6}, {0, 2, 3, 4, 5}, {0, 2, 3, 4, 6},
+    {0, 2, 3, 5, 6}, {0, 2, 4, 5, 6}, {0, 3, 4, 5, 6}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 5, 6},
+    {1, 2, 4, 5, 6}, {1, 3, 4, 5, 6}, {2, 3, 4, 5, 6},
+}};
+
+constexpr std::array<StreetHands<5>::Street, 3> kUserStreets = {kFlopHand, kTurnHands, kRiverHands};
+constexpr std::array<StreetHands<5>::Street, 1> kDealerStreets = {kDealerHands};
+constexpr int kFlop = 0;
+constexpr int kTurn = 1;
+constexpr int kRiver = 2;
+
+int Rank(int card) { return RankNumberOfId(card); }
+bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
+
+}  // namespace
+
+PokerJDServer::PokerJDServer(engine::World& world, PokerJDListener& client)
+    : HousePokerServer(world, 5), client_(client), user_(kUserStreets), dealer_(kDealerStreets) {}
+
+void PokerJDServer::InitStartGame() {
+  currentRound_ = JubileeDrawRound::Entry;
+  client_.OnResponse(PokerJDInitStartGameResponse{});
+}
+
+void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusBetMoney, const Money& c5) {
+  bonusBetMoney_ = bonusBetMoney;
+  c5BetMoney_ = c5;
+  currentRound_ = JubileeDrawRound::Flop;
+  for (const Money* stake : {&anteMoney, &bonusBetMoney, &c5}) {
+    if (*stake > 0) TakeStake(*stake);
+  }
+  DealHand(anteMoney);
+  user_.Reset();
+  dealer_.Reset();
+  c5Result_ = {};
+  client_.OnResponse(PokerDJStartGameModel{.userCard0 = userCard0_,
+                                           .userCard1 = userCard1_,
+                                           .dealeerCard0 = dealerCard0_,
+                                           .dealerCard1 = dealerCard1_,
+                                           .isHintFold = WillFoldThisHand(),
+                                           .listCommunityCard = listCommunityCard_});
+}
+
+void PokerJDServer::RequestBet() {
+  switch (currentRound_) {
+    case JubileeDrawRound::Flop: {
+      TakeStake(anteMoney_ * 2);
+      currentRound_ = JubileeDrawRound::Turn;
+      SetJackpotOpen(true);
+      client_.OnResponse(PokerJDFlopRoundResponse{FindHandRankFlop()});
+      return;
+    }
+    case JubileeDrawRound::Turn: {
+      isBetTurnRound_ = true;
+      SetJackpotOpen(false);
+      TakeStake(anteMoney_);
+      currentRound_ = JubileeDrawRound::River;
+      client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
+      return;
+    }
+    case JubileeDrawRound::River: {
+      isBetRiverRound_ = true;
+      currentRound_ = JubileeDrawRound::Entry;
+      TakeStake(anteMoney_);
+      ShowDown();
+      return;
+    }
+    default: return;
+  }
+}
+
+void PokerJDServer::RequestCheck() {
+  switch (currentRound_) {
+    case JubileeDrawRound::Turn: {
+      SetJackpotOpen(false);
+      currentRound_ = JubileeDrawRound::River;
+      client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
+      return;
+    }
+    case JubileeDrawRound::River: {
+      isBetRiverRound_ = false;
+      currentRound_ = JubileeDrawRound::Entry;
+      ShowDown();
+      return;
+    }
+    default: return;
+  }
+}
+
+void PokerJDServer::RequestFold() {
+  if (currentRound_ != JubileeDrawRound::Flop) return;
+  currentRound_ = JubileeDrawRound::Entry;
+  PokerJDFoldResponse response;
+  response.bonusBetWinMoney = SettleBonus(response.winType, response.payoutBonusBet);
+  SettleC5();
+  client_.OnResponse(std::move(response));
+}
+
+void PokerJDServer::ShowDown() {
+  const CardHand dealer = FindDealerHandRank();
+  const CardHand user = FindHandRankRiver();
+  const CardHandCompareResult result = CompareHands(user_.Best(), dealer_.Best());
+  const Money& a = anteMoney_;
+  const Money turn = isBetTurnRound_ ? a : Money(0);
+  const Money river = isBetRiverRound_ ? a : Money(0);
+  PokerDJGameResultModel model;
+  switch (result) {
+    case CardHandCompareResult::Win: {
+      const Money anteWin = user.handRank >= CardHandRank::STRAIGHT_RANK ? a : Money(0);
+      model.listWinMoney = {anteWin, a * 2, turn, river};
+      PayEach({a * 5 + anteWin, turn * 2, river * 2});
+      break;
+    }
+    case CardHandCompareResult::Lose: model.listWinMoney = {-a, -(a * 2), -turn, -river}; break;
+    case CardHandCompareResult::Draw: PayEach({a * 3, turn, river}); break;
+  }
+  model.compareResult = result;
+  model.dealerHandRank = dealer;
+  model.userHandRank = user;
+  model.riverBetMoney = river;
+  model.bonusBetWinMoney = SettleBonus(model.bonusBetWinType, model.bonusBetPayout);
+  SettleC5();
+  client_.OnResponse(PokerJDRiverRoundResponse{.moneyBetTurn = river, .userHandRank = user, .endGameModel = model});
+}
+
+Money PokerJDServer::SettleBonus(PokerDJBonusBetWinType& type, int& payout) {
+  type = PokerDJBonusBetWinType::Loss;
+  payout = 0;
+  if (bonusBetMoney_ <= 0) return 0;
+  type = GetBonusBetWinType(userCard0_, userCard1_, dealerCard0_, dealerCard1_);
+  payout = GetBonusBetPayout(type);
+  return SettleSideBet(bonusBetMoney_, payout);
+}
+
+void PokerJDServer::SettleC5() {
+  c5Result_.c5Hand = FindHandRankRiver();
+  const int payout = GetC5BetPayout(c5Result_.c5Hand.handRank);
+  c5Result_.c5BetWinMoney = SettleSideBet(c5BetMoney_, payout);
+  c5Result_.c5BetPayout = c5Result_.c5BetWinMoney > 0 ? payout : 0;
+}
+
+std::array<int, 7> PokerJDServer::SevenCards(int hole0, int hole1) const {
+  const std::vector<int>& board = listCommunityCard_;
+  return {hole0, hole1, board[0], board[1], board[2], board[3], board[4]};
+}
+
+CardHand PokerJDServer::FindHandRankFlop() {
+  return HandDealt() ? user_.Through(kFlop, SevenCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand PokerJDServer::FindHandRankTurn() {
+  return HandDealt() ? user_.Through(kTurn, SevenCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand PokerJDServer::FindHandRankRiver() {
+  return HandDealt() ? user_.Through(kRiver, SevenCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand PokerJDServer::FindDealerHandRank() {
+  return HandDealt() ? dealer_.Through(0, SevenCards(dealerCard0_, dealerCard1_)) : CardHand();
+}
+
+bool PokerJDServer::WillFoldThisHand(int userCard0, int userCard1) {
+  const int rank0 = Rank(userCard0);
+  const int rank1 = Rank(userCard1);
+  if (rank0 == rank1 || SameSuit(userCard0, userCard1)) return false;
+  if (rank0 == 2 || rank1 == 2) return rank0 + rank1 < 10;
+  if (rank0 == 3 || rank1 == 3) return rank0 + rank1 == 7;
+  return false;
+}
+
+PokerDJBonusBetWinType PokerJDServer::GetBonusBetWinType(int userCard0, int userCar1, int dealerCard0,
+                                                         int dealerCard1) {
+  using enum PokerDJBonusBetWinType;
+  constexpr int kAce = CardRankNumber::Ace;
+  const int rank0 = Rank(userCard0);
+  const int rank1 = Rank(userCar1);
+  if (rank0 == kAce && rank1 == kAce) {
+    return Rank(dealerCard0) == kAce && Rank(dealerCard1) == kAce ? PlayerAA_DealerAA : AA;
+  }
+  if (rank0 == kAce || rank1 == kAce) {
+    const int other = rank0 == kAce ? rank1 : rank0;
+    const bool suited = SameSuit(userCard0, userCar1);
+    if (other == CardRankNumber::King) return suited ? AkSuited : AkUnsuited;
+    if (other == CardRankNumber::Queen || other == CardRankNumber::Jack) return suited ? AqAjSuited : AqAjUnsuited;
+  }
+  if (rank0 == rank1) return rank0 >= CardRankNumber::Jack ? KKQQJJ : Pair221010;
+  return Loss;
+}
+
+int PokerJDServer::GetBonusBetPayout(PokerDJBonusBetWinType type) {
+  const auto index = static_cast<size_t>(type);
+  return index < kBonusBetPayouts.size() ? kBonusBetPayouts[index] : 0;
+}
+
+int PokerJDServer::GetC5BetPayout(int handValue) {
+  // A royal flush pays the same whatever its category above 900.
+  return PayOf(kC5PayTable, std::min(handValue, CardHandRank::ROYAL_FLUSH_RANK));
+}
+
+}  // namespace baize

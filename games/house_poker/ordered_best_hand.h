@@ -1,0 +1,103 @@
+// OrderedBestHand: the best of candidate hands offered one by one in the order a game lists them.
+// Values decide, then kickers, exactly as the rankers and the comparer do, so the hand is the
+// best hand of the cards whatever the order. Only between candidates that tie outright does the
+// order speak: the one offered first stays, and its cards are the ones the table lights.
+// Scoring allocates nothing; a CardHand is made only when asked for.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "cards/card_hand.h"
+#include "cards/card_hand_comparer.h"
+#include "cards/card_hand_ranker.h"
+#include "cards/rank_masks.h"
+#include "cards/three_card_hand_ranker.h"
+
+namespace baize {
+
+template <size_t N>
+class OrderedBestHand {
+  static_assert(N == 3 || N == 5, "a hand of three cards or of five");
+
+ public:
+  using Cards = std::array<int, N>;
+
+  void Reset() { found_ = false; }
+  bool Found() const { return found_; }
+
+  void Offer(const Cards& ids) {
+    const int value = Score(ids);
+    if (found_ && (value < value_ || (value == value_ && cards::CompareScored(value, ids, value_, ids_) !=
+                                                             CardHandCompareResult::Win))) {
+      return;
+    }
+    found_ = true;
+    value_ = value;
+    ids_ = ids;
+  }
+
+  int Value() const { return value_; }
+  const Cards& Ids() const { return ids_; }
+  // The best so far as a scored record, its cards in the order they were offered.
+  CardHand Hand() const {
+    CardHand hand{std::span<const int>(ids_)};
+    hand.handRank = value_;
+    return hand;
+  }
+
+  static int Score(std::span<const int, N> ids) {
+    if constexpr (N == 5) {
+      return CardHandRanker::BestValue(ids);
+    } else {
+      return cards::ScoreThreeCardScale(cards::RankMasks::Of(ids));
+    }
+  }
+
+ private:
+  Cards ids_ = {};
+  int value_ = 0;
+  bool found_ = false;
+};
+
+// A hand scored street by street: each street offers its candidates, given as positions in the
+// hand's cards, once a hand and in its order, the streets before it first.
+template <size_t N>
+class StreetHands {
+ public:
+  using Positions = std::array<int, N>;
+  using Street = std::span<const Positions>;
+
+  explicit StreetHands(std::span<const Street> streets) : streets_(streets) {}
+
+  void Reset() {
+    best_.Reset();
+    scored_ = 0;
+  }
+  // The best hand over the streets 0 .. street of these cards.
+  CardHand Through(int street, std::span<const int> cards) {
+    for (; scored_ <= street && scored_ < static_cast<int>(streets_.size()); ++scored_) {
+      for (const Positions& at : streets_[static_cast<size_t>(scored_)]) {
+        typename OrderedBestHand<N>::Cards ids;
+        for (size_t i = 0; i < N; ++i) ids[i] = cards[static_cast<size_t>(at[i])];
+        best_.Offer(ids);
+      }
+    }
+    return best_.Hand();
+  }
+  const OrderedBestHand<N>& Best() const { return best_; }
+
+ private:
+  std::span<const Street> streets_;
+  OrderedBestHand<N> best_;
+  int scored_ = 0;
+};
+
+// Player against dealer on two hands of one scale, from the player's side.
+template <size_t N>
+CardHandCompareResult CompareHands(const OrderedBestHand<N>& player, const OrderedBestHand<N>& dealer) {
+  return cards::CompareScored(player.Value(), player.Ids(), dealer.Value(), dealer.Ids());
+}
+
+}  // namespace baize

@@ -1,0 +1,156 @@
+#include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "cards/card.h"
+
+namespace baize {
+
+namespace {
+
+// Positions in (hole card 0, hole card 1, board 0, board 1, board 2). The order of the lists
+// picks which of outright-tied hands is shown; every three-card hand of the five is listed once.
+using Positions = StreetHands<3>::Positions;
+constexpr std::array<Positions, 1> kFirstCardHand = {{{0, 1, 2}}};
+constexpr std::array<Positions, 3> kSecondCardHands = {{{0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
+constexpr std::array<Positions, 6> kThirdCardHands = {{{0, 1, 4}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
+constexpr std::array<Positions, 10> kDealerHands = {
+    {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 3}, {0, 2, 3}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
+
+constexpr std::array<StreetHands<3>::Street, 3> kUserStreets = {kFirstCardHand, kSecondCardHands, kThirdCardHands};
+constexpr std::array<StreetHands<3>::Street, 1> kDealerStreets = {kDealerHands};
+constexpr int kFlop = 0;
+constexpr int kTurn = 1;
+constexpr int kRiver = 2;
+
+}  // namespace
+
+ThreeCardHoldemServer::ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client)
+    : HousePokerServer(world, 3), client_(client), user_(kUserStreets), dealer_(kDealerStreets) {}
+
+void ThreeCardHoldemServer::RequestStartGame() {
+  currentRound_ = JubileeDrawRound::Entry;
+  client_.OnResponse(ThreeCardHoldemStartGameResponse{});
+}
+
+void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money& pairMoney) {
+  currentRound_ = JubileeDrawRound::Turn;
+  pairBetMoney_ = pairMoney;
+  for (const Money* stake : {&anteMoney, &pairMoney}) {
+    if (*stake > 0) TakeStake(*stake);
+  }
+  DealHand(anteMoney);
+  user_.Reset();
+  dealer_.Reset();
+  pairWinMoney_ = SettleSideBet(pairBetMoney_, CalculatePairMoneyWinFactor(userCard0_, userCard1_));
+  client_.OnResponse(ThreeCardHoldemFlopRoundResponse{.model = {.userCard0 = userCard0_,
+                                                                .userCard1 = userCard1_,
+                                                                .dealeerCard0 = dealerCard0_,
+                                                                .dealerCard1 = dealerCard1_,
+                                                                .listCommunityCard = listCommunityCard_},
+                                                      .userHandRank = FindHandRankFlop(),
+                                                      .pairWinMoney = pairWinMoney_});
+}
+
+void ThreeCardHoldemServer::RequestBet() {
+  switch (currentRound_) {
+    case JubileeDrawRound::Turn: {
+      isBetTurnRound_ = true;
+      TakeStake(anteMoney_);
+      currentRound_ = JubileeDrawRound::River;
+      client_.OnResponse(ThreeCardHoldemRiverRoundResponse{.moneyBet = anteMoney_, .userHandRank = FindHandRankTurn()});
+      return;
+    }
+    case JubileeDrawRound::River: {
+      isBetRiverRound_ = true;
+      currentRound_ = JubileeDrawRound::Entry;
+      TakeStake(anteMoney_);
+      ShowDown();
+      return;
+    }
+    default: return;
+  }
+}
+
+void ThreeCardHoldemServer::RequestCheck() {
+  switch (currentRound_) {
+    case JubileeDrawRound::Turn: {
+      currentRound_ = JubileeDrawRound::River;
+      client_.OnResponse(ThreeCardHoldemRiverRoundResponse{.moneyBet = 0, .userHandRank = FindHandRankTurn()});
+      return;
+    }
+    case JubileeDrawRound::River: {
+      isBetRiverRound_ = false;
+      currentRound_ = JubileeDrawRound::Entry;
+      ShowDown();
+      return;
+    }
+    default: return;
+  }
+}
+
+void ThreeCardHoldemServer::RequestFold() {
+  // Only the first decision offers a fold, when the ante alone is on the table.
+  if (currentRound_ != JubileeDrawRound::Turn) return;
+  currentRound_ = JubileeDrawRound::Entry;
+  client_.OnResponse(ThreeCardHoldemFoldResponse{.pairWinMoney = pairWinMoney_, .userHandRank = FindHandRankTurn()});
+}
+
+void ThreeCardHoldemServer::ShowDown() {
+  ThreeCardHoldemGameResultModel model;
+  model.dealerHandRank = FindDealerHandRank();
+  model.isDealerQualified = IsDealerQualified(model.dealerHandRank);
+  model.userHandRank = FindHandRankRiver();
+  model.compareResult = CompareHands(user_.Best(), dealer_.Best());
+  model.riverBetMoney = anteMoney_;
+  const Money& a = anteMoney_;
+  const Money turn = isBetTurnRound_ ? a : Money(0);
+  const Money river = isBetRiverRound_ ? a : Money(0);
+  switch (model.compareResult) {
+    case CardHandCompareResult::Win:
+      model.listWinMoney = {a, turn, river};
+      PayEach({model.isDealerQualified ? a * 2 : a, turn * 2, river * 2});
+      break;
+    case CardHandCompareResult::Lose: model.listWinMoney = {-a, -turn, -river}; break;
+    case CardHandCompareResult::Draw: PayEach({a, turn, river}); break;
+  }
+  SetJackpotOpen(true);
+  client_.OnResponse(std::move(model));
+}
+
+std::array<int, 5> ThreeCardHoldemServer::FiveCards(int hole0, int hole1) const {
+  const std::vector<int>& board = listCommunityCard_;
+  return {hole0, hole1, board[0], board[1], board[2]};
+}
+
+CardHand ThreeCardHoldemServer::FindHandRankFlop() {
+  return HandDealt() ? user_.Through(kFlop, FiveCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand ThreeCardHoldemServer::FindHandRankTurn() {
+  return HandDealt() ? user_.Through(kTurn, FiveCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand ThreeCardHoldemServer::FindHandRankRiver() {
+  return HandDealt() ? user_.Through(kRiver, FiveCards(userCard0_, userCard1_)) : CardHand();
+}
+CardHand ThreeCardHoldemServer::FindDealerHandRank() {
+  return HandDealt() ? dealer_.Through(0, FiveCards(dealerCard0_, dealerCard1_)) : CardHand();
+}
+
+int ThreeCardHoldemServer::CalculatePairMoneyWinFactor(int userCard0, int userCard1) {
+  const int rank0 = RankNumberOfId(userCard0);
+  const int rank1 = RankNumberOfId(userCard1);
+  const bool suited = userCard0 % 4 == userCard1 % 4;
+  const bool aceKing = (rank0 == CardRankNumber::Ace && rank1 == CardRankNumber::King) ||
+                       (rank0 == CardRankNumber::King && rank1 == CardRankNumber::Ace);
+  if (aceKing && suited) return 30;
+  if (rank0 == rank1) {
+    if (rank0 == CardRankNumber::Ace) return 20;
+    if (rank0 == CardRankNumber::King) return 10;
+    return 4;
+  }
+  return suited ? 1 : 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,118 @@
+// ThreeCardHoldemServer: the rules of Three Card Hold'em against the dealer.
+//
+// The hand. An ante and optionally a Pair bet on the two hole cards, settled at the deal. The
+// player gets two cards, the dealer two, and three board cards are dealt face down; every hand
+// is the best three cards of the player's (or the dealer's) two and the board shown so far, on
+// the three-card scale. After the first board card the player bets once the ante or folds; after
+// the second he bets once the ante or checks; the third card and the dealer's cards then decide.
+// The dealer qualifies with a pair of fours or better (a value above 103). A win pays both 1x
+// bets even money and the ante even money when the dealer qualifies, else returns it; a tie
+// returns every stake; a loss loses every stake, qualified dealer or not.
+//
+// Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
+//   RequestStartGame()       once, when the table starts: answers ThreeCardHoldemStartGameResponse.
+//   RequestFlopRound(ante, pair)
+//                            the deal: takes the ante, then the Pair stake; a winning Pair pays
+//                            stake + factor x stake at once; answers ThreeCardHoldemFlopRoundResponse
+//                            (the deal, the player's first hand, the Pair's net win).
+//   RequestBet()  at Turn    takes the ante; answers ThreeCardHoldemRiverRoundResponse (the first
+//                            bet, the best hand over two board cards). RequestCheck() there
+//                            answers the same without a bet; the table offers a fold instead.
+//   RequestFold()  at Turn   the ante is lost, nothing is booked (the Pair was settled at the
+//                            deal); answers ThreeCardHoldemFoldResponse. No jackpot after a fold.
+//   RequestBet()/RequestCheck()  at River
+//                            a bet takes the ante; then the showdown books the ante (2 x ante
+//                            when the dealer qualifies, else the ante), then 2 x ante for each
+//                            1x bet on a win; on a tie the ante and each 1x bet; on a loss
+//                            nothing; answers ThreeCardHoldemGameResultModel. From then until the
+//                            next deal GetPokerJackpotType gives the class of the player's two
+//                            cards with the three board cards as one five-card hand: the table
+//                            books it there.
+//   RequestGetMoneyAfterWatchAds()  free chips (see HousePokerServer).
+// A request outside its round does nothing and answers nothing. The round is advanced before
+// the answer is sent. The server checks no bankroll, takes no jackpot fee and counts no
+// statistics: the table does. Every answer is sent after its chips are booked.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/card_hand_comparer.h"
+#include "games/house_poker/house_poker_round.h"
+#include "games/house_poker/house_poker_server.h"
+#include "games/house_poker/ordered_best_hand.h"
+#include "shell/money.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// The settlement of a showdown.
+struct ThreeCardHoldemGameResultModel {
+  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // from the player's side
+  // Win: [the ante (also when the dealer did not qualify and it was only returned), the ante for
+  // each 1x bet made, else 0]; loss: the same stakes negated; tie: empty.
+  std::vector<Money> listWinMoney;
+  CardHand dealerHandRank;
+  CardHand userHandRank;
+  Money riverBetMoney;  // always the ante of the hand
+  bool isDealerQualified = false;
+};
+
+struct ThreeCardHoldemStartGameResponse {};
+struct ThreeCardHoldemFlopRoundResponse {
+  PokerDJStartGameModel model;  // no fold hint in this game
+  CardHand userHandRank;        // the two hole cards with the first board card
+  Money pairWinMoney;           // the net win, 0 without a stake or a win
+};
+struct ThreeCardHoldemRiverRoundResponse {
+  Money moneyBet;  // the first 1x bet: the ante, or 0 after a check
+  CardHand userHandRank;
+};
+struct ThreeCardHoldemFoldResponse {
+  Money pairWinMoney;  // as paid at the deal
+  CardHand userHandRank;
+};
+
+using ThreeCardHoldemListener =
+    ServerListener<ThreeCardHoldemStartGameResponse, ThreeCardHoldemFlopRoundResponse,
+                   ThreeCardHoldemRiverRoundResponse, ThreeCardHoldemFoldResponse, ThreeCardHoldemGameResultModel>;
+
+class ThreeCardHoldemServer final : public HousePokerServer {
+ public:
+  static constexpr int kDealerQualifiesAbove = 103;  // a pair of threes
+
+  ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client);
+
+  void RequestStartGame();
+  void RequestFlopRound(const Money& anteMoney, const Money& pairMoney);
+  void RequestBet();
+  void RequestCheck();
+  void RequestFold();
+
+  const Money& GetPairBetMoney() const { return pairBetMoney_; }
+
+  // The Pair bet's multiple on the two hole cards: ace-king of one suit 30, two aces 20, two
+  // kings 10, any other pair 4, one suit 1, else 0.
+  static int CalculatePairMoneyWinFactor(int userCard0, int userCard1);
+  static bool IsDealerQualified(const CardHand& hand) { return hand.handRank > kDealerQualifiesAbove; }
+
+  // The player's best three cards over the first board card, the first two, all three; and the
+  // dealer's best three of five. A street's hands are scored once a hand.
+  CardHand FindHandRankFlop();
+  CardHand FindHandRankTurn();
+  CardHand FindHandRankRiver();
+  CardHand FindDealerHandRank();
+
+ private:
+  void ShowDown();
+  std::array<int, 5> FiveCards(int hole0, int hole1) const;
+
+  ThreeCardHoldemListener& client_;
+  Money pairBetMoney_;
+  Money pairWinMoney_;
+  StreetHands<3> user_;
+  StreetHands<3> dealer_;
+};
+
+}  // namespace baize
