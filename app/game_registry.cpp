@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -13,7 +14,9 @@ namespace {
 
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
-  static const std::vector<GameEntry> games = {};
+  static const std::vector<GameEntry> games = {
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable},
+  };
   return games;
 }
 
