@@ -15,7 +15,7 @@ namespace {
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
   static const std::vector<GameEntry> games = {
-      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable},
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}},
   };
   return games;
 }

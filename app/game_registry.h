@@ -24,6 +24,9 @@ namespace baize::app {
 struct RoundStats {
   int rounds = 1;
   int outcomes = 1;
+  // Whether a round that gains is always a won one; not where a side bet can pay on a hand that
+  // is lost, pushed or folded.
+  bool gainIsWin = true;
 };
 
 struct GameEntry {

@@ -143,6 +143,9 @@ app::GameEntry AuditedGame(Fault fault) {
 }
 
 constexpr int kSlowest = 0;
+constexpr int kChunkTaps = 240;
+constexpr int kMostChunks = 6;
+constexpr int kRoundsWanted = 6;
 constexpr int kFastest = 4;
 
 // Plays one game as the monkey does, once a seed and speed, and gives every problem found.
@@ -163,9 +166,15 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
           speed);
       if (std::string opened = driver.Execute("open " + id); opened != "ok") return {opened};
       testing::RoundAudit audit(driver.GetWorld(), game);
-      const std::string played = driver.Execute("monkey 240");
       const std::string where = id + " seed " + std::to_string(seed) + " speed " + std::to_string(speed) + ": ";
-      if (played.rfind("ok", 0) != 0) problems.push_back(where + played);
+      // A table whose round takes several decisions needs more taps for the same rounds.
+      for (int chunk = 0; chunk < kMostChunks && audit.Rounds() < kRoundsWanted; ++chunk) {
+        const std::string played = driver.Execute("monkey " + std::to_string(kChunkTaps));
+        if (played.rfind("ok", 0) != 0) {
+          problems.push_back(where + played);
+          break;
+        }
+      }
       for (const std::string& problem : audit.Finish()) problems.push_back(where + problem);
     }
   }

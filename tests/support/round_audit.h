@@ -106,7 +106,9 @@ class RoundAudit {
         Problem("the statistics counted " + std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
       }
       const bool gained = books.payouts - books_.payouts > books.stakes - books_.stakes;
-      if (game_.stats.outcomes > 0 && gained && stats.wins == stats_.wins) Problem("a gain was not counted a win");
+      if (game_.stats.outcomes > 0 && game_.stats.gainIsWin && gained && stats.wins == stats_.wins) {
+        Problem("a gain was not counted a win");
+      }
     }
     counts_.push_back({world_.NodeCount(), world_.Tweens().Count(), world_.Bus().ListenerCount()});
     bankroll_ = bankroll;

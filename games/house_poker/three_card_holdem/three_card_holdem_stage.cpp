@@ -74,6 +74,10 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
   chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
+  // The spots are print on the felt: chips reach them from the tray, never by a tap on them.
+  for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
+    if (auto* tap = felt.Require(spot).GetComponent<engine::Button>()) tap->SetInteractable(false);
+  }
   chips.AddSpot(ThreeCardHoldemChipController::kAnte, felt.Require("anteSpot"));
   chips.AddSpot(ThreeCardHoldemChipController::kPair, felt.Require("pairSpot"), true);
   chips.AddSpot(ThreeCardHoldemChipController::kFlop, felt.Require("flopSpot"));
