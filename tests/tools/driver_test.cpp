@@ -27,6 +27,7 @@ Drove Drive(const std::string& script) {
   testing::EnsureQtApp();
   DriverOptions options;
   options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = std::vector<app::GameEntry>{};  // the commands alone, whatever the build's games
   Driver driver(options);
   EXPECT_EQ(driver.StartError(), "");
   std::istringstream in(script);
@@ -70,6 +71,7 @@ TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
   DriverOptions unknown;
   unknown.assetsDir = BAIZE_SOURCE_ASSETS;
   unknown.edition = "Nowhere";
+  unknown.games = std::vector<app::GameEntry>{};
   EXPECT_NE(Driver(unknown).StartError().find("no game is registered"), std::string::npos);
   DriverOptions blocked;
   blocked.assetsDir = BAIZE_SOURCE_ASSETS;

@@ -16,18 +16,26 @@ Item {
 
     FeltText {
         objectName: "dealerTitle"
-        x: 560
+        anchors.right: dealerCards.left
+        anchors.rightMargin: Theme.gapL
         y: 218
         text: "Dealer"
         dim: true
     }
-    CardSlot { objectName: "dealerCard0Pos"; x: 780; y: 130 }
-    CardSlot { objectName: "dealerCard1Pos"; x: 946; y: 130 }
+    Row {
+        id: dealerCards
+        x: 802
+        y: 130
+        spacing: 16
+        CardSlot { objectName: "dealerCard0Pos" }
+        CardSlot { objectName: "dealerCard1Pos" }
+    }
     Pill {
         objectName: "dealerHandLabel"
-        x: 1120
+        x: 1150
         y: 207
         textColor: Theme.cream
+        minWidth: 300
     }
 
     FeltText {
@@ -40,7 +48,7 @@ Item {
     }
     Row {
         id: board
-        x: 697
+        x: 719
         y: 400
         spacing: 16
         CardSlot { objectName: "board0" }
@@ -50,25 +58,27 @@ Item {
     Pill {
         // "Dealer's hand less than pair of fours", over the board while a win is paid.
         objectName: "qualifiedText"
-        anchors.horizontalCenter: board.horizontalCenter
+        x: 600
         y: 478
         textColor: Theme.gold
         fontSize: Theme.textM
+        minWidth: 720
     }
 
-    CardSlot { objectName: "userCard0Pos"; x: 1330; y: 640 }
-    CardSlot { objectName: "userCard1Pos"; x: 1496; y: 640 }
+    CardSlot { objectName: "userCard0Pos"; x: 1350; y: 660 }
+    CardSlot { objectName: "userCard1Pos"; x: 1516; y: 660 }
     Pill {
         objectName: "userHandLabel"
-        x: 1340
-        y: 570
+        x: 1350
+        y: 588
         textColor: Theme.gold
+        minWidth: 316
     }
 
     Row {
         id: spots
-        x: 520
-        y: 620
+        x: 615
+        y: 626
         spacing: 14
         BetSpot { objectName: "pairSpot"; label: "Pair" }
         BetSpot { objectName: "anteSpot"; label: "Ante" }
@@ -88,7 +98,7 @@ Item {
 
     Column {
         x: 40
-        y: 690
+        y: 770
         spacing: Theme.gapXS
         FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textDense }
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
@@ -97,20 +107,21 @@ Item {
     // What the Pair bet did: the hand that paid, or the notice that nothing did, and the win.
     Item {
         objectName: "pairWinBanner"
-        x: 380
-        y: 540
+        x: 200
+        y: 650
         width: 360
         height: Theme.pillHeight
         Pill {
             objectName: "pairWinText"
             anchors.centerIn: parent
             textColor: Theme.gold
+            minWidth: 360
         }
     }
     Item {
         objectName: "noPairObject"
-        x: 380
-        y: 540
+        x: 200
+        y: 650
         width: 360
         height: Theme.pillHeight
         Item {
@@ -119,13 +130,14 @@ Item {
                 objectName: "noPairText"
                 anchors.centerIn: parent
                 textColor: Theme.lose
+                minWidth: 360
             }
         }
     }
     Rectangle {
         objectName: "pairWinPanel"
-        x: 400
-        y: 470
+        x: 220
+        y: 646
         width: 320
         height: 64
         radius: 32

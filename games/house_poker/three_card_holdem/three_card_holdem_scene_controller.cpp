@@ -8,6 +8,7 @@
 #include "games/house_poker/side_bet_result.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
+#include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -108,6 +109,16 @@ void ThreeCardHoldemSceneController::HideButtons() {
 
 const char* SpotName(int spot) { return spot == kPairSpot ? Chips::kPair : Chips::kAnte; }
 
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown.
+void ThreeCardHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HousePokerScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    spot.Anchor().SetProperty("amount", spot.Total() > 0 ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
 void ThreeCardHoldemSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
   if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
 }
@@ -184,6 +195,8 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
     co_await Wait(kAfterPair);
   }
   if (Trail() != nullptr && widgets_.flopTrans != nullptr) Trail()->MoveToPos(*widgets_.flopTrans);
+  // The bet is one ante: the button says how much.
+  if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
   ShowHandButtons(widgets_.bet, widgets_.fold);
   ShowPlayerHand(hand);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
@@ -205,6 +218,7 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
     if (Trail() != nullptr) Trail()->Dissmiss();
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRiver, ante);
     Flow().AddHandBet(ante);
+    ShowHandMoney();
   }
   server_->RequestBet();
 }
@@ -249,6 +263,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
   Reporter().ReportFold();
   Reporter().ReportRound();
   if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
+  ShowHandMoney();
   co_await Wait(kFoldSweep);
   if (Trail() != nullptr) Trail()->Dissmiss();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
@@ -324,6 +339,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       co_await Wait(kBeforeLoseBanner);
       if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), sum);
       if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+      ShowHandMoney();
       break;
     default:
       SoundManager::PlayDrawSound();

@@ -92,6 +92,7 @@ class ThreeCardHoldemSceneController : public HousePokerScene, public ThreeCardH
   void ResetRoundWidgets() override;
   bool StoresSideBets() const override { return false; }
   void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
 

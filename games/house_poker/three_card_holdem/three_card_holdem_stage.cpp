@@ -109,7 +109,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({0, 60, 0});
+  result.SetLocalPosition({560, 130, 0});  // over the open felt right of the board
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
@@ -154,7 +154,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                  .skip = {nullptr, &ActionButton(dock, "noPair", "No Pair, deal", true)}});
   widgets_.fold = &ActionButton(dock, "fold", "Fold", false);
   widgets_.check = &ActionButton(dock, "check", "Check", false);
-  widgets_.bet = &ActionButton(dock, "bet", "Bet 1x", true);
+  widgets_.bet = &ActionButton(dock, "bet", "Bet", true);
 
   SetController(server_.get(), &chips, &jackpot);
   SetUserMoneyPanel(&money);

@@ -40,7 +40,10 @@ class ThreeCardHoldemTableTest : public ::testing::Test {
     testing::EnsureQtApp();
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
-    options.games = std::vector<app::GameEntry>{*app::FindGame(GameType::THREE_CARD_HOLDEM)};
+    for (const app::GameEntry& game : app::BuiltInGames()) {
+      if (game.type == GameType::THREE_CARD_HOLDEM) options.games = std::vector<app::GameEntry>{game};
+    }
+    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
     driver_ = std::make_unique<drive::Driver>(options);
     UserController::GetInstance().BankRoll(kBankroll);
     Expect("open ThreeCardHoldem");
