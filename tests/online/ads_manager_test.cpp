@@ -215,3 +215,20 @@ TEST_F(Ads, IdentifiersFollowTheGameForTheMobileNetworkOnly) {
 
 }  // namespace
 }  // namespace baize
+
+namespace baize {
+namespace {
+
+// Asking whether an interstitial is ready is no failure, before the network starts or after.
+TEST_F(Ads, AskingWhetherAnInterstitialIsReadyReportsNoProblem) {
+  AdsTemplate& video = *ads->Provider(VIDEO_NETWORK);
+  const uint64_t warnings = world->GetLog().WarningCount();
+  EXPECT_FALSE(video.IsInterstitialAdsAvailable());
+  video.LoadInterstitialAds();
+  world.Frames(static_cast<int>(kStandInLoadSeconds * 60) + 2);
+  EXPECT_TRUE(video.IsInterstitialAdsAvailable());
+  EXPECT_EQ(world->GetLog().WarningCount(), warnings) << world->GetLog().LastWarning();
+}
+
+}  // namespace
+}  // namespace baize

@@ -41,8 +41,8 @@ Item {
     FeltText {
         objectName: "qualifyPrint"
         anchors.horizontalCenter: board.horizontalCenter
-        y: 356
-        text: "Dealer plays with a pair of fours or better"
+        y: 348
+        text: "Dealer qualifies with a pair of fours"
         dim: true
         font.pixelSize: Theme.textDense
     }
@@ -58,11 +58,11 @@ Item {
     Pill {
         // "Dealer's hand less than pair of fours", over the board while a win is paid.
         objectName: "qualifiedText"
-        x: 600
-        y: 478
+        x: 1222
+        y: 410
         textColor: Theme.gold
         fontSize: Theme.textM
-        minWidth: 720
+        minWidth: 640
     }
 
     CardSlot { objectName: "userCard0Pos"; x: 1350; y: 660 }
@@ -70,7 +70,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1350
-        y: 588
+        y: 598
         textColor: Theme.gold
         minWidth: 316
     }
@@ -179,24 +179,23 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where jackpot and Pair win stacks stand, in order: two rows right of the board.
+    // Where jackpot and Pair win stacks stand, in order: two rows right of the board. The holder
+    // spans the felt, so each place reads in the felt's own space.
     Item {
         objectName: "winSlots"
-        x: 1290
-        y: 360
-        width: 0
-        height: 0
-        Anchor { objectName: "slot0"; x: 0; y: 0 }
-        Anchor { objectName: "slot1"; x: 104; y: 0 }
-        Anchor { objectName: "slot2"; x: 208; y: 0 }
-        Anchor { objectName: "slot3"; x: 312; y: 0 }
-        Anchor { objectName: "slot4"; x: 416; y: 0 }
-        Anchor { objectName: "slot5"; x: 520; y: 0 }
-        Anchor { objectName: "slot6"; x: 0; y: 112 }
-        Anchor { objectName: "slot7"; x: 104; y: 112 }
-        Anchor { objectName: "slot8"; x: 208; y: 112 }
-        Anchor { objectName: "slot9"; x: 312; y: 112 }
-        Anchor { objectName: "slot10"; x: 416; y: 112 }
-        Anchor { objectName: "slot11"; x: 520; y: 112 }
+        width: table.width
+        height: table.height
+        Anchor { objectName: "slot0"; x: 1410; y: 420 }
+        Anchor { objectName: "slot1"; x: 1498; y: 420 }
+        Anchor { objectName: "slot2"; x: 1586; y: 420 }
+        Anchor { objectName: "slot3"; x: 1674; y: 420 }
+        Anchor { objectName: "slot4"; x: 1762; y: 420 }
+        Anchor { objectName: "slot5"; x: 1850; y: 420 }
+        Anchor { objectName: "slot6"; x: 1410; y: 530 }
+        Anchor { objectName: "slot7"; x: 1498; y: 530 }
+        Anchor { objectName: "slot8"; x: 1586; y: 530 }
+        Anchor { objectName: "slot9"; x: 1674; y: 530 }
+        Anchor { objectName: "slot10"; x: 1762; y: 530 }
+        Anchor { objectName: "slot11"; x: 1850; y: 530 }
     }
 }
