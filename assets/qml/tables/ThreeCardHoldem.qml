@@ -39,12 +39,16 @@ Item {
     }
 
     FeltText {
+        // The house rule beside the dealer's name.
         objectName: "qualifyPrint"
-        anchors.horizontalCenter: board.horizontalCenter
-        y: 348
-        text: "Dealer qualifies with a pair of fours"
+        anchors.right: dealerCards.left
+        anchors.rightMargin: Theme.gapL
+        y: 262
+        horizontalAlignment: Text.AlignRight
+        text: "Qualifies with\na pair of fours"
         dim: true
         font.pixelSize: Theme.textDense
+        lineHeight: 1.1
     }
     Row {
         id: board

@@ -109,7 +109,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({640, 170, 0});  // over the open felt right of the board
+  result.SetLocalPosition({560, 150, 0});  // over the open felt right of the board
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
