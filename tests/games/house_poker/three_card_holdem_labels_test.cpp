@@ -6,29 +6,15 @@
 
 #include <string>
 
-#include "engine/widgets.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/payout_panel_stage.h"
 
 namespace baize {
 namespace {
 
-using engine::Node;
-
-ThreeCardHoldemPayoutTable& MakeTable(testing::TestWorld& world) {
-  Node& root = Node::Create(world->SceneRoot(), "payTable");
-  Node::Create(root, "openButton");
-  Node::Create(root, "closeButton");
-  Node& scroll = Node::Create(root, "scroll");
-  scroll.AddComponent<engine::ScrollView>();
-  Node::Create(scroll, "content");
-  auto& table = root.AddComponent<ThreeCardHoldemPayoutTable>(100.0F, 700.0F);
-  world.Frames(1);
-  return table;
-}
-
 TEST(ThreeCardHoldemPairPays, TheTableShowsWhatThePairPaysAndLightsTheRowOfEachMultiple) {
   testing::TestWorld world;
-  ThreeCardHoldemPayoutTable& table = MakeTable(world);
+  auto& table = testing::MakePanel<ThreeCardHoldemPayoutTable>(world);
   struct Case {
     const char* row;
     const char* pays;
