@@ -24,8 +24,10 @@ namespace baize::app {
 struct RoundStats {
   int rounds = 1;
   int outcomes = 1;
-  // Whether a round that gains is always a won one; not where a side bet can pay on a hand that
-  // is lost, pushed or folded.
+  // What a folded round adds when that differs (a fold that also counts as a loss: 2).
+  int foldedOutcomes = -1;
+  // Whether a round that pays more than it took is always counted a win; not where side bets or
+  // a jackpot pay on a lost or folded hand.
   bool gainIsWin = true;
 };
 

@@ -73,12 +73,13 @@ class RoundAudit {
     int rounds = 0;
     int outcomes = 0;
     int wins = 0;
+    int folds = 0;
   };
   Stats ReadStats() const {
     const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
     if (reporter == nullptr) return {};
     return {reporter->GetRound(), reporter->GetWin() + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
-            reporter->GetWin()};
+            reporter->GetWin(), reporter->GetFold()};
   }
   void Problem(const std::string& what) {
     problems_.push_back("round " + std::to_string(counts_.size() + 1) + ": " + what);
@@ -102,11 +103,13 @@ class RoundAudit {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
-      if (stats.outcomes - stats_.outcomes != game_.stats.outcomes) {
+      const bool folded = stats.folds > stats_.folds && game_.stats.foldedOutcomes >= 0;
+      const int outcomes = folded ? game_.stats.foldedOutcomes : game_.stats.outcomes;
+      if (stats.outcomes - stats_.outcomes != outcomes) {
         Problem("the statistics counted " + std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
       }
       const bool gained = books.payouts - books_.payouts > books.stakes - books_.stakes;
-      if (game_.stats.outcomes > 0 && game_.stats.gainIsWin && gained && stats.wins == stats_.wins) {
+      if (game_.stats.gainIsWin && game_.stats.outcomes > 0 && gained && stats.wins == stats_.wins) {
         Problem("a gain was not counted a win");
       }
     }
