@@ -143,10 +143,11 @@ app::GameEntry AuditedGame(Fault fault) {
 }
 
 constexpr int kSlowest = 0;
+constexpr int kFastest = 4;
+// The monkey plays in chunks of taps until the table has played enough rounds to judge.
 constexpr int kChunkTaps = 240;
 constexpr int kMostChunks = 6;
 constexpr int kRoundsWanted = 6;
-constexpr int kFastest = 4;
 
 // Plays one game as the monkey does, once a seed and speed, and gives every problem found.
 std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<app::GameEntry> registry) {
