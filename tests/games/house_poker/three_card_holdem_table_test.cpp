@@ -115,6 +115,7 @@ TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {
       {"2h 5d 3c 3d 7s 9h Qc", false, false, 968, 0},    // a loss to an unqualified dealer loses all
       {"Kh 2d Kd 2h 7s 9h Qc", false, false, 998, 0},    // a tie returns every bet
       {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 0},     // the Pair paid at the deal, and only once
+      {"Kh Kd 3c 3d 7s 9h Qc", true, false, 1068, 100},  // the biggest win counts the Pair's win too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cards);
@@ -132,7 +133,13 @@ TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {
     Expect("wait 5");
     EXPECT_EQ(Bankroll(), Money(c.bankroll));
     EXPECT_EQ(Shown(), Bankroll());
-    if (c.fold) EXPECT_EQ(BankrollLedger::Get().payouts - payoutsBefore, Money(55)) << "the Pair pays 10 to 1, once";
+    const auto& stats = StatController::ThreeCardHoldem();
+    EXPECT_EQ(stats.GetRound(), 1);
+    if (c.fold) {
+      EXPECT_EQ(BankrollLedger::Get().payouts - payoutsBefore, Money(55)) << "the Pair pays 10 to 1, once";
+      EXPECT_EQ(stats.GetFold(), 1);
+      EXPECT_EQ(stats.GetLose(), 0) << "a fold is no loss";
+    }
     if (c.banner > 0) EXPECT_EQ(StatController::ThreeCardHoldem().GetBiggestWin(), Money(c.banner));
   }
 }
@@ -158,6 +165,23 @@ TEST_F(ThreeCardHoldemTableTest, BookedWinsAreShownLateAndSurviveLeavingTheTable
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), decided);
+}
+
+// A bet of the hand the bankroll cannot cover is refused (the refill is offered instead): nothing
+// is taken and the decision waits.
+TEST_F(ThreeCardHoldemTableTest, ABetTheBankrollCannotCoverChangesNothing) {
+  UserController::GetInstance().BankRoll(22);  // the ante, the fee and one bet
+  table_->Flow().Refresh();
+  Deal("2h 5d 3c 3d 7s 9h Qc");
+  Bet(false);
+  TapWhenShown("bet");
+  const Money staked = BankrollLedger::Get().stakes;
+  TapWhenShown("bet");
+  Expect("wait 1");
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "no stake was taken";
+  EXPECT_EQ(table_->Server().GetCurrentRount(), JubileeDrawRound::River) << "the second decision still waits";
+  EXPECT_EQ(table_->Flow().OnTable(), Money(20));
+  EXPECT_TRUE(table_->IsReady()) << "the buttons take taps again";
 }
 
 TEST_F(ThreeCardHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelShows) {
