@@ -5,7 +5,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
 #include "cards/three_card_hand_ranker.h"
-#include "shell/user_controller.h"
+#include "shell/bankroll_ledger.h"
 
 namespace baize {
 
@@ -35,8 +35,7 @@ SideBetMoney SettleSideBet(const Money& stake, int multiple, SideBetTotals& tota
   if (multiple >= 1) {
     money.winMoney = stake + stake * Money(multiple);
     totals.winMoney += money.winMoney;
-    UserController& user = UserController::GetInstance();
-    user.BankRoll(user.BankRoll() + money.winMoney);
+    Utility::MoveChips(ChipFlow::Payout, money.winMoney);
   } else {
     money.loseMoney = stake;
     totals.loseMoney += stake;

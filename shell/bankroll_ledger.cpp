@@ -21,7 +21,10 @@ void Utility::MoveChips(ChipFlow flow, const Money& amount) {
   const bool out = flow == ChipFlow::Stake || flow == ChipFlow::Fee;
   const Money before = user.BankRoll();
   user.BankRoll(out ? before - amount : before + amount);
-  BankrollLedger::Get().Book(flow, amount);
+  // The bankroll's own rules (its floor, the damping of large gains) may move less than asked:
+  // the books hold what moved.
+  const Money moved = out ? before - user.BankRoll() : user.BankRoll() - before;
+  BankrollLedger::Get().Book(flow, moved);
 }
 
 void Utility::PutInPlay(const Money& value) {

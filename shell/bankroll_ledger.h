@@ -24,7 +24,8 @@ struct BankrollLedger {
 
 namespace Utility {
 
-// Moves the chips into (a payout or gift) or out of (a stake or fee) the bankroll, and books them.
+// Moves the chips into (a payout or gift) or out of (a stake or fee) the bankroll, and books what
+// the bankroll's rules let move.
 void MoveChips(ChipFlow flow, const Money& amount);
 // Bankroll management: puts value in play (UserController::SetBankRoll) and books the change.
 void PutInPlay(const Money& value);

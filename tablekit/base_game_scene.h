@@ -58,6 +58,8 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   void AnnounceRoundEnd();
   // The money panel, for those that hold the table to its books.
   const MoneyPanel* GetMoneyPanel() const { return userMoneyPanel_; }
+  // The speed setting, absent at a table without one.
+  const SpeedPanel* GetSpeedPanel() const { return speedPanel_; }
 
   // A table action on a button: a tap runs it once, and then no bound button takes a tap until
   // the table is ready again.

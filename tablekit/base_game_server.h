@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "cards/card_search.h"
@@ -48,8 +49,8 @@ class BaseGameServer {
   // and the suit given, and the deck is left alone.
   void SetTestCard(bool isTest, int testCard, int testCardSuit = 1);
 
-  // Which better hands one more card of listCardLeft could make of listCardID (sorted in place),
-  // one step a frame over five frames; then the callback gets them. The server must outlive it.
+  // Which better hands one more card of listCardLeft could make of listCardID (ranked, then sorted
+  // by rank), one step a frame over five frames; then the callback gets them. The server must outlive it.
   engine::Routine GetHaveHigherRankThanStraight(std::vector<int> listCardID, std::vector<int> listCardLeft,
                                                 std::function<void(const HigherHands&)> callback);
   // The last analysis, and the value of the hand it started from.
@@ -66,6 +67,8 @@ class BaseGameServer {
   // Chips leave the bankroll as a stake and come back as a payout at once, never in an animation.
   static void TakeStake(const Money& stake);
   static void PayOut(const Money& amount);
+  // A deck of the server's own making (a shoe without some ranks, say), drawn from as any other.
+  void ReplaceDeck(std::vector<int> deck) { listCard_ = std::move(deck); }
 
   // What the current hand has lost and won so far, summed by side-bet settlements.
   Money currentLoseMoney_;

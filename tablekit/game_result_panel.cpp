@@ -65,7 +65,13 @@ void GameResultPanel::Report(GameType gameType, uint8_t counts, const Money& win
   if ((counts & kCountBiggest) != 0) reporter->ReportBiggestWin(winMoney);
 }
 
+void GameResultPanel::CancelPendingText() {
+  textDue_.Kill();
+  textRise_.Kill();
+}
+
 void GameResultPanel::HideAllImmediately() {
+  CancelPendingText();
   for (engine::Node* node :
        {parts_.win, parts_.lose, parts_.draw, parts_.winParticle, parts_.winText, parts_.lostText}) {
     if (node == nullptr) continue;
@@ -82,6 +88,7 @@ void GameResultPanel::HideItem(engine::Node* item, float delay) {
 }
 
 void GameResultPanel::HideAll() {
+  CancelPendingText();
   HideItem(parts_.win, 0);
   HideItem(parts_.lose, 0);
   HideItem(parts_.draw, 0);
@@ -96,8 +103,8 @@ void GameResultPanel::AnimWinBanner(const Money& winMoney, float timeDelayFade) 
     win->SetLocalScale({1, 1, 1});
     engine::tween::ScaleTo(*win, 4, Scaled(kBannerFade)).SetEase(engine::Ease::OutElastic);
     // The amount follows the banner's fade in.
-    engine::tween::Value(0, 1, Scaled(kBannerFade), [](float) {
-    }).OnComplete([self = engine::MakeRef(*this), winMoney, timeDelayFade] {
+    textDue_ = engine::tween::Value(0, 1, Scaled(kBannerFade), [](float) {
+               }).OnComplete([self = engine::MakeRef(*this), winMoney, timeDelayFade] {
       if (GameResultPanel* panel = self.get()) panel->AnimWinText(winMoney, timeDelayFade);
     });
   } else {
@@ -117,6 +124,7 @@ void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
   engine::Node* text = parts_.winText;
   if (text == nullptr) return;
   Fade::Stop(*text);
+  textRise_.Kill();
   text->SetText("+" + Utility::ConvertMoneyNormal(money));
   text->SetActive(true);
   text->SetGroupAlpha(0);
@@ -127,7 +135,7 @@ void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
   // The hide is set once it is up: a hide set now would end its own fade in.
   const float stay = Scaled(kTextStay + timeDelayFade - kItemFade);
   const float fadeOut = Scaled(kTextFadeOut);
-  engine::tween::GroupFadeTo(*text, 1, Scaled(kItemFade)).OnComplete([ref = text->GetRef(), stay, fadeOut] {
+  textRise_ = engine::tween::GroupFadeTo(*text, 1, Scaled(kItemFade)).OnComplete([ref = text->GetRef(), stay, fadeOut] {
     engine::Node* node = ref.get();
     if (node == nullptr) return;
     Fade::Out(*node, fadeOut, stay, true, [ref] {

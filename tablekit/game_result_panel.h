@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/tween.h"
 #include "shell/base_ui_controller.h"
 #include "shell/game_type.h"
 #include "shell/money.h"
@@ -73,11 +74,15 @@ class GameResultPanel : public BaseUiController {
 
  private:
   void AnimWinBanner(const Money& winMoney, float timeDelayFade);
+  // A hide or a later banner stops the amount still to come after a win.
+  void CancelPendingText();
   static void Report(GameType gameType, uint8_t counts, const Money& winMoney);
   float Scaled(float seconds) const { return seconds * speed_; }
 
   Parts parts_;
-  engine::Vec3 winTextRest_;  // where the "+" amount comes to rest, whatever ran before
+  engine::Vec3 winTextRest_;   // where the "+" amount comes to rest, whatever ran before
+  engine::TweenRef textDue_;   // the win banner's fade in, after which the amount comes
+  engine::TweenRef textRise_;  // the amount's fade in, after which its hide is set
 };
 
 // A plain banner label: the localised "win" or "lose", or only shown.

@@ -220,6 +220,7 @@ std::string HigherHandRankPanel::OfferText(HigherHandRankPanelAdsType type, cons
 
 engine::Routine HigherHandRankPanel::SetInfo(HigherHands listType, Money winMoney, Money loseMoney,
                                              std::vector<int> listCard, std::vector<int> listCardLeft) {
+  const int offer = ++offer_;
   Node& detail = *Part("detailPanel");
   detail.SetActive(false);
   Part("detailButton")->SetActive(true);
@@ -237,7 +238,7 @@ engine::Routine HigherHandRankPanel::SetInfo(HigherHands listType, Money winMone
     listDetailItem_.push_back(engine::MakeRef(item));
     item.SetInfo(type, listCard, cards, listCardLeft);
     co_await engine::NextFrame();
-    if (!self) co_return;
+    if (!self || self->offer_ != offer) co_return;
   }
 }
 

@@ -91,6 +91,8 @@ class HigherHandRankPanel : public engine::Component, public HigherHandOffer {
   engine::Node* Part(std::string_view name) const;
 
   std::vector<engine::Ref<HigherHandRankDetailItem>> listDetailItem_;
+  // Counts the fillings: one that a newer offer has overtaken adds no more rows.
+  int offer_ = 0;
 };
 
 // The panel as the base table offers it.

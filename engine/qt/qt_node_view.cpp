@@ -130,7 +130,8 @@ void QtNodeView::Adopt(Node& node, QQuickItem* item, QQuickItem* reference, bool
   QPointF referenceCentre(reference->width() / 2, reference->height() / 2);
   node.SetLocalPosition(Vec3{static_cast<float>(centre.x() - referenceCentre.x()),
                              static_cast<float>(referenceCentre.y() - centre.y()), 0});
-  node.SetSize(Vec2{static_cast<float>(item->width()), static_cast<float>(item->height())});
+  adoptedSize_ = Vec2{static_cast<float>(item->width()), static_cast<float>(item->height())};
+  node.SetSize(adoptedSize_);
   // Visibility reads through the ancestors; only a part hidden under a shown parent is off.
   bool parentShown = item->parentItem() == nullptr || item->parentItem()->isVisible();
   if (parentShown && !item->isVisible()) node.SetActive(false);
@@ -404,7 +405,10 @@ void QtNodeView::SyncSize(Node& node) {
     if (size.y > 0 && flickable_->property("contentHeight").toReal() != size.y)
       flickable_->setProperty("contentHeight", size.y);
   } else if (adopted_) {
-    if (size.x > 0 && size.y > 0 && frame_->size() != QSizeF(size.x, size.y)) frame_->setSize(QSizeF(size.x, size.y));
+    if (size.x > 0 && size.y > 0 && size != adoptedSize_) {
+      adoptedSize_ = size;
+      frame_->setSize(QSizeF(size.x, size.y));
+    }
   } else if (!content_) {
     if (laidOut_) frame_->setSize(QSizeF(size.x, size.y));
   } else {

@@ -87,6 +87,9 @@ class QtNodeView final : public NodeView {
   int contentKind_ = -1;
   std::string templatePath_;
   bool adopted_ = false;
+  // The size last given to an adopted item: only a change made by code is written, so an item
+  // that sizes itself (a wrapping text) keeps its binding when only its content changes.
+  Vec2 adoptedSize_;
   bool inTemplate_ = false;      // still where the template laid it out
   bool laidOut_ = false;         // a child of a template's row or column, which places it
   bool frameIsContent_ = false;  // laid out: the visual's item is the frame

@@ -53,6 +53,35 @@ void HousePokerServer::DealHand(const Money& anteMoney) {
   for (int i = 0; i < boardCards_; ++i) listCommunityCard_.push_back(GetCardFromList(1));
 }
 
+void HousePokerServer::Decide(bool bet) {
+  switch (currentRound_) {
+    case JubileeDrawRound::Turn:
+      isBetTurnRound_ = bet;
+      if (bet) TakeStake(anteMoney_);
+      currentRound_ = JubileeDrawRound::River;
+      OnTurnDecided(bet);
+      return;
+    case JubileeDrawRound::River:
+      isBetRiverRound_ = bet;
+      currentRound_ = JubileeDrawRound::Entry;
+      if (bet) TakeStake(anteMoney_);
+      ShowDown();
+      return;
+    default: return;
+  }
+}
+
+HousePokerServer::HandCards HousePokerServer::WithBoard(int hole0, int hole1) const {
+  HandCards cards;
+  cards.ids[0] = hole0;
+  cards.ids[1] = hole1;
+  cards.count = 2;
+  for (const int card : listCommunityCard_) {
+    if (cards.count < cards.ids.size()) cards.ids[cards.count++] = card;
+  }
+  return cards;
+}
+
 void HousePokerServer::PayEach(std::initializer_list<Money> amounts) {
   for (const Money& amount : amounts) {
     if (amount > 0) PayOut(amount);

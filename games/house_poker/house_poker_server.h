@@ -10,10 +10,13 @@
 // reward at any later decision; the bus then hears "RequestGetMoneyAfterWatchAds".
 #pragma once
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "games/house_poker/house_poker_round.h"
+#include "games/house_poker/ordered_best_hand.h"
 #include "shell/money.h"
 #include "tablekit/base_game_server.h"
 
@@ -23,10 +26,8 @@ class HousePokerServer : public BaseGameServer {
  public:
   JubileeDrawRound GetCurrentRount() const { return currentRound_; }
   const Money& GetAnteMoney() const { return anteMoney_; }
-  // The player's two cards, then the dealer's, then the board.
+  // The player's two cards, kept after the hand until the next deal.
   std::vector<int> GetListUserCard() const { return {userCard0_, userCard1_}; }
-  std::vector<int> GetListDealerCard() const { return {dealerCard0_, dealerCard1_}; }
-  const std::vector<int>& GetListCommunityCard() const { return listCommunityCard_; }
 
   // The class of the player's two cards with the first three of the board, as one five-card
   // hand; None outside the moment the game pays it.
@@ -41,6 +42,24 @@ class HousePokerServer : public BaseGameServer {
 
   // A new hand: fresh deck, both bet flags cleared, the ante kept, every card drawn in deal order.
   void DealHand(const Money& anteMoney);
+  // The two decisions after the first card or cards are seen, a bet of one ante or a check: at
+  // Turn it shows more of the board (the round becomes River, then OnTurnDecided); at River it
+  // ends the hand (the round becomes Entry, then ShowDown). Elsewhere nothing happens.
+  void Decide(bool bet);
+  virtual void OnTurnDecided(bool bet) = 0;
+  virtual void ShowDown() = 0;
+  // A player's (or the dealer's) two cards followed by the board.
+  struct HandCards {
+    std::array<int, 7> ids = {};
+    size_t count = 0;
+    operator std::span<const int>() const { return {ids.data(), count}; }  // NOLINT(google-explicit-constructor)
+  };
+  HandCards WithBoard(int hole0, int hole1) const;
+  // The best hand of two cards with the board over the streets 0 .. street; none before a deal.
+  template <size_t N>
+  CardHand ScoreStreets(StreetHands<N>& hands, int street, int hole0, int hole1) const {
+    return HandDealt() ? hands.Through(street, WithBoard(hole0, hole1)) : CardHand();
+  }
   // One bankroll write for each amount above 0, in order.
   static void PayEach(std::initializer_list<Money> amounts);
   // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.

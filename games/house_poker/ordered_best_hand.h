@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 
+#include "cards/best_of_subsets.h"
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
@@ -27,10 +28,11 @@ class OrderedBestHand {
   void Reset() { found_ = false; }
   bool Found() const { return found_; }
 
-  void Offer(const Cards& ids) {
-    const int value = Score(ids);
-    if (found_ && (value < value_ || (value == value_ && cards::CompareScored(value, ids, value_, ids_) !=
-                                                             CardHandCompareResult::Win))) {
+  void Offer(const Cards& ids) { Offer(ids, Score(ids)); }
+  // The same with the hand's value known.
+  void Offer(const Cards& ids, int value) {
+    if (found_ && (value < value_ ||
+                   (value == value_ && cards::CompareScored(value, ids, value_, ids_) != CardHandCompareResult::Win))) {
       return;
     }
     found_ = true;
@@ -74,14 +76,20 @@ class StreetHands {
   void Reset() {
     best_.Reset();
     scored_ = 0;
+    reached_ = 0;
   }
   // The best hand over the streets 0 .. street of these cards.
   CardHand Through(int street, std::span<const int> cards) {
     for (; scored_ <= street && scored_ < static_cast<int>(streets_.size()); ++scored_) {
-      for (const Positions& at : streets_[static_cast<size_t>(scored_)]) {
+      const Street hands = streets_[static_cast<size_t>(scored_)];
+      const int floor = StreetBest(hands, cards);
+      for (const Positions& at : hands) {
         typename OrderedBestHand<N>::Cards ids;
         for (size_t i = 0; i < N; ++i) ids[i] = cards[static_cast<size_t>(at[i])];
-        best_.Offer(ids);
+        // A hand below the street's best can never be its best; skipping it spares the
+        // tie-breaks among the lower hands and changes nothing among the best ones.
+        const int value = OrderedBestHand<N>::Score(ids);
+        if (value >= floor) best_.Offer(ids, value);
       }
     }
     return best_.Hand();
@@ -89,7 +97,26 @@ class StreetHands {
   const OrderedBestHand<N>& Best() const { return best_; }
 
  private:
+  // The value of the best five of the cards this street and the ones before it reach; on the
+  // three-card scale, no floor.
+  int StreetBest(Street hands, std::span<const int> cards) {
+    for (const Positions& at : hands) {
+      for (const int p : at) reached_ |= 1U << p;
+    }
+    if constexpr (N != 5) {
+      return 0;
+    } else {
+      std::array<int, cards::kMaxSubsetSize> seen = {};
+      size_t count = 0;
+      for (size_t p = 0; p < cards.size() && count < seen.size(); ++p) {
+        if ((reached_ >> p & 1U) != 0) seen[count++] = cards[p];
+      }
+      return CardHandRanker::BestValue(std::span<const int>(seen.data(), count));
+    }
+  }
+
   std::span<const Street> streets_;
+  unsigned reached_ = 0;
   OrderedBestHand<N> best_;
   int scored_ = 0;
 };

@@ -1,7 +1,8 @@
 // The one test every game gets by being registered: its table opened, played by the driver's
-// monkey under several seeds at the slowest and the fastest speed, and every round held to its
-// books (RoundAudit). Until the first real game is registered, the registry is checked with a
-// small game of the tests' own, and faults planted in it show that the audit catches them.
+// monkey under several seeds at the slowest and the fastest speed (which its table must take up),
+// and every round held to its books (RoundAudit). Until the first real game is registered, the
+// registry is checked with a small game of the tests' own, and faults planted in it show that the
+// audit catches them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,7 +31,7 @@ namespace {
 
 using engine::Node;
 
-enum class Fault { None, LosesAChip, LeaksANode, ShowsAStaleBankroll, CountsTwice };
+enum class Fault { None, LosesAChip, LeaksANode, ShowsAStaleBankroll, CountsTwice, IgnoresTheSpeed };
 
 // The tests' tiny game with a look: chips on the dock, a deal button, the result banners. One
 // card each, the higher rank wins even money, equal ranks push.
@@ -62,7 +63,9 @@ class AuditedTable final : public BaseGameScene, public testing::TinyListener {
     if (deal_ == nullptr) deal_ = &deal.AddComponent<engine::Button>();
     Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
     speed.SetLocalPosition({760, 380, 0});
-    speedPanel_ = &speed.AddComponent<SpeedPanelController>(kGame);
+    // A table that reads another game's setting runs at that speed, not its own.
+    speedPanel_ =
+        &speed.AddComponent<SpeedPanelController>(fault_ == Fault::IgnoresTheSpeed ? GameType::BLACKJACK : kGame);
     Node& result = Node::Create(world.LayerRoot(engine::Layer::GameUi), "result");
     result.SetLocalPosition({0, 120, 0});
     const auto banner = [&result](const char* name, const char* text) {
@@ -166,8 +169,13 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
           std::string(PlayerPrefKey::SpeedPanelCurrentSpeed) + std::string(Utility::GetGameNameFromGameType(game.type)),
           speed);
       if (std::string opened = driver.Execute("open " + id); opened != "ok") return {opened};
-      testing::RoundAudit audit(driver.GetWorld(), game);
       const std::string where = id + " seed " + std::to_string(seed) + " speed " + std::to_string(speed) + ": ";
+      const BaseGameScene* table = BaseGameScene::Instance();
+      if (table == nullptr) return {where + "no table opened"};
+      if (const SpeedPanel* setting = table->GetSpeedPanel(); setting && setting->GetCurrentSpeed() != speed) {
+        problems.push_back(where + "the table runs at speed " + std::to_string(setting->GetCurrentSpeed()));
+      }
+      testing::RoundAudit audit(driver.GetWorld(), game);
       // A table whose round takes several decisions needs more taps for the same rounds.
       for (int chunk = 0; chunk < kMostChunks && audit.Rounds() < kRoundsWanted; ++chunk) {
         const std::string played = driver.Execute("monkey " + std::to_string(kChunkTaps));
@@ -192,7 +200,7 @@ TEST(EveryGame, EachRegisteredGamePlaysRoundAfterRoundTrueToItsBooks) {
   }
 }
 
-TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyOrCountsTwice) {
+TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyCountsTwiceOrIgnoresTheSpeed) {
   struct Case {
     Fault fault;
     const char* found;
@@ -202,6 +210,7 @@ TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyOrCountsT
       {Fault::LeaksANode, "nodes grew"},
       {Fault::ShowsAStaleBankroll, "the money shows"},
       {Fault::CountsTwice, "outcomes"},
+      {Fault::IgnoresTheSpeed, "runs at speed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.found);

@@ -7,6 +7,7 @@
 
 #include "cards/card_hand_ranker.h"
 #include "cards/three_card_hand_ranker.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/test_world.h"
@@ -76,6 +77,7 @@ TEST_F(Bet, TheSixCardBonusPaysStakeAndWinIntoTheBankrollAtOnce) {
   SixCardBonusResult again = book.GetResultSixCard(flush, 10, true, C(6, 's'), table2);
   EXPECT_EQ(again.sixCardId, C(5, 'h'));
   EXPECT_EQ(Bankroll(), before + 320);
+  EXPECT_EQ(BankrollLedger::Get().payouts, Money(320)) << "a side win is on the books";
 
   book.ResetStartGame();
   const Cards twoPair = {C(2, 'h'), C(2, 's'), C(9, 'h'), C(9, 'd'), C(4, 'c')};

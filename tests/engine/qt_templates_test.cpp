@@ -64,6 +64,30 @@ TEST(QtTemplates, CodeReachesTheTemplateThroughPropertiesTextAndTransform) {
   EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
 }
 
+// A note whose text wraps at a fixed width and whose height follows the text.
+constexpr const char* kNote = R"(
+import QtQuick
+Item {
+  width: 300; height: 300
+  Text { objectName: "note"; text: ""; width: 200; wrapMode: Text.WordWrap; font.pixelSize: 20 }
+}
+)";
+
+TEST(QtTemplates, AWrappingTextFilledByCodeKeepsSizingItself) {
+  testing::QtStage stage({{"test/Note", kNote}});
+  Node& panel = Node::Instantiate(stage.Layer(Layer::GameUi), "test/Note", "panel");
+  stage.Frames(1);
+  Node& note = panel.Require("note");
+  const Value oneLine = note.Property("height");
+  note.SetText("a text long enough to need three or four lines at this width and size");
+  stage.Frames(1);
+  ASSERT_TRUE(std::holds_alternative<double>(note.Property("height")));
+  EXPECT_GT(std::get<double>(note.Property("height")), 2 * std::get<double>(oneLine));
+  note.SetSize({200, 30});  // a size set by code still holds
+  stage.Frames(1);
+  EXPECT_EQ(note.Property("height"), Value{30.0});
+}
+
 TEST(QtTemplates, AMissingPartOrTemplateIsReportedByName) {
   testing::QtStage stage({{"test/Panel", kPanel}});
   Log& log = stage.World().GetLog();

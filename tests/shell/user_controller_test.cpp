@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "shell/app_clock.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_manager.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -48,6 +49,29 @@ TEST(UserController, MoneyRulesClampDampAndRoundOnlyTheMoney) {
     EXPECT_EQ(user.BankRoll().ToString(), c.bankRoll) << c.start << " -> " << c.set;
     EXPECT_EQ(user.UserMoney().ToString(), c.money) << c.start << " -> " << c.set;
     EXPECT_EQ(user.HighestMoney(), std::max(M(c.start), user.UserMoney()));
+  }
+}
+
+// What the rules let move is what the books hold, so that a round's books close at any balance.
+TEST(UserController, ChipsMovedUnderTheMoneyRulesAreBookedAsTheyMoved) {
+  struct Case {
+    const char* start;
+    ChipFlow flow;
+    const char* amount;
+    const char* bankRoll;
+  };
+  const Case cases[] = {
+      {"2345", ChipFlow::Stake, "100", "2245"},
+      {"3000000000", ChipFlow::Payout, "2000000", "3001900000"},  // a damped gain
+      {"2345", ChipFlow::Stake, "6000", "0"},                     // past the floor
+  };
+  for (const Case& c : cases) {
+    testing::TestWorld world;
+    UserController& user = UserController::GetInstance();
+    user.BankRoll(M(c.start));
+    Utility::MoveChips(c.flow, M(c.amount));
+    EXPECT_EQ(user.BankRoll().ToString(), c.bankRoll) << c.start;
+    EXPECT_EQ(M(c.start) + BankrollLedger::Get().Net(), user.BankRoll()) << c.start;
   }
 }
 

@@ -1,8 +1,6 @@
-// The higher-hand offer drawn by the real renderer: its wording, its rows and their card strips.
+// The higher-hand offer on the real renderer: its wording, its rows and their card strips.
 #include <gtest/gtest.h>
 
-#include <QQuickWindow>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,7 +9,6 @@
 #include "engine/world.h"
 #include "shell/messenger_define.h"
 #include "tablekit/higher_hand_rank_panel.h"
-#include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
 
 namespace baize {
@@ -85,11 +82,6 @@ TEST(HigherHandRankPanel, TheOfferNamesWhatCouldBeWonAndLostAndEachRowItsChance)
   panel.OnClickDetail();
   rows[0]->OnClickPossibleCard();
   offer.stage.Frames(60);
-  if (const char* folder = std::getenv("BAIZE_SHOTS")) {
-    const std::string file = std::string(folder) + "/baize-kit-higher-hand.png";
-    EXPECT_TRUE(offer.stage.Host().Window().grabWindow().save(QString::fromStdString(file))) << file;
-  }
-  testing::CheckFloors(offer.stage.Host().Window().contentItem(), {.fewestGold = 1, .kitScene = false});
 
   int accepted = 0;
   offer.stage.World().Bus().AddListener<bool>(MessengerDefine::HigherHandRankPanelWatchResult,
@@ -128,12 +120,24 @@ TEST(HigherHandRankPanel, AStripIsDealtOnceHoweverQuickTheTapsAndLinesUpByItsSiz
   ASSERT_EQ(rows[1]->PossibleCards().size(), 2U);
   EXPECT_FLOAT_EQ(x(rows[1]->PossibleCards()[0]), -x(rows[1]->PossibleCards()[1])) << "fewer are centred";
 
-  // The next offer starts afresh: its own rows, the list closed.
+  // The next offer starts afresh: its own rows, the list closed; also one made while the last
+  // is still filling.
   offer.Fill({{PokerHandType::FourOfKind, {24}}}, 10, 0, kHand, Left(40));
-  rows = offer.Panel().ShownItems();
-  ASSERT_EQ(rows.size(), 1U);
-  EXPECT_EQ(rows[0]->HandType(), PokerHandType::FourOfKind);
-  EXPECT_FALSE(offer.Panel().GetNode().Find("detailPanel")->ActiveSelf());
+  for (const bool overtaking : {false, true}) {
+    SCOPED_TRACE(overtaking);
+    if (overtaking) {
+      auto& table = engine::Node::Create(offer.stage.World().SceneRoot(), "table").AddComponent<Runner>();
+      offer.stage.Frames(1);
+      table.StartRoutine(offer.Panel().SetInfo({{PokerHandType::FlushClub, ten}, {PokerHandType::FullHouse, {24, 26}}},
+                                               10, 0, kHand, Left(40)));
+      table.StartRoutine(offer.Panel().SetInfo({{PokerHandType::FourOfKind, {24}}}, 10, 0, kHand, Left(40)));
+      offer.stage.Frames(10);
+    }
+    rows = offer.Panel().ShownItems();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0]->HandType(), PokerHandType::FourOfKind);
+    EXPECT_FALSE(offer.Panel().GetNode().Find("detailPanel")->ActiveSelf());
+  }
 }
 
 }  // namespace

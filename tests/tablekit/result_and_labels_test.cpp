@@ -96,6 +96,35 @@ TEST(GameResultPanel, EachShowReplacesTheLastBannerAndAGameWithoutAReporterStill
   EXPECT_EQ(Read(GameType::BACCARAT), (Counts{1, 0, 0, 1, 0}));
 }
 
+// The amount follows the win banner; a hide or the next banner must take it along, however far
+// it had come.
+TEST(GameResultPanel, AWinCutShortTakesItsAmountAlong) {
+  struct Case {
+    const char* what;
+    double at;  // seconds after the win
+    bool byHide;
+  };
+  const Case cases[] = {
+      {"a loss while the banner fades in", 0.5, false},
+      {"a hide while the banner fades in", 0.5, true},
+      {"a hide while the amount fades in", 1.2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TestWorld world;
+    Banners banners(world);
+    banners.panel->ShowWin(GameType::BLACKJACK, 50, 2.5F);
+    Seconds(world, c.at);
+    if (c.byHide) {
+      banners.panel->HideAll();
+    } else {
+      banners.panel->ShowLose(GameType::BLACKJACK, 50);
+    }
+    Seconds(world, GameResultPanel::kTextHideDelay + GameResultPanel::kItemFade + 0.1);
+    EXPECT_FALSE(banners.amount->ActiveSelf());
+  }
+}
+
 TEST(GameResultPanel, ThePlusAmountRisesToOneRestingPlaceWinAfterWinAndLeavesOnTime) {
   testing::TestWorld world;
   Banners banners(world);

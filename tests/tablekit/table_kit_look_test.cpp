@@ -5,9 +5,10 @@
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdlib>
-#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -17,6 +18,7 @@
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/chip_view.h"
+#include "tablekit/higher_hand_rank_panel.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/sound_setting_panel.h"
@@ -30,6 +32,15 @@ namespace {
 using engine::Layer;
 using engine::Node;
 using engine::Vec3;
+
+// The first shown item of that name under root.
+QQuickItem* Shown(QQuickItem* root, const char* name) {
+  if (root->objectName() == name && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = Shown(child, name)) return found;
+  }
+  return nullptr;
+}
 
 class TableKitLookTest : public ::testing::Test {
  protected:
@@ -170,14 +181,7 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
   view.ShowRule();
   Check("rules", 60, {.fewestGold = 1});
   // The whole text shows, not the one line the page had while empty.
-  const std::function<QQuickItem*(QQuickItem*)> find = [&find](QQuickItem* item) -> QQuickItem* {
-    if (item->objectName() == "scroll" && item->isVisible()) return item;
-    for (QQuickItem* child : item->childItems()) {
-      if (QQuickItem* found = find(child)) return found;
-    }
-    return nullptr;
-  };
-  QQuickItem* page = find(stage.Host().Window().contentItem());
+  QQuickItem* page = Shown(stage.Host().Window().contentItem(), "scroll");
   ASSERT_NE(page, nullptr);
   EXPECT_GT(page->height(), 3 * 34);
   view.OnClickOK();
@@ -283,7 +287,8 @@ TEST_F(TableKitLookTest, JackpotPanel) {
 struct ResultLook {
   explicit ResultLook(Node& layer) {
     Node& root = Node::Instantiate(layer, "prefab/GameResultPanel", "result");
-    root.SetLocalPosition({0, 120, 0});
+    // Over the cards, clear of the bet spots below.
+    root.SetLocalPosition({0, 230, 0});
     panel = &root.AddComponent<GameResultPanel>(
         GameResultPanel::Parts{&root.Require("win"), &root.Require("lose"), &root.Require("draw"),
                                &root.Require("winParticle"), &root.Require("winText"), &root.Require("lostText")});
@@ -317,6 +322,37 @@ TEST_F(TableKitLookTest, LoseAndPushBannersAndBlackjackLabels) {
   look.playerRank->ShowBanLuckRank({{}, 21, false, BLHandRank::BanBan});
   look.panel->ShowDraw(GameType::BLACKJACK);
   Check("result-push", 70);
+}
+
+// The offer of one more card over the table, closed and with its chances open.
+TEST_F(TableKitLookTest, HigherHandOffer) {
+  struct Runner final : engine::Component {};
+  auto& table = Node::Create(stage.World().SceneRoot(), "table").AddComponent<Runner>();
+  stage.Frames(1);
+  const std::vector<int> hand = {27, 31, 35, 47, 25};  // four hearts and a pair of sevens
+  std::vector<int> left;
+  for (int id = 0; left.size() < 40; ++id) {
+    if (std::find(hand.begin(), hand.end(), id) == hand.end()) left.push_back(id);
+  }
+  HigherHandRankPanel& panel = HigherHandRankPanel::GetInstance();
+  table.StartRoutine(panel.SetInfo({{PokerHandType::FlushHeart, {3, 7, 11, 15, 19, 23, 39, 43, 51}},
+                                    {PokerHandType::FullHouse, {24, 26}},
+                                    {PokerHandType::FourOfKind, {}}},
+                                   300, 120, hand, left));
+  stage.Frames(10);
+  panel.Show();
+  Check("higher-hand", 40, {.fewestGold = 1});
+  // The offer wraps to a second line, and the button below leaves it whole.
+  QQuickItem* root = stage.Host().Window().contentItem();
+  QQuickItem* offer = Shown(root, "moneyText");
+  QQuickItem* button = Shown(root, "detailButton");
+  ASSERT_TRUE(offer != nullptr && button != nullptr);
+  const double textBottom = offer->mapToScene(QPointF(0, offer->property("implicitHeight").toReal())).y();
+  EXPECT_GT(offer->property("implicitHeight").toReal(), 2 * 34) << "two lines";
+  EXPECT_GE(button->mapToScene(QPointF()).y(), textBottom);
+  panel.OnClickDetail();
+  panel.ShownItems().front()->OnClickPossibleCard();
+  Check("higher-hand-chances", 60, {.fewestGold = 1});
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
+#include "tools/bench/ring_bench.h"
+#include "tools/bench/rounds_bench.h"
 
 namespace {
 
@@ -50,6 +53,9 @@ void FrameBusy(benchmark::State& state) {
 int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
+  RegisterRoundsBenchmarks();
+  RegisterBlackjackBenchmarks();
+  RegisterRingBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

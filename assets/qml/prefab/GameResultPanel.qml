@@ -31,7 +31,8 @@ Item {
             Rectangle {
                 readonly property real angle: index / 14 * 2 * Math.PI
                 x: parent.width / 2 + Math.cos(angle) * 430 * (index % 2 ? 1 : 0.86) - width / 2
-                y: parent.height / 2 + Math.sin(angle) * 150 * (index % 2 ? 1 : 0.8) - height / 2
+                // a flat ring, so that its lowest sparks stay above the amount
+                y: parent.height / 2 + Math.sin(angle) * 100 * (index % 2 ? 1 : 0.8) - height / 2
                 width: index % 3 ? 10 : 16
                 height: width
                 radius: width / 2

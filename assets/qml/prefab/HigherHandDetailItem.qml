@@ -18,16 +18,22 @@ Column {
         border.width: 1
         border.color: Theme.hairline
 
-        Text {
-            objectName: "chance"
-            textFormat: Text.RichText  // the engine's own figures, never a person's text
+        // Centred by the text's own measure (the engine holds the label at its empty size).
+        Item {
             x: Theme.gapM
             width: 700
+            height: chance.implicitHeight
             anchors.verticalCenter: parent.verticalCenter
-            wrapMode: Text.WordWrap
-            color: Theme.cream
-            font.family: Theme.uiFamily
-            font.pixelSize: Theme.textS
+            Text {
+                id: chance
+                objectName: "chance"
+                textFormat: Text.RichText  // the engine's own figures, never a person's text
+                width: parent.width
+                wrapMode: Text.WordWrap
+                color: Theme.cream
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+            }
         }
         Item {
             objectName: "cards"

@@ -16,16 +16,23 @@ DialogFrame {
         width: parent.width
         spacing: Theme.gapM
 
-        Text {
-            objectName: "moneyText"
-            textFormat: Text.RichText  // the engine's own offer, never a person's text
+        // Sized from the text's own measure: the engine holds the label at the size it was
+        // adopted with, one line while the offer is still empty.
+        Item {
             width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            lineHeight: 1.15
-            color: Theme.cream
-            font.family: Theme.uiFamily
-            font.pixelSize: Theme.textM
+            height: offer.implicitHeight
+            Text {
+                id: offer
+                objectName: "moneyText"
+                textFormat: Text.RichText  // the engine's own offer, never a person's text
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                lineHeight: 1.15
+                color: Theme.cream
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textM
+            }
         }
         ActionButton {
             objectName: "detailButton"

@@ -85,49 +85,21 @@ void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusB
 }
 
 void PokerJDServer::RequestBet() {
-  switch (currentRound_) {
-    case JubileeDrawRound::Flop: {
-      TakeStake(anteMoney_ * 2);
-      currentRound_ = JubileeDrawRound::Turn;
-      SetJackpotOpen(true);
-      client_.OnResponse(PokerJDFlopRoundResponse{FindHandRankFlop()});
-      return;
-    }
-    case JubileeDrawRound::Turn: {
-      isBetTurnRound_ = true;
-      SetJackpotOpen(false);
-      TakeStake(anteMoney_);
-      currentRound_ = JubileeDrawRound::River;
-      client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
-      return;
-    }
-    case JubileeDrawRound::River: {
-      isBetRiverRound_ = true;
-      currentRound_ = JubileeDrawRound::Entry;
-      TakeStake(anteMoney_);
-      ShowDown();
-      return;
-    }
-    default: return;
+  if (currentRound_ != JubileeDrawRound::Flop) {
+    Decide(true);
+    return;
   }
+  TakeStake(anteMoney_ * 2);
+  currentRound_ = JubileeDrawRound::Turn;
+  SetJackpotOpen(true);
+  client_.OnResponse(PokerJDFlopRoundResponse{FindHandRankFlop()});
 }
 
-void PokerJDServer::RequestCheck() {
-  switch (currentRound_) {
-    case JubileeDrawRound::Turn: {
-      SetJackpotOpen(false);
-      currentRound_ = JubileeDrawRound::River;
-      client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
-      return;
-    }
-    case JubileeDrawRound::River: {
-      isBetRiverRound_ = false;
-      currentRound_ = JubileeDrawRound::Entry;
-      ShowDown();
-      return;
-    }
-    default: return;
-  }
+void PokerJDServer::RequestCheck() { Decide(false); }
+
+void PokerJDServer::OnTurnDecided(bool /*bet*/) {
+  SetJackpotOpen(false);
+  client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
 }
 
 void PokerJDServer::RequestFold() {
@@ -182,23 +154,10 @@ void PokerJDServer::SettleC5() {
   c5Result_.c5BetPayout = c5Result_.c5BetWinMoney > 0 ? payout : 0;
 }
 
-std::array<int, 7> PokerJDServer::SevenCards(int hole0, int hole1) const {
-  const std::vector<int>& board = listCommunityCard_;
-  return {hole0, hole1, board[0], board[1], board[2], board[3], board[4]};
-}
-
-CardHand PokerJDServer::FindHandRankFlop() {
-  return HandDealt() ? user_.Through(kFlop, SevenCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand PokerJDServer::FindHandRankTurn() {
-  return HandDealt() ? user_.Through(kTurn, SevenCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand PokerJDServer::FindHandRankRiver() {
-  return HandDealt() ? user_.Through(kRiver, SevenCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand PokerJDServer::FindDealerHandRank() {
-  return HandDealt() ? dealer_.Through(0, SevenCards(dealerCard0_, dealerCard1_)) : CardHand();
-}
+CardHand PokerJDServer::FindHandRankFlop() { return ScoreStreets(user_, kFlop, userCard0_, userCard1_); }
+CardHand PokerJDServer::FindHandRankTurn() { return ScoreStreets(user_, kTurn, userCard0_, userCard1_); }
+CardHand PokerJDServer::FindHandRankRiver() { return ScoreStreets(user_, kRiver, userCard0_, userCard1_); }
+CardHand PokerJDServer::FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
 
 bool PokerJDServer::WillFoldThisHand(int userCard0, int userCard1) {
   const int rank0 = Rank(userCard0);

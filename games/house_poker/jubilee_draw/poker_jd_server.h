@@ -30,6 +30,10 @@
 //                            fold; it books nothing, however often it is asked. Before that, zeros
 //                            and no hand.
 //   RequestGetMoneyAfterWatchAds()  free chips (see HousePokerServer).
+// GetCurrentRount() names the decision pending: Flop (bet or fold), Turn, River (bet or check);
+// Entry between hands. A stake of 0 takes nothing. Every hand answered is the player's best so
+// far; the hand's last is the river answer's, or after a fold the C5 result's (count a royal
+// flush there, once).
 // A side bet that wins pays stake + multiple x stake in one write; one that loses books nothing
 // (its stake left at the deal). A request outside its round does nothing and answers nothing.
 // The server checks no bankroll, takes no jackpot fee and counts no statistics: the table does.
@@ -146,9 +150,9 @@ class PokerJDServer final : public HousePokerServer {
   CardHand FindDealerHandRank();
 
  private:
-  void ShowDown();
+  void OnTurnDecided(bool bet) override;
+  void ShowDown() override;
   void SettleC5();
-  std::array<int, 7> SevenCards(int hole0, int hole1) const;
   Money SettleBonus(PokerDJBonusBetWinType& type, int& payout);
 
   PokerJDListener& client_;

@@ -15,7 +15,8 @@ namespace {
 using Positions = StreetHands<3>::Positions;
 constexpr std::array<Positions, 1> kFirstCardHand = {{{0, 1, 2}}};
 constexpr std::array<Positions, 3> kSecondCardHands = {{{0, 1, 3}, {1, 2, 3}, {0, 2, 3}}};
-constexpr std::array<Positions, 6> kThirdCardHands = {{{0, 1, 4}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
+constexpr std::array<Positions, 6> kThirdCardHands = {
+    {{0, 1, 4}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
 constexpr std::array<Positions, 10> kDealerHands = {
     {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 3}, {0, 2, 3}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
 
@@ -54,41 +55,13 @@ void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money
                                                       .pairWinMoney = pairWinMoney_});
 }
 
-void ThreeCardHoldemServer::RequestBet() {
-  switch (currentRound_) {
-    case JubileeDrawRound::Turn: {
-      isBetTurnRound_ = true;
-      TakeStake(anteMoney_);
-      currentRound_ = JubileeDrawRound::River;
-      client_.OnResponse(ThreeCardHoldemRiverRoundResponse{.moneyBet = anteMoney_, .userHandRank = FindHandRankTurn()});
-      return;
-    }
-    case JubileeDrawRound::River: {
-      isBetRiverRound_ = true;
-      currentRound_ = JubileeDrawRound::Entry;
-      TakeStake(anteMoney_);
-      ShowDown();
-      return;
-    }
-    default: return;
-  }
-}
+void ThreeCardHoldemServer::RequestBet() { Decide(true); }
 
-void ThreeCardHoldemServer::RequestCheck() {
-  switch (currentRound_) {
-    case JubileeDrawRound::Turn: {
-      currentRound_ = JubileeDrawRound::River;
-      client_.OnResponse(ThreeCardHoldemRiverRoundResponse{.moneyBet = 0, .userHandRank = FindHandRankTurn()});
-      return;
-    }
-    case JubileeDrawRound::River: {
-      isBetRiverRound_ = false;
-      currentRound_ = JubileeDrawRound::Entry;
-      ShowDown();
-      return;
-    }
-    default: return;
-  }
+void ThreeCardHoldemServer::RequestCheck() { Decide(false); }
+
+void ThreeCardHoldemServer::OnTurnDecided(bool bet) {
+  client_.OnResponse(
+      ThreeCardHoldemRiverRoundResponse{.moneyBet = bet ? anteMoney_ : Money(0), .userHandRank = FindHandRankTurn()});
 }
 
 void ThreeCardHoldemServer::RequestFold() {
@@ -120,23 +93,10 @@ void ThreeCardHoldemServer::ShowDown() {
   client_.OnResponse(std::move(model));
 }
 
-std::array<int, 5> ThreeCardHoldemServer::FiveCards(int hole0, int hole1) const {
-  const std::vector<int>& board = listCommunityCard_;
-  return {hole0, hole1, board[0], board[1], board[2]};
-}
-
-CardHand ThreeCardHoldemServer::FindHandRankFlop() {
-  return HandDealt() ? user_.Through(kFlop, FiveCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand ThreeCardHoldemServer::FindHandRankTurn() {
-  return HandDealt() ? user_.Through(kTurn, FiveCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand ThreeCardHoldemServer::FindHandRankRiver() {
-  return HandDealt() ? user_.Through(kRiver, FiveCards(userCard0_, userCard1_)) : CardHand();
-}
-CardHand ThreeCardHoldemServer::FindDealerHandRank() {
-  return HandDealt() ? dealer_.Through(0, FiveCards(dealerCard0_, dealerCard1_)) : CardHand();
-}
+CardHand ThreeCardHoldemServer::FindHandRankFlop() { return ScoreStreets(user_, kFlop, userCard0_, userCard1_); }
+CardHand ThreeCardHoldemServer::FindHandRankTurn() { return ScoreStreets(user_, kTurn, userCard0_, userCard1_); }
+CardHand ThreeCardHoldemServer::FindHandRankRiver() { return ScoreStreets(user_, kRiver, userCard0_, userCard1_); }
+CardHand ThreeCardHoldemServer::FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
 
 int ThreeCardHoldemServer::CalculatePairMoneyWinFactor(int userCard0, int userCard1) {
   const int rank0 = RankNumberOfId(userCard0);

@@ -29,9 +29,12 @@
 //                            cards with the three board cards as one five-card hand: the table
 //                            books it there.
 //   RequestGetMoneyAfterWatchAds()  free chips (see HousePokerServer).
-// A request outside its round does nothing and answers nothing. The round is advanced before
-// the answer is sent. The server checks no bankroll, takes no jackpot fee and counts no
-// statistics: the table does. Every answer is sent after its chips are booked.
+// GetCurrentRount() names the decision pending: Turn (bet or fold), River (bet or check); Entry
+// between hands. A stake of 0 takes nothing. Every hand answered is the player's best so far;
+// the hand's last is the result's, or the fold's (count a royal flush there, once). A request
+// outside its round does nothing and answers nothing. The round is advanced before the answer
+// is sent. The server checks no bankroll, takes no jackpot fee and counts no statistics: the
+// table does. Every answer is sent after its chips are booked.
 #pragma once
 
 #include <array>
@@ -105,8 +108,8 @@ class ThreeCardHoldemServer final : public HousePokerServer {
   CardHand FindDealerHandRank();
 
  private:
-  void ShowDown();
-  std::array<int, 5> FiveCards(int hole0, int hole1) const;
+  void OnTurnDecided(bool bet) override;
+  void ShowDown() override;
 
   ThreeCardHoldemListener& client_;
   Money pairBetMoney_;

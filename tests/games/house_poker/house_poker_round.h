@@ -36,6 +36,16 @@ inline std::vector<int> Cards(std::string_view text) {
   return ids;
 }
 
+// The player's decisions in order: B bet, C check, F fold.
+template <class Server>
+void Decide(Server& server, std::string_view decisions) {
+  for (const char decision : decisions) {
+    if (decision == 'B') server.RequestBet();
+    if (decision == 'C') server.RequestCheck();
+    if (decision == 'F') server.RequestFold();
+  }
+}
+
 inline Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 
 // A world whose player holds 1,000 and whose next deal is stacked.

@@ -52,17 +52,12 @@ struct JdTable final : PokerJDListener, testing::StackedTable {
     fold = std::move(response);
   }
 
-  // Deals the cards (player, dealer, board) with the fee, then plays the decisions: B bet, C check,
-  // F fold.
+  // Deals the cards (player, dealer, board) with the fee, then plays the decisions.
   void Play(std::string_view cards, std::string_view decisions, Money bonus = 0, Money c5 = 0) {
     if (!cards.empty()) StackDeck(cards);
     TakeJackpotFee();
     server.RequestStartGame(kAnte, bonus, c5);
-    for (const char decision : decisions) {
-      if (decision == 'B') server.RequestBet();
-      if (decision == 'C') server.RequestCheck();
-      if (decision == 'F') server.RequestFold();
-    }
+    testing::Decide(server, decisions);
   }
 
   static constexpr int kAnte = 10;
@@ -90,15 +85,40 @@ TEST(PokerJDServer, MainBetsPayByTheShowdownWithTheAnteWinningOnlyWithAStraightO
     CardHandCompareResult result;
   };
   const Case cases[] = {
-      {"kings win without a straight: the ante comes back unpaid", "Kh Kd Qc Jd 2s 7h 9c 4d 3s", "BBB", 1038, 90,
-       {0, 20, 10, 10}, CardHandCompareResult::Win},
-      {"the same after two checks", "Kh Kd Qc Jd 2s 7h 9c 4d 3s", "BCC", 1018, 50, {0, 20, 0, 0},
+      {"kings win without a straight: the ante comes back unpaid",
+       "Kh Kd Qc Jd 2s 7h 9c 4d 3s",
+       "BBB",
+       1038,
+       90,
+       {0, 20, 10, 10},
        CardHandCompareResult::Win},
-      {"a straight wins the ante too", "9h 8d Kc Kd 7s 6h 5c 2d Js", "BBB", 1048, 100, {10, 20, 10, 10},
+      {"the same after two checks",
+       "Kh Kd Qc Jd 2s 7h 9c 4d 3s",
+       "BCC",
+       1018,
+       50,
+       {0, 20, 0, 0},
        CardHandCompareResult::Win},
-      {"the king kicker beats the queen", "Ah Qd Ac Kd As 7h 9c 4d 2s", "BBB", 948, 0, {-10, -20, -10, -10},
+      {"a straight wins the ante too",
+       "9h 8d Kc Kd 7s 6h 5c 2d Js",
+       "BBB",
+       1048,
+       100,
+       {10, 20, 10, 10},
+       CardHandCompareResult::Win},
+      {"the king kicker beats the queen",
+       "Ah Qd Ac Kd As 7h 9c 4d 2s",
+       "BBB",
+       948,
+       0,
+       {-10, -20, -10, -10},
        CardHandCompareResult::Lose},
-      {"the same five ranks tie and return every stake", "Ad 7c Ac 2d As 8h 9c Kd Qs", "BBB", 998, 50, {},
+      {"the same five ranks tie and return every stake",
+       "Ad 7c Ac 2d As 8h 9c Kd Qs",
+       "BBB",
+       998,
+       50,
+       {},
        CardHandCompareResult::Draw},
   };
   for (const Case& c : cases) {
@@ -265,14 +285,14 @@ TEST(PokerJDServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
   struct Case {
     const char* name;
     const char* before;
-    char request;
+    const char* request;
     JubileeDrawRound round;
   };
   const Case cases[] = {
-      {"a check before the flop", "", 'C', JubileeDrawRound::Flop},
-      {"a fold after the flop", "B", 'F', JubileeDrawRound::Turn},
-      {"a bet after the showdown", "BCC", 'B', JubileeDrawRound::Entry},
-      {"a check after a fold", "F", 'C', JubileeDrawRound::Entry},
+      {"a check before the flop", "", "C", JubileeDrawRound::Flop},
+      {"a fold after the flop", "B", "F", JubileeDrawRound::Turn},
+      {"a bet after the showdown", "BCC", "B", JubileeDrawRound::Entry},
+      {"a check after a fold", "F", "C", JubileeDrawRound::Entry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,9 +300,7 @@ TEST(PokerJDServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
     table.Play("Kh Kd Qc Jd 2s 7h 9c 4d 3s", c.before, 10, 10);
     const int answers = table.answers;
     const Money before = Bankroll();
-    if (c.request == 'B') table.server.RequestBet();
-    if (c.request == 'C') table.server.RequestCheck();
-    if (c.request == 'F') table.server.RequestFold();
+    testing::Decide(table.server, c.request);
     EXPECT_EQ(table.answers, answers);
     EXPECT_EQ(Bankroll(), before);
     EXPECT_EQ(table.server.GetCurrentRount(), c.round);

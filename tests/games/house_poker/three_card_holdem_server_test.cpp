@@ -47,17 +47,12 @@ struct HoldemTable final : ThreeCardHoldemListener, testing::StackedTable {
     result = std::move(model);
   }
 
-  // Deals the cards (player, dealer, board) with the fee, then plays the decisions: B bet, C check,
-  // F fold.
+  // Deals the cards (player, dealer, board) with the fee, then plays the decisions.
   void Play(std::string_view cards, std::string_view decisions, Money pair = 0) {
     if (!cards.empty()) StackDeck(cards);
     TakeJackpotFee();
     server.RequestFlopRound(kAnte, pair);
-    for (const char decision : decisions) {
-      if (decision == 'B') server.RequestBet();
-      if (decision == 'C') server.RequestCheck();
-      if (decision == 'F') server.RequestFold();
-    }
+    testing::Decide(server, decisions);
   }
 
   static constexpr int kAnte = 10;
@@ -98,10 +93,11 @@ TEST(ThreeCardHoldemServer, TheAntePaysOnlyAgainstAQualifiedDealerAndEveryStakeI
       {"kings beat threes, who do not qualify: the ante comes back unpaid", "Kh Kd 3c 3d", 1018, 50, false,
        CardHandCompareResult::Win},
       {"kings beat fours, who qualify", "Kh Kd 4c 4d", 1028, 60, true, CardHandCompareResult::Win},
-      {"queen high loses every stake to unqualified threes", "2h 5d 3c 3d", 968, 0, false,
-       CardHandCompareResult::Lose},
+      {"queen high loses every stake to unqualified threes", "2h 5d 3c 3d", 968, 0, false, CardHandCompareResult::Lose},
       {"king-queen-nine each: a tie returns every stake", "Kh 2d Kd 2h", 998, 30, false, CardHandCompareResult::Draw},
       {"queens with a nine lose to queens with an ace", "Qh 2d Qd Ah", 968, 0, true, CardHandCompareResult::Lose},
+      {"queens with the board's nine each tie, whatever their own low cards", "Qh 2d Qd 3h", 998, 30, true,
+       CardHandCompareResult::Draw},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -189,13 +185,13 @@ TEST(ThreeCardHoldemServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
   struct Case {
     const char* name;
     const char* before;
-    char request;
+    const char* request;
     JubileeDrawRound round;
   };
   const Case cases[] = {
-      {"a fold after the first bet", "B", 'F', JubileeDrawRound::River},
-      {"a bet after the showdown", "BB", 'B', JubileeDrawRound::Entry},
-      {"a fold after a fold", "F", 'F', JubileeDrawRound::Entry},
+      {"a fold after the first bet", "B", "F", JubileeDrawRound::River},
+      {"a bet after the showdown", "BB", "B", JubileeDrawRound::Entry},
+      {"a fold after a fold", "F", "F", JubileeDrawRound::Entry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,8 +199,7 @@ TEST(ThreeCardHoldemServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
     table.Play("Kh Kd 3c 3d 7s 9h Qc", c.before, 5);
     const int answers = table.answers;
     const Money before = Bankroll();
-    if (c.request == 'B') table.server.RequestBet();
-    if (c.request == 'F') table.server.RequestFold();
+    testing::Decide(table.server, c.request);
     EXPECT_EQ(table.answers, answers);
     EXPECT_EQ(Bankroll(), before);
     EXPECT_EQ(table.server.GetCurrentRount(), c.round);

@@ -1,0 +1,117 @@
+// Whole rounds through a game's server with no view: a simple player who stakes one unit on each
+// bet offered and then bets every street (in Jubilee Draw, folds when the hint says so). The
+// counters give what came back per unit staked, from the books: all bets, and the main bets
+// alone. The jackpot and its fee are the table's and are left out.
+#include "tools/bench/rounds_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/world.h"
+#include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/user_controller.h"
+
+namespace {
+
+using namespace baize;
+
+constexpr int kUnit = 10;
+const Money kBankroll = 100'000'000;
+
+engine::WorldOptions BenchWorld() {
+  const auto dir = std::filesystem::temp_directory_path() / "baize-bench-rounds";
+  std::filesystem::create_directories(dir);
+  engine::WorldOptions options;
+  options.dataDir = dir;
+  options.seed = 2026;
+  return options;
+}
+
+// Keeps the player far from broke and far below the balances whose gains are damped.
+void TopUp() {
+  UserController& user = UserController::GetInstance();
+  if (user.BankRoll() < kBankroll / 2) user.BankRoll(kBankroll);
+}
+
+void SetReturnCounters(benchmark::State& state, const Money& sideStakes, const Money& sidePayouts) {
+  const BankrollLedger& books = BankrollLedger::Get();
+  state.counters["return"] = (books.payouts / books.stakes).ToDouble();
+  state.counters["main_return"] = ((books.payouts - sidePayouts) / (books.stakes - sideStakes)).ToDouble();
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
+struct JubileeDrawPlayer final : PokerJDListener {
+  void OnResponse(PokerJDInitStartGameResponse) override {}
+  void OnResponse(PokerDJStartGameModel model) override { fold = model.isHintFold; }
+  void OnResponse(PokerJDFlopRoundResponse) override {}
+  void OnResponse(PokerJDTurnRoundResponse) override {}
+  void OnResponse(PokerJDRiverRoundResponse response) override {
+    const Money bonus = response.endGameModel.bonusBetWinMoney;
+    if (bonus > 0) sidePayouts += bonus + kUnit;
+  }
+  void OnResponse(PokerJDFoldResponse response) override {
+    if (response.bonusBetWinMoney > 0) sidePayouts += response.bonusBetWinMoney + kUnit;
+  }
+  bool fold = false;
+  Money sidePayouts;
+};
+
+void JubileeDrawRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  JubileeDrawPlayer player;
+  PokerJDServer server(world, player);
+  server.InitStartGame();
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    if (player.fold) {
+      server.RequestFold();
+    } else {
+      server.RequestBet();
+      server.RequestBet();
+      server.RequestBet();
+    }
+    const PokerJDC5Result c5 = server.RequestC5Result();
+    if (c5.c5BetWinMoney > 0) player.sidePayouts += c5.c5BetWinMoney + kUnit;
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
+struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
+  void OnResponse(ThreeCardHoldemStartGameResponse) override {}
+  void OnResponse(ThreeCardHoldemFlopRoundResponse response) override {
+    if (response.pairWinMoney > 0) sidePayouts += response.pairWinMoney + kUnit;
+  }
+  void OnResponse(ThreeCardHoldemRiverRoundResponse) override {}
+  void OnResponse(ThreeCardHoldemFoldResponse) override {}
+  void OnResponse(ThreeCardHoldemGameResultModel) override {}
+  Money sidePayouts;
+};
+
+void ThreeCardHoldemRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  ThreeCardHoldemPlayer player;
+  ThreeCardHoldemServer server(world, player);
+  server.RequestStartGame();
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestFlopRound(kUnit, kUnit);
+    sideStakes += kUnit;
+    server.RequestBet();
+    server.RequestBet();
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
+}  // namespace
+
+void RegisterRoundsBenchmarks() {
+  benchmark::RegisterBenchmark("rounds/JUBILEE_DRAW", JubileeDrawRounds);
+  benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
+}
