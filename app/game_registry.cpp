@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "shell/game_identity.h"
 
@@ -15,7 +16,12 @@ namespace {
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
   static const std::vector<GameEntry> games = {
-      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}},
+      // A fold counts a fold and a loss; the side bets and the jackpot can pay on a lost hand.
+      {GameType::JUBILEE_DRAW,
+       games::BuildJubileeDrawTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       1200},
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
   };
   return games;
 }

@@ -36,6 +36,9 @@ struct GameEntry {
   // Builds the table under the root of its scene.
   std::function<void(engine::Node& root)> buildTable;
   RoundStats stats = {};
+  // How many random taps the every-game audit plays: a game whose round asks many decisions and
+  // plays long shows needs more to reach several rounds.
+  int auditTaps = 240;
 };
 
 // The games of the build, in the order the menu shows them.

@@ -37,6 +37,10 @@ HouseCardLayout HouseCardLayout::ThreeCardHoldem() {
 
 void HouseCardView::AnimateStartGame(int user0, int user1, int dealer0, int dealer1, std::vector<int> board,
                                      bool turnFirstBoardCard) {
+  // The last hand's cards are still on their way to the pile: they go at once, so that the pool
+  // serves this hand from them and the sweep's end cannot hide the new cards.
+  StopRoutine("sweep");
+  for (SpriteCard* card : Pool()) card->GetNode().SetActive(false);
   board_.clear();
   board.resize(static_cast<size_t>(layout_.boardCards), kEmptyCardSlot);
   const auto take = [this](int id) {

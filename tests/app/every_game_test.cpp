@@ -147,10 +147,6 @@ app::GameEntry AuditedGame(Fault fault) {
 
 constexpr int kSlowest = 0;
 constexpr int kFastest = 4;
-// The monkey plays in chunks of taps until the table has played enough rounds to judge.
-constexpr int kChunkTaps = 240;
-constexpr int kMostChunks = 6;
-constexpr int kRoundsWanted = 6;
 
 // Plays one game as the monkey does, once a seed and speed, and gives every problem found.
 std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<app::GameEntry> registry) {
@@ -176,14 +172,8 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
         problems.push_back(where + "the table runs at speed " + std::to_string(setting->GetCurrentSpeed()));
       }
       testing::RoundAudit audit(driver.GetWorld(), game);
-      // A table whose round takes several decisions needs more taps for the same rounds.
-      for (int chunk = 0; chunk < kMostChunks && audit.Rounds() < kRoundsWanted; ++chunk) {
-        const std::string played = driver.Execute("monkey " + std::to_string(kChunkTaps));
-        if (played.rfind("ok", 0) != 0) {
-          problems.push_back(where + played);
-          break;
-        }
-      }
+      const std::string played = driver.Execute("monkey " + std::to_string(game.auditTaps));
+      if (played.rfind("ok", 0) != 0) problems.push_back(where + played);
       for (const std::string& problem : audit.Finish()) problems.push_back(where + problem);
     }
   }

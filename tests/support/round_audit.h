@@ -1,8 +1,8 @@
 // RoundAudit: holds every round of a table to its books. At each round's end it checks that the
 // bankroll moved by exactly what was booked since the last (before - stakes - fees + payouts +
 // gifts), that the money panel shows the bankroll as the player can bet it, that the game's
-// statistics counted the round as the game says, and it notes the nodes, tweens and listeners
-// alive; at the end none of those may have grown over the run.
+// statistics counted the round as the game says, and it notes the nodes (below the panels made
+// on demand), tweens and listeners alive; at the end none of those may have grown over the run.
 #pragma once
 
 #include <algorithm>
@@ -75,6 +75,11 @@ class RoundAudit {
     int wins = 0;
     int folds = 0;
   };
+  static size_t Subtree(const engine::Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.Children()) count += Subtree(*child);
+    return count;
+  }
   Stats ReadStats() const {
     const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
     if (reporter == nullptr) return {};
@@ -113,7 +118,10 @@ class RoundAudit {
         Problem("a gain was not counted a win");
       }
     }
-    counts_.push_back({world_.NodeCount(), world_.Tweens().Count(), world_.Bus().ListenerCount()});
+    // The panels over the table (the rate prompt, the guide, a chart's rows) are made once, the
+    // first time they open; a table's own leaks lie below them.
+    const size_t panels = Subtree(world_.LayerRoot(engine::Layer::TopUi));
+    counts_.push_back({world_.NodeCount() - panels, world_.Tweens().Count(), world_.Bus().ListenerCount()});
     bankroll_ = bankroll;
     books_ = books;
     stats_ = stats;

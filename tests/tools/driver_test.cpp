@@ -27,7 +27,8 @@ Drove Drive(const std::string& script) {
   testing::EnsureQtApp();
   DriverOptions options;
   options.assetsDir = BAIZE_SOURCE_ASSETS;
-  options.games = std::vector<app::GameEntry>{};  // the commands alone, whatever the build's games
+  // No games: the commands are checked on the collection's menu alone.
+  options.games = std::vector<app::GameEntry>{};
   Driver driver(options);
   EXPECT_EQ(driver.StartError(), "");
   std::istringstream in(script);

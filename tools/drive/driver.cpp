@@ -310,6 +310,8 @@ std::string Driver::Back() {
 std::string Driver::Wait(double seconds) {
   host_->StepSeconds(seconds);
   QCoreApplication::processEvents();
+  // Buttons that came up meanwhile are placed by their rows as the next frame is drawn.
+  PolishTree(host_->Window().contentItem());
   return "ok";
 }
 

@@ -137,7 +137,6 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   Node& speed = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
   speed.SetLocalPosition({800, 380, 0});
   auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
-  speedPanel.Init();  // the stored speed holds from the first frame, not only from the first deal
   OnPartTap(speed, [&speedPanel] { speedPanel.OnClickChangeSpeed(); });
   SetSpeedPanelController(&speedPanel);
 

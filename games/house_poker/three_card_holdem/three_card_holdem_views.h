@@ -45,14 +45,12 @@ class ThreeCardHoldemChipController : public HouseChipView {
 
   // Enough chips for the busiest moment of a hand (every spot, its flights and a win over every
   // win place), made before the first hand so that the pool never grows during play.
-  static constexpr int kWarmChips = 128;
+  static constexpr size_t kWarmChips = 128;
 
  protected:
   void Start() override {
     HouseChipView::Start();
-    ChipStack warm;
-    for (int i = 0; i < kWarmChips; ++i) warm.push_back(GetChip(1));
-    Release(warm);
+    Prewarm(kWarmChips);
   }
 };
 

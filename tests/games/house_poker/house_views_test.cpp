@@ -92,6 +92,21 @@ TEST(HouseCardView, TheFirstBoardCardTurnsAtTheEndOfTheDealOnlyWhenAsked) {
   }
 }
 
+// A quick player deals again while the last hand is still being swept to the pile.
+TEST(HouseCardView, ADealDuringTheSweepReusesTheCardsAndKeepsTheNewHandOnTheTable) {
+  CardTable table(HouseCardLayout::JubileeDraw());
+  const std::vector<int> board = {C(3, 'c'), C(4, 'c'), C(5, 'c'), C(9, 'd'), C(10, 'd')};
+  table.view->AnimateStartGame(C(14, 's'), C(13, 's'), C(2, 'h'), C(7, 'd'), board);
+  table.world.Frames(300);
+  table.view->MoveAllCardToPot();
+  table.world.Frames(20);
+  table.view->AnimateStartGame(C(14, 'h'), C(13, 'h'), C(2, 's'), C(7, 's'), board);
+  table.world.Frames(400);
+  EXPECT_EQ(table.view->Pool().size(), 9U) << "no second set of cards";
+  for (const SpriteCard* card : table.view->Pool()) EXPECT_TRUE(card->GetNode().ActiveSelf()) << card->ID();
+  EXPECT_FALSE(table.view->UserCard(1)->IsCardBack());
+}
+
 // Which cards of the table a highlight lights, and with whose frame.
 TEST(HouseCardView, AHighlightLightsExactlyTheDecidingCardsAndGreysTheRest) {
   struct Case {
