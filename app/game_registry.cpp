@@ -6,6 +6,7 @@
 
 #include "engine/world.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -19,7 +20,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::JUBILEE_DRAW,
        games::BuildJubileeDrawTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
-       900},
+       1200},
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
   };
   return games;
 }

@@ -31,9 +31,12 @@ void HousePokerScene::SetTray(ChipBetPanelController* tray) {
   SetChipBetPanel(tray);
 }
 
+// The stored level is read at once, so the table runs at it from its first frame; the first start
+// reads it again as the kit's stages have it.
 void HousePokerScene::SetSpeedPanelController(SpeedPanelController* panel) {
   speedController_ = panel;
   SetSpeedPanel(panel);
+  if (panel != nullptr) panel->Init();
 }
 
 std::vector<Money> HousePokerScene::InitialRemembered() const {
