@@ -1,0 +1,349 @@
+#include "games/ring/ring_game_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/world.h"
+#include "online/ads_manager.h"
+#include "online/anal_manager.h"
+#include "shell/dialog_manager.h"
+#include "shell/messenger_define.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kUser = 0;
+constexpr int kFreeChipTarget = 20;
+// Fixed pauses of the play-back, in seconds.
+constexpr double kFirstStartReset = 0.25;
+constexpr double kFirstStartAds = 0.2;
+constexpr double kFirstStartMoney = 1;
+constexpr double kBeforeFold = 0.39;
+constexpr double kReturnedExtra = 0.5;
+constexpr double kRoundEndPause = 1;
+constexpr double kAfterPotFlight = 1;
+constexpr double kAfterResult = 2;
+constexpr double kBeforeCardsHidden = 0.5;
+constexpr float kActionWaitOutShare = 1.3F;
+
+bool Has(const std::vector<Stud5Action>& actions, Stud5Action action) {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+// The index of each winner's first pot among the pots paid (the paid list runs in pot order, a
+// pot's winners side by side).
+int FirstPotOf(const RingEndGameResponse& end, int winner) {
+  int pot = -1;
+  const std::vector<Stud5PotPlayer>* last = nullptr;
+  for (const Stud5Pot& paid : end.paid) {
+    const bool samePot = last != nullptr && last->size() == paid.players.size() &&
+                         std::equal(last->begin(), last->end(), paid.players.begin(),
+                                    [](const Stud5PotPlayer& a, const Stud5PotPlayer& b) { return a.id == b.id; });
+    if (!samePot) ++pot;
+    last = &paid.players;
+    if (paid.winPlayerID == winner) return pot;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void RingGameScene::SetRing(RingServer* server, RingTableView* view) {
+  ring_ = server;
+  view_ = view;
+  SetController(server, nullptr, nullptr);
+}
+
+StatReporter::BaseStatReporter& RingGameScene::Reporter() const { return *StatController::GetReporter(game_); }
+
+// ---- Start and end of the table ----
+
+void RingGameScene::OnTableStart() {
+  watchAds_ = GetWorld().Bus().AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] { OnWatchAdsReceiveMoney(); });
+  StartRoutine(AnimFirstStart());
+}
+
+void RingGameScene::OnTableEnd() {
+  GetWorld().Bus().RemoveListener(MessengerDefine::WatchAdsReceiveMoney, watchAds_);
+  // The engine pays what no betting is left to decide, once; open betting is forfeit.
+  if (ring_ != nullptr) ring_->Leave();
+}
+
+engine::Routine RingGameScene::AnimFirstStart() {
+  View().ShowSettings();
+  View().HideSeats();
+  View().HideCards();
+  View().HidePot();
+  View().HideButtons(true);
+  OnHandCleared();
+  co_await Wait(kFirstStartReset);
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
+  AnalManager::GetInstance().LogRoundStart();
+  co_await Wait(kFirstStartAds);
+  OnUserMoneyChange();
+  co_await Wait(kFirstStartMoney);
+}
+
+// ---- Money ----
+
+Money RingGameScene::UnshownWinnings() const {
+  if (!isGamePlaying_ || ring_ == nullptr || ring_->Players().empty()) return 0;
+  return std::max(Money(0), ring_->GetPlayer(kUser).moneyLeft - shownUserChips_);
+}
+
+void RingGameScene::OnUserMoneyChange() {
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney() - UnshownWinnings(), false);
+}
+
+void RingGameScene::ShowChips(int seat, const Money& chips) {
+  if (seat >= 0 && seat < static_cast<int>(players_.size())) players_[static_cast<size_t>(seat)].moneyLeft = chips;
+  if (seat == kUser) shownUserChips_ = chips;
+  View().ShowChips(seat, chips);
+  if (seat == kUser) OnUserMoneyChange();
+}
+
+// New chips reach the seat at the next hand; between hands the settings follow the bankroll.
+void RingGameScene::OnBankrollChangedFromOutside() {
+  if (!isGamePlaying_) View().ShowSettings();
+}
+
+void RingGameScene::OnWatchAdsReceiveMoney() {
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAdsNotEnoughMoney();
+  Ring().RequestGetMoneyAfterWatchAds(kFreeChipTarget);
+}
+
+void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
+  OnUserMoneyChange();
+  OnBankrollChangedFromOutside();
+}
+
+// ---- Play ----
+
+void RingGameScene::OnStartGameClick() {
+  if (isGamePlaying_) return;
+  switch (StartHand()) {
+    case RingServer::StartResult::Started: View().HideButtons(false); break;
+    case RingServer::StartResult::NotEnoughChips:
+      DialogManager::ShowNotEnoughMoney(ChosenStake() * Ring().Rules().stakesToPlay);
+      break;
+    case RingServer::StartResult::HandRunning: break;
+  }
+}
+
+void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney) {
+  isGamePlaying_ = true;
+  Reporter().ReportRound();
+  SoundManager::PlayStartGameSound();
+  players_ = players;
+  potMoney_ = potMoney;
+  roundCurrentRaise_ = 0;
+  roundLastRaise_ = 0;
+  userTurn_.reset();
+  shownUserChips_ = players_.empty() ? Money(0) : players_[kUser].moneyLeft;
+  OnUserMoneyChange();
+}
+
+// ---- Turns and actions ----
+
+void RingGameScene::OnResponse(RingTurnResponse turn) {
+  View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
+  roundCurrentRaise_ = turn.currentRaise;
+  roundLastRaise_ = turn.lastRaise;
+  if (turn.seat != kUser) {
+    Ring().RequestEmoticonPreComAction(turn.seat);
+    return;
+  }
+  SoundManager::PlayMyTurnSound();
+  View().ShowButtons(turn.actions, turn.callCost, turn.maximumAmount);
+  userTurn_ = std::move(turn);
+}
+
+void RingGameScene::OnClickAction(Stud5Action action) {
+  if (!userTurn_) return;
+  SoundManager::GetInstance().PlaySoundTap();
+  switch (action) {
+    case Stud5Action::FOLD: Ring().RequestFold(kUser); break;
+    case Stud5Action::CHECK: Ring().RequestCheck(kUser); break;
+    case Stud5Action::CALL: Ring().RequestCall(kUser); break;
+    case Stud5Action::ALL_IN: Ring().RequestAllIn(kUser); break;
+    case Stud5Action::BET:
+    case Stud5Action::RAISE:
+      if (Has(userTurn_->actions, action)) {
+        View().OpenRaisePanel(userTurn_->minimumAmount, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(),
+                              Ring().Stake());
+      }
+      break;
+    default: break;
+  }
+}
+
+void RingGameScene::OnClickConfirmBet(const Money& amount) {
+  if (!userTurn_) return;
+  SoundManager::GetInstance().PlaySoundTap();
+  if (Has(userTurn_->actions, Stud5Action::BET)) {
+    Ring().RequestBet(kUser, amount);
+  } else {
+    Ring().RequestRaise(kUser, amount);
+  }
+}
+
+void RingGameScene::OnClickCancelRaise() {
+  if (userTurn_) View().ShowTurnButtonsAgain();
+}
+
+void RingGameScene::OnResponse(RingActionResponse action) {
+  if (action.seat == kUser) {
+    userTurn_.reset();
+    if (action.action == Stud5Action::FOLD) Reporter().ReportFold();
+  }
+  if (action.action == Stud5Action::RAISE || action.action == Stud5Action::ALL_IN) {
+    roundCurrentRaise_ = std::max(roundCurrentRaise_, action.roundBet);
+  }
+  if (action.seat >= 0 && action.seat < static_cast<int>(players_.size())) {
+    players_[static_cast<size_t>(action.seat)].lastAction = action.action;
+  }
+  StartRoutine(AnimAction(std::move(action)));
+}
+
+engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
+  const Stud5Constant& k = Times();
+  View().HideButtons(true);
+  View().HideTurn(action.seat);
+  ShowChips(action.seat, action.chipsLeft);
+  View().ShowAction(action.seat, action.action, action.roundBet);
+  if (action.seat == kUser) {
+    Ring().RequestComEmoticonPostPlayerAction(action.action);
+  } else {
+    Ring().RequestEmoticonPosComAction(action.seat, action.action);
+  }
+  co_await Wait(k.timeFadeInShowActionItem + kActionWaitOutShare * k.timeFadeOutShowActionItem);
+  if (action.action == Stud5Action::FOLD) {
+    co_await Wait(kBeforeFold);
+    View().FoldCards(action.seat);
+    View().ShowFolded(action.seat);
+    co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
+    View().ShowPot(potMoney_, true);
+  }
+  if (action.action == Stud5Action::ALL_IN) View().ShowAllIn(action.seat);
+  Ring().HandleNextTurn();
+}
+
+// ---- End of a betting round ----
+
+void RingGameScene::OnResponse(RingConcludeRoundResponse round) {
+  potMoney_ = round.potMoney;
+  StartRoutine(AnimConcludeRound(std::move(round)));
+}
+
+engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round) {
+  const Stud5Constant& k = Times();
+  co_await Wait(k.timeDelayConcludeRoundForLastPlayerActionUpdated);
+  View().HideButtons(false);
+  const int back = round.returned.id;
+  if (back >= 0 && back < static_cast<int>(players_.size())) {
+    // The seat's chips as shown plus what comes back: a win paid with it shows at the payment.
+    ShowChips(back, players_[static_cast<size_t>(back)].moneyLeft + round.returned.stack);
+    View().TakeBackBet(back, round.returned.stack);
+    co_await Wait(k.timeAnimReturnStack + kReturnedExtra);
+  }
+  for (const int seat : round.playingSeats) View().BubbleToPot(seat);
+  co_await Wait(k.timePotMoneyItemMoveFromSeatToPot + k.timeFadeOutShowActionItem);
+  View().ShowPot(potMoney_, true);
+  std::vector<Money> pots;
+  for (const Stud5Pot& pot : round.pots) {
+    if (const Money total = pot.Total(); total > 0) pots.push_back(total);
+  }
+  View().ShowPots(pots.size() > 1 ? pots : std::vector<Money>{});
+  View().ClearAllSeatEffects();
+  View().ResetBubbles();
+  for (const Stud5Player& player : players_) {
+    if (player.lastAction == Stud5Action::FOLD) {
+      View().ShowFolded(player.id);
+    } else if (player.moneyLeft < 1) {
+      View().ShowAllIn(player.id);
+    }
+  }
+  co_await Wait(kRoundEndPause);
+  Ring().RequestNextRound();
+}
+
+// ---- Showdown and payout ----
+
+void RingGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
+  if (hand.seat >= 0 && hand.seat < static_cast<int>(players_.size())) {
+    View().ShowWholeHand(hand.seat, players_[static_cast<size_t>(hand.seat)].hand.GetListCardID());
+  }
+}
+
+void RingGameScene::OnResponse(RingShowdownResponse showdown) { StartRoutine(AnimShowdown(std::move(showdown))); }
+
+engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
+  const Stud5Constant& k = Times();
+  for (const RingShowdownHand& hand : showdown.hands) {
+    RevealAtShowdown(hand);
+    co_await Wait(k.timeCardShowUp);
+    View().ShowHandRank(hand.seat, hand.hand.HandRank());
+    View().HighlightHand(hand.seat, hand.hand, hand.highlight);
+    co_await Wait(k.timeWaitShowdownEachPlayer);
+  }
+  co_await Wait(k.timeWaitEndGameAfterShowdown);
+  Ring().HandleEndGame();
+}
+
+void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGame(std::move(end))); }
+
+engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
+  const Stud5Constant& k = Times();
+  View().ShowPot(potMoney_, true);
+  bool userWon = false;
+  for (Stud5Pot& pot : end.potWins) {
+    const int winner = pot.winPlayerID;
+    const Money amount = pot.GetWinPlayer().stack;
+    if (winner == kUser) {
+      userWon = true;
+      Reporter().ReportBiggestWin(end.userWin);
+    }
+    View().PayPot(amount, winner, FirstPotOf(end, winner));
+    co_await Wait(k.timePotMoneyItemMoveFromPotToSeat + kAfterPotFlight);
+    View().CollectWin(winner, amount);
+    for (const RingSeatState& seat : end.seats) {
+      if (seat.id == winner) ShowChips(winner, seat.chips);
+    }
+    co_await Wait(k.timeDelayBetweenPotWin);
+  }
+  if (userWon) {
+    Reporter().ReportWin();
+  } else {
+    Reporter().ReportLose();
+  }
+  co_await Wait(kAfterResult);
+
+  const float sweep = View().SweepCards();
+  const size_t seats = std::max<size_t>(players_.size(), 1);
+  for (const Stud5Player& player : players_) {
+    View().ClearSeatEffects(player.id);
+    co_await Wait(sweep / static_cast<float>(seats));
+  }
+  View().ShowSettings();
+  View().HideSeats();
+  View().HidePot();
+  View().HideButtons(true);
+  OnHandCleared();
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAds();
+  AnalManager::GetInstance().LogRoundEnd(game_);
+  co_await Wait(kBeforeCardsHidden);
+  // Play stays ignored until the last card is gone, so no new hand's card is hidden.
+  View().HideCards();
+  isGamePlaying_ = false;
+  players_.clear();
+  OnUserMoneyChange();
+  AnnounceRoundEnd();
+}
+
+void RingGameScene::OnResponse(RingEmoticonResponse emoticon) { View().ShowEmoticon(emoticon.seat, emoticon.type); }
+
+}  // namespace baize

@@ -1,0 +1,203 @@
+// The stud table's play-back, headless on stand-in widgets: whole hands played by taps on the
+// table's handlers, the computer seats answering for themselves through the server.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "games/ring/stud5/stud5_game_controller.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/dialog_manager.h"
+#include "shell/messenger_define.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/ring/fake_ring_view.h"
+#include "tests/games/ring/headless_table.h"
+#include "tests/support/qt_stage.h"
+#include "tests/tablekit/table_fakes.h"
+
+namespace baize {
+namespace {
+
+using A = Stud5Action;
+using Phase = RingServer::Phase;
+
+struct Move {
+  A action;
+  Money amount = 0;
+};
+using Script = std::deque<Move>;
+
+const std::vector<int> kQuads = {0, 1, 2, 3, 48};          // A A A A K
+const std::vector<int> kFullHouse = {49, 50, 51, 44, 45};  // K K K Q Q
+const std::vector<int> kNothing = {4, 9, 14, 19, 27};      // 2 3 4 5 7
+
+std::vector<int> Deal(std::initializer_list<std::vector<int>> hands) {
+  std::vector<int> deck;
+  for (const auto& hand : hands) deck.insert(deck.end(), hand.begin(), hand.end());
+  return deck;
+}
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+struct Counts {
+  int rounds, wins, losses, folds;
+  static Counts Now() {
+    const StatReporter::BaseStatReporter& r = *StatController::GetReporter(GameType::STUD5);
+    return {r.GetRound(), r.GetWin(), r.GetLose(), r.GetFold()};
+  }
+};
+
+// The stud table on stand-in widgets. The user plays its script through the table's handlers;
+// a computer seat plays its own script, then checks or calls.
+struct StudFelt {
+  StudFelt(const Money& bankroll, std::vector<Money> computers, std::vector<int> deck = {},
+           Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) {
+    UserController::GetInstance().BankRoll(bankroll);
+    view.settings = {10, static_cast<int>(computers.size()) + 1, 30, variant};
+    World().Scenes().Register("Stud5", [this](engine::Node& root) {
+      auto& made = engine::Node::Create(root, "table").AddComponent<Stud5GameController>(view, &timer);
+      made.SetUserMoneyPanel(&money);
+      table = &made;
+    });
+    World().Scenes().Load("Stud5");
+    Seconds(3);  // the table's first start
+    for (size_t i = 0; i < computers.size(); ++i) Server().SetSeatChips(static_cast<int>(i) + 1, computers[i]);
+    Server().StackDeck(std::move(deck));
+    World().Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { ++roundsEnded; });
+  }
+
+  engine::World& World() { return stage.World(); }
+  Stud5Server& Server() { return table->Server(); }
+  void Seconds(double seconds) { stage.Frames(static_cast<int>(seconds * 60)); }
+
+  // One frame of play: whoever is to act acts, a pending pause passes.
+  void Step() {
+    if (view.chooserOpen && pick >= 0) table->OnClickChooseCardOpen(pick);
+    RingServer& s = Server();
+    if (s.GetPhase() == Phase::Turn) {
+      const int seat = s.CurrentTurn();
+      if (seat == 0) {
+        if (table->IsUserTurn()) Tap(Next(user, s, 0));
+      } else {
+        Computer(seat, Next(computers[seat], s, seat));
+      }
+    } else if (timer.Pending()) {
+      timer.Fire();
+    }
+    stage.Frames(1);
+  }
+  // Plays until the hand is over, or the test says to stop.
+  void Play(const std::function<bool()>& stop = {}) {
+    table->OnStartGameClick();
+    for (int frame = 0; frame < 60 * 300 && table->IsGamePlaying(); ++frame) {
+      if (stop && stop()) return;
+      Step();
+    }
+    ASSERT_FALSE(table->IsGamePlaying()) << "the hand did not end";
+  }
+  static Move Next(Script& script, RingServer& s, int seat) {
+    if (!script.empty()) {
+      const Move move = script.front();
+      script.pop_front();
+      return move;
+    }
+    const auto legal = s.GetListPossibleAction(seat);
+    return {std::find(legal.begin(), legal.end(), A::CHECK) != legal.end() ? A::CHECK : A::CALL};
+  }
+  void Tap(const Move& move) {
+    if (move.action == A::BET || move.action == A::RAISE) {
+      table->OnClickAction(move.action);
+      table->OnClickConfirmBet(move.amount);
+    } else {
+      table->OnClickAction(move.action);
+    }
+  }
+  void Computer(int seat, const Move& move) {
+    RingServer& s = Server();
+    switch (move.action) {
+      case A::CHECK: s.RequestCheck(seat); break;
+      case A::CALL: s.RequestCall(seat); break;
+      case A::FOLD: s.RequestFold(seat); break;
+      case A::ALL_IN: s.RequestAllIn(seat); break;
+      case A::BET: s.RequestBet(seat, move.amount); break;
+      default: s.RequestRaise(seat, move.amount); break;
+    }
+  }
+  void Close() {
+    World().Scenes().Register("Menu", [](engine::Node&) {});
+    World().Scenes().Load("Menu");
+    Seconds(0.1);
+    table = nullptr;
+  }
+
+  testing::QtStage stage{{}, false, BAIZE_SOURCE_ASSETS};
+  testing::FakeLayers layers;
+  testing::FakeStudView view;
+  testing::FakeMoneyPanel money;
+  testing::ManualTimer timer;
+  Stud5GameController* table = nullptr;
+  Script user;
+  std::map<int, Script> computers;
+  int pick = -1;
+  int roundsEnded = 0;
+};
+
+TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) {
+  struct Case {
+    const char* name;
+    Money bankroll;
+    std::vector<Money> computers;
+    std::vector<int> deck;
+    Script user;
+    std::map<int, Script> computerScript;
+    std::vector<testing::FakeStudView::Payment> paid;
+    Money bankrollAfter;
+    Counts counted;  // rounds, wins, losses, folds
+    Money biggestWin;
+  };
+  const std::vector<Case> cases = {
+      {"checked down, the user's quads win the antes", 1000, {1000}, Deal({kQuads, kNothing}), {}, {},
+       {{20, 0, 0}}, 1010, {1, 1, 0, 0}, 20},
+      {"a called bet lost", 1000, {1000}, Deal({kNothing, kQuads}), {{A::BET, 100}}, {}, {{220, 1, 0}}, 890,
+       {1, 0, 1, 0}, 0},
+      {"a fold counts a fold and a loss", 1000, {1000}, Deal({kQuads, kNothing}), {{A::FOLD}}, {}, {{20, 1, 0}},
+       990, {1, 0, 1, 1}, 0},
+      // Both pots go to the user: one payment of their sum, the whole of it the biggest win.
+      {"main and side pot merged by winner", 2000, {700, 500}, Deal({kQuads, kFullHouse, kNothing}),
+       {{A::BET, 490}, {A::BET, 100}, {A::CALL}}, {{1, {{A::CALL}, {A::ALL_IN}}}, {2, {{A::ALL_IN}}}},
+       {{1900, 0, 0}}, 3200, {1, 1, 0, 0}, 1900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudFelt felt(c.bankroll, c.computers, c.deck);
+    felt.user = c.user;
+    felt.computers = c.computerScript;
+    const Counts before = Counts::Now();
+    felt.Play();
+    const Counts after = Counts::Now();
+    ASSERT_EQ(felt.view.paid.size(), c.paid.size());
+    for (size_t i = 0; i < c.paid.size(); ++i) {
+      EXPECT_EQ(felt.view.paid[i].amount, c.paid[i].amount);
+      EXPECT_EQ(felt.view.paid[i].seat, c.paid[i].seat);
+      EXPECT_EQ(felt.view.paid[i].pot, c.paid[i].pot);
+    }
+    EXPECT_EQ(Bankroll(), c.bankrollAfter);
+    EXPECT_EQ(felt.money.displayed, c.bankrollAfter);
+    EXPECT_EQ(felt.view.chips[0], c.bankrollAfter);  // the seat's own chips: here the whole bankroll
+    EXPECT_EQ(after.rounds - before.rounds, c.counted.rounds);
+    EXPECT_EQ(after.wins - before.wins, c.counted.wins);
+    EXPECT_EQ(after.losses - before.losses, c.counted.losses);
+    EXPECT_EQ(after.folds - before.folds, c.counted.folds);
+    EXPECT_EQ(StatController::GetReporter(GameType::STUD5)->GetBiggestWin(), c.biggestWin);
+    EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_TRUE(felt.view.settingsOpen);
+  }
+}
+}  // namespace
+}  // namespace baize
