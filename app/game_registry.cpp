@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/ring/stud5/stud5_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -13,7 +14,10 @@ namespace {
 
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
-  static const std::vector<GameEntry> games = {};
+  static const std::vector<GameEntry> games = {
+      // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
+      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 900},
+  };
   return games;
 }
 

@@ -63,7 +63,8 @@ StatReporter::BaseStatReporter& RingGameScene::Reporter() const { return *StatCo
 // ---- Start and end of the table ----
 
 void RingGameScene::OnTableStart() {
-  watchAds_ = GetWorld().Bus().AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] { OnWatchAdsReceiveMoney(); });
+  watchAds_ =
+      GetWorld().Bus().AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] { OnWatchAdsReceiveMoney(); });
   StartRoutine(AnimFirstStart());
 }
 
@@ -111,9 +112,11 @@ void RingGameScene::OnBankrollChangedFromOutside() {
   if (!isGamePlaying_) View().ShowSettings();
 }
 
-void RingGameScene::OnWatchAdsReceiveMoney() {
+void RingGameScene::OnWatchAdsReceiveMoney() { OnFreeChipsTaken(kFreeChipTarget); }
+
+void RingGameScene::OnFreeChipsTaken(const Money& targetStake) {
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAdsNotEnoughMoney();
-  Ring().RequestGetMoneyAfterWatchAds(kFreeChipTarget);
+  Ring().RequestGetMoneyAfterWatchAds(targetStake);
 }
 
 void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
@@ -164,7 +167,6 @@ void RingGameScene::OnResponse(RingTurnResponse turn) {
 
 void RingGameScene::OnClickAction(Stud5Action action) {
   if (!userTurn_) return;
-  SoundManager::GetInstance().PlaySoundTap();
   switch (action) {
     case Stud5Action::FOLD: Ring().RequestFold(kUser); break;
     case Stud5Action::CHECK: Ring().RequestCheck(kUser); break;
@@ -183,7 +185,6 @@ void RingGameScene::OnClickAction(Stud5Action action) {
 
 void RingGameScene::OnClickConfirmBet(const Money& amount) {
   if (!userTurn_) return;
-  SoundManager::GetInstance().PlaySoundTap();
   if (Has(userTurn_->actions, Stud5Action::BET)) {
     Ring().RequestBet(kUser, amount);
   } else {

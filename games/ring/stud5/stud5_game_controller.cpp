@@ -21,6 +21,9 @@ constexpr double kBetweenReveals = 0.2;
 Stud5GameController::Stud5GameController(Stud5TableView& view, RingTimer* timer)
     : RingGameScene(GameType::STUD5), view_(view), timer_(timer) {}
 
+Stud5GameController::Stud5GameController(std::unique_ptr<Stud5TableView> view)
+    : RingGameScene(GameType::STUD5), ownView_(std::move(view)), view_(*ownView_) {}
+
 void Stud5GameController::Awake() {
   server_ = std::make_unique<Stud5Server>(GetWorld(), timer_);
   server_->SetListener(this, this);
@@ -75,7 +78,6 @@ engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
 }
 
 void Stud5GameController::OnClickChooseCardOpen(int cardId) {
-  SoundManager::GetInstance().PlaySoundTap();
   view_.HideChooser();
   server_->RequestOpenCard(cardId);
 }

@@ -19,6 +19,8 @@ class Stud5GameController final : public RingGameScene, public Stud5CardListener
 
   // The server waits on the given timer, or on the world's delayed calls without one.
   explicit Stud5GameController(Stud5TableView& view, RingTimer* timer = nullptr);
+  // The table on its own widgets, which it keeps.
+  explicit Stud5GameController(std::unique_ptr<Stud5TableView> view);
 
   Stud5Server& Server() const { return *server_; }
   // The user's pick of the card to show.
@@ -41,8 +43,9 @@ class Stud5GameController final : public RingGameScene, public Stud5CardListener
   engine::Routine AnimDeal(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
   bool IsHoleCardRound(int round) const;
 
+  std::unique_ptr<Stud5TableView> ownView_;
   Stud5TableView& view_;
-  RingTimer* timer_;
+  RingTimer* timer_ = nullptr;
   std::unique_ptr<Stud5Server> server_;
   float turnDuration_ = 0;
 };

@@ -24,9 +24,7 @@ struct FakeStudView final : Stud5TableView {
 
   void SeatPlayers(const std::vector<Stud5Player>& players) override { seats = static_cast<int>(players.size()); }
   void HideSeats() override { seats = 0; }
-  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override {
-    bubble[seat] = {action, roundBet};
-  }
+  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override { bubble[seat] = {action, roundBet}; }
   void ShowChips(int seat, const Money& value) override { chips[seat] = value; }
   void TakeBackBet(int seat, const Money& returned) override { takenBack[seat] = returned; }
   void BubbleToPot(int) override {}
