@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "games/ring/stud5/stud5_game_controller.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/dialog_item.h"
 #include "shell/dialog_manager.h"
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
@@ -78,7 +79,8 @@ struct StudFelt {
 
   // One frame of play: whoever is to act acts, a pending pause passes.
   void Step() {
-    if (view.chooserOpen && pick >= 0) table->OnClickChooseCardOpen(pick);
+    if (view.chooserOpen && pick >= 0)
+      table->OnClickChooseCardOpen(Server().GetPlayer(0).hand.GetCardAtIndex(pick).ID());
     RingServer& s = Server();
     if (s.GetPhase() == Phase::Turn) {
       const int seat = s.CurrentTurn();
@@ -144,7 +146,7 @@ struct StudFelt {
   Stud5GameController* table = nullptr;
   Script user;
   std::map<int, Script> computers;
-  int pick = -1;
+  int pick = -1;  // the index of the user's card to show; none: the time runs out
   int roundsEnded = 0;
 };
 
@@ -230,5 +232,138 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
     EXPECT_TRUE(felt.view.settingsOpen);
   }
 }
+
+const std::vector<int> kFiveEach = Deal({kQuads, kNothing, kFullHouse, {5, 10, 15, 20, 24}, {6, 11, 16, 21, 25}});
+
+TEST(Stud5Table, PlayIsIgnoredDuringAHandAndShortOfTheStakeStartsNothing) {
+  {
+    StudFelt felt(9, {1000});
+    const Money staked = BankrollLedger::Get().stakes;
+    felt.table->OnStartGameClick();
+    felt.Seconds(1);
+    EXPECT_FALSE(felt.table->IsGamePlaying());
+    EXPECT_EQ(BankrollLedger::Get().stakes, staked);
+    EXPECT_EQ(Counts::Now().rounds, 0);
+    bool offered = false;
+    for (DialogItem* item : DialogManager::GetInstance().Items()) offered = offered || item->IsOpen();
+    EXPECT_TRUE(offered) << "no free-chip offer";
+  }
+  {
+    StudFelt felt(1000, {1000}, Deal({kQuads, kNothing}));
+    felt.table->OnStartGameClick();
+    // Taps while the panel fades, during the deal, and in the last moments of the hand.
+    felt.table->OnStartGameClick();
+    felt.Seconds(2);
+    felt.table->OnStartGameClick();
+    EXPECT_EQ(Bankroll(), 990);
+    felt.Play([&felt] { return felt.view.settingsOpen; });
+    felt.table->OnStartGameClick();
+    felt.Play();
+    EXPECT_EQ(Counts::Now().rounds, 1);
+    EXPECT_EQ(Bankroll(), 1010);
+  }
+}
+
+// Chips that arrive mid-hand go to the bankroll at once and to the seat at the next hand; the
+// money panel holds a won pot back until it reaches the seat.
+TEST(Stud5Table, FreeChipsMidHandReachTheBankrollButNotTheSeatAndAWinShowsWhenItLands) {
+  StudFelt felt(2345, {1000, 1000, 1000, 1000}, kFiveEach);
+  Money gift;
+  Money heldBack = -1;
+  felt.Play([&] {
+    if (gift == 0 && felt.table->IsUserTurn()) {
+      const Money before = Bankroll();
+      felt.World().Bus().Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+      gift = Bankroll() - before;
+      EXPECT_GT(gift, 0);
+      EXPECT_EQ(felt.money.displayed, gift + 2335);
+      EXPECT_EQ(felt.view.chips[0], 2335);
+    }
+    if (heldBack < 0 && !felt.view.shownHands.empty()) heldBack = Bankroll() - felt.money.displayed;
+    return false;
+  });
+  EXPECT_EQ(heldBack, 50);
+  EXPECT_EQ(Bankroll(), gift + 2385);
+  EXPECT_EQ(felt.money.displayed, Bankroll());
+  EXPECT_EQ(felt.view.chips[0], 2385);  // the seat got only what it won
+  EXPECT_FALSE(felt.view.settingsOpen && felt.table->IsGamePlaying());
+}
+
+TEST(Stud5Table, ClosingWhenNoBettingIsLeftPaysAtOnceAndOnceWhileOpenBettingIsForfeit) {
+  struct Case {
+    const char* name;
+    std::function<bool(StudFelt&)> closeWhen;
+    Money bankroll;
+  };
+  const Case cases[] = {
+      {"during the showdown", [](StudFelt& f) { return !f.view.shownHands.empty(); }, 2385},
+      {"as the last check is shown",
+       [](StudFelt& f) { return f.Server().CurrentRound() == 3 && f.view.bubble.size() == 5; }, 2385},
+      {"with betting open", [](StudFelt& f) { return f.Server().CurrentRound() == 1 && f.table->IsUserTurn(); }, 2335},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudFelt felt(2345, {1000, 1000, 1000, 1000}, kFiveEach);
+    felt.Play([&] { return c.closeWhen(felt); });
+    ASSERT_TRUE(felt.table->IsGamePlaying());
+    felt.Close();
+    EXPECT_EQ(Bankroll(), c.bankroll);
+    felt.Seconds(30);
+    EXPECT_EQ(Bankroll(), c.bankroll);
+  }
+}
+
+TEST(Stud5Table, TheUserShowsTheChosenCardAndTheFifthCardFollowsTheDealPattern) {
+  struct Case {
+    Stud5Variants variant;
+    int pick;  // -1: none, the time runs out
+    int shown;
+    bool fifthDown;
+  };
+  const Case cases[] = {
+      {Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN, -1, 0, true},
+      {Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN, 1, 1, true},
+      {Stud5Variants::ONE_DOWN_FOUR_UP, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pick);
+    StudFelt felt(1000, {1000}, Deal({kQuads, kNothing}), c.variant);
+    felt.pick = c.pick;
+    felt.Play([&felt] { return felt.view.dealt.size() == 10; });
+    const auto& dealt = felt.view.dealt;
+    ASSERT_EQ(dealt.size(), 10U);
+    // Two passes in seat order, the computer's cards down; then a card a round to each.
+    const int order[] = {0, 1, 0, 1, 0, 1, 0, 1, 0, 1};
+    for (size_t i = 0; i < dealt.size(); ++i) {
+      EXPECT_EQ(dealt[i].seat, order[i]) << i;
+      EXPECT_EQ(dealt[i].card, (dealt[i].seat == 0 ? kQuads : kNothing)[i / 2]) << i;
+      const bool down = dealt[i].seat == 1 && (i < 4 || (i >= 8 && c.fifthDown));
+      EXPECT_EQ(dealt[i].faceDown, down) << i;
+    }
+    EXPECT_EQ(felt.view.revealed, kQuads[static_cast<size_t>(c.shown)]);
+    EXPECT_EQ(felt.view.darkened.size(), c.fifthDown ? 1U : 0U);
+  }
+}
+
+TEST(Stud5Table, TheRaisePanelRunsFromTheSmallestBetToTheSeatsChipsAndTakesOneConfirm) {
+  StudFelt felt(45, {1000}, Deal({kQuads, kNothing}));
+  bool opened = false;
+  felt.Play([&] {
+    if (opened || !felt.table->IsUserTurn()) return false;
+    opened = true;
+    felt.table->OnClickAction(A::BET);
+    EXPECT_TRUE(felt.view.raiseOpen);
+    EXPECT_EQ(felt.view.raiseMin, 10);
+    EXPECT_EQ(felt.view.raiseMax, 35);
+    felt.table->OnClickConfirmBet(35);
+    felt.table->OnClickConfirmBet(35);  // a second tap
+    EXPECT_EQ(Bankroll(), 0);
+    EXPECT_EQ(felt.Server().RoundBet(0), 35);
+    return false;
+  });
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(Bankroll(), 90);
+}
+
 }  // namespace
 }  // namespace baize
