@@ -41,10 +41,11 @@ RingLayout MakeStud() {
   constexpr float kScale = 0.62F;
   constexpr float kStep = 50;
   layout.seats.push_back(UserSeat(5, 0.8F, 72));
-  layout.seats.push_back(Beside({-790, 60}, 1, -40, {-250, 60}, 5, kScale, kStep));
+  // The side seats name their hands above their fans: the row of side pots runs below the pot.
+  layout.seats.push_back(Beside({-790, 60}, 1, 150, {-250, 60}, 5, kScale, kStep));
   layout.seats.push_back(Beside({-600, 310}, 1, 205, {-290, 205}, 5, kScale, kStep));
   layout.seats.push_back(Beside({600, 310}, -1, 205, {290, 205}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({790, 60}, -1, -40, {250, 60}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({790, 60}, -1, 150, {250, 60}, 5, kScale, kStep));
   layout.pot = {0, 40};
   layout.potLabel = {0, 130};
   layout.sidePots = {0, -60};

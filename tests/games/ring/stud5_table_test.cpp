@@ -2,6 +2,7 @@
 // table's handlers, the computer seats answering for themselves through the server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -11,6 +12,8 @@
 #include "engine/node.h"
 #include "engine/world.h"
 #include "games/ring/stud5/stud5_game_controller.h"
+#include "online/anal_manager.h"
+#include "online/event_log_file.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/dialog_item.h"
 #include "shell/dialog_manager.h"
@@ -23,6 +26,9 @@
 #include "tests/tablekit/table_fakes.h"
 
 namespace baize {
+
+void PrintTo(const Money& money, std::ostream* out) { *out << money.ToString(); }
+
 namespace {
 
 using A = Stud5Action;
@@ -45,6 +51,15 @@ std::vector<int> Deal(std::initializer_list<std::vector<int>> hands) {
 }
 
 Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+// The analytics events, as parameter and value.
+struct RecordedEvents final : AnalyticsSink {
+  explicit RecordedEvents(std::vector<std::pair<std::string, std::string>>& into) : events(into) {}
+  void LogEvent(std::string_view, std::string_view parameter, std::string_view value) override {
+    events.emplace_back(parameter, value);
+  }
+  std::vector<std::pair<std::string, std::string>>& events;
+};
 
 struct Counts {
   int rounds, wins, losses, folds;
@@ -211,6 +226,8 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
     StudFelt felt(c.bankroll, c.computers, c.deck);
     felt.user = c.user;
     felt.computers = c.computerScript;
+    std::vector<std::pair<std::string, std::string>> events;
+    AnalManager::GetInstance().SetSink(std::make_unique<RecordedEvents>(events));
     const Counts before = Counts::Now();
     felt.Play();
     const Counts after = Counts::Now();
@@ -230,6 +247,10 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
     EXPECT_EQ(StatController::GetReporter(GameType::STUD5)->GetBiggestWin(), c.biggestWin);
     EXPECT_EQ(felt.roundsEnded, 1);
     EXPECT_TRUE(felt.view.settingsOpen);
+    // The hand's start with its pattern, players and turn time, and its end, once each.
+    const std::string note = "HongKong Poker_" + std::to_string(c.computers.size() + 1) + "_30";
+    EXPECT_EQ(std::count(events.begin(), events.end(), std::pair<std::string, std::string>{"StartGame", note}), 1);
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const auto& e) { return e.first == "RoundTime"; }), 1);
   }
 }
 
