@@ -34,20 +34,42 @@ bool Has(const std::vector<Stud5Action>& actions, Stud5Action action) {
   return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
-// The index of each winner's first pot among the pots paid (the paid list runs in pot order, a
-// pot's winners side by side).
-int FirstPotOf(const RingEndGameResponse& end, int winner) {
-  int pot = -1;
-  const std::vector<Stud5PotPlayer>* last = nullptr;
-  for (const Stud5Pot& paid : end.paid) {
-    const bool samePot = last != nullptr && last->size() == paid.players.size() &&
-                         std::equal(last->begin(), last->end(), paid.players.begin(),
-                                    [](const Stud5PotPlayer& a, const Stud5PotPlayer& b) { return a.id == b.id; });
-    if (!samePot) ++pot;
-    last = &paid.players;
-    if (paid.winPlayerID == winner) return pot;
+// The pots that hold chips, as the row of pots names them: pot i of the engine is entry
+// NamedPots(pots)[i] of the row, -1 when it holds none.
+std::vector<int> NamedPots(const std::vector<Stud5Pot>& pots) {
+  std::vector<int> named;
+  int next = 0;
+  for (const Stud5Pot& pot : pots) named.push_back(pot.Total() > 0 ? next++ : -1);
+  return named;
+}
+
+std::vector<Money> PotTotals(const std::vector<Stud5Pot>& pots) {
+  std::vector<Money> totals;
+  for (const Stud5Pot& pot : pots) {
+    if (const Money total = pot.Total(); total > 0) totals.push_back(total);
   }
-  return -1;
+  return totals;
+}
+
+// Whether a paid record is of that pot: it lists the pot's seats first (a winner from outside
+// the pot comes after them).
+bool IsPaidFrom(const Stud5Pot& paid, const Stud5Pot& pot) {
+  if (paid.players.size() < pot.players.size()) return false;
+  return std::equal(pot.players.begin(), pot.players.end(), paid.players.begin(),
+                    [](const Stud5PotPlayer& a, const Stud5PotPlayer& b) { return a.id == b.id; });
+}
+
+// The pots each seat was paid from, by their names' numbers. The paid records run in pot order.
+std::vector<int> PotsWonBy(int winner, const std::vector<Stud5Pot>& pots, const RingEndGameResponse& end) {
+  const std::vector<int> named = NamedPots(pots);
+  std::vector<int> won;
+  size_t pot = 0;
+  for (const Stud5Pot& paid : end.paid) {
+    while (pot + 1 < pots.size() && !IsPaidFrom(paid, pots[pot])) ++pot;
+    if (pot >= pots.size() || paid.winPlayerID != winner || named[pot] < 0) continue;
+    if (won.empty() || won.back() != named[pot]) won.push_back(named[pot]);
+  }
+  return won;
 }
 
 }  // namespace
@@ -237,6 +259,7 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
 
 void RingGameScene::OnResponse(RingConcludeRoundResponse round) {
   potMoney_ = round.potMoney;
+  pots_ = round.pots;
   StartRoutine(AnimConcludeRound(std::move(round)));
 }
 
@@ -254,10 +277,7 @@ engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round
   for (const int seat : round.playingSeats) View().BubbleToPot(seat);
   co_await Wait(k.timePotMoneyItemMoveFromSeatToPot + k.timeFadeOutShowActionItem);
   View().ShowPot(potMoney_, true);
-  std::vector<Money> pots;
-  for (const Stud5Pot& pot : round.pots) {
-    if (const Money total = pot.Total(); total > 0) pots.push_back(total);
-  }
+  const std::vector<Money> pots = PotTotals(round.pots);
   View().ShowPots(pots.size() > 1 ? pots : std::vector<Money>{});
   View().ClearAllSeatEffects();
   View().ResetBubbles();
@@ -304,11 +324,12 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   for (Stud5Pot& pot : end.potWins) {
     const int winner = pot.winPlayerID;
     const Money amount = pot.GetWinPlayer().stack;
+    if (amount <= 0) continue;  // a pot of no chips pays nothing to show
     if (winner == kUser) {
       userWon = true;
       Reporter().ReportBiggestWin(end.userWin);
     }
-    View().PayPot(amount, winner, FirstPotOf(end, winner));
+    View().PayPot(amount, winner, PotsWonBy(winner, pots_, end));
     co_await Wait(k.timePotMoneyItemMoveFromPotToSeat + kAfterPotFlight);
     View().CollectWin(winner, amount);
     for (const RingSeatState& seat : end.seats) {
@@ -341,6 +362,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   View().HideCards();
   isGamePlaying_ = false;
   players_.clear();
+  pots_.clear();
   OnUserMoneyChange();
   AnnounceRoundEnd();
 }

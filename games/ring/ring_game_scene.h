@@ -103,6 +103,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   RingServer* ring_ = nullptr;
   RingTableView* view_ = nullptr;
   std::vector<Stud5Player> players_;
+  std::vector<Stud5Pot> pots_;  // as the last betting round left them
   std::optional<RingTurnResponse> userTurn_;
   Money potMoney_;
   Money roundCurrentRaise_;

@@ -43,10 +43,10 @@ class RingTableView {
   virtual void ClearAllSeatEffects() = 0;
 
   // The pot: its total (and stacks), the pots by name while there are several, and a payment
-  // that names its pot (-1: none) and flies to the winner.
+  // that names the pots it comes from (numbered as ShowPots lists them) and flies to the winner.
   virtual void ShowPot(const Money& total, bool animate) = 0;
   virtual void ShowPots(const std::vector<Money>& pots) = 0;
-  virtual void PayPot(const Money& amount, int seat, int potIndex) = 0;
+  virtual void PayPot(const Money& amount, int seat, const std::vector<int>& pots) = 0;
   virtual void HidePot() = 0;
 
   // Cards common to every ring game.

@@ -3,6 +3,7 @@
 // it with its own view interface (View) and settings panel (Panel), and adds its deal.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "games/ring/ring_button_bar.h"
@@ -13,6 +14,17 @@
 #include "games/ring/ring_table_view.h"
 
 namespace baize {
+
+// The title of a payment: its pot's name, or for one merged from several pots, what they were
+// ("MAIN + SIDE POT", "MAIN + 2 SIDE POTS", "2 SIDE POTS").
+inline std::string WonPotsTitle(const std::vector<int>& pots) {
+  if (pots.size() == 1) return Stud5PotController::PotName(pots.front());
+  if (pots.empty()) return {};
+  const bool main = pots.front() == 0;
+  const size_t sides = pots.size() - (main ? 1 : 0);
+  const std::string side = sides == 1 ? std::string("SIDE POT") : std::to_string(sides) + " SIDE POTS";
+  return main ? "MAIN + " + side : side;
+}
 
 template <class View, class Panel>
 class RingWidgets : public View {
@@ -55,8 +67,8 @@ class RingWidgets : public View {
     w_.pot->UpdateMoney(total, animate);
   }
   void ShowPots(const std::vector<Money>& pots) override { w_.pot->ShowPots(pots); }
-  void PayPot(const Money& amount, int seat, int potIndex) override {
-    w_.pot->MoveMoneyFromPotToSeat(amount, seat, potIndex);
+  void PayPot(const Money& amount, int seat, const std::vector<int>& pots) override {
+    w_.pot->MoveMoneyFromPotToSeat(amount, seat, WonPotsTitle(pots));
   }
   void HidePot() override {
     w_.pot->DismissAll();

@@ -27,6 +27,8 @@ Drove Drive(const std::string& script) {
   testing::EnsureQtApp();
   DriverOptions options;
   options.assetsDir = BAIZE_SOURCE_ASSETS;
+  // No games: the commands are checked on the collection's menu alone.
+  options.games = std::vector<app::GameEntry>{};
   Driver driver(options);
   EXPECT_EQ(driver.StartError(), "");
   std::istringstream in(script);
@@ -70,6 +72,7 @@ TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
   DriverOptions unknown;
   unknown.assetsDir = BAIZE_SOURCE_ASSETS;
   unknown.edition = "Nowhere";
+  unknown.games = std::vector<app::GameEntry>{};
   EXPECT_NE(Driver(unknown).StartError().find("no game is registered"), std::string::npos);
   DriverOptions blocked;
   blocked.assetsDir = BAIZE_SOURCE_ASSETS;

@@ -19,7 +19,7 @@ struct FakeStudView final : Stud5TableView {
   struct Payment {
     Money amount;
     int seat;
-    int pot;
+    std::vector<int> pots;
   };
 
   void SeatPlayers(const std::vector<Stud5Player>& players) override { seats = static_cast<int>(players.size()); }
@@ -42,7 +42,9 @@ struct FakeStudView final : Stud5TableView {
   void ClearAllSeatEffects() override {}
   void ShowPot(const Money& total, bool) override { pot = total; }
   void ShowPots(const std::vector<Money>& list) override { pots = list; }
-  void PayPot(const Money& amount, int seat, int potIndex) override { paid.push_back({amount, seat, potIndex}); }
+  void PayPot(const Money& amount, int seat, const std::vector<int>& from) override {
+    paid.push_back({amount, seat, from});
+  }
   void HidePot() override {}
   void FoldCards(int) override {}
   void ShowWholeHand(int seat, const std::vector<int>& cards) override { shownHands[seat] = cards; }

@@ -11,6 +11,7 @@
 
 #include "engine/node.h"
 #include "engine/world.h"
+#include "games/ring/ring_widgets.h"
 #include "games/ring/stud5/stud5_game_controller.h"
 #include "online/anal_manager.h"
 #include "online/event_log_file.h"
@@ -185,7 +186,7 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
        Deal({kQuads, kNothing}),
        {},
        {},
-       {{20, 0, 0}},
+       {{20, 0, {0}}},
        1010,
        {1, 1, 0, 0},
        20},
@@ -195,7 +196,7 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
        Deal({kNothing, kQuads}),
        {{A::BET, 100}},
        {},
-       {{220, 1, 0}},
+       {{220, 1, {0}}},
        890,
        {1, 0, 1, 0},
        0},
@@ -205,7 +206,7 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
        Deal({kQuads, kNothing}),
        {{A::FOLD}},
        {},
-       {{20, 1, 0}},
+       {{20, 1, {0}}},
        990,
        {1, 0, 1, 1},
        0},
@@ -216,7 +217,7 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
        Deal({kQuads, kFullHouse, kNothing}),
        {{A::BET, 490}, {A::BET, 100}, {A::CALL}},
        {{1, {{A::CALL}, {A::ALL_IN}}}, {2, {{A::ALL_IN}}}},
-       {{1900, 0, 0}},
+       {{1900, 0, {0, 1}}},
        3200,
        {1, 1, 0, 0},
        1900},
@@ -235,7 +236,7 @@ TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) 
     for (size_t i = 0; i < c.paid.size(); ++i) {
       EXPECT_EQ(felt.view.paid[i].amount, c.paid[i].amount);
       EXPECT_EQ(felt.view.paid[i].seat, c.paid[i].seat);
-      EXPECT_EQ(felt.view.paid[i].pot, c.paid[i].pot);
+      EXPECT_EQ(felt.view.paid[i].pots, c.paid[i].pots);
     }
     EXPECT_EQ(Bankroll(), c.bankrollAfter);
     EXPECT_EQ(felt.money.displayed, c.bankrollAfter);
@@ -384,6 +385,14 @@ TEST(Stud5Table, TheRaisePanelRunsFromTheSmallestBetToTheSeatsChipsAndTakesOneCo
   });
   EXPECT_TRUE(opened);
   EXPECT_EQ(Bankroll(), 90);
+}
+
+TEST(Stud5Table, APaymentIsTitledByThePotsItComesFrom) {
+  const std::pair<std::vector<int>, const char*> cases[] = {
+      {{0}, "MAIN POT"},       {{2}, "SIDE POT 2"}, {{0, 1}, "MAIN + SIDE POT"}, {{0, 1, 3}, "MAIN + 2 SIDE POTS"},
+      {{1, 2}, "2 SIDE POTS"},
+  };
+  for (const auto& [pots, title] : cases) EXPECT_EQ(WonPotsTitle(pots), title);
 }
 
 }  // namespace
