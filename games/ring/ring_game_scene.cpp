@@ -161,6 +161,7 @@ void RingGameScene::OnStartGameClick() {
 
 void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney) {
   isGamePlaying_ = true;
+  InitStartGame({});  // the session's round; a ring stake is a setting, not a last bet
   Reporter().ReportRound();
   SoundManager::PlayStartGameSound();
   players_ = players;
