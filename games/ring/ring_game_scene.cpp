@@ -169,6 +169,8 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   roundCurrentRaise_ = 0;
   roundLastRaise_ = 0;
   userTurn_.reset();
+  restartOffered_ = false;
+  outcomeCounted_ = false;
   shownUserChips_ = players_.empty() ? Money(0) : players_[kUser].moneyLeft;
   OnUserMoneyChange();
 }
@@ -235,7 +237,7 @@ void RingGameScene::OnResponse(RingActionResponse action) {
 
 engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
   const Stud5Constant& k = Times();
-  View().HideButtons(true);
+  HideActionButtons(true);
   View().HideTurn(action.seat);
   ShowChips(action.seat, action.chipsLeft);
   View().ShowAction(action.seat, action.action, action.roundBet);
@@ -249,6 +251,10 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
     co_await Wait(kBeforeFold);
     View().FoldCards(action.seat);
     View().ShowFolded(action.seat);
+    if (action.seat == kUser && restartAfterFold_) {
+      restartOffered_ = true;
+      View().ShowRestart();
+    }
     co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
     View().ShowPot(potMoney_, true);
   }
@@ -267,7 +273,7 @@ void RingGameScene::OnResponse(RingConcludeRoundResponse round) {
 engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round) {
   const Stud5Constant& k = Times();
   co_await Wait(k.timeDelayConcludeRoundForLastPlayerActionUpdated);
-  View().HideButtons(false);
+  HideActionButtons(false);
   const int back = round.returned.id;
   if (back >= 0 && back < static_cast<int>(players_.size())) {
     // The seat's chips as shown plus what comes back: a win paid with it shows at the payment.
@@ -338,11 +344,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
     }
     co_await Wait(k.timeDelayBetweenPotWin);
   }
-  if (userWon) {
-    Reporter().ReportWin();
-  } else {
-    Reporter().ReportLose();
-  }
+  CountOutcome(userWon);
   co_await Wait(kAfterResult);
 
   const float sweep = View().SweepCards();
@@ -351,6 +353,23 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
     View().ClearSeatEffects(player.id);
     co_await Wait(sweep / static_cast<float>(seats));
   }
+  ShowBetweenHands();
+  co_await Wait(kBeforeCardsHidden);
+  EndHand();
+}
+
+void RingGameScene::CountOutcome(bool won) {
+  if (outcomeCounted_) return;
+  outcomeCounted_ = true;
+  if (won) {
+    Reporter().ReportWin();
+  } else {
+    Reporter().ReportLose();
+  }
+}
+
+void RingGameScene::ShowBetweenHands() {
+  restartOffered_ = false;
   View().ShowSettings();
   View().HideSeats();
   View().HidePot();
@@ -358,14 +377,32 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   OnHandCleared();
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAds();
   AnalManager::GetInstance().LogRoundEnd(game_);
-  co_await Wait(kBeforeCardsHidden);
-  // Play stays ignored until the last card is gone, so no new hand's card is hidden.
+}
+
+void RingGameScene::EndHand() {
   View().HideCards();
+  // Play stays ignored until the cards are gone, so no new hand's card is hidden.
   isGamePlaying_ = false;
   players_.clear();
   pots_.clear();
   OnUserMoneyChange();
   AnnounceRoundEnd();
+}
+
+void RingGameScene::HideActionButtons(bool immediately) {
+  if (!restartOffered_) View().HideButtons(immediately);
+}
+
+void RingGameScene::OnClickRestart() {
+  if (!restartOffered_ || !isGamePlaying_) return;
+  restartOffered_ = false;
+  // The hand and every wait of it end here: the engine pays nobody more, the play-back stops.
+  Ring().RequestStopGame();
+  StopAllRoutines();
+  CountOutcome(false);
+  for (const Stud5Player& player : players_) View().ClearSeatEffects(player.id);
+  ShowBetweenHands();
+  EndHand();
 }
 
 void RingGameScene::OnResponse(RingEmoticonResponse emoticon) { View().ShowEmoticon(emoticon.seat, emoticon.type); }

@@ -42,6 +42,10 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnStartGameClick();
   // The user took the settings panel's free-chip offer for a stake.
   void OnFreeChipsTaken(const Money& targetStake);
+  // Restart, offered from the user's fold to the hand's end where the game allows it (hold'em,
+  // Omaha): the hand is dropped, nobody more is paid, the loss is counted once.
+  void OnClickRestart();
+  void SetRestartAfterFold(bool on) { restartAfterFold_ = on; }
 
   bool IsGamePlaying() const { return isGamePlaying_; }
   bool IsUserTurn() const { return userTurn_.has_value(); }
@@ -98,6 +102,13 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // Chips booked to the user that the seat does not show yet.
   Money UnshownWinnings() const;
   void OnWatchAdsReceiveMoney();
+  // The action buttons off, unless Restart holds the bar.
+  void HideActionButtons(bool immediately);
+  void CountOutcome(bool won);
+  // The widgets back to between hands and the hand's end logged; then, the cards gone, the
+  // hand over and announced.
+  void ShowBetweenHands();
+  void EndHand();
 
   GameType game_;
   RingServer* ring_ = nullptr;
@@ -110,6 +121,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   Money roundLastRaise_;
   Money shownUserChips_;
   bool isGamePlaying_ = false;
+  bool restartAfterFold_ = false;
+  bool restartOffered_ = false;
+  bool outcomeCounted_ = false;
   engine::Messenger::ListenerId watchAds_{};
 };
 

@@ -64,8 +64,9 @@ struct FakeStudView final : Stud5TableView {
   void HideButtons(bool) override {
     buttons.clear();
     raiseOpen = false;
+    restartShown = false;
   }
-  void ShowRestart() override {}
+  void ShowRestart() override { restartShown = true; }
   void ShowSettings() override {
     settingsOpen = true;
     ++settingsShown;
@@ -102,6 +103,7 @@ struct FakeStudView final : Stud5TableView {
   Money raiseMin;
   Money raiseMax;
   bool raiseOpen = false;
+  bool restartShown = false;
   bool settingsOpen = false;
   int settingsShown = 0;
   bool chooserOpen = false;

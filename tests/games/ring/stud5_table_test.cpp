@@ -395,5 +395,43 @@ TEST(Stud5Table, APaymentIsTitledByThePotsItComesFrom) {
   for (const auto& [pots, title] : cases) EXPECT_EQ(WonPotsTitle(pots), title);
 }
 
+// Restart is the ring table's own, offered by hold'em and Omaha after the user's fold; here on a
+// stud table that is told to offer it.
+TEST(Stud5Table, RestartAfterAFoldDropsTheHandCountsOneLossAndLeavesNothingRunning) {
+  struct Case {
+    const char* name;
+    std::function<bool(StudFelt&)> tapWhen;
+    size_t payments;
+  };
+  const Case cases[] = {
+      {"at once", [](StudFelt& f) { return f.view.restartShown; }, 0},
+      {"during the last sweep", [](StudFelt& f) { return f.view.restartShown && Counts::Now().losses == 1; }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudFelt felt(1000, {1000, 1000}, Deal({kQuads, kNothing, kFullHouse}));
+    felt.table->SetRestartAfterFold(true);
+    felt.user = {{A::FOLD}};
+    felt.Play([&] { return c.tapWhen(felt); });
+    ASSERT_TRUE(felt.view.restartShown);
+    felt.table->OnClickRestart();
+    felt.table->OnClickRestart();
+    EXPECT_FALSE(felt.table->IsGamePlaying());
+    felt.Seconds(30);  // nothing of the dropped hand plays on
+    const Counts counted = Counts::Now();
+    EXPECT_EQ(counted.rounds, 1);
+    EXPECT_EQ(counted.folds, 1);
+    EXPECT_EQ(counted.losses, 1);
+    EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_EQ(felt.view.paid.size(), c.payments);
+    EXPECT_EQ(Bankroll(), 990);
+    EXPECT_TRUE(felt.view.settingsOpen);
+    felt.user = {};
+    felt.Play();
+    EXPECT_EQ(Counts::Now().rounds, 2);
+    EXPECT_EQ(felt.roundsEnded, 2);
+  }
+}
+
 }  // namespace
 }  // namespace baize
