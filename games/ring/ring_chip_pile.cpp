@@ -49,8 +49,10 @@ void Stud5ChipController::UpdateChipInPot(const Money& money, bool doAnimation) 
 }
 
 engine::Routine Stud5ChipController::AnimShowChip(std::vector<ChipRef> chips) {
-  const auto show = [](const ChipRef& chip) {
-    if (chip.chip != nullptr && chip.chip->node) chip.chip->node->SetActive(true);
+  // A count-up outlives nothing: it does no more once the pile is gone or shows another amount.
+  const engine::Ref<Stud5ChipController> self = engine::MakeRef(*this);
+  const auto show = [self](const ChipRef& chip) {
+    if (self && chip.chip->generation == chip.generation && chip.chip->node) chip.chip->node->SetActive(true);
   };
   const size_t count = chips.size();
   if (timeShowChip_ / static_cast<float>(count) <= timeMaxDelayBetweenChip_) {

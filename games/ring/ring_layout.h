@@ -26,11 +26,12 @@ struct SeatPlace {
 
 struct RingLayout {
   std::string name;
-  std::vector<SeatPlace> seats;  // index = seat; 0 is the user
-  engine::Vec2 pot;              // centre of the pot's chip stacks
-  engine::Vec2 potLabel;         // the pot's total
-  engine::Vec2 sidePots;         // the row of pots by name, once there is more than one
-  engine::Vec2 board;            // centre of the shared cards (tables that have them)
+  std::vector<SeatPlace> seats;       // index = seat; 0 is the user
+  engine::Vec2 pot;                   // centre of the pot's chip stacks
+  engine::Vec2 potLabel;              // the pot's total
+  engine::Vec2 sidePots;              // the row of pots by name, once there is more than one
+  bool sidePotsReplaceTotal = false;  // the row stands in the total's place (their sum)
+  engine::Vec2 board;                 // centre of the shared cards (tables that have them)
   float boardScale = 0.7F;
   float boardStep = 120;
   engine::Vec2 raisePanel{520, -364};  // centre of the raise panel's foot: it stands on the dock

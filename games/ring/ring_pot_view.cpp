@@ -68,6 +68,7 @@ Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& l
   Stud5PotController& pot = node.AddComponent<Stud5PotController>();
   pot.seats_ = &seats;
   pot.stackStep_ = layout.potStackStep;
+  pot.potsReplaceTotal_ = layout.sidePotsReplaceTotal;
   Node& pile = Node::Create(node, "chips");
   pot.chips_ = &pile.AddComponent<Stud5ChipController>();
   pot.chips_->SetChipScale(kPotChipScale);
@@ -108,6 +109,7 @@ void Stud5PotController::ShowPots(const std::vector<Money>& pots) {
   }
   sidePots_->SetProperty("lines", lines);
   sidePots_->SetActive(pots.size() > 1);
+  label_->SetActive(!(potsReplaceTotal_ && pots.size() > 1));
 }
 
 void Stud5PotController::MoveMoneyFromPotToSeat(const Money& money, int seatPos, int potIndex) {
@@ -133,6 +135,7 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   uncounted_.push_back(left);
   // The items name the pots from now on; the row of pots would only repeat them.
   sidePots_->SetActive(false);
+  label_->SetActive(true);
   Stud5PotWinItem& item = Stud5PotWinItem::Create(GetNode(), stackStep_);
   engine::NodeRef itemRef = item.GetNode().GetRef();
   items_.push_back(itemRef);
@@ -145,17 +148,20 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   auto lastRedraw = std::make_shared<double>(-kRedrawSeconds);
   Stud5PotWinItem* itemPtr = &item;
   engine::World& world = GetWorld();
+  // The count runs on its own: it stops counting once the pot is gone.
+  const engine::Ref<Stud5PotController> self = engine::MakeRef(*this);
   engine::tween::Value(0, static_cast<float>(chipCount), kCountSeconds,
-                       [this, itemRef, itemPtr, groups, money, left, lastRedraw, &world](float value) {
+                       [this, self, itemRef, itemPtr, groups, money, left, lastRedraw, &world](float value) {
                          const double now = world.GetClock().RealTime();
-                         if (!itemRef || now - *lastRedraw < kRedrawSeconds) return;
+                         if (!self || !itemRef || now - *lastRedraw < kRedrawSeconds) return;
                          *lastRedraw = now;
                          const Money counted = WorthOfFirst(groups, static_cast<int64_t>(value));
                          *left = money - counted;
                          itemPtr->UpdateChip(counted, false);
                          chips_->UpdateChipInPot(Showing(), false);
                        })
-      .OnComplete([this, itemRef, itemPtr, money, left] {
+      .OnComplete([this, self, itemRef, itemPtr, money, left] {
+        if (!self) return;
         std::erase(uncounted_, left);
         UpdateMoney(Showing(), false);
         if (itemRef) itemPtr->UpdateChip(money, false);
@@ -163,8 +169,8 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   co_await engine::Seconds(kHoldSeconds);
   if (!itemRef) co_return;
   FlyTo(*itemRef, seats_->GetAvatarTrans(seatPos).WorldPosition(), timeItemMoveFromPotToSeat_, engine::kDefaultEase,
-        [this, itemRef, itemPtr] {
-          Forget(itemPtr);
+        [this, self, itemRef, itemPtr] {
+          if (self) Forget(itemPtr);
           itemRef->Destroy();
         });
 }

@@ -4,12 +4,14 @@
 // Stud5PotWinItem: that item (template ring/PotWinItem, properties title and amount).
 //
 // Interface (for the table):
-//   Create(parent, layout, seats) the pot of a layout; hidden until UpdateMoney
+//   Create(parent, layout, seats) the pot of a layout (a table with two layouts keeps one pot
+//                                 for each); hidden until UpdateMoney
 //   SetSpeed(timeShow, maxDelay, ease)    how the pot's chips appear
 //   SetSpeedPotItem(potToSeat, seatToPot) flight times of won pots
 //   UpdateMoney(money, doAnim)    shows the pot: total and stacks (only the stacks animate)
 //   ShowPots(pots)                the pots by name ("MAIN POT", "SIDE POT", "SIDE POT 2", ...)
-//                                 and amount, shown while there are two or more
+//                                 and amount, shown while there are two or more (in the total's
+//                                 place where the layout says so)
 //   MoveMoneyFromPotToSeat(money, seat, potIndex or title)
 //                                 pays money of pot potIndex (-1: unnamed) to the seat: counted
 //                                 out over 1 s, held 1 s, then flown; each payment has its own
@@ -79,6 +81,7 @@ class Stud5PotController : public engine::Component {
   engine::Node* sidePots_ = nullptr;
   engine::Node* potMoneyTrans_ = nullptr;
   float stackStep_ = 52;
+  bool potsReplaceTotal_ = false;
   float timeItemMoveFromPotToSeat_ = 1;
   float timeItemMoveFromSeatToPot_ = 1;
   std::vector<engine::NodeRef> items_;

@@ -3,7 +3,8 @@
 // Omaha tables each own one; their card views and pot views find seats through it.
 //
 // Interface (for the table):
-//   SetLayout(layout)             makes one hidden seat per place of the layout (the old seats go)
+//   SetLayout(layout)             makes one hidden seat per place of the layout; the old seats go,
+//                                 so a table that switches layouts sets the seats' timing again
 //   UpdateAllSeat(players, pictures)
 //                                 shows exactly as many seats as players, seat i for player i,
 //                                 bound to its name, id and chips (anything with name, id and

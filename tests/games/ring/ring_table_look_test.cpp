@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ using engine::Layer;
 using engine::Node;
 
 int C(int rank, int suit) { return rank * 4 + suit; }  // rank 0 the ace, suits S C D H
+Money M(const char* text) { return Money::Parse(text).value(); }
 
 struct Sitter {
   std::string name;
@@ -53,6 +55,14 @@ std::string Describe(QQuickItem* item) {
       .toStdString();
 }
 
+QQuickItem* ShownItem(QQuickItem* root, const char* name) {
+  if (root->objectName() == name && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = ShownItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
 void Collect(QQuickItem* item, const char* type, std::vector<QQuickItem*>& found) {
   if (!item->isVisible() || item->opacity() <= 0) return;
   if (testing::IsA(item, type)) found.push_back(item);
@@ -71,11 +81,11 @@ class RingTableLookTest : public ::testing::Test {
     stage.World().Scenes().Load("Stud5");
     stage.Frames(1);
     Node::Instantiate(stage.Layer(Layer::Table), "kit/Felt", "felt");
-    Node& bar = Node::Instantiate(stage.Layer(Layer::GameUi), "kit/TopBar", "topBar");
-    bar.SetProperty("title", std::string("Five-card stud"));
-    bar.SetProperty("showJackpot", false);
+    bar = &Node::Instantiate(stage.Layer(Layer::GameUi), "kit/TopBar", "topBar");
+    bar->SetProperty("title", std::string("Five-card stud"));
+    bar->SetProperty("showJackpot", false);
     dock = &Node::Instantiate(stage.Layer(Layer::GameUi), "kit/Dock", "dock");
-    bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+    bar->SetLocalPosition({0, 540 - bar->ContentSize().y / 2, 0});
     dock->SetLocalPosition({0, -540 + dock->ContentSize().y / 2, 0});
     dock->SetProperty("bankroll", std::string("24,675"));
   }
@@ -176,6 +186,7 @@ class RingTableLookTest : public ::testing::Test {
   }
 
   testing::QtStage stage;
+  Node* bar = nullptr;
   Node* dock = nullptr;
   Stud5SeatController* seats = nullptr;
   Stud5PotController* pot = nullptr;
@@ -192,6 +203,21 @@ TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   EXPECT_EQ(raise->Value(), 480);
   CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
   Shoot("stud-betting");
+  // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
+  Money confirmed;
+  buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
+  QQuickItem* slider = ShownItem(stage.Host().Window().contentItem(), "slider");
+  ASSERT_NE(slider, nullptr);
+  const QRectF track = Box(slider);
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(track.right() - 2), static_cast<int>(track.center().y())));
+  stage.Frames(2);
+  EXPECT_EQ(raise->GetCurrentRaiseValue(), 2'345);
+  EXPECT_EQ(std::get<std::string>(buttons->Confirm().Property("text")), "RAISE TO 2345");
+  const QRectF confirm = Box(ShownItem(stage.Host().Window().contentItem(), "confirm"));
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {}, confirm.center().toPoint());
+  stage.Frames(2);
+  EXPECT_EQ(confirmed, 2'345);
 }
 
 TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
@@ -216,6 +242,7 @@ TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
 }
 
 TEST_F(RingTableLookTest, HoldemSevenSeatsOnAPhone) {
+  bar->SetProperty("title", std::string("Texas hold'em"));
   Build(HoldemLayout7());
   const std::vector<Sitter> players = {{"", 0, 1'200},     {"Mia", 1, 880},   {"Hugo", 2, 0},    {"Nora", 3, 4'410},
                                        {"Leo", 4, 96'500}, {"Ama", 5, 2'020}, {"Rafael", 6, 310}};
@@ -254,6 +281,49 @@ TEST_F(RingTableLookTest, HoldemSevenSeatsOnAPhone) {
   stage.Host().Window().resize(1688, 780);
   stage.Frames(2);
   Shoot("holdem7-phone", {.fewestGold = 1, .skipFloors = true});
+}
+
+// Every seat of every layout at its busiest: the widest bubble, a hand name, two lines of chips,
+// the dealer button, the pot with its pots by name (three at stud; two at hold'em, whose bottom
+// left has room for no more beside the user), and the raise panel open with all it can hold.
+// Nothing may cover anything else.
+TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
+  struct Case {
+    const RingLayout* layout;
+    bool potButtons;
+    size_t pots;
+  };
+  for (const Case& c :
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
+    SCOPED_TRACE(c.layout->name);
+    Build(*c.layout);
+    std::vector<Sitter> players;
+    for (int i = 0; i < static_cast<int>(c.layout->seats.size()); ++i) {
+      players.push_back({"Maximilian", i, M("123456789")});
+    }
+    seats->UpdateAllSeat(players);
+    for (int i = 0; i < seats->SeatCount(); ++i) {
+      // Hand names only show at the showdown, when no bubble does; the user's shows throughout.
+      if (i == 0 || i % 2 == 1) {
+        seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+      } else {
+        seats->ShowPlayerHandText(i, "Straight Flush");
+      }
+      seats->ShowDealer(i);
+    }
+    seats->ShowPlayerHandText(0, "Three of a Kind");
+    pot->UpdateMoney(M("99999"), false);
+    pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
+    raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
+    OpenRaise(*c.layout, 20, M("99999"), M("99999"));
+    stage.Frames(30);
+    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+    stage.Layer(Layer::GameUi).Find("table")->Destroy();
+    raise->GetNode().Destroy();
+    buttons->GetNode().Destroy();
+    stage.Frames(1);
+  }
 }
 
 TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {

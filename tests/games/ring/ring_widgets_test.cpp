@@ -14,8 +14,10 @@
 #include "games/ring/ring_pot_view.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
+#include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "shell/my_player_data_saver.h"
+#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tests/support/test_world.h"
 
@@ -220,6 +222,44 @@ TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
   EXPECT_FALSE(seat.IsDimmed());
 }
 
+TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {
+  Node& deal = Node::Create(world->SceneRoot(), "dealStart");
+  Node& muck = Node::Create(world->SceneRoot(), "muck");
+  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
+  cards.SetTimeConstant(0.29F, 0.29F, 0.1F);
+  struct Case {
+    int picked;  // the id tapped
+    int first;   // then the hole card
+    int second;  // and the card shown
+  };
+  // Ids 8 and 20 are dealt in that order; a computer seat shows its last card whatever is picked.
+  for (const Case& c : {Case{20, 8, 20}, Case{8, 20, 8}}) {
+    SCOPED_TRACE(c.picked);
+    cards.Dismiss();
+    for (const int seat : {0, 1}) {
+      cards.DealCardToSeat(seat, 8, seat != 0, true);
+      cards.DealCardToSeat(seat, 20, seat != 0, true);
+    }
+    world.Frames(60);
+    cards.RevealPlayerCard(c.picked, 0, 1);
+    cards.RevealPlayerCard(c.picked, 1, 1);
+    world.Frames(60);
+    const std::vector<Card2D*>& mine = cards.GetListCardOfSeat(0);
+    ASSERT_EQ(mine.size(), 2U);
+    EXPECT_EQ(mine[0]->ID(), c.first);
+    EXPECT_EQ(mine[1]->ID(), c.second);
+    EXPECT_FALSE(mine[0]->IsCardBack());
+    EXPECT_FALSE(mine[1]->IsCardBack());
+    EXPECT_EQ(mine[0]->Face().Tint(), Card2D::kBlackoutColor);
+    EXPECT_EQ(mine[1]->Face().Tint(), CardView::kWhite);
+    const std::vector<Card2D*>& theirs = cards.GetListCardOfSeat(1);
+    EXPECT_TRUE(theirs[0]->IsCardBack());
+    EXPECT_FALSE(theirs[1]->IsCardBack());
+    // Each card lies on its own anchor of the seat's fan.
+    EXPECT_EQ(theirs[1]->GetNode().LocalPosition().x, seats->GetCardInCardGroupTrans(1, 1).LocalPosition().x);
+  }
+}
+
 TEST(RingButtonBar, TakesOneTapATurnAndSaysWhatACallCosts) {
   testing::TestWorld world;
   Node& panelNode = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raisePanel");
@@ -258,6 +298,22 @@ TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
   EXPECT_EQ(pot.PaymentsInFlight(), 0) << "both landed";
   EXPECT_EQ(pot.CurrentMoney(), 0);
   EXPECT_LE(pot.Chips().PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
+}
+
+TEST(RingPot, ClosingTheTableMidPaymentLeavesNothingBehind) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(Stud5TableLayout());
+  SoundManager::GetInstance();  // the scene's sound player stays; it is not the pot's
+  world.Frames(1);
+  const size_t before = world->NodeCount();
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  pot.UpdateMoney(M("999999"), true);
+  pot.MoveMoneyFromPotToSeat(M("999999"), 1, 0);
+  world.Frames(20);
+  pot.GetNode().Destroy();
+  world.Frames(60 * 3);
+  EXPECT_EQ(world->NodeCount(), before);
 }
 
 TEST(Stud5Settings, TheStakeIsFittedToTheBankrollWhenThePanelIsPrepared) {
