@@ -97,6 +97,7 @@ void RingGameScene::OnTableEnd() {
 }
 
 engine::Routine RingGameScene::AnimFirstStart() {
+  View().PrepareSettings();
   View().ShowSettings();
   View().HideSeats();
   View().HideCards();
@@ -131,7 +132,9 @@ void RingGameScene::ShowChips(int seat, const Money& chips) {
 
 // New chips reach the seat at the next hand; between hands the settings follow the bankroll.
 void RingGameScene::OnBankrollChangedFromOutside() {
-  if (!isGamePlaying_) View().ShowSettings();
+  if (isGamePlaying_) return;
+  View().PrepareSettings();
+  View().ShowSettings();
 }
 
 void RingGameScene::OnWatchAdsReceiveMoney() { OnFreeChipsTaken(kFreeChipTarget); }

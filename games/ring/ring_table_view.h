@@ -67,7 +67,9 @@ class RingTableView {
   virtual void HideButtons(bool immediately) = 0;
   virtual void ShowRestart() = 0;
 
-  // The settings panel between hands, prepared afresh from the stored values and the bankroll.
+  // The settings panel between hands. Preparing reads the stored values and fits the stake to
+  // the bankroll: when the table opens and when chips arrive between hands, never after a hand.
+  virtual void PrepareSettings() = 0;
   virtual void ShowSettings() = 0;
   virtual void HideSettings() = 0;
 };

@@ -94,10 +94,8 @@ class RingWidgets : public View {
   void HideButtons(bool immediately) override { w_.buttons->Dismiss(immediately); }
   void ShowRestart() override { w_.buttons->ShowReStartGameButton(); }
 
-  void ShowSettings() override {
-    w_.settings->Init();
-    w_.settings->Show();
-  }
+  void PrepareSettings() override { w_.settings->Init(); }
+  void ShowSettings() override { w_.settings->Show(); }
   void HideSettings() override {
     if (w_.settings->IsOpen()) w_.settings->Dimiss();
   }

@@ -67,10 +67,8 @@ struct FakeStudView final : Stud5TableView {
     restartShown = false;
   }
   void ShowRestart() override { restartShown = true; }
-  void ShowSettings() override {
-    settingsOpen = true;
-    ++settingsShown;
-  }
+  void PrepareSettings() override { ++settingsPrepared; }
+  void ShowSettings() override { settingsOpen = true; }
   void HideSettings() override { settingsOpen = false; }
 
   void DealCard(int seat, int card, bool faceDown) override { dealt.push_back({seat, card, faceDown}); }
@@ -105,7 +103,7 @@ struct FakeStudView final : Stud5TableView {
   bool raiseOpen = false;
   bool restartShown = false;
   bool settingsOpen = false;
-  int settingsShown = 0;
+  int settingsPrepared = 0;
   bool chooserOpen = false;
 };
 

@@ -308,7 +308,12 @@ TEST(Stud5Table, FreeChipsMidHandReachTheBankrollButNotTheSeatAndAWinShowsWhenIt
   EXPECT_EQ(Bankroll(), gift + 2385);
   EXPECT_EQ(felt.money.displayed, Bankroll());
   EXPECT_EQ(felt.view.chips[0], 2385);  // the seat got only what it won
-  EXPECT_FALSE(felt.view.settingsOpen && felt.table->IsGamePlaying());
+  // The settings were prepared when the table opened, not again after the hand; chips arriving
+  // between hands fit them to the bankroll anew.
+  EXPECT_EQ(felt.view.settingsPrepared, 1);
+  felt.World().Bus().Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+  EXPECT_EQ(felt.view.settingsPrepared, 2);
+  EXPECT_TRUE(felt.view.settingsOpen);
 }
 
 TEST(Stud5Table, ClosingWhenNoBettingIsLeftPaysAtOnceAndOnceWhileOpenBettingIsForfeit) {
