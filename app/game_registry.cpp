@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
+#include "games/ring/stud5/stud5_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -22,6 +23,8 @@ const std::vector<GameEntry>& BuiltIn() {
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        1200},
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
+      // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
+      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 900},
   };
   return games;
 }

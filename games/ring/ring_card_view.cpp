@@ -43,6 +43,16 @@ Card2D& Stud5CardController::GetCard(int seat) {
   return *card;
 }
 
+void Stud5CardController::Prewarm(size_t count) {
+  while (pool_.size() < count) {
+    Card2D& card = Card2D::Create(GetNode(), "card" + std::to_string(pool_.size()));
+    card.SetTimeFlipCard(timeCardShow_);
+    card.SetSpeedFlipCard(speed_);
+    card.GetNode().SetActive(false);
+    pool_.push_back(&card);
+  }
+}
+
 std::vector<Card2D*>& Stud5CardController::GetListCardOfSeat(int seat) {
   const auto found = cardsOfSeat_.find(seat);
   return found != cardsOfSeat_.end() ? found->second : cardsOfSeat_[0];

@@ -54,6 +54,8 @@ class Stud5CardController : public engine::Component {
   float CalculateTimeMoveAllCardToPot() const;
   void CleatCardAtSeat(int seat);
   void Dismiss();
+  // Makes the pool hold at least count hidden cards, so that a table makes its cards once.
+  void Prewarm(size_t count);
   size_t PoolSize() const { return pool_.size(); }
   size_t ShownCardCount() const;
 

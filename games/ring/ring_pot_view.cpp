@@ -113,7 +113,11 @@ void Stud5PotController::ShowPots(const std::vector<Money>& pots) {
 }
 
 void Stud5PotController::MoveMoneyFromPotToSeat(const Money& money, int seatPos, int potIndex) {
-  StartRoutine(AnimMoveMoneyFromPotToSeat(money, seatPos, potIndex));
+  MoveMoneyFromPotToSeat(money, seatPos, potIndex < 0 ? std::string() : PotName(potIndex));
+}
+
+void Stud5PotController::MoveMoneyFromPotToSeat(const Money& money, int seatPos, const std::string& title) {
+  StartRoutine(AnimMoveMoneyFromPotToSeat(money, seatPos, title));
 }
 
 Money Stud5PotController::Showing() const {
@@ -122,7 +126,7 @@ Money Stud5PotController::Showing() const {
   return showing;
 }
 
-engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int seatPos, int potIndex) {
+engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title) {
   // Payments may overlap: the pot shows what stays in it plus what each running payment has yet
   // to count out, so the last one to finish leaves exactly the rest.
   if (uncounted_.empty()) due_ = chips_->CurrentMoney();
@@ -136,7 +140,7 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   engine::NodeRef itemRef = item.GetNode().GetRef();
   items_.push_back(itemRef);
   item.UpdateChip(0, false);
-  item.UpdateMoneyText(money, potIndex < 0 ? std::string() : PotName(potIndex));
+  item.UpdateMoneyText(money, title);
   chips_->UpdateChipInPot(Showing(), true);
   const std::vector<ChipGroup> groups = Stud5ChipController::GetListChipFromMoney(money);
   int64_t chipCount = 0;

@@ -12,7 +12,7 @@
 //   ShowPots(pots)                the pots by name ("MAIN POT", "SIDE POT", "SIDE POT 2", ...)
 //                                 and amount, shown while there are two or more (in the total's
 //                                 place where the layout says so)
-//   MoveMoneyFromPotToSeat(money, seat, potIndex)
+//   MoveMoneyFromPotToSeat(money, seat, potIndex or title)
 //                                 pays money of pot potIndex (-1: unnamed) to the seat: counted
 //                                 out over 1 s, held 1 s, then flown; each payment has its own
 //                                 item, so pots paid one after another fly on their own
@@ -60,6 +60,8 @@ class Stud5PotController : public engine::Component {
   void UpdateMoney(const Money& money, bool doAnim);
   void ShowPots(const std::vector<Money>& pots);
   void MoveMoneyFromPotToSeat(const Money& money, int seatPos, int potIndex = -1);
+  // The same, the item titled as given (a payment merged from several pots).
+  void MoveMoneyFromPotToSeat(const Money& money, int seatPos, const std::string& title);
   int PaymentsInFlight() const { return static_cast<int>(items_.size()); }
   void Dismiss();
   void DismissAll();
@@ -69,7 +71,7 @@ class Stud5PotController : public engine::Component {
   static std::string PotName(int index);
 
  private:
-  engine::Routine AnimMoveMoneyFromPotToSeat(Money money, int seatPos, int potIndex);
+  engine::Routine AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title);
   void Forget(const Stud5PotWinItem* item);
   Money Showing() const;
 

@@ -163,6 +163,9 @@ void Stud5Seat::ShowEmoticon(EmoticonType type) {
 
 void Stud5Seat::AnimEatMoneyWin(const Money& won) {
   if (!won.IsZero()) GetNode().SetProperty("winText", "+" + Utility::ConvertMoneyNormal(won));
+  // A seat that collects has chips again: its all-in ribbon would sit under the amount.
+  allIn_ = false;
+  GetNode().SetProperty("allIn", false);
   swell_.Kill();
   avatar_->SetLocalScale(1);
   engine::Sequence swell;

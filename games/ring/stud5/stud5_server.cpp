@@ -26,9 +26,9 @@ RingRules Stud5Server::Rules() {
 
 Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServer(world, Rules(), timer) {}
 
-void Stud5Server::SetListener(Stud5Listener* listener) {
-  studListener_ = listener;
-  RingServer::SetListener(listener);
+void Stud5Server::SetListener(RingListener* ring, Stud5CardListener* cards) {
+  studListener_ = cards;
+  RingServer::SetListener(ring);
 }
 
 RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,

@@ -43,13 +43,14 @@ struct Stud5DealCardResponse {
   int round = 0;
 };
 
-class Stud5Listener
-    : public RingListener,
-      public ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
+// The stud deal's own answers; the table hears the engine's through RingListener.
+using Stud5CardListener =
+    ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse>;
+
+class Stud5Listener : public RingListener, public Stud5CardListener {
  public:
   using RingListener::OnResponse;
-  using ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse,
-                       Stud5DealCardResponse>::OnResponse;
+  using Stud5CardListener::OnResponse;
 };
 
 class Stud5Server final : public RingServer {
@@ -62,7 +63,8 @@ class Stud5Server final : public RingServer {
   Stud5Server(const Stud5Server&) = delete;
   Stud5Server& operator=(const Stud5Server&) = delete;
 
-  void SetListener(Stud5Listener* listener);
+  void SetListener(Stud5Listener* listener) { SetListener(listener, listener); }
+  void SetListener(RingListener* ring, Stud5CardListener* cards);
   // Deals a hand with the settings. Below one stake of bankroll it takes nothing (the table
   // offers free chips); during a hand it is ignored.
   StartResult RequestStartGame(int playerCount, int64_t stake, float turnDuration, Stud5Variants gameVariant);
@@ -80,7 +82,7 @@ class Stud5Server final : public RingServer {
   ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
   Stud5SeatCards CardsAt(int position) const;
 
-  Stud5Listener* studListener_ = nullptr;
+  Stud5CardListener* studListener_ = nullptr;
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   bool didRevealCard_ = false;
 };

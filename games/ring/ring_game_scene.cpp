@@ -1,0 +1,413 @@
+#include "games/ring/ring_game_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/world.h"
+#include "online/ads_manager.h"
+#include "online/anal_manager.h"
+#include "shell/dialog_manager.h"
+#include "shell/messenger_define.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kUser = 0;
+constexpr int kFreeChipTarget = 20;
+// Fixed pauses of the play-back, in seconds.
+constexpr double kFirstStartReset = 0.25;
+constexpr double kFirstStartAds = 0.2;
+constexpr double kFirstStartMoney = 1;
+constexpr double kBeforeFold = 0.39;
+constexpr double kReturnedExtra = 0.5;
+constexpr double kRoundEndPause = 1;
+constexpr double kAfterPotFlight = 1;
+constexpr double kAfterResult = 2;
+constexpr double kBeforeCardsHidden = 0.5;
+constexpr float kActionWaitOutShare = 1.3F;
+
+bool Has(const std::vector<Stud5Action>& actions, Stud5Action action) {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+// The pots that hold chips, as the row of pots names them: pot i of the engine is entry
+// NamedPots(pots)[i] of the row, -1 when it holds none.
+std::vector<int> NamedPots(const std::vector<Stud5Pot>& pots) {
+  std::vector<int> named;
+  int next = 0;
+  for (const Stud5Pot& pot : pots) named.push_back(pot.Total() > 0 ? next++ : -1);
+  return named;
+}
+
+std::vector<Money> PotTotals(const std::vector<Stud5Pot>& pots) {
+  std::vector<Money> totals;
+  for (const Stud5Pot& pot : pots) {
+    if (const Money total = pot.Total(); total > 0) totals.push_back(total);
+  }
+  return totals;
+}
+
+// Whether a paid record is of that pot: it lists the pot's seats first (a winner from outside
+// the pot comes after them).
+bool IsPaidFrom(const Stud5Pot& paid, const Stud5Pot& pot) {
+  if (paid.players.size() < pot.players.size()) return false;
+  return std::equal(pot.players.begin(), pot.players.end(), paid.players.begin(),
+                    [](const Stud5PotPlayer& a, const Stud5PotPlayer& b) { return a.id == b.id; });
+}
+
+// The pots each seat was paid from, by their names' numbers. The paid records run in pot order.
+std::vector<int> PotsWonBy(int winner, const std::vector<Stud5Pot>& pots, const RingEndGameResponse& end) {
+  const std::vector<int> named = NamedPots(pots);
+  std::vector<int> won;
+  size_t pot = 0;
+  for (const Stud5Pot& paid : end.paid) {
+    while (pot + 1 < pots.size() && !IsPaidFrom(paid, pots[pot])) ++pot;
+    if (pot >= pots.size() || paid.winPlayerID != winner || named[pot] < 0) continue;
+    if (won.empty() || won.back() != named[pot]) won.push_back(named[pot]);
+  }
+  return won;
+}
+
+}  // namespace
+
+void RingGameScene::SetRing(RingServer* server, RingTableView* view) {
+  ring_ = server;
+  view_ = view;
+  SetController(server, nullptr, nullptr);
+}
+
+StatReporter::BaseStatReporter& RingGameScene::Reporter() const { return *StatController::GetReporter(game_); }
+
+// ---- Start and end of the table ----
+
+void RingGameScene::OnTableStart() {
+  watchAds_ =
+      GetWorld().Bus().AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] { OnWatchAdsReceiveMoney(); });
+  StartRoutine(AnimFirstStart());
+}
+
+void RingGameScene::OnTableEnd() {
+  GetWorld().Bus().RemoveListener(MessengerDefine::WatchAdsReceiveMoney, watchAds_);
+  // The engine pays what no betting is left to decide, once; open betting is forfeit.
+  if (ring_ != nullptr) ring_->Leave();
+}
+
+engine::Routine RingGameScene::AnimFirstStart() {
+  View().PrepareSettings();
+  View().ShowSettings();
+  View().HideSeats();
+  View().HideCards();
+  View().HidePot();
+  View().HideButtons(true);
+  OnHandCleared();
+  co_await Wait(kFirstStartReset);
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
+  AnalManager::GetInstance().LogRoundStart();
+  co_await Wait(kFirstStartAds);
+  OnUserMoneyChange();
+  co_await Wait(kFirstStartMoney);
+}
+
+// ---- Money ----
+
+Money RingGameScene::UnshownWinnings() const {
+  if (!isGamePlaying_ || ring_ == nullptr || ring_->Players().empty()) return 0;
+  return std::max(Money(0), ring_->GetPlayer(kUser).moneyLeft - shownUserChips_);
+}
+
+void RingGameScene::OnUserMoneyChange() {
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney() - UnshownWinnings(), false);
+}
+
+void RingGameScene::ShowChips(int seat, const Money& chips) {
+  if (seat >= 0 && seat < static_cast<int>(players_.size())) players_[static_cast<size_t>(seat)].moneyLeft = chips;
+  if (seat == kUser) shownUserChips_ = chips;
+  View().ShowChips(seat, chips);
+  if (seat == kUser) OnUserMoneyChange();
+}
+
+// New chips reach the seat at the next hand; between hands the settings follow the bankroll.
+void RingGameScene::OnBankrollChangedFromOutside() {
+  if (isGamePlaying_) return;
+  View().PrepareSettings();
+  View().ShowSettings();
+}
+
+void RingGameScene::OnWatchAdsReceiveMoney() { OnFreeChipsTaken(kFreeChipTarget); }
+
+void RingGameScene::OnFreeChipsTaken(const Money& targetStake) {
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAdsNotEnoughMoney();
+  Ring().RequestGetMoneyAfterWatchAds(targetStake);
+}
+
+void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
+  OnUserMoneyChange();
+  OnBankrollChangedFromOutside();
+}
+
+// ---- Play ----
+
+void RingGameScene::OnStartGameClick() {
+  if (isGamePlaying_) return;
+  switch (StartHand()) {
+    case RingServer::StartResult::Started: View().HideButtons(false); break;
+    case RingServer::StartResult::NotEnoughChips:
+      DialogManager::ShowNotEnoughMoney(ChosenStake() * Ring().Rules().stakesToPlay);
+      break;
+    case RingServer::StartResult::HandRunning: break;
+  }
+}
+
+void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney) {
+  isGamePlaying_ = true;
+  InitStartGame({});  // the session's round; a ring stake is a setting, not a last bet
+  Reporter().ReportRound();
+  SoundManager::PlayStartGameSound();
+  players_ = players;
+  potMoney_ = potMoney;
+  roundCurrentRaise_ = 0;
+  roundLastRaise_ = 0;
+  userTurn_.reset();
+  restartOffered_ = false;
+  outcomeCounted_ = false;
+  shownUserChips_ = players_.empty() ? Money(0) : players_[kUser].moneyLeft;
+  OnUserMoneyChange();
+}
+
+// ---- Turns and actions ----
+
+void RingGameScene::OnResponse(RingTurnResponse turn) {
+  View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
+  roundCurrentRaise_ = turn.currentRaise;
+  roundLastRaise_ = turn.lastRaise;
+  if (turn.seat != kUser) {
+    Ring().RequestEmoticonPreComAction(turn.seat);
+    return;
+  }
+  SoundManager::PlayMyTurnSound();
+  View().ShowButtons(turn.actions, turn.callCost, turn.maximumAmount);
+  userTurn_ = std::move(turn);
+}
+
+void RingGameScene::OnClickAction(Stud5Action action) {
+  if (!userTurn_) return;
+  switch (action) {
+    case Stud5Action::FOLD: Ring().RequestFold(kUser); break;
+    case Stud5Action::CHECK: Ring().RequestCheck(kUser); break;
+    case Stud5Action::CALL: Ring().RequestCall(kUser); break;
+    case Stud5Action::ALL_IN: Ring().RequestAllIn(kUser); break;
+    case Stud5Action::BET:
+    case Stud5Action::RAISE:
+      if (Has(userTurn_->actions, action)) {
+        View().OpenRaisePanel(userTurn_->minimumAmount, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(),
+                              Ring().Stake());
+      }
+      break;
+    default: break;
+  }
+}
+
+void RingGameScene::OnClickConfirmBet(const Money& amount) {
+  if (!userTurn_) return;
+  if (Has(userTurn_->actions, Stud5Action::BET)) {
+    Ring().RequestBet(kUser, amount);
+  } else {
+    Ring().RequestRaise(kUser, amount);
+  }
+}
+
+void RingGameScene::OnClickCancelRaise() {
+  if (userTurn_) View().ShowTurnButtonsAgain();
+}
+
+void RingGameScene::OnResponse(RingActionResponse action) {
+  if (action.seat == kUser) {
+    userTurn_.reset();
+    if (action.action == Stud5Action::FOLD) Reporter().ReportFold();
+  }
+  if (action.action == Stud5Action::RAISE || action.action == Stud5Action::ALL_IN) {
+    roundCurrentRaise_ = std::max(roundCurrentRaise_, action.roundBet);
+  }
+  if (action.seat >= 0 && action.seat < static_cast<int>(players_.size())) {
+    players_[static_cast<size_t>(action.seat)].lastAction = action.action;
+  }
+  StartRoutine(AnimAction(std::move(action)));
+}
+
+engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
+  const Stud5Constant& k = Times();
+  HideActionButtons(true);
+  View().HideTurn(action.seat);
+  ShowChips(action.seat, action.chipsLeft);
+  View().ShowAction(action.seat, action.action, action.roundBet);
+  if (action.seat == kUser) {
+    Ring().RequestComEmoticonPostPlayerAction(action.action);
+  } else {
+    Ring().RequestEmoticonPosComAction(action.seat, action.action);
+  }
+  co_await Wait(k.timeFadeInShowActionItem + kActionWaitOutShare * k.timeFadeOutShowActionItem);
+  if (action.action == Stud5Action::FOLD) {
+    co_await Wait(kBeforeFold);
+    View().FoldCards(action.seat);
+    View().ShowFolded(action.seat);
+    if (action.seat == kUser && restartAfterFold_) {
+      restartOffered_ = true;
+      View().ShowRestart();
+    }
+    co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
+    View().ShowPot(potMoney_, true);
+  }
+  if (action.action == Stud5Action::ALL_IN) View().ShowAllIn(action.seat);
+  Ring().HandleNextTurn();
+}
+
+// ---- End of a betting round ----
+
+void RingGameScene::OnResponse(RingConcludeRoundResponse round) {
+  potMoney_ = round.potMoney;
+  pots_ = round.pots;
+  StartRoutine(AnimConcludeRound(std::move(round)));
+}
+
+engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round) {
+  const Stud5Constant& k = Times();
+  co_await Wait(k.timeDelayConcludeRoundForLastPlayerActionUpdated);
+  HideActionButtons(false);
+  const int back = round.returned.id;
+  if (back >= 0 && back < static_cast<int>(players_.size())) {
+    // The seat's chips as shown plus what comes back: a win paid with it shows at the payment.
+    ShowChips(back, players_[static_cast<size_t>(back)].moneyLeft + round.returned.stack);
+    View().TakeBackBet(back, round.returned.stack);
+    co_await Wait(k.timeAnimReturnStack + kReturnedExtra);
+  }
+  for (const int seat : round.playingSeats) View().BubbleToPot(seat);
+  co_await Wait(k.timePotMoneyItemMoveFromSeatToPot + k.timeFadeOutShowActionItem);
+  View().ShowPot(potMoney_, true);
+  const std::vector<Money> pots = PotTotals(round.pots);
+  View().ShowPots(pots.size() > 1 ? pots : std::vector<Money>{});
+  View().ClearAllSeatEffects();
+  View().ResetBubbles();
+  for (const Stud5Player& player : players_) {
+    if (player.lastAction == Stud5Action::FOLD) {
+      View().ShowFolded(player.id);
+    } else if (player.moneyLeft < 1) {
+      View().ShowAllIn(player.id);
+    }
+  }
+  co_await Wait(kRoundEndPause);
+  Ring().RequestNextRound();
+}
+
+// ---- Showdown and payout ----
+
+void RingGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
+  if (hand.seat >= 0 && hand.seat < static_cast<int>(players_.size())) {
+    View().ShowWholeHand(hand.seat, players_[static_cast<size_t>(hand.seat)].hand.GetListCardID());
+  }
+}
+
+void RingGameScene::OnResponse(RingShowdownResponse showdown) { StartRoutine(AnimShowdown(std::move(showdown))); }
+
+engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
+  const Stud5Constant& k = Times();
+  for (const RingShowdownHand& hand : showdown.hands) {
+    RevealAtShowdown(hand);
+    co_await Wait(k.timeCardShowUp);
+    View().ShowHandRank(hand.seat, hand.hand.HandRank());
+    View().HighlightHand(hand.seat, hand.hand, hand.highlight);
+    co_await Wait(k.timeWaitShowdownEachPlayer);
+  }
+  co_await Wait(k.timeWaitEndGameAfterShowdown);
+  Ring().HandleEndGame();
+}
+
+void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGame(std::move(end))); }
+
+engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
+  const Stud5Constant& k = Times();
+  View().ShowPot(potMoney_, true);
+  bool userWon = false;
+  for (Stud5Pot& pot : end.potWins) {
+    const int winner = pot.winPlayerID;
+    const Money amount = pot.GetWinPlayer().stack;
+    if (amount <= 0) continue;  // a pot of no chips pays nothing to show
+    if (winner == kUser) {
+      userWon = true;
+      Reporter().ReportBiggestWin(end.userWin);
+    }
+    View().PayPot(amount, winner, PotsWonBy(winner, pots_, end));
+    co_await Wait(k.timePotMoneyItemMoveFromPotToSeat + kAfterPotFlight);
+    View().CollectWin(winner, amount);
+    for (const RingSeatState& seat : end.seats) {
+      if (seat.id == winner) ShowChips(winner, seat.chips);
+    }
+    co_await Wait(k.timeDelayBetweenPotWin);
+  }
+  CountOutcome(userWon);
+  co_await Wait(kAfterResult);
+
+  const float sweep = View().SweepCards();
+  const size_t seats = std::max<size_t>(players_.size(), 1);
+  for (const Stud5Player& player : players_) {
+    View().ClearSeatEffects(player.id);
+    co_await Wait(sweep / static_cast<float>(seats));
+  }
+  ShowBetweenHands();
+  co_await Wait(kBeforeCardsHidden);
+  EndHand();
+}
+
+void RingGameScene::CountOutcome(bool won) {
+  if (outcomeCounted_) return;
+  outcomeCounted_ = true;
+  if (won) {
+    Reporter().ReportWin();
+  } else {
+    Reporter().ReportLose();
+  }
+}
+
+void RingGameScene::ShowBetweenHands() {
+  restartOffered_ = false;
+  View().ShowSettings();
+  View().HideSeats();
+  View().HidePot();
+  View().HideButtons(true);
+  OnHandCleared();
+  if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAds();
+  AnalManager::GetInstance().LogRoundEnd(game_);
+}
+
+void RingGameScene::EndHand() {
+  View().HideCards();
+  // Play stays ignored until the cards are gone, so no new hand's card is hidden.
+  isGamePlaying_ = false;
+  players_.clear();
+  pots_.clear();
+  OnUserMoneyChange();
+  AnnounceRoundEnd();
+}
+
+void RingGameScene::HideActionButtons(bool immediately) {
+  if (!restartOffered_) View().HideButtons(immediately);
+}
+
+void RingGameScene::OnClickRestart() {
+  if (!restartOffered_ || !isGamePlaying_) return;
+  restartOffered_ = false;
+  // The hand and every wait of it end here: the engine pays nobody more, the play-back stops.
+  Ring().RequestStopGame();
+  StopAllRoutines();
+  CountOutcome(false);
+  for (const Stud5Player& player : players_) View().ClearSeatEffects(player.id);
+  ShowBetweenHands();
+  EndHand();
+}
+
+void RingGameScene::OnResponse(RingEmoticonResponse emoticon) { View().ShowEmoticon(emoticon.seat, emoticon.type); }
+
+}  // namespace baize

@@ -1,0 +1,130 @@
+// RingGameScene: the one table routine of the ring games (five-card stud, hold'em, Omaha). It
+// plays each answer of the ring engine as a timed routine on the table's widgets (RingTableView)
+// and ends each with the engine's next step, so engine and table form one chain: a turn and its
+// clock, an action on its seat's bubble, the end of a betting round (a returned bet, the bubbles
+// into the pot), the showdown, and the payment of every pot to its winner. It also owns what the
+// user taps: the action buttons, the raise panel, Play, and the free-chip offer.
+//
+// A game derives, sets its server and view, plays its own card answers and starts a hand from its
+// settings (StartHand). Everything is in fixed seconds: the ring tables have no speed setting.
+//
+// Money. The engine books every chip at once; the table only shows it. The user's seat shows its
+// own chips and the money panel the bankroll, which leaves out a win until its pot has reached
+// the seat. Play is ignored during a hand, and a bankroll short of what a hand needs opens the
+// free-chip offer and starts nothing. Closing the table leaves the hand with the engine, which
+// pays at once whatever no betting is left to decide, and only once.
+//
+// Statistics: a round when a hand starts; a fold when the user folds; at the end a win when the
+// user took a pot (its biggest win the whole amount paid), otherwise a loss, a fold included.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/messenger.h"
+#include "games/ring/ring_server.h"
+#include "games/ring/ring_table_view.h"
+#include "shell/game_type.h"
+#include "stats/base_stat_reporter.h"
+#include "tablekit/base_game_scene.h"
+
+namespace baize {
+
+class RingGameScene : public BaseGameScene, public RingListener {
+ public:
+  using RingListener::OnResponse;
+
+  // The user's taps, all for seat 0; each is ignored unless the user is to act.
+  void OnClickAction(Stud5Action action);       // FOLD, CHECK, CALL, ALL_IN; BET and RAISE open the panel
+  void OnClickConfirmBet(const Money& amount);  // the panel's amount, a new round total
+  void OnClickCancelRaise();
+  // Play: ignored during a hand; short of chips, the free-chip offer.
+  void OnStartGameClick();
+  // The user took the settings panel's free-chip offer for a stake.
+  void OnFreeChipsTaken(const Money& targetStake);
+  // Restart, offered from the user's fold to the hand's end where the game allows it (hold'em,
+  // Omaha): the hand is dropped, nobody more is paid, the loss is counted once.
+  void OnClickRestart();
+  void SetRestartAfterFold(bool on) { restartAfterFold_ = on; }
+
+  bool IsGamePlaying() const { return isGamePlaying_; }
+  bool IsUserTurn() const { return userTurn_.has_value(); }
+  const std::vector<Stud5Player>& TablePlayers() const { return players_; }
+
+  void OnResponse(RingTurnResponse turn) override;
+  void OnResponse(RingActionResponse action) override;
+  void OnResponse(RingConcludeRoundResponse round) override;
+  void OnResponse(RingShowdownResponse showdown) override;
+  void OnResponse(RingEndGameResponse end) override;
+  void OnResponse(RingEmoticonResponse emoticon) override;
+  void OnResponse(RingRefillResponse refill) override;
+
+ protected:
+  explicit RingGameScene(GameType game) : game_(game) {}
+
+  void SetRing(RingServer* server, RingTableView* view);
+  RingServer& Ring() const { return *ring_; }
+  RingTableView& View() const { return *view_; }
+  const Stud5Constant& Times() const { return Stud5Constant::GetInstance(); }
+  GameType Game() const { return game_; }
+  StatReporter::BaseStatReporter& Reporter() const;
+
+  // The game asks its server for a hand with the settings chosen; the stake they name, for the
+  // free-chip offer when the bankroll is short.
+  virtual RingServer::StartResult StartHand() = 0;
+  virtual Money ChosenStake() const = 0;
+  // At showdown, before the hand's name: the seat's own cards face up.
+  virtual void RevealAtShowdown(const RingShowdownHand& hand);
+  // The game's widgets after a hand, once the cards are swept.
+  virtual void OnHandCleared() {}
+
+  // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
+  // counted, the money panel brought to the bankroll.
+  void BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney);
+  // The seat's chips on its plate (the user's also decide what the money panel leaves out).
+  void ShowChips(int seat, const Money& chips);
+
+  void OnTableStart() override;
+  void OnTableEnd() override;
+  void OnUserMoneyChange() override;
+  void OnBankrollChangedFromOutside() override;
+
+  const Money& CurrentPotMoney() const { return potMoney_; }
+  const Money& RoundCurrentRaise() const { return roundCurrentRaise_; }
+  const Money& RoundLastRaise() const { return roundLastRaise_; }
+
+ private:
+  engine::Routine AnimFirstStart();
+  engine::Routine AnimAction(RingActionResponse action);
+  engine::Routine AnimConcludeRound(RingConcludeRoundResponse round);
+  engine::Routine AnimShowdown(RingShowdownResponse showdown);
+  engine::Routine AnimEndGame(RingEndGameResponse end);
+  // Chips booked to the user that the seat does not show yet.
+  Money UnshownWinnings() const;
+  void OnWatchAdsReceiveMoney();
+  // The action buttons off, unless Restart holds the bar.
+  void HideActionButtons(bool immediately);
+  void CountOutcome(bool won);
+  // The widgets back to between hands and the hand's end logged; then, the cards gone, the
+  // hand over and announced.
+  void ShowBetweenHands();
+  void EndHand();
+
+  GameType game_;
+  RingServer* ring_ = nullptr;
+  RingTableView* view_ = nullptr;
+  std::vector<Stud5Player> players_;
+  std::vector<Stud5Pot> pots_;  // as the last betting round left them
+  std::optional<RingTurnResponse> userTurn_;
+  Money potMoney_;
+  Money roundCurrentRaise_;
+  Money roundLastRaise_;
+  Money shownUserChips_;
+  bool isGamePlaying_ = false;
+  bool restartAfterFold_ = false;
+  bool restartOffered_ = false;
+  bool outcomeCounted_ = false;
+  engine::Messenger::ListenerId watchAds_{};
+};
+
+}  // namespace baize

@@ -1,0 +1,110 @@
+// RingWidgets: the ring table's view on the real widgets: seats and bubbles, the pot, the card
+// view, the button bar with its raise panel, and the settings panel. A game's view derives from
+// it with its own view interface (View) and settings panel (Panel), and adds its deal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "games/ring/ring_button_bar.h"
+#include "games/ring/ring_card_view.h"
+#include "games/ring/ring_pot_view.h"
+#include "games/ring/ring_raise_panel.h"
+#include "games/ring/ring_seat_list.h"
+#include "games/ring/ring_table_view.h"
+
+namespace baize {
+
+// The title of a payment: its pot's name, or for one merged from several pots, what they were
+// ("MAIN + SIDE POT", "MAIN + 2 SIDE POTS", "2 SIDE POTS").
+inline std::string WonPotsTitle(const std::vector<int>& pots) {
+  if (pots.size() == 1) return Stud5PotController::PotName(pots.front());
+  if (pots.empty()) return {};
+  const bool main = pots.front() == 0;
+  const size_t sides = pots.size() - (main ? 1 : 0);
+  const std::string side = sides == 1 ? std::string("SIDE POT") : std::to_string(sides) + " SIDE POTS";
+  return main ? "MAIN + " + side : side;
+}
+
+template <class View, class Panel>
+class RingWidgets : public View {
+ public:
+  struct Parts {
+    Stud5SeatController* seats;
+    Stud5PotController* pot;
+    Stud5CardController* cards;
+    Stud5ButtonController* buttons;
+    Stud5RaisePanelController* raise;
+    Panel* settings;
+  };
+  explicit RingWidgets(Parts parts) : w_(parts) {}
+
+  void SeatPlayers(const std::vector<Stud5Player>& players) override { w_.seats->UpdateAllSeat(players); }
+  void HideSeats() override { w_.seats->DismissAllSeat(); }
+  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override {
+    w_.seats->ShowPlayerAction(seat, action, roundBet);
+  }
+  void ShowChips(int seat, const Money& chips) override { w_.seats->UpdateStackLeftOfSeat(seat, chips); }
+  void TakeBackBet(int seat, const Money& returned) override {
+    w_.seats->UpdatePlayerActionMoneyItem(seat, Money(0) - returned, true);
+  }
+  void BubbleToPot(int seat) override { w_.seats->MoveActionItemToPot(seat); }
+  void ResetBubbles() override { w_.seats->ResetActionItemAllSeat(); }
+  void ShowTurn(int seat, float timeLeft, float total) override {
+    w_.seats->ShowTimelineOfPlayer(seat, timeLeft, total);
+  }
+  void HideTurn(int seat) override { w_.seats->DismissTimeLineOfSeat(seat); }
+  void ShowFolded(int seat) override { w_.seats->ShowFoldEffect(seat); }
+  void ShowAllIn(int seat) override { w_.seats->ShowPlayerAllinEffect(seat); }
+  void ShowHandRank(int seat, int handValue) override { w_.seats->ShowPlayerHandRank(seat, handValue); }
+  void ShowEmoticon(int seat, EmoticonType type) override { w_.seats->ShowEmoticon(seat, type); }
+  void CollectWin(int seat, const Money& won) override { w_.seats->AnimEatMoneyWin(seat, won); }
+  void ClearSeatEffects(int seat) override { w_.seats->ClearSeatEffect(seat); }
+  void ClearAllSeatEffects() override { w_.seats->ClearAllSeatEffect(); }
+
+  void ShowPot(const Money& total, bool animate) override {
+    w_.pot->GetNode().SetActive(true);
+    w_.pot->UpdateMoney(total, animate);
+  }
+  void ShowPots(const std::vector<Money>& pots) override { w_.pot->ShowPots(pots); }
+  void PayPot(const Money& amount, int seat, const std::vector<int>& pots) override {
+    w_.pot->MoveMoneyFromPotToSeat(amount, seat, WonPotsTitle(pots));
+  }
+  void HidePot() override {
+    w_.pot->DismissAll();
+    w_.pot->Dismiss();
+  }
+
+  void FoldCards(int seat) override { w_.cards->FoldCardAtSeat(seat); }
+  void ShowWholeHand(int seat, const std::vector<int>& cards) override { w_.cards->UpdatePlayerCard(seat, cards); }
+  void HighlightHand(int seat, const CardHand& /*hand*/, const std::vector<int>& cards) override {
+    w_.cards->HighlightCards(seat, cards);
+  }
+  float SweepCards() override { return w_.cards->MoveAllCardToPot(); }
+  void HideCards() override { w_.cards->Dismiss(); }
+
+  void ShowButtons(const std::vector<Stud5Action>& actions, const Money& callCost, const Money& allIn) override {
+    w_.buttons->ShowButton(actions, callCost, allIn);
+  }
+  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake) override {
+    w_.buttons->ShowConfirmRaise();
+    w_.raise->Show(minimum, maximum, pot, stake, maximum);
+  }
+  void ShowTurnButtonsAgain() override { w_.buttons->ShowLastButtons(); }
+  void HideButtons(bool immediately) override { w_.buttons->Dismiss(immediately); }
+  void ShowRestart() override { w_.buttons->ShowReStartGameButton(); }
+
+  void PrepareSettings() override { w_.settings->Init(); }
+  void ShowSettings() override { w_.settings->Show(); }
+  void HideSettings() override {
+    if (w_.settings->IsOpen()) w_.settings->Dimiss();
+  }
+
+ protected:
+  const Parts& Widgets() const { return w_; }
+
+ private:
+  Parts w_;
+};
+
+}  // namespace baize

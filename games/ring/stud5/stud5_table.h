@@ -1,0 +1,40 @@
+// Builds the five-card stud table under a scene's root: the felt and bars, the ring widgets on
+// stud's layout, the card chooser and settings panel, the rules page, and the controller over
+// them. Stud5Widgets is the stud table's view on those widgets.
+#pragma once
+
+#include <string>
+
+#include "games/ring/ring_widgets.h"
+#include "games/ring/stud5/stud5_card_controller.h"
+#include "games/ring/stud5/stud5_choose_card.h"
+#include "games/ring/stud5/stud5_setting_panel.h"
+#include "games/ring/stud5/stud5_table_view.h"
+
+namespace baize {
+
+class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPanel> {
+ public:
+  Stud5Widgets(Parts parts, Stud5Cards& cards, Stud5ChooseCardController& chooser)
+      : RingWidgets(parts), cards_(cards), chooser_(chooser) {}
+
+  void HighlightHand(int seat, const CardHand& hand, const std::vector<int>& cards) override;
+  void DealCard(int seat, int cardId, bool faceDown) override;
+  void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
+  void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
+  void ShowChooser(int card0, int card1, float seconds) override;
+  void HideChooser() override;
+  Stud5Settings ChosenSettings() const override { return Widgets().settings->Current(); }
+  std::string VariantName() const override { return Widgets().settings->GetVariantName(); }
+
+ private:
+  Stud5Cards& cards_;
+  Stud5ChooseCardController& chooser_;
+};
+
+namespace games {
+
+void BuildStud5Table(engine::Node& root);
+
+}  // namespace games
+}  // namespace baize

@@ -1,0 +1,110 @@
+// A stand-in for the stud table's widgets that keeps what the table asked of them: the cards
+// dealt, the buttons and raise panel of the user's turn, the payments, and what each seat shows.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "games/ring/stud5/stud5_table_view.h"
+
+namespace baize::testing {
+
+struct FakeStudView final : Stud5TableView {
+  struct Dealt {
+    int seat;
+    int card;
+    bool faceDown;
+  };
+  struct Payment {
+    Money amount;
+    int seat;
+    std::vector<int> pots;
+  };
+
+  void SeatPlayers(const std::vector<Stud5Player>& players) override { seats = static_cast<int>(players.size()); }
+  void HideSeats() override { seats = 0; }
+  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override { bubble[seat] = {action, roundBet}; }
+  void ShowChips(int seat, const Money& value) override { chips[seat] = value; }
+  void TakeBackBet(int seat, const Money& returned) override { takenBack[seat] = returned; }
+  void BubbleToPot(int) override {}
+  void ResetBubbles() override { bubble.clear(); }
+  void ShowTurn(int seat, float, float) override { turnAt = seat; }
+  void HideTurn(int seat) override {
+    if (turnAt == seat) turnAt = -1;
+  }
+  void ShowFolded(int seat) override { folded[seat] = true; }
+  void ShowAllIn(int) override {}
+  void ShowHandRank(int seat, int value) override { handRank[seat] = value; }
+  void ShowEmoticon(int, EmoticonType) override {}
+  void CollectWin(int, const Money&) override {}
+  void ClearSeatEffects(int) override {}
+  void ClearAllSeatEffects() override {}
+  void ShowPot(const Money& total, bool) override { pot = total; }
+  void ShowPots(const std::vector<Money>& list) override { pots = list; }
+  void PayPot(const Money& amount, int seat, const std::vector<int>& from) override {
+    paid.push_back({amount, seat, from});
+  }
+  void HidePot() override {}
+  void FoldCards(int) override {}
+  void ShowWholeHand(int seat, const std::vector<int>& cards) override { shownHands[seat] = cards; }
+  void HighlightHand(int, const CardHand&, const std::vector<int>&) override {}
+  float SweepCards() override { return 0.5F; }
+  void HideCards() override { dealt.clear(); }
+  void ShowButtons(const std::vector<Stud5Action>& list, const Money& cost, const Money&) override {
+    buttons = list;
+    callCost = cost;
+  }
+  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money&, const Money&) override {
+    raiseMin = minimum;
+    raiseMax = maximum;
+    raiseOpen = true;
+  }
+  void ShowTurnButtonsAgain() override { raiseOpen = false; }
+  void HideButtons(bool) override {
+    buttons.clear();
+    raiseOpen = false;
+    restartShown = false;
+  }
+  void ShowRestart() override { restartShown = true; }
+  void PrepareSettings() override { ++settingsPrepared; }
+  void ShowSettings() override { settingsOpen = true; }
+  void HideSettings() override { settingsOpen = false; }
+
+  void DealCard(int seat, int card, bool faceDown) override { dealt.push_back({seat, card, faceDown}); }
+  void DarkenHoleCard(int seat, int card) override { darkened.push_back({seat, card, false}); }
+  void RevealCard(int card, int seat) override {
+    if (seat == 0) revealed = card;
+  }
+  void ShowChooser(int, int, float) override { chooserOpen = true; }
+  void HideChooser() override { chooserOpen = false; }
+  Stud5Settings ChosenSettings() const override { return settings; }
+  std::string VariantName() const override { return "HongKong Poker"; }
+
+  Stud5Settings settings;
+  int seats = 0;
+  int turnAt = -1;
+  std::map<int, std::pair<Stud5Action, Money>> bubble;
+  std::map<int, Money> chips;
+  std::map<int, Money> takenBack;
+  std::map<int, bool> folded;
+  std::map<int, int> handRank;
+  std::map<int, std::vector<int>> shownHands;
+  Money pot;
+  std::vector<Money> pots;
+  std::vector<Payment> paid;
+  std::vector<Dealt> dealt;
+  std::vector<Dealt> darkened;
+  int revealed = -1;
+  std::vector<Stud5Action> buttons;
+  Money callCost;
+  Money raiseMin;
+  Money raiseMax;
+  bool raiseOpen = false;
+  bool restartShown = false;
+  bool settingsOpen = false;
+  int settingsPrepared = 0;
+  bool chooserOpen = false;
+};
+
+}  // namespace baize::testing
