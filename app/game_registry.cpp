@@ -24,7 +24,7 @@ const std::vector<GameEntry>& BuiltIn() {
        1200},
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
-      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 900},
+      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
   };
   return games;
 }

@@ -28,6 +28,7 @@ void SceneManager::ApplyPendingLoad() {
   world_.ClearScene();  // the old scene's name is still current while it is destroyed
   world_.Bus().Cleanup();
   current_ = name;
+  ++loadCount_;
   world_.SetBuilding(true);
   builders_.at(name)(world_.SceneRoot());
   world_.SetBuilding(false);

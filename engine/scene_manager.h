@@ -29,6 +29,8 @@ class SceneManager {
   bool Load(const std::string& name);
   const std::string& CurrentName() const { return current_; }
   bool LoadPending() const { return !pending_.empty(); }
+  // How many scenes have been loaded: a change tells that the scene was replaced.
+  int LoadCount() const { return loadCount_; }
 
   // Runs a pending load now; the world calls it at the start of a frame.
   void ApplyPendingLoad();
@@ -40,6 +42,7 @@ class SceneManager {
   std::map<std::string, Builder> builders_;
   std::string current_;
   std::string pending_;
+  int loadCount_ = 0;
 };
 
 }  // namespace baize::engine

@@ -35,6 +35,7 @@ class RoundAudit {
     bankroll_ = UserController::GetInstance().BankRoll();
     books_ = BankrollLedger::Get();
     stats_ = ReadStats();
+    loads_ = world_.Scenes().LoadCount();
   }
 
   // The problems of the whole run, the growth of the counts among them.
@@ -104,7 +105,11 @@ class RoundAudit {
       }
     }
     const Stats stats = ReadStats();
-    if (StatController::GetReporter(game_.type) != nullptr) {
+    // A round left for another table counts as its game says, with no end of its own: after a
+    // switch of tables the counts start afresh, while the books above run on unbroken.
+    const bool switched = world_.Scenes().LoadCount() != loads_;
+    loads_ = world_.Scenes().LoadCount();
+    if (!switched && StatController::GetReporter(game_.type) != nullptr) {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
@@ -132,6 +137,7 @@ class RoundAudit {
   Money bankroll_;
   BankrollLedger books_;
   Stats stats_;
+  int loads_ = 0;
   std::vector<std::string> problems_;
   std::vector<std::array<size_t, 3>> counts_;
 };
