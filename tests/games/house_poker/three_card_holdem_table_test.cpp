@@ -13,6 +13,7 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/game_setting.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/games/house_poker/house_poker_round.h"
@@ -107,14 +108,14 @@ TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {
     bool pair;
     bool fold;
     int bankroll;
-    int banner;  // the win shown, stakes included; 0 for none
+    int banner;  // the biggest win counted, stakes included; 0 for none
   };
   const Case cases[] = {
       {"Kh Kd 3c 3d 7s 9h Qc", false, false, 1018, 50},  // unqualified dealer: the ante comes back
       {"Kh Kd 4c 4d 7s 9h Qc", false, false, 1028, 60},  // a pair of fours qualifies
       {"2h 5d 3c 3d 7s 9h Qc", false, false, 968, 0},    // a loss to an unqualified dealer loses all
       {"Kh 2d Kd 2h 7s 9h Qc", false, false, 998, 0},    // a tie returns every bet
-      {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 0},     // the Pair paid at the deal, and only once
+      {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 50},    // the Pair paid at the deal, and only once
       {"Kh Kd 3c 3d 7s 9h Qc", true, false, 1068, 100},  // the biggest win counts the Pair's win too
   };
   for (const Case& c : cases) {
@@ -193,6 +194,19 @@ TEST_F(ThreeCardHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelSho
   TapWhenShown("confirm");  // the jackpot's message
   FinishHand();
   EXPECT_EQ(StatController::ThreeCardHoldem().GetRoyalFlushCount(), before + 1);
+}
+
+// The bankroll in the dock is the free-chips tap: with a refill left it pays one at once, and the
+// label shows it.
+TEST_F(ThreeCardHoldemTableTest, ATapOnTheBankrollRefillsIt) {
+  UserController& user = UserController::GetInstance();
+  user.EnableBankroll(false);
+  user.TimeRefillMoney(1);
+  const Money refill = GameSetting::DEFAULT_ADS_MONEY * 3 + user.LastBet();
+  Expect("tap bankrollTap");
+  Expect("wait 3");
+  EXPECT_EQ(Bankroll(), Money(kBankroll) + refill);
+  EXPECT_EQ(user.TimeRefillMoney(), 0);
 }
 
 // A Pair bet cleared while its chips fly stays empty when they land, and when a hand ends every
