@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/game_registry.h"
@@ -207,6 +208,25 @@ TEST_F(ThreeCardHoldemTableTest, ATapOnTheBankrollRefillsIt) {
   Expect("wait 3");
   EXPECT_EQ(Bankroll(), Money(kBankroll) + refill);
   EXPECT_EQ(user.TimeRefillMoney(), 0);
+}
+
+// The winnings are laid over the stakes' pills: while they lie there the pills are empty, and
+// before, each pill names its stake.
+TEST_F(ThreeCardHoldemTableTest, WinningsLaidOnTheSpotsHideTheirStakePills) {
+  Deal("Kh Kd 4c 4d 7s 9h Qc");
+  Bet(false);
+  TapWhenShown("bet");
+  TapWhenShown("bet");
+  const ThreeCardHoldemChipController& chips = *table_->GetWidgets().chips;
+  const auto pill = [&chips](const char* spot) {
+    const engine::Value amount = chips.Spot(spot).Anchor().Property("amount");
+    return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
+  };
+  EXPECT_EQ(pill(Chips::kAnte), "10");
+  EXPECT_EQ(pill(Chips::kRiver), "10");
+  Expect("wait 8.5");
+  ASSERT_EQ(table_->Flow().Phase(), HousePhase::Hand) << "the result is still shown";
+  for (const char* spot : {Chips::kAnte, Chips::kFlop, Chips::kRiver}) EXPECT_EQ(pill(spot), "") << spot;
 }
 
 // A Pair bet cleared while its chips fly stays empty when they land, and when a hand ends every
