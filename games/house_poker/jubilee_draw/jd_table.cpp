@@ -109,6 +109,11 @@ void BuildJubileeDrawTable(Node& root) {
   Node& trailNode = felt.Require("trail");
   auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
 
+  // The settings panel, under the rules page and the jackpot's rules of the frame.
+  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
+  auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
+  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
+
   // The bars.
   const HouseTableFrame frame = BuildHouseTableFrame(world, kGame, "Jubilee Draw", kTrayChips);
   Node& bar = *frame.bar;
@@ -169,10 +174,6 @@ void BuildJubileeDrawTable(Node& root) {
                                                                       .loseText = &felt.Require("noWinText")},
                                             kMiscFade);
 
-  // The settings panel over everything.
-  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
-  auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
-  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
   if (Node* icon = bar.Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
   auto& jackpot = *frame.jackpot;
 
