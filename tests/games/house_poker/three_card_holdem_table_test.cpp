@@ -17,6 +17,7 @@
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/qt_stage.h"
 #include "tests/tablekit/table_fakes.h"
@@ -208,6 +209,25 @@ TEST_F(ThreeCardHoldemTableTest, ATapOnTheBankrollRefillsIt) {
   Expect("wait 3");
   EXPECT_EQ(Bankroll(), Money(kBankroll) + refill);
   EXPECT_EQ(user.TimeRefillMoney(), 0);
+}
+
+// A win over a dealer short of a pair of fours says so before the banner; over a qualified dealer
+// the notice never shows.
+TEST_F(ThreeCardHoldemTableTest, AnUnqualifiedDealerIsNamedBeforeTheWin) {
+  for (const bool qualified : {false, true}) {
+    SCOPED_TRACE(qualified ? "qualified" : "not qualified");
+    Reopen();
+    Deal(qualified ? "Kh Kd 4c 4d 7s 9h Qc" : "Kh Kd 3c 3d 7s 9h Qc");
+    Bet(false);
+    TapWhenShown("bet");
+    TapWhenShown("bet");
+    const HandRankItem& notice = *table_->GetWidgets().qualifiedText;
+    Expect("wait 8.2");  // the dealer's hand has been shown
+    EXPECT_EQ(notice.GetNode().ActiveSelf(), !qualified);
+    if (!qualified) EXPECT_EQ(notice.Text(), ThreeCardHoldemSceneController::kNotQualified);
+    Expect("wait 2");
+    EXPECT_FALSE(notice.GetNode().ActiveSelf()) << "the notice makes way for the banner";
+  }
 }
 
 // The winnings are laid over the stakes' pills: while they lie there the pills are empty, and
