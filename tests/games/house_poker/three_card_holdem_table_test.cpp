@@ -211,6 +211,36 @@ TEST_F(ThreeCardHoldemTableTest, ATapOnTheBankrollRefillsIt) {
   EXPECT_EQ(user.TimeRefillMoney(), 0);
 }
 
+// Only the ante is stored as the last bet; the Pair's last-bet amount is the hand's own, and a
+// hand without one offers the ante.
+TEST_F(ThreeCardHoldemTableTest, OnlyTheAnteIsStoredAndThePairRemembersItsOwnStake) {
+  UserController& user = UserController::GetInstance();
+  user.LastBet(1, 777);
+  const auto foldHand = [this] {
+    TapWhenShown("fold");
+    FinishHand();
+  };
+  // The last bets of both phases, on the table: ante plus what the Pair's button places.
+  const auto lastBets = [this] {
+    TapWhenShown("lastBet");
+    TapWhenShown("okAnte");
+    TapWhenShown("enterPair");
+    TapWhenShown("lastBet");
+    return table_->Flow().OnTable();
+  };
+  Deal("2h 5d 3c 3d 7s 9h Qc");
+  Bet(true);  // ante 10, Pair 5
+  EXPECT_EQ(user.LastBet(0), Money(10));
+  EXPECT_EQ(user.LastBet(1), Money(777)) << "no side bet is stored";
+  foldHand();
+  EXPECT_EQ(lastBets(), Money(10 + 5));
+  TapWhenShown("deal");
+  foldHand();
+  Bet(false);
+  foldHand();
+  EXPECT_EQ(lastBets(), Money(10 + 10)) << "a hand without a Pair bet offers the ante";
+}
+
 // A win over a dealer short of a pair of fours says so before the banner; over a qualified dealer
 // the notice never shows.
 TEST_F(ThreeCardHoldemTableTest, AnUnqualifiedDealerIsNamedBeforeTheWin) {
