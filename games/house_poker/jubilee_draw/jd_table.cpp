@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/house_poker/house_table_frame.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/chip_tray.h"
@@ -34,22 +35,15 @@ constexpr float kTrailB = 88;
 constexpr float kTrailStep = 0.05F;
 constexpr float kMiscFade = 0.3F;
 
-engine::Button* Button(Node& node) {
-  auto* button = node.GetComponent<engine::Button>();
-  return button != nullptr ? button : &node.AddComponent<engine::Button>();
-}
+engine::Button* Button(Node& node) { return &ButtonOf(node); }
 
+// The dock's action row, as the table names its buttons.
 struct Dock {
-  Node* node;
-  Node* actions;
-  Node* Add(const char* name, const char* text, bool gold = false) const {
-    Node& button = Node::Instantiate(*actions, "kit/ActionButton", name);
-    button.SetProperty("text", std::string(text));
-    button.SetProperty("gold", gold);
-    button.SetActive(false);
-    return &button;
-  }
+  const HouseTableFrame& frame;
+  Node* Add(const char* name, const char* text, bool gold = false) const { return &frame.AddAction(name, text, gold); }
 };
+
+constexpr int64_t kTrayChips[] = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000};
 
 // A marker hopping above a dock button.
 Node* Hint(Node& button) {
@@ -115,21 +109,20 @@ void BuildJubileeDrawTable(Node& root) {
   Node& trailNode = felt.Require("trail");
   auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
 
+  // The settings panel, under the rules page and the jackpot's rules of the frame.
+  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
+  auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
+  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
+
   // The bars.
-  Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
-  bar.SetProperty("title", std::string("Jubilee Draw"));
-  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
-  Node& dockNode = Node::Instantiate(ui, "kit/Dock", "dock");
-  dockNode.SetLocalPosition({0, -540 + dockNode.ContentSize().y / 2, 0});
-  auto& money = dockNode.AddComponent<UserMoneyPanel>("bankroll");
-  if (Node* tap = dockNode.Find("bankrollTap")) tap->AddComponent<UserMoneyPanelOnClick>();
-  // On the tray itself: hiding the tray leaves the bankroll and the buttons.
-  Node& trayNode = dockNode.Require("tray");
-  auto& tray = trayNode.AddComponent<ChipBetPanelController>();
-  tray.SetChips(trayNode, {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000});
+  const HouseTableFrame frame = BuildHouseTableFrame(world, kGame, "Jubilee Draw", kTrayChips);
+  Node& bar = *frame.bar;
+  Node& dockNode = *frame.dock;
+  auto& money = *frame.money;
+  auto& tray = *frame.tray;
   auto& stake = felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
 
-  const Dock dock{&dockNode, &dockNode.Require("actions")};
+  const Dock dock{frame};
   HousePokerScene::BetButtons bets;
   bets.clear = Button(*dock.Add("clearBet", "Clear"));
   bets.lastBet = Button(*dock.Add("lastBet", "Last bet"));
@@ -181,18 +174,8 @@ void BuildJubileeDrawTable(Node& root) {
                                                                       .loseText = &felt.Require("noWinText")},
                                             kMiscFade);
 
-  // Panels over everything: settings, rules, the jackpot's rules.
-  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
-  auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
-  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
   if (Node* icon = bar.Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
-  Node& rulesNode = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
-  auto& rules =
-      Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rulesNode, rulesNode.Require("ruleText"));
-  if (Node* icon = bar.Find("help")) OnPartTap(*icon, [&rules] { rules.ShowRule(); });
-  Node& info = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
-  Node& pill = bar.Require("jackpot");
-  auto& jackpot = pill.AddComponent<JubileeDrawJackpotController>(kGame, &pill, &info);
+  auto& jackpot = *frame.jackpot;
 
   JdSceneController::Widgets widgets;
   widgets.money = &money;

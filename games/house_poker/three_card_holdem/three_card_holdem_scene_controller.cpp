@@ -109,13 +109,15 @@ void ThreeCardHoldemSceneController::HideButtons() {
 
 const char* SpotName(int spot) { return spot == kPairSpot ? Chips::kPair : Chips::kAnte; }
 
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown.
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
+// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
 void ThreeCardHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
   HousePokerScene::ShowStakes(onTable, available);
   if (widgets_.chips == nullptr) return;
   for (const char* name : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
     const BetSpot& spot = widgets_.chips->Spot(name);
-    spot.Anchor().SetProperty("amount", spot.Total() > 0 ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+    const bool shown = spot.Total() > 0 && !paying_;
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
   }
 }
 
@@ -330,6 +332,8 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       const Money total = sum * 2 - (result.isDealerQualified ? Money() : result.riverBetMoney);
       if (widgets_.result != nullptr) widgets_.result->ShowWin(Game(), total, kWinBannerDelay);
       Reporter().ReportBiggestWin(total + pairWin_);
+      paying_ = true;
+      ShowHandMoney();
       if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(result.listWinMoney, result.isDealerQualified);
       SoundManager::PlayWinSoundEffect();
       break;
@@ -356,6 +360,7 @@ void ThreeCardHoldemSceneController::ResetRoundWidgets() {
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   unrevealed_ = 0;
+  paying_ = false;
   pairStake_ = 0;
   pairWin_ = 0;
 }

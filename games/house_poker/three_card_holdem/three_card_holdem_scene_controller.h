@@ -126,6 +126,7 @@ class ThreeCardHoldemSceneController : public HousePokerScene, public ThreeCardH
   Money expectedBankroll_;
   Money unrevealed_;
   bool royalCounted_ = false;
+  bool paying_ = false;  // the showdown's winnings lie on the spots
 };
 
 }  // namespace baize

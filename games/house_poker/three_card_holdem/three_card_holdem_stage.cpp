@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "games/house_poker/house_table_frame.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
@@ -33,14 +34,6 @@ constexpr float kTrailStep = 0.06F;
 constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
 constexpr float kPayTableClosedRise = 340;
 constexpr int64_t kTrayChips[] = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000};
-
-engine::Button& ActionButton(Node& dock, const char* name, const char* text, bool gold) {
-  Node& node = Node::Instantiate(dock.Require("actions"), "kit/ActionButton", name);
-  node.SetProperty("text", std::string(text));
-  node.SetProperty("gold", gold);
-  auto* button = node.GetComponent<engine::Button>();
-  return button != nullptr ? *button : node.AddComponent<engine::Button>();
-}
 
 HandRankItem& HandLabel(Node& label) {
   const engine::Vec3 rest = label.LocalPosition();
@@ -114,17 +107,11 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
 
-  // The top bar: the jackpot and its rules, the rules page, the sound settings.
-  Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
-  bar.SetProperty("title", std::string("Three Card Hold'em"));
-  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+  // The frame: the top bar with the jackpot and the rules, the dock with the bankroll and tray;
+  // the bar's settings icon opens the sound settings.
+  const HouseTableFrame frame = BuildHouseTableFrame(world, Game(), "Three Card Hold'em", kTrayChips);
+  Node& bar = *frame.bar;
   bar.Require("speed").SetActive(false);
-  Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
-  Node& pill = bar.Require("jackpot");
-  auto& jackpot = pill.AddComponent<JubileeDrawJackpotController>(Game(), &pill, &jackpotInfo);
-  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
-  auto& rulePage = Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
-  OnPartTap(bar.Require("help"), [&rulePage] { rulePage.ShowRule(); });
   Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
   auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
   sound.SetActive(false);
@@ -140,25 +127,23 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   OnPartTap(speed, [&speedPanel] { speedPanel.OnClickChangeSpeed(); });
   SetSpeedPanelController(&speedPanel);
 
-  // The dock: the bankroll, the tray, and the buttons of every phase.
-  Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
-  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
-  auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
-  auto& tray = dock.Require("tray").AddComponent<ChipBetPanelController>();
-  tray.SetChips(dock.Require("tray"), {std::begin(kTrayChips), std::end(kTrayChips)});
-  SetBetButtons({.clear = &ActionButton(dock, "clear", "Clear", false),
-                 .lastBet = &ActionButton(dock, "lastBet", "Last bet", false),
-                 .deal = &ActionButton(dock, "deal", "Deal", true),
-                 .ok = {&ActionButton(dock, "okAnte", "Confirm ante", true)},
-                 .enter = {nullptr, &ActionButton(dock, "enterPair", "Pair bet", false)},
-                 .skip = {nullptr, &ActionButton(dock, "noPair", "No Pair, deal", true)}});
-  widgets_.fold = &ActionButton(dock, "fold", "Fold", false);
-  widgets_.check = &ActionButton(dock, "check", "Check", false);
-  widgets_.bet = &ActionButton(dock, "bet", "Bet", true);
+  // The buttons of every phase, in the dock.
+  const auto button = [&frame](const char* name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  SetBetButtons({.clear = button("clear", "Clear", false),
+                 .lastBet = button("lastBet", "Last bet", false),
+                 .deal = button("deal", "Deal", true),
+                 .ok = {button("okAnte", "Confirm ante", true)},
+                 .enter = {nullptr, button("enterPair", "Pair bet", false)},
+                 .skip = {nullptr, button("noPair", "No Pair, deal", true)}});
+  widgets_.fold = button("fold", "Fold", false);
+  widgets_.check = button("check", "Check", false);
+  widgets_.bet = button("bet", "Bet", true);
 
-  SetController(server_.get(), &chips, &jackpot);
-  SetUserMoneyPanel(&money);
-  SetTray(&tray);
+  SetController(server_.get(), &chips, frame.jackpot);
+  SetUserMoneyPanel(frame.money);
+  SetTray(frame.tray);
 }
 
 }  // namespace baize

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/game_registry.h"
@@ -13,8 +14,10 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/game_setting.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/qt_stage.h"
 #include "tests/tablekit/table_fakes.h"
@@ -107,14 +110,14 @@ TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {
     bool pair;
     bool fold;
     int bankroll;
-    int banner;  // the win shown, stakes included; 0 for none
+    int banner;  // the biggest win counted, stakes included; 0 for none
   };
   const Case cases[] = {
       {"Kh Kd 3c 3d 7s 9h Qc", false, false, 1018, 50},  // unqualified dealer: the ante comes back
       {"Kh Kd 4c 4d 7s 9h Qc", false, false, 1028, 60},  // a pair of fours qualifies
       {"2h 5d 3c 3d 7s 9h Qc", false, false, 968, 0},    // a loss to an unqualified dealer loses all
       {"Kh 2d Kd 2h 7s 9h Qc", false, false, 998, 0},    // a tie returns every bet
-      {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 0},     // the Pair paid at the deal, and only once
+      {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 50},    // the Pair paid at the deal, and only once
       {"Kh Kd 3c 3d 7s 9h Qc", true, false, 1068, 100},  // the biggest win counts the Pair's win too
   };
   for (const Case& c : cases) {
@@ -193,6 +196,87 @@ TEST_F(ThreeCardHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelSho
   TapWhenShown("confirm");  // the jackpot's message
   FinishHand();
   EXPECT_EQ(StatController::ThreeCardHoldem().GetRoyalFlushCount(), before + 1);
+}
+
+// The bankroll in the dock is the free-chips tap: with a refill left it pays one at once, and the
+// label shows it.
+TEST_F(ThreeCardHoldemTableTest, ATapOnTheBankrollRefillsIt) {
+  UserController& user = UserController::GetInstance();
+  user.EnableBankroll(false);
+  user.TimeRefillMoney(1);
+  const Money refill = GameSetting::DEFAULT_ADS_MONEY * 3 + user.LastBet();
+  Expect("tap bankrollTap");
+  Expect("wait 3");
+  EXPECT_EQ(Bankroll(), Money(kBankroll) + refill);
+  EXPECT_EQ(user.TimeRefillMoney(), 0);
+}
+
+// Only the ante is stored as the last bet; the Pair's last-bet amount is the hand's own, and a
+// hand without one offers the ante.
+TEST_F(ThreeCardHoldemTableTest, OnlyTheAnteIsStoredAndThePairRemembersItsOwnStake) {
+  UserController& user = UserController::GetInstance();
+  user.LastBet(1, 777);
+  const auto foldHand = [this] {
+    TapWhenShown("fold");
+    FinishHand();
+  };
+  // The last bets of both phases, on the table: ante plus what the Pair's button places.
+  const auto lastBets = [this] {
+    TapWhenShown("lastBet");
+    TapWhenShown("okAnte");
+    TapWhenShown("enterPair");
+    TapWhenShown("lastBet");
+    return table_->Flow().OnTable();
+  };
+  Deal("2h 5d 3c 3d 7s 9h Qc");
+  Bet(true);  // ante 10, Pair 5
+  EXPECT_EQ(user.LastBet(0), Money(10));
+  EXPECT_EQ(user.LastBet(1), Money(777)) << "no side bet is stored";
+  foldHand();
+  EXPECT_EQ(lastBets(), Money(10 + 5));
+  TapWhenShown("deal");
+  foldHand();
+  Bet(false);
+  foldHand();
+  EXPECT_EQ(lastBets(), Money(10 + 10)) << "a hand without a Pair bet offers the ante";
+}
+
+// A win over a dealer short of a pair of fours says so before the banner; over a qualified dealer
+// the notice never shows.
+TEST_F(ThreeCardHoldemTableTest, AnUnqualifiedDealerIsNamedBeforeTheWin) {
+  for (const bool qualified : {false, true}) {
+    SCOPED_TRACE(qualified ? "qualified" : "not qualified");
+    Reopen();
+    Deal(qualified ? "Kh Kd 4c 4d 7s 9h Qc" : "Kh Kd 3c 3d 7s 9h Qc");
+    Bet(false);
+    TapWhenShown("bet");
+    TapWhenShown("bet");
+    const HandRankItem& notice = *table_->GetWidgets().qualifiedText;
+    Expect("wait 8.2");  // the dealer's hand has been shown
+    EXPECT_EQ(notice.GetNode().ActiveSelf(), !qualified);
+    if (!qualified) EXPECT_EQ(notice.Text(), ThreeCardHoldemSceneController::kNotQualified);
+    Expect("wait 2");
+    EXPECT_FALSE(notice.GetNode().ActiveSelf()) << "the notice makes way for the banner";
+  }
+}
+
+// The winnings are laid over the stakes' pills: while they lie there the pills are empty, and
+// before, each pill names its stake.
+TEST_F(ThreeCardHoldemTableTest, WinningsLaidOnTheSpotsHideTheirStakePills) {
+  Deal("Kh Kd 4c 4d 7s 9h Qc");
+  Bet(false);
+  TapWhenShown("bet");
+  TapWhenShown("bet");
+  const ThreeCardHoldemChipController& chips = *table_->GetWidgets().chips;
+  const auto pill = [&chips](const char* spot) {
+    const engine::Value amount = chips.Spot(spot).Anchor().Property("amount");
+    return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
+  };
+  EXPECT_EQ(pill(Chips::kAnte), "10");
+  EXPECT_EQ(pill(Chips::kRiver), "10");
+  Expect("wait 8.5");
+  ASSERT_EQ(table_->Flow().Phase(), HousePhase::Hand) << "the result is still shown";
+  for (const char* spot : {Chips::kAnte, Chips::kFlop, Chips::kRiver}) EXPECT_EQ(pill(spot), "") << spot;
 }
 
 // A Pair bet cleared while its chips fly stays empty when they land, and when a hand ends every
