@@ -336,6 +336,8 @@ SideBetStage JdSceneController::Stage(const char* spot) {
   stage.reveal = [this](const Money& win) {
     if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win);
   };
+  // The spot's amount leaves with its chips.
+  stage.chipsLeft = [this, spot] { SetSpotAmount(spot, 0); };
   return stage;
 }
 

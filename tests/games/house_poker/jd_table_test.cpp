@@ -1,6 +1,8 @@
 // Hands of Jubilee Draw played at the real table through real taps, on a stacked deck.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,58 @@ TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
   EXPECT_TRUE(table.Table().GetWidgets().chips->Spot("bonus").Chips().empty());
   EXPECT_EQ(table.Table().Flow().Stake(JdSceneController::kBonusSpot), 0);
   EXPECT_EQ(table.Table().GetWidgets().chips->ShownChipCount(), 1U) << "the ante's chip alone";
+}
+
+// Rects in the window of the shown items that pass, shrunk to what they draw.
+std::vector<QRectF> ShownRects(QQuickItem* root, const std::function<bool(QQuickItem*)>& pick, double inset = 0) {
+  std::vector<QRectF> rects;
+  testing::Walk(root, [&](QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0 || !pick(item)) return;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    rects.push_back(r.adjusted(r.width() * inset, r.height() * inset, -r.width() * inset, -r.height() * inset));
+  });
+  return rects;
+}
+
+// With every main bet won, the win stacks and the amount won stand clear of the stakes written
+// over the spots, and the bonus pays show every row without a scroll.
+TEST(JdTable, WinsStandClearOfTheStakesOverTheSpots) {
+  JdTable table(kFlushOnTheFlop);
+  QQuickItem* root = table.driver.Host().Window().contentItem();
+  const auto payRows = ShownRects(root, [](QQuickItem* item) { return item->objectName() == "scroll"; });
+  ASSERT_EQ(payRows.size(), 1U);
+  int bonusRows = 0;
+  testing::Walk(root, [&](QQuickItem* item) {
+    if (!testing::IsA(item, "PayTable") || item->property("title").toString() != "Bonus pays") return;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    EXPECT_TRUE(payRows[0].contains(r)) << "the bonus pays reach past the panel's edge";
+    bonusRows = item->property("entries").toList().size();
+  });
+  EXPECT_EQ(bonusRows, 8);
+
+  table.Deal(0, 0);
+  table.BetEveryStreet();
+  table.Wait(9);  // the result is up and every win stack has landed
+  const auto pills =
+      ShownRects(root, [](QQuickItem* item) { return testing::IsA(item, "Pill") && testing::Inside(item, "BetSpot"); });
+  ASSERT_EQ(pills.size(), 4U);  // ante, flop, turn, river
+  // Chips are square painted sprites; the disc fills a little less than the square.
+  const auto chips = ShownRects(
+      root,
+      [](QQuickItem* item) {
+        return QByteArray(item->metaObject()->className()) == "QQuickPaintedItem" &&
+               std::abs(item->width() - item->height()) < 1;
+      },
+      0.05);
+  const auto amount = ShownRects(root, [](QQuickItem* item) {
+    return item->objectName() == "winText" && testing::Inside(item, "GameResultPanel");
+  });
+  ASSERT_EQ(amount.size(), 1U);
+  EXPECT_GT(chips.size(), 4U);
+  for (const QRectF& pill : pills) {
+    for (const QRectF& chip : chips) EXPECT_FALSE(pill.intersects(chip)) << "a chip covers a stake";
+    EXPECT_FALSE(pill.intersects(amount[0])) << "the amount won covers a stake";
+  }
 }
 
 // The table keeps the look's floors while betting, deciding and showing a result: text large
