@@ -30,6 +30,8 @@ HouseBettingRules Rules(PokerJDSettingPanel* settings) {
   c5.isOn = [settings] { return settings == nullptr || settings->EnableC5Bet(); };
   HouseBettingRules rules;
   rules.sideBets = {bonus, c5};
+  // Only the deal button logs a start; a confirmation that deals, with no side bet left, does not.
+  rules.shortStartLogs = false;
   return rules;
 }
 
