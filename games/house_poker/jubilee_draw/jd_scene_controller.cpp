@@ -350,8 +350,9 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
   SideBetStage stage = Stage(ChipController::kBonus);
   stage.winText = BonusWinText(winType, listUserCard);
   stage.noWinText = "No Bonus Win";
-  stage.lightRow = [this, winType](bool /*won*/) {
-    if (w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
+  // Only a win lights its row: a lost hand is in none of them.
+  stage.lightRow = [this, winType](bool won) {
+    if (won && w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
   if (w_.payout != nullptr) w_.payout->ResetHightLight();

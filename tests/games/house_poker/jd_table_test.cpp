@@ -173,6 +173,25 @@ TEST(JdTable, ALostC5BetLightsItsRowAsALoss) {
   EXPECT_EQ(Bankroll(), 1000 - 2 - 5 + 40);
 }
 
+// 9s 4h against Qh Ad, the board 3d 8d Kc Qs 3c: the bonus bet loses and says so, lighting no
+// pay row, since the hand is in none of them.
+TEST(JdTable, ALostBonusBetLightsNoRow) {
+  JdTable table(
+      {C(9, 's'), C(4, 'h'), C(12, 'h'), C(14, 'd'), C(3, 'd'), C(8, 'd'), C(13, 'c'), C(12, 's'), C(3, 'c')});
+  table.Deal(5, 0);
+  table.BetEveryStreet();
+  const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
+  bool lit = false;
+  bool told = false;
+  for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
+    table.Wait(0.1);
+    for (const PayoutTableItem* row : pays.Items()) lit = lit || row->WinLit() || row->LoseLit();
+    told = told || table.driver.Execute("texts").find("No Bonus Win") != std::string::npos;
+  }
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(lit);
+}
+
 // A side bet cleared while its chip is still in the air shows nothing when the chip lands.
 TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
   JdTable table(kFlushOnTheFlop);
