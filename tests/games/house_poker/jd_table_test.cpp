@@ -206,6 +206,24 @@ TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
   EXPECT_EQ(table.Table().GetWidgets().chips->ShownChipCount(), 1U) << "the ante's chip alone";
 }
 
+// The settings offer the hints and the cards after a fold only where they act: in the edition.
+TEST(JdTable, TheSettingsOfferTheEditionsOwnSwitchesOnlyInTheEdition) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "collection");
+    drive::DriverOptions options = JdTable::Options();
+    if (edition) options.edition = "JubileeDraw";
+    drive::Driver driver(options);
+    if (!edition) EXPECT_EQ(driver.Execute("open JubileeDraw"), "ok");
+    driver.Execute("wait 3");
+    EXPECT_EQ(driver.Execute("tap settings"), "ok");
+    driver.Execute("wait 1");
+    const std::string texts = driver.Execute("texts");
+    EXPECT_NE(texts.find("C5 bet"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Hints") != std::string::npos, edition) << texts;
+    EXPECT_EQ(texts.find("Cards after a fold") != std::string::npos, edition) << texts;
+  }
+}
+
 // Rects in the window of the shown items that pass, shrunk to what they draw.
 std::vector<QRectF> ShownRects(QQuickItem* root, const std::function<bool(QQuickItem*)>& pick, double inset = 0) {
   std::vector<QRectF> rects;
