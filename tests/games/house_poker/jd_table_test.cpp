@@ -148,48 +148,63 @@ TEST(JdTable, ARoyalFlushCountsOnceAHandWithOrWithoutAC5Stake) {
   }
 }
 
-// Kh Kd against Qc Jd, the board 2s 7h 9c 4d 3s: the player wins with a pair, the C5 bet loses.
-TEST(JdTable, ALostC5BetLightsItsRowAsALoss) {
-  JdTable table(
-      {C(13, 'h'), C(13, 'd'), C(12, 'c'), C(11, 'd'), C(2, 's'), C(7, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's')});
-  table.Deal(0, 5);
-  table.BetEveryStreet();
-  const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
-  bool lostLit = false;
-  bool wonLit = false;
-  float scrolledTo = 1;
-  for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
-    table.Wait(0.1);
-    for (const PayoutTableItem* row : pays.Items()) wonLit = wonLit || row->WinLit();
-    if (!lostLit && pays.Item(PokerPayOutPanelController::Lost)->LoseLit()) {
-      lostLit = true;
-      scrolledTo = pays.ScrollPosition();
+// A lost side bet says so. A lost C5 bet lights the lost row as a loss, the C5 rows in view; a
+// lost bonus bet lights no row, since the hand is in none of them.
+TEST(JdTable, ALostSideBetSaysSoAndLightsOnlyItsLoss) {
+  struct Case {
+    const char* name;
+    std::vector<int> cards;
+    int bonus, c5;
+    const char* told;
+    bool lostRowLit;
+    Money after;
+  };
+  const Case cases[] = {
+      // Kh Kd against Qc Jd, the board 2s 7h 9c 4d 3s: a pair wins, the ante pushes.
+      {"c5",
+       {C(13, 'h'), C(13, 'd'), C(12, 'c'), C(11, 'd'), C(2, 's'), C(7, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's')},
+       0,
+       5,
+       "No C5 Win",
+       true,
+       1000 - 2 - 5 + 40},
+      // 9s 4h against Qh Ad, the board 3d 8d Kc Qs 3c: the dealer's queens win.
+      {"bonus",
+       {C(9, 's'), C(4, 'h'), C(12, 'h'), C(14, 'd'), C(3, 'd'), C(8, 'd'), C(13, 'c'), C(12, 's'), C(3, 'c')},
+       5,
+       0,
+       "No Bonus Win",
+       false,
+       1000 - 2 - 5 - 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JdTable table(c.cards);
+    table.Deal(c.bonus, c.c5);
+    table.BetEveryStreet();
+    const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
+    const PayoutTableItem* lostRow = pays.Item(PokerPayOutPanelController::Lost);
+    bool told = false;
+    bool lostLit = false;
+    bool otherLit = false;
+    float scrolledTo = 1;
+    for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
+      table.Wait(0.1);
+      told = told || table.driver.Execute("texts").find(c.told) != std::string::npos;
+      for (const PayoutTableItem* row : pays.Items()) {
+        otherLit = otherLit || row->WinLit() || (row != lostRow && row->LoseLit());
+      }
+      if (!lostLit && lostRow->LoseLit()) {
+        lostLit = true;
+        scrolledTo = pays.ScrollPosition();
+      }
     }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(lostLit, c.lostRowLit);
+    if (c.lostRowLit) EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
+    EXPECT_FALSE(otherLit) << "no other row lit";
+    EXPECT_EQ(Bankroll(), c.after);
   }
-  EXPECT_TRUE(lostLit);
-  EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
-  EXPECT_FALSE(wonLit) << "no row lit as a win";
-  // Ante 10 + flop 20 + 10 + 10 won with a pair: the ante pushes; the C5 stake is lost.
-  EXPECT_EQ(Bankroll(), 1000 - 2 - 5 + 40);
-}
-
-// 9s 4h against Qh Ad, the board 3d 8d Kc Qs 3c: the bonus bet loses and says so, lighting no
-// pay row, since the hand is in none of them.
-TEST(JdTable, ALostBonusBetLightsNoRow) {
-  JdTable table(
-      {C(9, 's'), C(4, 'h'), C(12, 'h'), C(14, 'd'), C(3, 'd'), C(8, 'd'), C(13, 'c'), C(12, 's'), C(3, 'c')});
-  table.Deal(5, 0);
-  table.BetEveryStreet();
-  const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
-  bool lit = false;
-  bool told = false;
-  for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
-    table.Wait(0.1);
-    for (const PayoutTableItem* row : pays.Items()) lit = lit || row->WinLit() || row->LoseLit();
-    told = told || table.driver.Execute("texts").find("No Bonus Win") != std::string::npos;
-  }
-  EXPECT_TRUE(told);
-  EXPECT_FALSE(lit);
 }
 
 // A side bet cleared while its chip is still in the air shows nothing when the chip lands.
