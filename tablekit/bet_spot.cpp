@@ -81,7 +81,9 @@ void BetSpot::Forget() {
 engine::Routine BetSpot::Pay(Money win, std::vector<engine::Node*> places) {
   std::weak_ptr<int> epoch = epoch_;
   if (places.empty()) {
-    const ChipStack stack = view_.AddChipWin(win, *spot_, true);
+    const engine::Vec3 at = spot_->LocalPosition();
+    const ChipStack stack = winBeside ? view_.AddChipWin(win, {at.x + winBeside->x, at.y + winBeside->y, 0})
+                                      : view_.AddChipWin(win, *spot_, true);
     chips_.insert(chips_.end(), stack.begin(), stack.end());
     co_return;
   }

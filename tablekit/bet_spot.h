@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "tablekit/chip_view.h"
 
@@ -44,6 +45,9 @@ class BetSpot {
   const ChipStack& Chips() const { return chips_; }
   engine::Node& Anchor() const { return *spot_; }
   std::function<void(const ChipStack&)> onStack;
+  // Where a single win stack stands, from the spot's centre; unset, the view's own place beside.
+  // A table whose amounts sit over its spots keeps its wins low and to a side, clear of them.
+  std::optional<engine::Vec3> winBeside;
 
  private:
   void Stand();

@@ -215,6 +215,10 @@ ChipStack BaseChipController::AddChipWin(const Money& winMoney, Node& pos, bool 
   return AddChip(DealerPoint(), to, winMoney);
 }
 
+ChipStack BaseChipController::AddChipWin(const Money& winMoney, Vec3 point) {
+  return AddChip(DealerPoint(), CentredBase(point, ChipStackValues(winMoney).size()), winMoney);
+}
+
 engine::Routine BaseChipController::AnimAddChipWinToListTrans(Money moneyPerPos, int count, std::vector<Node*> places,
                                                               ChipStackCallback done) {
   ChipStack chips;

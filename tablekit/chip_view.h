@@ -111,6 +111,8 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   engine::Vec3 CentredBase(engine::Vec3 point, size_t chips) const;
   // A win flying from the dealer to the spot (beside it when autoDiff).
   ChipStack AddChipWin(const Money& winMoney, engine::Node& pos, bool autoDiff);
+  // A win flying from the dealer to stand centred on a point.
+  ChipStack AddChipWin(const Money& winMoney, engine::Vec3 point);
   // Up to count stacks of moneyPerPos over the places (fewer, bigger ones when places run short).
   engine::Routine AnimAddChipWinToListTrans(Money moneyPerPos, int count, std::vector<engine::Node*> places,
                                             ChipStackCallback done);

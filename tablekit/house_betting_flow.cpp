@@ -113,7 +113,7 @@ void HouseBettingFlow::OnOk() {
   if ((phase_ != HousePhase::Ante && phase_ != HousePhase::Side) || stakes_[0] <= 0) return;
   // The last spot's confirmation is the deal button; the ante's waits like any other step.
   if (phase_ == HousePhase::Side && NextSideBet(spot_) == 0) {
-    Deal(false);
+    Deal(PathFromSpot());
     return;
   }
   GoOn();
@@ -129,7 +129,7 @@ void HouseBettingFlow::GoOn() {
   host_.After(rules_.stepDelay, [this, next] {
     if (phase_ != HousePhase::Pending) return;
     if (next == 0) {
-      Deal(false);
+      Deal(HouseDealPath::ShortStart);
     } else {
       Ask(next);
     }
@@ -158,7 +158,7 @@ void HouseBettingFlow::OnEnter() {
 void HouseBettingFlow::OnSkip() {
   if (phase_ != HousePhase::Ask) return;
   if (NextSideBet(spot_) == 0) {
-    Deal(false);
+    Deal(PathFromSpot());
     return;
   }
   GoOn();
@@ -166,10 +166,14 @@ void HouseBettingFlow::OnSkip() {
 
 void HouseBettingFlow::OnDeal() {
   if (phase_ != HousePhase::Ante && phase_ != HousePhase::Ask && phase_ != HousePhase::Side) return;
-  Deal(false);
+  Deal(HouseDealPath::DealButton);
 }
 
-void HouseBettingFlow::Deal(bool byRebet) {
+HouseDealPath HouseBettingFlow::PathFromSpot() const {
+  return spot_ == SpotCount() - 1 ? HouseDealPath::DealButton : HouseDealPath::ShortStart;
+}
+
+void HouseBettingFlow::Deal(HouseDealPath path) {
   if (stakes_[0] <= 0) return;
   if (!Covers(Total(), stakes_[0])) {
     // A pending step that cannot deal gives the table back its buttons, with the bets in place.
@@ -189,11 +193,12 @@ void HouseBettingFlow::Deal(bool byRebet) {
     }
   }
   lastDealt_ = stakes_;
+  lastPath_ = path;
   phase_ = HousePhase::Hand;
   host_.HideButtons();
   host_.ShowTray(false);
   if (rules_.hasFee) host_.TakeFee();
-  host_.Deal(stakes_, byRebet);
+  host_.Deal(stakes_, path == HouseDealPath::Rebet);
   Refresh();
 }
 
@@ -217,7 +222,7 @@ void HouseBettingFlow::OnRebet() {
   }
   Refresh();
   host_.After(rules_.rebetDelay, [this] {
-    if (phase_ == HousePhase::Pending) Deal(true);
+    if (phase_ == HousePhase::Pending) Deal(HouseDealPath::Rebet);
   });
 }
 

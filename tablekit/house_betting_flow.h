@@ -43,7 +43,14 @@ struct HouseBettingRules {
   // Seconds, at speed 1, from a confirmation to the next ask, and from a rebet to its deal.
   double stepDelay = 0.2;
   double rebetDelay = 1.0;
+  // Whether a short start (a confirmation with no side bet left to ask, before the last one's
+  // own deal button) logs the start of a game as the deal button does.
+  bool shortStartLogs = true;
 };
+
+// How a hand came to be dealt: the deal button (the last side bet's confirmation or its "no"),
+// a confirmation with nothing left to ask, or a rebet.
+enum class HouseDealPath { DealButton, ShortStart, Rebet };
 
 enum class HousePhase {
   Closed,   // the table has not opened betting yet: every input is ignored
@@ -130,6 +137,7 @@ class HouseBettingFlow {
   Money PendingStakes() const;
   const std::vector<Money>& Remembered() const { return remembered_; }
   const std::vector<Money>& LastDealt() const { return lastDealt_; }
+  HouseDealPath LastDealPath() const { return lastPath_; }
   const HouseBettingRules& Rules() const { return rules_; }
 
  private:
@@ -144,7 +152,9 @@ class HouseBettingFlow {
   void Add(int spot, const Money& value);
   void GoOn();
   void Ask(int spot);
-  void Deal(bool byRebet);
+  void Deal(HouseDealPath path);
+  // The deal of a confirmation or a "no" on the phase's spot: the button only on the last spot.
+  HouseDealPath PathFromSpot() const;
 
   HouseBettingRules rules_;
   HouseBettingHost& host_;
@@ -156,6 +166,7 @@ class HouseBettingFlow {
   std::vector<Money> lastDealt_;
   Money handBets_;
   Money settled_;
+  HouseDealPath lastPath_ = HouseDealPath::DealButton;
 };
 
 }  // namespace baize

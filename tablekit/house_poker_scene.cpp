@@ -222,7 +222,10 @@ void HousePokerScene::Deal(std::span<const Money> stakes, bool byRebet) {
   InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
   if (speedController_ != nullptr) speedController_->Show(-1);
   RequestDeal(stakes);
-  if (!byRebet) AnalManager::GetInstance().LogStartGame();
+  const HouseDealPath path = flow_.LastDealPath();
+  if (!byRebet && (path == HouseDealPath::DealButton || flow_.Rules().shortStartLogs)) {
+    AnalManager::GetInstance().LogStartGame();
+  }
 }
 
 void HousePokerScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }

@@ -31,6 +31,7 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     if (stage.onPanel) stage.onPanel(outcome.win);
     co_await Pause(stage, pauses.panel);
     if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
+    if (stage.chipsLeft) stage.chipsLeft();
     if (stage.misc != nullptr) stage.misc->HideWinPanel();
     co_await Pause(stage, pauses.toPlayer);
     if (stage.reveal) stage.reveal(outcome.win);
@@ -40,6 +41,7 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
   if (stage.lightRow) stage.lightRow(false);
   co_await Pause(stage, pauses.lossNamed);
   if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, false);
+  if (stage.chipsLeft) stage.chipsLeft();
   if (pauses.toDealer > 0) co_await Pause(stage, pauses.toDealer);
   if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, false);
   if (pauses.noWinOut > 0) co_await Pause(stage, pauses.noWinOut);

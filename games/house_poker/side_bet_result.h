@@ -56,6 +56,7 @@ struct SideBetStage {
   std::function<void(bool won)> lightRow;         // the pay table's row, as a win or a loss
   std::function<void(const Money& win)> onPanel;  // when the win panel shows (a statistic, say)
   std::function<void(const Money& win)> reveal;   // the balance shows the booked win
+  std::function<void()> chipsLeft;                // the spot's chips have left, to either side
 };
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);

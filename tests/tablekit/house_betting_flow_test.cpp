@@ -107,6 +107,34 @@ TEST(HouseBettingFlow, EachSwitchSettingAsksOnlyWhatIsOnAndDealsTheStakesPlaced)
   }
 }
 
+// Only the last side bet's own answers are the deal button; a confirmation or a "no" that deals
+// because nothing is left to ask is a short start.
+TEST(HouseBettingFlow, ADealKnowsWhetherTheDealButtonOrAShortStartMadeIt) {
+  struct Case {
+    bool bonus, c5;
+    Money bonusStake, c5Stake;
+    HouseDealPath path;
+  };
+  using P = HouseDealPath;
+  for (const Case& c : {Case{true, true, 5, 7, P::DealButton}, Case{true, true, 0, 0, P::DealButton},
+                        Case{false, true, 0, 7, P::DealButton}, Case{true, false, 5, 0, P::ShortStart},
+                        Case{true, false, 0, 0, P::ShortStart}, Case{false, false, 0, 0, P::ShortStart}}) {
+    SCOPED_TRACE(testing::Message() << "bonus " << c.bonus << " c5 " << c.c5 << " stakes " << c.bonusStake.ToString()
+                                    << "/" << c.c5Stake.ToString());
+    Table t(c.bonus, c.c5);
+    t.Play(10, c.bonusStake, c.c5Stake);
+    ASSERT_EQ(t.host.deals.size(), 1U);
+    EXPECT_EQ(t.flow.LastDealPath(), c.path);
+  }
+  Table t;
+  t.Play(10, 5, 7);
+  t.flow.EndHand();
+  t.flow.OnRebet();
+  t.host.RunPending();
+  ASSERT_EQ(t.host.deals.size(), 2U);
+  EXPECT_EQ(t.flow.LastDealPath(), P::Rebet);
+}
+
 TEST(HouseBettingFlow, EveryStakeIsTestedAgainstTheWholeTotalAndARefusalChangesNothing) {
   Table t;
   t.host.bankroll = 100;

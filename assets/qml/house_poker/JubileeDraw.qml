@@ -113,17 +113,17 @@ Item {
     // The side bets' words: what won, that nothing won, and the win counting up.
     Placed {
         objectName: "winLabel"
-        cx: 690; cy: 70; width: winText.width; height: winText.height
+        cx: 690; cy: 95; width: winText.width; height: winText.height
         Pill { id: winText; objectName: "winText"; textColor: Theme.gold; fontSize: Theme.textM }
     }
     Placed {
         objectName: "noWin"
-        cx: 690; cy: 70; width: noWinText.width; height: noWinText.height
+        cx: 690; cy: 95; width: noWinText.width; height: noWinText.height
         Pill { id: noWinText; objectName: "noWinText" }
     }
     Placed {
         objectName: "winPanel"
-        cx: 690; cy: 5; width: winAmount.width; height: winAmount.height
+        cx: 690; cy: 25; width: winAmount.width; height: winAmount.height
         Pill { id: winAmount; objectName: "winAmount"; money: true; textColor: Theme.gold; fontSize: Theme.textM; text: "0" }
     }
 }

@@ -60,6 +60,8 @@ Item {
             spacing: Theme.gapS
         }
     }
+    // Says that more pays lie past the edge, and where the view stands.
+    ScrollIndicator { view: scroll; x: scroll.width - width - 4 }
     Tab {
         objectName: "openButton"
         anchors.horizontalCenter: parent.horizontalCenter

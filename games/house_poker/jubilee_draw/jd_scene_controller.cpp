@@ -30,6 +30,8 @@ HouseBettingRules Rules(PokerJDSettingPanel* settings) {
   c5.isOn = [settings] { return settings == nullptr || settings->EnableC5Bet(); };
   HouseBettingRules rules;
   rules.sideBets = {bonus, c5};
+  // Only the deal button logs a start; a confirmation that deals, with no side bet left, does not.
+  rules.shortStartLogs = false;
   return rules;
 }
 
@@ -336,6 +338,8 @@ SideBetStage JdSceneController::Stage(const char* spot) {
   stage.reveal = [this](const Money& win) {
     if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win);
   };
+  // The spot's amount leaves with its chips.
+  stage.chipsLeft = [this, spot] { SetSpotAmount(spot, 0); };
   return stage;
 }
 
@@ -346,8 +350,9 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
   SideBetStage stage = Stage(ChipController::kBonus);
   stage.winText = BonusWinText(winType, listUserCard);
   stage.noWinText = "No Bonus Win";
-  stage.lightRow = [this, winType](bool /*won*/) {
-    if (w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
+  // Only a win lights its row: a lost hand is in none of them.
+  stage.lightRow = [this, winType](bool won) {
+    if (won && w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
   if (w_.payout != nullptr) w_.payout->ResetHightLight();

@@ -34,6 +34,9 @@ constexpr float kTrailA = 88;
 constexpr float kTrailB = 88;
 constexpr float kTrailStep = 0.05F;
 constexpr float kMiscFade = 0.3F;
+// A main-bet win stack's centre from its spot's centre.
+constexpr float kWinBeside = 52;
+constexpr float kWinBelow = -10;
 
 engine::Button* Button(Node& node) { return &ButtonOf(node); }
 
@@ -68,8 +71,8 @@ void BuildJubileeDrawTable(Node& root) {
   Node& felt = Node::Instantiate(tableLayer, "house_poker/JubileeDraw", "jubileeDraw");
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
-  payNode.SetProperty("maxHeight", 430);
-  payNode.SetLocalPosition({-725, 110, 0});
+  payNode.SetProperty("maxHeight", 480);
+  payNode.SetLocalPosition({-725, 85, 0});
   auto& payout = payNode.AddComponent<PokerJDPayoutTable>(110.0F, 700.0F);
   payout.SetWidth(PayoutPanelController::kWidth);
 
@@ -100,6 +103,14 @@ void BuildJubileeDrawTable(Node& root) {
   chips.AddSpot(ChipController::kRiver, felt.Require("river"));
   chips.AddSpot(ChipController::kBonus, felt.Require("bonus"), true);
   chips.AddSpot(ChipController::kC5, felt.Require("c5"), true);
+  // Main-bet wins stand low beside their bets, clear of the amounts over the spots and of the
+  // next spot's chips: the ante's and the first flop stack's to the left, the others' to the right.
+  for (const char* spot : {ChipController::kAnte, ChipController::kFlop0}) {
+    chips.Spot(spot).winBeside = Vec3{-kWinBeside, kWinBelow, 0};
+  }
+  for (const char* spot : {ChipController::kFlop1, ChipController::kTurn, ChipController::kRiver}) {
+    chips.Spot(spot).winBeside = Vec3{kWinBeside, kWinBelow, 0};
+  }
 
   // The spots are print on the felt: chips come from the tray, not from a tap on a spot.
   for (const char* spot : {"bonus", "ante", "flop", "turn", "river", "c5"}) {
@@ -150,7 +161,8 @@ void BuildJubileeDrawTable(Node& root) {
 
   // Banners and labels over the felt.
   Node& resultNode = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  resultNode.SetLocalPosition({0, 100, 0});
+  // High enough that the amount under the banner stays clear of the amounts over the spots.
+  resultNode.SetLocalPosition({0, 135, 0});
   auto& result = resultNode.AddComponent<GameResultPanel>(GameResultPanel::Parts{
       &resultNode.Require("win"), &resultNode.Require("lose"), &resultNode.Require("draw"),
       &resultNode.Require("winParticle"), &resultNode.Require("winText"), &resultNode.Require("lostText")});

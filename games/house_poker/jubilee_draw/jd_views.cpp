@@ -152,6 +152,13 @@ void PokerJDSettingPanel::Awake() {
   };
   bind(kBonusToggle, &PokerJDSettingPanel::OnClickEnableBonusBet);
   bind(kC5Toggle, &PokerJDSettingPanel::OnClickEnableC5Bet);
+  // Hints and the cards after a fold act only in the game's own edition: the collection does not
+  // offer switches that would do nothing.
+  if (Utility::IsAllInOneApp()) {
+    for (const char* part : {"trainerToggle", "showCardAfterFoldToggle"}) {
+      if (engine::Node* node = GetNode().Find(part)) node->SetActive(false);
+    }
+  }
 }
 
 void PokerJDSettingPanel::Init() {

@@ -262,6 +262,9 @@ TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
       ++reveals;
       revealed = win;
     };
+    // The table takes the spot's amount away when its chips leave, win or loss.
+    std::vector<Money> leftWith;
+    stage.chipsLeft = [&] { leftWith.push_back(view->Spot("bonus").Total()); };
     view->StartRoutine(PlaySideBetResult(stage, {.stake = 5, .win = c.win}, {}));
     Seconds(3);
     EXPECT_EQ(reveals, 0) << "not before the chips have gone";
@@ -269,6 +272,7 @@ TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
     EXPECT_EQ(reveals, c.reveals);
     EXPECT_EQ(revealed, c.revealed);
     EXPECT_EQ(rows, std::vector<bool>{c.lit});
+    EXPECT_EQ(leftWith, std::vector<Money>{0}) << "told once, after the chips left the spot";
     EXPECT_EQ(ShownWorth(), 0) << "stake and win have left the felt";
     view->ResetBet();
   }

@@ -1,6 +1,8 @@
 // Hands of Jubilee Draw played at the real table through real taps, on a stacked deck.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,29 +148,63 @@ TEST(JdTable, ARoyalFlushCountsOnceAHandWithOrWithoutAC5Stake) {
   }
 }
 
-// Kh Kd against Qc Jd, the board 2s 7h 9c 4d 3s: the player wins with a pair, the C5 bet loses.
-TEST(JdTable, ALostC5BetLightsItsRowAsALoss) {
-  JdTable table(
-      {C(13, 'h'), C(13, 'd'), C(12, 'c'), C(11, 'd'), C(2, 's'), C(7, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's')});
-  table.Deal(0, 5);
-  table.BetEveryStreet();
-  const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
-  bool lostLit = false;
-  bool wonLit = false;
-  float scrolledTo = 1;
-  for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
-    table.Wait(0.1);
-    for (const PayoutTableItem* row : pays.Items()) wonLit = wonLit || row->WinLit();
-    if (!lostLit && pays.Item(PokerPayOutPanelController::Lost)->LoseLit()) {
-      lostLit = true;
-      scrolledTo = pays.ScrollPosition();
+// A lost side bet says so. A lost C5 bet lights the lost row as a loss, the C5 rows in view; a
+// lost bonus bet lights no row, since the hand is in none of them.
+TEST(JdTable, ALostSideBetSaysSoAndLightsOnlyItsLoss) {
+  struct Case {
+    const char* name;
+    std::vector<int> cards;
+    int bonus, c5;
+    const char* told;
+    bool lostRowLit;
+    Money after;
+  };
+  const Case cases[] = {
+      // Kh Kd against Qc Jd, the board 2s 7h 9c 4d 3s: a pair wins, the ante pushes.
+      {"c5",
+       {C(13, 'h'), C(13, 'd'), C(12, 'c'), C(11, 'd'), C(2, 's'), C(7, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's')},
+       0,
+       5,
+       "No C5 Win",
+       true,
+       1000 - 2 - 5 + 40},
+      // 9s 4h against Qh Ad, the board 3d 8d Kc Qs 3c: the dealer's queens win.
+      {"bonus",
+       {C(9, 's'), C(4, 'h'), C(12, 'h'), C(14, 'd'), C(3, 'd'), C(8, 'd'), C(13, 'c'), C(12, 's'), C(3, 'c')},
+       5,
+       0,
+       "No Bonus Win",
+       false,
+       1000 - 2 - 5 - 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JdTable table(c.cards);
+    table.Deal(c.bonus, c.c5);
+    table.BetEveryStreet();
+    const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
+    const PayoutTableItem* lostRow = pays.Item(PokerPayOutPanelController::Lost);
+    bool told = false;
+    bool lostLit = false;
+    bool otherLit = false;
+    float scrolledTo = 1;
+    for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
+      table.Wait(0.1);
+      told = told || table.driver.Execute("texts").find(c.told) != std::string::npos;
+      for (const PayoutTableItem* row : pays.Items()) {
+        otherLit = otherLit || row->WinLit() || (row != lostRow && row->LoseLit());
+      }
+      if (!lostLit && lostRow->LoseLit()) {
+        lostLit = true;
+        scrolledTo = pays.ScrollPosition();
+      }
     }
+    EXPECT_TRUE(told);
+    EXPECT_EQ(lostLit, c.lostRowLit);
+    if (c.lostRowLit) EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
+    EXPECT_FALSE(otherLit) << "no other row lit";
+    EXPECT_EQ(Bankroll(), c.after);
   }
-  EXPECT_TRUE(lostLit);
-  EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
-  EXPECT_FALSE(wonLit) << "no row lit as a win";
-  // Ante 10 + flop 20 + 10 + 10 won with a pair: the ante pushes; the C5 stake is lost.
-  EXPECT_EQ(Bankroll(), 1000 - 2 - 5 + 40);
 }
 
 // A side bet cleared while its chip is still in the air shows nothing when the chip lands.
@@ -183,6 +219,76 @@ TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
   EXPECT_TRUE(table.Table().GetWidgets().chips->Spot("bonus").Chips().empty());
   EXPECT_EQ(table.Table().Flow().Stake(JdSceneController::kBonusSpot), 0);
   EXPECT_EQ(table.Table().GetWidgets().chips->ShownChipCount(), 1U) << "the ante's chip alone";
+}
+
+// The settings offer the hints and the cards after a fold only where they act: in the edition.
+TEST(JdTable, TheSettingsOfferTheEditionsOwnSwitchesOnlyInTheEdition) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "collection");
+    drive::DriverOptions options = JdTable::Options();
+    if (edition) options.edition = "JubileeDraw";
+    drive::Driver driver(options);
+    if (!edition) EXPECT_EQ(driver.Execute("open JubileeDraw"), "ok");
+    driver.Execute("wait 3");
+    EXPECT_EQ(driver.Execute("tap settings"), "ok");
+    driver.Execute("wait 1");
+    const std::string texts = driver.Execute("texts");
+    EXPECT_NE(texts.find("C5 bet"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Hints") != std::string::npos, edition) << texts;
+    EXPECT_EQ(texts.find("Cards after a fold") != std::string::npos, edition) << texts;
+  }
+}
+
+// Rects in the window of the shown items that pass, shrunk to what they draw.
+std::vector<QRectF> ShownRects(QQuickItem* root, const std::function<bool(QQuickItem*)>& pick, double inset = 0) {
+  std::vector<QRectF> rects;
+  testing::Walk(root, [&](QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() <= 0 || !pick(item)) return;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    rects.push_back(r.adjusted(r.width() * inset, r.height() * inset, -r.width() * inset, -r.height() * inset));
+  });
+  return rects;
+}
+
+// With every main bet won, the win stacks and the amount won stand clear of the stakes written
+// over the spots, and the bonus pays show every row without a scroll.
+TEST(JdTable, WinsStandClearOfTheStakesOverTheSpots) {
+  JdTable table(kFlushOnTheFlop);
+  QQuickItem* root = table.driver.Host().Window().contentItem();
+  const auto payRows = ShownRects(root, [](QQuickItem* item) { return item->objectName() == "scroll"; });
+  ASSERT_EQ(payRows.size(), 1U);
+  int bonusRows = 0;
+  testing::Walk(root, [&](QQuickItem* item) {
+    if (!testing::IsA(item, "PayTable") || item->property("title").toString() != "Bonus pays") return;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    EXPECT_TRUE(payRows[0].contains(r)) << "the bonus pays reach past the panel's edge";
+    bonusRows = item->property("entries").toList().size();
+  });
+  EXPECT_EQ(bonusRows, 8);
+
+  table.Deal(0, 0);
+  table.BetEveryStreet();
+  table.Wait(9);  // the result is up and every win stack has landed
+  const auto pills =
+      ShownRects(root, [](QQuickItem* item) { return testing::IsA(item, "Pill") && testing::Inside(item, "BetSpot"); });
+  ASSERT_EQ(pills.size(), 4U);  // ante, flop, turn, river
+  // Chips are square painted sprites; the disc fills a little less than the square.
+  const auto chips = ShownRects(
+      root,
+      [](QQuickItem* item) {
+        return QByteArray(item->metaObject()->className()) == "QQuickPaintedItem" &&
+               std::abs(item->width() - item->height()) < 1;
+      },
+      0.05);
+  const auto amount = ShownRects(root, [](QQuickItem* item) {
+    return item->objectName() == "winText" && testing::Inside(item, "GameResultPanel");
+  });
+  ASSERT_EQ(amount.size(), 1U);
+  EXPECT_GT(chips.size(), 4U);
+  for (const QRectF& pill : pills) {
+    for (const QRectF& chip : chips) EXPECT_FALSE(pill.intersects(chip)) << "a chip covers a stake";
+    EXPECT_FALSE(pill.intersects(amount[0])) << "the amount won covers a stake";
+  }
 }
 
 // The table keeps the look's floors while betting, deciding and showing a result: text large
