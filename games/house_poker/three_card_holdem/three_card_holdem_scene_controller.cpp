@@ -189,7 +189,8 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
                                         widgets_.payTable->HightLightPairCard(won ? multiple : 0);
                                     },
                                 .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
-                                .reveal = [this](const Money& /*win*/) { Reveal(); }},
+                                .reveal = [this](const Money& /*win*/) { Reveal(); },
+                                .chipsLeft = {}},
                                {.stake = pairStake_, .win = pairWin}, kPairPauses);
     if (widgets_.cards != nullptr) widgets_.cards->ShowFirstCommCard();
     Flow().Settled(kPairSpot);
