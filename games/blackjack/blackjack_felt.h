@@ -1,0 +1,72 @@
+// The places of a blackjack table as data, and the one builder that prints them on the felt: a
+// ring per pot and side bet (kit/BetSpot), the double and win places, the insurance ring, a total
+// panel per pot (blackjack/PotInfo) and the strip's signs. Each game of the family passes its own
+// layout (classic/, spanish21/); the table builder wires the nodes into the views.
+//
+// Interface for the table builder:
+//   BuildBlackjackFelt(parent, layout)  every node under parent, whose space is the chip view's
+//                                       (put the chip view's container at the same place).
+//   BlackjackFelt::chipNodes            ready for BlackjackChipView::SetSpots.
+//   BlackjackFelt::potInfo[pot]         the blackjack/PotInfo items, for BlackjackPotInfo.
+//   BlackjackFelt::sideBetText, noWinSign, winPanel, bonusSign, bonusStart/Finish, dealerLabel
+//                                       the strip's parts: kit/Pill items, each in a holder
+//                                       node of its own (its parent), inactive, as the kit's
+//                                       strip fades a text's parent.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/node.h"
+#include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_chip_view.h"
+
+namespace baize {
+
+struct BlackjackSpotPlace {
+  engine::Vec3 bet;
+  std::array<engine::Vec3, BlackjackChipView::kDoublePlaces> doubles{};
+  std::array<engine::Vec3, BlackjackChipView::kDoubledWinStacks> wins{};
+  std::string label;
+  bool present = false;
+};
+
+struct BlackjackTableLayout {
+  BlackjackCardLayout cards;
+  std::array<BlackjackSpotPlace, BlackjackChipView::kSpots> spots{};
+  std::vector<engine::Vec3> matchWinPlaces;
+  std::vector<engine::Vec3> sideBet213WinPlaces;
+  std::vector<engine::Vec3> bonusPlaces;
+  engine::Vec3 insurance;
+  engine::Vec3 sideBetText;  // shared by the Match and 21+3 wins
+  engine::Vec3 noWinSign;
+  engine::Vec3 winPanel;
+  engine::Vec3 bonusStart;
+  engine::Vec3 bonusFinish;
+  engine::Vec3 dealerLabel;
+  float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge
+  std::vector<int> dealtPots{0};
+  BlackjackChipView::SurrenderStyle surrender = BlackjackChipView::SurrenderStyle::ByCount;
+};
+
+struct BlackjackFelt {
+  BlackjackChipView::Nodes chipNodes;
+  std::vector<engine::Node*> potInfo;
+  std::vector<engine::Node*> trailPlaces;
+  engine::Node* sideBetText = nullptr;
+  engine::Node* noWinSign = nullptr;
+  engine::Node* winPanel = nullptr;
+  engine::Node* bonusSign = nullptr;
+  engine::Node* bonusStart = nullptr;
+  engine::Node* bonusFinish = nullptr;
+  engine::Node* dealerLabel = nullptr;
+};
+
+// Where a pot's total panel goes: centred over the hand's first slot row.
+engine::Vec3 PotInfoPlace(const BlackjackTableLayout& layout, int pot);
+
+BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout);
+
+}  // namespace baize

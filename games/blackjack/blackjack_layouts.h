@@ -1,0 +1,20 @@
+// The pieces both games' layouts are made of: the felt's rows and a pot's places, so that each
+// game's own layout only says where its pots go.
+#pragma once
+
+#include "games/blackjack/blackjack_felt.h"
+
+namespace baize::blackjack_layout {
+
+inline constexpr float kDealerY = 285;
+inline constexpr float kHandY = 20;
+inline constexpr float kSpotY = -215;
+inline constexpr float kSideBetX = 880;
+inline constexpr float kDoubleOffset = 100;
+
+// A pot's ring and its double places, beside it on either side and below.
+BlackjackSpotPlace PotSpot(float x);
+// The table's common parts: the dealer, the side bets and their win rows, insurance and signs.
+BlackjackTableLayout Common();
+
+}  // namespace baize::blackjack_layout

@@ -1,0 +1,120 @@
+#include "games/blackjack/blackjack_setting_panel.h"
+
+#include <array>
+
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "shell/audio_name.h"
+#include "shell/popup_animation.h"
+#include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
+
+namespace baize {
+
+namespace {
+
+constexpr std::array<const char*, 4> kToggles = {"hit17Toggle", "matchDealerToggle", "sideBet213Toggle",
+                                                 "alwaysShowDealerCardToggle"};
+constexpr std::array<const char*, 4> kModeTexts = {"After each hand", "After 75% cards", "After 50% cards",
+                                                   "After 25% cards"};
+
+template <typename Widget>
+Widget& WidgetOf(engine::Node& part) {
+  auto* widget = part.GetComponent<Widget>();
+  return widget != nullptr ? *widget : part.AddComponent<Widget>();
+}
+
+}  // namespace
+
+std::string BlackjackSettingPanel::ShuffleModeText(int mode) {
+  return mode >= 0 && mode < static_cast<int>(kModeTexts.size()) ? kModeTexts[static_cast<size_t>(mode)] : "";
+}
+
+bool& BlackjackSettingPanel::Flag(int which) {
+  switch (which) {
+    case 0: return choices_.hit17;
+    case 1: return choices_.matchDealer;
+    case 2: return choices_.sideBet213;
+    default: return choices_.alwaysShowDealerCard;
+  }
+}
+
+void BlackjackSettingPanel::Awake() {
+  engine::Node& node = GetNode();
+  for (int which = 0; which < static_cast<int>(kToggles.size()); ++which) {
+    engine::Node* part = node.Find(kToggles[static_cast<size_t>(which)]);
+    if (part == nullptr) continue;
+    WidgetOf<engine::Toggle>(*part).AddOnValueChanged([this, which](bool on) {
+      if (showing_) return;
+      SoundManager::GetInstance().PlaySoundTap();
+      Flag(which) = on;
+      Changed();
+    });
+  }
+  if (engine::Node* decks = node.Find("decks")) {
+    auto& slider = WidgetOf<engine::Slider>(*decks);
+    slider.SetRange(BlackjackSettingChoices::kMinDecks, BlackjackSettingChoices::kMaxDecks, true);
+    slider.AddOnValueChanged([this](float value) {
+      if (showing_) return;
+      SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+      choices_.deckCount = static_cast<int>(value + 0.5F);
+      Changed();
+    });
+  }
+  for (int mode = 0; mode < BlackjackSettingChoices::kModes; ++mode) {
+    engine::Node* part = node.Find("shuffleMode" + std::to_string(mode));
+    if (part == nullptr) continue;
+    part->SetProperty("text", ShuffleModeText(mode));
+    OnPartTap(*part, [this, mode] {
+      SoundManager::GetInstance().PlaySoundTap();
+      choices_.shuffleMode = mode;
+      Changed();
+    });
+  }
+  if (engine::Node* close = node.Find("confirm")) OnPartTap(*close, [this] { Dismiss(); });
+  node.SetActive(false);
+}
+
+void BlackjackSettingPanel::Show(BlackjackSettingChoices choices) {
+  using C = BlackjackSettingChoices;
+  if (choices.deckCount < C::kMinDecks || choices.deckCount > C::kMaxDecks) choices.deckCount = C::kDefaultDecks;
+  if (choices.shuffleMode < 0 || choices.shuffleMode >= C::kModes) choices.shuffleMode = C::kDefaultMode;
+  choices_ = choices;
+  SoundManager::GetInstance().PlaySoundTap();
+  Utility::AnimShow(GetNode());
+  ShowChoices();
+}
+
+void BlackjackSettingPanel::Dismiss() {
+  SoundManager::GetInstance().PlaySoundTap();
+  Utility::AnimHide(GetNode());
+  if (onStore) onStore(choices_);
+}
+
+void BlackjackSettingPanel::Changed() {
+  ShowChoices();
+  if (onChange) onChange(choices_);
+}
+
+void BlackjackSettingPanel::ShowChoices() {
+  showing_ = true;
+  engine::Node& node = GetNode();
+  for (int which = 0; which < static_cast<int>(kToggles.size()); ++which) {
+    engine::Node* part = node.Find(kToggles[static_cast<size_t>(which)]);
+    if (part == nullptr) continue;
+    WidgetOf<engine::Toggle>(*part).SetIsOnWithoutNotify(Flag(which));
+    part->SetProperty("on", Flag(which));
+  }
+  if (engine::Node* decks = node.Find("decks")) {
+    WidgetOf<engine::Slider>(*decks).SetValue(static_cast<float>(choices_.deckCount));
+  }
+  if (engine::Node* figure = node.Find("deckCount")) figure->SetText(std::to_string(choices_.deckCount));
+  for (int mode = 0; mode < BlackjackSettingChoices::kModes; ++mode) {
+    if (engine::Node* part = node.Find("shuffleMode" + std::to_string(mode))) {
+      part->SetProperty("on", mode == choices_.shuffleMode);
+    }
+  }
+  showing_ = false;
+}
+
+}  // namespace baize
