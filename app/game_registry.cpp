@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/spanish21/spanish21_client.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -13,7 +15,11 @@ namespace {
 
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
-  static const std::vector<GameEntry> games = {};
+  // Blackjack counts no outcome for a surrender, and Spanish 21 a round for every pot it settles.
+  static const std::vector<GameEntry> games = {
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.perHand = true}},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.perHand = true}},
+  };
   return games;
 }
 

@@ -24,6 +24,9 @@ namespace baize::app {
 struct RoundStats {
   int rounds = 1;
   int outcomes = 1;
+  // The counts follow the hands a round settles: at least one round, an outcome a round but for
+  // a round whose one hand was given up; side bets may gain in a round counted lost.
+  bool perHand = false;
 };
 
 struct GameEntry {

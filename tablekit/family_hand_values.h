@@ -3,18 +3,24 @@
 // the life of a seat's emoticon. The rankers that make them belong to their families.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace baize {
 
-// The class of a blackjack total: 16 to 21, above 21, anything else.
-enum class BJHandRank : int { License = 0, Burst = 1, none = 2 };
+// The class of a total: 16 to 21 License, above 21 Burst, anything else none. Only Burst decides
+// anything in blackjack; the other two are the Ban Luck terms.
+enum class BJHandRank : int32_t { License = 0, Burst = 1, none = 2 };
 
+// A valued blackjack hand, as the family's ranker makes it.
 struct BlackjackHandRank {
-  std::vector<int> Cards;
+  std::vector<int> Cards;  // a copy, in the caller's order
   int point = 0;
-  bool isBlackjack = false;
+  bool isBlackjack = false;  // two cards: an ace and a ten-valued card
   BJHandRank HandRank = BJHandRank::License;
+
+  bool IsBust() const { return HandRank == BJHandRank::Burst; }
+  bool operator==(const BlackjackHandRank&) const = default;
 };
 
 enum class BLHandRank : int { Bust = 4, none = 5, FreeHand = 6, License = 7, FiveDragon = 8, BanLuck = 9, BanBan = 10 };

@@ -172,6 +172,13 @@ void HouseBettingFlow::OnDeal() {
 void HouseBettingFlow::Deal(bool byRebet) {
   if (stakes_[0] <= 0) return;
   if (!Covers(Total(), stakes_[0])) {
+    if (rules_.shortDealReturnsChips) {
+      for (int i = 0; i < SpotCount(); ++i) {
+        if (stakes_[i] > 0) host_.ClearChips(i);
+      }
+      EndHand();
+      return;
+    }
     // A pending step that cannot deal gives the table back its buttons, with the bets in place.
     if (phase_ == HousePhase::Pending) {
       phase_ = resumePhase_;

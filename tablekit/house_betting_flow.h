@@ -43,6 +43,9 @@ struct HouseBettingRules {
   // Seconds, at speed 1, from a confirmation to the next ask, and from a rebet to its deal.
   double stepDelay = 0.2;
   double rebetDelay = 1.0;
+  // A deal the bankroll no longer covers (it can fall while chips lie on the felt): the chips go
+  // back and betting starts again on an empty ante, rather than waiting with the stakes in place.
+  bool shortDealReturnsChips = false;
 };
 
 enum class HousePhase {

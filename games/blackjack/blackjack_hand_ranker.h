@@ -10,24 +10,12 @@
 #include <span>
 #include <vector>
 
-namespace baize {
+#include "tablekit/family_hand_values.h"
 
-// The class of a total: 16 to 21 License, above 21 Burst, anything else none. Only Burst decides
-// anything in blackjack; the other two are the Ban Luck terms.
-enum class BJHandRank : int32_t { License = 0, Burst = 1, none = 2 };
+namespace baize {
 
 // Always from the first hand's side.
 enum class BlackjackResult : int32_t { DRAW = 0, WIN = 1, LOSE = 2 };
-
-struct BlackjackHandRank {
-  std::vector<int> Cards;  // a copy, in the caller's order
-  int point = 0;
-  bool isBlackjack = false;  // two cards: an ace and a ten-valued card
-  BJHandRank HandRank = BJHandRank::License;
-
-  bool IsBust() const { return HandRank == BJHandRank::Burst; }
-  bool operator==(const BlackjackHandRank&) const = default;
-};
 
 // What a hand counts, without the cards.
 struct BlackjackHandValue {

@@ -98,7 +98,14 @@ class RoundAudit {
       }
     }
     const Stats stats = ReadStats();
-    if (StatController::GetReporter(game_.type) != nullptr) {
+    if (StatController::GetReporter(game_.type) != nullptr && game_.stats.perHand) {
+      const int rounds = stats.rounds - stats_.rounds;
+      const int outcomes = stats.outcomes - stats_.outcomes;
+      if (rounds < 1 || outcomes > rounds || outcomes < (rounds == 1 ? 0 : rounds)) {
+        Problem("the statistics counted " + std::to_string(rounds) + " rounds and " + std::to_string(outcomes) +
+                " outcomes");
+      }
+    } else if (StatController::GetReporter(game_.type) != nullptr) {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
