@@ -399,7 +399,8 @@ engine::Routine BlackjackTableScene::PlayBack() {
     Queued next = std::move(queue_.front());
     queue_.pop_front();
     co_await std::visit([this](auto& record) { return Play(std::move(record)); }, next.record);
-    if (next.credit != 0) {
+    // A clean-up has shown everything already.
+    if (next.credit != 0 && roundOpen_) {
       unshown_ -= next.credit - shownEarly_;
       shownEarly_ = 0;
       ShowHandMoney();
@@ -731,6 +732,7 @@ engine::Routine BlackjackTableScene::CleanUp(bool won) {
   unshown_ = 0;
   shownEarly_ = 0;
   roundOpen_ = false;
+  playing_ = false;
   ++cleanUps_;
   EndRound({.won = won, .folded = false});
 }
