@@ -10,9 +10,11 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_setting_panel.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
+#include "shell/messenger_define.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -21,6 +23,8 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/rule_panels.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/user_money_panel.h"
 
@@ -75,10 +79,11 @@ void BlackjackTableScene::Awake() {
   Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
   Node& bar = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/TopBar", "topBar");
   bar.SetProperty("title", std::string(Utility::GetGameNameFromGameType(Game())));
-  bar.SetProperty("showJackpot", false);
   bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
-  Node& pill = Node::Instantiate(bar, "kit/JackpotPill", "jackpot");
-  auto& jackpot = bar.AddComponent<BlackjackJackpotPanel>(style_.jackpotKey, &pill, nullptr);
+  Node& top = world.LayerRoot(engine::Layer::TopUi);
+  Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
+  Node& pill = bar.Require("jackpot");
+  auto& jackpot = pill.AddComponent<BlackjackJackpotPanel>(style_.jackpotKey, &pill, &jackpotInfo);
   panelBooks_ = std::make_unique<JackpotPanelBooks>(jackpot);
   server_->SetBooks(this);
 
@@ -93,7 +98,11 @@ void BlackjackTableScene::Awake() {
   // The tray's own row, so that putting it away leaves the dock and its buttons in place.
   Node& trayRow = dock.Require("tray");
   auto& tray = trayRow.AddComponent<ChipBetPanelController>();
-  tray.SetChips(trayRow, {5, 25, 100, 500, 1000});
+  tray.SetChips(trayRow, {kFirstChip, 25, 100, 500, 1000});
+  tray.SetOnTap([this](int64_t value) {
+    lastChip_ = value;
+    GetWorld().Bus().Broadcast<int64_t>(MessengerDefine::ChipBetClick, value);
+  });
 
   auto& cardsNode = Node::Create(world.LayerRoot(engine::Layer::Table), "cards");
   widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
@@ -107,6 +116,16 @@ void BlackjackTableScene::Awake() {
   widgets_.chips->SetPlayerAnchor(&player);
   widgets_.chips->SetDealerAnchor(&dealer);
   widgets_.chips->SetSpots(felt.chipNodes);
+  // A tap on the spot being bet on adds the chip last tapped in the tray again; the other rings
+  // take no tap.
+  for (int spot = 0; spot < 3; ++spot) {
+    if (Node* ring = felt.chipNodes.spots[static_cast<size_t>(spot == 0 ? 0 : kSideSpots[spot - 1])].bet) {
+      rings_[static_cast<size_t>(spot)] = ring;
+      OnPartTap(*ring, [this, spot] {
+        if (Flow().IsBetting() && Flow().Spot() == spot) Flow().OnChip(lastChip_);
+      });
+    }
+  }
 
   BlackjackButtons::Nodes nodes{};
   Node& actions = dock.Require("actions");
@@ -176,9 +195,20 @@ void BlackjackTableScene::Awake() {
                                banner("winText", ""), nullptr});
   }
 
+  // The rules of the game and its settings, from the top bar.
+  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
+  auto& rulesView = Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
+  OnPartTap(bar.Require("help"), [&rulesView] { rulesView.ShowRule(); });
+  Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
+  settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
+  settingsPanel_->onChange = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, false); };
+  settingsPanel_->onStore = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, true); };
+  OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
+
   Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
   speed.SetLocalPosition({760, 380, 0});
   auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
+  OnPartTap(bar.Require("speed"), [&speedPanel] { speedPanel.Show(-1); });
 
   SetController(server_.get(), nullptr, &jackpot);
   SetUserMoneyPanel(&money);
@@ -198,6 +228,29 @@ void BlackjackTableScene::OnTableStart() {
     UpdateSpeed();
   }
   HousePokerScene::OnTableStart();
+}
+
+void BlackjackTableScene::OpenSettings() {
+  const BlackjackSettings& now = server_->Settings();
+  settingsPanel_->Show({.deckCount = now.deckCount,
+                        .shuffleMode = static_cast<int>(now.shuffleMode),
+                        .hit17 = now.enableHit17,
+                        .matchDealer = now.enableMatchDealer,
+                        .sideBet213 = now.enable213,
+                        .alwaysShowDealerCard = now.enableAlwaysShowDealerCards});
+}
+
+// Settings apply at once: the server reads them at its next use, the betting at its next ask.
+void BlackjackTableScene::ApplySettings(const BlackjackSettingChoices& choices, bool store) {
+  BlackjackSettings settings;
+  settings.deckCount = choices.deckCount;
+  settings.shuffleMode = static_cast<BlackjackShuffleMode>(choices.shuffleMode);
+  settings.enableHit17 = choices.hit17;
+  settings.enableMatchDealer = choices.matchDealer;
+  settings.enable213 = choices.sideBet213;
+  settings.enableAlwaysShowDealerCards = choices.alwaysShowDealerCard;
+  server_->SetSettings(settings);
+  if (store) server_->Settings().Store(Game());
 }
 
 void BlackjackTableScene::ResetTableWidgets() {
@@ -237,7 +290,14 @@ void BlackjackTableScene::PlaceChips(int spot, const Money& added, const Money& 
 
 void BlackjackTableScene::ClearChips(int spot) { widgets_.chips->ClearBet(spot == 0 ? 0 : kSideSpots[spot - 1]); }
 
+void BlackjackTableScene::EnableRings(int spot) {
+  for (int i = 0; i < 3; ++i) {
+    if (Node* ring = rings_[static_cast<size_t>(i)]) ring->SetProperty("enabled", i == spot);
+  }
+}
+
 void BlackjackTableScene::ShowBettingButtons(const Buttons& buttons) {
+  EnableRings(buttons.phase == HousePhase::Ante || buttons.phase == HousePhase::Side ? buttons.spot : -1);
   BlackjackButtons& bar = *widgets_.buttons;
   const bool empty = Flow().Stake(buttons.spot) <= 0;
   switch (buttons.phase) {
@@ -263,7 +323,10 @@ void BlackjackTableScene::ShowBettingButtons(const Buttons& buttons) {
   SetReady();
 }
 
-void BlackjackTableScene::HideButtons() { widgets_.buttons->HideAll(); }
+void BlackjackTableScene::HideButtons() {
+  EnableRings(-1);
+  widgets_.buttons->HideAll();
+}
 
 void BlackjackTableScene::TrailTo(int spot) { widgets_.strip->MoveTrailToSpot(spot == 0 ? 0 : kSideSpots[spot - 1]); }
 

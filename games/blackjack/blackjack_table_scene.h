@@ -31,6 +31,8 @@ class BlackjackCardView;
 class BlackjackChipView;
 class BlackjackPayoutPanel;
 class BlackjackResultStrip;
+class BlackjackSettingPanel;
+struct BlackjackSettingChoices;
 class GameResultPanel;
 namespace StatReporter {
 class StatReportBlackjack;
@@ -65,6 +67,7 @@ class BlackjackTableScene : public HousePokerScene, public BlackjackListener, pr
   static constexpr double kDialogPoll = 0.1;
   // Plain seconds for the felt's fades (the pot frames' is the longest) before betting reopens.
   static constexpr double kRestFade = BlackjackChipView::kFrameFade + 0.1;
+  static constexpr int64_t kFirstChip = 5;
   static constexpr int kPooledCards = 24;
   static constexpr int kPooledChips = 80;
 
@@ -170,12 +173,17 @@ class BlackjackTableScene : public HousePokerScene, public BlackjackListener, pr
   // A pay shown: the money panel counts it in.
   void Shown(const Money& pay);
   void ShowTurn(const BlackjackTurn& turn);
+  void OpenSettings();
+  // Only the ring of the spot being bet on takes taps; -1: none.
+  void EnableRings(int spot);
+  void ApplySettings(const BlackjackSettingChoices& choices, bool store);
   void Dealer(const std::string& text, float life = 0);
 
   BlackjackTableStyle style_;
   Widgets widgets_;
   std::unique_ptr<BaseGameServerBlackjack> server_;
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
+  BlackjackSettingPanel* settingsPanel_ = nullptr;
 
   std::deque<Queued> queue_;
   bool playing_ = false;
@@ -183,6 +191,8 @@ class BlackjackTableScene : public HousePokerScene, public BlackjackListener, pr
   std::optional<BlackjackTurn> turn_;
   bool offerInsurance_ = false;
 
+  int64_t lastChip_ = kFirstChip;
+  std::array<engine::Node*, 3> rings_{};
   Money unshown_;
   Money shownEarly_;  // of the credit still to release, shown already (side bets, prizes)
   Money feesBooked_;
