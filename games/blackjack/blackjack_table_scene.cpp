@@ -273,6 +273,8 @@ void BlackjackTableScene::ResetTableWidgets() {
 void BlackjackTableScene::ReadTableSettings() {
   server_->SetSettings(BlackjackSettings::Load(Game()));
   widgets_.payTable->ResetHightLight();
+  // Put away until asked for: open, it covers the left of the felt where split hands go.
+  if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();
 }
 
 void BlackjackTableScene::OnSpeedChanged() {

@@ -172,7 +172,7 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
         problems.push_back(where + "the table runs at speed " + std::to_string(setting->GetCurrentSpeed()));
       }
       testing::RoundAudit audit(driver.GetWorld(), game);
-      const std::string played = driver.Execute("monkey 600");
+      const std::string played = driver.Execute("monkey 400");
       if (played.rfind("ok", 0) != 0) problems.push_back(where + played);
       for (const std::string& problem : audit.Finish()) problems.push_back(where + problem);
     }

@@ -310,6 +310,8 @@ std::string Driver::Back() {
 std::string Driver::Wait(double seconds) {
   host_->StepSeconds(seconds);
   QCoreApplication::processEvents();
+  // What the wait brought on (buttons a delayed step showed) is placed as a frame would place it.
+  PolishTree(host_->Window().contentItem());
   return "ok";
 }
 
