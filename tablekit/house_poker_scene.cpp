@@ -18,25 +18,25 @@
 
 namespace baize {
 
-HousePokerScene::HousePokerScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
+HouseTableScene::HouseTableScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
     : game_(game), flow_(std::move(rules), *this), foldEnd_(foldEnd) {}
 
-void HousePokerScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
+void HouseTableScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
   trail_ = trail;
   trailSpots_ = std::move(spots);
 }
 
-void HousePokerScene::SetTray(ChipBetPanelController* tray) {
+void HouseTableScene::SetTray(ChipBetPanelController* tray) {
   tray_ = tray;
   SetChipBetPanel(tray);
 }
 
-void HousePokerScene::SetSpeedPanelController(SpeedPanelController* panel) {
+void HouseTableScene::SetSpeedPanelController(SpeedPanelController* panel) {
   speedController_ = panel;
   SetSpeedPanel(panel);
 }
 
-std::vector<Money> HousePokerScene::InitialRemembered() const {
+std::vector<Money> HouseTableScene::InitialRemembered() const {
   UserController& user = UserController::GetInstance();
   std::vector<Money> remembered;
   const int spots = static_cast<int>(flow_.Rules().sideBets.size()) + 1;
@@ -46,21 +46,21 @@ std::vector<Money> HousePokerScene::InitialRemembered() const {
   return remembered;
 }
 
-void HousePokerScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
+void HouseTableScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
 
-void HousePokerScene::OnTableStart() {
+void HouseTableScene::OnTableStart() {
   BindBetButtons();
   StartRoutine(AnimateFirstStart());
 }
 
-void HousePokerScene::OnTableEnd() {
+void HouseTableScene::OnTableEnd() {
   for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
   listeners_.clear();
   UserController::GetInstance().LastBet(0, flow_.Remembered()[0]);
 }
 
 // The kit's first start, in its unscaled stages; chips reach the table only at its end.
-engine::Routine HousePokerScene::AnimateFirstStart() {
+engine::Routine HouseTableScene::AnimateFirstStart() {
   if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   if (auto* jackpot = dynamic_cast<BaseJackpotPanelController*>(jackPotPanel_)) jackpot->Init();
   if (trail_ != nullptr) trail_->Dissmiss();
@@ -92,7 +92,7 @@ engine::Routine HousePokerScene::AnimateFirstStart() {
   AnalManager::GetInstance().LogRoundStart();
 }
 
-void HousePokerScene::AddListeners() {
+void HouseTableScene::AddListeners() {
   engine::Messenger& bus = GetWorld().Bus();
   listeners_.emplace_back(
       MessengerDefine::ChipBetClick,
@@ -109,7 +109,7 @@ void HousePokerScene::AddListeners() {
       bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OnBankrollChangedFromOutside(); }));
 }
 
-void HousePokerScene::BindBetButtons() {
+void HouseTableScene::BindBetButtons() {
   auto bind = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
     if (button == nullptr) return;
     AddAction(*button, [this, action] {
@@ -126,7 +126,7 @@ void HousePokerScene::BindBetButtons() {
   for (engine::Button* skip : betButtons_.skip) bind(skip, &HouseBettingFlow::OnSkip);
 }
 
-void HousePokerScene::OnSpeedPanelValueChanged() {
+void HouseTableScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
   OnSpeedChanged();
 }
@@ -140,7 +140,7 @@ void Show(engine::Button* button) {
 }
 }  // namespace
 
-void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
+void HouseTableScene::ShowBettingButtons(const Buttons& buttons) {
   HideButtons();
   const bool placed = flow_.Stake(buttons.spot) > 0;
   switch (buttons.phase) {
@@ -163,7 +163,7 @@ void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
   SetReady();
 }
 
-void HousePokerScene::HideButtons() {
+void HouseTableScene::HideButtons() {
   auto hide = [](engine::Button* button) {
     if (button != nullptr) button->GetNode().SetActive(false);
   };
@@ -175,7 +175,7 @@ void HousePokerScene::HideButtons() {
   }
 }
 
-void HousePokerScene::ShowTray(bool shown) {
+void HouseTableScene::ShowTray(bool shown) {
   if (tray_ == nullptr) return;
   if (shown) {
     tray_->Show();
@@ -184,7 +184,7 @@ void HousePokerScene::ShowTray(bool shown) {
   }
 }
 
-void HousePokerScene::TrailTo(int spot) {
+void HouseTableScene::TrailTo(int spot) {
   if (trail_ == nullptr || spot < 0 || spot >= static_cast<int>(trailSpots_.size())) return;
   if (const engine::Node* at = trailSpots_[spot]) {
     trail_->GetNode().SetActive(true);
@@ -192,36 +192,36 @@ void HousePokerScene::TrailTo(int spot) {
   }
 }
 
-void HousePokerScene::ShowStakes(const Money& onTable, const Money& available) {
+void HouseTableScene::ShowStakes(const Money& onTable, const Money& available) {
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onTable, false);
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), false);
   if (chipBetPanel_ != nullptr) chipBetPanel_->UpdateChipBetAvailStatus(available);
 }
 
-void HousePokerScene::ShowHandMoney() { flow_.Refresh(); }
+void HouseTableScene::ShowHandMoney() { flow_.Refresh(); }
 
-void HousePokerScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+void HouseTableScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
 
-void HousePokerScene::After(double seconds, std::function<void()> step) {
+void HouseTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
 }
 
-Money HousePokerScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
+Money HouseTableScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
 
-void HousePokerScene::TakeFee() {
+void HouseTableScene::TakeFee() {
   if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
 }
 
-void HousePokerScene::Deal(std::span<const Money> stakes, bool byRebet) {
+void HouseTableScene::Deal(std::span<const Money> stakes, bool byRebet) {
   InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
   if (speedController_ != nullptr) speedController_->Show(-1);
   RequestDeal(stakes);
   if (!byRebet) AnalManager::GetInstance().LogStartGame();
 }
 
-void HousePokerScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
+void HouseTableScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
 
-void HousePokerScene::EndRound(RoundEnd end) {
+void HouseTableScene::EndRound(RoundEnd end) {
   ResetRoundWidgets();
   flow_.EndHand();
   if (AdsManager* ads = AdsManager::GetInstancce()) {

@@ -67,7 +67,7 @@ bool Has(const std::vector<BlackjackAction>& actions, BlackjackAction action) {
 }  // namespace
 
 BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style)
-    : HousePokerScene(game, BettingRules([this] { return server_->Settings().enableMatchDealer; },
+    : HouseTableScene(game, BettingRules([this] { return server_->Settings().enableMatchDealer; },
                                          [this] { return server_->Settings().enable213; })),
       style_(std::move(style)) {}
 
@@ -227,7 +227,7 @@ void BlackjackTableScene::OnTableStart() {
     speed->Init();
     UpdateSpeed();
   }
-  HousePokerScene::OnTableStart();
+  HouseTableScene::OnTableStart();
 }
 
 void BlackjackTableScene::OpenSettings() {
@@ -333,7 +333,7 @@ void BlackjackTableScene::HideButtons() {
 void BlackjackTableScene::TrailTo(int spot) { widgets_.strip->MoveTrailToSpot(spot == 0 ? 0 : kSideSpots[spot - 1]); }
 
 void BlackjackTableScene::ShowStakes(const Money& onTable, const Money& available) {
-  HousePokerScene::ShowStakes(Flow().Phase() != HousePhase::Hand ? onTable : StakesInPlay(), available);
+  HouseTableScene::ShowStakes(Flow().Phase() != HousePhase::Hand ? onTable : StakesInPlay(), available);
 }
 
 Money BlackjackTableScene::GetPendingStakes() const { return Flow().PendingStakes() + unshown_; }
@@ -680,10 +680,26 @@ engine::Routine BlackjackTableScene::PlayJackpots(const BlackjackResultResponse&
   }
 }
 
+// The dealer's draws show only while a hand is left for them to beat: with none (every pot bust,
+// given up or a blackjack), or a lone 21 that always wins, the dealer draws unseen.
 engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r) {
-  const bool show = !r.listDealerMove.empty() || r.endedBy == BlackjackRoundEnd::DealerBlackjack ||
-                    server_->Settings().enableAlwaysShowDealerCards;
+  int live = 0;
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (!pot.isSurrender && !pot.isBust && !pot.isBlackjack) ++live;
+  }
+  const bool loneTwentyOne =
+      server_->Rules().twentyOnePay != nullptr && r.potResult.size() == 1 && r.potResult.front().is21;
+  const bool draws = !r.listDealerMove.empty() && live > 0 && !loneTwentyOne;
+  const bool show =
+      draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || server_->Settings().enableAlwaysShowDealerCards;
   if (!show) co_return;
+  if (!draws) {
+    // The two first cards only: the rest stay in the shoe's side of the felt.
+    co_await widgets_.cards->ShowDealerCards();
+    widgets_.strip->ShowDealerRank(server_->GetDealerRank());
+    co_await Wait(kLabelPause);
+    co_return;
+  }
   co_await widgets_.cards->ShowDealerCards();
   if (r.listDealerMove.size() < 2) {
     widgets_.strip->ShowDealerRank(server_->GetDealerRank());
@@ -704,8 +720,20 @@ engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r
 engine::Routine BlackjackTableScene::PlayResultsByPot(const BlackjackResultResponse& r) {
   StatReporter::StatReportBlackjack& stats = Reporter();
   Money total;
-  for (const BlackjackPotResult& pot : r.potResult) total += pot.potWinMoney;
+  bool lost = false;
+  for (const BlackjackPotResult& pot : r.potResult) {
+    total += pot.potWinMoney;
+    lost = lost || pot.isBust || pot.compareResult == BlackjackResult::LOSE;
+  }
   stats.ReportBiggestWin(total);
+  // One sound for the round: any win, else any loss, else a push.
+  if (total > 0) {
+    SoundManager::PlayWinSoundEffect();
+  } else if (lost) {
+    SoundManager::PlayLostSound();
+  } else {
+    SoundManager::PlayDrawSound();
+  }
   for (const BlackjackPotResult& pot : r.potResult) {
     if (pot.isSurrender) {
       if (r.potResult.size() == 1) stats.ReportRound();

@@ -49,7 +49,7 @@ struct BlackjackTableStyle {
   std::string dealerBlackjackText = "Blackjack";
 };
 
-class BlackjackTableScene : public HousePokerScene, public BlackjackListener, private BlackjackTableBooks {
+class BlackjackTableScene : public HouseTableScene, public BlackjackListener, private BlackjackTableBooks {
  public:
   // Named waits, in seconds at speed 1.
   static constexpr double kSideBetShow = 0.9;

@@ -2,6 +2,7 @@
 // play-back of each round and the figures the panels show, drawn by the real renderer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
+#include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
@@ -153,6 +155,50 @@ TEST(BlackjackTable, ANaturalWithASideBetWinPlaysAsOneSequenceAndIsBookedAtOnce)
   }
 }
 
+// Three aces win their jackpot with the request that decides the hand: it is credited at once,
+// shown when the play-back reaches it, and kept if the table closes first.
+TEST(BlackjackTable, AnAceJackpotIsCreditedWithItsHandAndShownAfterItsDialog) {
+  // A-A hits an ace: three aces of three suits, 500 from the jackpot; 13 loses to 6-9-5.
+  const std::deque<int> cards = {C(14, 's'), C(14, 'h'), C(6, 'd'), C(9, 'c'), C(14, 'd'), C(5, 's')};
+  const Money net = Money(-10 - 2 + 500);
+  for (const bool closeAtOnce : {false, true}) {
+    SCOPED_TRACE(closeAtOnce ? "closed at once" : "played out");
+    Table t(false, false, false, 1'000);
+    t.Open();
+    t.Stack(cards);
+    t.Bet(10);
+    t.PlayOn();
+    t.table->OnClickHit();
+    t.PlayOn();
+    t.table->OnClickStand();
+    EXPECT_EQ(Bankroll(), net + 1'000);
+    if (closeAtOnce) {
+      t.stage.World().Scenes().Register("Menu", [](engine::Node&) {});
+      t.stage.World().Scenes().Load("Menu");
+      t.Seconds(0.5);
+      EXPECT_EQ(Bankroll(), net + 1'000);
+      continue;
+    }
+    DialogItem* dialog = nullptr;
+    for (int i = 0; i < 80 && dialog == nullptr; ++i) {
+      t.Seconds(0.25);
+      for (DialogItem* item : DialogManager::GetInstance().Items()) {
+        if (item->IsOpen()) dialog = item;
+      }
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Message(), "You have Three Different Suit Aces and won 500 chip from jackpot!");
+    EXPECT_EQ(t.MoneyShown(), Bankroll() - 500) << "the prize waits for its show";
+    t.Seconds(5);
+    EXPECT_EQ(t.roundsEnded, 0) << "the round waits for the dialog";
+    dialog->OnClickOK();
+    t.PlayOn();
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(Bankroll(), net + 1'000);
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
 // The bet panel shows the stakes in play: a doubled 10 shows 20, and a side bet settled at the
 // deal does not come back with the double.
 TEST(BlackjackTable, TheBetPanelShowsTheStakesInPlay) {
@@ -177,6 +223,43 @@ TEST(BlackjackTable, TheBetPanelShowsTheStakesInPlay) {
     EXPECT_EQ(t.roundsEnded, 1);
     EXPECT_EQ(t.table->StakesInPlay(), 0);
     EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
+// The dealer's draws are shown only while a hand is left to beat: after a bust the Spanish 21
+// dealer still draws, unseen, and the classic dealer does not draw at all.
+TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
+  struct Case {
+    bool spanish;
+    bool hit;  // K-6 hits a king and busts; else it stands on 16
+    size_t dealerCardsShown;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{true, false, 3}, Case{false, true, 2}, Case{false, false, 3}}) {
+    SCOPED_TRACE(std::string(c.spanish ? "Spanish 21" : "classic") + (c.hit ? " bust" : " stand"));
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    // Dealer 6-9 draws a 5 to 20.
+    const std::deque<int> player = {C(13, 's'), C(6, 'h')};
+    const std::deque<int> dealer = {C(6, 'd'), C(9, 'c')};
+    std::deque<int> cards = c.spanish ? dealer : player;
+    for (int card : c.spanish ? player : dealer) cards.push_back(card);
+    if (c.hit) cards.push_back(C(13, 'd'));
+    cards.push_back(C(5, 's'));
+    t.Stack(cards);
+    t.Bet(10);
+    t.PlayOn();
+    if (c.hit) {
+      t.table->OnClickHit();
+    } else {
+      t.table->OnClickStand();
+    }
+    size_t most = 0;
+    for (int i = 0; i < 160 && t.roundsEnded == 0; ++i) {
+      t.Seconds(0.25);
+      most = std::max(most, t.table->GetWidgets().cards->DealerHand().size());
+    }
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(most, c.dealerCardsShown);
   }
 }
 
