@@ -259,7 +259,7 @@ void BlackjackTableScene::ResetTableWidgets() {
   widgets_.cards->trapPos.position = {-760, 560, 0};
   widgets_.cards->startRotation = {0, 0, 30};
   widgets_.cards->cardScale = {0.8F, 0.8F, 1};
-  // The pools are filled once for a busy round, so that play never grows them mid-session.
+  // The pools are filled once for a busy round, so that play never grows them while the table is open.
   for (int i = 0; i < kPooledCards; ++i) widgets_.cards->GetCard();
   for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
   widgets_.chips->Reset();
