@@ -7,6 +7,8 @@
 #include "engine/world.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
+#include "games/house_poker/jubilee_draw/jd_table.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -15,10 +17,17 @@ namespace {
 
 // One line a game: {GameType::BLACKJACK, games::BuildBlackjackTable},
 const std::vector<GameEntry>& BuiltIn() {
-  // Blackjack counts no outcome for a surrender, and Spanish 21 a round for every pot it settles.
   static const std::vector<GameEntry> games = {
-      {GameType::BLACKJACK, games::BuildBlackjackTable, {.perHand = true}},
-      {GameType::SPANISH21, games::BuildSpanish21Table, {.perHand = true}},
+      // A fold counts a fold and a loss; the side bets and the jackpot can pay on a lost hand.
+      {GameType::JUBILEE_DRAW,
+       games::BuildJubileeDrawTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       1200},
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
+      // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
+      // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 600},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 600},
   };
   return games;
 }

@@ -24,8 +24,13 @@ namespace baize::app {
 struct RoundStats {
   int rounds = 1;
   int outcomes = 1;
-  // The counts follow the hands a round settles: at least one round, an outcome a round but for
-  // a round whose one hand was given up; side bets may gain in a round counted lost.
+  // What a folded round adds when that differs (a fold that also counts as a loss: 2).
+  int foldedOutcomes = -1;
+  // Whether a round that pays more than it took is always counted a win; not where side bets or
+  // a jackpot pay on a lost or folded hand.
+  bool gainIsWin = true;
+  // The counts follow the hands a round settles: at least one round, and an outcome a round but
+  // for a round whose one hand was given up.
   bool perHand = false;
 };
 
@@ -34,6 +39,9 @@ struct GameEntry {
   // Builds the table under the root of its scene.
   std::function<void(engine::Node& root)> buildTable;
   RoundStats stats = {};
+  // How many random taps the every-game audit plays: a game whose round asks many decisions and
+  // plays long shows needs more to reach several rounds.
+  int auditTaps = 240;
 };
 
 // The games of the build, in the order the menu shows them.

@@ -40,8 +40,8 @@ void VideoNetworkAdsManager::ShowVideoNetworkRewardAds() {
 }
 
 bool VideoNetworkAdsManager::IsInterstitialAdsAvailable() {
-  engine::World::Current().GetLog().Error("PlacementState " +
-                                          Network().GetPlacementState(StandInVideoNetwork::kDefaultPlacement));
+  engine::World::Current().GetLog().Info("PlacementState " +
+                                         Network().GetPlacementState(StandInVideoNetwork::kDefaultPlacement));
   return Network().IsReady(StandInVideoNetwork::kDefaultPlacement);
 }
 

@@ -25,10 +25,16 @@ std::string Label(int64_t value) {
 
 }  // namespace
 
-void ChipBetItem::Awake() {
-  button_ = GetNode().GetComponent<engine::Button>();
+void ChipBetItem::Awake() { Button(); }
+
+engine::Button& ChipBetItem::Button() {
+  if (button_ == nullptr) button_ = GetNode().GetComponent<engine::Button>();
   if (button_ == nullptr) button_ = &GetNode().AddComponent<engine::Button>();
-  button_->AddOnClick([this] { OnClick(); });
+  if (!bound_) {
+    bound_ = true;
+    button_->AddOnClick([this] { OnClick(); });
+  }
+  return *button_;
 }
 
 void ChipBetItem::SetItemBetAmount(int64_t amount) {

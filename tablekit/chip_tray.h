@@ -30,7 +30,9 @@ class ChipBetItem : public engine::Component {
   void UpdateAvailabilityStatus(const Money& userMoney);
   void Init();  // a quarter visible, before the opening fade
   void SetSelected(bool selected);
-  engine::Button& Button() const { return *button_; }
+  // The chip's button, made when first needed: a chip the tray hides while the scene is built
+  // is not awake yet.
+  engine::Button& Button();
   std::function<void(int64_t)> onTap;
 
  protected:
@@ -39,6 +41,7 @@ class ChipBetItem : public engine::Component {
  private:
   void OnClick();
   engine::Button* button_ = nullptr;
+  bool bound_ = false;
   int64_t itemBetAmount_ = 0;
   bool isEnoughMoneyBet_ = false;
 };

@@ -96,6 +96,12 @@ ChipRef BaseChipController::GetChip(int64_t money) {
   return {chip, chip->generation};
 }
 
+void BaseChipController::Prewarm(size_t count) {
+  ChipStack made;
+  while (pool_.size() < count) made.push_back(GetChip(1));
+  Release(made);
+}
+
 ChipStack BaseChipController::GetListChipFromMoney(const Money& money) {
   ChipStack stack;
   for (const int64_t value : ChipStackValues(money, maxChipPerPos_)) stack.push_back(GetChip(value));

@@ -92,6 +92,9 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   void Release(const ChipStack& chips);
   // Every chip back to the pool.
   void Reset();
+  // Makes the pool hold at least count chips, so that a table whose busiest hand is known makes
+  // its chips once at the start instead of in the middle of a show.
+  void Prewarm(size_t count);
   size_t PoolSize() const { return pool_.size(); }
   size_t ShownChipCount() const;
 

@@ -12,7 +12,7 @@ namespace baize {
 // anything in blackjack; the other two are the Ban Luck terms.
 enum class BJHandRank : int32_t { License = 0, Burst = 1, none = 2 };
 
-// A valued blackjack hand, as the family's ranker makes it.
+// A valued blackjack hand, as the family's ranker makes it and the labels show it.
 struct BlackjackHandRank {
   std::vector<int> Cards;  // a copy, in the caller's order
   int point = 0;

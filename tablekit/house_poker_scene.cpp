@@ -31,9 +31,12 @@ void HouseTableScene::SetTray(ChipBetPanelController* tray) {
   SetChipBetPanel(tray);
 }
 
+// The stored level is read at once, so the table runs at it from its first frame; the first start
+// reads it again as the kit's stages have it.
 void HouseTableScene::SetSpeedPanelController(SpeedPanelController* panel) {
   speedController_ = panel;
   SetSpeedPanel(panel);
+  if (panel != nullptr) panel->Init();
 }
 
 std::vector<Money> HouseTableScene::InitialRemembered() const {
@@ -50,6 +53,9 @@ void HouseTableScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
 
 void HouseTableScene::OnTableStart() {
   BindBetButtons();
+  // The stored speed holds from the first frame: the first start's stages wait on it.
+  if (speedController_ != nullptr) speedController_->Init();
+  UpdateSpeed();
   StartRoutine(AnimateFirstStart());
 }
 

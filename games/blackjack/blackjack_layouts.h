@@ -1,4 +1,4 @@
-// The pieces both games' layouts are made of: the felt's rows and a pot's places, so that each
+// What both games' layouts are made of: the felt's rows and a pot's places, so that each
 // game's own layout only says where its pots go.
 #pragma once
 

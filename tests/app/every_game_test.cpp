@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/game_registry.h"
@@ -148,10 +150,13 @@ app::GameEntry AuditedGame(Fault fault) {
 constexpr int kSlowest = 0;
 constexpr int kFastest = 4;
 
+constexpr uint64_t kSeeds[] = {3, 11, 29};
+
 // Plays one game as the monkey does, once a seed and speed, and gives every problem found.
-std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<app::GameEntry> registry) {
+std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<app::GameEntry> registry,
+                                        std::span<const uint64_t> seeds = kSeeds) {
   std::vector<std::string> problems;
-  for (const uint64_t seed : {3U, 11U, 29U}) {
+  for (const uint64_t seed : seeds) {
     for (const int speed : {kSlowest, kFastest}) {
       testing::EnsureQtApp();
       drive::DriverOptions options;
@@ -172,7 +177,7 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
         problems.push_back(where + "the table runs at speed " + std::to_string(setting->GetCurrentSpeed()));
       }
       testing::RoundAudit audit(driver.GetWorld(), game);
-      const std::string played = driver.Execute("monkey 400");
+      const std::string played = driver.Execute("monkey " + std::to_string(game.auditTaps));
       if (played.rfind("ok", 0) != 0) problems.push_back(where + played);
       for (const std::string& problem : audit.Finish()) problems.push_back(where + problem);
     }
@@ -180,15 +185,30 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
   return problems;
 }
 
-TEST(EveryGame, EachRegisteredGamePlaysRoundAfterRoundTrueToItsBooks) {
+std::vector<app::GameEntry> Registry() {
   std::vector<app::GameEntry> registry(app::BuiltInGames().begin(), app::BuiltInGames().end());
   // No real game yet: the tests' own stands for the registry until one is.
   if (registry.empty()) registry.push_back(AuditedGame(Fault::None));
-  for (const app::GameEntry& game : registry) {
-    SCOPED_TRACE(app::GameId(game));
-    for (const std::string& problem : PlayEveryRound(game, registry)) ADD_FAILURE() << problem;
-  }
+  return registry;
 }
+
+// One test a game and seed, so that the games run side by side.
+class EveryRegisteredGame : public ::testing::TestWithParam<std::tuple<size_t, uint64_t>> {};
+
+TEST_P(EveryRegisteredGame, PlaysRoundAfterRoundTrueToItsBooks) {
+  const auto [index, seed] = GetParam();
+  const std::vector<app::GameEntry> registry = Registry();
+  const uint64_t seeds[] = {seed};
+  for (const std::string& problem : PlayEveryRound(registry.at(index), registry, seeds)) ADD_FAILURE() << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, EveryRegisteredGame,
+                         ::testing::Combine(::testing::Range<size_t>(0, Registry().size()),
+                                            ::testing::ValuesIn(kSeeds)),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, uint64_t>>& info) {
+                           return app::GameId(Registry().at(std::get<0>(info.param))) + "_seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyCountsTwiceOrIgnoresTheSpeed) {
   struct Case {

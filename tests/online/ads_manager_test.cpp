@@ -159,6 +159,14 @@ TEST_F(Ads, ANetworkWithoutAProviderAndAVideoWithoutACallbackDoNothing) {
   world.Frames(60);
 }
 
+// Asking whether an interstitial is ready reports the network's state; it is not a fault, so the
+// tools that stop at every warning or error keep playing.
+TEST_F(Ads, AskingForAnInterstitialBeforeTheVideoNetworkStartsLogsNoFault) {
+  const uint64_t before = world->GetLog().WarningCount();
+  EXPECT_FALSE(ads->Provider(VIDEO_NETWORK)->IsInterstitialAdsAvailable());
+  EXPECT_EQ(world->GetLog().WarningCount(), before) << world->GetLog().LastWarning();
+}
+
 // The video stand-in tells the reward callback whether it was watched or skipped.
 TEST_F(Ads, ARewardedVideoTellsItsCallbackWhetherItWasWatchedToTheEnd) {
   EXPECT_FALSE(ads->IsVideoAdsAvailable(AUTO)) << "not ready until loaded";

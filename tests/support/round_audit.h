@@ -1,8 +1,8 @@
 // RoundAudit: holds every round of a table to its books. At each round's end it checks that the
 // bankroll moved by exactly what was booked since the last (before - stakes - fees + payouts +
 // gifts), that the money panel shows the bankroll as the player can bet it, that the game's
-// statistics counted the round as the game says, and it notes the nodes, tweens and listeners
-// alive; at the end none of those may have grown over the run.
+// statistics counted the round as the game says, and it notes the nodes (below the panels made
+// on demand), tweens and listeners alive; at the end none of those may have grown over the run.
 #pragma once
 
 #include <algorithm>
@@ -73,12 +73,18 @@ class RoundAudit {
     int rounds = 0;
     int outcomes = 0;
     int wins = 0;
+    int folds = 0;
   };
+  static size_t Subtree(const engine::Node& node) {
+    size_t count = 1;
+    for (const auto& child : node.Children()) count += Subtree(*child);
+    return count;
+  }
   Stats ReadStats() const {
     const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
     if (reporter == nullptr) return {};
     return {reporter->GetRound(), reporter->GetWin() + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
-            reporter->GetWin()};
+            reporter->GetWin(), reporter->GetFold()};
   }
   void Problem(const std::string& what) {
     problems_.push_back("round " + std::to_string(counts_.size() + 1) + ": " + what);
@@ -109,13 +115,20 @@ class RoundAudit {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
-      if (stats.outcomes - stats_.outcomes != game_.stats.outcomes) {
+      const bool folded = stats.folds > stats_.folds && game_.stats.foldedOutcomes >= 0;
+      const int outcomes = folded ? game_.stats.foldedOutcomes : game_.stats.outcomes;
+      if (stats.outcomes - stats_.outcomes != outcomes) {
         Problem("the statistics counted " + std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
       }
       const bool gained = books.payouts - books_.payouts > books.stakes - books_.stakes;
-      if (game_.stats.outcomes > 0 && gained && stats.wins == stats_.wins) Problem("a gain was not counted a win");
+      if (game_.stats.gainIsWin && game_.stats.outcomes > 0 && gained && stats.wins == stats_.wins) {
+        Problem("a gain was not counted a win");
+      }
     }
-    counts_.push_back({world_.NodeCount(), world_.Tweens().Count(), world_.Bus().ListenerCount()});
+    // The panels over the table (the rate prompt, the guide, a chart's rows) are made once, the
+    // first time they open; a table's own leaks lie below them.
+    const size_t panels = Subtree(world_.LayerRoot(engine::Layer::TopUi));
+    counts_.push_back({world_.NodeCount() - panels, world_.Tweens().Count(), world_.Bus().ListenerCount()});
     bankroll_ = bankroll;
     books_ = books;
     stats_ = stats;

@@ -242,6 +242,17 @@ TEST_F(ChipViewTest, AStackSentToAnAnchorKeepsTheTablesSpeed) {
   view->SetSpeed(1);
 }
 
+TEST_F(ChipViewTest, APrewarmedPoolServesLaterStacksWithoutMakingChips) {
+  view->Prewarm(40);
+  EXPECT_EQ(view->PoolSize(), 40U);
+  EXPECT_EQ(view->ShownChipCount(), 0U);
+  const ChipStack stack = view->AddChipAtPos({0, 0, 0}, 30);
+  EXPECT_EQ(Worth(stack), 30);
+  EXPECT_EQ(view->PoolSize(), 40U);
+  view->Prewarm(10);
+  EXPECT_EQ(view->PoolSize(), 40U) << "never shrinks";
+}
+
 TEST_F(ChipViewTest, CollectingTheFeltSparesTheExceptedStacks) {
   const ChipStack kept = view->AddChipAtPos({0, 0, 0}, 30);
   view->AddChipAtPos({200, 0, 0}, 99);

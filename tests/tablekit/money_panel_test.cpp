@@ -124,6 +124,28 @@ TEST(ChipTray, ATapAnnouncesTheValueEvenDimmedAndATableMayReplaceTheTap) {
   EXPECT_EQ(selected, (std::vector<int64_t>{5}));
 }
 
+// A table builds its tray while its scene is built, when the chips past the window are hidden
+// before any of them wakes.
+TEST(ChipTray, ChipsHiddenWhileTheSceneIsBuiltOpenAndTakeTheirTapsLater) {
+  testing::TestWorld world;
+  world->SetBuilding(true);
+  Node& row = Node::Create(world->SceneRoot(), "tray");
+  auto& tray = row.AddComponent<ChipBetPanelController>();
+  tray.SetChips(row, {1, 5, 25, 100, 500, 1000, 5000, 25000}, 5);
+  world->SetBuilding(false);
+  world.Frames(1);
+  std::vector<int64_t> heard;
+  world->Bus().AddListener<int64_t>(MessengerDefine::ChipBetClick, [&heard](int64_t v) { heard.push_back(v); });
+  tray.InitListChipBet();
+  Seconds(world, 2);
+  EXPECT_TRUE(tray.Chips()[7]->Button().Interactable());
+  tray.UpdateChipBetAvailStatus(Money(int64_t{2'000'000'000'000}));
+  Seconds(world, 1);
+  ASSERT_TRUE(tray.Chips()[7]->GetNode().ActiveInHierarchy());
+  tray.Chips()[7]->Button().Tap();
+  EXPECT_EQ(heard, (std::vector<int64_t>{25000})) << "one announcement, by the chip first hidden";
+}
+
 TEST(ChipTray, ItScrollsToTheBankrollsRangeAndTakesNoTapWhileItOpens) {
   struct Case {
     int64_t money;

@@ -12,25 +12,14 @@
 #include "tablekit/side_bet_payout_panels.h"
 #include "tablekit/table_settings.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/payout_panel_stage.h"
 
 namespace baize {
 namespace {
 
 using engine::Node;
 
-// A panel node with the parts its template gives it.
-template <class Panel>
-Panel& MakePanel(testing::TestWorld& world) {
-  Node& root = Node::Create(world->SceneRoot(), "payout");
-  Node::Create(root, "openButton");
-  Node::Create(root, "closeButton");
-  Node& scroll = Node::Create(root, "scroll");
-  scroll.AddComponent<engine::ScrollView>();
-  Node::Create(scroll, "content");
-  Panel& panel = root.AddComponent<Panel>(100.0F, 700.0F);
-  world.Frames(1);
-  return panel;
-}
+using testing::MakePanel;
 
 std::string Lights(const PayoutPanelController& panel, int section) {
   const Node& view = panel.GetNode().Require("content").Require("section" + std::to_string(section));

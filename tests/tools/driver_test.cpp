@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/game_registry.h"
 #include "tests/support/qt_stage.h"
 
 namespace baize::drive {
@@ -28,6 +27,8 @@ Drove Drive(const std::string& script) {
   testing::EnsureQtApp();
   DriverOptions options;
   options.assetsDir = BAIZE_SOURCE_ASSETS;
+  // No games: the commands are checked on the collection's menu alone.
+  options.games = std::vector<app::GameEntry>{};
   Driver driver(options);
   EXPECT_EQ(driver.StartError(), "");
   std::istringstream in(script);
@@ -36,25 +37,18 @@ Drove Drive(const std::string& script) {
   return {code, Lines(out.str())};
 }
 
-// The registered games, as "games" and the game menu list them.
-std::string GameNames() {
-  std::string names;
-  for (const app::GameEntry& game : app::BuiltInGames()) names += " " + app::GameId(game);
-  return names;
-}
-
 TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
   std::string shot = (std::filesystem::temp_directory_path() / "baize-driver-test.png").string();
   Drove run = Drive("games\n# a comment\n\nwait 1\nbuttons\ntap rate\ntap nobody\nwait 30\nopen Nowhere\nshot " + shot +
                     "\nfly away\ntexts\n");
   std::vector<std::string> expected = {
-      "ok" + GameNames(),
       "ok",
-      "ok" + GameNames() + " rate contact",
+      "ok",
+      "ok rate contact",
       "ok",
       "error no button named nobody",
       "ok",
-      "error " + app::UnknownGameMessage("Nowhere"),
+      "error no game is registered (asked for 'Nowhere')",
       "ok " + shot + " 1920x1080",
       "error unknown command 'fly'",
   };
@@ -78,7 +72,8 @@ TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
   DriverOptions unknown;
   unknown.assetsDir = BAIZE_SOURCE_ASSETS;
   unknown.edition = "Nowhere";
-  EXPECT_NE(Driver(unknown).StartError().find(app::UnknownGameMessage("Nowhere")), std::string::npos);
+  unknown.games = std::vector<app::GameEntry>{};
+  EXPECT_NE(Driver(unknown).StartError().find("no game is registered"), std::string::npos);
   DriverOptions blocked;
   blocked.assetsDir = BAIZE_SOURCE_ASSETS;
   blocked.dataDir = "/dev/null/baize";

@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
+#include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
   RegisterBlackjackBenchmarks();
+  RegisterRingBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -310,7 +310,7 @@ std::string Driver::Back() {
 std::string Driver::Wait(double seconds) {
   host_->StepSeconds(seconds);
   QCoreApplication::processEvents();
-  // What the wait brought on (buttons a delayed step showed) is placed as a frame would place it.
+  // Buttons that came up meanwhile are placed by their rows as the next frame is drawn.
   PolishTree(host_->Window().contentItem());
   return "ok";
 }

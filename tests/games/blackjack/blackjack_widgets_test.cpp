@@ -10,6 +10,7 @@
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_hand_ranker.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
@@ -230,6 +231,31 @@ TEST_F(BlackjackChipViewTest, ASplitMovesTheStakeAndAFreshOneComesForTheOtherHan
   EXPECT_FALSE(view->Split(3, 30));
 }
 
+// The pill over each ring says what the pot stakes now, a double included, however it was placed.
+TEST_F(BlackjackChipViewTest, TheAmountOverARingIsTheStakeInPlay) {
+  const auto amount = [this](int spot) {
+    return std::get<std::string>(nodes.spots[static_cast<size_t>(spot)].bet->Property("amount"));
+  };
+  view->AddBet(0, 5);
+  view->AddBet(0, 5);
+  EXPECT_EQ(amount(0), "10");
+  view->Double(0, 10);
+  EXPECT_EQ(amount(0), "20");
+  view->ResetRound();
+  EXPECT_EQ(amount(0), "");
+  view->SetBet(0, 10);  // a rebet
+  view->Double(0, 10);
+  EXPECT_EQ(amount(0), "20");
+  view->ResetRound();
+  view->SetBet(0, 10);
+  view->Split(0, 10);
+  EXPECT_EQ(amount(0), "");
+  EXPECT_EQ(amount(1), "10");
+  EXPECT_EQ(amount(2), "10");
+  view->SweepPot(2, false, false);
+  EXPECT_EQ(amount(2), "");
+}
+
 TEST_F(BlackjackChipViewTest, ADoubledPotShowsItsWinOnceInThirdsAndTheBonusOnce) {
   view->SetBet(4, 100);
   view->Double(4, 100);
@@ -379,9 +405,10 @@ TEST(BlackjackResultStripTest, SideBetTextsAndALaterDealerTextKeepsItsLabel) {
   EXPECT_TRUE(label.ActiveSelf());
   EXPECT_EQ(label.Text(), "17");
 
-  // A bust greys the pot's cards and counts once.
+  // A bust, as the family's ranker values it, greys the pot's cards and counts once.
   const int64_t busts = StatController::Spanish21().GetBusted();
-  strip.ShowRankAtPot({.Cards = {}, .point = 23, .isBlackjack = false, .HandRank = BJHandRank::Burst}, 0);
+  const std::vector<int> bust = {C(10, 's'), C(9, 'h'), C(5, 'd')};
+  strip.ShowRankAtPot(BlackjackHandRanker::GetHandInfo(bust), 0);
   EXPECT_EQ(tinted, (std::vector<int>{0}));
   EXPECT_EQ(extra.pots[0]->Text(), "Bust");
   EXPECT_EQ(StatController::Spanish21().GetBusted(), busts + 1);

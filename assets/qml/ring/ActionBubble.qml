@@ -1,0 +1,51 @@
+// A seat's bet bubble: the action in caps and the chips put in this round. Raises and bets are
+// gold, an all in red, a fold grey, blinds slate.
+import QtQuick
+import Baize
+
+Item {
+    id: bubble
+    property string action: ""
+    property string amount: ""
+    property string tone: "plain"
+
+    readonly property color face: tone === "raise" ? Theme.gold : tone === "allin" ? "#B8232F"
+                                : tone === "fold" ? "#4A4F4D" : tone === "blind" ? Theme.slate : Theme.dark
+    readonly property color ink: tone === "raise" ? Theme.ink : Theme.cream
+
+    width: row.implicitWidth + 2 * Theme.gapM
+    height: 60
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: bubble.face
+        opacity: bubble.tone === "plain" ? 0.92 : 1
+        border.width: 2
+        border.color: bubble.tone === "raise" ? Theme.goldLight : Theme.hairline
+    }
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: Theme.gapS
+        Text {
+            textFormat: Text.PlainText
+            visible: text !== ""
+            text: bubble.action
+            color: bubble.ink
+            font.family: Theme.uiFamily
+            font.pixelSize: Theme.textS
+            font.weight: Font.Bold
+            font.letterSpacing: Theme.capsSpacing * 0.6
+        }
+        Text {
+            textFormat: Text.PlainText
+            visible: text !== ""
+            text: bubble.amount
+            color: bubble.ink
+            font.family: Theme.moneyFamily
+            font.pixelSize: Theme.textM
+            font.weight: Font.DemiBold
+        }
+    }
+}

@@ -1,0 +1,118 @@
+// The amount of a bet or raise: the amount large in the middle, the smallest and largest at the
+// ends of the slider, minus and plus, and (where the game has them) shares of the pot.
+import QtQuick
+import Baize
+import kit
+
+Item {
+    id: panel
+    property string low: ""
+    property string high: ""
+
+    width: 860
+    height: column.implicitHeight + 2 * Theme.gapXS
+
+    component PotButton: Item {
+        id: pot
+        signal tapped()
+        property string text: ""
+        property string detail: ""
+        width: 190
+        height: Theme.tap
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusM
+            color: area.pressed ? Theme.slateDeep : Theme.slate
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+        }
+        Column {
+            anchors.centerIn: parent
+            Text {
+                textFormat: Text.PlainText
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: pot.text
+                color: Theme.cream
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+                font.weight: Font.Bold
+            }
+            Text {
+                textFormat: Text.PlainText
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: pot.detail
+                color: Theme.goldPrint
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textS
+            }
+        }
+        MouseArea { id: area; anchors.fill: parent; onClicked: pot.tapped() }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radiusL
+        color: Theme.barFill
+        border.width: 2
+        border.color: Theme.hairline
+    }
+
+    Column {
+        id: column
+        x: Theme.gapM
+        y: Theme.gapXS
+        width: panel.width - 2 * Theme.gapM
+        spacing: 0
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gapS
+            PotButton { objectName: "quarter"; text: "1/4 POT" }
+            PotButton { objectName: "half"; text: "1/2 POT" }
+            PotButton { objectName: "threeQuarters"; text: "3/4 POT" }
+            PotButton { objectName: "fullPot"; text: "POT" }
+        }
+        Item {
+            width: parent.width
+            height: 64
+            Text {
+                textFormat: Text.PlainText
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: "MIN " + panel.low
+                color: Theme.creamDim
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textS
+            }
+            Pill {
+                objectName: "amount"
+                anchors.centerIn: parent
+                money: true
+                minWidth: 240
+                fontSize: Theme.textL
+                textColor: Theme.gold
+            }
+            Text {
+                textFormat: Text.PlainText
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "MAX " + panel.high
+                color: Theme.creamDim
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textS
+            }
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gapS
+            IconButton { id: minus; objectName: "minus"; icon: "minus"; glyph: "−" }
+            SliderBar {
+                objectName: "slider"
+                // The slider takes the room the minus and plus leave.
+                width: column.width - (minus.visible ? 2 * (Theme.tap + Theme.gapS) : 0)
+                stepSize: 1
+            }
+            IconButton { objectName: "plus"; icon: "plus"; glyph: "+" }
+        }
+    }
+}

@@ -1,0 +1,442 @@
+#include "games/house_poker/jubilee_draw/jd_scene_controller.h"
+
+#include <numeric>
+#include <utility>
+
+#include "engine/world.h"
+#include "shell/audio_name.h"
+#include "shell/game_identity.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/speed_panel_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr GameType kGame = GameType::JUBILEE_DRAW;
+
+// The switches are read at every ask and rebet, from the settings the table holds.
+HouseBettingRules Rules(PokerJDSettingPanel* settings) {
+  HouseSideBet bonus;
+  bonus.skipped = HouseSideBet::WhenSkipped::RemembersAnte;
+  bonus.isOn = [settings] { return settings == nullptr || settings->EnableBonusBet(); };
+  HouseSideBet c5;
+  c5.isOn = [settings] { return settings == nullptr || settings->EnableC5Bet(); };
+  HouseBettingRules rules;
+  rules.sideBets = {bonus, c5};
+  return rules;
+}
+
+}  // namespace
+
+JdSceneController::JdSceneController(Widgets widgets)
+    : HousePokerScene(kGame, Rules(widgets.settings)), w_(std::move(widgets)) {}
+
+void JdSceneController::Awake() {
+  server_ = std::make_unique<PokerJDServer>(GetWorld(), *this);
+  SetController(server_.get(), w_.chips, w_.jackpot);
+  SetUserMoneyPanel(w_.money);
+  SetStakeLabel(w_.stake);
+  SetTray(w_.tray);
+  SetSpeedPanelController(w_.speed);
+  SetBetButtons(w_.betButtons);
+  SetTrail(w_.trail, w_.betTrail);
+  if (w_.fold != nullptr) AddAction(*w_.fold, [this] { OnFoldButtonClick(); });
+  if (w_.bet != nullptr) AddAction(*w_.bet, [this] { OnBetButtonClick(); });
+  if (w_.check != nullptr) AddAction(*w_.check, [this] { OnCheckButtonClick(); });
+}
+
+void JdSceneController::OnTableStart() {
+  HousePokerScene::OnTableStart();
+  server_->InitStartGame();
+}
+
+void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
+
+void JdSceneController::ResetTableWidgets() {
+  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  if (w_.result != nullptr) w_.result->HideAllImmediately();
+  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (w_.misc != nullptr) w_.misc->Reset();
+  if (w_.buttons != nullptr) w_.buttons->HideAll();
+}
+
+void JdSceneController::ReadTableSettings() {
+  if (w_.settings != nullptr) w_.settings->Reset();
+}
+
+void JdSceneController::OnSpeedChanged() {
+  const float speed = Speed();
+  if (w_.cards != nullptr) w_.cards->SetSpeed(speed);
+  if (w_.chips != nullptr) w_.chips->SetSpeed(speed);
+  if (w_.misc != nullptr) w_.misc->SetSpeed(speed);
+  if (w_.result != nullptr) w_.result->SetSpeed(speed);
+  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
+    if (label != nullptr) label->SetSpeed(speed);
+  }
+}
+
+void JdSceneController::HideButtons() {
+  HousePokerScene::HideButtons();
+  if (w_.buttons != nullptr) w_.buttons->HideAll();
+}
+
+namespace {
+
+const char* SpotName(int spot) {
+  switch (spot) {
+    case JdSceneController::kBonusSpot: return ChipController::kBonus;
+    case JdSceneController::kC5Spot: return ChipController::kC5;
+    default: return ChipController::kAnte;
+  }
+}
+
+}  // namespace
+
+void JdSceneController::PlaceChips(int spot, const Money& added, const Money& spotTotal) {
+  if (w_.chips != nullptr) w_.chips->Add(SpotName(spot), added);
+  SetSpotAmount(SpotName(spot), spotTotal);
+}
+
+void JdSceneController::ClearChips(int spot) {
+  if (w_.chips != nullptr) w_.chips->Clear(SpotName(spot));
+  SetSpotAmount(SpotName(spot), 0);
+}
+
+void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
+  engine::Node* node = w_.felt != nullptr ? w_.felt->Find(spot) : nullptr;
+  if (node == nullptr) return;
+  node->SetProperty("amount", amount > 0 ? Utility::ConvertMoneyNormal(amount) : std::string());
+}
+
+void JdSceneController::RequestDeal(std::span<const Money> stakes) {
+  const auto at = [stakes](size_t i) { return i < stakes.size() ? stakes[i] : Money(); };
+  royalCounted_ = false;
+  mainSettled_ = false;
+  handBets_ = 0;
+  server_->RequestStartGame(at(0), at(1), at(2));
+}
+
+void JdSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+void JdSceneController::ShowBalance(const Money& money) {
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(money, false);
+}
+
+void JdSceneController::ShowStakeLabel() {
+  if (StakeLabel() == nullptr) return;
+  const Money main = Ante() + handBets_;
+  StakeLabel()->UpdateMoneyValue(mainSettled_ ? Flow().OnTable() - main : Flow().OnTable(), false);
+}
+
+void JdSceneController::MoveTrail(const engine::Node* spot) {
+  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
+}
+
+void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
+  if (w_.userHandRank != nullptr)
+    w_.userHandRank->ShowPokerHandRank(hand.handRank, kGame, counts && !royalCounted_, false);
+  if (counts) royalCounted_ = true;
+}
+
+void JdSceneController::ShowHandButtons(bool flop) {
+  if (w_.buttons == nullptr) return;
+  if (flop) {
+    w_.buttons->ShowFlopButton();
+  } else {
+    w_.buttons->ShowTurnButton();
+  }
+  SetReady();
+}
+
+// A bet of the hand: tested, laid on its spot, shown, then asked of the server, whose answer may
+// already settle the hand; so the labels are written first, from the bankroll before the bet.
+void JdSceneController::OnBetButtonClick() {
+  TapSound();
+  const JubileeDrawRound round = server_->GetCurrentRount();
+  const Money bet = round == JubileeDrawRound::Flop ? Ante() * 2 : Ante();
+  if (!Flow().CanBet(bet)) {
+    SetReady();
+    return;
+  }
+  if (w_.chips != nullptr) {
+    switch (round) {
+      case JubileeDrawRound::Flop:
+        w_.chips->AddChipFlop(bet);
+        SetSpotAmount("flop", bet);
+        break;
+      case JubileeDrawRound::Turn:
+        w_.chips->AddChipTurn(bet);
+        SetSpotAmount(ChipController::kTurn, bet);
+        break;
+      case JubileeDrawRound::River:
+        w_.chips->AddChipRiver(bet);
+        SetSpotAmount(ChipController::kRiver, bet);
+        break;
+      default: return;
+    }
+  }
+  Flow().AddHandBet(bet);
+  handBets_ += bet;
+  ShowStakeLabel();
+  ShowBalance(Bankroll() - bet);
+  HideButtons();
+  server_->RequestBet();
+}
+
+void JdSceneController::OnCheckButtonClick() {
+  TapSound();
+  HideButtons();
+  server_->RequestCheck();
+}
+
+void JdSceneController::OnFoldButtonClick() {
+  TapSound();
+  HideButtons();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestFold();
+}
+
+void JdSceneController::OnResponse(PokerDJStartGameModel model) { StartRoutine(StartGameResponse(std::move(model))); }
+
+void JdSceneController::OnResponse(PokerJDFlopRoundResponse response) {
+  // The flop decides the jackpot: booked now, shown when the flop has turned.
+  StartRoutine(FlopRoundResponse(std::move(response.userHandrank), WinJackpotPoker()));
+}
+
+void JdSceneController::OnResponse(PokerJDTurnRoundResponse response) {
+  StartRoutine(AnimTurnRound(std::move(response.userHandRank)));
+}
+
+void JdSceneController::OnResponse(PokerJDRiverRoundResponse response) {
+  StartRoutine(RiverRoundResponse(std::move(response)));
+}
+
+void JdSceneController::OnResponse(PokerJDFoldResponse response) { StartRoutine(AnimFoldAndRestart(response)); }
+
+engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model) {
+  ShowTray(false);
+  ShowBalance(GetAvailableMoney());
+  ShowStakeLabel();
+  if (w_.cards != nullptr) {
+    w_.cards->AnimateStartGame(model.userCard0, model.userCard1, model.dealeerCard0, model.dealerCard1,
+                               model.listCommunityCard);
+  }
+  HideButtons();
+  MoveTrail(w_.flopSpot);
+  co_await Wait(kDealShow);
+  ShowHandButtons(true);
+  if (w_.buttons != nullptr && w_.settings != nullptr && w_.settings->EnableTrainMode()) {
+    w_.buttons->ShowHint(model.isHintFold);
+  }
+}
+
+engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot) {
+  ShowTray(false);
+  HideButtons();
+  MoveTrail(w_.turnSpot);
+  if (w_.cards != nullptr) co_await w_.cards->AnimFlopRound();
+  co_await Wait(kFlopShown);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  ShowBalance(GetAvailableMoney());
+  ShowUserHand(hand, false);
+  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(hand, true);
+  ShowStakeLabel();
+  ShowHandButtons(false);
+}
+
+engine::Routine JdSceneController::AnimTurnRound(CardHand hand) {
+  ShowStakeLabel();
+  HideButtons();
+  MoveTrail(w_.riverSpot);
+  if (w_.cards != nullptr) w_.cards->ShowTurnCard();
+  co_await Wait(kStreetShown);
+  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(hand, true);
+  ShowUserHand(hand, false);
+  ShowHandButtons(false);
+}
+
+engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse response) {
+  ShowStakeLabel();
+  if (w_.cards != nullptr) w_.cards->ShowRiverCard();
+  co_await Wait(kStreetShown);
+  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(response.userHandRank, true);
+  ShowUserHand(response.userHandRank, true);
+  co_await AnimGameResult(std::move(response.endGameModel));
+}
+
+engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) {
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await Wait(kShowdownStart);
+  if (w_.cards != nullptr) w_.cards->ShowDealerCard();
+  co_await Wait(kDealerShown);
+  if (Flow().Stake(kBonusSpot) > 0) {
+    co_await AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType, server_->GetListUserCard());
+  }
+  if (w_.cards != nullptr) w_.cards->ShowHighestCardDealer(model.dealerHandRank);
+  co_await Wait(kDealerLit);
+  if (w_.dealerHandRank != nullptr)
+    w_.dealerHandRank->ShowPokerHandRank(model.dealerHandRank.handRank, kGame, false, false);
+  co_await Wait(kDealerNamed);
+  if (model.userHandRank.handRank == model.dealerHandRank.handRank) co_await Wait(kEqualHands);
+
+  const Money sum = std::accumulate(model.listWinMoney.begin(), model.listWinMoney.end(), Money());
+  const CardHandCompareResult result = model.compareResult;
+  SoundManager& sound = SoundManager::GetInstance();
+  if (result == CardHandCompareResult::Win) {
+    // All that the main bets return: stakes and wins, the ante's stake too when it pushed.
+    Money shown = sum * 2;
+    if (!model.listWinMoney.empty() && model.listWinMoney.front() <= 0) shown += Ante();
+    if (w_.result != nullptr) w_.result->ShowWin(kGame, shown, 2.5F);
+    if (w_.chips != nullptr) w_.chips->AddChipWin(model.listWinMoney);
+    sound.PlaySoundEffect(AudioName::WIN);
+  } else if (result == CardHandCompareResult::Lose) {
+    sound.PlaySoundEffect(AudioName::LOSE);
+    if (w_.result != nullptr) w_.result->ShowLose(kGame, sum);
+    if (w_.chips != nullptr) w_.chips->MoveAllChipToDealerExceptSideBetChip();
+    ClearMainAmounts();
+  } else {
+    sound.PlaySoundEffect(AudioName::DRAW);
+    if (w_.result != nullptr) w_.result->ShowDraw(kGame);
+  }
+  co_await Wait(kResultShown);
+
+  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  const bool hasC5 = Flow().Stake(kC5Spot) >= 1;
+  if (!hasC5 && w_.cards != nullptr) w_.cards->MoveAllCardToPot();
+  if (result != CardHandCompareResult::Lose) {
+    if (hasC5) co_await Wait(kC5BeforeChips);
+    if (w_.chips != nullptr) w_.chips->MoveAllChipToUserExceptSideBetChip(result == CardHandCompareResult::Win);
+    ClearMainAmounts();
+  }
+  co_await AnimC5Bet(false);
+  ShowBalance(GetAvailableMoney());
+  if (w_.result != nullptr) w_.result->HideAll();
+  co_await Wait(kRoundClose);
+  ++countPlay_;
+  EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
+}
+
+SideBetStage JdSceneController::Stage(const char* spot) {
+  SideBetStage stage;
+  stage.table = this;
+  stage.misc = w_.misc;
+  stage.chips = w_.chips;
+  stage.spot = spot;
+  stage.reveal = [this](const Money& win) {
+    if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win);
+  };
+  return stage;
+}
+
+engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonusBetWinType winType,
+                                                std::vector<int> listUserCard) {
+  const Money stake = Flow().Stake(kBonusSpot);
+  if (stake < 1) co_return;
+  SideBetStage stage = Stage(ChipController::kBonus);
+  stage.winText = BonusWinText(winType, listUserCard);
+  stage.noWinText = "No Bonus Win";
+  stage.lightRow = [this, winType](bool /*won*/) {
+    if (w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
+  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  SetSpotAmount(ChipController::kBonus, 0);
+  Flow().Settled(kBonusSpot);
+  ShowStakeLabel();
+}
+
+engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
+  co_await Wait(kC5Start);
+  // Booked at the showdown or the fold; the server only reports it here.
+  const PokerJDC5Result c5 = server_->RequestC5Result();
+  const Money stake = Flow().Stake(kC5Spot);
+  if (stake < 1) co_return;
+  if (w_.misc != nullptr) w_.misc->Reset();
+  if (willShowDealerCard) {
+    if (w_.cards != nullptr) co_await w_.cards->ShowCommunityCard();
+    co_await Wait(kC5BoardShown);
+  } else {
+    if (w_.result != nullptr) w_.result->HideAll();
+    co_await Wait(kC5NoBoard);
+  }
+  const bool won = c5.c5BetWinMoney > 0;
+  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(c5.c5Hand, won);
+  co_await Wait(kC5Lit);
+  ShowUserHand(c5.c5Hand, true);
+  co_await Wait(kC5Named);
+  SideBetStage stage = Stage(ChipController::kC5);
+  stage.winText = "C5 Win";
+  stage.noWinText = "No C5 Win";
+  // A lost bet lights its row as a loss.
+  stage.lightRow = [this, hand = c5.c5Hand](bool isWin) {
+    if (w_.payout != nullptr) w_.payout->ShowHightLightC5Bet(hand, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = c5.c5BetWinMoney}, kC5Pauses);
+  if (w_.cards != nullptr) w_.cards->MoveAllCardToPot();
+  if (w_.userHandRank != nullptr) w_.userHandRank->Dissmiss();
+  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  SetSpotAmount(ChipController::kC5, 0);
+  Flow().Settled(kC5Spot);
+  ShowStakeLabel();
+}
+
+engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse response) {
+  auto& stats = StatController::PokerDJ();
+  stats.ReportFold();
+  stats.ReportLose();
+  stats.ReportRound();
+  const bool showCards = w_.settings != nullptr && w_.settings->EnableShowCardAfterFold() && !Utility::IsAllInOneApp();
+  if (Flow().Stake(kBonusSpot) > 0 || showCards) {
+    if (w_.cards != nullptr) co_await w_.cards->ShowCardOnFold();
+    co_await Wait(kFoldBoardShown);
+    co_await AnimBonusBet(response.bonusBetWinMoney, response.winType, server_->GetListUserCard());
+    co_await AnimC5Bet(false);
+  } else {
+    co_await AnimC5Bet(true);
+  }
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (w_.userHandRank != nullptr) w_.userHandRank->Dissmiss();
+  HideButtons();
+  ShowBalance(GetAvailableMoney());
+  if (w_.chips != nullptr) {
+    w_.chips->MoveAllChipToDealer();
+    w_.chips->ResetBet();
+  }
+  ClearMainAmounts();
+  if (w_.cards != nullptr) co_await w_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = false, .folded = true});
+}
+
+// The main bets' chips have left: their spots' amounts go with them.
+void JdSceneController::ClearMainAmounts() {
+  for (const char* spot : {ChipController::kAnte, "flop", ChipController::kTurn, ChipController::kRiver}) {
+    SetSpotAmount(spot, 0);
+  }
+  mainSettled_ = true;
+  ShowStakeLabel();
+}
+
+void JdSceneController::ResetRoundWidgets() {
+  if (w_.chips != nullptr) w_.chips->ResetBet();
+  ClearMainAmounts();
+  SetSpotAmount(ChipController::kBonus, 0);
+  SetSpotAmount(ChipController::kC5, 0);
+  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (w_.buttons != nullptr) w_.buttons->HideAll();
+}
+
+}  // namespace baize

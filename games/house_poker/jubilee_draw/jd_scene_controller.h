@@ -1,0 +1,144 @@
+// JdSceneController: the Jubilee Draw table. The betting between hands is the house poker flow
+// (ante, then the bonus and C5 side bets each asked when switched on, rebet, the fee); this class
+// holds the requests of a hand (bet, check, fold) and plays the server's answers back as routines
+// of named durations at the table's speed. Every win is booked by the server (or, for the
+// jackpot, by the table) when the decision that earns it is taken; the routines only reveal it.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "games/house_poker/jubilee_draw/jd_views.h"
+#include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "games/house_poker/side_bet_result.h"
+#include "tablekit/house_poker_scene.h"
+
+namespace baize {
+
+class BaseMiscController;
+class BaseTrailController;
+class ChipBetPanelController;
+class JackpotPanel;
+class MoneyPanel;
+class SpeedPanelController;
+class GameResultPanel;
+class HandRankItem;
+
+class JdSceneController final : public HousePokerScene, public PokerJDListener {
+ public:
+  // Spots of the betting flow.
+  static constexpr int kAnteSpot = 0;
+  static constexpr int kBonusSpot = 1;
+  static constexpr int kC5Spot = 2;
+
+  // Named durations, in seconds at speed 1.
+  static constexpr double kDealShow = 4.05;
+  static constexpr double kFlopShown = 0.75;
+  static constexpr double kStreetShown = 1;
+  static constexpr double kShowdownStart = 0.75;
+  static constexpr double kDealerShown = 1.5;
+  static constexpr double kDealerLit = 0.5;
+  static constexpr double kDealerNamed = 4;
+  static constexpr double kEqualHands = 1.35;
+  static constexpr double kResultShown = 2;
+  static constexpr double kC5BeforeChips = 3.25;
+  static constexpr double kRoundClose = 1.5;
+  static constexpr double kC5Start = 0.125;
+  static constexpr double kC5BoardShown = 1.5;
+  static constexpr double kC5NoBoard = 0.5;
+  static constexpr double kC5Lit = 0.75;
+  static constexpr double kC5Named = 1.25;
+  static constexpr double kFoldBoardShown = 1.75;
+  static constexpr SideBetPauses kBonusPauses{};
+  static constexpr SideBetPauses kC5Pauses{1.5, 0.5, 2.25, 2.5, 1.5, 1, 1};
+
+  struct Widgets {
+    MoneyPanel* money = nullptr;
+    MoneyPanel* stake = nullptr;
+    ChipBetPanelController* tray = nullptr;
+    SpeedPanelController* speed = nullptr;
+    JackpotPanel* jackpot = nullptr;
+    BetButtons betButtons;
+    std::vector<const engine::Node*> betTrail;  // the trail's places while betting: ante, bonus, C5
+    CardViewController* cards = nullptr;
+    ChipController* chips = nullptr;
+    ButtonManager* buttons = nullptr;
+    engine::Button* fold = nullptr;
+    engine::Button* bet = nullptr;
+    engine::Button* check = nullptr;
+    HandRankItem* userHandRank = nullptr;
+    HandRankItem* dealerHandRank = nullptr;
+    GameResultPanel* result = nullptr;
+    PokerJDSettingPanel* settings = nullptr;
+    BaseTrailController* trail = nullptr;
+    BaseMiscController* misc = nullptr;
+    PokerJDPayoutTable* payout = nullptr;
+    engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
+    // The trail's places in a hand.
+    const engine::Node* flopSpot = nullptr;
+    const engine::Node* turnSpot = nullptr;
+    const engine::Node* riverSpot = nullptr;
+  };
+
+  explicit JdSceneController(Widgets widgets);
+
+  PokerJDServer& Server() { return *server_; }
+  const Widgets& GetWidgets() const { return w_; }
+  int CountPlay() const { return countPlay_; }
+
+  void OnBetButtonClick();
+  void OnCheckButtonClick();
+  void OnFoldButtonClick();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+  void ResetTableWidgets() override;
+  void ReadTableSettings() override;
+  void OnSpeedChanged() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+  void HideButtons() override;
+
+  void OnResponse(PokerJDInitStartGameResponse response) override;
+  void OnResponse(PokerDJStartGameModel model) override;
+  void OnResponse(PokerJDFlopRoundResponse response) override;
+  void OnResponse(PokerJDTurnRoundResponse response) override;
+  void OnResponse(PokerJDRiverRoundResponse response) override;
+  void OnResponse(PokerJDFoldResponse response) override;
+
+ private:
+  engine::Routine StartGameResponse(PokerDJStartGameModel model);
+  engine::Routine FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot);
+  engine::Routine AnimTurnRound(CardHand hand);
+  engine::Routine RiverRoundResponse(PokerJDRiverRoundResponse response);
+  engine::Routine AnimGameResult(PokerDJGameResultModel model);
+  engine::Routine AnimBonusBet(Money bonusWinMoney, PokerDJBonusBetWinType winType, std::vector<int> listUserCard);
+  engine::Routine AnimC5Bet(bool willShowDealerCard);
+  engine::Routine AnimFoldAndRestart(PokerJDFoldResponse response);
+
+  Money Ante() const { return Flow().Stake(kAnteSpot); }
+  // The player's label; a royal flush counts once a hand, at its first counted show.
+  void ShowUserHand(const CardHand& hand, bool counts);
+  void ShowBalance(const Money& money);
+  void ShowStakeLabel();
+  void SetSpotAmount(const char* spot, const Money& amount);
+  void ClearMainAmounts();
+  SideBetStage Stage(const char* spot);
+  void MoveTrail(const engine::Node* spot);
+  void ShowHandButtons(bool flop);
+
+  Widgets w_;
+  std::unique_ptr<PokerJDServer> server_;
+  int countPlay_ = 0;
+  bool royalCounted_ = false;
+  // The main bets of the hand, and whether they have left the felt.
+  Money handBets_;
+  bool mainSettled_ = false;
+};
+
+}  // namespace baize

@@ -1,0 +1,225 @@
+#include "games/house_poker/jubilee_draw/jd_table.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "games/house_poker/jubilee_draw/jd_scene_controller.h"
+#include "shell/money_run_animation.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/rule_panels.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize::games {
+
+namespace {
+
+using engine::Layer;
+using engine::Node;
+using engine::Vec3;
+
+constexpr GameType kGame = GameType::JUBILEE_DRAW;
+
+// The trail's ellipse around a spot's ring, and its step a frame.
+constexpr float kTrailA = 88;
+constexpr float kTrailB = 88;
+constexpr float kTrailStep = 0.05F;
+constexpr float kMiscFade = 0.3F;
+
+engine::Button* Button(Node& node) {
+  auto* button = node.GetComponent<engine::Button>();
+  return button != nullptr ? button : &node.AddComponent<engine::Button>();
+}
+
+struct Dock {
+  Node* node;
+  Node* actions;
+  Node* Add(const char* name, const char* text, bool gold = false) const {
+    Node& button = Node::Instantiate(*actions, "kit/ActionButton", name);
+    button.SetProperty("text", std::string(text));
+    button.SetProperty("gold", gold);
+    button.SetActive(false);
+    return &button;
+  }
+};
+
+// A marker hopping above a dock button.
+Node* Hint(Node& button) {
+  Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
+  hint.SetProperty("text", std::string("\u25BC"));
+  hint.SetProperty("textColor", std::string("#E8C36A"));
+  hint.SetProperty("minWidth", 64);
+  hint.SetLocalPosition({0, 85, 0});
+  hint.SetActive(false);
+  return &hint;
+}
+
+}  // namespace
+
+void BuildJubileeDrawTable(Node& root) {
+  engine::World& world = root.GetWorld();
+  Node& tableLayer = world.LayerRoot(Layer::Table);
+  Node& ui = world.LayerRoot(Layer::GameUi);
+  Node& top = world.LayerRoot(Layer::TopUi);
+
+  Node::Instantiate(tableLayer, "kit/Felt", "felt");
+  Node& felt = Node::Instantiate(tableLayer, "house_poker/JubileeDraw", "jubileeDraw");
+
+  Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
+  payNode.SetProperty("maxHeight", 430);
+  payNode.SetLocalPosition({-725, 110, 0});
+  auto& payout = payNode.AddComponent<PokerJDPayoutTable>(110.0F, 700.0F);
+  payout.SetWidth(PayoutPanelController::kWidth);
+
+  // Cards, then chips over them, in the felt's own space.
+  Node& cardsNode = Node::Create(tableLayer, "cards");
+  auto& cards = cardsNode.AddComponent<CardViewController>();
+  cards.holePos.position = felt.Require("shoe").LocalPosition();
+  cards.trapPos.position = felt.Require("pile").LocalPosition();
+  cards.dealRotation = {0, 0, 40};
+  HouseCardView::Spots spots;
+  spots.user0 = &felt.Require("user0");
+  spots.user1 = &felt.Require("user1");
+  spots.dealer0 = &felt.Require("dealer0");
+  spots.dealer1 = &felt.Require("dealer1");
+  for (int i = 0; i < 5; ++i) spots.board.push_back(&felt.Require("board" + std::to_string(i)));
+  cards.SetSpots(spots);
+
+  Node& chipsNode = Node::Create(tableLayer, "chips");
+  auto& chips = chipsNode.AddComponent<ChipController>();
+  chips.Prewarm(ChipController::kBusiestHand);
+  chips.SetPlayerAnchor(&felt.Require("chipsFromPlayer"));
+  chips.SetDealerAnchor(&felt.Require("chipsFromDealer"));
+  chips.SetJackpotAnchors(&felt.Require("winPlaces"), &felt.Require("chipsFromDealer"));
+  chips.AddSpot(ChipController::kAnte, felt.Require("ante"));
+  chips.AddSpot(ChipController::kFlop0, felt.Require("flop0"));
+  chips.AddSpot(ChipController::kFlop1, felt.Require("flop1"));
+  chips.AddSpot(ChipController::kTurn, felt.Require("turn"));
+  chips.AddSpot(ChipController::kRiver, felt.Require("river"));
+  chips.AddSpot(ChipController::kBonus, felt.Require("bonus"), true);
+  chips.AddSpot(ChipController::kC5, felt.Require("c5"), true);
+
+  // The spots are print on the felt: chips come from the tray, not from a tap on a spot.
+  for (const char* spot : {"bonus", "ante", "flop", "turn", "river", "c5"}) {
+    if (auto* button = felt.Require(spot).GetComponent<engine::Button>()) button->SetInteractable(false);
+  }
+
+  Node& trailNode = felt.Require("trail");
+  auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
+
+  // The bars.
+  Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
+  bar.SetProperty("title", std::string("Jubilee Draw"));
+  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+  Node& dockNode = Node::Instantiate(ui, "kit/Dock", "dock");
+  dockNode.SetLocalPosition({0, -540 + dockNode.ContentSize().y / 2, 0});
+  auto& money = dockNode.AddComponent<UserMoneyPanel>("bankroll");
+  if (Node* tap = dockNode.Find("bankrollTap")) tap->AddComponent<UserMoneyPanelOnClick>();
+  // On the tray itself: hiding the tray leaves the bankroll and the buttons.
+  Node& trayNode = dockNode.Require("tray");
+  auto& tray = trayNode.AddComponent<ChipBetPanelController>();
+  tray.SetChips(trayNode, {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000});
+  auto& stake = felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
+
+  const Dock dock{&dockNode, &dockNode.Require("actions")};
+  HousePokerScene::BetButtons bets;
+  bets.clear = Button(*dock.Add("clearBet", "Clear"));
+  bets.lastBet = Button(*dock.Add("lastBet", "Last bet"));
+  bets.rebet = Button(*dock.Add("rebet", "Rebet", true));
+  Node* okAnte = dock.Add("okAnte", "Confirm", true);
+  Node* noBonus = dock.Add("noBetBonus", "No bonus");
+  Node* enterBonus = dock.Add("enterBonusBet", "Bonus bet", true);
+  Node* okBonus = dock.Add("okBonus", "Confirm", true);
+  Node* noC5 = dock.Add("noBetC5", "No C5");
+  Node* enterC5 = dock.Add("enterC5Bet", "C5 bet", true);
+  bets.deal = Button(*dock.Add("deal", "Deal", true));
+  bets.ok = {Button(*okAnte), Button(*okBonus), nullptr};
+  bets.enter = {nullptr, Button(*enterBonus), Button(*enterC5)};
+  bets.skip = {nullptr, Button(*noBonus), Button(*noC5)};
+  Node* fold = dock.Add("fold", "Fold");
+  Node* check = dock.Add("check", "Check");
+  Node* bet = dock.Add("bet", "Bet", true);
+  auto& buttons = dockNode.AddComponent<ButtonManager>(ButtonManager::Buttons{
+      .fold = fold, .bet = bet, .check = check, .hintFold = Hint(*fold), .hintRaise = Hint(*bet)});
+
+  Node& speedNode = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
+  speedNode.SetLocalPosition({-355, 395, 0});
+  auto& speed = speedNode.AddComponent<SpeedPanelController>(kGame);
+  if (Node* speedIcon = bar.Find("speed")) OnPartTap(*speedIcon, [&speed] { speed.OnClickChangeSpeed(); });
+
+  // Banners and labels over the felt.
+  Node& resultNode = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
+  resultNode.SetLocalPosition({0, 100, 0});
+  auto& result = resultNode.AddComponent<GameResultPanel>(GameResultPanel::Parts{
+      &resultNode.Require("win"), &resultNode.Require("lose"), &resultNode.Require("draw"),
+      &resultNode.Require("winParticle"), &resultNode.Require("winText"), &resultNode.Require("lostText")});
+  Node& userLabel = Node::Instantiate(ui, "kit/Pill", "userHandRank");
+  userLabel.SetProperty("textColor", std::string("#E8C36A"));
+  auto& userRank = userLabel.AddComponent<HandRankItem>(Vec3{900, -50, 0}, Vec3{720, -50, 0});
+  Node& dealerLabel = Node::Instantiate(ui, "kit/Pill", "dealerHandRank");
+  auto& dealerRank = dealerLabel.AddComponent<HandRankItem>(Vec3{450, 296, 0}, Vec3{300, 296, 0});
+
+  // The side-bet words change length: their pills keep sizing themselves to the text.
+  for (const char* part : {"winLabel", "winText", "noWin", "noWinText", "winPanel", "winAmount", "stakeLabel"}) {
+    felt.Require(part).SetSize({0, 0});
+  }
+  Node& winAmount = felt.Require("winAmount");
+  auto& counter = winAmount.AddComponent<MoneyRunAnimation>();
+  auto& misc =
+      felt.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"),
+                                                                      .moneyWinText = &counter,
+                                                                      .noWinObject = &felt.Require("noWin"),
+                                                                      .winText = &felt.Require("winText"),
+                                                                      .loseText = &felt.Require("noWinText")},
+                                            kMiscFade);
+
+  // Panels over everything: settings, rules, the jackpot's rules.
+  Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
+  auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
+  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
+  if (Node* icon = bar.Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
+  Node& rulesNode = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
+  auto& rules =
+      Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rulesNode, rulesNode.Require("ruleText"));
+  if (Node* icon = bar.Find("help")) OnPartTap(*icon, [&rules] { rules.ShowRule(); });
+  Node& info = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
+  Node& pill = bar.Require("jackpot");
+  auto& jackpot = pill.AddComponent<JubileeDrawJackpotController>(kGame, &pill, &info);
+
+  JdSceneController::Widgets widgets;
+  widgets.money = &money;
+  widgets.stake = &stake;
+  widgets.tray = &tray;
+  widgets.speed = &speed;
+  widgets.jackpot = &jackpot;
+  widgets.betButtons = bets;
+  widgets.betTrail = {&felt.Require("ante"), &felt.Require("bonus"), &felt.Require("c5")};
+  widgets.cards = &cards;
+  widgets.chips = &chips;
+  widgets.buttons = &buttons;
+  widgets.fold = Button(*fold);
+  widgets.bet = Button(*bet);
+  widgets.check = Button(*check);
+  widgets.userHandRank = &userRank;
+  widgets.dealerHandRank = &dealerRank;
+  widgets.result = &result;
+  widgets.settings = &settings;
+  widgets.trail = &trail;
+  widgets.misc = &misc;
+  widgets.payout = &payout;
+  widgets.felt = &felt;
+  widgets.flopSpot = &felt.Require("flop");
+  widgets.turnSpot = &felt.Require("turn");
+  widgets.riverSpot = &felt.Require("river");
+  root.AddComponent<JdSceneController>(std::move(widgets));
+}
+
+}  // namespace baize::games

@@ -1,0 +1,190 @@
+#include "games/house_poker/jubilee_draw/jd_views.h"
+
+#include <algorithm>
+
+#include "cards/card_utils.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "shell/game_identity.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+#include "shell/sound_manager.h"
+#include "tablekit/setting_panel.h"
+
+namespace baize {
+
+engine::Routine CardViewController::ShowCardOnFold() {
+  co_await ShowCommunityCard();
+  co_await AnimShowDealerCard();
+}
+
+void ChipController::AddChipFlop(const Money& money) {
+  Add(kFlop0, money / 2);
+  Add(kFlop1, money / 2);
+}
+
+void ChipController::AddChipWin(const std::vector<Money>& listWinMoney) {
+  const auto at = [&listWinMoney](size_t i) { return i < listWinMoney.size() ? listWinMoney[i] : Money(); };
+  HouseChipView::AddChipWin(
+      {{kAnte, at(0)}, {kFlop0, at(1) / 2}, {kFlop1, at(1) / 2}, {kTurn, at(2)}, {kRiver, at(3)}});
+}
+
+namespace {
+
+void Show(engine::Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+}  // namespace
+
+void ButtonManager::Start() {
+  // One hop a second, for as long as the table lives.
+  for (engine::Node* hint : {buttons_.hintFold, buttons_.hintRaise}) {
+    if (hint == nullptr) continue;
+    engine::tween::JumpTo(*hint, hint->LocalPosition(), kHopHeight, 1).SetLoops(-1);
+  }
+}
+
+void ButtonManager::HideAll() {
+  for (engine::Node* node : {buttons_.fold, buttons_.bet, buttons_.check, buttons_.hintFold, buttons_.hintRaise}) {
+    Show(node, false);
+  }
+}
+
+void ButtonManager::ShowFlopButton() {
+  HideAll();
+  Show(buttons_.bet, true);
+  Show(buttons_.fold, true);
+}
+
+void ButtonManager::ShowTurnButton() {
+  HideAll();
+  Show(buttons_.check, true);
+  Show(buttons_.bet, true);
+}
+
+void ButtonManager::ShowHint(bool isFold) {
+  if (Utility::IsAllInOneApp()) return;
+  Show(buttons_.hintFold, isFold);
+  Show(buttons_.hintRaise, !isFold);
+}
+
+std::string BonusWinText(PokerDJBonusBetWinType type, const std::vector<int>& holeCards) {
+  using T = PokerDJBonusBetWinType;
+  const bool queen =
+      std::any_of(holeCards.begin(), holeCards.end(), [](int id) { return CardUtils::GetCardRankName(id) == "Q"; });
+  const std::string first = holeCards.empty() ? std::string() : CardUtils::GetCardRankName(holeCards.front());
+  switch (type) {
+    case T::PlayerAA_DealerAA: return "Player has AA \n& Dealer has AA";
+    case T::AA: return "Player has AA";
+    case T::AkSuited: return "Player has A-K suited";
+    case T::AqAjSuited: return queen ? "AQ suited" : "AJ suited";
+    case T::AkUnsuited: return "Player has A-K unsuited";
+    case T::KKQQJJ:
+    case T::Pair221010: return "Pair of " + first;
+    case T::AqAjUnsuited: return queen ? "AQ unsuited" : "AJ unsuited";
+    case T::Loss: break;
+  }
+  return {};
+}
+
+namespace {
+
+// The C5 pays by the standard poker rows; it pays from three of a kind up.
+constexpr PayoutRowText kC5Rows[] = {
+    {"Royal flush", "100 to 1"},   {"Straight flush", "60 to 1"}, {"Four of a kind", "40 to 1"},
+    {"Full house", "8 to 1"},      {"Flush", "6 to 1"},           {"Straight", "4 to 1"},
+    {"Three of a kind", "2 to 1"}, {"Two pair", "loses"},         {"Less", "loses"},
+};
+// In the order of the bonus classes.
+constexpr PayoutRowText kBonusRows[] = {
+    {"A-A v A-A", "1000 to 1"}, {"A-A", "30 to 1"},           {"A-K suited", "25 to 1"}, {"A-Q, A-J suited", "20 to 1"},
+    {"A-K", "15 to 1"},         {"K-K, Q-Q, J-J", "10 to 1"}, {"A-Q, A-J", "5 to 1"},    {"2-2 to 10-10", "3 to 1"},
+};
+
+}  // namespace
+
+PokerJDPayoutTable::PokerJDPayoutTable(float yOpen, float yClose)
+    : PokerPayOutPanelController(yOpen, yClose, "C5 pays", kC5Rows) {}
+
+void PokerJDPayoutTable::Start() {
+  // Not the poker base's start: the bonus rows come first, on top.
+  PayoutPanelController::Start();
+  PayoutSection& section = AddSection("Bonus pays");
+  for (const PayoutRowText& row : kBonusRows) bonus_.push_back(&AddRow(section, row.rank, row.payout));
+  AddItemPoker();
+}
+
+PayoutTableItem* PokerJDPayoutTable::GetItem(PokerDJBonusBetWinType type) const {
+  const auto at = static_cast<size_t>(type);
+  if (bonus_.empty()) return nullptr;
+  return at < bonus_.size() ? bonus_[at] : bonus_.back();
+}
+
+// The others are darkened first, which scrolls to the top; then to the lit row's section.
+void PokerJDPayoutTable::ShowHightLightBonusBet(PokerDJBonusBetWinType type) {
+  HightlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
+  ScrollToTop();
+}
+
+void PokerJDPayoutTable::ShowHightLightC5Bet(const CardHand& userHand, bool isWin) {
+  HightlightItem(GetItemStandardPoker(userHand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
+  ScrollToBottom();
+}
+
+namespace {
+
+constexpr const char* kBonusToggle = "bonusBetToggle";
+constexpr const char* kC5Toggle = "c5BetToggle";
+
+}  // namespace
+
+void PokerJDSettingPanel::Awake() {
+  BaseSettingShowHintPanel::Awake();
+  const auto bind = [this](const char* part, void (PokerJDSettingPanel::*click)()) {
+    engine::Node* node = GetNode().Find(part);
+    if (node == nullptr) return;
+    if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
+    auto* toggle = node->GetComponent<engine::Toggle>();
+    if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
+    toggle->AddOnValueChanged([this, click](bool /*on*/) { (this->*click)(); });
+  };
+  bind(kBonusToggle, &PokerJDSettingPanel::OnClickEnableBonusBet);
+  bind(kC5Toggle, &PokerJDSettingPanel::OnClickEnableC5Bet);
+}
+
+void PokerJDSettingPanel::Init() {
+  BaseSettingShowHintPanel::Init();
+  enableBonusBet_ = MyPlayerDataSaver::GetBool(std::string(PlayerPrefKey::JdBonusBetOption), true);
+  enableC5Bet_ = MyPlayerDataSaver::GetBool(std::string(PlayerPrefKey::JdC5BetOption), true);
+  Mark();
+}
+
+void PokerJDSettingPanel::Show() {
+  BaseSettingShowHintPanel::Show();
+  Mark();
+}
+
+void PokerJDSettingPanel::Mark() const {
+  for (const auto& [part, on] : {std::pair{kBonusToggle, enableBonusBet_}, std::pair{kC5Toggle, enableC5Bet_}}) {
+    engine::Node* node = GetNode().Find(part);
+    if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) item->DoChoosen(on);
+  }
+}
+
+void PokerJDSettingPanel::OnClickEnableBonusBet() {
+  SoundManager::GetInstance().PlaySoundTap();
+  enableBonusBet_ = !enableBonusBet_;
+  MyPlayerDataSaver::SetBool(std::string(PlayerPrefKey::JdBonusBetOption), enableBonusBet_);
+  Mark();
+}
+
+void PokerJDSettingPanel::OnClickEnableC5Bet() {
+  SoundManager::GetInstance().PlaySoundTap();
+  enableC5Bet_ = !enableC5Bet_;
+  MyPlayerDataSaver::SetBool(std::string(PlayerPrefKey::JdC5BetOption), enableC5Bet_);
+  Mark();
+}
+
+}  // namespace baize

@@ -1,0 +1,48 @@
+#include "games/house_poker/side_bet_result.h"
+
+#include "games/house_poker/house_chip_view.h"
+#include "tablekit/base_game_scene.h"
+#include "tablekit/misc_controller.h"
+
+namespace baize {
+
+namespace {
+
+engine::WaitAwaiter Pause(const SideBetStage& stage, double seconds) {
+  return stage.table != nullptr ? stage.table->Wait(seconds) : engine::Seconds(seconds);
+}
+
+}  // namespace
+
+engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
+  if (outcome.stake < 1) co_return;
+  const bool won = outcome.win > 0;
+  if (won) {
+    if (stage.lightRow) stage.lightRow(true);
+    if (stage.misc != nullptr) stage.misc->ShowTextWin(stage.winText);
+    co_await Pause(stage, pauses.named);
+    if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+    if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
+    if (stage.misc != nullptr) {
+      stage.misc->HideTextWin();
+      stage.misc->ShowWinPanel();
+      stage.misc->UpdateWinPanelMoney(outcome.win);
+    }
+    if (stage.onPanel) stage.onPanel(outcome.win);
+    co_await Pause(stage, pauses.panel);
+    if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
+    if (stage.misc != nullptr) stage.misc->HideWinPanel();
+    co_await Pause(stage, pauses.toPlayer);
+    if (stage.reveal) stage.reveal(outcome.win);
+    co_return;
+  }
+  if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, true);
+  if (stage.lightRow) stage.lightRow(false);
+  co_await Pause(stage, pauses.lossNamed);
+  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, false);
+  if (pauses.toDealer > 0) co_await Pause(stage, pauses.toDealer);
+  if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, false);
+  if (pauses.noWinOut > 0) co_await Pause(stage, pauses.noWinOut);
+}
+
+}  // namespace baize

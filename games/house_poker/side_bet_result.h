@@ -1,0 +1,63 @@
+// PlaySideBetResult: how a house poker table shows a side bet already settled by its server. The
+// money was booked when the bet was decided; this only reveals it, so a table closed midway loses
+// nothing.
+//   win:  the pay table lights the row and the win label names the hand; the win stacks fly
+//         from the dealer over the win places; the label goes and the win panel counts the win;
+//         stake and win chips fly to the player, the panel goes; last the balance shows the win.
+//   loss: the no-win label fades in and the pay table lights the row as a loss; the stake goes
+//         to the dealer; the label fades out.
+// Nothing at all without a stake.
+//
+// How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
+// show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
+// scaled by the table's speed):
+//   SideBetStage stage;
+//   stage.table = this; stage.misc = misc; stage.chips = chips; stage.spot = "bonus";
+//   stage.winText = name; stage.noWinText = "No Bonus Win";
+//   stage.lightRow = [this](bool won) { ... };
+//   stage.reveal = [this](const Money& win) { balance->Inc(win); };
+//   co_await PlaySideBetResult(stage, {.stake = stake, .win = win}, kBonusPauses);
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/routine.h"
+#include "shell/money.h"
+
+namespace baize {
+
+class BaseGameScene;
+class BaseMiscController;
+class HouseChipView;
+
+struct SideBetOutcome {
+  Money stake;
+  Money win;  // the net win, 0 on a loss
+};
+
+struct SideBetPauses {
+  double named = 1.5;      // after the row lights and the hand is named
+  double afterStacks = 0;  // after the win stacks land
+  double panel = 2.25;     // the win panel on show
+  double toPlayer = 2.5;   // after the chips leave for the player, before the balance shows
+  double lossNamed = 1.5;  // after the no-win label comes in
+  double toDealer = 1;     // after the stake leaves for the dealer
+  double noWinOut = 1;     // after the no-win label goes
+};
+
+struct SideBetStage {
+  const BaseGameScene* table = nullptr;  // its speed scales every pause
+  BaseMiscController* misc = nullptr;    // labels and win panel; none: nothing named
+  HouseChipView* chips = nullptr;        // none: no chips move
+  std::string spot;
+  std::string winText;
+  std::string noWinText;
+  std::function<void(bool won)> lightRow;         // the pay table's row, as a win or a loss
+  std::function<void(const Money& win)> onPanel;  // when the win panel shows (a statistic, say)
+  std::function<void(const Money& win)> reveal;   // the balance shows the booked win
+};
+
+engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);
+
+}  // namespace baize

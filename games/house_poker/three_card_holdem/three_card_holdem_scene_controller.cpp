@@ -1,0 +1,363 @@
+#include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
+
+#include <numeric>
+#include <utility>
+
+#include "cards/three_card_hand_ranker.h"
+#include "engine/world.h"
+#include "games/house_poker/side_bet_result.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kPairSpot = 1;
+using Chips = ThreeCardHoldemChipController;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.sideBets.push_back({.stake = HouseSideBet::Stake::Chips, .skipped = HouseSideBet::WhenSkipped::RemembersAnte});
+  rules.hasRebet = false;
+  rules.stepDelay = 0;  // the ask for the Pair bet follows the ante's confirmation at once
+  return rules;
+}
+
+StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardHoldem(); }
+
+// The Pair routine's pauses, seconds at speed 1.
+constexpr SideBetPauses kPairPauses{.named = 1.15,
+                                    .afterStacks = 0,
+                                    .panel = 2.35,
+                                    .toPlayer = 0.5,
+                                    .lossNamed = 1.55,
+                                    .toDealer = 0,
+                                    .noWinOut = 0.75};
+
+}  // namespace
+
+ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
+    : HousePokerScene(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
+
+ThreeCardHoldemSceneController::~ThreeCardHoldemSceneController() = default;
+
+void ThreeCardHoldemSceneController::Awake() {
+  server_ = std::make_unique<ThreeCardHoldemServer>(GetWorld(), *this);
+  BuildWidgets();
+}
+
+void ThreeCardHoldemSceneController::OnTableStart() {
+  HousePokerScene::OnTableStart();
+  BindHandButtons();
+  server_->RequestStartGame();
+}
+
+// Betting opens with the flow at the end of the first start; the server's greeting adds nothing.
+void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
+
+void ThreeCardHoldemSceneController::BindHandButtons() {
+  const auto bind = [this](engine::Button* button, void (ThreeCardHoldemSceneController::*action)()) {
+    if (button == nullptr) return;
+    AddAction(*button, [this, action] {
+      TapSound();
+      (this->*action)();
+    });
+  };
+  bind(widgets_.bet, &ThreeCardHoldemSceneController::OnBetButtonClick);
+  bind(widgets_.check, &ThreeCardHoldemSceneController::OnCheckButtonClick);
+  bind(widgets_.fold, &ThreeCardHoldemSceneController::OnFoldButtonClick);
+}
+
+void ThreeCardHoldemSceneController::ResetTableWidgets() {
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
+  if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->Dissmiss();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+}
+
+// Only the ante is ever stored; the Pair's last-bet amount starts as the last ante.
+std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
+  const Money ante = UserController::GetInstance().LastBet(0);
+  return {ante, ante};
+}
+
+void ThreeCardHoldemSceneController::OnSpeedChanged() {
+  const float speed = Speed();
+  if (widgets_.cards != nullptr) widgets_.cards->SetSpeed(speed);
+  if (widgets_.chips != nullptr) widgets_.chips->SetSpeed(speed);
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->SetSpeed(speed);
+  }
+  if (widgets_.result != nullptr) widgets_.result->SetSpeed(speed);
+}
+
+void ThreeCardHoldemSceneController::HideButtons() {
+  HousePokerScene::HideButtons();
+  for (engine::Button* button : {widgets_.bet, widgets_.check, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+const char* SpotName(int spot) { return spot == kPairSpot ? Chips::kPair : Chips::kAnte; }
+
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown.
+void ThreeCardHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HousePokerScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    spot.Anchor().SetProperty("amount", spot.Total() > 0 ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
+void ThreeCardHoldemSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
+}
+
+void ThreeCardHoldemSceneController::ClearChips(int spot) {
+  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
+}
+
+void ThreeCardHoldemSceneController::ShowHandButtons(engine::Button* first, engine::Button* second) {
+  HideButtons();
+  for (engine::Button* button : {first, second}) {
+    if (button != nullptr) button->GetNode().SetActive(true);
+  }
+  SetReady();
+}
+
+void ThreeCardHoldemSceneController::HoldBackCredited() {
+  unrevealed_ = Bankroll() - expectedBankroll_;
+  if (unrevealed_ < 0) unrevealed_ = 0;
+}
+
+void ThreeCardHoldemSceneController::Reveal() {
+  unrevealed_ = 0;
+  ShowHandMoney();
+}
+
+// A three-card royal counts once a hand, however often the player's label shows it.
+void ThreeCardHoldemSceneController::ShowPlayerHand(const CardHand& hand) {
+  if (widgets_.userHand == nullptr) return;
+  widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), !royalCounted_, true);
+  if (hand.handRank >= ThreeCardHandRank::ROYAL_FLUSH_RANK) royalCounted_ = true;
+}
+
+// The deal.
+
+void ThreeCardHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
+  pairStake_ = stakes.size() > kPairSpot ? stakes[kPairSpot] : Money();
+  pairWin_ = 0;
+  royalCounted_ = false;
+  ExpectBankroll(Bankroll() - stakes[0] - pairStake_);
+  server_->RequestFlopRound(stakes[0], pairStake_);
+}
+
+void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFlopRoundResponse response) {
+  HoldBackCredited();
+  pairWin_ = response.pairWinMoney;
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateFlopRound(response.model, pairStake_ < 1);
+  HideButtons();
+  StartRoutine(AnimPairBet(response.userHandRank, response.pairWinMoney));
+}
+
+engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money pairWin) {
+  co_await Wait(kPairStart);
+  if (pairStake_ > 0) {
+    co_await Wait(kPairSettle);
+    const int multiple = static_cast<int>((pairWin / pairStake_).ToDouble());
+    co_await PlaySideBetResult({.table = this,
+                                .misc = widgets_.misc,
+                                .chips = widgets_.chips,
+                                .spot = Chips::kPair,
+                                .winText = PairWinText(multiple),
+                                .noWinText = ThreeCardHoldemMiscController::kNoPair,
+                                .lightRow =
+                                    [this, multiple](bool won) {
+                                      if (widgets_.payTable != nullptr)
+                                        widgets_.payTable->HightLightPairCard(won ? multiple : 0);
+                                    },
+                                .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
+                                .reveal = [this](const Money& /*win*/) { Reveal(); }},
+                               {.stake = pairStake_, .win = pairWin}, kPairPauses);
+    if (widgets_.cards != nullptr) widgets_.cards->ShowFirstCommCard();
+    Flow().Settled(kPairSpot);
+    Reveal();
+    co_await Wait(kAfterPair);
+  }
+  if (Trail() != nullptr && widgets_.flopTrans != nullptr) Trail()->MoveToPos(*widgets_.flopTrans);
+  // The bet is one ante: the button says how much.
+  if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
+  ShowHandButtons(widgets_.bet, widgets_.fold);
+  ShowPlayerHand(hand);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
+}
+
+// The decisions.
+
+void ThreeCardHoldemSceneController::OnBetButtonClick() {
+  const Money ante = server_->GetAnteMoney();
+  const JubileeDrawRound round = server_->GetCurrentRount();
+  if (round != JubileeDrawRound::Turn && round != JubileeDrawRound::River) return;
+  if (!Flow().CanBet(ante)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - ante);
+  if (round == JubileeDrawRound::River) {
+    if (Trail() != nullptr) Trail()->Dissmiss();
+    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRiver, ante);
+    Flow().AddHandBet(ante);
+    ShowHandMoney();
+  }
+  server_->RequestBet();
+}
+
+void ThreeCardHoldemSceneController::OnCheckButtonClick() {
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  server_->RequestCheck();
+}
+
+void ThreeCardHoldemSceneController::OnFoldButtonClick() {
+  HideButtons();
+  server_->RequestFold();
+}
+
+void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundResponse response) {
+  HoldBackCredited();
+  if (response.moneyBet > 0) {
+    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kFlop, response.moneyBet);
+    Flow().AddHandBet(response.moneyBet);
+  }
+  ShowHandMoney();
+  if (Trail() != nullptr && widgets_.turnTrans != nullptr) Trail()->MoveToPos(*widgets_.turnTrans);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
+  StartRoutine(AnimSecondStreet(response.userHandRank));
+}
+
+// In game time, so the pause follows the speed setting and ends with the table.
+engine::Routine ThreeCardHoldemSceneController::AnimSecondStreet(CardHand hand) {
+  co_await Wait(kStreet);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
+  ShowPlayerHand(hand);
+  ShowHandButtons(widgets_.check, widgets_.bet);
+}
+
+void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFoldResponse response) {
+  StartRoutine(AnimFold(response.pairWinMoney));
+}
+
+engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
+  HideButtons();
+  Reporter().ReportFold();
+  Reporter().ReportRound();
+  if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
+  ShowHandMoney();
+  co_await Wait(kFoldSweep);
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
+  Reveal();
+  if (widgets_.chips != nullptr) widgets_.chips->ResetBet();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = pairWin > 0, .folded = true});
+}
+
+// The showdown.
+
+void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemGameResultModel response) {
+  HoldBackCredited();
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  StartRoutine(AnimResult(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameResultModel result,
+                                                           PokerJackpotWin jackpot) {
+  co_await Wait(kBeforeLastCard);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowEndGameCard();
+  co_await Wait(kAfterLastCard);
+  ShowPlayerHand(result.userHandRank);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(result.userHandRank, true);
+  co_await Wait(kAfterPlayerHand);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
+  co_await Wait(kDealerTurn);
+  if (widgets_.dealerHand != nullptr) {
+    widgets_.dealerHand->ShowPokerHandRank(result.dealerHandRank.handRank, Game(), false, true);
+  }
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHandRank);
+  co_await Wait(kDealerShown);
+  if (result.userHandRank.handRank == result.dealerHandRank.handRank) co_await Wait(kTie);
+  co_await AnimShowdownOutcome(result);
+  co_await Wait(kResultShown);
+
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
+  const bool won = result.compareResult == CardHandCompareResult::Win;
+  const bool draw = result.compareResult == CardHandCompareResult::Draw;
+  if ((won || draw) && widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUser(won);
+  Reveal();
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  co_await Wait(kClearing);
+  EndRound({.won = won, .folded = false});
+}
+
+engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result) {
+  const Money sum = std::accumulate(result.listWinMoney.begin(), result.listWinMoney.end(), Money());
+  switch (result.compareResult) {
+    case CardHandCompareResult::Win: {
+      if (!result.isDealerQualified && widgets_.qualifiedText != nullptr) {
+        widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+        co_await Wait(kNotQualifiedShown);
+        widgets_.qualifiedText->Dissmiss();
+      }
+      // Stakes included; an unqualified dealer only returns the ante.
+      const Money total = sum * 2 - (result.isDealerQualified ? Money() : result.riverBetMoney);
+      if (widgets_.result != nullptr) widgets_.result->ShowWin(Game(), total, kWinBannerDelay);
+      Reporter().ReportBiggestWin(total + pairWin_);
+      if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(result.listWinMoney, result.isDealerQualified);
+      SoundManager::PlayWinSoundEffect();
+      break;
+    }
+    case CardHandCompareResult::Lose:
+      SoundManager::PlayLostSound();
+      co_await Wait(kBeforeLoseBanner);
+      if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), sum);
+      if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+      ShowHandMoney();
+      break;
+    default:
+      SoundManager::PlayDrawSound();
+      if (widgets_.result != nullptr) widgets_.result->ShowDraw(Game());
+      break;
+  }
+}
+
+void ThreeCardHoldemSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void ThreeCardHoldemSceneController::ResetRoundWidgets() {
+  if (widgets_.chips != nullptr) widgets_.chips->ResetBet();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  unrevealed_ = 0;
+  pairStake_ = 0;
+  pairWin_ = 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,131 @@
+// ThreeCardHoldemSceneController: the Three Card Hold'em table. The betting between hands is the
+// house poker flow: an ante, then the Pair bet asked (its skip deals at once and remembers the
+// ante as the next Pair amount), no rebet, and only the ante stored as the last bet. The server
+// books every stake and win when it decides; the table plays its answers back: the deal, the
+// Pair bet (paid at the deal, only revealed here), the two 1x bets through the flow's bankroll
+// test, the showdown with the dealer's qualification, the jackpot (booked as the showdown's answer
+// arrives) and the fold. The balance label holds each booked win back until its step shows it, so
+// closing the table at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "tablekit/house_poker_scene.h"
+
+namespace baize {
+
+class GameResultPanel;
+class HandRankItem;
+class ThreeCardHoldemCardViewController;
+class ThreeCardHoldemChipController;
+class ThreeCardHoldemMiscController;
+class ThreeCardHoldemPayoutTable;
+
+class ThreeCardHoldemSceneController : public HousePokerScene, public ThreeCardHoldemListener {
+ public:
+  static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
+  static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kPairStart = 3;
+  static constexpr double kPairSettle = 0.5;
+  static constexpr double kAfterPair = 0.5;
+  static constexpr double kStreet = 1;
+  static constexpr double kBeforeLastCard = 0.5;
+  static constexpr double kAfterLastCard = 0.85;
+  static constexpr double kAfterPlayerHand = 0.85;
+  static constexpr double kDealerTurn = 1.5;
+  static constexpr double kDealerShown = 4;
+  static constexpr double kTie = 2.35;
+  static constexpr double kNotQualifiedShown = 1.85;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kBeforeLoseBanner = 0.25;
+  static constexpr double kResultShown = 2;
+  static constexpr double kClearing = 1.5;
+  static constexpr double kFoldSweep = 0.5;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets {
+    ThreeCardHoldemCardViewController* cards = nullptr;
+    ThreeCardHoldemChipController* chips = nullptr;
+    ThreeCardHoldemMiscController* misc = nullptr;
+    ThreeCardHoldemPayoutTable* payTable = nullptr;
+    HandRankItem* userHand = nullptr;
+    HandRankItem* dealerHand = nullptr;
+    HandRankItem* qualifiedText = nullptr;
+    GameResultPanel* result = nullptr;
+    engine::Button* bet = nullptr;
+    engine::Button* check = nullptr;
+    engine::Button* fold = nullptr;
+    const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
+    const engine::Node* turnTrans = nullptr;  // and the second
+  };
+
+  ThreeCardHoldemSceneController();
+  ~ThreeCardHoldemSceneController() override;
+
+  ThreeCardHoldemServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+  // Booked wins that the balance label does not show yet.
+  const Money& Unrevealed() const { return unrevealed_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnBetButtonClick();
+  void OnCheckButtonClick();
+  void OnFoldButtonClick();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+  Money GetPendingStakes() const override { return HousePokerScene::GetPendingStakes() + unrevealed_; }
+
+  void ResetTableWidgets() override;
+  std::vector<Money> InitialRemembered() const override;
+  void OnSpeedChanged() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  bool StoresSideBets() const override { return false; }
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(ThreeCardHoldemStartGameResponse response) override;
+  void OnResponse(ThreeCardHoldemFlopRoundResponse response) override;
+  void OnResponse(ThreeCardHoldemRiverRoundResponse response) override;
+  void OnResponse(ThreeCardHoldemFoldResponse response) override;
+  void OnResponse(ThreeCardHoldemGameResultModel response) override;
+
+ private:
+  void BuildWidgets();
+  void BindHandButtons();
+  // The server answers inside each request; what it credited beyond the stakes it took is held
+  // back from the balance label until the play-back reveals it.
+  void ExpectBankroll(const Money& afterStakes) { expectedBankroll_ = afterStakes; }
+  void HoldBackCredited();
+  void Reveal();
+  void ShowHandButtons(engine::Button* first, engine::Button* second);
+  void ShowPlayerHand(const CardHand& hand);
+
+  engine::Routine AnimPairBet(CardHand hand, Money pairWin);
+  engine::Routine AnimSecondStreet(CardHand hand);
+  engine::Routine AnimResult(ThreeCardHoldemGameResultModel result, PokerJackpotWin jackpot);
+  engine::Routine AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result);
+  engine::Routine AnimFold(Money pairWin);
+
+  std::unique_ptr<ThreeCardHoldemServer> server_;
+  Widgets widgets_;
+  Money pairStake_;
+  Money pairWin_;
+  Money expectedBankroll_;
+  Money unrevealed_;
+  bool royalCounted_ = false;
+};
+
+}  // namespace baize

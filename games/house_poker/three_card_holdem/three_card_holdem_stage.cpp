@@ -1,0 +1,172 @@
+// The Three Card Hold'em table's widgets, made from the kit's templates and its own felt, with
+// every part bound to its handler.
+#include <string>
+
+#include "engine/world.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
+#include "shell/money_run_animation.h"
+#include "shell/popup_animation.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/rule_panels.h"
+#include "tablekit/sound_setting_panel.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Layer;
+using engine::Node;
+
+constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
+constexpr float kTrailB = 86;
+constexpr float kTrailStep = 0.06F;
+constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
+constexpr float kPayTableClosedRise = 340;
+constexpr int64_t kTrayChips[] = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000};
+
+engine::Button& ActionButton(Node& dock, const char* name, const char* text, bool gold) {
+  Node& node = Node::Instantiate(dock.Require("actions"), "kit/ActionButton", name);
+  node.SetProperty("text", std::string(text));
+  node.SetProperty("gold", gold);
+  auto* button = node.GetComponent<engine::Button>();
+  return button != nullptr ? *button : node.AddComponent<engine::Button>();
+}
+
+HandRankItem& HandLabel(Node& label) {
+  const engine::Vec3 rest = label.LocalPosition();
+  auto& item = label.AddComponent<HandRankItem>(engine::Vec3{rest.x - kLabelSlide, rest.y, 0}, rest);
+  label.SetActive(false);
+  return item;
+}
+
+}  // namespace
+
+void ThreeCardHoldemSceneController::BuildWidgets() {
+  engine::World& world = GetWorld();
+  Node& tableLayer = world.LayerRoot(Layer::Table);
+  Node& ui = world.LayerRoot(Layer::GameUi);
+  Node& top = world.LayerRoot(Layer::TopUi);
+  Node::Instantiate(tableLayer, "kit/Felt", "felt");
+  Node& felt = Node::Instantiate(tableLayer, kTemplate, "threeCardHoldem");
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<ThreeCardHoldemCardViewController>();
+  cards.SetSpots({.user0 = &felt.Require("userCard0Pos"),
+                  .user1 = &felt.Require("userCard1Pos"),
+                  .dealer0 = &felt.Require("dealerCard0Pos"),
+                  .dealer1 = &felt.Require("dealerCard1Pos"),
+                  .board = {&felt.Require("board0"), &felt.Require("board1"), &felt.Require("board2")}});
+  cards.holePos.position = felt.Require("holePos").LocalPosition();
+  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<ThreeCardHoldemChipController>();
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
+  // The spots are print on the felt: chips reach them from the tray, never by a tap on them.
+  for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
+    if (auto* tap = felt.Require(spot).GetComponent<engine::Button>()) tap->SetInteractable(false);
+  }
+  chips.AddSpot(ThreeCardHoldemChipController::kAnte, felt.Require("anteSpot"));
+  chips.AddSpot(ThreeCardHoldemChipController::kPair, felt.Require("pairSpot"), true);
+  chips.AddSpot(ThreeCardHoldemChipController::kFlop, felt.Require("flopSpot"));
+  chips.AddSpot(ThreeCardHoldemChipController::kRiver, felt.Require("riverSpot"));
+  widgets_.chips = &chips;
+
+  Node& banner = felt.Require("pairWinBanner");
+  Node& panel = felt.Require("pairWinPanel");
+  auto& counter = panel.Require("pairWinAmount").AddComponent<MoneyRunAnimation>();
+  widgets_.misc = &felt.AddComponent<ThreeCardHoldemMiscController>(
+      BaseMiscController::Parts{.moneyWinPanel = &panel,
+                                .moneyWinText = &counter,
+                                .noWinObject = &felt.Require("noPairObject"),
+                                .winText = &banner.Require("pairWinText"),
+                                .loseText = &felt.Require("noPairObject").Require("noPairText")});
+
+  Node& payTable = felt.Require("payTable");
+  const float open = payTable.LocalPosition().y;
+  widgets_.payTable = &payTable.AddComponent<ThreeCardHoldemPayoutTable>(open, open + kPayTableClosedRise);
+
+  widgets_.userHand = &HandLabel(felt.Require("userHandLabel"));
+  widgets_.dealerHand = &HandLabel(felt.Require("dealerHandLabel"));
+  widgets_.qualifiedText = &HandLabel(felt.Require("qualifiedText"));
+  widgets_.flopTrans = &felt.Require("flopSpot");
+  widgets_.turnTrans = &felt.Require("riverSpot");
+
+  auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
+  SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("pairSpot")});
+  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+
+  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition({560, 150, 0});  // over the open felt right of the board
+  widgets_.result = &result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+
+  // The top bar: the jackpot and its rules, the rules page, the sound settings.
+  Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
+  bar.SetProperty("title", std::string("Three Card Hold'em"));
+  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+  bar.Require("speed").SetActive(false);
+  Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
+  Node& pill = bar.Require("jackpot");
+  auto& jackpot = pill.AddComponent<JubileeDrawJackpotController>(Game(), &pill, &jackpotInfo);
+  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
+  auto& rulePage = Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
+  OnPartTap(bar.Require("help"), [&rulePage] { rulePage.ShowRule(); });
+  Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
+  auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
+  sound.SetActive(false);
+  OnPartTap(bar.Require("settings"), [&sound, &soundPanel] {
+    Utility::AnimShow(sound);
+    soundPanel.OnClickShow();
+  });
+
+  // The speed selector on the felt while a hand is dealt.
+  Node& speed = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
+  speed.SetLocalPosition({800, 380, 0});
+  auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
+  OnPartTap(speed, [&speedPanel] { speedPanel.OnClickChangeSpeed(); });
+  SetSpeedPanelController(&speedPanel);
+
+  // The dock: the bankroll, the tray, and the buttons of every phase.
+  Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
+  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+  auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
+  auto& tray = dock.Require("tray").AddComponent<ChipBetPanelController>();
+  tray.SetChips(dock.Require("tray"), {std::begin(kTrayChips), std::end(kTrayChips)});
+  SetBetButtons({.clear = &ActionButton(dock, "clear", "Clear", false),
+                 .lastBet = &ActionButton(dock, "lastBet", "Last bet", false),
+                 .deal = &ActionButton(dock, "deal", "Deal", true),
+                 .ok = {&ActionButton(dock, "okAnte", "Confirm ante", true)},
+                 .enter = {nullptr, &ActionButton(dock, "enterPair", "Pair bet", false)},
+                 .skip = {nullptr, &ActionButton(dock, "noPair", "No Pair, deal", true)}});
+  widgets_.fold = &ActionButton(dock, "fold", "Fold", false);
+  widgets_.check = &ActionButton(dock, "check", "Check", false);
+  widgets_.bet = &ActionButton(dock, "bet", "Bet", true);
+
+  SetController(server_.get(), &chips, &jackpot);
+  SetUserMoneyPanel(&money);
+  SetTray(&tray);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildThreeCardHoldemTable(engine::Node& root) {
+  engine::Node::Create(root, "threeCardHoldemTable").AddComponent<ThreeCardHoldemSceneController>();
+}
+
+}  // namespace baize::games

@@ -1,0 +1,57 @@
+// The card and chip views of the Three Card Hold'em table, on the house poker views: three board
+// cards turned one a street, and four spots (the ante, the Pair, and the two bets of the hand).
+// The second bet is laid and paid on one spot. A dealer who does not qualify only returns the
+// ante, so no win flies to it.
+#pragma once
+
+#include <vector>
+
+#include "games/house_poker/house_card_view.h"
+#include "games/house_poker/house_chip_view.h"
+#include "games/house_poker/house_poker_round.h"
+
+namespace baize {
+
+class ThreeCardHoldemCardViewController : public HouseCardView {
+ public:
+  ThreeCardHoldemCardViewController() : HouseCardView(HouseCardLayout::ThreeCardHoldem()) {}
+
+  // The deal; the first board card turns with the player's cards when no Pair bet waits.
+  void AnimateFlopRound(const PokerDJStartGameModel& deal, bool willShowFirstCommCard) {
+    AnimateStartGame(deal.userCard0, deal.userCard1, deal.dealeerCard0, deal.dealerCard1, deal.listCommunityCard,
+                     willShowFirstCommCard);
+  }
+  void ShowFirstCommCard() { TurnBoard(0); }
+  void ShowRiverCard() { TurnBoard(1); }
+  void ShowEndGameCard() { TurnBoard(2); }
+};
+
+class ThreeCardHoldemChipController : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kPair = "pair";
+  static constexpr const char* kFlop = "flop";    // the first bet of the hand
+  static constexpr const char* kRiver = "river";  // the second
+
+  // listWinMoney: the ante, the first bet, the second bet, as the server settled them.
+  void AddChipWin(const std::vector<Money>& listWinMoney, bool isQualified) {
+    std::vector<Win> wins;
+    const auto at = [&listWinMoney](size_t i) { return i < listWinMoney.size() ? listWinMoney[i] : Money(); };
+    if (isQualified) wins.push_back({kAnte, at(0)});
+    wins.push_back({kFlop, at(1)});
+    wins.push_back({kRiver, at(2)});
+    HouseChipView::AddChipWin(std::move(wins));
+  }
+
+  // Enough chips for the busiest moment of a hand (every spot, its flights and a win over every
+  // win place), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 128;
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+}  // namespace baize

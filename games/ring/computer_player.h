@@ -1,0 +1,107 @@
+// The one computer player of the ring games. A game turns a seat's character into a rule row and
+// a view of the cards (two hand values), and this decides; what varies between games is data:
+// which cards each type sees, the confidence by round, the IQ ranges, sizing shares and think
+// times.
+//
+// A rule is a row: a retreat test on the two values, a gate, ordered positive steps, and a
+// fallback entry of the legal list. Every dare is a fresh roll of the world's random source,
+// drawn only when the rule reaches it. Nothing here changes game state.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/random.h"
+#include "games/ring/ring_records.h"
+#include "shell/money.h"
+#include "tablekit/emoticons.h"
+
+namespace baize {
+
+namespace ComputerPlayer {
+
+// The dare: true when IQ x factor (single precision) beats a roll of 0..99.
+bool WillDoPossitiveAction(int iq, float factor, engine::Random& random);
+
+// When the seat backs off; every form also needs its own value to be a straight or less (<= 500).
+enum class Retreat {
+  Never,
+  WhenNotAhead,   // opponent >= own
+  WhenBehind,     // opponent > own
+  WhenNotBehind,  // opponent <= own: the types that play backwards
+};
+enum class RetreatMove {
+  CheckElseFold,
+  DaredCheckElseFold,  // checks only when a full dare succeeds, else folds
+};
+enum class Dare { None, Confidence, Full };  // no roll; IQ x confidence; IQ x 1
+enum class Step {
+  RaiseBlock,  // RAISE legal: ALL_IN on a confidence dare (when legal), else RAISE on a full dare
+  Call,
+  DaredBet,  // BET on a confidence dare
+  Bet,
+  Check,
+  AllIn,
+  DaredAllIn,  // ALL_IN on a confidence dare
+  Raise,
+};
+
+struct Gate {
+  Dare dare = Dare::None;  // None: always open
+  // With strongHandOpensGate in the situation, a flush or better opens a failed dare.
+  bool strongHandOpens = false;
+};
+
+struct ComputerRule {
+  Retreat retreat = Retreat::Never;
+  RetreatMove retreatMove = RetreatMove::CheckElseFold;
+  Gate gate;
+  std::array<Step, 5> steps{};
+  int stepCount = 0;
+  int fallback = 0;  // entry of the legal list when no step answers or the gate stays shut
+};
+
+struct Situation {
+  int opponentValue = 0;
+  int ownValue = 0;
+  std::span<const Stud5Action> legal;  // FOLD first, then as the server lists them; two or more
+  float confidence = 1;
+  int iq = 0;
+  bool strongHandOpensGate = true;
+};
+
+// The rule's answer, always an entry of the legal list. It may be FOLD where CHECK is legal;
+// the server turns that into CHECK.
+Stud5Action Decide(const ComputerRule& rule, const Situation& situation, engine::Random& random);
+
+// The new round total of a bet: stake + (chips - stake) x share.
+Money BetMoney(const Money& moneyLeft, const Money& stake, float share);
+// The new round total of a raise: the smallest raise (level + previous level) plus the share of
+// the chips above it.
+Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previousLevel, float share);
+
+// Seconds of one action's part of a think time: a fixed value, a uniform real, or an integer draw.
+struct ThinkPart {
+  float min = 0;
+  float max = 0;
+  bool whole = false;  // an integer from min to max, both included
+};
+// A game's think times, indexed by Stud5Action (CHECK..BET; any other action counts 0).
+struct ThinkTable {
+  std::array<float, 6> afterLast{};  // by the last action at the table this round
+  std::array<ThinkPart, 6> own{};    // by the chosen action
+  float weight = 1;                  // of (after last + own)
+};
+// (b + b x roundFactor + 2 x roundFactor x u) x speed, with b = weight x (after + own) and u from
+// 0.25 to 0.69; 0.15 s once the user has folded.
+float ThinkSeconds(const ThinkTable& table, Stud5Action last, Stud5Action chosen, float roundFactor, float speed,
+                   bool speedUp, engine::Random& random);
+
+// The reaction of one computer seat to the user's action; NONE for none.
+EmoticonType GetEmoTypePostActionComForPlayer(Stud5Action action, engine::Random& random);
+// The reaction to a computer's action; mustPlay always answers when the action has choices.
+EmoticonType GetEmoTypePostActionComForOtherCom(Stud5Action action, bool mustPlay, engine::Random& random);
+
+}  // namespace ComputerPlayer
+
+}  // namespace baize

@@ -1,0 +1,186 @@
+#include "games/ring/ring_card_view.h"
+
+#include <algorithm>
+
+#include "engine/world.h"
+#include "games/ring/ring_flight.h"
+#include "shell/audio_name.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+using engine::Node;
+
+void Stud5CardController::SetTimeConstant(float timeCardMove, float timeCardShow, float timeBetweenEachCard) {
+  timeCardMove_ = timeCardMove;
+  timeCardShow_ = timeCardShow;
+  timeBetweenEachCard_ = timeBetweenEachCard;
+}
+
+void Stud5CardController::SetSpeed(float speed) {
+  speed_ = speed;
+  for (Card2D* card : pool_) card->SetSpeedFlipCard(speed);
+}
+
+Card2D& Stud5CardController::GetCard(int seat) {
+  Card2D* card = nullptr;
+  for (Card2D* pooled : pool_) {
+    if (!pooled->GetNode().ActiveSelf()) {
+      card = pooled;
+      break;
+    }
+  }
+  if (card == nullptr) {
+    card = &Card2D::Create(GetNode(), "card" + std::to_string(pool_.size()));
+    card->SetTimeFlipCard(timeCardShow_);
+    card->SetSpeedFlipCard(speed_);
+    pool_.push_back(card);
+  }
+  card->GetNode().SetActive(true);
+  card->ResetCard();
+  card->DoNormalEffect();
+  cardsOfSeat_[seat].push_back(card);
+  return *card;
+}
+
+std::vector<Card2D*>& Stud5CardController::GetListCardOfSeat(int seat) {
+  const auto found = cardsOfSeat_.find(seat);
+  return found != cardsOfSeat_.end() ? found->second : cardsOfSeat_[0];
+}
+
+size_t Stud5CardController::ShownCardCount() const {
+  return static_cast<size_t>(std::count_if(pool_.begin(), pool_.end(),
+                                           [](const Card2D* card) { return card->GetNode().ActiveInHierarchy(); }));
+}
+
+void Stud5CardController::DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove,
+                                         std::function<void()> done) {
+  Card2D& card = GetCard(seat);
+  card.SetID(cardID);
+  Stud5Seat& place = seats_->GetSeat(seat);
+  const int index = static_cast<int>(cardsOfSeat_[seat].size()) - 1;
+  Node& anchor = place.GetCardInCardGroupTrans(std::min(index, place.CardCount() - 1));
+  Node& node = card.GetNode();
+  const float scale = place.Place().cardScale;
+  if (!doAnimMove) {
+    node.SetParent(place.CardGroup(), false);
+    node.SetLocalPosition(anchor.LocalPosition());
+    node.SetLocalScale(scale);
+    if (!isFaceDown) card.ShowCard(false);
+    if (done) done();
+    return;
+  }
+  node.SetParent(GetNode(), false);
+  node.SetLocalScale(scale * 0.6F);
+  node.SetWorldPosition(dealStart_->WorldPosition());
+  node.SetParent(place.CardGroup(), true);
+  engine::NodeRef ref = node.GetRef();
+  Card2D* view = &card;
+  card.MoveToPos(CardPlace{.position = anchor.LocalPosition(), .scale = {scale, scale, 1}, .euler = {}}, timeCardMove_,
+                 [ref, view, isFaceDown] {
+                   if (ref && !isFaceDown) view->ShowCard(true);
+                 });
+  if (done) done();
+}
+
+void Stud5CardController::FoldCardAtSeat(int seat) { StartRoutine(AnimFoldCardAtSeat(seat)); }
+
+engine::Routine Stud5CardController::AnimFoldCardAtSeat(int seat) {
+  const std::vector<Card2D*> cards = GetListCardOfSeat(seat);
+  for (Card2D* card : cards) {
+    if (card->IsCardBack()) {
+      card->DoBlackoutEffect(true, true);
+    } else {
+      card->FoldCard([card] { card->DoBlackoutEffect(true, true); });
+    }
+    co_await engine::Seconds(timeCardShow_ / 3);
+  }
+}
+
+void Stud5CardController::UpdatePlayerCard(int seat, const std::vector<int>& ids) {
+  std::vector<Card2D*>& cards = cardsOfSeat_[seat];
+  for (Card2D* card : cards) card->GetNode().SetActive(false);
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (cards.size() < i + 1) {
+      DealCardToSeat(seat, ids[i], false, false);
+      continue;
+    }
+    Card2D& card = *cards[i];
+    card.GetNode().SetActive(true);
+    if (card.IsCardBack() || card.ID() != ids[i]) {
+      card.ResetCard();
+      card.SetID(ids[i]);
+      card.ShowCard(true);
+      card.DoNormalEffect();
+    }
+  }
+}
+
+void Stud5CardController::HighlightCards(int seat, std::vector<int> ids) {
+  StartRoutine(AnimHighlightCards(seat, std::move(ids)));
+}
+
+engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<int> ids) {
+  const std::vector<Card2D*> cards = GetListCardOfSeat(seat);
+  for (Card2D* card : cards) {
+    card->DoBlackoutEffect(false, true);
+    co_await engine::Seconds(kHighlightDarken);
+  }
+  for (const int id : ids) {
+    const auto found = std::find_if(cards.begin(), cards.end(), [id](const Card2D* card) { return card->ID() == id; });
+    if (found == cards.end()) continue;
+    (*found)->DoHightLightEffect(seat == 0);
+    co_await engine::Seconds(kHighlightLight);
+  }
+}
+
+void Stud5CardController::DoBlackoutCardAtSeat(int seat, int cardID) {
+  GetWorld().Delays().After(kBlackoutDelay, GetNode(), [this, seat, cardID] {
+    for (Card2D* card : GetListCardOfSeat(seat)) {
+      if (card->ID() == cardID) card->DoBlackoutEffect(true, true);
+    }
+  });
+}
+
+float Stud5CardController::CalculateTimeMoveAllCardToPot() const {
+  return timeBetweenEachCard_ * static_cast<float>(ShownCardCount()) + timeCardMove_;
+}
+
+float Stud5CardController::MoveAllCardToPot() {
+  const float seconds = CalculateTimeMoveAllCardToPot();
+  StartRoutine(AnimMoveAllCardToPot(), "sweep");
+  return seconds;
+}
+
+engine::Routine Stud5CardController::AnimMoveAllCardToPot() {
+  const auto seats = cardsOfSeat_;
+  for (const auto& [seat, cards] : seats) {
+    for (Card2D* card : cards) {
+      Node& node = card->GetNode();
+      if (!node.ActiveInHierarchy()) continue;
+      engine::NodeRef ref = node.GetRef();
+      FlyTo(node, muck_->WorldPosition(), timeCardMove_, engine::Ease::Linear, [ref] { ref->SetActive(false); });
+      SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
+      co_await engine::Seconds(timeBetweenEachCard_);
+    }
+  }
+  for (auto& [seat, cards] : cardsOfSeat_) cards.clear();
+}
+
+void Stud5CardController::CleatCardAtSeat(int seat) {
+  for (Card2D* card : GetListCardOfSeat(seat)) card->GetNode().SetActive(false);
+  cardsOfSeat_[seat].clear();
+}
+
+void Stud5CardController::Dismiss() {
+  StopRoutine("sweep");
+  for (Card2D* card : pool_) {
+    card->GetNode().SetActive(false);
+    card->ResetCard();
+    card->DoNormalEffect();
+    card->GetNode().SetParent(GetNode(), false);
+  }
+  for (auto& [seat, cards] : cardsOfSeat_) cards.clear();
+}
+
+}  // namespace baize

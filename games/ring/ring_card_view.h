@@ -1,0 +1,79 @@
+// Stud5CardController: the cards of a ring table's seats. It deals pooled canvas cards from the
+// dealing point onto a seat's fan, turns them, darkens a hole card, folds a seat's cards, shows a
+// seat's whole hand at showdown, lights the cards that make a hand and clears every card to the
+// muck. The table decides every card, face and moment; the deals that differ by game (stud's
+// card to show, hold'em's board) are the games' own, on top of this.
+//
+// Interface (for the table):
+//   Stud5CardController(seats, dealStart, muck)  the seat list whose fans it fills, where dealt
+//                                 cards start and where cleared cards go
+//   SetTimeConstant(move, flip, gap)  card flight, card turn, spacing of the clearing
+//   SetSpeed(speed)               the flip factor of every card
+//   DealCardToSeat(seat, id, faceDown, animate, done)
+//                                 the seat's next card onto its next anchor; done right after
+//                                 the flight starts
+//   GetListCardOfSeat(seat)       a seat's cards in deal order (seat 0's list for a bad number)
+//   FoldCardAtSeat(seat)          face-down cards darken, face-up ones turn over and darken
+//   UpdatePlayerCard(seat, ids)   the seat's whole hand face up, dealt without flight if short
+//   HighlightCards(seat, ids)     every card of the seat darkened, then those ids lit, in order
+//   DoBlackoutCardAtSeat(seat, id)  that card darkens 0.8 s later (a hole card)
+//   MoveAllCardToPot() -> seconds, CalculateTimeMoveAllCardToPot()
+//   CleatCardAtSeat(seat), Dismiss()
+#pragma once
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "cards/card_2d.h"
+#include "engine/component.h"
+#include "games/ring/ring_seat_list.h"
+
+namespace baize {
+
+class Stud5CardController : public engine::Component {
+ public:
+  static constexpr float kBlackoutDelay = 0.8F;      // fixed
+  static constexpr float kHighlightDarken = 0.069F;  // fixed, after each card
+  static constexpr float kHighlightLight = 0.12F;    // fixed, after each card
+
+  Stud5CardController(Stud5SeatController& seats, engine::Node& dealStart, engine::Node& muck)
+      : seats_(&seats), dealStart_(&dealStart), muck_(&muck) {}
+
+  void SetTimeConstant(float timeCardMove, float timeCardShow, float timeBetweenEachCard);
+  void SetSpeed(float speed);
+  void DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove, std::function<void()> done = {});
+  std::vector<Card2D*>& GetListCardOfSeat(int seat);
+  void FoldCardAtSeat(int seat);
+  engine::Routine AnimFoldCardAtSeat(int seat);
+  void UpdatePlayerCard(int seat, const std::vector<int>& ids);
+  void HighlightCards(int seat, std::vector<int> ids);
+  engine::Routine AnimHighlightCards(int seat, std::vector<int> ids);
+  void DoBlackoutCardAtSeat(int seat, int cardID);
+  float MoveAllCardToPot();
+  float CalculateTimeMoveAllCardToPot() const;
+  void CleatCardAtSeat(int seat);
+  void Dismiss();
+  size_t PoolSize() const { return pool_.size(); }
+  size_t ShownCardCount() const;
+
+ protected:
+  Card2D& GetCard(int seat);
+  Stud5SeatController& Seats() const { return *seats_; }
+  float TimeCardShow() const { return timeCardShow_; }
+
+ private:
+  engine::Routine AnimMoveAllCardToPot();
+
+  Stud5SeatController* seats_;
+  engine::Node* dealStart_;
+  engine::Node* muck_;
+  float timeCardMove_ = 1;
+  float timeCardShow_ = 0.5F;
+  float timeBetweenEachCard_ = 1;
+  float speed_ = 0;
+  std::vector<Card2D*> pool_;
+  std::map<int, std::vector<Card2D*>> cardsOfSeat_;
+};
+
+}  // namespace baize

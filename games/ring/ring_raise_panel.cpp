@@ -1,0 +1,137 @@
+#include "games/ring/ring_raise_panel.h"
+
+#include <algorithm>
+
+#include "shell/audio_name.h"
+#include "shell/money_text.h"
+#include "shell/popup_maker.h"
+#include "shell/sound_manager.h"
+#include "tablekit/fade.h"
+
+namespace baize {
+
+namespace {
+constexpr int kStepsOfRange = 20;
+constexpr std::array<const char*, 4> kPotButtons = {"quarter", "half", "threeQuarters", "fullPot"};
+}  // namespace
+
+void Stud5RaisePanelController::Awake() {
+  engine::Node& node = GetNode();
+  using Utility::PartKind;
+  slider_ = Utility::TemplatePart(node, "slider", PartKind::Slider).GetComponent<engine::Slider>();
+  amount_ = &Utility::TemplatePart(node, "amount");
+  minus_ = &Utility::TemplatePart(node, "minus", PartKind::Button);
+  plus_ = &Utility::TemplatePart(node, "plus", PartKind::Button);
+  if (auto* button = minus_->GetComponent<engine::Button>()) button->AddOnClick([this] { OnClickMinus(); });
+  if (auto* button = plus_->GetComponent<engine::Button>()) button->AddOnClick([this] { OnClickPlus(); });
+  for (size_t i = 0; i < kPotButtons.size(); ++i) {
+    potButtons_[i] = &Utility::TemplatePart(node, kPotButtons[i], PartKind::Button);
+    if (auto* button = potButtons_[i]->GetComponent<engine::Button>()) {
+      button->AddOnClick([this, i] { OnClickPotShare(static_cast<int>(i)); });
+    }
+  }
+  // Closed until a bet or raise is being set.
+  node.SetActive(false);
+  if (slider_ != nullptr) {
+    slider_->SetRange(0, kPositions, true);
+    slider_->AddOnValueChanged([this](float position) { OnSlider(position); });
+  }
+}
+
+void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, const Money& potMoney,
+                                     const Money& stake, const Money& currentUserStack) {
+  engine::Node& node = GetNode();
+  open_ = true;
+  Fade::In(node, showTime_);
+  pot_ = potMoney;
+  stake_ = stake;
+  currentMinRaise_ = minBet;
+  max_ = std::min(maxBet, currentUserStack);
+  // Nobody has bet: the panel opens at the stake. It never opens past the seat's chips.
+  min_ = std::min(minBet.IsZero() ? stake : minBet, max_);
+  node.SetProperty("low", Utility::ConvertMoneyNormal(min_));
+  node.SetProperty("high", Utility::ConvertMoneyNormal(max_));
+  minus_->SetActive(options_.plusMinus);
+  plus_->SetActive(options_.plusMinus);
+  for (size_t i = 0; i < potButtons_.size(); ++i) {
+    const Money share = PotShare(static_cast<int>(i));
+    potButtons_[i]->SetActive(options_.potButtons && share > minBet && share < currentUserStack);
+    potButtons_[i]->SetProperty("detail", Utility::ConvertMoneyNormal(share.Truncate(0)));
+  }
+  SetValue(min_, false);
+}
+
+Money Stud5RaisePanelController::PotShare(int index) const {
+  switch (index) {
+    case 0: return pot_ / 4;
+    case 1: return pot_ / 2;
+    case 2: return pot_ * 3 / 4;
+    case 3: return pot_;
+    default: return 0;
+  }
+}
+
+void Stud5RaisePanelController::SetValue(const Money& value, bool snap) {
+  value_ = std::clamp(value, min_, max_);
+  if (snap) ValidateRaiseSliderValue();
+  ShowValue();
+}
+
+void Stud5RaisePanelController::ChangeSliderValue(const Money& value) { SetValue(value, options_.snapToSteps); }
+
+void Stud5RaisePanelController::ValidateRaiseSliderValue() {
+  const Money step = stake_ * 2;
+  if (value_ < currentMinRaise_) {
+    value_ = std::clamp(currentMinRaise_, min_, max_);
+    return;
+  }
+  if (step <= 0 || value_ >= max_) return;
+  const Money over = value_ - currentMinRaise_;
+  const Money steps = (over / step).Truncate(0);
+  if (steps * step != over) value_ = std::min(max_, currentMinRaise_ + (steps + 1) * step);
+}
+
+void Stud5RaisePanelController::OnSlider(float position) {
+  if (moving_) return;
+  const Money range = max_ - min_;
+  const int at = std::clamp(static_cast<int>(position), 0, kPositions);
+  // The far end is exactly the seat's chips, whatever the range's size.
+  const Money value = at == kPositions ? max_ : min_ + (range * at / kPositions).Truncate(0);
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::CHIP_MOVE, 1);
+  SetValue(value, options_.snapToSteps);
+}
+
+void Stud5RaisePanelController::OnClickMinus() {
+  SoundManager::GetInstance().PlaySoundTap();
+  SetValue(value_ - (max_ / kStepsOfRange), false);
+}
+
+void Stud5RaisePanelController::OnClickPlus() {
+  SoundManager::GetInstance().PlaySoundTap();
+  SetValue(value_ + (max_ / kStepsOfRange), false);
+}
+
+void Stud5RaisePanelController::OnClickPotShare(int index) {
+  SoundManager::GetInstance().PlaySoundTap();
+  SetValue(PotShare(index), false);
+}
+
+void Stud5RaisePanelController::ShowValue() {
+  amount_->SetProperty("text", Utility::ConvertMoneyNormal(GetCurrentRaiseValue()));
+  if (slider_ != nullptr) {
+    const Money range = max_ - min_;
+    const float position =
+        range <= 0 ? kPositions : static_cast<float>(((value_ - min_) * kPositions / range).ToDouble());
+    moving_ = true;
+    slider_->SetValue(position);
+    moving_ = false;
+  }
+  if (onChange) onChange(GetCurrentRaiseValue());
+}
+
+void Stud5RaisePanelController::Dismiss() {
+  open_ = false;
+  Fade::Out(GetNode(), hideTime_);
+}
+
+}  // namespace baize

@@ -1,0 +1,91 @@
+// Stud5RaisePanelController: the panel where the user sets a bet or raise. The amount is Money
+// throughout: the slider only says how far along the range it stands, so every amount between
+// the smallest raise and the seat's chips is exact, and the far end is exactly the seat's chips.
+// Template: ring/RaisePanel (parts slider, minus, plus, amount, low, high, quarter, half,
+// threeQuarters, fullPot; minus, plus and the pot buttons show only where the options ask).
+//
+// Interface (for the button bar and the table):
+//   SetOptions(options)           the game's own: steps of minus and plus, pot buttons, snapping
+//   SetSpeed(show, hide)
+//   Show(minBet, maxBet, pot, stake, userStack)
+//                                 opens at minBet (at the stake when nobody has bet); the range
+//                                 ends at the smaller of maxBet and the seat's chips + round bet
+//                                 as the caller gives them (userStack)
+//   ChangeSliderValue(money)      moves to an amount, kept in range and on an allowed amount
+//   ValidateRaiseSliderValue()    snaps: below the minimum to it; else up to minimum + whole
+//                                 steps of twice the stake, the range's end at most
+//   OnClickMinus(), OnClickPlus(), OnClickPotShare(i)   (i: 0 a quarter, 1 half, 2 three quarters,
+//                                 3 the pot)
+//   GetCurrentRaiseValue()        the amount in whole chips
+//   Dismiss(), IsOpen()
+//   onChange                      hears each new amount (the confirm button's caption)
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "shell/money.h"
+
+namespace baize {
+
+struct RaisePanelOptions {
+  bool plusMinus = false;  // minus and plus buttons, a twentieth of the range's end a step
+  bool potButtons = false;
+  bool snapToSteps = true;  // allowed amounts: minimum + whole steps of twice the stake
+};
+
+class Stud5RaisePanelController : public engine::Component {
+ public:
+  static constexpr int kPositions = 1000;  // slider positions from the minimum to the end
+
+  void SetOptions(RaisePanelOptions options) { options_ = options; }
+  void SetSpeed(float show, float hide) {
+    showTime_ = show;
+    hideTime_ = hide;
+  }
+  void Show(const Money& minBet, const Money& maxBet, const Money& potMoney, const Money& stake,
+            const Money& currentUserStack);
+  void ChangeSliderValue(const Money& value);
+  void ValidateRaiseSliderValue();
+  void OnClickMinus();
+  void OnClickPlus();
+  void OnClickPotShare(int index);
+  Money GetCurrentRaiseValue() const { return value_.Truncate(0); }
+  const Money& Value() const { return value_; }
+  const Money& Minimum() const { return min_; }
+  const Money& Maximum() const { return max_; }
+  void Dismiss();
+  bool IsOpen() const { return open_; }
+
+  std::function<void(const Money&)> onChange;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void SetValue(const Money& value, bool snap);
+  void OnSlider(float position);
+  void ShowValue();
+  Money PotShare(int index) const;
+
+  RaisePanelOptions options_;
+  engine::Slider* slider_ = nullptr;
+  engine::Node* amount_ = nullptr;
+  std::array<engine::Node*, 4> potButtons_{};
+  engine::Node* minus_ = nullptr;
+  engine::Node* plus_ = nullptr;
+  float showTime_ = 0.25F;
+  float hideTime_ = 0.25F;
+  Money min_;
+  Money max_;
+  Money value_;
+  Money stake_;
+  Money pot_;
+  Money currentMinRaise_;
+  bool open_ = false;
+  bool moving_ = false;
+};
+
+}  // namespace baize

@@ -1,0 +1,207 @@
+#include "games/ring/ring_seat.h"
+
+#include "engine/world.h"
+#include "shell/audio_name.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/popup_maker.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+using engine::Node;
+using engine::Vec3;
+
+namespace {
+constexpr float kDealerSize = 64;
+constexpr float kEmoticonSize = 96;
+constexpr float kSparkSize = 18;
+constexpr float kSwellUp = 0.5F;     // fixed, as the collect sound is
+constexpr float kSwellDown = 0.25F;  // fixed
+constexpr int kCashSounds = 10;
+constexpr float kCashGap = 0.1F;
+}  // namespace
+
+Stud5Seat& Stud5Seat::Create(Node& parent, const SeatPlace& place, int seat) {
+  Node& node = Node::Instantiate(parent, "ring/Seat", "seat" + std::to_string(seat));
+  node.SetLocalPosition(place.face);
+  Stud5Seat& view = node.AddComponent<Stud5Seat>();
+  view.Build(place, seat);
+  node.SetActive(false);
+  return view;
+}
+
+Vec3 Stud5Seat::Offset(engine::Vec2 canvasPoint) const { return canvasPoint - place_.face; }
+
+void Stud5Seat::Build(const SeatPlace& place, int seat) {
+  place_ = place;
+  seatUserID_ = seat;
+  Node& node = GetNode();
+  node.SetProperty("user", seat == 0);
+  avatar_ = &Utility::TemplatePart(node, "avatar");
+
+  // The fan's anchors: the cards lie on them in deal order, later ones over earlier ones.
+  cards_ = &Node::Create(node, "cards");
+  cards_->SetLocalPosition(Offset(place.cards));
+  for (int i = 0; i < place.cardCount; ++i) {
+    Node& anchor = Node::Create(*cards_, "anchor" + std::to_string(i));
+    anchor.SetLocalPosition(
+        {(static_cast<float>(i) - static_cast<float>(place.cardCount - 1) / 2) * place.cardStep, 0, 0});
+    anchors_.push_back(&anchor);
+  }
+
+  Node& ring = Node::Create(node, "timer",
+                            engine::SpriteVisual{.path = "misc/timer_ring.png", .fill = engine::FillMethod::Radial360});
+  ring.SetSize({kRingSize, kRingSize});
+  ring.SetLocalPosition(kAvatarOffset);
+  Node& spark =
+      Node::Create(node, "spark", engine::RectVisual{.fill = engine::Color::Hex(0xFFF8E6), .radius = kSparkSize / 2});
+  spark.SetSize({kSparkSize, kSparkSize});
+  timeline_ = &node.AddComponent<Stud5TimelineController>(ring, &spark, kRingSize / 2 - 6);
+
+  Node& bubble = Node::Instantiate(node, "ring/ActionBubble", "bubble");
+  bubble_ = &bubble.AddComponent<Stud5AcitonItem>();
+  bubble_->SetHome(Offset(place.bubble));
+
+  label_ = &Node::Instantiate(node, "kit/Pill", "handLabel");
+  label_->SetLocalPosition(Offset(place.label));
+  label_->SetProperty("textColor", std::string("#E8C36A"));
+
+  dealer_ = &Node::Create(node, "dealer", engine::SpriteVisual{.path = "misc/dealer_button.png"});
+  dealer_->SetSize({kDealerSize, kDealerSize});
+  dealer_->SetLocalPosition(Offset(place.dealer));
+
+  emoticonNode_ = &Node::Create(node, "emoticon");
+  emoticonNode_->SetSize({kEmoticonSize, kEmoticonSize});
+  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{kAvatarSize * 0.62F, kAvatarSize * 0.45F});
+  emoticon_ = &emoticonNode_->AddComponent<EmoticonPlayer>();
+  ResetFirstStart();
+}
+
+void Stud5Seat::SetData(const std::string& name, int id, const Money& stack, const std::string& picture) {
+  Node& node = GetNode();
+  seatUserID_ = id;
+  node.SetProperty("name", name.empty() && id == 0 ? std::string("You") : name);
+  if (!picture.empty()) node.SetProperty("picture", picture);
+  UpdateStackLeft(stack);
+}
+
+void Stud5Seat::UpdateStackLeft(const Money& stack) {
+  stack_ = stack;
+  GetNode().SetProperty("stack", Utility::ConvertMoneyNormal(stack.Round(0)));
+}
+
+void Stud5Seat::SetSpeed(float speed) { emoticon_->SetSpeed(speed); }
+
+void Stud5Seat::SetSpeedAction(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
+                               float timeMoveActionItemToPot, Node* potMoneyTrans) {
+  bubble_->SetSpeed(timeFadeIn, timeFadeOut, easeIn, easeOut, timeMoveActionItemToPot, potMoneyTrans);
+}
+
+void Stud5Seat::ShowAction(Stud5Action action, const Money& money) {
+  // A check or a fold has no chips and still says so; any other action without chips shows nothing.
+  const bool wordAlone = action == Stud5Action::CHECK || action == Stud5Action::FOLD;
+  if (wordAlone || (action != Stud5Action::NONE && money > 0)) {
+    bubble_->Show(action, money);
+  } else {
+    bubble_->Dismiss();
+  }
+}
+
+void Stud5Seat::ShowTimeline(float timeLeft, float totalDuration, int seat) {
+  timeline_->StartCountDown(timeLeft, totalDuration, seat);
+  GetNode().SetProperty("turn", true);
+}
+
+void Stud5Seat::DismissTimeline() {
+  timeline_->Dismiss();
+  GetNode().SetProperty("turn", false);
+}
+
+void Stud5Seat::ShowHandRank(int handRank) { ShowHandText(Utility::GetRankStringFromInt(handRank, true)); }
+
+void Stud5Seat::ShowHandText(const std::string& text) {
+  handText_ = text;
+  label_->SetProperty("text", text);
+  label_->SetActive(!text.empty());
+}
+
+void Stud5Seat::DismissHandType() {
+  handText_.clear();
+  label_->SetActive(false);
+}
+
+void Stud5Seat::ShowAllin() {
+  allIn_ = true;
+  GetNode().SetProperty("allIn", true);
+}
+
+void Stud5Seat::ShowDealer(bool on) { dealer_->SetActive(on); }
+
+void Stud5Seat::ShowBlackMask() {
+  dimmed_ = true;
+  GetNode().SetGroupAlpha(kDimAlpha);
+  GetNode().SetProperty("folded", true);
+}
+
+void Stud5Seat::HideBlackMask() {
+  dimmed_ = false;
+  redim_.Cancel();
+  GetNode().SetGroupAlpha(1);
+  GetNode().SetProperty("folded", false);
+}
+
+void Stud5Seat::ShowEmoticon(EmoticonType type) {
+  const bool dimmed = dimmed_;
+  // A folded seat's emoticon reads clearly: the seat is lit for its life, then dimmed again.
+  if (dimmed && type != EmoticonType::NONE) {
+    HideBlackMask();
+    redim_ = GetWorld().Delays().After(emoticon_->GetLifeTime(), GetNode(), [this] { ShowBlackMask(); });
+  }
+  emoticon_->Show(type);
+}
+
+void Stud5Seat::AnimEatMoneyWin(const Money& won) {
+  if (!won.IsZero()) GetNode().SetProperty("winText", "+" + Utility::ConvertMoneyNormal(won));
+  swell_.Kill();
+  avatar_->SetLocalScale(1);
+  engine::Sequence swell;
+  swell.Append(engine::tween::ScaleTo(*avatar_, kWinScale, kSwellUp).SetEase(engine::Ease::OutQuart));
+  swell.Append(engine::tween::ScaleTo(*avatar_, 1, kSwellDown));
+  swell_ = swell.Play();
+  if (seatUserID_ != 0) return;
+  for (int i = 0; i < kCashSounds; ++i) {
+    GetWorld().Delays().After(kCashGap * static_cast<float>(i), GetNode(),
+                              [] { SoundManager::GetInstance().PlaySoundEffect(AudioName::COIN, 1); });
+  }
+}
+
+void Stud5Seat::DismissAllEffect() {
+  bubble_->Dismiss();
+  allIn_ = false;
+  Node& node = GetNode();
+  node.SetProperty("allIn", false);
+  node.SetProperty("winText", std::string());
+  DismissHandType();
+  DismissTimeline();
+  emoticon_->Dismiss();
+}
+
+void Stud5Seat::ResetFirstStart() {
+  for (const auto& child : cards_->Children()) {
+    // The anchors stay; dealt cards under the fan are hidden.
+    if (child->Name().rfind("anchor", 0) != 0) child->SetActive(false);
+  }
+  Node& node = GetNode();
+  node.SetProperty("stack", std::string());
+  DismissAllEffect();
+  bubble_->Reset();
+  ShowDealer(false);
+  swell_.Kill();
+  avatar_->SetLocalScale(1);
+  HideBlackMask();
+}
+
+Node& Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const { return *anchors_.at(static_cast<size_t>(cardIndex)); }
+
+}  // namespace baize

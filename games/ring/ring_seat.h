@@ -1,0 +1,126 @@
+// Stud5Seat: one player at a ring table (five-card stud, hold'em, Omaha). Its plate shows the
+// face, the name and the chips in front of the player; round it are the turn timer, the bet
+// bubble, the fan of cards, the hand's name, the dealer button, the emoticon, the all-in mark,
+// the fold dimming and the swell of a seat that collects a pot. Template: ring/Seat (properties
+// name, stack, picture, user, turn, allIn, folded, winText; part avatar). The rest are nodes
+// made here and placed by the layout's SeatPlace.
+//
+// Interface (for the seat list, and through it the table):
+//   Create(parent, place, seat)   a seat at its place, hidden until SetData
+//   SetData(name, id, stack, picture)
+//                                 binds a player: name ("You" for seat 0 when empty), chips,
+//                                 the face's picture (a path in the assets)
+//   UpdateStackLeft(money)        the chips in front of the player, at once, in whole chips
+//   SetSpeed(speed)               the emoticon's life follows the table speed
+//   SetSpeedAction(timeIn, timeOut, easeIn, easeOut, timeMovePot, pot)  the bubble's timing
+//   SetPotMoneyTrans(node)        where its bubble flies
+//   ShowAction(action, money)     CHECK and FOLD always show; any other shows when money > 0
+//   UpdatePlayedStack(money)      the bubble's amount without an action word
+//   UpdatePlayerActionMoneyItem(change, isChange), MoveActionItemToPot(), ResetActionItem()
+//   ShowTimeline(timeLeft, total, seat), DismissTimeline()
+//                                 the turn timer; while it runs the plate is lit as the one to act
+//   ShowHandRank(value), ShowHandText(text), DismissHandType()
+//                                 the hand's name beside the cards
+//   ShowAllin(), ShowDealer(on), ShowFoldEffect(), ShowBlackMask(), HideBlackMask(), IsDimmed()
+//   ShowEmoticon(type)            a folded seat is lit for the emoticon's life, then dimmed again
+//   AnimEatMoneyWin(money)        the face swells and the amount won shows over it; the user's
+//                                 seat rings the cash sound
+//   DismissAllEffect()            bubble, timer, emoticon, all-in mark, hand name and win amount
+//                                 off; the dimming, chips, name and cards stay
+//   ResetFirstStart()             the empty seat: nothing but its plate, undimmed
+//   GetCardInCardGroupTrans(i), CardGroup(), CardCount(), Place()
+//                                 the fan's anchors, for the card views
+//   AvatarTrans()                 the face, where won pots fly
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/delayed_calls.h"
+#include "engine/tween.h"
+#include "games/ring/ring_action_item.h"
+#include "games/ring/ring_layout.h"
+#include "games/ring/ring_records.h"
+#include "games/ring/ring_timeline.h"
+#include "tablekit/emoticons.h"
+
+namespace baize {
+
+class Stud5Seat : public engine::Component {
+ public:
+  // Where the face sits on the plate, from the plate's centre (y up), and its size.
+  static constexpr engine::Vec2 kAvatarOffset{0, 52};
+  static constexpr float kAvatarSize = 124;
+  static constexpr float kRingSize = 150;
+  static constexpr float kWinScale = 1.35F;
+  static constexpr float kDimAlpha = 0.5F;
+
+  static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat);
+
+  void SetData(const std::string& name, int id, const Money& stack, const std::string& picture = {});
+  void UpdateStackLeft(const Money& stack);
+  void UpdateMoneyText(const Money& stack) { UpdateStackLeft(stack); }
+  void SetSpeed(float speed);
+  void SetSpeedAction(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
+                      float timeMoveActionItemToPot, engine::Node* potMoneyTrans);
+  void SetPotMoneyTrans(engine::Node* node) { bubble_->SetPotMoneyTrans(node); }
+  void ShowAction(Stud5Action action, const Money& money);
+  void UpdatePlayedStack(const Money& money) { bubble_->Show(Stud5Action::NONE, money); }
+  void UpdatePlayerActionMoneyItem(const Money& change, bool isChangeMoney) {
+    bubble_->UpdateMoneyItem(change, isChangeMoney);
+  }
+  void MoveActionItemToPot() { bubble_->MoveToPot(); }
+  void ResetActionItem() { bubble_->Reset(); }
+  void ShowTimeline(float timeLeft, float totalDuration, int seat);
+  void DismissTimeline();
+  void ShowHandRank(int handRank);
+  void ShowHandText(const std::string& text);
+  void DismissHandType();
+  void ShowAllin();
+  void ShowDealer(bool on = true);
+  void ShowFoldEffect() { ShowBlackMask(); }
+  void ShowBlackMask();
+  void HideBlackMask();
+  bool IsDimmed() const { return dimmed_; }
+  void ShowEmoticon(EmoticonType type);
+  void AnimEatMoneyWin(const Money& won);
+  virtual void DismissAllEffect();
+  void ResetFirstStart();
+
+  engine::Node& GetCardInCardGroupTrans(int cardIndex) const;
+  engine::Node& CardGroup() const { return *cards_; }
+  int CardCount() const { return static_cast<int>(anchors_.size()); }
+  const SeatPlace& Place() const { return place_; }
+  engine::Node& AvatarTrans() const { return *avatar_; }
+  int SeatUserID() const { return seatUserID_; }
+  Stud5AcitonItem& Bubble() const { return *bubble_; }
+  Stud5TimelineController& Timeline() const { return *timeline_; }
+  bool AllInShown() const { return allIn_; }
+  const std::string& HandText() const { return handText_; }
+  const Money& Stack() const { return stack_; }
+
+ private:
+  void Build(const SeatPlace& place, int seat);
+  engine::Vec3 Offset(engine::Vec2 canvasPoint) const;
+
+  SeatPlace place_;
+  int seatUserID_ = 0;
+  Money stack_;
+  bool dimmed_ = false;
+  bool allIn_ = false;
+  std::string handText_;
+  engine::Node* avatar_ = nullptr;
+  engine::Node* cards_ = nullptr;
+  std::vector<engine::Node*> anchors_;
+  engine::Node* label_ = nullptr;
+  engine::Node* dealer_ = nullptr;
+  engine::Node* emoticonNode_ = nullptr;
+  EmoticonPlayer* emoticon_ = nullptr;
+  Stud5AcitonItem* bubble_ = nullptr;
+  Stud5TimelineController* timeline_ = nullptr;
+  engine::TweenRef swell_;
+  engine::DelayHandle redim_;
+};
+
+}  // namespace baize

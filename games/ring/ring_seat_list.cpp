@@ -1,0 +1,85 @@
+#include "games/ring/ring_seat_list.h"
+
+namespace baize {
+
+void Stud5SeatController::SetLayout(const RingLayout& layout) {
+  for (Stud5Seat* seat : seats_) seat->GetNode().Destroy();
+  seats_.clear();
+  layout_ = layout;
+  for (size_t i = 0; i < layout.seats.size(); ++i) {
+    seats_.push_back(&Stud5Seat::Create(GetNode(), layout.seats[i], static_cast<int>(i)));
+  }
+}
+
+std::string Stud5SeatController::StockPicture(int seat) {
+  constexpr int kFaces = 6;
+  return "avatars/avatar_" + std::to_string(seat % kFaces) + ".png";
+}
+
+std::string Stud5SeatController::PictureOf(int seat, const std::vector<std::string>& pictures) {
+  const auto at = static_cast<size_t>(seat);
+  return at < pictures.size() && !pictures[at].empty() ? pictures[at] : StockPicture(seat);
+}
+
+void Stud5SeatController::HideAll() {
+  ClearAllSeatEffect();
+  for (Stud5Seat* seat : seats_) seat->GetNode().SetActive(false);
+}
+
+void Stud5SeatController::DismissAllSeat() {
+  for (Stud5Seat* seat : seats_) {
+    seat->ResetFirstStart();
+    seat->GetNode().SetActive(false);
+  }
+}
+
+Stud5Seat& Stud5SeatController::GetSeat(int pos) const {
+  const auto at = static_cast<size_t>(pos);
+  return *seats_.at(at < seats_.size() ? at : 0);
+}
+
+void Stud5SeatController::SetSpeed(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
+                                   float timeMoveActionItemToPot, engine::Node* potMoneyTrans) {
+  for (Stud5Seat* seat : seats_) {
+    seat->SetSpeedAction(timeFadeIn, timeFadeOut, easeIn, easeOut, timeMoveActionItemToPot, potMoneyTrans);
+  }
+}
+
+void Stud5SeatController::SetEmoticonSpeed(float speed) {
+  for (Stud5Seat* seat : seats_) seat->SetSpeed(speed);
+}
+
+void Stud5SeatController::SetPotMoneyTrans(engine::Node* node) {
+  for (Stud5Seat* seat : seats_) seat->SetPotMoneyTrans(node);
+}
+
+void Stud5SeatController::ResetActionItemAllSeat() {
+  for (Stud5Seat* seat : seats_) seat->ResetActionItem();
+}
+
+void Stud5SeatController::ShowTimelineOfPlayer(int pos, float timeLeft, float totalDuration) {
+  for (Stud5Seat* seat : seats_) seat->DismissTimeline();
+  GetSeat(pos).ShowTimeline(timeLeft, totalDuration, pos);
+}
+
+void Stud5SeatController::ShowDealer(int pos) {
+  for (Stud5Seat* seat : seats_) seat->ShowDealer(false);
+  GetSeat(pos).ShowDealer(true);
+}
+
+void Stud5SeatController::ClearAllSeatEffect() {
+  for (Stud5Seat* seat : seats_) seat->DismissAllEffect();
+}
+
+engine::Routine Stud5SeatController::AnimFirstStart() {
+  for (Stud5Seat* seat : seats_) {
+    engine::Node& node = seat->GetNode();
+    node.SetActive(true);
+    seat->ResetFirstStart();
+    node.SetGroupAlpha(0);
+    engine::tween::GroupFadeTo(node, 1, kFadeIn);
+    co_await engine::Seconds(kFadeIn / 12);
+  }
+}
+
+}  // namespace baize

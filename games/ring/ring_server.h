@@ -1,0 +1,314 @@
+// RingServer: the betting engine every ring game (five-card stud, hold'em, Omaha) stands on. It
+// has no view. It keeps one hand: the seats (each one's chips, round bet and last action), the
+// round's level, previous level, raise count and turn, the pots, and the bankroll's part in them.
+// A game is a thin server over it that deals, posts its forced bets, answers its computer seats
+// and sends its own card responses; everything else is here, once.
+//
+// The table drives a hand as a chain: each response it plays back ends with the server's next
+// step, so one step runs at a time.
+//
+//   RequestStartGame (the game's) -> its start response -> ... HandleNextTurn
+//   HandleNextTurn -> RingTurnResponse -> one of the six requests -> RingActionResponse
+//                  -> HandleNextTurn ... -> RingConcludeRoundResponse -> RequestNextRound
+//   RequestNextRound -> the game's next-round cards -> HandleNextTurn ...
+//                    or the run-out: the game's deal response -> HandleDealCardDone, once a card
+//                    or RingShowdownResponse -> HandleEndGame -> RingEndGameResponse
+//                    or, when all but one folded, RingEndGameResponse at once.
+//
+// Every step checks that it is due and is ignored otherwise, so a second tap, a late time-out or
+// a repeated callback changes nothing. The waits (the pause before the first turn, a computer's
+// think time, the user's turn limit, the pause before a run-out's showdown) go through one
+// RingTimer and each belongs to one turn: an action ends its turn's wait.
+//
+// Money: the user's seat sits down with the whole bankroll at every hand. Each chip the user puts
+// in leaves the bankroll as a stake, each chip won or handed back comes in as a payout, through
+// the books (BaseGameServer::TakeStake, PayOut), never by setting the bankroll; so free chips or
+// a new session bankroll that arrive mid-hand reach the seat at the next hand. Calls and pots are
+// exact; only a computer's bet or raise is rounded to whole chips. A bet or raise is kept at or
+// above its minimum and then capped at the seat's chips plus its round bet.
+//
+// The pots are decided and paid the moment the last betting of the hand ends, before the run-out
+// and showdown are shown: leaving the table while they play back loses nothing, and nothing is
+// paid twice. Leaving while betting is open forfeits the chips put in.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/random.h"
+#include "games/ring/ring_records.h"
+#include "games/ring/ring_timer.h"
+#include "tablekit/base_game_server.h"
+#include "tablekit/emoticons.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// What one ring game fixes.
+struct RingRules {
+  int minSeats = 2;
+  int maxSeats = 5;
+  int cardsPerSeat = 5;
+  int lastRound = 3;          // betting rounds 0..lastRound
+  int raiseCap = 1;           // raises a round before the last one; the last has no cap
+  int stakesToPlay = 1;       // the bankroll a hand needs, in stakes
+  int topUpBelowStakes = 50;  // a computer stack below this many stakes gets a new one
+  int newStackMinStakes = 70;
+  int newStackMaxStakes = 173;
+  bool splitTies = false;  // false: an exact tie goes whole to the pot's first entry
+};
+
+// A seat's turn. The amounts are new round totals: a bet or raise sent is kept between them.
+struct RingTurnResponse {
+  int seat = 0;
+  std::vector<Stud5Action> actions;
+  Money lastRaise;     // the previous level
+  Money currentRaise;  // the level: what a seat's round bet must reach
+  float turnDuration = 0;
+  Money callCost;       // chips a call adds
+  Money minimumAmount;  // of a bet or raise
+  Money maximumAmount;  // chips + round bet
+};
+
+// An action taken. ALL_IN whenever the seat's chips are all in, whatever it asked.
+struct RingActionResponse {
+  int seat = 0;
+  Stud5Action action = Stud5Action::NONE;
+  Money roundBet;  // 0 for a check or fold
+  Money chipsLeft;
+};
+
+struct RingSeatState {
+  int id = 0;
+  Money chips;
+  bool folded = false;
+};
+
+// A betting round is over and its bets are in the pots.
+struct RingConcludeRoundResponse {
+  Stud5PotPlayer returned{-1, 0};  // the unmatched top of a bet, handed back (seat -1: none)
+  Money potMoney;
+  std::vector<int> playingSeats;  // not folded
+  std::vector<RingSeatState> seats;
+  std::vector<Stud5Pot> pots;
+  bool bettingOver = false;  // no betting is left in the hand: the pots are already paid
+};
+
+struct RingShowdownHand {
+  int seat = 0;
+  CardHand hand;               // the five cards that play, scored
+  std::vector<int> highlight;  // the cards that make the hand
+};
+
+struct RingShowdownResponse {
+  std::vector<RingShowdownHand> hands;  // the seats not folded, in seat order
+};
+
+struct RingEndGameResponse {
+  std::vector<Stud5Pot> potWins;  // one per winner: its first pot, its entry holding all it was paid
+  std::vector<Stud5Pot> paid;     // one per pot and winner, the winner's entry holding its share
+  std::vector<RingSeatState> seats;
+  bool allFold = false;
+  Money userWin;  // all that was paid to seat 0
+};
+
+struct RingEmoticonResponse {
+  int seat = 0;
+  EmoticonType type = EmoticonType::NONE;
+};
+
+// Free chips were credited to the bankroll; the seat gets them at the next hand.
+struct RingRefillResponse {
+  Money amount;
+};
+
+using RingListener =
+    ServerListener<RingTurnResponse, RingActionResponse, RingConcludeRoundResponse, RingShowdownResponse,
+                   RingEndGameResponse, RingEmoticonResponse, RingRefillResponse>;
+
+class RingServer : public BaseGameServer {
+ public:
+  enum class StartResult {
+    Started,
+    NotEnoughChips,  // the table offers free chips; nothing was taken
+    HandRunning,     // Play during a hand is ignored
+  };
+  enum class Phase {
+    Idle,            // no hand yet, or it was stopped
+    Dealt,           // cards dealt, betting not open yet
+    AwaitTurn,       // the table is to call HandleNextTurn
+    Turn,            // a seat is to act
+    AwaitNextRound,  // the table is to call RequestNextRound
+    RunOut,          // a run-out card is being shown
+    RunOutPause,
+    Showdown,  // the table is to call HandleEndGame
+    Over,
+  };
+
+  // Without a timer the server waits on the world's delayed calls.
+  RingServer(engine::World& world, RingRules rules, RingTimer* timer = nullptr);
+  ~RingServer() override;
+
+  // The chain's next steps; each is ignored when it is not due.
+  void HandleNextTurn();
+  void RequestNextRound();
+  void HandleDealCardDone();
+  void HandleEndGame();
+
+  // The six requests, for the seat whose turn it is: the user's buttons, the time-out and the
+  // computer seats all come here. False, and nothing changes, when the action is not legal now.
+  bool RequestCheck(int seat);
+  bool RequestFold(int seat);
+  bool RequestCall(int seat);                      // to the level, exactly
+  bool RequestBet(int seat, const Money& amount);  // the new round total
+  bool RequestRaise(int seat, const Money& amount);
+  bool RequestAllIn(int seat);
+
+  // Abandons the hand (a restart): nothing more is paid, and every pending wait is dropped.
+  void RequestStopGame();
+  // The table or the app closes. With no betting left (the last action just taken, the cards
+  // still to show) the pots are gathered and paid now, unless they are already; while betting is
+  // open the chips put in are forfeit. Then as RequestStopGame. A game's destructor calls it.
+  void Leave();
+
+  // Emoticons around moves, each sent as a RingEmoticonResponse.
+  void RequestEmoticonPreComAction(int seat);
+  void RequestEmoticonPosComAction(int seatAction, Stud5Action action);
+  void RequestComEmoticonPostPlayerAction(Stud5Action action);
+
+  // Free chips: (target, or 20 below 1) x 100 + the ad base amount, to the bankroll.
+  void RequestGetMoneyAfterWatchAds(const Money& targetStake);
+
+  void SetListener(RingListener* listener) { listener_ = listener; }
+  // The next cards dealt, in deal order, before any random draw (tests, the developers' scene).
+  void StackDeck(std::vector<int> cards) { stacked_ = std::move(cards); }
+  // A computer seat's chips carried into the next hand (made when there is none yet).
+  void SetSeatChips(int seat, const Money& chips);
+
+  const RingRules& Rules() const { return rules_; }
+  Phase GetPhase() const { return phase_; }
+  bool IsGamePlaying() const { return phase_ != Phase::Idle && phase_ != Phase::Over; }
+  const std::vector<Stud5Player>& Players() const { return players_; }
+  const Stud5Player& GetPlayer(int id) const { return players_.at(static_cast<size_t>(id)); }
+  const std::vector<Stud5Pot>& Pots() const { return pots_; }
+  const Money& PotMoney() const { return potMoney_; }
+  Money GetCurrentPotMoney() const;  // the pots plus this round's bets
+  const Money& RoundBet(int seat) const { return roundBets_.at(static_cast<size_t>(seat)); }
+  const Money& GetCurrentRaise() const { return level_; }
+  const Money& GetLastRaise() const { return previousLevel_; }
+  const Money& Stake() const { return stake_; }
+  int CurrentRound() const { return round_; }
+  int CurrentTurn() const { return turn_; }
+  int RaiseCount() const { return raiseCount_; }
+  Stud5Action RoundAction() const { return roundAction_; }
+  virtual std::vector<Stud5Action> GetListPossibleAction(int seat) const;
+  int CountPlayerHaveMoneyLeftExceptMe(int myID) const;
+  int CountPlayingPlayer() const;
+  bool IsEndOfRoundVer2() const;
+  // The seat a computer plays against: the first other seat still in, else the user.
+  const Stud5Player& GetPlayerToCalculateMoveAgainst(int comSeatPos) const;
+
+ protected:
+  struct ComputerMove {
+    Stud5Action action = Stud5Action::FOLD;
+    Money amount;  // the new round total of a bet or raise, before rounding
+    float thinkSeconds = 0;
+  };
+
+  // The game's part.
+  virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) = 0;
+  virtual void DealNextRound() = 0;                   // the new round's cards, sent to the listener
+  virtual void DealRunOutRound(int round) = 0;        // one card of the run-out, sent likewise
+  virtual CardHand ShowdownHand(int seat) const = 0;  // the five cards that play, scored
+  virtual ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) = 0;
+  // The seat before the first to act in a round: -1 opens with the user.
+  virtual int FirstTurnIndex() const { return -1; }
+  virtual Money MinimumBet() const { return stake_; }
+  // The largest round total a bet or raise may reach: the seat's chips plus its round bet, which
+  // a pot limit may lower and nothing may raise.
+  virtual Money MaximumAmount(int seat) const;
+  // One pot's shares, (seat, amount) in pot order, adding up to the pot. By default the best
+  // hands among the pot's seats still in (the first of them alone unless ties split), divided
+  // exactly; a high-low game halves it first.
+  virtual std::vector<std::pair<int, Money>> SharePot(const Stud5Pot& pot) const;
+  // The pot's seats still in that hold its best hand, in pot order (one unless ties split).
+  std::vector<int> BestOfPot(const Stud5Pot& pot) const;
+  // A scored showdown hand of a seat still in, once the betting is over.
+  const CardHand& HandOf(int seat) const { return hands_.at(static_cast<size_t>(seat)); }
+  void SetRaiseCap(int cap) { rules_.raiseCap = cap; }
+
+  // The tests of the legal actions; each counts the seat's chips with its round bet.
+  bool CanCall(int seat) const;
+  bool CanCheck() const;
+  bool CanBet(int seat) const;
+  bool CanRaise(int seat) const;
+  bool CanAllIn(int seat) const;
+
+  // Seats the hand: checks Play, rebuilds the deck, makes the user's seat anew with the whole
+  // bankroll, keeps or tops up the computers, deals cardsPerSeat to each in seat order and opens
+  // round 0 with an empty main pot of every seat. The game then posts its forced bets.
+  StartResult StartHand(int playerCount, const Money& stake, float turnDuration);
+  // Each seat's ante straight into the main pot.
+  void TakeAntes();
+  // A forced bet into a seat's round bet, at most its chips.
+  void PostBlind(int seat, const Money& amount);
+  void SetRoundLevels(const Money& level, const Money& previousLevel, Stud5Action roundAction);
+  // Opens the betting: the first turn after a pause, or when the table asks, whichever is first.
+  void OpenBetting(double pauseSeconds);
+  // Opens the betting for the table to ask for the first turn.
+  void OpenBetting() { phase_ = Phase::AwaitTurn; }
+  int DrawCard();
+
+  void Send(auto response) {
+    if (listener_ != nullptr) listener_->OnResponse(std::move(response));
+  }
+  engine::Random& GetRandom();
+  std::vector<Stud5Player> players_;
+  Phase phase_ = Phase::Idle;
+
+ private:
+  bool IsLegal(int seat, Stud5Action action) const;
+  bool RoundIsOver() const;
+  void OpenTurn(int seat);
+  void StartComputerTurn(int seat, const std::vector<Stud5Action>& legal);
+  void OnTimeOut(uint64_t turn);
+  bool Act(int seat, Stud5Action action, const Money& amount);
+  void PutIn(int seat, const Money& chips);
+  void ResetRound();
+  void EndRound();
+  Stud5PotPlayer GatherRound();
+  Stud5PotPlayer CalculatePotEndRound();
+  void Settle();
+  void ShowDown();
+  void FinishHand(bool allFold);
+  std::vector<RingSeatState> SeatStates() const;
+
+  RingRules rules_;
+  std::unique_ptr<RingTimer> ownTimer_;
+  RingTimer* timer_;
+  RingListener* listener_ = nullptr;
+  std::vector<int> stacked_;
+  std::vector<int> deck_;
+
+  Money stake_;
+  float turnDuration_ = 0;
+  int round_ = 0;
+  int turn_ = -1;
+  int raiseCount_ = 0;
+  Money level_;
+  Money previousLevel_;
+  Stud5Action roundAction_ = Stud5Action::NONE;
+  std::vector<Money> roundBets_;
+  std::vector<Stud5Pot> pots_;
+  Money potMoney_;
+  std::vector<Stud5Action> legal_;  // of the open turn
+  uint64_t turnSerial_ = 0;         // every turn, wait and hand has its own
+  bool bettingOver_ = false;
+  int runOutRound_ = 0;
+  std::vector<RingShowdownHand> showdown_;
+  std::vector<CardHand> hands_;
+  RingEndGameResponse result_;
+};
+
+}  // namespace baize

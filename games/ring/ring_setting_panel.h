@@ -1,0 +1,100 @@
+// RingSettingPanel: the panel a ring table shows between hands: rows of whole-number settings
+// (stake, players, turn time, and what a game adds), each with minus, slider and plus; one
+// choice of named options (the stud deal pattern); the Play button. The rows and their ranges
+// are the game's data, and so are the stored values: the game's panel reads and writes its own
+// settings record. A bankroll short of the stake is offered free chips.
+// Template: ring/SettingPanel (parts row0..row4 each with minus, slider, plus; choice0..choice2;
+// play; properties title, and on each row label and value).
+//
+// Interface (for the table):
+//   RingSettingPanel(settings)
+//   SetValues(values, choice)     what the rows and the choice show (kept within their ranges)
+//   Show(), Dimiss(), IsOpen()    with the free-chip offer when the bankroll is below the stake
+//   Get(row), SetRow(row, value), Choice(), ChoiceName()
+//   CanAfford()                   the bankroll covers the stake
+//   OfferFreeChips()              the not-enough-money dialog, whose button takes free chips
+//   OnClickPlus(row), OnClickMinus(row), OnClickChoice(index)
+//   Save()                        the game's panel stores its record; also when the panel goes
+//   onPlay()                      Play was tapped
+//   onFreeChips(targetStake)      the user took the free-chip offer
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+
+namespace baize {
+
+struct SettingRow {
+  std::string label;  // shown on the row
+  int64_t min = 0;
+  int64_t max = 0;
+  bool money = false;  // shown as an amount
+  std::string unit;    // after the figure (" s")
+};
+
+struct SettingChoice {
+  std::vector<std::string> names;       // as the panel shows them
+  std::vector<std::string> shortNames;  // for the table's records
+};
+
+struct RingSettings {
+  std::string title;
+  std::vector<SettingRow> rows;
+  SettingChoice choice;
+  int stakeRow = 0;
+};
+
+class RingSettingPanel : public engine::Component {
+ public:
+  static constexpr int kRows = 5;
+  static constexpr int kChoices = 3;
+  static constexpr float kTimeShow = 0.25F;
+  static constexpr int kFreeChipStakeMax = 20;  // a free-chip target stake is 1 to 19
+
+  explicit RingSettingPanel(RingSettings settings) : settings_(std::move(settings)) {}
+
+  void SetValues(const std::vector<int64_t>& values, int choice);
+  void Show();
+  void Dimiss();
+  bool IsOpen() const { return open_; }
+  int64_t Get(int row) const { return values_.at(static_cast<size_t>(row)); }
+  void SetRow(int row, int64_t value);
+  int Choice() const { return choice_; }
+  std::string ChoiceName() const;
+  bool CanAfford() const;
+  void OnClickPlus(int row) { Step(row, 1); }
+  void OnClickMinus(int row) { Step(row, -1); }
+  void OnClickChoice(int index);
+  void OfferFreeChips();
+  virtual void Save() const {}
+  const RingSettings& Settings() const { return settings_; }
+
+  std::function<void()> onPlay;
+  std::function<void(int)> onFreeChips;
+
+ protected:
+  void Awake() override;
+  void OnDestroyed() override {
+    if (ready_) Save();
+  }
+
+ private:
+  void Step(int row, int change);
+  void ShowRow(int row);
+
+  RingSettings settings_;
+  std::vector<int64_t> values_;
+  std::vector<engine::Node*> rows_;
+  std::vector<engine::Slider*> sliders_;
+  std::vector<engine::Node*> choices_;
+  int choice_ = 0;
+  bool open_ = false;
+  bool ready_ = false;
+};
+
+}  // namespace baize

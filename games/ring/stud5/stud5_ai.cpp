@@ -1,0 +1,179 @@
+#include "games/ring/stud5/stud5_ai.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cards/card_hand_ranker.h"
+
+namespace baize::Stud5AI {
+
+namespace {
+
+using T = Stud5AiCharacterType;
+using ComputerPlayer::ComputerRule;
+using ComputerPlayer::Dare;
+using ComputerPlayer::Retreat;
+using ComputerPlayer::RetreatMove;
+using ComputerPlayer::Step;
+
+constexpr std::array kMainPool = {T::ExtremeHacker,
+                                  T::Hacker,
+                                  T::Smart,
+                                  T::Normal,
+                                  T::Normal,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::NormalSeeOnlyFaceUp,
+                                  T::Reckless,
+                                  T::RecklessOnlyCurrentRound,
+                                  T::Stupid,
+                                  T::Stupid};
+constexpr std::array kGodTier = {T::ExtremeHacker, T::Hacker, T::Smart};
+constexpr std::array kTrashTier = {T::NormalSeeOnlyFaceUp, T::RecklessOnlyCurrentRound, T::Stupid, T::Stupid};
+constexpr int kTierChance = 20;  // per cent, for each tier
+
+struct IqRange {
+  int low;
+  int high;  // included
+};
+constexpr std::array<IqRange, 8> kIq = {
+    {{69, 95}, {50, 79}, {69, 95}, {20, 79}, {20, 79}, {10, 39}, {30, 59}, {30, 59}}};
+
+constexpr float kConfidence = 1.1F;
+
+ComputerRule Row(Retreat retreat, Dare gate, std::initializer_list<Step> steps, int fallback) {
+  ComputerRule rule;
+  rule.retreat = retreat;
+  rule.retreatMove = RetreatMove::CheckElseFold;
+  rule.gate = {gate, true};
+  for (const Step step : steps) rule.steps[static_cast<size_t>(rule.stepCount++)] = step;
+  rule.fallback = fallback;
+  return rule;
+}
+
+// By type, in the enumeration's order.
+const std::array<ComputerRule, 8>& Rows() {
+  static const std::array<ComputerRule, 8> rows = {
+      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
+      Row(Retreat::WhenBehind, Dare::Confidence, {Step::RaiseBlock, Step::Bet, Step::Call, Step::DaredAllIn}, 1),
+      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 1),
+      Row(Retreat::WhenBehind, Dare::Full, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
+      Row(Retreat::WhenBehind, Dare::Confidence,
+          {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::Check, Step::AllIn}, 0),
+      Row(Retreat::WhenNotBehind, Dare::Full, {Step::RaiseBlock, Step::Bet, Step::Call, Step::AllIn}, 1),
+      Row(Retreat::WhenNotBehind, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
+      Row(Retreat::Never, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
+  };
+  return rows;
+}
+
+template <size_t N>
+Stud5AiCharacter FromList(const std::array<T, N>& list, engine::Random& random) {
+  Stud5AiCharacter character;
+  character.Type = list[static_cast<size_t>(random.Range(0, static_cast<int>(N)))];
+  character.IQ = CalculateIq(character.Type, random);
+  return character;
+}
+
+// The value of positions first .. last of the hand (cut to what it holds).
+int ValueOf(const CardHand& hand, int first, int last) {
+  std::array<int, 5> ids{};
+  size_t count = 0;
+  for (int i = first; i <= last && i < static_cast<int>(hand.listCard.size()) && count < ids.size(); ++i) {
+    ids[count++] = hand.listCard[static_cast<size_t>(i)].ID();
+  }
+  return CardHandRanker::BestValue(std::span<const int>(ids.data(), count));
+}
+
+// Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
+float RoundWeight(int round) {
+  const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
+  return w >= 1 ? w : 0.5F;
+}
+
+}  // namespace
+
+int CalculateIq(Stud5AiCharacterType type, engine::Random& random) {
+  const auto at = static_cast<size_t>(type);
+  if (at >= kIq.size()) return random.Range(0, 0);
+  return random.Range(kIq[at].low, kIq[at].high + 1);
+}
+
+Stud5AiCharacter GetRandomCharacter(engine::Random& random) { return FromList(kMainPool, random); }
+
+std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
+  std::vector<Stud5AiCharacter> list{GetRandomCharacter(random)};
+  if (playerCount < 2 || playerCount > 5) return list;
+  const auto computers = static_cast<size_t>(playerCount);
+  if (playerCount >= 4) {
+    if (random.Range(0, 100) < kTierChance) list.push_back(FromList(kGodTier, random));
+    if (random.Range(0, 100) < kTierChance) list.push_back(FromList(kTrashTier, random));
+  }
+  while (list.size() < computers) list.push_back(GetRandomCharacter(random));
+  return list;
+}
+
+const ComputerRule& RuleOf(Stud5AiCharacterType type) {
+  return Rows()[std::min(static_cast<size_t>(type), Rows().size() - 1)];
+}
+
+int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
+  switch (type) {
+    case T::ExtremeHacker:
+    case T::Hacker:
+    case T::Stupid: return ValueOf(hand, 0, 4);
+    case T::Smart: return ValueOf(hand, 0, std::min(round + 2, 4));  // the next card too
+    case T::Normal: return ValueOf(hand, 0, round + 1);
+    case T::NormalSeeOnlyFaceUp:
+    case T::RecklessOnlyCurrentRound: return ValueOf(hand, 1, round + 1);
+    default: return 0;
+  }
+}
+
+Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com, std::span<const Stud5Action> legal,
+                            int round, Stud5Variants variant, engine::Random& random) {
+  const bool canCheck = std::find(legal.begin(), legal.end(), Stud5Action::CHECK) != legal.end();
+  const Stud5AiCharacter character = com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
+  Stud5Action action = Stud5Action::FOLD;
+  if (static_cast<size_t>(character.Type) < Rows().size()) {
+    ComputerPlayer::Situation situation;
+    situation.opponentValue = HandView(character.Type, opponent.hand, round);
+    situation.ownValue = HandView(character.Type, com.hand, round);
+    situation.legal = legal;
+    situation.confidence = kConfidence;
+    situation.iq = character.IQ;
+    situation.strongHandOpensGate = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
+    action = ComputerPlayer::Decide(RuleOf(character.Type), situation, random);
+  }
+  return action == Stud5Action::FOLD && canCheck ? Stud5Action::CHECK : action;
+}
+
+Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
+                           const Money& roundLastRaise, const Money& stake, int round) {
+  const int iq = com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
+  const float w = RoundWeight(round);
+  switch (action) {
+    case Stud5Action::CALL: return roundCurrentRaise;
+    case Stud5Action::BET: return ComputerPlayer::BetMoney(com.moneyLeft, stake, w * static_cast<float>(iq) / 200);
+    case Stud5Action::RAISE:
+      return ComputerPlayer::RaiseMoney(com.moneyLeft, roundCurrentRaise, roundLastRaise,
+                                        w * static_cast<float>(iq) / 100);
+    case Stud5Action::ALL_IN: return com.moneyLeft;
+    default: return 0;
+  }
+}
+
+float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,
+                            engine::Random& random) {
+  // CHECK, CALL, RAISE, ALL_IN, FOLD, BET.
+  static const ComputerPlayer::ThinkTable table = {
+      {0.5F, 1.5F, 2.0F, 3.0F, 1.5F, 1.0F},
+      {{{0.5F, 1.05F, false}, {1, 1, false}, {2, 2, false}, {2, 3, true}, {2, 2, false}, {1.5F, 2.5F, false}}},
+      0.6F,
+  };
+  const float q = 0.49F * std::max(static_cast<float>(round) / static_cast<float>(2 * LAST_ROUND_INDEX), 0.1F);
+  return ComputerPlayer::ThinkSeconds(table, lastAction, action, q, 1, isSpeedUp, random);
+}
+
+}  // namespace baize::Stud5AI

@@ -1,0 +1,37 @@
+// Stud5AI: what the five-card stud computer seats add to the one computer player: the character
+// pools and tiers, the cards each type looks at, its rule row, the sizing shares by round and the
+// think times. The eight types are eight rows; the deal pattern is one flag (with the fifth card
+// down, a flush or better opens a failed gate).
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/random.h"
+#include "games/ring/computer_player.h"
+#include "games/ring/ring_records.h"
+
+namespace baize::Stud5AI {
+
+inline constexpr int LAST_ROUND_INDEX = 3;
+
+// One character per seat (entry 0, the user's, is drawn and never read). Four and five seats may
+// hold a god-tier character at seat 1 and a trash-tier one after it, each one time in five.
+std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
+Stud5AiCharacter GetRandomCharacter(engine::Random& random);  // from the main pool
+int CalculateIq(Stud5AiCharacterType type, engine::Random& random);
+
+const ComputerPlayer::ComputerRule& RuleOf(Stud5AiCharacterType type);
+// The value of the cards a type looks at in a round, of either seat's five cards.
+int HandView(Stud5AiCharacterType type, const CardHand& hand, int round);
+
+// Always an entry of the legal list; FOLD only when CHECK is not legal.
+Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com, std::span<const Stud5Action> legal,
+                            int round, Stud5Variants variant, engine::Random& random);
+// The new round total for the action, unrounded and uncapped; the server rounds and caps it.
+Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
+                           const Money& roundLastRaise, const Money& stake, int round);
+float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,
+                            engine::Random& random);
+
+}  // namespace baize::Stud5AI

@@ -1,0 +1,53 @@
+#include "games/ring/stud5/stud5_choose_card.h"
+
+#include <string>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "shell/popup_maker.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+void Stud5ChooseCardController::Awake() {
+  for (size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i] = &Utility::TemplatePart(GetNode(), "card" + std::to_string(i), Utility::PartKind::Button);
+    if (auto* button = cards_[i]->GetComponent<engine::Button>()) {
+      button->AddOnClick([this, i] {
+        if (chosen_) return;
+        chosen_ = true;
+        SoundManager::GetInstance().PlaySoundTap();
+        const int id = ids_[i];
+        Dismiss();
+        if (onChoose) onChoose(id);
+      });
+    }
+  }
+  GetNode().SetActive(false);
+}
+
+void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration, int c2) {
+  chosen_ = false;
+  ids_ = {c0, c1, c2};
+  GetNode().SetActive(true);
+  for (size_t i = 0; i < cards_.size(); ++i) {
+    cards_[i]->SetActive(ids_[i] != kNoCard);
+    cards_[i]->SetProperty("card", static_cast<int64_t>(ids_[i]));
+  }
+  StopRoutine("countDown");
+  StartRoutine(CountDown(timeDuration), "countDown");
+}
+
+engine::Routine Stud5ChooseCardController::CountDown(float seconds) {
+  float left = seconds;
+  while (left > 0) {
+    GetNode().SetProperty("timeLeft", static_cast<double>(seconds > 0 ? left / seconds : 0));
+    co_await engine::NextFrame();
+    left -= GetWorld().GetClock().FrameTime();
+  }
+  Dismiss();
+}
+
+void Stud5ChooseCardController::Dismiss() { GetNode().SetActive(false); }
+
+}  // namespace baize

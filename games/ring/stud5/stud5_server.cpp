@@ -1,0 +1,99 @@
+#include "games/ring/stud5/stud5_server.h"
+
+#include "cards/card_hand_ranker.h"
+#include "games/ring/stud5/stud5_ai.h"
+#include "shell/game_setting.h"
+
+namespace baize {
+
+namespace {
+
+constexpr double kRevealToFirstTurn = 1;
+
+}  // namespace
+
+RingRules Stud5Server::Rules() {
+  RingRules rules;
+  rules.minSeats = 2;
+  rules.maxSeats = GameSetting::STUD5_MAX_PLAYER;
+  rules.cardsPerSeat = GameSetting::STUD5_MAX_CARD;
+  rules.lastRound = LAST_ROUND_INDEX;
+  rules.raiseCap = 1;
+  rules.stakesToPlay = 1;
+  rules.splitTies = false;
+  return rules;
+}
+
+Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServer(world, Rules(), timer) {}
+
+void Stud5Server::SetListener(Stud5Listener* listener) {
+  studListener_ = listener;
+  RingServer::SetListener(listener);
+}
+
+RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
+                                                      Stud5Variants gameVariant) {
+  const StartResult result = StartHand(playerCount, stake, turnDuration);
+  if (result != StartResult::Started) return result;
+  variant_ = gameVariant;
+  didRevealCard_ = false;
+  TakeAntes();
+  Stud5StartResponse response{players_, PotMoney(), Stake(), variant_};
+  if (studListener_ != nullptr) studListener_->OnResponse(std::move(response));
+  return result;
+}
+
+void Stud5Server::RequestOpenCard(int cardID) {
+  if (didRevealCard_ || phase_ != Phase::Dealt) return;
+  didRevealCard_ = true;
+  const CardHand& hand = players_[0].hand;
+  const bool oneOfFirstTwo = hand.GetCardAtIndex(0).ID() == cardID || hand.GetCardAtIndex(1).ID() == cardID;
+  OpenBetting(kRevealToFirstTurn);
+  if (studListener_ != nullptr) {
+    studListener_->OnResponse(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
+  }
+}
+
+Stud5SeatCards Stud5Server::CardsAt(int position) const {
+  Stud5SeatCards cards;
+  for (const Stud5Player& player : players_) {
+    if (!player.IsFolded()) cards.emplace_back(player.id, player.hand.GetCardAtIndex(position).ID());
+  }
+  return cards;
+}
+
+void Stud5Server::DealNextRound() {
+  const int round = CurrentRound();
+  const std::vector<int> ids = players_[0].hand.GetListCardID();
+  const int myHandRank = CardHandRanker::BestValue(std::span<const int>(ids.data(), static_cast<size_t>(round + 2)));
+  if (studListener_ != nullptr)
+    studListener_->OnResponse(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
+}
+
+void Stud5Server::DealRunOutRound(int round) {
+  if (studListener_ != nullptr) studListener_->OnResponse(Stud5DealCardResponse{CardsAt(round + 1), round});
+}
+
+CardHand Stud5Server::ShowdownHand(int seat) const {
+  CardHand hand = players_[static_cast<size_t>(seat)].hand;
+  CardHandRanker::CalculateHandRank(hand);
+  return hand;
+}
+
+std::vector<Stud5AiCharacter> Stud5Server::DrawCharacters(int playerCount) {
+  return Stud5AI::GetRandomCharacter(playerCount, GetRandom());
+}
+
+RingServer::ComputerMove Stud5Server::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+  const Stud5Player& com = GetPlayer(seat);
+  const Stud5Player& opponent = GetPlayerToCalculateMoveAgainst(seat);
+  ComputerMove move;
+  move.action = Stud5AI::CalculateAction(opponent, com, legal, CurrentRound(), variant_, GetRandom());
+  move.amount =
+      Stud5AI::CalculateActionMoney(com, move.action, GetCurrentRaise(), GetLastRaise(), Stake(), CurrentRound());
+  move.thinkSeconds =
+      Stud5AI::CalculateTimeComThink(RoundAction(), move.action, CurrentRound(), GetPlayer(0).IsFolded(), GetRandom());
+  return move;
+}
+
+}  // namespace baize

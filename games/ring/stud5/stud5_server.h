@@ -1,0 +1,88 @@
+// Stud5Server: five-card stud on the ring engine. Two to five seats, an ante into the pot, five
+// cards dealt to each at the start (the first down, the next three up, the fifth down or up by the
+// deal pattern), the user's choice of the card to show, then four betting rounds that the user
+// opens, one more card turned before each later round.
+//
+// Its own answers, besides the engine's:
+//   Stud5StartResponse   the hand is dealt and the antes are in; the table lets the user pick the
+//                        card to show and calls RequestOpenCard (its time limit: the first card)
+//   Stud5RevealResponse  the shown card; betting opens a second later (HandleNextTurn)
+//   Stud5NextRoundResponse  the card of a new round for each seat still in; then HandleNextTurn
+//   Stud5DealCardResponse   one card of a run-out; then HandleDealCardDone
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "games/ring/ring_server.h"
+
+namespace baize {
+
+struct Stud5StartResponse {
+  std::vector<Stud5Player> players;
+  Money potMoney;  // the antes
+  Money stake;
+  Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
+};
+
+struct Stud5RevealResponse {
+  int cardId = 0;
+};
+
+// Seat and card, in seat order, for every seat still in.
+using Stud5SeatCards = std::vector<std::pair<int, int>>;
+
+struct Stud5NextRoundResponse {
+  Stud5SeatCards cards;
+  int myHandRank = 0;  // the value of the user's cards dealt so far
+  int round = 0;
+};
+
+struct Stud5DealCardResponse {
+  Stud5SeatCards cards;
+  int round = 0;
+};
+
+class Stud5Listener
+    : public RingListener,
+      public ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
+ public:
+  using RingListener::OnResponse;
+  using ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse,
+                       Stud5DealCardResponse>::OnResponse;
+};
+
+class Stud5Server final : public RingServer {
+ public:
+  static constexpr int LAST_ROUND_INDEX = 3;
+  static RingRules Rules();
+
+  explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);
+  ~Stud5Server() override { Leave(); }
+  Stud5Server(const Stud5Server&) = delete;
+  Stud5Server& operator=(const Stud5Server&) = delete;
+
+  void SetListener(Stud5Listener* listener);
+  // Deals a hand with the settings. Below one stake of bankroll it takes nothing (the table
+  // offers free chips); during a hand it is ignored.
+  StartResult RequestStartGame(int playerCount, int64_t stake, float turnDuration, Stud5Variants gameVariant);
+  // The user's shown card, one of the first two; any other id shows the first. Only the first
+  // request of a hand counts. The hand itself is never reordered.
+  void RequestOpenCard(int cardID);
+
+  Stud5Variants CurrentVariant() const { return variant_; }
+
+ private:
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
+  void DealNextRound() override;
+  void DealRunOutRound(int round) override;
+  CardHand ShowdownHand(int seat) const override;
+  ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
+  Stud5SeatCards CardsAt(int position) const;
+
+  Stud5Listener* studListener_ = nullptr;
+  Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
+  bool didRevealCard_ = false;
+};
+
+}  // namespace baize

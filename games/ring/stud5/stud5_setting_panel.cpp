@@ -1,0 +1,37 @@
+#include "games/ring/stud5/stud5_setting_panel.h"
+
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+RingSettings Stud5GameSettingPanel::Layout() {
+  return RingSettings{
+      .title = "Five-card stud",
+      .rows = {{.label = "Stake", .min = 1, .max = GameSetting::STUD5_MAX_STAKE, .money = true, .unit = {}},
+               {.label = "Players", .min = 2, .max = GameSetting::STUD5_MAX_PLAYER, .money = false, .unit = {}},
+               {.label = "Turn time",
+                .min = 10,
+                .max = GameSetting::STUD5_MAX_TURN_DURATION,
+                .money = false,
+                .unit = " s"}},
+      .choice = {.names = {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
+                 .shortNames = {"HongKong Poker", "Mexican Stud"}},
+      .stakeRow = kStake,
+  };
+}
+
+void Stud5GameSettingPanel::Init() {
+  GetNode().SetActive(false);
+  const Stud5Settings stored = Stud5Settings::Load();
+  const std::optional<int64_t> stake = Stud5Settings::FitStake(stored.stake, UserController::GetInstance().BankRoll());
+  SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration}, static_cast<int>(stored.variant));
+  if (!stake) OfferFreeChips();
+}
+
+Stud5Settings Stud5GameSettingPanel::Current() const {
+  return {
+      .stake = GetStake(), .playerCount = GetPlayerCount(), .turnDuration = GetTurnDuration(), .variant = GetVariant()};
+}
+
+}  // namespace baize

@@ -1,0 +1,28 @@
+// The five-card stud table's stored choices, as its settings panel keeps them and a hand reads
+// them: stake, players (the count is shared with the hold'em and Omaha tables, which store up to
+// seven), seconds per user turn and deal pattern. Out-of-range values read as the nearest allowed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "games/ring/ring_records.h"
+#include "shell/money.h"
+
+namespace baize {
+
+struct Stud5Settings {
+  int64_t stake = 10;
+  int playerCount = 5;
+  int turnDuration = 30;
+  Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
+
+  static Stud5Settings Load();
+  void Save() const;
+  // The stake fitted to a bankroll when the panel is prepared: kept while 200 stakes do not
+  // exceed the bankroll, else the largest stake whose 200 fall below it; none when not even a
+  // stake of 1 does (the panel then offers free chips).
+  static std::optional<int64_t> FitStake(int64_t stake, const Money& bankroll);
+};
+
+}  // namespace baize

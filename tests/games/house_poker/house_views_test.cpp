@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/card_hand_ranker.h"
+#include "cards/three_card_hand_ranker.h"
+#include "engine/node.h"
+#include "games/house_poker/house_card_view.h"
+#include "games/house_poker/house_chip_view.h"
+#include "games/house_poker/side_bet_result.h"
+#include "tests/cards/card_names.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+using testing::C;
+
+// A card view on a bare scene with its spots under it.
+struct CardTable {
+  explicit CardTable(HouseCardLayout layout) {
+    Node& root = Node::Create(world->SceneRoot(), "cards");
+    view = &root.AddComponent<HouseCardView>(layout);
+    HouseCardView::Spots spots;
+    const auto spot = [&root](const char* name, float x, float y) {
+      Node& node = Node::Create(root, name);
+      node.SetLocalPosition({x, y, 0});
+      return &node;
+    };
+    spots.user0 = spot("user0", -80, -300);
+    spots.user1 = spot("user1", 80, -300);
+    spots.dealer0 = spot("dealer0", -80, 300);
+    spots.dealer1 = spot("dealer1", 80, 300);
+    for (int i = 0; i < layout.boardCards; ++i) spots.board.push_back(spot("board", i * 160.0F - 320, 0));
+    view->SetSpots(spots);
+    world.Frames(1);
+  }
+  double Now() { return world->GetClock().GameTime(); }
+
+  testing::TestWorld world;
+  HouseCardView* view = nullptr;
+};
+
+TEST(HouseCardView, TheDealKeepsEachGamesPausesAtEverySpeed) {
+  struct Case {
+    const char* game;
+    HouseCardLayout layout;
+    float speed;
+    double secondUserTurn;  // from the deal to the second player card starting to turn
+  };
+  const Case cases[] = {
+      {"five-card board", HouseCardLayout::JubileeDraw(), 1, 2.225},
+      // The pause after the dealer's first card ignores the speed.
+      {"five-card board", HouseCardLayout::JubileeDraw(), 2, 2 * 1.975 + 0.25},
+      {"three-card board", HouseCardLayout::ThreeCardHoldem(), 1, 1.5},
+      {"three-card board", HouseCardLayout::ThreeCardHoldem(), 2, 3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.game) + " at speed " + std::to_string(c.speed));
+    CardTable table(c.layout);
+    table.view->SetSpeed(c.speed);
+    const double start = table.Now();
+    table.view->AnimateStartGame(C(14, 's'), C(13, 's'), C(2, 'h'), C(7, 'd'),
+                                 {C(3, 'c'), C(4, 'c'), C(5, 'c'), C(9, 'd'), C(10, 'd')});
+    double turned = -1;
+    for (int frame = 0; frame < 600 && turned < 0; ++frame) {
+      table.world.Frames(1);
+      if (std::abs(table.view->UserCard(1)->GetNode().LocalEulerAngles().y) > 0.01F) turned = table.Now() - start;
+    }
+    EXPECT_NEAR(turned, c.secondUserTurn, 2.5 / 60);
+    table.world.Frames(120);
+    EXPECT_EQ(table.view->Board().size(), static_cast<size_t>(c.layout.boardCards));
+    for (const SpriteCard* card : table.view->Board()) EXPECT_TRUE(card->IsCardBack()) << "the board stays down";
+    EXPECT_TRUE(table.view->DealerCard(0)->IsCardBack());
+    EXPECT_FALSE(table.view->UserCard(0)->IsCardBack());
+    EXPECT_EQ(table.view->UserCard(1)->GetNode().LocalPosition().x, 80);
+  }
+}
+
+TEST(HouseCardView, TheFirstBoardCardTurnsAtTheEndOfTheDealOnlyWhenAsked) {
+  for (const bool turnFirst : {false, true}) {
+    CardTable table(HouseCardLayout::ThreeCardHoldem());
+    table.view->AnimateStartGame(C(14, 's'), C(13, 's'), C(2, 'h'), C(7, 'd'), {C(3, 'c'), C(4, 'c'), C(5, 'c')},
+                                 turnFirst);
+    table.world.Frames(240);
+    EXPECT_EQ(!table.view->Board()[0]->IsCardBack(), turnFirst);
+    EXPECT_TRUE(table.view->Board()[1]->IsCardBack());
+  }
+}
+
+// A quick player deals again while the last hand is still being swept to the pile.
+TEST(HouseCardView, ADealDuringTheSweepReusesTheCardsAndKeepsTheNewHandOnTheTable) {
+  CardTable table(HouseCardLayout::JubileeDraw());
+  const std::vector<int> board = {C(3, 'c'), C(4, 'c'), C(5, 'c'), C(9, 'd'), C(10, 'd')};
+  table.view->AnimateStartGame(C(14, 's'), C(13, 's'), C(2, 'h'), C(7, 'd'), board);
+  table.world.Frames(300);
+  table.view->MoveAllCardToPot();
+  table.world.Frames(20);
+  table.view->AnimateStartGame(C(14, 'h'), C(13, 'h'), C(2, 's'), C(7, 's'), board);
+  table.world.Frames(400);
+  EXPECT_EQ(table.view->Pool().size(), 9U) << "no second set of cards";
+  for (const SpriteCard* card : table.view->Pool()) EXPECT_TRUE(card->GetNode().ActiveSelf()) << card->ID();
+  EXPECT_FALSE(table.view->UserCard(1)->IsCardBack());
+}
+
+// Which cards of the table a highlight lights, and with whose frame.
+TEST(HouseCardView, AHighlightLightsExactlyTheDecidingCardsAndGreysTheRest) {
+  struct Case {
+    const char* what;
+    HouseCardLayout layout;
+    bool dealer;
+    bool isWin;
+    std::set<int> lit;
+  };
+  const int u0 = C(9, 'h'), u1 = C(4, 's'), d0 = C(12, 'h'), d1 = C(12, 'c');
+  const std::vector<int> board = {C(9, 'c'), C(2, 'd'), C(7, 's'), C(13, 'h'), C(3, 'c')};
+  const Case cases[] = {
+      {"the player's pair, won", HouseCardLayout::JubileeDraw(), false, true, {u0, C(9, 'c')}},
+      {"the player's pair, lost", HouseCardLayout::JubileeDraw(), false, false, {u0, C(9, 'c')}},
+      {"the dealer's pair", HouseCardLayout::JubileeDraw(), true, false, {d0, d1}},
+      {"three cards: the pair", HouseCardLayout::ThreeCardHoldem(), false, true, {u0, C(9, 'c')}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CardTable table(c.layout);
+    const std::vector<int> shown(board.begin(), board.begin() + c.layout.boardCards);
+    table.view->AnimateStartGame(u0, u1, d0, d1, shown);
+    table.world.Frames(300);
+    CardHand hand;
+    if (c.layout.ranker == HouseCardLayout::Ranker::ThreeCard) {
+      hand = CardHand(std::vector<Card>{Card(u0), Card(C(9, 'c')), Card(C(7, 's'))});
+      ThreeCardPokerHandRanker::CalculateHandRank(hand);
+    } else {
+      std::vector<int> seven = c.dealer ? std::vector<int>{d0, d1} : std::vector<int>{u0, u1};
+      seven.insert(seven.end(), board.begin(), board.end());
+      hand = CardHandRanker::CalculateHandRankFromListCardID(seven);
+    }
+    if (c.dealer) {
+      table.view->ShowHighestCardDealer(hand);
+    } else {
+      table.view->ShowHighestCardPlayer(hand, c.isWin);
+    }
+    table.world.Frames(60);
+    for (const SpriteCard* card : table.view->Pool()) {
+      const bool lit = c.lit.contains(card->ID());
+      EXPECT_EQ(card->FrameMyUser().ActiveSelf(), lit && c.isWin) << card->ID();
+      EXPECT_EQ(card->FrameEnemy().ActiveSelf(), lit && !c.isWin) << card->ID();
+      EXPECT_EQ(card->Face().Tint().r == SpriteCard::kGrey.r, !lit) << card->ID();
+    }
+  }
+}
+
+// A chip view with the spots of a five-card board table and ten win places.
+class HouseChipViewTest : public ::testing::Test {
+ protected:
+  HouseChipViewTest() {
+    Node& table = Node::Create(world->SceneRoot(), "chips");
+    const auto at = [&table](const char* name, float x, float y) -> Node& {
+      Node& node = Node::Create(table, name);
+      node.SetLocalPosition({x, y, 0});
+      return node;
+    };
+    Node& player = at("player", 0, -500);
+    Node& dealer = at("dealer", 0, 450);
+    Node& places = at("places", 0, 250);
+    for (int i = 0; i < 10; ++i) Node::Create(places, "place").SetLocalPosition({i * 110.0F - 500, 0, 0});
+    view = &table.AddComponent<HouseChipView>();
+    view->SetPlayerAnchor(&player);
+    view->SetDealerAnchor(&dealer);
+    view->SetJackpotAnchors(&places, &dealer);
+    view->AddSpot("ante", at("ante", 0, 0));
+    view->AddSpot("flop0", at("flop0", -150, 100));
+    view->AddSpot("flop1", at("flop1", 150, 100));
+    view->AddSpot("river", at("river", 300, 100));
+    view->AddSpot("bonus", at("bonus", -300, -100), true);
+    world.Frames(1);
+  }
+  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
+  static Money Worth(const ChipStack& chips) {
+    Money sum;
+    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
+    return sum;
+  }
+  Money ShownWorth() const {
+    Money sum;
+    for (const auto& child : view->Container().Children()) {
+      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
+      const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
+      sum += static_cast<int64_t>(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
+    }
+    return sum;
+  }
+
+  testing::TestWorld world;
+  HouseChipView* view = nullptr;
+};
+
+TEST_F(HouseChipViewTest, AHandLeavesEachSpotWithItsStakeAndTheNextHandStartsClean) {
+  view->Add("ante", 5);
+  view->Add("ante", 25);
+  view->Add("bonus", 5);
+  Seconds(1.5);
+  EXPECT_EQ(Worth(view->Spot("ante").Chips()), 30);
+  EXPECT_EQ(view->Spot("ante").Chips().size(), 2U) << "one stack for the total, not two";
+  view->Add("flop0", 30);
+  view->Add("flop1", 30);
+  Seconds(1.5);
+
+  // Wins beside their spots: none for a spot that won nothing.
+  view->AddChipWin({{"ante", 0}, {"flop0", 30}, {"flop1", 30}, {"river", 0}});
+  Seconds(2);
+  EXPECT_EQ(Worth(view->Spot("flop0").Chips()), 60);
+  EXPECT_EQ(Worth(view->Spot("ante").Chips()), 30);
+  EXPECT_TRUE(view->Spot("river").Chips().empty());
+
+  // The main bets go; the bonus stack stays; its win lies over the places and leaves with it.
+  view->MoveAllChipToUserExceptSideBetChip(true);
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 5);
+  view->StartRoutine(view->PaySideBet("bonus", 15));
+  Seconds(2);
+  EXPECT_EQ(Worth(view->Spot("bonus").Chips()), 20);
+  view->MoveSpotTo("bonus", true);
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 0);
+  view->ResetBet();
+
+  // The next hand: the chips the last one used are reused, and no spot's old list keeps a chip
+  // out of the collection.
+  view->Add("ante", 10);
+  Seconds(1.5);
+  EXPECT_EQ(ShownWorth(), 10);
+  for (const char* spot : {"flop0", "flop1", "bonus"}) EXPECT_EQ(view->Spot(spot).Total(), 0) << spot;
+  view->MoveAllChipToDealerExceptSideBetChip();
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 0);
+}
+
+TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
+  struct Case {
+    Money win;
+    int reveals;
+    Money revealed;
+    bool lit;  // the row's light: a win or a loss
+  };
+  for (const Case& c : {Case{15, 1, 15, true}, Case{0, 0, 0, false}}) {
+    SCOPED_TRACE(c.win.ToString());
+    view->Add("bonus", 5);
+    Seconds(1.5);
+    int reveals = 0;
+    Money revealed;
+    std::vector<bool> rows;
+    SideBetStage stage;
+    stage.chips = view;
+    stage.spot = "bonus";
+    stage.lightRow = [&rows](bool won) { rows.push_back(won); };
+    stage.reveal = [&](const Money& win) {
+      ++reveals;
+      revealed = win;
+    };
+    view->StartRoutine(PlaySideBetResult(stage, {.stake = 5, .win = c.win}, {}));
+    Seconds(3);
+    EXPECT_EQ(reveals, 0) << "not before the chips have gone";
+    Seconds(8);
+    EXPECT_EQ(reveals, c.reveals);
+    EXPECT_EQ(revealed, c.revealed);
+    EXPECT_EQ(rows, std::vector<bool>{c.lit});
+    EXPECT_EQ(ShownWorth(), 0) << "stake and win have left the felt";
+    view->ResetBet();
+  }
+  // No stake: nothing shows.
+  bool lit = false;
+  SideBetStage stage;
+  stage.chips = view;
+  stage.spot = "bonus";
+  stage.lightRow = [&lit](bool) { lit = true; };
+  view->StartRoutine(PlaySideBetResult(stage, {.stake = 0, .win = 10}, {}));
+  Seconds(8);
+  EXPECT_FALSE(lit);
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,212 @@
+// Hands of Jubilee Draw played at the real table through real taps, on a stacked deck.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "engine/qt/qt_host.h"
+#include "engine/world.h"
+#include "games/house_poker/jubilee_draw/jd_scene_controller.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/cards/card_names.h"
+#include "tests/support/look_floors.h"
+#include "tests/support/qt_stage.h"
+#include "tests/tablekit/table_fakes.h"
+#include "tools/drive/driver.h"
+
+namespace baize {
+namespace {
+
+using testing::C;
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+// The table opened by the driver with 1,000 chips, its next deal stacked.
+struct JdTable {
+  explicit JdTable(std::vector<int> cards) : driver(Options()) {
+    UserController::GetInstance().BankRoll(1000);
+    EXPECT_EQ(driver.Execute("open JubileeDraw"), "ok");
+    Wait(3);
+    driver.GetWorld().SetRandom(std::make_unique<testing::StackedRandom>(testing::StackedRandom::Dealing(cards)));
+  }
+  static drive::DriverOptions Options() {
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    options.games = std::vector<app::GameEntry>(app::BuiltInGames().begin(), app::BuiltInGames().end());
+    return options;
+  }
+  JdSceneController& Table() const { return *dynamic_cast<JdSceneController*>(BaseGameScene::Instance()); }
+  void Wait(double seconds) { driver.Execute("wait " + std::to_string(seconds)); }
+  // Taps the button as soon as it can be tapped, within a minute of play.
+  void Tap(const std::string& name) {
+    for (int i = 0; i < 240; ++i) {
+      if (driver.Execute("tap " + name) == "ok") return;
+      Wait(0.25);
+    }
+    ADD_FAILURE() << name << " never came up";
+  }
+  // Ante 10, then the bonus and C5 stakes (0: the bet is declined).
+  void Deal(int bonus, int c5) {
+    Tap("chip10");
+    Tap("okAnte");
+    Tap(bonus > 0 ? "enterBonusBet" : "noBetBonus");
+    if (bonus > 0) {
+      Tap("chip" + std::to_string(bonus));
+      Tap("okBonus");
+    }
+    if (c5 > 0) {
+      Tap("enterC5Bet");
+      Tap("chip" + std::to_string(c5));
+      Tap("deal");
+    } else {
+      Tap("noBetC5");
+    }
+  }
+  // Bets every street, tapping the jackpot's message away if one comes.
+  void BetEveryStreet() {
+    Tap("bet");
+    for (int i = 0; i < 80 && driver.Execute("buttons").find(" check") == std::string::npos; ++i) {
+      driver.Execute("tap confirm");
+      Wait(0.25);
+    }
+    Tap("bet");
+    Tap("bet");
+  }
+  const MoneyPanel& Balance() const { return *Table().GetMoneyPanel(); }
+  // Plays the show out: the table is back to betting.
+  void Settle() {
+    for (int i = 0; i < 400 && Table().Flow().Phase() != HousePhase::Ante; ++i) Wait(0.25);
+    Wait(3);
+  }
+
+  drive::Driver driver;
+};
+
+// Ah Jh against 2d 7c, the board 3h 8h 5h Kc Qd: the flush wins, the bonus pays 20 to 1, the C5
+// 6 to 1 and the jackpot 100 for the flush on the flop; a fold keeps only the side bets.
+const std::vector<int> kFlushOnTheFlop = {C(14, 'h'), C(11, 'h'), C(2, 'd'),  C(7, 'c'), C(3, 'h'),
+                                          C(8, 'h'),  C(5, 'h'),  C(13, 'c'), C(12, 'd')};
+
+TEST(JdTable, EveryWinIsBookedWhenDecidedAndOnlyRevealedByTheShow) {
+  struct Case {
+    const char* what;
+    bool fold;
+    bool leaveAtOnce;
+    Money expected;
+  };
+  const Case cases[] = {
+      {"all bets, played out", false, false, 1278},
+      {"all bets, the table closed after the river bet", false, true, 1278},
+      {"a fold, played out", true, false, 1118},
+      {"a fold, the table closed at once", true, true, 1118},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    JdTable table(kFlushOnTheFlop);
+    table.Deal(5, 5);
+    if (c.fold) {
+      table.Tap("fold");
+    } else {
+      table.BetEveryStreet();
+    }
+    if (c.leaveAtOnce) {
+      EXPECT_EQ(table.driver.Execute("scene TestScene"), "ok");
+      EXPECT_EQ(Bankroll(), c.expected);
+      continue;
+    }
+    table.Wait(0.5);
+    EXPECT_EQ(Bankroll(), c.expected) << "booked with the decision";
+    EXPECT_LT(table.Balance().Target(), c.expected) << "the balance waits for the show";
+    table.Settle();
+    EXPECT_EQ(Bankroll(), c.expected);
+    EXPECT_EQ(table.Balance().Target(), c.expected);
+    // Fault 7's end: every spot shows its current stake, none.
+    const ChipController& chips = *table.Table().GetWidgets().chips;
+    EXPECT_EQ(chips.ShownChipCount(), 0U);
+    for (const char* spot : {"ante", "flop0", "flop1", "turn", "river", "bonus", "c5"}) {
+      EXPECT_EQ(chips.Spot(spot).Total(), 0) << spot;
+    }
+  }
+}
+
+// A royal flush on the flop is the player's hand at every street, and at the C5 show too.
+TEST(JdTable, ARoyalFlushCountsOnceAHandWithOrWithoutAC5Stake) {
+  for (const int c5 : {0, 5}) {
+    SCOPED_TRACE(c5);
+    JdTable table(
+        {C(14, 's'), C(13, 's'), C(2, 'd'), C(7, 'c'), C(12, 's'), C(11, 's'), C(10, 's'), C(4, 'h'), C(3, 'd')});
+    const int before = StatController::PokerDJ().GetRoyalFlushCount();
+    table.Deal(0, c5);
+    table.BetEveryStreet();
+    table.Settle();
+    EXPECT_EQ(StatController::PokerDJ().GetRoyalFlushCount(), before + 1);
+  }
+}
+
+// Kh Kd against Qc Jd, the board 2s 7h 9c 4d 3s: the player wins with a pair, the C5 bet loses.
+TEST(JdTable, ALostC5BetLightsItsRowAsALoss) {
+  JdTable table(
+      {C(13, 'h'), C(13, 'd'), C(12, 'c'), C(11, 'd'), C(2, 's'), C(7, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's')});
+  table.Deal(0, 5);
+  table.BetEveryStreet();
+  const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payout;
+  bool lostLit = false;
+  bool wonLit = false;
+  float scrolledTo = 1;
+  for (int i = 0; i < 400 && table.Table().Flow().Phase() != HousePhase::Ante; ++i) {
+    table.Wait(0.1);
+    for (const PayoutTableItem* row : pays.Items()) wonLit = wonLit || row->WinLit();
+    if (!lostLit && pays.Item(PokerPayOutPanelController::Lost)->LoseLit()) {
+      lostLit = true;
+      scrolledTo = pays.ScrollPosition();
+    }
+  }
+  EXPECT_TRUE(lostLit);
+  EXPECT_EQ(scrolledTo, 0) << "the pays show the C5 rows at the end";
+  EXPECT_FALSE(wonLit) << "no row lit as a win";
+  // Ante 10 + flop 20 + 10 + 10 won with a pair: the ante pushes; the C5 stake is lost.
+  EXPECT_EQ(Bankroll(), 1000 - 2 - 5 + 40);
+}
+
+// A side bet cleared while its chip is still in the air shows nothing when the chip lands.
+TEST(JdTable, ASideBetClearedInFlightStaysEmpty) {
+  JdTable table(kFlushOnTheFlop);
+  table.Tap("chip10");
+  table.Tap("okAnte");
+  table.Tap("enterBonusBet");
+  table.Tap("chip25");
+  EXPECT_EQ(table.driver.Execute("tap clearBet"), "ok");
+  table.Wait(2);
+  EXPECT_TRUE(table.Table().GetWidgets().chips->Spot("bonus").Chips().empty());
+  EXPECT_EQ(table.Table().Flow().Stake(JdSceneController::kBonusSpot), 0);
+  EXPECT_EQ(table.Table().GetWidgets().chips->ShownChipCount(), 1U) << "the ante's chip alone";
+}
+
+// The table keeps the look's floors while betting, deciding and showing a result: text large
+// enough, taps within reach, one gold button at a time.
+TEST(JdTable, TheFeltKeepsTheLookFloorsThroughAHand) {
+  JdTable table(kFlushOnTheFlop);
+  const auto check = [&table](const char* when) {
+    SCOPED_TRACE(when);
+    table.Wait(0.5);  // a tapped chip springs back
+    testing::CheckFloors(table.driver.Host().Window().contentItem(), {.fewestGold = 0, .kitScene = false});
+  };
+  table.Tap("chip10");
+  check("betting");
+  table.Deal(0, 5);
+  table.Tap("bet");
+  table.Wait(1);
+  check("deciding");
+  table.Wait(6);
+  table.driver.Execute("tap confirm");
+  table.Tap("bet");
+  table.Tap("bet");
+  table.Wait(9);
+  check("the result");
+}
+
+}  // namespace
+}  // namespace baize

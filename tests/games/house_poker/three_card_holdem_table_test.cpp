@@ -1,0 +1,227 @@
+// The Three Card Hold'em table played through real taps on a stacked deck: what each hand leaves
+// in the bankroll, that a booked win is never lost by leaving before it is shown, that one royal
+// is counted once, and that no stake or stack of a hand outlives it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "engine/world.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/house_poker/house_poker_round.h"
+#include "tests/support/qt_stage.h"
+#include "tests/tablekit/table_fakes.h"
+#include "tools/drive/driver.h"
+
+namespace baize {
+namespace {
+
+using testing::Cards;
+using testing::StackedRandom;
+using Chips = ThreeCardHoldemChipController;
+
+constexpr int kBankroll = 1000;
+
+class ThreeCardHoldemTableTest : public ::testing::Test {
+ protected:
+  ThreeCardHoldemTableTest() { Reopen(); }
+
+  // A fresh world with the table open and the player holding 1,000.
+  void Reopen() {
+    table_ = nullptr;
+    driver_.reset();
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    for (const app::GameEntry& game : app::BuiltInGames()) {
+      if (game.type == GameType::THREE_CARD_HOLDEM) options.games = std::vector<app::GameEntry>{game};
+    }
+    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
+    driver_ = std::make_unique<drive::Driver>(options);
+    UserController::GetInstance().BankRoll(kBankroll);
+    Expect("open ThreeCardHoldem");
+    Expect("wait 3");
+    table_ = dynamic_cast<ThreeCardHoldemSceneController*>(BaseGameScene::Instance());
+    ASSERT_EQ(Bankroll(), Money(kBankroll));
+  }
+
+  void Expect(std::string_view command) {
+    const std::string answer = driver_->Execute(command);
+    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
+  }
+  bool CanTap(std::string_view name) const {
+    for (engine::Node* node : driver_->Tappable()) {
+      if (node->Name() == name) return true;
+    }
+    return false;
+  }
+  // Plays on until the button can be tapped, then taps it.
+  void TapWhenShown(std::string_view name, double patience = 30) {
+    for (double waited = 0; !CanTap(name); waited += 0.1) {
+      ASSERT_LT(waited, patience) << name << " never came";
+      Expect("wait 0.1");
+    }
+    Expect("tap " + std::string(name));
+  }
+  // Until betting is open again: the hand is over.
+  void FinishHand() {
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      ASSERT_LT(waited, 60.0) << "the hand never ended";
+      Expect("wait 0.1");
+    }
+  }
+  void Deal(std::string_view cards) {
+    driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
+  }
+  // An ante of 10 and, when above 0, a Pair bet of 5; then the deal.
+  void Bet(bool pair) {
+    Expect("tap chip5");
+    Expect("tap chip5");
+    TapWhenShown("okAnte");
+    if (!pair) {
+      TapWhenShown("noPair");
+      return;
+    }
+    TapWhenShown("enterPair");
+    Expect("tap chip5");
+    TapWhenShown("deal");
+  }
+  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+  Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+
+  std::unique_ptr<drive::Driver> driver_;
+  ThreeCardHoldemSceneController* table_ = nullptr;
+};
+
+// Bankroll 1,000, ante 10, the jackpot fee of 2; player's cards, dealer's, then the board.
+TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {
+  struct Case {
+    const char* cards;
+    bool pair;
+    bool fold;
+    int bankroll;
+    int banner;  // the win shown, stakes included; 0 for none
+  };
+  const Case cases[] = {
+      {"Kh Kd 3c 3d 7s 9h Qc", false, false, 1018, 50},  // unqualified dealer: the ante comes back
+      {"Kh Kd 4c 4d 7s 9h Qc", false, false, 1028, 60},  // a pair of fours qualifies
+      {"2h 5d 3c 3d 7s 9h Qc", false, false, 968, 0},    // a loss to an unqualified dealer loses all
+      {"Kh 2d Kd 2h 7s 9h Qc", false, false, 998, 0},    // a tie returns every bet
+      {"Kh Kd 3c 3d 7s 9h Qc", true, true, 1038, 0},     // the Pair paid at the deal, and only once
+      {"Kh Kd 3c 3d 7s 9h Qc", true, false, 1068, 100},  // the biggest win counts the Pair's win too
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cards);
+    Reopen();
+    const Money payoutsBefore = BankrollLedger::Get().payouts;
+    Deal(c.cards);
+    Bet(c.pair);
+    if (c.fold) {
+      TapWhenShown("fold");
+    } else {
+      TapWhenShown("bet");
+      TapWhenShown("bet");
+    }
+    FinishHand();
+    Expect("wait 5");
+    EXPECT_EQ(Bankroll(), Money(c.bankroll));
+    EXPECT_EQ(Shown(), Bankroll());
+    const auto& stats = StatController::ThreeCardHoldem();
+    EXPECT_EQ(stats.GetRound(), 1);
+    if (c.fold) {
+      EXPECT_EQ(BankrollLedger::Get().payouts - payoutsBefore, Money(55)) << "the Pair pays 10 to 1, once";
+      EXPECT_EQ(stats.GetFold(), 1);
+      EXPECT_EQ(stats.GetLose(), 0) << "a fold is no loss";
+    }
+    if (c.banner > 0) EXPECT_EQ(StatController::ThreeCardHoldem().GetBiggestWin(), Money(c.banner));
+  }
+}
+
+// The Pair is booked at the deal and the jackpot with the last decision; the balance label holds
+// each back until its step, and a table left meanwhile has lost nothing.
+TEST_F(ThreeCardHoldemTableTest, BookedWinsAreShownLateAndSurviveLeavingTheTable) {
+  Deal("As Ks 2c 7d Qs Js Ts");
+  Bet(true);
+  // Ace-king suited: 30 to 1 on 5, with the stake, already in the bankroll.
+  const Money dealt = Money(kBankroll) - 2 - 10 - 5;
+  EXPECT_EQ(Bankroll(), dealt + 155);
+  EXPECT_EQ(Shown(), dealt);
+
+  TapWhenShown("bet");
+  EXPECT_EQ(Shown(), dealt + 155 - 10) << "the Pair win is revealed before the first decision";
+  TapWhenShown("bet");
+  // A qualified dealer beaten: 20 + 20 + 20, and the royal flush's jackpot prize, booked now.
+  const Money decided = Bankroll();
+  EXPECT_GT(decided, dealt + 155 - 20 + 60) << "the jackpot waits for its show";
+  EXPECT_EQ(Shown(), dealt + 155 - 20);
+
+  Expect("scene TestScene");
+  Expect("wait 2");
+  EXPECT_EQ(Bankroll(), decided);
+}
+
+// A bet of the hand the bankroll cannot cover is refused (the refill is offered instead): nothing
+// is taken and the decision waits.
+TEST_F(ThreeCardHoldemTableTest, ABetTheBankrollCannotCoverChangesNothing) {
+  UserController::GetInstance().BankRoll(22);  // the ante, the fee and one bet
+  table_->Flow().Refresh();
+  Deal("2h 5d 3c 3d 7s 9h Qc");
+  Bet(false);
+  TapWhenShown("bet");
+  const Money staked = BankrollLedger::Get().stakes;
+  TapWhenShown("bet");
+  Expect("wait 1");
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "no stake was taken";
+  EXPECT_EQ(table_->Server().GetCurrentRount(), JubileeDrawRound::River) << "the second decision still waits";
+  EXPECT_EQ(table_->Flow().OnTable(), Money(20));
+  EXPECT_TRUE(table_->IsReady()) << "the buttons take taps again";
+}
+
+TEST_F(ThreeCardHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelShows) {
+  const int before = StatController::ThreeCardHoldem().GetRoyalFlushCount();
+  Deal("As Ks 2c 7d Qs Js Ts");
+  Bet(false);
+  TapWhenShown("bet");
+  TapWhenShown("bet");
+  TapWhenShown("confirm");  // the jackpot's message
+  FinishHand();
+  EXPECT_EQ(StatController::ThreeCardHoldem().GetRoyalFlushCount(), before + 1);
+}
+
+// A Pair bet cleared while its chips fly stays empty when they land, and when a hand ends every
+// spot is empty with no chip left on the felt.
+TEST_F(ThreeCardHoldemTableTest, EachSpotEndsShowingItsStakeAndNoStackOutlivesTheHand) {
+  Deal("2h 5d 3c 3d 7s 9h Qc");
+  Expect("tap chip5");
+  Expect("tap chip5");
+  TapWhenShown("okAnte");
+  TapWhenShown("enterPair");
+  Expect("tap chip5");
+  Expect("tap clear");
+  Expect("wait 2");
+  const ThreeCardHoldemChipController& chips = *table_->GetWidgets().chips;
+  EXPECT_TRUE(chips.Spot(Chips::kPair).Chips().empty());
+  EXPECT_FALSE(chips.Spot(Chips::kAnte).Chips().empty());
+
+  Expect("tap chip5");
+  TapWhenShown("deal");
+  TapWhenShown("bet");
+  TapWhenShown("bet");
+  FinishHand();
+  Expect("wait 3");
+  for (const char* spot : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
+    EXPECT_TRUE(chips.Spot(spot).Chips().empty()) << spot;
+    EXPECT_EQ(chips.Spot(spot).Total(), Money()) << spot;
+  }
+  EXPECT_EQ(chips.ShownChipCount(), 0U);
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,134 @@
+// A stud table with no view for tests and the bench: it answers every response at once, and its
+// timer runs the one pending wait on demand, so whole hands play in a loop.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "games/ring/ring_timer.h"
+#include "games/ring/stud5/stud5_server.h"
+
+namespace baize::testing {
+
+class ManualTimer final : public RingTimer {
+ public:
+  void Start(double seconds, std::function<void()> fn) override {
+    due_ = now_ + seconds;
+    fn_ = std::move(fn);
+    pending_ = true;
+  }
+  void Stop() override {
+    pending_ = false;
+    fn_ = nullptr;
+  }
+  bool Pending() const override { return pending_; }
+  double Now() const { return now_; }
+  double Due() const { return due_; }
+
+  // Runs the pending wait at its time; false when none is pending.
+  bool Fire() {
+    if (!pending_) return false;
+    now_ = due_;
+    pending_ = false;
+    std::function<void()> fn = std::move(fn_);
+    fn();
+    return true;
+  }
+  // Lets the seconds pass, running each wait that falls due within them.
+  void Advance(double seconds) {
+    const double until = now_ + seconds;
+    while (pending_ && due_ <= until + 1e-9) Fire();
+    now_ = until;
+  }
+
+ private:
+  std::function<void()> fn_;
+  double now_ = 0;
+  double due_ = 0;
+  bool pending_ = false;
+};
+
+class HeadlessTable final : public Stud5Listener {
+ public:
+  explicit HeadlessTable(Stud5Server& server) : server_(server) { server.SetListener(this); }
+  HeadlessTable(const HeadlessTable&) = delete;
+  HeadlessTable& operator=(const HeadlessTable&) = delete;
+
+  // Called at every turn; it may act for the seat at once, or leave it to its wait.
+  std::function<void(const RingTurnResponse&)> onTurn;
+  // Called after every step the table answered, to look at the hand between steps.
+  std::function<void()> afterStep;
+  // While paused the table only records: it is closing, or the test holds it.
+  bool paused = false;
+  // The table is closed while the hands are shown.
+  bool holdShowdown = false;
+
+  void OnResponse(RingTurnResponse r) override {
+    turns.push_back(r);
+    if (onTurn) onTurn(r);
+  }
+  void OnResponse(RingActionResponse r) override {
+    actions.push_back(r);
+    Step([this] { server_.HandleNextTurn(); });
+  }
+  void OnResponse(RingConcludeRoundResponse r) override {
+    concluded.push_back(r);
+    Step([this] { server_.RequestNextRound(); });
+  }
+  void OnResponse(RingShowdownResponse r) override {
+    showdown = r;
+    if (!holdShowdown) Step([this] { server_.HandleEndGame(); });
+  }
+  void OnResponse(RingEndGameResponse r) override {
+    end = r;
+    ended = true;
+    if (afterStep) afterStep();
+  }
+  void OnResponse(RingEmoticonResponse) override {}
+  void OnResponse(RingRefillResponse) override {}
+  void OnResponse(Stud5StartResponse r) override {
+    start = r;
+    ended = false;
+    if (paused) return;
+    Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { server_.RequestOpenCard(card); });
+  }
+  void OnResponse(Stud5RevealResponse) override {}
+  void OnResponse(Stud5NextRoundResponse r) override {
+    nextRounds.push_back(r);
+    Step([this] { server_.HandleNextTurn(); });
+  }
+  void OnResponse(Stud5DealCardResponse r) override {
+    runOut.push_back(r);
+    Step([this] { server_.HandleDealCardDone(); });
+  }
+
+  void Clear() {
+    turns.clear();
+    actions.clear();
+    concluded.clear();
+    nextRounds.clear();
+    runOut.clear();
+    showdown = {};
+    end = {};
+    ended = false;
+  }
+
+  std::vector<RingTurnResponse> turns;
+  std::vector<RingActionResponse> actions;
+  std::vector<RingConcludeRoundResponse> concluded;
+  std::vector<Stud5NextRoundResponse> nextRounds;
+  std::vector<Stud5DealCardResponse> runOut;
+  Stud5StartResponse start;
+  RingShowdownResponse showdown;
+  RingEndGameResponse end;
+  bool ended = false;
+
+ private:
+  void Step(const std::function<void()>& next) {
+    if (afterStep) afterStep();
+    if (!paused) next();
+  }
+  Stud5Server& server_;
+};
+
+}  // namespace baize::testing

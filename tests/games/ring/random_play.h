@@ -1,0 +1,154 @@
+// Seeded random legal play at the stud table, held to the books after every step: stacks, round
+// bets and pots never change in sum, no stack goes below zero, the bankroll moves exactly as the
+// user's seat does, every pot is won by a seat still in, and every hand ends. Stacks are uneven,
+// short and in half chips; some hands every seat plays at random, in others the computers follow
+// their rules and the user may let the clock act.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "shell/user_controller.h"
+#include "tests/games/ring/headless_table.h"
+
+namespace baize::testing {
+
+class RandomPlay {
+ public:
+  explicit RandomPlay(engine::World& world) : server_(world, &timer_), table_(server_) {
+    table_.onTurn = [this](const RingTurnResponse& turn) { OnTurn(turn); };
+    table_.afterStep = [this] { Audit(); };
+  }
+
+  // Plays the hands; the faults found, at most a few.
+  std::vector<std::string> Play(int hands, uint64_t seed) {
+    rng_.Seed(seed);
+    for (int hand = 0; hand < hands && faults_.size() < kMostFaults; ++hand) PlayHand(hand);
+    return faults_;
+  }
+  int64_t Actions() const { return actions_; }
+  // How often the hands took each road, so a run that never reaches one shows.
+  struct Roads {
+    int sidePots = 0;
+    int returnedBets = 0;
+    int runOuts = 0;
+    int showdowns = 0;
+    int allFolds = 0;
+  };
+  const Roads& Taken() const { return roads_; }
+
+ private:
+  static constexpr size_t kMostFaults = 5;
+  static constexpr int kMostSteps = 2000;
+
+  Money Half(int whole) { return Money(whole) + (rng_.Range(0, 2) == 1 ? Money::Parse("0.5").value() : Money()); }
+
+  void PlayHand(int hand) {
+    const int seats = rng_.Range(2, 6);
+    constexpr int kStakes[] = {1, 5, 10, 25, 100};
+    const int stake = kStakes[rng_.Range(0, 5)];
+    allRandom_ = rng_.Range(0, 2) == 0;
+    for (int seat = 1; seat < seats; ++seat) server_.SetSeatChips(seat, Half(stake * rng_.Range(50, 400)));
+    // The user from a bare stake to deep, often a few chips over the stake.
+    const int userStakes = rng_.Range(0, 3) == 0 ? 1 : rng_.Range(1, 300);
+    UserController::GetInstance().BankRoll(Half(stake * userStakes + rng_.Range(0, stake + 1)));
+    table_.Clear();
+    hand_ = hand;
+    started_ = false;
+    if (server_.RequestStartGame(
+            seats, stake, 30,
+            rng_.Range(0, 2) == 0 ? Stud5Variants::ONE_DOWN_FOUR_UP : Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) !=
+        RingServer::StartResult::Started) {
+      Fault("did not start");
+      return;
+    }
+    total_ = Sum();
+    started_ = true;
+    int steps = 0;
+    while (!table_.ended && steps++ < kMostSteps && timer_.Fire()) {
+    }
+    if (!table_.ended) Fault("never ended");
+    Audit();
+    for (const Stud5Pot& pot : server_.Pots()) {
+      bool live = false;
+      for (const Stud5PotPlayer& entry : pot.players) live = live || !server_.GetPlayer(entry.id).IsFolded();
+      if (!live) Fault("a pot with no seat still in");
+    }
+    roads_.sidePots += server_.Pots().size() > 1 ? 1 : 0;
+    roads_.runOuts += table_.runOut.empty() ? 0 : 1;
+    roads_.showdowns += table_.showdown.hands.empty() ? 0 : 1;
+    roads_.allFolds += table_.end.allFold ? 1 : 0;
+    for (const RingConcludeRoundResponse& round : table_.concluded)
+      roads_.returnedBets += round.returned.id >= 0 ? 1 : 0;
+    for (const Stud5Pot& paid : table_.end.paid) {
+      if (server_.GetPlayer(paid.winPlayerID).IsFolded()) Fault("a pot paid to a folded seat");
+    }
+  }
+
+  void OnTurn(const RingTurnResponse& turn) {
+    if (turn.seat != 0 && !allRandom_) return;            // the computer's own rules, after its think time
+    if (turn.seat == 0 && rng_.Range(0, 8) == 0) return;  // the clock acts
+    ++actions_;
+    const Stud5Action pick = turn.actions[static_cast<size_t>(rng_.Range(0, static_cast<int>(turn.actions.size())))];
+    // Amounts anywhere around the allowed range, half chips too: the server keeps them in it.
+    const Money amount = turn.minimumAmount + Half(rng_.Range(-5, 40)) * (rng_.Range(0, 4) == 0 ? 100 : 1);
+    bool taken = false;
+    switch (pick) {
+      case Stud5Action::CHECK: taken = server_.RequestCheck(turn.seat); break;
+      case Stud5Action::CALL: taken = server_.RequestCall(turn.seat); break;
+      case Stud5Action::BET: taken = server_.RequestBet(turn.seat, amount); break;
+      case Stud5Action::RAISE: taken = server_.RequestRaise(turn.seat, amount); break;
+      case Stud5Action::ALL_IN: taken = server_.RequestAllIn(turn.seat); break;
+      default: taken = server_.RequestFold(turn.seat); break;
+    }
+    if (!taken) Fault("a legal action was refused");
+  }
+
+  Money Sum() const {
+    Money sum;
+    for (const Stud5Player& player : server_.Players()) sum += player.moneyLeft + server_.RoundBet(player.id);
+    // Paid pots are already in the stacks.
+    if (server_.GetPhase() == RingServer::Phase::Dealt || !Settled()) {
+      for (const Stud5Pot& pot : server_.Pots()) sum += pot.Total();
+    }
+    return sum;
+  }
+  bool Settled() const {
+    const auto phase = server_.GetPhase();
+    if (phase == RingServer::Phase::AwaitNextRound) return table_.concluded.back().bettingOver;
+    return phase == RingServer::Phase::RunOut || phase == RingServer::Phase::RunOutPause ||
+           phase == RingServer::Phase::Showdown || phase == RingServer::Phase::Over;
+  }
+
+  void Audit() {
+    if (!started_) return;
+    if (Sum() != total_) Fault("chips changed: " + Sum().ToString() + " against " + total_.ToString());
+    for (const Stud5Player& player : server_.Players()) {
+      if (player.moneyLeft.IsNegative()) Fault("seat " + std::to_string(player.id) + " below zero");
+    }
+    if (UserController::GetInstance().BankRoll() != server_.GetPlayer(0).moneyLeft) {
+      Fault("the bankroll " + UserController::GetInstance().BankRoll().ToString() + " is not the seat's " +
+            server_.GetPlayer(0).moneyLeft.ToString());
+    }
+  }
+
+  void Fault(const std::string& what) {
+    if (faults_.size() < kMostFaults) faults_.push_back("hand " + std::to_string(hand_) + ": " + what);
+  }
+
+  ManualTimer timer_;
+  Stud5Server server_;
+  HeadlessTable table_;
+  engine::Random rng_{1};
+  std::vector<std::string> faults_;
+  Money total_;
+  int hand_ = 0;
+  bool allRandom_ = false;
+  bool started_ = false;
+  int64_t actions_ = 0;
+  Roads roads_;
+};
+
+}  // namespace baize::testing

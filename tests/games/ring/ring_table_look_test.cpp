@@ -1,0 +1,354 @@
+// The ring tables' widgets drawn by the real renderer: a five-card stud table in the middle of a
+// betting round (bets, an all-in, a fold, side pots, the user's turn with the raise panel open),
+// its payout, and the seven-seat hold'em layout in a phone's shape. Held to the look's floors and
+// to the table's own rule that nothing overlaps: seats, fans, bubbles, hand names and pots each
+// keep their own place. With BAIZE_SHOTS set to a folder, each is saved there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "cards/card_2d.h"
+#include "engine/world.h"
+#include "games/ring/ring_button_bar.h"
+#include "games/ring/ring_pot_view.h"
+#include "games/ring/ring_raise_panel.h"
+#include "games/ring/ring_seat_list.h"
+#include "games/ring/stud5/stud5_card_controller.h"
+#include "games/ring/stud5/stud5_choose_card.h"
+#include "games/ring/stud5/stud5_setting_panel.h"
+#include "shell/user_controller.h"
+#include "tests/support/look_floors.h"
+#include "tests/support/qt_stage.h"
+
+namespace baize {
+namespace {
+
+using engine::Layer;
+using engine::Node;
+
+int C(int rank, int suit) { return rank * 4 + suit; }  // rank 0 the ace, suits S C D H
+Money M(const char* text) { return Money::Parse(text).value(); }
+
+struct Sitter {
+  std::string name;
+  int id;
+  Money moneyLeft;
+};
+
+// The drawn box of a shown item, in canvas units.
+QRectF Box(QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
+
+std::string Describe(QQuickItem* item) {
+  const QRectF box = Box(item);
+  return QString("%1 at %2,%3 %4x%5")
+      .arg(item->metaObject()->className())
+      .arg(box.x() - 960)
+      .arg(540 - box.y())
+      .arg(box.width())
+      .arg(box.height())
+      .toStdString();
+}
+
+QQuickItem* ShownItem(QQuickItem* root, const char* name) {
+  if (root->objectName() == name && root->isVisible()) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = ShownItem(child, name)) return found;
+  }
+  return nullptr;
+}
+
+void Collect(QQuickItem* item, const char* type, std::vector<QQuickItem*>& found) {
+  if (!item->isVisible() || item->opacity() <= 0) return;
+  if (testing::IsA(item, type)) found.push_back(item);
+  for (QQuickItem* child : item->childItems()) Collect(child, type, found);
+}
+
+struct ShotRules {
+  int fewestGold = 1;
+  bool skipFloors = false;  // a window not at the canvas's own size measures in its pixels
+};
+
+class RingTableLookTest : public ::testing::Test {
+ protected:
+  RingTableLookTest() : stage({}, false, BAIZE_SOURCE_ASSETS) {
+    stage.World().Scenes().Register("Stud5", [](Node&) {});
+    stage.World().Scenes().Load("Stud5");
+    stage.Frames(1);
+    Node::Instantiate(stage.Layer(Layer::Table), "kit/Felt", "felt");
+    bar = &Node::Instantiate(stage.Layer(Layer::GameUi), "kit/TopBar", "topBar");
+    bar->SetProperty("title", std::string("Five-card stud"));
+    bar->SetProperty("showJackpot", false);
+    dock = &Node::Instantiate(stage.Layer(Layer::GameUi), "kit/Dock", "dock");
+    bar->SetLocalPosition({0, 540 - bar->ContentSize().y / 2, 0});
+    dock->SetLocalPosition({0, -540 + dock->ContentSize().y / 2, 0});
+    dock->SetProperty("bankroll", std::string("24,675"));
+  }
+
+  void Build(const RingLayout& layout) {
+    Node& table = Node::Create(stage.Layer(Layer::GameUi), "table");
+    seats = &Node::Create(table, "seats").AddComponent<Stud5SeatController>();
+    seats->SetLayout(layout);
+    pot = &Stud5PotController::Create(table, layout, *seats);
+    Node& deal = Node::Create(table, "dealStart");
+    deal.SetLocalPosition({0, 420, 0});
+    Node& muck = Node::Create(table, "muck");
+    muck.SetLocalPosition({0, 300, 0});
+    cards = &Node::Create(table, "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
+    cards->SetTimeConstant(0.29F, 0.29F, 0.1F);
+    seats->SetSpeed(0.25F, 0.25F, engine::Ease::Linear, engine::Ease::Linear, 0.36F, &pot->PotMoneyTrans());
+    pot->SetSpeed(1, 0.2F, engine::Ease::InSine);
+    pot->SetSpeedPotItem(0.36F, 0.36F);
+    Node& raiseNode = Node::Instantiate(stage.Layer(Layer::GameUi), "ring/RaisePanel", "raisePanel");
+    raise = &raiseNode.AddComponent<Stud5RaisePanelController>();
+    Node& barNode = Node::Instantiate(stage.Layer(Layer::GameUi), "ring/ButtonBar", "buttons");
+    barNode.SetLocalPosition({960 - 48 - 660, -452, 0});
+    buttons = &barNode.AddComponent<Stud5ButtonController>(*raise);
+    stage.Frames(2);
+  }
+
+  // The raise panel stands on the dock, however tall the game's options make it.
+  void OpenRaise(const RingLayout& layout, const Money& min, const Money& max, const Money& pot) {
+    buttons->ShowConfirmRaise();
+    raise->Show(min, max, pot, 10, max);
+    stage.Frames(3);
+    Node& node = raise->GetNode();
+    node.SetLocalPosition({layout.raisePanel.x, layout.raisePanel.y + node.ContentSize().y / 2, 0});
+  }
+
+  void Deal(int seat, const std::vector<int>& ids, int faceDown) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      cards->DealCardToSeat(seat, ids[i], static_cast<int>(i) < faceDown && seat != 0, false);
+    }
+  }
+
+  // Nothing the table places may cover another: each seat's plate, fan, bubble and label, the
+  // pot's total and row, the raise panel and the buttons.
+  void CheckNoOverlap(const std::vector<const char*>& kinds) {
+    std::vector<QQuickItem*> items;
+    for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
+    for (size_t a = 0; a < items.size(); ++a) {
+      for (size_t b = a + 1; b < items.size(); ++b) {
+        if (items[a]->isAncestorOf(items[b]) || items[b]->isAncestorOf(items[a])) continue;
+        const QRectF overlap = Box(items[a]).intersected(Box(items[b]));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << Describe(items[a]) << " meets " << Describe(items[b]);
+      }
+    }
+  }
+
+  void Shoot(const std::string& name, ShotRules rules = {}) {
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!rules.skipFloors) {
+      testing::CheckFloors(stage.Host().Window().contentItem(), {.fewestGold = rules.fewestGold, .kitScene = false});
+    }
+    if (const char* folder = std::getenv("BAIZE_SHOTS")) {
+      const std::string file = std::string(folder) + "/ring-" + name + ".png";
+      EXPECT_TRUE(stage.Host().Window().grabWindow().save(QString::fromStdString(file))) << file;
+    }
+    EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+  }
+
+  // A stud table on fourth street: the user is to act facing a raise, with the raise panel open.
+  void StudMidRound() {
+    Build(Stud5TableLayout());
+    const std::vector<Sitter> players = {
+        {"", 0, 2'345}, {"Mia", 1, 1'480}, {"Hugo", 2, 0}, {"Nora", 3, 905}, {"Leo", 4, 3'120}};
+    seats->UpdateAllSeat(players);
+    Deal(0, {C(12, 0), C(12, 3), C(8, 1), C(8, 2)}, 1);
+    Deal(1, {C(3, 1), C(0, 2), C(11, 2), C(4, 2)}, 1);
+    Deal(2, {C(5, 0), C(9, 3), C(9, 0), C(1, 1)}, 1);
+    Deal(3, {C(2, 3), C(6, 1), C(2, 0), C(10, 1)}, 1);
+    Deal(4, {C(7, 2), C(10, 3), C(0, 0), C(6, 3)}, 1);
+    cards->GetListCardOfSeat(0)[0]->DoBlackoutEffect(false, true);
+    stage.Frames(2);
+    seats->ShowPlayerAction(1, Stud5Action::RAISE, 240);
+    seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 180);
+    seats->ShowPlayerAllinEffect(2);
+    seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
+    seats->ShowFoldEffect(3);
+    cards->FoldCardAtSeat(3);
+    seats->ShowPlayerAction(4, Stud5Action::CALL, 240);
+    seats->ShowPlayerHandRank(0, 200 + 13);
+    pot->UpdateMoney(1'920, false);
+    pot->ShowPots({1'460, 460});
+    seats->ShowTimelineOfPlayer(0, 30, 30);
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 240, 2'345);
+    OpenRaise(Stud5TableLayout(), 480, 2'345, 1'920);
+    stage.Frames(60 * 8);
+  }
+
+  testing::QtStage stage;
+  Node* bar = nullptr;
+  Node* dock = nullptr;
+  Stud5SeatController* seats = nullptr;
+  Stud5PotController* pot = nullptr;
+  Stud5Cards* cards = nullptr;
+  Stud5RaisePanelController* raise = nullptr;
+  Stud5ButtonController* buttons = nullptr;
+};
+
+TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
+  StudMidRound();
+  // Whose turn it is and what a call costs are on the screen, not left to be guessed.
+  EXPECT_TRUE(seats->GetSeat(0).Timeline().Running());
+  EXPECT_EQ(std::get<std::string>(buttons->ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
+  EXPECT_EQ(raise->Value(), 480);
+  CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+  Shoot("stud-betting");
+  // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
+  Money confirmed;
+  buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
+  QQuickItem* slider = ShownItem(stage.Host().Window().contentItem(), "slider");
+  ASSERT_NE(slider, nullptr);
+  const QRectF track = Box(slider);
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {},
+                    QPoint(static_cast<int>(track.right() - 2), static_cast<int>(track.center().y())));
+  stage.Frames(2);
+  EXPECT_EQ(raise->GetCurrentRaiseValue(), 2'345);
+  EXPECT_EQ(std::get<std::string>(buttons->Confirm().Property("text")), "RAISE TO 2345");
+  const QRectF confirm = Box(ShownItem(stage.Host().Window().contentItem(), "confirm"));
+  QTest::mouseClick(&stage.Host().Window(), Qt::LeftButton, {}, confirm.center().toPoint());
+  stage.Frames(2);
+  EXPECT_EQ(confirmed, 2'345);
+}
+
+TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
+  StudMidRound();
+  buttons->Dismiss(true);
+  seats->ClearAllSeatEffect();
+  seats->ResetActionItemAllSeat();
+  cards->UpdatePlayerCard(1, {C(3, 1), C(0, 2), C(11, 2), C(4, 2), C(7, 2)});
+  cards->UpdatePlayerCard(2, {C(5, 0), C(9, 3), C(9, 0), C(1, 1), C(9, 2)});
+  CardHand trips({Card(C(5, 0)), Card(C(9, 3)), Card(C(9, 0)), Card(C(1, 1)), Card(C(9, 2))});
+  trips.handRank = 300 + 10;  // three tens
+  seats->ShowPlayerHandRank(1, 500 + 14);
+  seats->ShowPlayerHandRank(2, trips.handRank);
+  cards->ShowHighestCardPlayer(2, trips);
+  pot->MoveMoneyFromPotToSeat(1'460, 2, 0);
+  stage.Frames(60 * 2 + 30);
+  seats->AnimEatMoneyWin(2, 1'460);
+  pot->MoveMoneyFromPotToSeat(460, 1, 1);
+  stage.Frames(50);
+  EXPECT_EQ(pot->PaymentsInFlight(), 1);
+  Shoot("stud-payout", {.fewestGold = 0});
+}
+
+TEST_F(RingTableLookTest, HoldemSevenSeatsOnAPhone) {
+  bar->SetProperty("title", std::string("Texas hold'em"));
+  Build(HoldemLayout7());
+  const std::vector<Sitter> players = {{"", 0, 1'200},     {"Mia", 1, 880},   {"Hugo", 2, 0},    {"Nora", 3, 4'410},
+                                       {"Leo", 4, 96'500}, {"Ama", 5, 2'020}, {"Rafael", 6, 310}};
+  seats->UpdateAllSeat(players);
+  for (int seat = 0; seat < 7; ++seat) Deal(seat, {C(seat, 0), C(seat + 5, 3)}, 2);
+  Node& board = Node::Create(stage.Layer(Layer::GameUi), "board");
+  board.SetLocalPosition(HoldemLayout7().board);
+  const int flop[] = {C(12, 2), C(9, 2), C(4, 1)};
+  for (int i = 0; i < 3; ++i) {
+    Card2D& card = Card2D::Create(board, "board" + std::to_string(i));
+    card.SetID(flop[i]);
+    card.ShowNoAnim();
+    card.GetNode().SetLocalScale(HoldemLayout7().boardScale);
+    card.GetNode().SetLocalPosition({(static_cast<float>(i) - 2) * HoldemLayout7().boardStep, 0, 0});
+  }
+  seats->ShowDealer(4);
+  seats->ShowPlayerAction(5, Stud5Action::SMALL_BLIND, 10);
+  seats->ShowPlayerAction(6, Stud5Action::BIG_BLIND, 20);
+  seats->ShowPlayerAction(1, Stud5Action::CALL, 20);
+  seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 140);
+  seats->ShowPlayerAllinEffect(2);
+  seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
+  seats->ShowFoldEffect(3);
+  seats->ShowPlayerAction(4, Stud5Action::RAISE, 300);
+  seats->ShowPlayerHandText(0, "Pair of Threes");
+  pot->UpdateMoney(2'090, false);
+  pot->ShowPots({700, 1'390});
+  seats->ShowTimelineOfPlayer(0, 15, 15);
+  raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
+  buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 1'200);
+  OpenRaise(HoldemLayout7(), 600, 1'200, 2'090);
+  stage.Frames(60 * 8);
+  CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+  testing::CheckFloors(stage.Host().Window().contentItem(), {.fewestGold = 1, .kitScene = false});
+  // A tall phone held sideways: the canvas is letterboxed inside a wider window.
+  stage.Host().Window().resize(1688, 780);
+  stage.Frames(2);
+  Shoot("holdem7-phone", {.fewestGold = 1, .skipFloors = true});
+}
+
+// Every seat of every layout at its busiest: the widest bubble, a hand name, two lines of chips,
+// the dealer button, the pot with its pots by name (three at stud; two at hold'em, whose bottom
+// left has room for no more beside the user), and the raise panel open with all it can hold.
+// Nothing may cover anything else.
+TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
+  struct Case {
+    const RingLayout* layout;
+    bool potButtons;
+    size_t pots;
+  };
+  for (const Case& c :
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
+    SCOPED_TRACE(c.layout->name);
+    Build(*c.layout);
+    std::vector<Sitter> players;
+    for (int i = 0; i < static_cast<int>(c.layout->seats.size()); ++i) {
+      players.push_back({"Maximilian", i, M("123456789")});
+    }
+    seats->UpdateAllSeat(players);
+    for (int i = 0; i < seats->SeatCount(); ++i) {
+      // Hand names only show at the showdown, when no bubble does; the user's shows throughout.
+      if (i == 0 || i % 2 == 1) {
+        seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+      } else {
+        seats->ShowPlayerHandText(i, "Straight Flush");
+      }
+      seats->ShowDealer(i);
+    }
+    seats->ShowPlayerHandText(0, "Three of a Kind");
+    pot->UpdateMoney(M("99999"), false);
+    pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
+    raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
+    OpenRaise(*c.layout, 20, M("99999"), M("99999"));
+    stage.Frames(30);
+    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+    stage.Layer(Layer::GameUi).Find("table")->Destroy();
+    raise->GetNode().Destroy();
+    buttons->GetNode().Destroy();
+    stage.Frames(1);
+  }
+}
+
+TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {
+  UserController::GetInstance().BankRoll(24'675);
+  Build(Stud5TableLayout());
+  Node& panelNode = Node::Instantiate(stage.Layer(Layer::TopUi), "ring/SettingPanel", "settings");
+  panelNode.SetLocalPosition({0, 32, 0});
+  auto& panel = panelNode.AddComponent<Stud5GameSettingPanel>();
+  stage.Frames(2);
+  panel.Init();
+  panel.Show();
+  stage.Frames(30);
+  Shoot("stud-settings");
+  panel.Dimiss();
+  Node& chooserNode = Node::Instantiate(stage.Layer(Layer::TopUi), "stud5/ChooseCard", "chooser");
+  chooserNode.SetLocalPosition({0, 60, 0});
+  auto& chooser = chooserNode.AddComponent<Stud5ChooseCardController>();
+  const std::vector<Sitter> players = {{"", 0, 24'675}, {"Mia", 1, 1'480}, {"Hugo", 2, 990}};
+  seats->UpdateAllSeat(players);
+  for (int seat = 0; seat < 3; ++seat) Deal(seat, {C(seat + 2, 1), C(seat + 9, 3)}, 2);
+  stage.Frames(2);
+  chooser.Show(C(2, 1), C(9, 3), 6.5F);
+  stage.Frames(60 * 2);
+  Shoot("stud-choose-card", {.fewestGold = 0});
+}
+
+}  // namespace
+}  // namespace baize

@@ -1,0 +1,349 @@
+// The ring tables' widgets without a screen: what the chip stacks make of any amount, the raise
+// panel's exact amounts, what a seat shows for each action, the button bar's single tap, the
+// pot's payments and the stud settings' stake fitting.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "games/ring/ring_button_bar.h"
+#include "games/ring/ring_chip_pile.h"
+#include "games/ring/ring_pot_view.h"
+#include "games/ring/ring_raise_panel.h"
+#include "games/ring/ring_seat_list.h"
+#include "games/ring/stud5/stud5_card_controller.h"
+#include "games/ring/stud5/stud5_setting_panel.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+Money M(const char* text) { return Money::Parse(text).value(); }
+
+struct Sitter {
+  std::string name;
+  int id;
+  Money moneyLeft;
+};
+
+// A pile of five stacks, as the stud pot has.
+struct Pile {
+  explicit Pile(testing::TestWorld& world) {
+    Node& node = Node::Create(world->SceneRoot(), "pile");
+    for (int i = 0; i < 5; ++i) {
+      anchors.push_back(&Node::Create(node, "stack" + std::to_string(i)));
+      anchors.back()->SetLocalPosition({52.0F * static_cast<float>(i), 0, 0});
+    }
+    chips = &node.AddComponent<Stud5ChipController>();
+    chips->SetAnchors(anchors);
+    chips->SetSpeed(1, 0.2F, engine::Ease::InSine);
+  }
+  // The most chips standing on one stack's place.
+  size_t Tallest() const {
+    size_t tallest = 0;
+    for (const Node* anchor : anchors) {
+      const auto on = std::count_if(chips->GetNode().Children().begin(), chips->GetNode().Children().end(),
+                                    [anchor](const auto& child) {
+                                      return child->ActiveSelf() && child->Name() == "chip" &&
+                                             child->LocalPosition().x == anchor->LocalPosition().x;
+                                    });
+      tallest = std::max(tallest, static_cast<size_t>(on));
+    }
+    return tallest;
+  }
+  std::vector<Node*> anchors;
+  Stud5ChipController* chips = nullptr;
+};
+
+TEST(RingChipPile, MakesOnlyTheChipsThatFitItsStacks) {
+  struct Case {
+    const char* amount;
+    bool animate;
+    size_t shown;  // after the show has run
+  };
+  // 999,999 is 2 x 10, 3 x 25, 4 x 1, 9 x 100 and 999 x 1,000: at once each group has one stack
+  // of at most 15; animated, the thousands run on over what stacks are left.
+  const Case cases[] = {
+      {"999999", false, 2 + 3 + 4 + 9 + 15},
+      {"999999", true, 2 + 3 + 4 + 9 + 15},
+      {"1000000000000000000", false, 15},
+      {"1000000000000000000", true, 75},
+      {"57", true, 5},
+      {"0.5", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.amount) + (c.animate ? " animated" : " at once"));
+    testing::TestWorld world;
+    Pile pile(world);
+    world.Frames(1);
+    pile.chips->UpdateChipInPot(M(c.amount), c.animate);
+    world.Frames(90);
+    EXPECT_EQ(pile.chips->ShownChipCount(), c.shown);
+    EXPECT_LE(pile.chips->PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
+    EXPECT_LE(pile.Tallest(), static_cast<size_t>(Stud5ChipController::kMaxChipPerRow));
+    EXPECT_EQ(pile.chips->CurrentMoney(), M(c.amount));
+  }
+}
+
+TEST(RingChipPile, TheSameAmountAgainRedrawsNothingAndDismissEmptiesIt) {
+  testing::TestWorld world;
+  Pile pile(world);
+  world.Frames(1);
+  pile.chips->UpdateChipInPot(1'141, false);
+  const size_t made = pile.chips->PoolSize();
+  pile.chips->UpdateChipInPot(1'141, true);
+  EXPECT_EQ(pile.chips->ShownChipCount(), 5U) << "six groups, five stacks: the chip of 1 is not made";
+  EXPECT_EQ(pile.chips->PoolSize(), made);
+  pile.chips->Dismiss();
+  EXPECT_EQ(pile.chips->ShownChipCount(), 0U);
+  EXPECT_EQ(pile.chips->CurrentMoney(), 0);
+}
+
+class RaisePanelTest : public ::testing::Test {
+ protected:
+  RaisePanelTest() {
+    Node& node = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raisePanel");
+    panel = &node.AddComponent<Stud5RaisePanelController>();
+    world.Frames(1);
+  }
+  engine::Slider& Slider() { return *panel->GetNode().Find("slider")->GetComponent<engine::Slider>(); }
+
+  testing::TestWorld world;
+  Stud5RaisePanelController* panel = nullptr;
+};
+
+TEST_F(RaisePanelTest, TheFarEndIsExactlyTheSeatsChips) {
+  // A float cannot hold 16,777,219; the panel's amount is never a float.
+  panel->Show(20, M("16777219"), 0, 10, M("16777219"));
+  Slider().SetValue(Stud5RaisePanelController::kPositions);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), M("16777219"));
+  // A bet of more than the seat has stops at what it has, and so does the opening amount.
+  panel->Show(30, 1'000, 0, 10, 95);
+  panel->ChangeSliderValue(1'000);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 95);
+  panel->ChangeSliderValue(92);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 95) << "the next step is past the chips: all of them";
+  panel->Show(300, 2'000, 0, 10, 120);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 120);
+  Slider().SetValue(0);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 120);
+}
+
+TEST_F(RaisePanelTest, AmountsSnapToTheSmallestRaisePlusWholeSteps) {
+  struct Case {
+    int minBet;
+    int asked;
+    int snapped;
+  };
+  // Stake 10, so the step is 20. Nobody has bet: the panel opens at the stake, and any move
+  // lands on a multiple of the step. After a bet of 20 the smallest raise is 30.
+  const Case cases[] = {{0, 10, 20},  {0, 25, 40},  {0, 40, 40},  {30, 35, 50},
+                        {30, 29, 30}, {30, 30, 30}, {30, 50, 50}, {30, 70, 70}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minBet) + ": " + std::to_string(c.asked));
+    panel->Show(c.minBet, 1'000, 0, 10, 1'000);
+    EXPECT_EQ(panel->GetCurrentRaiseValue(), c.minBet == 0 ? 10 : c.minBet);
+    panel->ChangeSliderValue(c.asked);
+    EXPECT_EQ(panel->GetCurrentRaiseValue(), c.snapped);
+  }
+}
+
+class SeatTest : public ::testing::Test {
+ protected:
+  SeatTest() {
+    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+    seats->SetLayout(Stud5TableLayout());
+    world.Frames(1);
+    seats->UpdateAllSeat(std::vector<Sitter>{{"", 0, 500}, {"Mia", 1, M("110.5")}, {"Hugo", 2, 700}});
+  }
+  testing::TestWorld world;
+  Stud5SeatController* seats = nullptr;
+};
+
+TEST_F(SeatTest, ShowsExactlyThePlayersAndFallsBackToTheUser) {
+  for (int i = 0; i < seats->SeatCount(); ++i) EXPECT_EQ(seats->GetSeat(i).GetNode().ActiveSelf(), i < 3) << i;
+  EXPECT_EQ(&seats->GetSeat(7), &seats->GetSeat(0));
+  EXPECT_EQ(std::get<std::string>(seats->GetSeat(0).GetNode().Property("name")), "You");
+  // Whole chips on the plate: half to even.
+  EXPECT_EQ(std::get<std::string>(seats->GetSeat(1).GetNode().Property("stack")), "110");
+}
+
+TEST_F(SeatTest, ABubbleShowsAWordAloneOnlyForCheckAndFold) {
+  struct Case {
+    Stud5Action action;
+    int money;
+    bool shown;
+  };
+  const Case cases[] = {{Stud5Action::CHECK, 0, true}, {Stud5Action::FOLD, 0, true},   {Stud5Action::BET, 0, false},
+                        {Stud5Action::CALL, 0, false}, {Stud5Action::NONE, 50, false}, {Stud5Action::RAISE, 120, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Stud5AcitonItem::ActionText(c.action) + " " + std::to_string(c.money));
+    Stud5Seat& seat = seats->GetSeat(1);
+    seat.ResetActionItem();
+    seat.ShowAction(Stud5Action::CALL, 40);
+    seat.ShowAction(c.action, c.money);
+    EXPECT_EQ(seat.Bubble().Shown(), c.shown);
+  }
+  // An uncalled part goes back off the amount.
+  Stud5Seat& seat = seats->GetSeat(2);
+  seat.ShowAction(Stud5Action::RAISE, 100);
+  seat.UpdatePlayerActionMoneyItem(-30, true);
+  EXPECT_EQ(seat.Bubble().Amount(), 70);
+  EXPECT_EQ(std::get<std::string>(seat.Bubble().GetNode().Property("amount")), "70");
+}
+
+TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
+  Node& holderNode = Node::Create(world->SceneRoot(), "emoticons");
+  holderNode.AddComponent<EmoticonHolder>(
+      std::map<EmoticonType, std::vector<std::string>>{{EmoticonType::JOY, {"misc/dealer_button.png"}}});
+  world.Frames(2);
+  Stud5Seat& seat = seats->GetSeat(1);
+  seat.ShowFoldEffect();
+  seat.ShowEmoticon(EmoticonType::NONE);
+  EXPECT_TRUE(seat.IsDimmed()) << "no emoticon, no lifting";
+  seat.ShowEmoticon(EmoticonType::JOY);
+  EXPECT_FALSE(seat.IsDimmed());
+  world.Frames(60 * 3);
+  EXPECT_TRUE(seat.IsDimmed()) << "dimmed again once the emoticon has gone";
+  seat.ShowAllin();
+  seats->ClearAllSeatEffect();
+  EXPECT_TRUE(seat.IsDimmed());
+  EXPECT_FALSE(seat.AllInShown());
+  EXPECT_EQ(std::get<std::string>(seat.GetNode().Property("stack")), "110");
+  seats->DismissAllSeat();
+  EXPECT_FALSE(seat.IsDimmed());
+}
+
+TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {
+  Node& deal = Node::Create(world->SceneRoot(), "dealStart");
+  Node& muck = Node::Create(world->SceneRoot(), "muck");
+  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
+  cards.SetTimeConstant(0.29F, 0.29F, 0.1F);
+  struct Case {
+    int picked;  // the id tapped
+    int first;   // then the hole card
+    int second;  // and the card shown
+  };
+  // Ids 8 and 20 are dealt in that order; a computer seat shows its last card whatever is picked.
+  for (const Case& c : {Case{20, 8, 20}, Case{8, 20, 8}}) {
+    SCOPED_TRACE(c.picked);
+    cards.Dismiss();
+    for (const int seat : {0, 1}) {
+      cards.DealCardToSeat(seat, 8, seat != 0, true);
+      cards.DealCardToSeat(seat, 20, seat != 0, true);
+    }
+    world.Frames(60);
+    cards.RevealPlayerCard(c.picked, 0, 1);
+    cards.RevealPlayerCard(c.picked, 1, 1);
+    world.Frames(60);
+    const std::vector<Card2D*>& mine = cards.GetListCardOfSeat(0);
+    ASSERT_EQ(mine.size(), 2U);
+    EXPECT_EQ(mine[0]->ID(), c.first);
+    EXPECT_EQ(mine[1]->ID(), c.second);
+    EXPECT_FALSE(mine[0]->IsCardBack());
+    EXPECT_FALSE(mine[1]->IsCardBack());
+    EXPECT_EQ(mine[0]->Face().Tint(), Card2D::kBlackoutColor);
+    EXPECT_EQ(mine[1]->Face().Tint(), CardView::kWhite);
+    const std::vector<Card2D*>& theirs = cards.GetListCardOfSeat(1);
+    EXPECT_TRUE(theirs[0]->IsCardBack());
+    EXPECT_FALSE(theirs[1]->IsCardBack());
+    // Each card lies on its own anchor of the seat's fan.
+    EXPECT_EQ(theirs[1]->GetNode().LocalPosition().x, seats->GetCardInCardGroupTrans(1, 1).LocalPosition().x);
+  }
+}
+
+TEST(RingButtonBar, TakesOneTapATurnAndSaysWhatACallCosts) {
+  testing::TestWorld world;
+  Node& panelNode = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raisePanel");
+  auto& panel = panelNode.AddComponent<Stud5RaisePanelController>();
+  Node& barNode = Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons");
+  auto& bar = barNode.AddComponent<Stud5ButtonController>(panel);
+  std::vector<Stud5Action> heard;
+  bar.onAction = [&heard](Stud5Action action) { heard.push_back(action); };
+  world.Frames(1);
+  bar.ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE}, 240);
+  EXPECT_EQ(std::get<std::string>(bar.ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
+  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(Stud5Action::CALL).Property("gold")));
+  EXPECT_FALSE(bar.ButtonOf(Stud5Action::CHECK).ActiveSelf());
+  bar.ButtonOf(Stud5Action::CALL).GetComponent<engine::Button>()->Tap();
+  bar.ButtonOf(Stud5Action::FOLD).GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(heard, std::vector<Stud5Action>{Stud5Action::CALL});
+  // A free check is the main action; a new turn takes a tap again.
+  bar.ShowButton({Stud5Action::FOLD, Stud5Action::CHECK, Stud5Action::BET});
+  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(Stud5Action::CHECK).Property("gold")));
+  bar.ButtonOf(Stud5Action::FOLD).GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(heard.back(), Stud5Action::FOLD);
+}
+
+TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(Stud5TableLayout());
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  world.Frames(1);
+  pot.UpdateMoney(M("1000000000001460"), false);
+  pot.MoveMoneyFromPotToSeat(M("1000000000001000"), 2, 0);
+  world.Frames(30);
+  pot.MoveMoneyFromPotToSeat(460, 1, 1);
+  EXPECT_EQ(pot.PaymentsInFlight(), 2);
+  world.Frames(60 * 3);
+  EXPECT_EQ(pot.PaymentsInFlight(), 0) << "both landed";
+  EXPECT_EQ(pot.CurrentMoney(), 0);
+  EXPECT_LE(pot.Chips().PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
+}
+
+TEST(RingPot, ClosingTheTableMidPaymentLeavesNothingBehind) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(Stud5TableLayout());
+  SoundManager::GetInstance();  // the scene's sound player stays; it is not the pot's
+  world.Frames(1);
+  const size_t before = world->NodeCount();
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  pot.UpdateMoney(M("999999"), true);
+  pot.MoveMoneyFromPotToSeat(M("999999"), 1, 0);
+  world.Frames(20);
+  pot.GetNode().Destroy();
+  world.Frames(60 * 3);
+  EXPECT_EQ(world->NodeCount(), before);
+}
+
+TEST(Stud5Settings, TheStakeIsFittedToTheBankrollWhenThePanelIsPrepared) {
+  struct Case {
+    int64_t stored;
+    int bankroll;
+    int64_t stake;
+  };
+  // Stake x 200 must stay below the bankroll; below 200 nothing fits and the lowest is kept.
+  const Case cases[] = {{10, 2'000, 10}, {11, 2'000, 9}, {700, 1'000'000, 700}, {10, 150, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stored) + " of " + std::to_string(c.bankroll));
+    testing::TestWorld world;
+    MyPlayerDataSaver::SetLong("Stud5Stake", c.stored);
+    MyPlayerDataSaver::SetInt("Stud5PlayerCount", 7);
+    UserController::GetInstance().BankRoll(c.bankroll);
+    Node& node = Node::Instantiate(world->SceneRoot(), "ring/SettingPanel", "settings");
+    auto& panel = node.AddComponent<Stud5GameSettingPanel>();
+    world.Frames(1);
+    panel.Init();
+    EXPECT_EQ(panel.GetStake(), c.stake);
+    EXPECT_EQ(panel.GetPlayerCount(), 5) << "a hold'em table's 7 players is 5 here";
+    EXPECT_EQ(panel.CanAfford(), c.bankroll >= c.stake);
+    // What the panel shows is what the next hand reads.
+    panel.OnClickPlus(Stud5GameSettingPanel::kTurnTime);
+    panel.Save();
+    EXPECT_EQ(Stud5Settings::Load().stake, c.stake);
+    EXPECT_EQ(Stud5Settings::Load().turnDuration, 31);
+  }
+}
+
+}  // namespace
+}  // namespace baize
