@@ -22,7 +22,7 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::JUBILEE_DRAW,
        games::BuildJubileeDrawTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
-       1200},
+       2000},
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.

@@ -35,6 +35,7 @@ class RoundAudit {
     bankroll_ = UserController::GetInstance().BankRoll();
     books_ = BankrollLedger::Get();
     stats_ = ReadStats();
+    table_ = BaseGameScene::Instance();
   }
 
   // The problems of the whole run, the growth of the counts among them.
@@ -104,14 +105,19 @@ class RoundAudit {
       }
     }
     const Stats stats = ReadStats();
-    if (StatController::GetReporter(game_.type) != nullptr && game_.stats.perHand) {
+    // A table opened afresh (the monkey left it mid-round and came back) may have counted the
+    // round it left: its counts start again from here; the books above still hold.
+    const bool reopened = BaseGameScene::Instance() != table_;
+    table_ = BaseGameScene::Instance();
+    const bool counted = !reopened && StatController::GetReporter(game_.type) != nullptr;
+    if (counted && game_.stats.perHand) {
       const int rounds = stats.rounds - stats_.rounds;
       const int outcomes = stats.outcomes - stats_.outcomes;
       if (rounds < 1 || outcomes > rounds || outcomes < (rounds == 1 ? 0 : rounds)) {
         Problem("the statistics counted " + std::to_string(rounds) + " rounds and " + std::to_string(outcomes) +
                 " outcomes");
       }
-    } else if (StatController::GetReporter(game_.type) != nullptr) {
+    } else if (counted) {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
@@ -139,6 +145,7 @@ class RoundAudit {
   Money bankroll_;
   BankrollLedger books_;
   Stats stats_;
+  const BaseGameScene* table_ = nullptr;
   std::vector<std::string> problems_;
   std::vector<std::array<size_t, 3>> counts_;
 };
