@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "games/ring/stud5/stud5_table.h"
@@ -25,6 +27,10 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
+      // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
+      // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 600},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 600},
   };
   return games;
 }

@@ -29,6 +29,9 @@ struct RoundStats {
   // Whether a round that pays more than it took is always counted a win; not where side bets or
   // a jackpot pay on a lost or folded hand.
   bool gainIsWin = true;
+  // The counts follow the hands a round settles: at least one round, and an outcome a round but
+  // for a round whose one hand was given up.
+  bool perHand = false;
 };
 
 struct GameEntry {

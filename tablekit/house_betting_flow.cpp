@@ -176,6 +176,13 @@ HouseDealPath HouseBettingFlow::PathFromSpot() const {
 void HouseBettingFlow::Deal(HouseDealPath path) {
   if (stakes_[0] <= 0) return;
   if (!Covers(Total(), stakes_[0])) {
+    if (rules_.shortDealReturnsChips) {
+      for (int i = 0; i < SpotCount(); ++i) {
+        if (stakes_[i] > 0) host_.ClearChips(i);
+      }
+      EndHand();
+      return;
+    }
     // A pending step that cannot deal gives the table back its buttons, with the bets in place.
     if (phase_ == HousePhase::Pending) {
       phase_ = resumePhase_;

@@ -46,6 +46,9 @@ struct HouseBettingRules {
   // Whether a short start (a confirmation with no side bet left to ask, before the last one's
   // own deal button) logs the start of a game as the deal button does.
   bool shortStartLogs = true;
+  // A deal the bankroll no longer covers (it can fall while chips lie on the felt): the chips go
+  // back and betting starts again on an empty ante, rather than waiting with the stakes in place.
+  bool shortDealReturnsChips = false;
 };
 
 // How a hand came to be dealt: the deal button (the last side bet's confirmation or its "no"),

@@ -18,28 +18,28 @@
 
 namespace baize {
 
-HousePokerScene::HousePokerScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
+HouseTableScene::HouseTableScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
     : game_(game), flow_(std::move(rules), *this), foldEnd_(foldEnd) {}
 
-void HousePokerScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
+void HouseTableScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
   trail_ = trail;
   trailSpots_ = std::move(spots);
 }
 
-void HousePokerScene::SetTray(ChipBetPanelController* tray) {
+void HouseTableScene::SetTray(ChipBetPanelController* tray) {
   tray_ = tray;
   SetChipBetPanel(tray);
 }
 
 // The stored level is read at once, so the table runs at it from its first frame; the first start
 // reads it again as the kit's stages have it.
-void HousePokerScene::SetSpeedPanelController(SpeedPanelController* panel) {
+void HouseTableScene::SetSpeedPanelController(SpeedPanelController* panel) {
   speedController_ = panel;
   SetSpeedPanel(panel);
   if (panel != nullptr) panel->Init();
 }
 
-std::vector<Money> HousePokerScene::InitialRemembered() const {
+std::vector<Money> HouseTableScene::InitialRemembered() const {
   UserController& user = UserController::GetInstance();
   std::vector<Money> remembered;
   const int spots = static_cast<int>(flow_.Rules().sideBets.size()) + 1;
@@ -49,9 +49,9 @@ std::vector<Money> HousePokerScene::InitialRemembered() const {
   return remembered;
 }
 
-void HousePokerScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
+void HouseTableScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
 
-void HousePokerScene::OnTableStart() {
+void HouseTableScene::OnTableStart() {
   BindBetButtons();
   // The stored speed holds from the first frame: the first start's stages wait on it.
   if (speedController_ != nullptr) speedController_->Init();
@@ -59,14 +59,14 @@ void HousePokerScene::OnTableStart() {
   StartRoutine(AnimateFirstStart());
 }
 
-void HousePokerScene::OnTableEnd() {
+void HouseTableScene::OnTableEnd() {
   for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
   listeners_.clear();
   UserController::GetInstance().LastBet(0, flow_.Remembered()[0]);
 }
 
 // The kit's first start, in its unscaled stages; chips reach the table only at its end.
-engine::Routine HousePokerScene::AnimateFirstStart() {
+engine::Routine HouseTableScene::AnimateFirstStart() {
   if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   if (auto* jackpot = dynamic_cast<BaseJackpotPanelController*>(jackPotPanel_)) jackpot->Init();
   if (trail_ != nullptr) trail_->Dissmiss();
@@ -98,7 +98,7 @@ engine::Routine HousePokerScene::AnimateFirstStart() {
   AnalManager::GetInstance().LogRoundStart();
 }
 
-void HousePokerScene::AddListeners() {
+void HouseTableScene::AddListeners() {
   engine::Messenger& bus = GetWorld().Bus();
   listeners_.emplace_back(
       MessengerDefine::ChipBetClick,
@@ -115,7 +115,7 @@ void HousePokerScene::AddListeners() {
       bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OnBankrollChangedFromOutside(); }));
 }
 
-void HousePokerScene::BindBetButtons() {
+void HouseTableScene::BindBetButtons() {
   auto bind = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
     if (button == nullptr) return;
     AddAction(*button, [this, action] {
@@ -132,7 +132,7 @@ void HousePokerScene::BindBetButtons() {
   for (engine::Button* skip : betButtons_.skip) bind(skip, &HouseBettingFlow::OnSkip);
 }
 
-void HousePokerScene::OnSpeedPanelValueChanged() {
+void HouseTableScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
   OnSpeedChanged();
 }
@@ -146,7 +146,7 @@ void Show(engine::Button* button) {
 }
 }  // namespace
 
-void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
+void HouseTableScene::ShowBettingButtons(const Buttons& buttons) {
   HideButtons();
   const bool placed = flow_.Stake(buttons.spot) > 0;
   switch (buttons.phase) {
@@ -169,7 +169,7 @@ void HousePokerScene::ShowBettingButtons(const Buttons& buttons) {
   SetReady();
 }
 
-void HousePokerScene::HideButtons() {
+void HouseTableScene::HideButtons() {
   auto hide = [](engine::Button* button) {
     if (button != nullptr) button->GetNode().SetActive(false);
   };
@@ -181,7 +181,7 @@ void HousePokerScene::HideButtons() {
   }
 }
 
-void HousePokerScene::ShowTray(bool shown) {
+void HouseTableScene::ShowTray(bool shown) {
   if (tray_ == nullptr) return;
   if (shown) {
     tray_->Show();
@@ -190,7 +190,7 @@ void HousePokerScene::ShowTray(bool shown) {
   }
 }
 
-void HousePokerScene::TrailTo(int spot) {
+void HouseTableScene::TrailTo(int spot) {
   if (trail_ == nullptr || spot < 0 || spot >= static_cast<int>(trailSpots_.size())) return;
   if (const engine::Node* at = trailSpots_[spot]) {
     trail_->GetNode().SetActive(true);
@@ -198,27 +198,27 @@ void HousePokerScene::TrailTo(int spot) {
   }
 }
 
-void HousePokerScene::ShowStakes(const Money& onTable, const Money& available) {
+void HouseTableScene::ShowStakes(const Money& onTable, const Money& available) {
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onTable, false);
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), false);
   if (chipBetPanel_ != nullptr) chipBetPanel_->UpdateChipBetAvailStatus(available);
 }
 
-void HousePokerScene::ShowHandMoney() { flow_.Refresh(); }
+void HouseTableScene::ShowHandMoney() { flow_.Refresh(); }
 
-void HousePokerScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+void HouseTableScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
 
-void HousePokerScene::After(double seconds, std::function<void()> step) {
+void HouseTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
 }
 
-Money HousePokerScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
+Money HouseTableScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
 
-void HousePokerScene::TakeFee() {
+void HouseTableScene::TakeFee() {
   if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
 }
 
-void HousePokerScene::Deal(std::span<const Money> stakes, bool byRebet) {
+void HouseTableScene::Deal(std::span<const Money> stakes, bool byRebet) {
   InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
   if (speedController_ != nullptr) speedController_->Show(-1);
   RequestDeal(stakes);
@@ -228,9 +228,9 @@ void HousePokerScene::Deal(std::span<const Money> stakes, bool byRebet) {
   }
 }
 
-void HousePokerScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
+void HouseTableScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
 
-void HousePokerScene::EndRound(RoundEnd end) {
+void HouseTableScene::EndRound(RoundEnd end) {
   ResetRoundWidgets();
   flow_.EndHand();
   if (AdsManager* ads = AdsManager::GetInstancce()) {

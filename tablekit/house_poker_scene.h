@@ -1,7 +1,7 @@
-// HousePokerScene: the base of the house poker tables, played against the dealer with an ante and
-// side bets. It owns the kit's first start of such a table, the betting between hands
-// (HouseBettingFlow) drawn on the kit's widgets, the free-chips offer and the end of a round. So a
-// game's table holds only its own requests to its server and the play-back of the answers.
+// HouseTableScene: the base of the house-banked tables, played against the dealer with a main bet
+// and side bets (the house poker games, the blackjack family). It owns the kit's first start of such a table, the
+// betting between hands (HouseBettingFlow) drawn on the kit's widgets, the free-chips offer and the end of a round. So
+// a game's table holds only its own requests to its server and the play-back of the answers.
 //
 // A table derives, sets its widgets in Awake (the base's setters and BaseGameScene's), and gives:
 // the chips of its spots (PlaceChips, ClearChips), the deal request (RequestDeal), the free-chips
@@ -26,7 +26,7 @@ class BaseTrailController;
 class ChipBetPanelController;
 class SpeedPanelController;
 
-class HousePokerScene : public BaseGameScene, protected HouseBettingHost {
+class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
  public:
   // The kit's unscaled pauses between the stages of a table's first start.
   static constexpr double kStartResetPause = 0.25;
@@ -61,7 +61,7 @@ class HousePokerScene : public BaseGameScene, protected HouseBettingHost {
   const HouseBettingFlow& Flow() const { return flow_; }
 
  protected:
-  HousePokerScene(GameType game, HouseBettingRules rules,
+  HouseTableScene(GameType game, HouseBettingRules rules,
                   FoldEndSteps foldEnd = {.adStep = false, .ratePrompt = false});
 
   void SetBetButtons(BetButtons buttons) { betButtons_ = buttons; }
@@ -135,5 +135,8 @@ class HousePokerScene : public BaseGameScene, protected HouseBettingHost {
   SpeedPanelController* speedController_ = nullptr;
   std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
 };
+
+// The name the house poker tables know it by.
+using HousePokerScene = HouseTableScene;
 
 }  // namespace baize

@@ -109,7 +109,15 @@ class RoundAudit {
     // switch of tables the counts start afresh, while the books above run on unbroken.
     const bool switched = world_.Scenes().LoadCount() != loads_;
     loads_ = world_.Scenes().LoadCount();
-    if (!switched && StatController::GetReporter(game_.type) != nullptr) {
+    const bool counted = !switched && StatController::GetReporter(game_.type) != nullptr;
+    if (counted && game_.stats.perHand) {
+      const int rounds = stats.rounds - stats_.rounds;
+      const int outcomes = stats.outcomes - stats_.outcomes;
+      if (rounds < 1 || outcomes > rounds || outcomes < (rounds == 1 ? 0 : rounds)) {
+        Problem("the statistics counted " + std::to_string(rounds) + " rounds and " + std::to_string(outcomes) +
+                " outcomes");
+      }
+    } else if (counted) {
       if (stats.rounds - stats_.rounds != game_.stats.rounds) {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }

@@ -57,12 +57,14 @@ struct Table {
   FakeHost host;
   HouseBettingFlow flow;
 
-  explicit Table(bool bonus = true, bool c5 = true, std::vector<Money> remembered = {44, 44, 44})
-      : bonusOn(bonus), c5On(c5), flow(Rules(), host) {
+  explicit Table(bool bonus = true, bool c5 = true, std::vector<Money> remembered = {44, 44, 44},
+                 bool shortReturns = false)
+      : bonusOn(bonus), c5On(c5), flow(Rules(shortReturns), host) {
     flow.Open(remembered);
   }
-  HouseBettingRules Rules() {
+  HouseBettingRules Rules(bool shortReturns) {
     HouseBettingRules rules;
+    rules.shortDealReturnsChips = shortReturns;
     rules.sideBets = {
         {HouseSideBet::Stake::Chips, HouseSideBet::WhenSkipped::RemembersAnte, [this] { return bonusOn; }},
         {HouseSideBet::Stake::Chips, HouseSideBet::WhenSkipped::KeepsLast, [this] { return c5On; }}};
@@ -175,6 +177,61 @@ TEST(HouseBettingFlow, TheShortStartTestsTheBankrollAndGivesTheButtonsBack) {
   EXPECT_EQ(t.flow.Phase(), HousePhase::Ante);
   ASSERT_TRUE(t.host.buttons.has_value());
   EXPECT_EQ(t.flow.Stake(0), 5000);
+}
+
+TEST(HouseBettingFlow, AShortDealOnAnyPathReturnsEveryChipAndReopensAnEmptyAnte) {
+  // The bankroll falls to 100 from outside after 4000 was placed; each path then tries to deal.
+  enum class Path { SkipLastAsk, ConfirmLastSide, ConfirmAnteAlone, DealButton, Rebet };
+  for (const Path path :
+       {Path::SkipLastAsk, Path::ConfirmLastSide, Path::ConfirmAnteAlone, Path::DealButton, Path::Rebet}) {
+    SCOPED_TRACE(static_cast<int>(path));
+    const bool sides = path != Path::ConfirmAnteAlone;
+    Table t(sides, sides, {4000, 30, 30}, true);
+    t.host.bankroll = 5000;
+    if (path == Path::Rebet) {
+      t.host.bankroll = 4050;
+      t.flow.Refresh();
+      t.flow.OnRebet();  // 4000 + 30 + 30 > 4050
+    } else {
+      t.flow.OnChip(4000);
+      if (path == Path::ConfirmAnteAlone) {
+        t.host.bankroll = 100;
+        t.flow.OnOk();
+      } else {
+        t.flow.OnOk();
+        t.host.RunPending();
+        t.flow.OnEnter();
+        t.flow.OnChip(20);  // on the bonus
+        t.host.bankroll = 100;
+        if (path == Path::DealButton) {
+          t.flow.OnDeal();
+        } else {
+          t.flow.OnOk();
+          t.host.RunPending();
+          if (path == Path::SkipLastAsk) {
+            t.flow.OnSkip();
+          } else {
+            t.flow.OnEnter();
+            t.host.bankroll = 5000;
+            t.flow.OnChip(5);
+            t.host.bankroll = 100;
+            t.flow.OnOk();
+          }
+        }
+      }
+    }
+    t.host.RunPending();
+    EXPECT_TRUE(t.host.deals.empty());
+    EXPECT_EQ(t.host.fees, 0);
+    EXPECT_FALSE(t.host.needed.empty());
+    EXPECT_EQ(t.flow.Phase(), HousePhase::Ante);
+    EXPECT_EQ(t.flow.Total(), 0);
+    EXPECT_EQ(t.host.spotChips, std::vector<Money>(4));
+    EXPECT_EQ(t.host.onTable, 0);
+    EXPECT_EQ(t.host.available, t.host.bankroll);
+    ASSERT_TRUE(t.host.buttons.has_value());
+    EXPECT_TRUE(t.host.buttons->showRebet);
+  }
 }
 
 TEST(HouseBettingFlow, EveryDealRemembersItsStakesSoARebetRepeatsTheLastHand) {

@@ -38,6 +38,9 @@ constexpr int kLookSettleMs = 250;
 constexpr double kStarvedSeconds = 120;
 // The table's own buttons are tapped this many times as often as the bars' and menus'.
 constexpr double kTableWeight = 3;
+// A game's tile in the menu leaves the table, and the round with it: the monkey rarely takes one,
+// so that a table plays many rounds however many games the menu offers.
+constexpr double kOtherGameWeight = 0.05;
 
 template <class F>
 void Walk(Node& node, const F& fn) {
@@ -354,7 +357,10 @@ std::string Driver::Monkey(int count) {
     for (Node* node : nodes) {
       bool table = node->IsDescendantOf(world_->LayerRoot(engine::Layer::Table)) ||
                    node->IsDescendantOf(world_->LayerRoot(engine::Layer::GameUi));
-      weights.push_back(table ? kTableWeight : 1);
+      const bool otherGame = std::any_of(app::Games().begin(), app::Games().end(), [node](const app::GameEntry& game) {
+        return app::GameId(game) == node->Name();
+      });
+      weights.push_back(otherGame ? kOtherGameWeight : table ? kTableWeight : 1);
     }
     Node* node = nodes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
     const std::string name = node->Name();

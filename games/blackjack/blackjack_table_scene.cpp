@@ -1,0 +1,842 @@
+#include "games/blackjack/blackjack_table_scene.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "games/blackjack/blackjack_buttons.h"
+#include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_pay_panels.h"
+#include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_setting_panel.h"
+#include "online/anal_manager.h"
+#include "shell/dialog_manager.h"
+#include "shell/game_identity.h"
+#include "shell/messenger_define.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_reporters.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/rule_panels.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+using engine::Node;
+
+namespace {
+
+constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
+
+HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool()> on213) {
+  HouseBettingRules rules;
+  rules.sideBets = {
+      {.stake = HouseSideBet::Stake::Chips,
+       .skipped = HouseSideBet::WhenSkipped::KeepsLast,
+       .isOn = std::move(matchOn)},
+      {.stake = HouseSideBet::Stake::Chips, .skipped = HouseSideBet::WhenSkipped::KeepsLast, .isOn = std::move(on213)}};
+  // The server books the fee with the deal, through the table's books.
+  rules.hasFee = false;
+  rules.stepDelay = 0.25;
+  rules.rebetDelay = 0;
+  rules.shortDealReturnsChips = true;
+  return rules;
+}
+
+engine::Button& ButtonOf(Node& node) {
+  if (auto* button = node.GetComponent<engine::Button>()) return *button;
+  return node.AddComponent<engine::Button>();
+}
+
+constexpr const char* kButtonTexts[] = {"OK",  "Clear", "Last bet", "Deal",      "Split", "Double",
+                                        "Hit", "Stand", "Insure",   "Continue",  "Enter", "No",
+                                        "OK",  "Enter", "No",       "Surrender", "Rebet"};
+
+bool Has(const std::vector<BlackjackAction>& actions, BlackjackAction action) {
+  return std::find(actions.begin(), actions.end(), action) != actions.end();
+}
+
+}  // namespace
+
+BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style)
+    : HouseTableScene(game, BettingRules([this] { return server_->Settings().enableMatchDealer; },
+                                         [this] { return server_->Settings().enable213; })),
+      style_(std::move(style)) {}
+
+// The felt, the widgets and the server; the kit's start follows.
+void BlackjackTableScene::Awake() {
+  engine::World& world = GetWorld();
+  server_ = CreateServer(world);
+
+  Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
+  Node& bar = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/TopBar", "topBar");
+  bar.SetProperty("title", std::string(Utility::GetGameNameFromGameType(Game())));
+  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
+  Node& top = world.LayerRoot(engine::Layer::TopUi);
+  Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
+  Node& pill = bar.Require("jackpot");
+  auto& jackpot = pill.AddComponent<BlackjackJackpotPanel>(style_.jackpotKey, &pill, &jackpotInfo);
+  panelBooks_ = std::make_unique<JackpotPanelBooks>(jackpot);
+  server_->SetBooks(this);
+
+  Node& dock = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Dock", "dock");
+  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+  auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
+  // The stakes on the felt, in a pill beside the main spot.
+  Node& betPill = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Pill", "bet");
+  betPill.SetProperty("money", true);
+  betPill.SetLocalPosition({-250, -330, 0});
+  auto& stakes = betPill.AddComponent<UserMoneyPanel>("text");
+  // The tray's own row, so that putting it away leaves the dock and its buttons in place.
+  Node& trayRow = dock.Require("tray");
+  auto& tray = trayRow.AddComponent<ChipBetPanelController>();
+  tray.SetChips(trayRow, {kFirstChip, 25, 100, 500, 1000});
+  tray.SetOnTap([this](int64_t value) {
+    lastChip_ = value;
+    GetWorld().Bus().Broadcast<int64_t>(MessengerDefine::ChipBetClick, value);
+  });
+
+  auto& cardsNode = Node::Create(world.LayerRoot(engine::Layer::Table), "cards");
+  widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
+  Node& table = Node::Create(world.LayerRoot(engine::Layer::GameUi), "table");
+  BlackjackFelt felt = BuildBlackjackFelt(table, style_.layout);
+  Node& player = Node::Create(table, "player");
+  player.SetLocalPosition({0, -470, 0});
+  Node& dealer = Node::Create(table, "dealer");
+  dealer.SetLocalPosition({0, 330, 0});
+  widgets_.chips = &table.AddComponent<BlackjackChipView>();
+  widgets_.chips->SetPlayerAnchor(&player);
+  widgets_.chips->SetDealerAnchor(&dealer);
+  widgets_.chips->SetSpots(felt.chipNodes);
+  // A tap on the spot being bet on adds the chip last tapped in the tray again; the other rings
+  // take no tap.
+  for (int spot = 0; spot < 3; ++spot) {
+    if (Node* ring = felt.chipNodes.spots[static_cast<size_t>(spot == 0 ? 0 : kSideSpots[spot - 1])].bet) {
+      rings_[static_cast<size_t>(spot)] = ring;
+      OnPartTap(*ring, [this, spot] {
+        if (Flow().IsBetting() && Flow().Spot() == spot) Flow().OnChip(lastChip_);
+      });
+    }
+  }
+
+  BlackjackButtons::Nodes nodes{};
+  Node& actions = dock.Require("actions");
+  for (int i = 0; i < BlackjackButtons::kCount; ++i) {
+    Node& button = Node::Instantiate(actions, "kit/ActionButton", "button" + std::to_string(i));
+    button.SetProperty("text", std::string(kButtonTexts[i]));
+    button.SetActive(false);
+    nodes[static_cast<size_t>(i)] = &button;
+  }
+  widgets_.buttons = &dock.AddComponent<BlackjackButtons>(nodes);
+  auto button = [&nodes](BlackjackButton which) { return &ButtonOf(*nodes[static_cast<size_t>(which)]); };
+  SetBetButtons({.clear = button(BlackjackButton::ClearBet),
+                 .lastBet = button(BlackjackButton::LastBet),
+                 .rebet = button(BlackjackButton::Rebet),
+                 .deal = button(BlackjackButton::Deal),
+                 .ok = {button(BlackjackButton::OkBet), button(BlackjackButton::OkMatch), nullptr},
+                 .enter = {nullptr, button(BlackjackButton::EnterMatch), button(BlackjackButton::Enter213)},
+                 .skip = {nullptr, button(BlackjackButton::NoMatch), button(BlackjackButton::No213)}});
+  const std::pair<BlackjackButton, void (BlackjackTableScene::*)()> play[] = {
+      {BlackjackButton::Hit, &BlackjackTableScene::OnClickHit},
+      {BlackjackButton::Stand, &BlackjackTableScene::OnClickStand},
+      {BlackjackButton::Double, &BlackjackTableScene::OnClickDouble},
+      {BlackjackButton::Split, &BlackjackTableScene::OnClickSplit},
+      {BlackjackButton::Surrender, &BlackjackTableScene::OnClickSurrender},
+      {BlackjackButton::Insurance, &BlackjackTableScene::OnClickInsurrance},
+      {BlackjackButton::Continue, &BlackjackTableScene::OnClickIgnoreInsurrance},
+  };
+  for (const auto& [which, action] : play) {
+    AddAction(*button(which), [this, action] {
+      TapSound();
+      (this->*action)();
+    });
+  }
+
+  BlackjackResultStrip::Extra extra;
+  for (Node* info : felt.potInfo) extra.pots.push_back(&info->AddComponent<BlackjackPotInfo>(Game()));
+  extra.trailPlaces = felt.trailPlaces;
+  felt.dealerLabel->Parent()->SetActive(true);
+  extra.dealerLabel = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  extra.bonusSign = felt.bonusSign->Parent();
+  extra.bonusStart = felt.bonusStart;
+  extra.bonusFinish = felt.bonusFinish;
+  extra.onBust = [this](int pot) { widgets_.cards->TintBusted(pot); };
+  widgets_.strip =
+      &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                          .noWinObject = felt.noWinSign->Parent(),
+                                                                          .winText = felt.sideBetText,
+                                                                          .loseText = felt.noWinSign},
+                                                std::move(extra), 0.3F);
+
+  Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
+  payNode.SetLocalPosition({-680, 90, 0});
+  payNode.SetProperty("maxHeight", 480);
+  widgets_.payTable = &payNode.AddComponent<BlackjackPayoutPanel>(90.0F, 650.0F, true);
+
+  if (!style_.resultsByPot) {
+    Node& result = Node::Create(world.LayerRoot(engine::Layer::GameUi), "result");
+    result.SetLocalPosition({0, 120, 0});
+    const auto banner = [&result](const char* name, const char* text) {
+      Node& node = Node::Instantiate(result, "kit/Pill", name);
+      node.SetProperty("text", std::string(text));
+      node.SetActive(false);
+      return &node;
+    };
+    widgets_.banner = &result.AddComponent<GameResultPanel>(
+        GameResultPanel::Parts{banner("win", "You win"), banner("lose", "You lose"), banner("draw", "Push"), nullptr,
+                               banner("winText", ""), nullptr});
+  }
+
+  // The rules of the game and its settings, from the top bar.
+  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
+  auto& rulesView = Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
+  OnPartTap(bar.Require("help"), [&rulesView] { rulesView.ShowRule(); });
+  Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
+  settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
+  settingsPanel_->onChange = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, false); };
+  settingsPanel_->onStore = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, true); };
+  OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
+
+  Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
+  speed.SetLocalPosition({760, 380, 0});
+  auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
+  OnPartTap(bar.Require("speed"), [&speedPanel] { speedPanel.Show(-1); });
+
+  SetController(server_.get(), nullptr, &jackpot);
+  SetUserMoneyPanel(&money);
+  SetStakeLabel(&stakes);
+  SetTray(&tray);
+  SetSpeedPanelController(&speedPanel);
+  SetTrail(nullptr, {});
+}
+
+// The speed setting is read the moment the table opens; the kit's start shows the selector later.
+void BlackjackTableScene::OnTableStart() {
+  // The message box pool is made before play, so that a first message never grows the scene.
+  DialogManager::GetInstance().GetItem({}, 0, {}, false, {}, 0);
+  DialogManager::HideAll();
+  if (SpeedPanelController* speed = SpeedController()) {
+    speed->Init();
+    UpdateSpeed();
+  }
+  HouseTableScene::OnTableStart();
+}
+
+void BlackjackTableScene::OpenSettings() {
+  const BlackjackSettings& now = server_->Settings();
+  settingsPanel_->Show({.deckCount = now.deckCount,
+                        .shuffleMode = static_cast<int>(now.shuffleMode),
+                        .hit17 = now.enableHit17,
+                        .matchDealer = now.enableMatchDealer,
+                        .sideBet213 = now.enable213,
+                        .alwaysShowDealerCard = now.enableAlwaysShowDealerCards});
+}
+
+// Settings apply at once: the server reads them at its next use, the betting at its next ask.
+void BlackjackTableScene::ApplySettings(const BlackjackSettingChoices& choices, bool store) {
+  BlackjackSettings settings;
+  settings.deckCount = choices.deckCount;
+  settings.shuffleMode = static_cast<BlackjackShuffleMode>(choices.shuffleMode);
+  settings.enableHit17 = choices.hit17;
+  settings.enableMatchDealer = choices.matchDealer;
+  settings.enable213 = choices.sideBet213;
+  settings.enableAlwaysShowDealerCards = choices.alwaysShowDealerCard;
+  server_->SetSettings(settings);
+  if (store) server_->Settings().Store(Game());
+}
+
+void BlackjackTableScene::ResetTableWidgets() {
+  widgets_.cards->Configure(style_.layout.cards);
+  widgets_.cards->holePos.position = {760, 560, 0};
+  widgets_.cards->trapPos.position = {-760, 560, 0};
+  widgets_.cards->startRotation = {0, 0, 30};
+  widgets_.cards->cardScale = {0.8F, 0.8F, 1};
+  // The pools are filled once for a busy round, so that play never grows them while the table is open.
+  for (int i = 0; i < kPooledCards; ++i) widgets_.cards->GetCard();
+  for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
+  widgets_.chips->Reset();
+  widgets_.cards->Reset();
+  widgets_.chips->ResetRound();
+  widgets_.strip->Reset();
+  widgets_.buttons->HideAll();
+  if (widgets_.banner != nullptr) widgets_.banner->HideAllImmediately();
+}
+
+void BlackjackTableScene::ReadTableSettings() {
+  server_->SetSettings(BlackjackSettings::Load(Game()));
+  widgets_.payTable->ResetHightLight();
+  // Put away until asked for: open, it covers the left of the felt where split hands go.
+  if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();
+}
+
+void BlackjackTableScene::OnSpeedChanged() {
+  widgets_.cards->SetSpeed(Speed());
+  widgets_.chips->SetSpeed(Speed());
+  widgets_.strip->SetSpeed(Speed());
+  if (widgets_.banner != nullptr) widgets_.banner->SetSpeed(Speed());
+}
+
+// --- Betting, drawn on the family's widgets --------------------------------------------------
+
+void BlackjackTableScene::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  widgets_.chips->AddBet(spot == 0 ? 0 : kSideSpots[spot - 1], added);
+}
+
+void BlackjackTableScene::ClearChips(int spot) { widgets_.chips->ClearBet(spot == 0 ? 0 : kSideSpots[spot - 1]); }
+
+void BlackjackTableScene::EnableRings(int spot) {
+  for (int i = 0; i < 3; ++i) {
+    if (Node* ring = rings_[static_cast<size_t>(i)]) ring->SetProperty("enabled", i == spot);
+  }
+}
+
+void BlackjackTableScene::ShowBettingButtons(const Buttons& buttons) {
+  EnableRings(buttons.phase == HousePhase::Ante || buttons.phase == HousePhase::Side ? buttons.spot : -1);
+  BlackjackButtons& bar = *widgets_.buttons;
+  const bool empty = Flow().Stake(buttons.spot) <= 0;
+  switch (buttons.phase) {
+    case HousePhase::Ante: bar.ShowEntry(empty && buttons.showLastBet); break;
+    case HousePhase::Ask:
+      if (buttons.spot == 1) {
+        bar.ShowAskMatch();
+      } else {
+        bar.ShowAsk213();
+      }
+      break;
+    case HousePhase::Side:
+      // The Match OK deals when 21+3 is off; Deal confirms 21+3.
+      if (buttons.spot == 1) {
+        bar.ShowMatch(empty);
+      } else {
+        bar.Show213(empty);
+      }
+      break;
+    default: bar.HideAll(); break;
+  }
+  if (buttons.phase == HousePhase::Ante && empty && !buttons.showLastBet) bar.HideAll();
+  SetReady();
+}
+
+void BlackjackTableScene::HideButtons() {
+  EnableRings(-1);
+  widgets_.buttons->HideAll();
+}
+
+void BlackjackTableScene::TrailTo(int spot) { widgets_.strip->MoveTrailToSpot(spot == 0 ? 0 : kSideSpots[spot - 1]); }
+
+void BlackjackTableScene::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(Flow().Phase() != HousePhase::Hand ? onTable : StakesInPlay(), available);
+}
+
+Money BlackjackTableScene::GetPendingStakes() const { return Flow().PendingStakes() + unshown_; }
+
+Money BlackjackTableScene::StakesInPlay() const {
+  Money total = insuranceInPlay_ + sideInPlay_[0] + sideInPlay_[1];
+  for (const Money& stake : potStakes_) total += stake;
+  return total;
+}
+
+// --- Requests -----------------------------------------------------------------------------------
+
+void BlackjackTableScene::BookFee() {
+  const Money before = Bankroll();
+  panelBooks_->BookFee();
+  feesBooked_ += before - Bankroll();
+}
+
+int64_t BlackjackTableScene::BookAcePrize(BlackjackJackPot kind) { return panelBooks_->BookAcePrize(kind); }
+
+template <class Request>
+void BlackjackTableScene::Ask(Request request, const Money& staked) {
+  const Money before = Bankroll();
+  feesBooked_ = 0;
+  const size_t queued = queue_.size();
+  const bool asked = request();
+  const Money credit = Bankroll() - before + staked + feesBooked_;
+  if (asked && credit != 0 && queue_.size() > queued) {
+    queue_.back().credit += credit;
+    unshown_ += credit;
+  }
+  if (!asked && !IsPlayingBack()) {
+    ShowTurn(server_->Phase() == BlackjackPhase::Playing
+                 ? BlackjackTurn{.pot = server_->GetCurrentPot(),
+                                 .isEndGame = false,
+                                 .listAction = server_->GetListAvailableAction()}
+                 : BlackjackTurn{});
+  }
+  ShowHandMoney();
+  if (!playing_ && !queue_.empty()) StartRoutine(PlayBack());
+}
+
+void BlackjackTableScene::RequestDeal(std::span<const Money> stakes) {
+  const Money staked = stakes[0] + stakes[1] + stakes[2];
+  roundOpen_ = true;
+  natural_.reset();
+  potStakes_ = {};
+  Ask([&] { return server_->RequestDeal(stakes[0], stakes[1], stakes[2]); }, staked);
+}
+
+void BlackjackTableScene::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+void BlackjackTableScene::OnClickHit() {
+  HideButtons();
+  Ask([this] { return server_->RequestHit(); }, 0);
+}
+
+void BlackjackTableScene::OnClickStand() {
+  HideButtons();
+  Ask([this] { return server_->RequestStand(); }, 0);
+}
+
+void BlackjackTableScene::OnClickDouble() {
+  const Money cost = server_->GetCurrentPotBetMoney();
+  if (!Flow().CanBet(cost)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  Ask([this] { return server_->RequestDouble(); }, cost);
+}
+
+void BlackjackTableScene::OnClickSplit() {
+  const Money cost = server_->GetCurrentPotBetMoney();
+  if (!Flow().CanBet(cost)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  Ask([this] { return server_->RequestSplit(); }, cost);
+}
+
+void BlackjackTableScene::OnClickSurrender() {
+  HideButtons();
+  Ask([this] { return server_->RequestSurrender(); }, 0);
+}
+
+// Insurance costs half the bet, and only that is asked of the bankroll.
+void BlackjackTableScene::OnClickInsurrance() {
+  const Money cost = server_->GetInsuranceCost();
+  if (!Flow().CanBet(cost)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  widgets_.chips->Insure(cost);
+  insuranceInPlay_ = cost;
+  Ask([this] { return server_->RequestInsurranceBet(true); }, cost);
+}
+
+void BlackjackTableScene::OnClickIgnoreInsurrance() {
+  HideButtons();
+  Ask([this] { return server_->RequestInsurranceBet(false); }, 0);
+}
+
+// --- Answers ------------------------------------------------------------------------------------
+
+// Answers arrive inside a request; Ask starts their play-back once the request has returned.
+void BlackjackTableScene::Enqueue(Record record) { queue_.push_back({std::move(record), Money()}); }
+
+void BlackjackTableScene::OnResponse(BlackjackStartGameResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BjPlayerHaveBlackjackRes r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackInsurranceResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackHitResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackSplitResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackStandResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackSurrenderResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackResultResponse r) { Enqueue(std::move(r)); }
+void BlackjackTableScene::OnResponse(BlackjackShuffleResponse r) { Enqueue(r); }
+void BlackjackTableScene::OnResponse(BlackjackRefillResponse /*r*/) { OnBankrollChangedFromOutside(); }
+
+// The one play-back: each answer in the order sent, each to its end, then the next actions.
+engine::Routine BlackjackTableScene::PlayBack() {
+  playing_ = true;
+  turn_.reset();
+  offerInsurance_ = false;
+  while (!queue_.empty()) {
+    Queued next = std::move(queue_.front());
+    queue_.pop_front();
+    co_await std::visit([this](auto& record) { return Play(std::move(record)); }, next.record);
+    // A clean-up has shown everything already.
+    if (next.credit != 0 && roundOpen_) {
+      unshown_ -= next.credit - shownEarly_;
+      shownEarly_ = 0;
+      ShowHandMoney();
+    }
+  }
+  playing_ = false;
+  if (offerInsurance_) {
+    widgets_.buttons->ShowInsurance();
+    SetReady();
+  } else if (turn_ && !turn_->isEndGame && roundOpen_) {
+    ShowTurn(*turn_);
+  }
+}
+
+void BlackjackTableScene::ShowTurn(const BlackjackTurn& turn) {
+  if (turn.isEndGame || turn.listAction.empty()) return;
+  widgets_.strip->MoveTrailToSpot(turn.pot);
+  widgets_.chips->SetActivePot(turn.pot);
+  widgets_.buttons->ShowPlay(Has(turn.listAction, BlackjackAction::Split),
+                             Has(turn.listAction, BlackjackAction::Surrender),
+                             Has(turn.listAction, BlackjackAction::Double));
+  SetReady();
+}
+
+void BlackjackTableScene::Shown(const Money& pay) {
+  if (pay <= 0) return;
+  shownEarly_ += pay;
+  unshown_ -= pay;
+  ShowHandMoney();
+}
+
+void BlackjackTableScene::Dealer(const std::string& text, float life) { widgets_.strip->ShowDealerText(text, life); }
+
+engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
+  potStakes_[0] = r.deal.anteMoney;
+  const Money stakes[2] = {Flow().LastDealt()[1], Flow().LastDealt()[2]};
+  sideInPlay_[0] = stakes[0];
+  sideInPlay_[1] = stakes[1];
+  ShowHandMoney();
+  co_await widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard);
+  if (stakes[0] > 0) {
+    co_await PlaySideBet(0, static_cast<int>(r.matchWinType), stakes[0], r.matchWinMoney);
+  }
+  if (stakes[1] > 0) {
+    co_await PlaySideBet(1, static_cast<int>(r.blackjack213Result.winType), stakes[1], r.blackjack213Result.winMoney);
+  }
+  widgets_.strip->MoveTrailToSpot(0);
+  widgets_.strip->ShowRankAtPot(r.deal.userHandRank, 0);
+  if (r.deal.userHandRank.isBlackjack) Reporter().ReportBlackjack();
+  co_await Wait(kLabelPause);
+  if (r.offersInsurance) {
+    Dealer("Dealer have ace!");
+    offerInsurance_ = true;
+  } else if (r.deal.isDealerHaveTen && !r.deal.userHandRank.isBlackjack && !r.next.isEndGame) {
+    // The peek found nothing: a dealer blackjack would have ended the round at the deal.
+    Dealer("Checking for blackjack");
+    co_await widgets_.cards->AnimPeek(false);
+    co_await Wait(kPeek);
+    Dealer(style_.noBlackjackText, kNotice);
+  }
+  turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stake, Money win) {
+  const int spot = kSideSpots[which];
+  const bool won = win > 0;
+  widgets_.strip->MoveTrailToSpot(spot);
+  if (which == 0) {
+    widgets_.strip->ShowMatchResult(kind);
+    widgets_.payTable->ShowMatchResult(kind);
+  } else {
+    widgets_.strip->Show213Result(won ? kind : static_cast<int>(Blackjack213WinType::Loss));
+    widgets_.payTable->Show213Result(won ? kind : static_cast<int>(Blackjack213WinType::Loss));
+  }
+  co_await Wait(kSideBetShow);
+  if (won) {
+    co_await widgets_.chips->PaySideBet(spot, win);
+    widgets_.strip->ShowTempWinObject(win);
+    co_await Wait(kSideBetPaid);
+  }
+  widgets_.chips->SweepSideBet(spot, won, won);
+  sideInPlay_[which] = 0;
+  if (won) {
+    Shown(stake + win);
+  } else {
+    ShowHandMoney();
+  }
+  co_await Wait(kSideBetPaid);
+  widgets_.strip->HideSideBetResult();
+}
+
+engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
+  natural_ = r;
+  if (server_->IsDealerHaveAceAsFirstCard()) {
+    co_await widgets_.cards->ShowDealerCards();
+    widgets_.strip->ShowDealerRank(r.dealerHandRank);
+    co_await Wait(kLabelPause);
+  }
+  if (r.winMoney > 0) co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
+  co_await Wait(kLabelPause);
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
+  peeked_ = true;
+  Dealer("Checking for blackjack");
+  co_await widgets_.cards->AnimPeek(r.isDealerHaveBlackjack);
+  co_await Wait(kPeek);
+  if (r.isDealerHaveBlackjack) {
+    Dealer(style_.dealerBlackjackText);
+    if (r.isBetInsurrance) {
+      widgets_.chips->PayInsurance(r.winMoneyInsurrance);
+      co_await Wait(kSideBetPaid);
+      widgets_.chips->SweepInsurance(true, true);
+    }
+  } else {
+    Dealer(style_.noBlackjackText, kNotice);
+    if (r.isBetInsurrance) widgets_.chips->SweepInsurance(false, false);
+    co_await Wait(kNotice);
+  }
+  insuranceInPlay_ = 0;
+  ShowHandMoney();
+  turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackHitResponse r) {
+  if (r.moneyTobeAddedToPot > 0) {
+    widgets_.chips->Double(r.pot, r.moneyTobeAddedToPot);
+    potStakes_[static_cast<size_t>(r.pot)] += r.moneyTobeAddedToPot;
+    ShowHandMoney();
+  }
+  co_await widgets_.cards->DealToPot(r.pot, r.cardID);
+  widgets_.strip->ShowRankAtPot(r.rank, r.pot);
+  co_await Wait(kCardPause);
+  turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackSplitResponse r) {
+  const int p = r.potToBeSplit;
+  const int a = 2 * p + 1;
+  const int b = 2 * p + 2;
+  potStakes_[static_cast<size_t>(p)] = 0;
+  potStakes_[static_cast<size_t>(a)] = r.splitMoney;
+  potStakes_[static_cast<size_t>(b)] = r.splitMoney;
+  ShowHandMoney();
+  widgets_.strip->HidePotInfo(p);
+  widgets_.chips->Split(p, r.splitMoney);
+  const BlackjackHandRank ranks[2] = {r.rank0, r.rank1};
+  co_await widgets_.cards->AnimSplit(p, r.listCardSplit0.at(1), r.listCardSplit1.at(1),
+                                     [this, a, ranks](int pot) { widgets_.strip->ShowRankAtPot(ranks[pot - a], pot); });
+  co_await Wait(kSplitPause);
+  turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackStandResponse r) {
+  turn_ = r.next;
+  co_return;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
+  widgets_.chips->Surrender(r.pot);
+  widgets_.strip->ShowSurrender(r.pot);
+  potStakes_[static_cast<size_t>(r.pot)] = 0;
+  Reporter().ReportSurrender();
+  Shown(r.surrenderMoney);
+  co_await Wait(kSideBetPaid);
+  turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackShuffleResponse /*r*/) {
+  Dealer("The deck was shuffled", kShuffleNotice);
+  co_return;
+}
+
+engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
+  turn_.reset();
+  offerInsurance_ = false;
+  HideButtons();
+  widgets_.chips->SetActivePot(-1);
+  widgets_.strip->HighlightAllPots();
+  co_await PlayJackpots(r);
+  if (r.endedBy == BlackjackRoundEnd::DealerBlackjack && !natural_ && !peeked_) {
+    Dealer("Checking for blackjack");
+    co_await widgets_.cards->AnimPeek(true);
+    co_await Wait(kPeek);
+  }
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (pot.isBust) widgets_.chips->SweepPot(pot.pot, false, false);
+  }
+  co_await PlayDealer(r);
+  if (style_.resultsByPot) {
+    co_await PlayResultsByPot(r);
+  } else {
+    co_await PlayBanner(r);
+  }
+  Money won;
+  for (const BlackjackPotResult& pot : r.potResult) won += pot.potWinMoney;
+  co_await CleanUp(won > 0 || (natural_ && natural_->winMoney >= 0));
+}
+
+// Each ace jackpot was booked with the hand: its show, and then the money panel counts it in.
+engine::Routine BlackjackTableScene::PlayJackpots(const BlackjackResultResponse& r) {
+  for (const BlackjackAceJackpot& win : r.aceJackpots) {
+    co_await widgets_.cards->HighLightAces(win.pot);
+    co_await engine::Seconds(kJackpotPause);
+    auto waiting = std::make_shared<bool>(true);
+    const std::string text = jackPotPanel_ != nullptr ? jackPotPanel_->GetDescriptionBlackjack(win.kind) : "";
+    DialogManager::Show(text, 0, [waiting] { *waiting = false; });
+    while (*waiting) co_await engine::Seconds(kDialogPoll);
+    AnalManager::GetInstance().LogJackPotWin(win.kind);
+    widgets_.cards->UnHighLight();
+    Shown(win.prize);
+  }
+}
+
+// The dealer's draws show only while a hand is left for them to beat: with none (every pot bust,
+// given up or a blackjack), or a lone 21 that always wins, the dealer draws unseen.
+engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r) {
+  int live = 0;
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (!pot.isSurrender && !pot.isBust && !pot.isBlackjack) ++live;
+  }
+  const bool loneTwentyOne =
+      server_->Rules().twentyOnePay != nullptr && r.potResult.size() == 1 && r.potResult.front().is21;
+  const bool draws = !r.listDealerMove.empty() && live > 0 && !loneTwentyOne;
+  const bool show =
+      draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || server_->Settings().enableAlwaysShowDealerCards;
+  if (!show) co_return;
+  if (!draws) {
+    // The two first cards only: the rest stay in the shoe's side of the felt.
+    co_await widgets_.cards->ShowDealerCards();
+    widgets_.strip->ShowDealerRank(server_->GetDealerRank());
+    co_await Wait(kLabelPause);
+    co_return;
+  }
+  co_await widgets_.cards->ShowDealerCards();
+  if (r.listDealerMove.size() < 2) {
+    widgets_.strip->ShowDealerRank(server_->GetDealerRank());
+    co_await Wait(kLabelPause);
+    co_return;
+  }
+  widgets_.strip->ShowDealerRank(r.listDealerMove[1]);
+  co_await Wait(kLabelPause);
+  for (size_t i = 2; i < r.listDealerMove.size() && i < r.listDealerCard.size(); ++i) {
+    co_await widgets_.cards->DealDealer(r.listDealerCard[i]);
+    co_await Wait(kDealerCard);
+    widgets_.strip->ShowDealerRank(r.listDealerMove[i]);
+    if (i + 1 < r.listDealerMove.size()) co_await Wait(r.listDealerMove[i].point / 10.0 + 0.6);
+  }
+}
+
+// Every pot its own result and its own count: a round a pot, a lone surrender a round alone.
+engine::Routine BlackjackTableScene::PlayResultsByPot(const BlackjackResultResponse& r) {
+  StatReporter::StatReportBlackjack& stats = Reporter();
+  Money total;
+  bool lost = false;
+  for (const BlackjackPotResult& pot : r.potResult) {
+    total += pot.potWinMoney;
+    lost = lost || pot.isBust || pot.compareResult == BlackjackResult::LOSE;
+  }
+  stats.ReportBiggestWin(total);
+  // One sound for the round: any win, else any loss, else a push.
+  if (total > 0) {
+    SoundManager::PlayWinSoundEffect();
+  } else if (lost) {
+    SoundManager::PlayLostSound();
+  } else {
+    SoundManager::PlayDrawSound();
+  }
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (pot.isSurrender) {
+      if (r.potResult.size() == 1) stats.ReportRound();
+      continue;
+    }
+    stats.ReportRound();
+    if (pot.isBust) {
+      stats.ReportLose();
+      widgets_.strip->ShowOutcome(pot.pot, PotOutcome::Lose);
+      continue;
+    }
+    const Money win = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
+    if (win > 0) {
+      if (pot.superBonusMoney > 0) widgets_.strip->ShowSuperBonus();
+      co_await widgets_.chips->PayPot(pot.pot, win, pot.superBonusMoney);
+    }
+    switch (pot.compareResult) {
+      case BlackjackResult::WIN:
+        stats.ReportWin();
+        widgets_.strip->ShowOutcome(pot.pot, PotOutcome::Win, Utility::ConvertMoneyNormal(win));
+        widgets_.chips->SweepPot(pot.pot, true, true);
+        break;
+      case BlackjackResult::LOSE:
+        stats.ReportLose();
+        widgets_.strip->ShowOutcome(pot.pot, PotOutcome::Lose);
+        widgets_.chips->SweepPot(pot.pot, false, false);
+        break;
+      case BlackjackResult::DRAW:
+        stats.ReportDraw();
+        widgets_.strip->ShowOutcome(pot.pot, PotOutcome::Push);
+        widgets_.chips->SweepPot(pot.pot, true, false);
+        break;
+    }
+    co_await Wait(kResultPause);
+  }
+}
+
+// One banner for the round; a natural's and a surrender's rounds were decided at their answer.
+engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r) {
+  GameResultPanel& banner = *widgets_.banner;
+  if (r.endedBy == BlackjackRoundEnd::Surrender) {
+    Reporter().ReportRound();
+    co_return;
+  }
+  int score = 0;
+  Money amount;
+  if (natural_) {
+    score = natural_->winMoney > 0 ? 1 : 0;
+    amount = natural_->winMoney;
+  } else {
+    for (size_t i = 0; i < r.result.size(); ++i) {
+      score += r.result[i] == BlackjackResult::WIN ? 1 : r.result[i] == BlackjackResult::LOSE ? -1 : 0;
+      if (i < r.winMoney.size()) amount += r.winMoney[i];
+      if (i < r.winMoneyDouble.size()) amount += r.winMoneyDouble[i];
+    }
+  }
+  if (score > 0) {
+    banner.ShowWin(Game(), amount, 2.5F);
+    SoundManager::PlayWinSoundEffect();
+  } else if (score == 0) {
+    banner.ShowDraw(Game());
+    SoundManager::PlayDrawSound();
+  } else {
+    banner.ShowLose(Game(), amount);
+    SoundManager::PlayLostSound();
+  }
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (pot.isBust || pot.isSurrender) continue;
+    if (pot.potWinMoney > 0 && !natural_) co_await widgets_.chips->PayPot(pot.pot, pot.potWinMoney);
+  }
+  co_await Wait(kBannerStay);
+  for (const BlackjackPotResult& pot : r.potResult) {
+    if (pot.isBust) continue;
+    const bool lost = pot.compareResult == BlackjackResult::LOSE && !(natural_ && pot.pot == 0);
+    widgets_.chips->SweepPot(pot.pot, !lost, pot.compareResult == BlackjackResult::WIN || natural_.has_value());
+  }
+}
+
+// Cards and chips leave and the felt fades back to rest before betting opens again, so nothing
+// of the round is still moving when the next one starts.
+engine::Routine BlackjackTableScene::CleanUp(bool won) {
+  co_await Wait(kLabelPause);
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  widgets_.strip->AnimReset();
+  widgets_.payTable->ResetHightLight();
+  widgets_.chips->ResetRound();
+  if (widgets_.banner != nullptr) widgets_.banner->HideAll();
+  co_await engine::Seconds(kRestFade);
+  unshown_ = 0;
+  shownEarly_ = 0;
+  roundOpen_ = false;
+  playing_ = false;
+  ++cleanUps_;
+  EndRound({.won = won, .folded = false});
+}
+
+void BlackjackTableScene::ResetRoundWidgets() {
+  potStakes_ = {};
+  sideInPlay_[0] = sideInPlay_[1] = 0;
+  insuranceInPlay_ = 0;
+  natural_.reset();
+  peeked_ = false;
+  widgets_.cards->Reset();
+}
+
+}  // namespace baize

@@ -1,0 +1,208 @@
+// BlackjackTableScene: the one table of the blackjack family. It takes the bets through the kit's
+// betting flow (the main bet, then Match the Dealer and 21+3 when they are on), asks its server to
+// deal and act, and plays the server's answers back on the family's widgets. A game of the family
+// is this table with its server, its felt and its style (BlackjackTableStyle).
+//
+// The server books every chip inside the request that decides it, so the table never pays: its
+// answers are queued and played one after the other by a single play-back (deal, side bets, the
+// hand's total, natural, peek or insurance, actions, jackpot, dealer, results, clean-up). A round
+// thus cleans up once, after everything it shows, and leaving the table at any moment loses
+// nothing the server has decided. Until a pay is shown the money panel leaves it out, so the
+// figure never runs ahead of the chips; the bet panel shows the stakes still in play.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "games/blackjack/base_game_server_blackjack.h"
+#include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_felt.h"
+#include "games/blackjack/blackjack_table_books.h"
+#include "tablekit/house_poker_scene.h"
+
+namespace baize {
+
+class BlackjackButtons;
+class BlackjackCardView;
+class BlackjackChipView;
+class BlackjackPayoutPanel;
+class BlackjackResultStrip;
+class BlackjackSettingPanel;
+struct BlackjackSettingChoices;
+class GameResultPanel;
+namespace StatReporter {
+class StatReportBlackjack;
+}
+
+// What sets one game's table apart.
+struct BlackjackTableStyle {
+  BlackjackTableLayout layout;
+  std::string jackpotKey;  // the cloud tally of its ace jackpot
+  // Spanish 21 shows and counts every pot's result on its own panel; classic shows one banner for
+  // the round (a split's banner counts hands, not money).
+  bool resultsByPot = false;
+  std::string noBlackjackText = "No Blackjack";
+  std::string dealerBlackjackText = "Blackjack";
+};
+
+class BlackjackTableScene : public HouseTableScene, public BlackjackListener, private BlackjackTableBooks {
+ public:
+  // Named waits, in seconds at speed 1.
+  static constexpr double kSideBetShow = 0.9;
+  static constexpr double kSideBetPaid = 0.6;
+  static constexpr double kLabelPause = 0.5;
+  static constexpr double kPeek = 1.85;
+  static constexpr double kNotice = 0.85;
+  static constexpr double kCardPause = 0.65;
+  static constexpr double kSplitPause = 0.5;
+  static constexpr double kDealerCard = 0.7;
+  static constexpr double kResultPause = 1.15;
+  static constexpr double kBannerStay = 2;
+  static constexpr float kShuffleNotice = 2.15F;
+  static constexpr double kJackpotPause = 1.5;  // plain seconds, as the prize's show
+  static constexpr double kDialogPoll = 0.1;
+  // Plain seconds for the felt's fades (the pot frames' is the longest) before betting reopens.
+  static constexpr double kRestFade = BlackjackChipView::kFrameFade + 0.1;
+  static constexpr int64_t kFirstChip = 5;
+  static constexpr int kPooledCards = 24;
+  static constexpr int kPooledChips = 80;
+
+  struct Widgets {
+    BlackjackCardView* cards = nullptr;
+    BlackjackChipView* chips = nullptr;
+    BlackjackButtons* buttons = nullptr;
+    BlackjackResultStrip* strip = nullptr;
+    BlackjackPayoutPanel* payTable = nullptr;
+    GameResultPanel* banner = nullptr;  // classic only
+  };
+
+  BaseGameServerBlackjack& Server() { return *server_; }
+  const BaseGameServerBlackjack& Server() const { return *server_; }
+  const BlackjackTableStyle& Style() const { return style_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+  // The stakes on the felt in a hand: every pot's, the side bets until their result is shown, and
+  // an insurance until it is decided.
+  Money StakesInPlay() const;
+  // Pays the server has booked that the play-back has not shown yet.
+  const Money& UnshownPays() const { return unshown_; }
+  // Whether the play-back of an answer is running or waiting.
+  bool IsPlayingBack() const { return playing_ || !queue_.empty(); }
+  // Rounds the play-back has cleaned up since the table opened.
+  int CleanUps() const { return cleanUps_; }
+
+  // The play buttons, also for tests that play without taps.
+  void OnClickHit();
+  void OnClickStand();
+  void OnClickDouble();
+  void OnClickSplit();
+  void OnClickSurrender();
+  void OnClickInsurrance();
+  void OnClickIgnoreInsurrance();
+
+  void OnResponse(BlackjackStartGameResponse response) override;
+  void OnResponse(BjPlayerHaveBlackjackRes response) override;
+  void OnResponse(BlackjackInsurranceResponse response) override;
+  void OnResponse(BlackjackHitResponse response) override;
+  void OnResponse(BlackjackSplitResponse response) override;
+  void OnResponse(BlackjackStandResponse response) override;
+  void OnResponse(BlackjackSurrenderResponse response) override;
+  void OnResponse(BlackjackResultResponse response) override;
+  void OnResponse(BlackjackShuffleResponse response) override;
+  void OnResponse(BlackjackRefillResponse response) override;
+
+ protected:
+  BlackjackTableScene(GameType game, BlackjackTableStyle style);
+
+  virtual std::unique_ptr<BaseGameServerBlackjack> CreateServer(engine::World& world) = 0;
+  virtual StatReporter::StatReportBlackjack& Reporter() const = 0;
+
+  void Awake() override;
+  void OnTableStart() override;
+  void ResetTableWidgets() override;
+  void ReadTableSettings() override;
+  void OnSpeedChanged() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+  void ShowBettingButtons(const Buttons& buttons) override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void TrailTo(int spot) override;
+  Money GetPendingStakes() const override;
+
+ private:
+  using Record = std::variant<BlackjackStartGameResponse, BjPlayerHaveBlackjackRes, BlackjackInsurranceResponse,
+                              BlackjackHitResponse, BlackjackSplitResponse, BlackjackStandResponse,
+                              BlackjackSurrenderResponse, BlackjackResultResponse, BlackjackShuffleResponse>;
+  struct Queued {
+    Record record;
+    Money credit;  // what the request that sent it paid in, on its last record
+  };
+
+  // BlackjackTableBooks: the fee and the prizes through the jackpot panel, noted for the play-back.
+  void BookFee() override;
+  int64_t BookAcePrize(BlackjackJackPot kind) override;
+
+  // Runs a request; what it paid in beyond what it took (staked, and the fees it booked) waits
+  // for the play-back.
+  template <class Request>
+  void Ask(Request request, const Money& staked);
+  void Enqueue(Record record);
+  engine::Routine PlayBack();
+  engine::Routine Play(BlackjackStartGameResponse r);
+  engine::Routine Play(BjPlayerHaveBlackjackRes r);
+  engine::Routine Play(BlackjackInsurranceResponse r);
+  engine::Routine Play(BlackjackHitResponse r);
+  engine::Routine Play(BlackjackSplitResponse r);
+  engine::Routine Play(BlackjackStandResponse r);
+  engine::Routine Play(BlackjackSurrenderResponse r);
+  engine::Routine Play(BlackjackResultResponse r);
+  engine::Routine Play(BlackjackShuffleResponse r);
+  engine::Routine PlaySideBet(int which, int kind, Money stake, Money win);
+  engine::Routine PlayJackpots(const BlackjackResultResponse& r);
+  engine::Routine PlayDealer(const BlackjackResultResponse& r);
+  engine::Routine PlayResultsByPot(const BlackjackResultResponse& r);
+  engine::Routine PlayBanner(const BlackjackResultResponse& r);
+  engine::Routine CleanUp(bool won);
+  // A pay shown: the money panel counts it in.
+  void Shown(const Money& pay);
+  void ShowTurn(const BlackjackTurn& turn);
+  void OpenSettings();
+  // Only the ring of the spot being bet on takes taps; -1: none.
+  void EnableRings(int spot);
+  void ApplySettings(const BlackjackSettingChoices& choices, bool store);
+  void Dealer(const std::string& text, float life = 0);
+
+  BlackjackTableStyle style_;
+  Widgets widgets_;
+  std::unique_ptr<BaseGameServerBlackjack> server_;
+  std::unique_ptr<JackpotPanelBooks> panelBooks_;
+  BlackjackSettingPanel* settingsPanel_ = nullptr;
+
+  std::deque<Queued> queue_;
+  bool playing_ = false;
+  // The answer's turn to offer once the queue has played: the pot in play and its actions.
+  std::optional<BlackjackTurn> turn_;
+  bool offerInsurance_ = false;
+
+  int64_t lastChip_ = kFirstChip;
+  std::array<engine::Node*, 3> rings_{};
+  Money unshown_;
+  Money shownEarly_;  // of the credit still to release, shown already (side bets, prizes)
+  Money feesBooked_;
+  std::array<Money, BaseGameServerBlackjack::kPotCount> potStakes_{};
+  Money sideInPlay_[2];
+  Money insuranceInPlay_;
+  std::optional<BjPlayerHaveBlackjackRes> natural_;
+  bool peeked_ = false;  // the insurance answer has shown the peek
+  bool roundOpen_ = false;
+  int cleanUps_ = 0;
+};
+
+}  // namespace baize

@@ -1,0 +1,307 @@
+// Rounds played through the classic and Spanish 21 tables on a stacked shoe: the betting, the one
+// play-back of each round and the figures the panels show, drawn by the real renderer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "games/blackjack/blackjack_buttons.h"
+#include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/spanish21/spanish21_client.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/dialog_manager.h"
+#include "shell/game_identity.h"
+#include "shell/messenger_define.h"
+#include "shell/user_controller.h"
+#include "tablekit/base_game_scene.h"
+#include "tests/cards/card_names.h"
+#include "tests/games/blackjack/blackjack_table_harness.h"
+
+namespace baize {
+namespace {
+
+using testing::Bankroll;
+using testing::C;
+using testing::Table;
+
+TEST(BlackjackTable, ChipsTappedBeforeBettingOpensAreIgnored) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish);
+    for (int i = 0; i < 8; ++i) {
+      t.Chip(25);
+      t.Seconds(0.2);
+    }
+    t.Seconds(2);
+    EXPECT_EQ(t.table->Flow().Total(), 0);
+    EXPECT_EQ(t.table->GetWidgets().chips->ChipsAt(0), 0U);
+    EXPECT_TRUE(t.Offers(BlackjackButton::Rebet)) << "the empty bet's buttons, not a placed bet's";
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+    t.Chip(25);
+    EXPECT_EQ(t.table->Flow().Total(), 25);
+    EXPECT_TRUE(t.Offers(BlackjackButton::OkBet));
+  }
+}
+
+// The bankroll falls below the chips placed (the bankroll panel can lower it): whichever path
+// deals, the deal is refused, the chips go back and betting starts again on an empty bet.
+TEST(BlackjackTable, ADealTheBankrollNoLongerCoversReturnsTheChips) {
+  enum class Path { SkipSideBet, Rebet };
+  for (const bool spanish : {false, true}) {
+    for (const Path path : {Path::SkipSideBet, Path::Rebet}) {
+      SCOPED_TRACE(std::string(spanish ? "Spanish 21" : "classic") + (path == Path::Rebet ? " rebet" : " skip"));
+      Table t(spanish, true, false, 20'000);
+      t.Open();
+      const BankrollLedger booked = BankrollLedger::Get();
+      if (path == Path::Rebet) {
+        UserController::GetInstance().BankRoll(40);  // the remembered 44 is more
+        t.table->Flow().OnRebet();
+      } else {
+        t.Chip(10'000);
+        UserController::GetInstance().BankRoll(5'000);
+        t.table->Flow().OnOk();
+        t.Seconds(1);
+        t.table->Flow().OnSkip();
+      }
+      t.Seconds(1);
+      EXPECT_TRUE(t.DialogOpen());
+      DialogManager::HideAll();  // its free chips, if any, are paid as it opens
+      EXPECT_EQ(t.table->Server().Phase(), BlackjackPhase::Betting);
+      EXPECT_EQ(BankrollLedger::Get().stakes, booked.stakes) << "nothing staked";
+      EXPECT_EQ(BankrollLedger::Get().fees, booked.fees) << "no fee";
+      EXPECT_EQ(t.table->Flow().Phase(), HousePhase::Ante);
+      EXPECT_EQ(t.table->Flow().Total(), 0);
+      EXPECT_EQ(t.table->GetWidgets().chips->Stake(0), 0);
+      EXPECT_EQ(t.MoneyShown(), Bankroll());
+    }
+  }
+}
+
+// Only what a step stakes is asked of the bankroll: insurance half the bet, a rebet the side bets
+// that are on.
+TEST(BlackjackTable, OnlyWhatWillBeStakedIsAskedOfTheBankroll) {
+  {
+    SCOPED_TRACE("insurance of a bet of 100 with 58 left");
+    Table t(false, false, false, 160);
+    t.Open();
+    t.Stack({C(10, 's'), C(7, 'h'), C(14, 'c'), C(9, 'd')});
+    t.Bet(100);
+    t.PlayOn();
+    ASSERT_TRUE(t.Offers(BlackjackButton::Insurance));
+    EXPECT_EQ(Bankroll(), 58);
+    t.table->OnClickInsurrance();
+    EXPECT_FALSE(t.DialogOpen());
+    EXPECT_EQ(Bankroll(), 8);
+    t.PlayOn();
+    EXPECT_TRUE(t.Offers(BlackjackButton::Hit));
+  }
+  {
+    SCOPED_TRACE("a rebet with the Match the Dealer bet off");
+    Table t(false, false, false, 110);
+    UserController::GetInstance().LastBet(0, 100);
+    UserController::GetInstance().LastBet(1, 500);
+    t.Open();
+    t.table->Flow().OnRebet();
+    t.Seconds(0.5);
+    EXPECT_FALSE(t.DialogOpen());
+    EXPECT_EQ(t.table->Server().GetLastMatchDealerBet(), 0);
+    EXPECT_EQ(Bankroll(), 8);
+  }
+}
+
+// A natural with a Match the Dealer win: one sequence, the side bet shown before the natural and
+// the clean-up after both; the money panel counts each pay in only once it is shown, and what the
+// server decided is booked even if the table closes at once.
+TEST(BlackjackTable, ANaturalWithASideBetWinPlaysAsOneSequenceAndIsBookedAtOnce) {
+  // A-K against K-5: 3:2 on 10 is 15; the king matches the dealer's king, 4 to 1 on 10.
+  const std::deque<int> cards = {C(14, 's'), C(13, 's'), C(13, 'h'), C(5, 'd')};
+  const Money net = Money(-10 - 10 - 2 + 25 + 50);
+  for (const bool closeAtOnce : {false, true}) {
+    SCOPED_TRACE(closeAtOnce ? "closed at once" : "played out");
+    Table t(false, true, false, 1'000);
+    t.Open();
+    t.Stack(cards);
+    t.Bet(10, 10);
+    EXPECT_EQ(Bankroll(), net + 1'000) << "every pay booked with the deal";
+    EXPECT_EQ(t.MoneyShown(), 1'000 - 22) << "no pay shown yet";
+    EXPECT_EQ(t.table->StakesInPlay(), 20);
+    if (closeAtOnce) {
+      t.stage.World().Scenes().Register("Menu", [](engine::Node&) {});
+      t.stage.World().Scenes().Load("Menu");
+      t.Seconds(0.5);
+      EXPECT_EQ(Bankroll(), net + 1'000);
+      continue;
+    }
+    t.Seconds(4);
+    EXPECT_EQ(t.table->StakesInPlay(), 10) << "the Match bet has been shown settled";
+    EXPECT_EQ(t.roundsEnded, 0);
+    t.PlayOn();
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(t.table->CleanUps(), 1);
+    EXPECT_FALSE(t.endedWhilePlaying);
+    EXPECT_EQ(t.sideChipsAtEnd, 0U);
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+    t.Seconds(10);
+    EXPECT_EQ(t.roundsEnded, 1) << "the round cleans up once";
+  }
+}
+
+// Three aces win their jackpot with the request that decides the hand: it is credited at once,
+// shown when the play-back reaches it, and kept if the table closes first.
+TEST(BlackjackTable, AnAceJackpotIsCreditedWithItsHandAndShownAfterItsDialog) {
+  // A-A hits an ace: three aces of three suits, 500 from the jackpot; 13 loses to 6-9-5.
+  const std::deque<int> cards = {C(14, 's'), C(14, 'h'), C(6, 'd'), C(9, 'c'), C(14, 'd'), C(5, 's')};
+  const Money net = Money(-10 - 2 + 500);
+  for (const bool closeAtOnce : {false, true}) {
+    SCOPED_TRACE(closeAtOnce ? "closed at once" : "played out");
+    Table t(false, false, false, 1'000);
+    t.Open();
+    t.Stack(cards);
+    t.Bet(10);
+    t.PlayOn();
+    t.table->OnClickHit();
+    t.PlayOn();
+    t.table->OnClickStand();
+    EXPECT_EQ(Bankroll(), net + 1'000);
+    if (closeAtOnce) {
+      t.stage.World().Scenes().Register("Menu", [](engine::Node&) {});
+      t.stage.World().Scenes().Load("Menu");
+      t.Seconds(0.5);
+      EXPECT_EQ(Bankroll(), net + 1'000);
+      continue;
+    }
+    DialogItem* dialog = nullptr;
+    for (int i = 0; i < 80 && dialog == nullptr; ++i) {
+      t.Seconds(0.25);
+      for (DialogItem* item : DialogManager::GetInstance().Items()) {
+        if (item->IsOpen()) dialog = item;
+      }
+    }
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Message(), "You have Three Different Suit Aces and won 500 chip from jackpot!");
+    EXPECT_EQ(t.MoneyShown(), Bankroll() - 500) << "the prize waits for its show";
+    t.Seconds(5);
+    EXPECT_EQ(t.roundsEnded, 0) << "the round waits for the dialog";
+    dialog->OnClickOK();
+    t.PlayOn();
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(Bankroll(), net + 1'000);
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
+// The bet panel shows the stakes in play: a doubled 10 shows 20, and a side bet settled at the
+// deal does not come back with the double.
+TEST(BlackjackTable, TheBetPanelShowsTheStakesInPlay) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish, true, false, 1'000);
+    t.Open();
+    // Classic deals the player first, Spanish 21 the dealer; 6-5 against a 7 up, no match.
+    if (spanish) {
+      t.Stack({C(7, 'c'), C(9, 'd'), C(6, 's'), C(5, 'h'), C(9, 'c')});
+    } else {
+      t.Stack({C(6, 's'), C(5, 'h'), C(7, 'c'), C(9, 'd'), C(9, 'c')});
+    }
+    t.Bet(10, 5);
+    t.PlayOn();
+    ASSERT_TRUE(t.Offers(BlackjackButton::Double));
+    EXPECT_EQ(t.table->StakesInPlay(), 10);
+    t.table->OnClickDouble();
+    t.Seconds(0.5);
+    EXPECT_EQ(t.table->StakesInPlay(), 20);
+    t.PlayOn();
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(t.table->StakesInPlay(), 0);
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
+// The dealer's draws are shown only while a hand is left to beat: after a bust the Spanish 21
+// dealer still draws, unseen, and the classic dealer does not draw at all.
+TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
+  struct Case {
+    bool spanish;
+    bool hit;  // K-6 hits a king and busts; else it stands on 16
+    size_t dealerCardsShown;
+  };
+  for (const Case& c : {Case{true, true, 2}, Case{true, false, 3}, Case{false, true, 2}, Case{false, false, 3}}) {
+    SCOPED_TRACE(std::string(c.spanish ? "Spanish 21" : "classic") + (c.hit ? " bust" : " stand"));
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    // Dealer 6-9 draws a 5 to 20.
+    const std::deque<int> player = {C(13, 's'), C(6, 'h')};
+    const std::deque<int> dealer = {C(6, 'd'), C(9, 'c')};
+    std::deque<int> cards = c.spanish ? dealer : player;
+    for (int card : c.spanish ? player : dealer) cards.push_back(card);
+    if (c.hit) cards.push_back(C(13, 'd'));
+    cards.push_back(C(5, 's'));
+    t.Stack(cards);
+    t.Bet(10);
+    t.PlayOn();
+    if (c.hit) {
+      t.table->OnClickHit();
+    } else {
+      t.table->OnClickStand();
+    }
+    size_t most = 0;
+    for (int i = 0; i < 160 && t.roundsEnded == 0; ++i) {
+      t.Seconds(0.25);
+      most = std::max(most, t.table->GetWidgets().cards->DealerHand().size());
+    }
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(most, c.dealerCardsShown);
+  }
+}
+
+// Random play through the buttons of both tables: each round cleans up once with nothing left
+// playing, the bankroll moves by its books and never below the fee, and after each clean-up the
+// money panel shows it.
+TEST(BlackjackTable, RandomPlayThroughTheButtonsKeepsEveryRoundToItsBooks) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish, true, true, 600);
+    t.Open();
+    std::mt19937 random(spanish ? 7 : 5);
+    Money before = Bankroll();
+    BankrollLedger books = BankrollLedger::Get();
+    int rounds = 0;
+    for (int step = 0; step < 4000 && rounds < 20; ++step) {
+      const std::vector<BlackjackButton> shown = t.Shown();
+      if (t.table->Flow().Phase() == HousePhase::Ante && std::uniform_int_distribution<int>(0, 3)(random) == 0) {
+        t.Chip(std::uniform_int_distribution<int>(0, 1)(random) == 0 ? 5 : 25);
+      } else if (!shown.empty()) {
+        const BlackjackButton pick = shown[std::uniform_int_distribution<size_t>(0, shown.size() - 1)(random)];
+        if (auto* button = t.table->GetWidgets().buttons->Button(pick)->GetComponent<engine::Button>()) {
+          if (button->CanTap()) button->Tap();
+        }
+      }
+      DialogManager::HideAll();
+      t.Seconds(std::uniform_real_distribution<double>(0.05, 1.5)(random));
+      EXPECT_GE(Bankroll(), -2);
+      if (t.roundsEnded > rounds) {
+        rounds = t.roundsEnded;
+        const BankrollLedger& now = BankrollLedger::Get();
+        EXPECT_EQ(Bankroll() - before, now.Net() - books.Net());
+        EXPECT_EQ(t.MoneyShown(), Bankroll());
+        EXPECT_FALSE(t.endedWhilePlaying);
+        EXPECT_EQ(t.table->CleanUps(), rounds);
+        before = Bankroll();
+        books = now;
+      }
+    }
+    EXPECT_GE(rounds, 10);
+  }
+}
+
+}  // namespace
+}  // namespace baize
