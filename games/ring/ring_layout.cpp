@@ -41,12 +41,13 @@ RingLayout MakeStud() {
   constexpr float kScale = 0.62F;
   constexpr float kStep = 50;
   layout.seats.push_back(UserSeat(5, 0.8F, 72, {-50, -130}, {-340, -130}));
-  // Hand names over the side seats' fans; the top seats' share the place of their bubbles,
-  // as names show only once the bubbles have gone to the pot.
-  layout.seats.push_back(Beside({-790, 60}, 1, {-520, 158}, {-250, 60}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({-600, 310}, 1, {-250, 205}, {-250, 205}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({600, 310}, -1, {250, 205}, {250, 205}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({790, 60}, -1, {520, 158}, {250, 60}, 5, kScale, kStep));
+  // Hand names and bubbles over the side seats' fans, where the widest bubble stays off the
+  // cards, the plates and the pot; the top seats' share a place below their fans. Names show
+  // only once the bubbles have gone to the pot.
+  layout.seats.push_back(Beside({-790, 60}, 1, {-520, 158}, {-511, 158}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({-600, 310}, 1, {-230, 205}, {-230, 205}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({600, 310}, -1, {230, 205}, {230, 205}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({790, 60}, -1, {520, 158}, {511, 158}, 5, kScale, kStep));
   layout.pot = {0, 40};
   layout.potLabel = {0, 130};
   layout.sidePots = {0, -60};
@@ -63,17 +64,17 @@ RingLayout MakeHoldem(bool seven) {
   // Bubbles and hand names run along the board's top edge, clear of the top plates.
   constexpr float kTopRow = 162;
   if (seven) {
-    layout.seats.push_back(Beside({-830, 70}, 1, {-560, -20}, {-400, 70}, 2, kScale, kStep));
+    layout.seats.push_back(Beside({-830, 68}, 1, {-560, -26}, {-400, 70}, 2, kScale, kStep));
     layout.seats.push_back(Beside({-830, 310}, 1, {-545, kTopRow}, {-545, kTopRow}, 2, kScale, kStep));
     layout.seats.push_back(Beside({-370, 310}, 1, {-190, kTopRow}, {-190, kTopRow}, 2, kScale, kStep));
     layout.seats.push_back(Beside({370, 310}, -1, {190, kTopRow}, {190, kTopRow}, 2, kScale, kStep));
     layout.seats.push_back(Beside({830, 310}, -1, {545, kTopRow}, {545, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({830, 70}, -1, {560, -20}, {400, 70}, 2, kScale, kStep));
+    layout.seats.push_back(Beside({830, 68}, -1, {560, -26}, {400, 70}, 2, kScale, kStep));
   } else {
-    layout.seats.push_back(Beside({-790, 70}, 1, {-520, -20}, {-370, 70}, 2, kScale, kStep));
+    layout.seats.push_back(Beside({-790, 68}, 1, {-520, -26}, {-370, 70}, 2, kScale, kStep));
     layout.seats.push_back(Beside({-520, 310}, 1, {-300, kTopRow}, {-300, kTopRow}, 2, kScale, kStep));
     layout.seats.push_back(Beside({520, 310}, -1, {300, kTopRow}, {300, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({790, 70}, -1, {520, -20}, {370, 70}, 2, kScale, kStep));
+    layout.seats.push_back(Beside({790, 68}, -1, {520, -26}, {370, 70}, 2, kScale, kStep));
   }
   layout.board = {0, 65};
   layout.boardScale = 0.62F;

@@ -73,7 +73,10 @@ void Stud5Seat::Build(const SeatPlace& place, int seat) {
 
   emoticonNode_ = &Node::Create(node, "emoticon");
   emoticonNode_->SetSize({kEmoticonSize, kEmoticonSize});
-  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{kAvatarSize * 0.62F, kAvatarSize * 0.45F});
+  // Beside the face on the side of the middle, and no higher than its top, so a top seat's
+  // emoticon stays below the top bar and a right seat's on the felt.
+  const float inward = place.cards.x < place.face.x ? -1.0F : 1.0F;
+  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{inward * kAvatarSize * 0.62F, kAvatarSize * 0.1F});
   emoticon_ = &emoticonNode_->AddComponent<EmoticonPlayer>();
   ResetFirstStart();
 }

@@ -16,6 +16,24 @@ std::string Stud5SeatController::StockPicture(int seat) {
   return "avatars/avatar_" + std::to_string(seat % kFaces) + ".png";
 }
 
+std::map<EmoticonType, std::vector<std::string>> Stud5SeatController::EmoticonPictures() {
+  const auto face = [](const char* name) { return std::string("emoticons/") + name + ".png"; };
+  using E = EmoticonType;
+  return {
+      {E::JOY, {face("joy")}},
+      {E::TRUST, {face("trust")}},
+      {E::FEAR, {face("fear")}},
+      {E::SURPRISE, {face("surprise")}},
+      {E::SADNESS, {face("sadness")}},
+      {E::DISGUST, {face("disgust")}},
+      {E::ANGER, {face("anger")}},
+      {E::INTEREST, {face("interest")}},
+      {E::COM_ON_USER_FOLD, {face("laugh"), face("joy")}},
+      {E::COM_ON_USER_ALL_IN, {face("shock"), face("fear")}},
+      {E::COM_PRE_ACTION, {face("think")}},
+  };
+}
+
 std::string Stud5SeatController::PictureOf(int seat, const std::vector<std::string>& pictures) {
   const auto at = static_cast<size_t>(seat);
   return at < pictures.size() && !pictures[at].empty() ? pictures[at] : StockPicture(seat);

@@ -24,6 +24,7 @@
 //   AnimFirstStart()              a routine: the seats fade in one after another
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,8 @@ class Stud5SeatController : public engine::Component {
 
   // The stock face of a seat: the user's, then the others' in turn.
   static std::string StockPicture(int seat);
+  // The faces the computer seats react with, by reaction (the moves themselves have none).
+  static std::map<EmoticonType, std::vector<std::string>> EmoticonPictures();
 
  private:
   void HideAll();

@@ -106,6 +106,7 @@ RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stak
   round_ = 0;
   potMoney_ = 0;
   bettingOver_ = false;
+  roundGathered_ = false;
   showdown_.clear();
   result_ = {};
   pots_.assign(1, Stud5Pot{});
@@ -254,7 +255,7 @@ void RingServer::HandleNextTurn() {
   if (phase_ != Phase::AwaitTurn) return;
   const int seats = static_cast<int>(players_.size());
   for (int step = 0; step <= seats; ++step) {
-    if (RoundIsOver()) break;
+    if (roundGathered_ || RoundIsOver()) break;
     turn_ = turn_ + 1 >= seats ? 0 : turn_ + 1;
     const Stud5Player& player = players_[static_cast<size_t>(turn_)];
     // A seat that folded or has nothing left to bet is passed over.
@@ -380,6 +381,12 @@ bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
   response.action = allIn ? Stud5Action::ALL_IN : action;
   response.roundBet = action == Stud5Action::FOLD || action == Stud5Action::CHECK ? Money() : roundBets_[s];
   response.chipsLeft = player.moneyLeft;
+  // The answer that closes the round gathers it now, not when the table has shown the answer:
+  // if that ends the betting, the pots are booked at once, so a close or kill costs nothing.
+  if (RoundIsOver()) {
+    gatheredReturn_ = GatherRound();
+    roundGathered_ = true;
+  }
   Send(std::move(response));
   return true;
 }
@@ -439,7 +446,8 @@ Stud5PotPlayer RingServer::GatherRound() {
 
 void RingServer::EndRound() {
   RingConcludeRoundResponse response;
-  response.returned = GatherRound();
+  response.returned = roundGathered_ ? gatheredReturn_ : GatherRound();
+  roundGathered_ = false;
   phase_ = Phase::AwaitNextRound;
   response.potMoney = potMoney_;
   for (const Stud5Player& player : players_) {
@@ -583,7 +591,7 @@ void RingServer::Settle() {
 
 void RingServer::Leave() {
   // The round's last answer is being shown: its end is due, and may end the betting.
-  if (phase_ == Phase::AwaitTurn && !bettingOver_ && RoundIsOver()) GatherRound();
+  if (phase_ == Phase::AwaitTurn && !bettingOver_ && !roundGathered_ && RoundIsOver()) GatherRound();
   RequestStopGame();
 }
 

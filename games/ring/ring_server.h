@@ -189,6 +189,8 @@ class RingServer : public BaseGameServer {
   const RingRules& Rules() const { return rules_; }
   Phase GetPhase() const { return phase_; }
   bool IsGamePlaying() const { return phase_ != Phase::Idle && phase_ != Phase::Over; }
+  // No betting is left in the hand, so its pots are paid (from the answer that ended it).
+  bool IsBettingOver() const { return bettingOver_; }
   const std::vector<Stud5Player>& Players() const { return players_; }
   const Stud5Player& GetPlayer(int id) const { return players_.at(static_cast<size_t>(id)); }
   const std::vector<Stud5Pot>& Pots() const { return pots_; }
@@ -305,6 +307,8 @@ class RingServer : public BaseGameServer {
   std::vector<Stud5Action> legal_;  // of the open turn
   uint64_t turnSerial_ = 0;         // every turn, wait and hand has its own
   bool bettingOver_ = false;
+  bool roundGathered_ = false;  // by the answer that closed the round, before its end is shown
+  Stud5PotPlayer gatheredReturn_{-1, 0};
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;
   std::vector<CardHand> hands_;

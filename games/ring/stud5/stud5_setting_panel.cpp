@@ -1,5 +1,6 @@
 #include "games/ring/stud5/stud5_setting_panel.h"
 
+#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
@@ -7,7 +8,7 @@ namespace baize {
 
 RingSettings Stud5GameSettingPanel::Layout() {
   return RingSettings{
-      .title = "Five-card stud",
+      .title = std::string(Utility::GetGameNameFromGameType(GameType::STUD5)),
       .rows = {{.label = "Stake", .min = 1, .max = GameSetting::STUD5_MAX_STAKE, .money = true, .unit = {}},
                {.label = "Players", .min = 2, .max = GameSetting::STUD5_MAX_PLAYER, .money = false, .unit = {}},
                {.label = "Turn time",

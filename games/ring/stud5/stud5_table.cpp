@@ -74,6 +74,7 @@ void BuildStud5Table(Node& root) {
 
   Node& table = Node::Create(ui, "ringTable");
   auto& seats = Node::Create(table, "seats").AddComponent<Stud5SeatController>();
+  seats.GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
   seats.SetLayout(layout);
   Stud5PotController& pot = Stud5PotController::Create(table, layout, seats);
   Node& deal = Node::Create(table, "dealStart");

@@ -115,12 +115,7 @@ class RandomPlay {
     }
     return sum;
   }
-  bool Settled() const {
-    const auto phase = server_.GetPhase();
-    if (phase == RingServer::Phase::AwaitNextRound) return table_.concluded.back().bettingOver;
-    return phase == RingServer::Phase::RunOut || phase == RingServer::Phase::RunOutPause ||
-           phase == RingServer::Phase::Showdown || phase == RingServer::Phase::Over;
-  }
+  bool Settled() const { return server_.IsBettingOver(); }
 
   void Audit() {
     if (!started_) return;

@@ -142,6 +142,30 @@ class RingTableLookTest : public ::testing::Test {
     }
   }
 
+  // The bubbles and hand names stay off every seat's fan, however many cards it holds: a fan's
+  // card places are the layout's own, so the check needs no cards dealt.
+  void CheckClearOfFans(const RingLayout& layout, const std::vector<const char*>& kinds) {
+    std::vector<QQuickItem*> items;
+    for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
+    ASSERT_FALSE(items.empty());
+    constexpr double kCardWidth = 150;
+    constexpr double kCardHeight = 210;
+    for (size_t seat = 0; seat < layout.seats.size(); ++seat) {
+      const SeatPlace& place = layout.seats[seat];
+      const double width = kCardWidth * place.cardScale;
+      const double height = kCardHeight * place.cardScale;
+      for (int i = 0; i < place.cardCount; ++i) {
+        const double x = place.cards.x + (i - (place.cardCount - 1) / 2.0) * place.cardStep;
+        const QRectF card(960 + x - width / 2, 540 - place.cards.y - height / 2, width, height);
+        for (QQuickItem* item : items) {
+          const QRectF overlap = Box(item).intersected(card);
+          EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+              << Describe(item) << " meets card " << i << " of seat " << seat;
+        }
+      }
+    }
+  }
+
   void Shoot(const std::string& name, ShotRules rules = {}) {
     QElapsedTimer settle;
     settle.start();
@@ -295,34 +319,38 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
   };
   for (const Case& c :
        {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
-    SCOPED_TRACE(c.layout->name);
-    Build(*c.layout);
-    std::vector<Sitter> players;
-    for (int i = 0; i < static_cast<int>(c.layout->seats.size()); ++i) {
-      players.push_back({"Maximilian", i, M("123456789")});
-    }
-    seats->UpdateAllSeat(players);
-    for (int i = 0; i < seats->SeatCount(); ++i) {
-      // Hand names only show at the showdown, when no bubble does; the user's shows throughout.
-      if (i == 0 || i % 2 == 1) {
-        seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
-      } else {
-        seats->ShowPlayerHandText(i, "Straight Flush");
+    // Odd seats bubble while even ones name their hands, then the other way round.
+    for (const int bubbleSeats : {1, 0}) {
+      SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
+      Build(*c.layout);
+      std::vector<Sitter> players;
+      for (int i = 0; i < static_cast<int>(c.layout->seats.size()); ++i) {
+        players.push_back({"Maximilian", i, M("123456789")});
       }
-      seats->ShowDealer(i);
+      seats->UpdateAllSeat(players);
+      for (int i = 0; i < seats->SeatCount(); ++i) {
+        seats->ShowDealer(i);
+        // Hand names only show at the showdown, when no bubble does; the user's shows throughout.
+        if (i == 0 || i % 2 == bubbleSeats) {
+          seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+        } else {
+          seats->ShowPlayerHandText(i, "Straight Flush");
+        }
+      }
+      seats->ShowPlayerHandText(0, "Three of a Kind");
+      pot->UpdateMoney(M("99999"), false);
+      pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
+      raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
+      buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
+      OpenRaise(*c.layout, 20, M("99999"), M("99999"));
+      stage.Frames(30);
+      CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+      CheckClearOfFans(*c.layout, {"ActionBubble", "Pill"});
+      stage.Layer(Layer::GameUi).Find("table")->Destroy();
+      raise->GetNode().Destroy();
+      buttons->GetNode().Destroy();
+      stage.Frames(1);
     }
-    seats->ShowPlayerHandText(0, "Three of a Kind");
-    pot->UpdateMoney(M("99999"), false);
-    pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
-    raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
-    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
-    OpenRaise(*c.layout, 20, M("99999"), M("99999"));
-    stage.Frames(30);
-    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
-    stage.Layer(Layer::GameUi).Find("table")->Destroy();
-    raise->GetNode().Destroy();
-    buttons->GetNode().Destroy();
-    stage.Frames(1);
   }
 }
 

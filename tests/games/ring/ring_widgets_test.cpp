@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/ring/computer_player.h"
 #include "games/ring/ring_button_bar.h"
 #include "games/ring/ring_chip_pile.h"
 #include "games/ring/ring_pot_view.h"
@@ -198,6 +201,31 @@ TEST_F(SeatTest, ABubbleShowsAWordAloneOnlyForCheckAndFold) {
   seat.UpdatePlayerActionMoneyItem(-30, true);
   EXPECT_EQ(seat.Bubble().Amount(), 70);
   EXPECT_EQ(std::get<std::string>(seat.Bubble().GetNode().Property("amount")), "70");
+}
+
+// Every reaction a computer seat can be sent has a face, and each face is drawn in the assets.
+TEST(RingEmoticons, EveryReactionTheSeatsAreSentHasAPictureInTheAssets) {
+  testing::TestWorld world;
+  std::set<EmoticonType> sent{EmoticonType::COM_PRE_ACTION};
+  for (int action = 0; action <= static_cast<int>(Stud5Action::BET); ++action) {
+    for (int draw = 0; draw < 200; ++draw) {
+      const auto a = static_cast<Stud5Action>(action);
+      sent.insert(ComputerPlayer::GetEmoTypePostActionComForPlayer(a, world->GetRandom()));
+      sent.insert(ComputerPlayer::GetEmoTypePostActionComForOtherCom(a, true, world->GetRandom()));
+    }
+  }
+  sent.erase(EmoticonType::NONE);
+  EXPECT_GE(sent.size(), 9U);
+  const auto pictures = Stud5SeatController::EmoticonPictures();
+  for (const EmoticonType type : sent) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const auto set = pictures.find(type);
+    ASSERT_NE(set, pictures.end());
+    ASSERT_FALSE(set->second.empty());
+    for (const std::string& path : set->second) {
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(BAIZE_SOURCE_ASSETS) / path)) << path;
+    }
+  }
 }
 
 TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {

@@ -197,6 +197,8 @@ TEST(Stud5Server, TheBankrollOnlyGainsAndLosesWhatTheSeatDoesAndLeavingDuringThe
     t.table.paused = !duringShowdown;
     t.Act(4, A::CHECK);
     EXPECT_EQ(t.server->GetPhase(), duringShowdown ? RingServer::Phase::Showdown : RingServer::Phase::AwaitTurn);
+    // Booked as the betting ended: a killed app, which closes nothing, has been paid too.
+    EXPECT_EQ(t.Bankroll(), 2385);
     t.server.reset();
     EXPECT_EQ(t.Bankroll(), 2385);
     EXPECT_EQ(BankrollLedger::Get().payouts - books.payouts, 50);
