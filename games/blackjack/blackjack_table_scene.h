@@ -22,7 +22,7 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_felt.h"
 #include "games/blackjack/blackjack_table_books.h"
-#include "tablekit/house_poker_scene.h"
+#include "tablekit/house_table_scene.h"
 
 namespace baize {
 

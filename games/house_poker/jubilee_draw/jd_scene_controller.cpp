@@ -38,7 +38,7 @@ HouseBettingRules Rules(PokerJDSettingPanel* settings) {
 }  // namespace
 
 JdSceneController::JdSceneController(Widgets widgets)
-    : HousePokerScene(kGame, Rules(widgets.settings)), w_(std::move(widgets)) {}
+    : HouseTableScene(kGame, Rules(widgets.settings)), w_(std::move(widgets)) {}
 
 void JdSceneController::Awake() {
   server_ = std::make_unique<PokerJDServer>(GetWorld(), *this);
@@ -55,7 +55,7 @@ void JdSceneController::Awake() {
 }
 
 void JdSceneController::OnTableStart() {
-  HousePokerScene::OnTableStart();
+  HouseTableScene::OnTableStart();
   server_->InitStartGame();
 }
 
@@ -87,7 +87,7 @@ void JdSceneController::OnSpeedChanged() {
 }
 
 void JdSceneController::HideButtons() {
-  HousePokerScene::HideButtons();
+  HouseTableScene::HideButtons();
   if (w_.buttons != nullptr) w_.buttons->HideAll();
 }
 

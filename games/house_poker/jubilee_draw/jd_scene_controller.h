@@ -12,7 +12,7 @@
 #include "games/house_poker/jubilee_draw/jd_views.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/side_bet_result.h"
-#include "tablekit/house_poker_scene.h"
+#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
@@ -25,7 +25,7 @@ class SpeedPanelController;
 class GameResultPanel;
 class HandRankItem;
 
-class JdSceneController final : public HousePokerScene, public PokerJDListener {
+class JdSceneController final : public HouseTableScene, public PokerJDListener {
  public:
   // Spots of the betting flow.
   static constexpr int kAnteSpot = 0;

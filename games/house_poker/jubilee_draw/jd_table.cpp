@@ -134,7 +134,7 @@ void BuildJubileeDrawTable(Node& root) {
   auto& stake = felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
 
   const Dock dock{frame};
-  HousePokerScene::BetButtons bets;
+  HouseTableScene::BetButtons bets;
   bets.clear = Button(*dock.Add("clearBet", "Clear"));
   bets.lastBet = Button(*dock.Add("lastBet", "Last bet"));
   bets.rebet = Button(*dock.Add("rebet", "Rebet", true));

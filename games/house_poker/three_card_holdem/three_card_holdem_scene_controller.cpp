@@ -45,7 +45,7 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
-    : HousePokerScene(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
+    : HouseTableScene(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
 ThreeCardHoldemSceneController::~ThreeCardHoldemSceneController() = default;
 
@@ -55,7 +55,7 @@ void ThreeCardHoldemSceneController::Awake() {
 }
 
 void ThreeCardHoldemSceneController::OnTableStart() {
-  HousePokerScene::OnTableStart();
+  HouseTableScene::OnTableStart();
   BindHandButtons();
   server_->RequestStartGame();
 }
@@ -101,7 +101,7 @@ void ThreeCardHoldemSceneController::OnSpeedChanged() {
 }
 
 void ThreeCardHoldemSceneController::HideButtons() {
-  HousePokerScene::HideButtons();
+  HouseTableScene::HideButtons();
   for (engine::Button* button : {widgets_.bet, widgets_.check, widgets_.fold}) {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
@@ -112,7 +112,7 @@ const char* SpotName(int spot) { return spot == kPairSpot ? Chips::kPair : Chips
 // Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
 // winnings are laid beside the stakes they cover the pills, and the banner says the amount.
 void ThreeCardHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HousePokerScene::ShowStakes(onTable, available);
+  HouseTableScene::ShowStakes(onTable, available);
   if (widgets_.chips == nullptr) return;
   for (const char* name : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
     const BetSpot& spot = widgets_.chips->Spot(name);

@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
-#include "tablekit/house_poker_scene.h"
+#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
@@ -26,7 +26,7 @@ class ThreeCardHoldemChipController;
 class ThreeCardHoldemMiscController;
 class ThreeCardHoldemPayoutTable;
 
-class ThreeCardHoldemSceneController : public HousePokerScene, public ThreeCardHoldemListener {
+class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardHoldemListener {
  public:
   static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
   static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
@@ -82,7 +82,7 @@ class ThreeCardHoldemSceneController : public HousePokerScene, public ThreeCardH
  protected:
   void Awake() override;
   void OnTableStart() override;
-  Money GetPendingStakes() const override { return HousePokerScene::GetPendingStakes() + unrevealed_; }
+  Money GetPendingStakes() const override { return HouseTableScene::GetPendingStakes() + unrevealed_; }
 
   void ResetTableWidgets() override;
   std::vector<Money> InitialRemembered() const override;

@@ -136,7 +136,4 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
 };
 
-// The name the house poker tables know it by.
-using HousePokerScene = HouseTableScene;
-
 }  // namespace baize

@@ -1,4 +1,4 @@
-#include "tablekit/house_poker_scene.h"
+#include "tablekit/house_table_scene.h"
 
 #include <utility>
 
