@@ -36,6 +36,9 @@ using engine::Node;
 
 namespace {
 
+constexpr float kStakesX = 800;
+constexpr float kStakesY = 215;
+
 constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
 
 HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool()> on213) {
@@ -109,10 +112,15 @@ void BlackjackTableScene::Awake() {
   Node& dock = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Dock", "dock");
   dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
   auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
-  // The stakes on the felt, in a pill beside the main spot.
+  // The stakes on the felt, under their caption at the right, clear of every hand, ring and
+  // side-bet text of both tables' layouts.
+  Node& betCaption = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/FeltText", "betCaption");
+  betCaption.SetProperty("text", std::string("On the table"));
+  betCaption.SetProperty("dim", true);
+  betCaption.SetLocalPosition({kStakesX, kStakesY + 55, 0});
   Node& betPill = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Pill", "bet");
   betPill.SetProperty("money", true);
-  betPill.SetLocalPosition({-250, -330, 0});
+  betPill.SetLocalPosition({kStakesX, kStakesY, 0});
   auto& stakes = betPill.AddComponent<UserMoneyPanel>("text");
   // The tray's own row, so that putting it away leaves the dock and its buttons in place.
   Node& trayRow = dock.Require("tray");
@@ -189,6 +197,7 @@ void BlackjackTableScene::Awake() {
   extra.bonusStart = felt.bonusStart;
   extra.bonusFinish = felt.bonusFinish;
   extra.onBust = [this](int pot) { widgets_.cards->TintBusted(pot); };
+  extra.noMatchText = style_.noMatchText;
   widgets_.strip =
       &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
                                                                           .noWinObject = felt.noWinSign->Parent(),
@@ -619,8 +628,8 @@ engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
       co_await Wait(w.insuranceSwept);
     }
   } else {
-    Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
-    co_await Wait(w.noBlackjack);
+    Dealer(style_.noBlackjackText, static_cast<float>(w.insuranceClear * Speed()));
+    co_await Wait(w.insuranceClear);
     if (r.isBetInsurrance) {
       widgets_.chips->SweepInsurance(false, false);
       co_await Wait(w.insuranceLost);

@@ -69,6 +69,7 @@ struct BlackjackWaits {
   double dealerBlackjack = 1.1;  // the dealer's blackjack shown, before the insurance is paid
   double insurancePaid = 1;
   double insuranceSwept = 0.5;
+  double insuranceClear = 1;  // "no blackjack" after an insurance offer
   double insuranceLost = 0.75;
   double naturalDealer = 0.5;  // the hole card turned against a natural, before its label
   double naturalLabel = 1.5;
@@ -114,6 +115,7 @@ struct BlackjackTableStyle {
   bool resultsByPot = false;
   std::string noBlackjackText = "No Blackjack";
   std::string dealerBlackjackText = "Blackjack";
+  std::string noMatchText = "No Match The Dealer bonus";
   BlackjackWaits waits;
 };
 

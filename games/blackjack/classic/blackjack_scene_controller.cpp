@@ -14,6 +14,7 @@ BlackjackSceneController::BlackjackSceneController()
                                                 .resultsByPot = false,
                                                 .noBlackjackText = "No Blackjack",
                                                 .dealerBlackjackText = "Blackjack",
+                                                .noMatchText = "No Match dealer",
                                                 .waits = {}}) {}
 
 std::unique_ptr<BaseGameServerBlackjack> BlackjackSceneController::CreateServer(engine::World& world) {

@@ -18,7 +18,14 @@ BlackjackWaits Spanish21Waits() {
   w.afterLabel = 0.75;
   w.peekLead = 0;
   w.naturalAfter = 0.65;
-  w.hit = 1.35;
+  w.insured = 0.5;
+  w.insurancePeek = 2.35;
+  w.dealerBlackjack = 0.85;
+  w.insurancePaid = 0.75;
+  w.insuranceSwept = 0.6;
+  w.insuranceClear = 0.5;
+  w.insuranceLost = 0.5;
+  w.hit = 2;
   w.doubled = 0.75;
   w.holeCard = 0.9;
   w.dealerLabel = 1;
@@ -41,6 +48,7 @@ Spanish21Cllient::Spanish21Cllient()
                                                 .resultsByPot = true,
                                                 .noBlackjackText = "No Blacjack",
                                                 .dealerBlackjackText = "Blacjack",
+                                                .noMatchText = "No Match The Dealer bonus",
                                                 .waits = Spanish21Waits()}) {}
 
 std::unique_ptr<BaseGameServerBlackjack> Spanish21Cllient::CreateServer(engine::World& world) {

@@ -245,6 +245,24 @@ TEST(BlackjackTable, SettingsAndSpeedChangedMidRoundApplyAtOnce) {
   }
 }
 
+// A lost Match the Dealer bet is worded by each game its own way.
+TEST(BlackjackTable, ALostMatchTheDealerBetShowsItsGamesNotice) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish, true, false, 1'000);
+    t.Open();
+    t.Stack(ElevenAgainstSeven(spanish));
+    t.Bet(10, 5);
+    engine::Node& notice = t.stage.World().LayerRoot(engine::Layer::GameUi).Require("noWinSign");
+    std::string shown;
+    for (int i = 0; i < 40 && shown.empty(); ++i) {
+      t.Seconds(0.25);
+      if (notice.ActiveInHierarchy()) shown = notice.Text();
+    }
+    EXPECT_EQ(shown, spanish ? "No Match The Dealer bonus" : "No Match dealer");
+  }
+}
+
 // The bet panel shows the stakes in play: a doubled 10 shows 20, and a side bet settled at the
 // deal does not come back with the double.
 TEST(BlackjackTable, TheBetPanelShowsTheStakesInPlay) {
