@@ -74,6 +74,16 @@ BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayou
   felt.bonusStart = place("bonusStart", layout.bonusStart);
   felt.bonusFinish = place("bonusFinish", layout.bonusFinish);
   felt.dealerLabel = pill("dealerLabel", layout.dealerLabel, "#F4EFE2");
+  // Enough places that the smallest prize still shows a stack.
+  constexpr int kJackpotPlaces = 20;
+  constexpr float kJackpotGap = 60;
+  engine::Node& jackpot = engine::Node::Create(parent, "jackpotPlaces");
+  jackpot.SetLocalPosition(layout.jackpotRow);
+  for (int i = 0; i < kJackpotPlaces; ++i) {
+    engine::Node& at = engine::Node::Create(jackpot, "jackpot");
+    at.SetLocalPosition({(static_cast<float>(i) - (kJackpotPlaces - 1) / 2.0F) * kJackpotGap, 0, 0});
+  }
+  felt.jackpotPlaces = &jackpot;
   return felt;
 }
 

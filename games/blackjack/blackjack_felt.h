@@ -46,6 +46,8 @@ struct BlackjackTableLayout {
   engine::Vec3 bonusStart;
   engine::Vec3 bonusFinish;
   engine::Vec3 dealerLabel;
+  // The ace jackpot's chips are laid out along this row, between the dealer and the hands.
+  engine::Vec3 jackpotRow{0, 150, 0};
   float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge
   std::vector<int> dealtPots{0};
   BlackjackChipView::SurrenderStyle surrender = BlackjackChipView::SurrenderStyle::ByCount;
@@ -62,6 +64,7 @@ struct BlackjackFelt {
   engine::Node* bonusStart = nullptr;
   engine::Node* bonusFinish = nullptr;
   engine::Node* dealerLabel = nullptr;
+  engine::Node* jackpotPlaces = nullptr;
 };
 
 // Where a pot's total panel goes: centred over the hand's first slot row.

@@ -30,9 +30,9 @@ BlackjackTableLayout Common() {
   }
   for (int i = 0; i < 5; ++i) layout.bonusPlaces.push_back({190 + 85 * static_cast<float>(i), -300, 0});
   layout.insurance = {-720, 270, 0};
-  layout.sideBetText = {600, 300, 0};
-  layout.noWinSign = {600, 230, 0};
-  layout.winPanel = {600, 160, 0};
+  layout.sideBetText = {560, 300, 0};
+  layout.noWinSign = {560, 230, 0};
+  layout.winPanel = {560, 160, 0};
   layout.bonusStart = {360, -400, 0};
   layout.bonusFinish = {360, -190, 0};
   layout.dealerLabel = {-440, kDealerY, 0};

@@ -105,7 +105,7 @@ void BlackjackResultStrip::ShowSurrender(int pot) {
 void BlackjackResultStrip::ShowMatchResult(int kind) {
   const std::string text = MatchDealerText(kind);
   if (text.empty()) {
-    ShowNoWinObject("No Match The Dealer bonus", true);
+    ShowNoWinObject(extra_.noMatchText, true);
   } else {
     ShowTextWin(text);
   }

@@ -17,7 +17,7 @@
 //   HighlightPot(pot), HighlightAllPots(), HidePotInfo(pot)
 //   ShowOutcome(pot, outcome, amount), ShowSurrender(pot)
 //   ShowMatchResult(kind)       kind as the server's Match the Dealer kind (0..4 a win; any other
-//                               value: "No Match The Dealer bonus" on the no-win notice).
+//                               value: the Extra's no-match text on the no-win notice).
 //   Show213Result(winType)      0..3 a win in the shared text panel; any other: "No 21+3 win".
 //   HideSideBetResult()         the shared text panel and the notice fade out.
 //   ShowSuperBonus()            the "Super Bonus" sign flies in and goes.
@@ -52,6 +52,7 @@ class BlackjackResultStrip : public BaseMiscController {
     engine::Node* bonusStart = nullptr;
     engine::Node* bonusFinish = nullptr;
     std::function<void(int)> onBust;
+    std::string noMatchText = "No Match The Dealer bonus";  // each game words its own
   };
 
   BlackjackResultStrip(Parts parts, Extra extra, float timeFadeIn)

@@ -1,6 +1,7 @@
 #include "games/blackjack/blackjack_table_scene.h"
 
 #include <algorithm>
+#include <random>
 #include <utility>
 
 #include "engine/widgets.h"
@@ -14,6 +15,7 @@
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
+#include "shell/game_setting.h"
 #include "shell/messenger_define.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
@@ -33,6 +35,9 @@ namespace baize {
 using engine::Node;
 
 namespace {
+
+constexpr float kStakesX = 800;
+constexpr float kStakesY = 215;
 
 constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
 
@@ -66,6 +71,23 @@ bool Has(const std::vector<BlackjackAction>& actions, BlackjackAction action) {
 
 }  // namespace
 
+BlackjackJackpotTimes GetBlackjackJackpotTimes(BlackjackJackPot kind, const Money& prize) {
+  switch (kind) {
+    case BlackjackJackPot::TWO_UNSUITED_A: return {1, 0};
+    case BlackjackJackPot::TWO_SUITED_A: return {1.1, 0.2};
+    case BlackjackJackPot::THREE_A_DIFF_SUIT: return {1.2, 0.4};
+    case BlackjackJackPot::FOUR_A_DIFF_SUIT: return {1.3, 0.5};
+    case BlackjackJackPot::THREE_A_SAME_SUIT: return {1.4, 0.6};
+    case BlackjackJackPot::FOUR_RED_BLACK_A: break;
+    default: return {};
+  }
+  // The top prize's chips take longer the bigger it is.
+  constexpr double kTopWait = 1.3;
+  if (prize > GameSetting::OneMillion) return {9, kTopWait};
+  if (prize > 100'000) return {5, kTopWait};
+  return {4 + (prize / 10'000).ToDouble(), kTopWait};
+}
+
 BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style)
     : HouseTableScene(game, BettingRules([this] { return server_->Settings().enableMatchDealer; },
                                          [this] { return server_->Settings().enable213; })),
@@ -90,10 +112,15 @@ void BlackjackTableScene::Awake() {
   Node& dock = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Dock", "dock");
   dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
   auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
-  // The stakes on the felt, in a pill beside the main spot.
+  // The stakes on the felt, under their caption at the right, clear of every hand, ring and
+  // side-bet text of both tables' layouts.
+  Node& betCaption = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/FeltText", "betCaption");
+  betCaption.SetProperty("text", std::string("On the table"));
+  betCaption.SetProperty("dim", true);
+  betCaption.SetLocalPosition({kStakesX, kStakesY + 55, 0});
   Node& betPill = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Pill", "bet");
   betPill.SetProperty("money", true);
-  betPill.SetLocalPosition({-250, -330, 0});
+  betPill.SetLocalPosition({kStakesX, kStakesY, 0});
   auto& stakes = betPill.AddComponent<UserMoneyPanel>("text");
   // The tray's own row, so that putting it away leaves the dock and its buttons in place.
   Node& trayRow = dock.Require("tray");
@@ -115,6 +142,7 @@ void BlackjackTableScene::Awake() {
   widgets_.chips = &table.AddComponent<BlackjackChipView>();
   widgets_.chips->SetPlayerAnchor(&player);
   widgets_.chips->SetDealerAnchor(&dealer);
+  widgets_.chips->SetJackpotAnchors(felt.jackpotPlaces, &dealer);
   widgets_.chips->SetSpots(felt.chipNodes);
   // A tap on the spot being bet on adds the chip last tapped in the tray again; the other rings
   // take no tap.
@@ -169,6 +197,7 @@ void BlackjackTableScene::Awake() {
   extra.bonusStart = felt.bonusStart;
   extra.bonusFinish = felt.bonusFinish;
   extra.onBust = [this](int pot) { widgets_.cards->TintBusted(pot); };
+  extra.noMatchText = style_.noMatchText;
   widgets_.strip =
       &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
                                                                           .noWinObject = felt.noWinSign->Parent(),
@@ -179,7 +208,7 @@ void BlackjackTableScene::Awake() {
   Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
   payNode.SetLocalPosition({-680, 90, 0});
   payNode.SetProperty("maxHeight", 480);
-  widgets_.payTable = &payNode.AddComponent<BlackjackPayoutPanel>(90.0F, 650.0F, true);
+  widgets_.payTable = &payNode.AddComponent<BlackjackPayoutPanel>(90.0F, 600.0F, true);
 
   if (!style_.resultsByPot) {
     Node& result = Node::Create(world.LayerRoot(engine::Layer::GameUi), "result");
@@ -505,7 +534,10 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   sideInPlay_[0] = stakes[0];
   sideInPlay_[1] = stakes[1];
   ShowHandMoney();
+  const BlackjackWaits& w = style_.waits;
   co_await widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard);
+  co_await Wait(w.afterDeal);
+  if (stakes[0] > 0 || stakes[1] > 0) co_await Wait(w.beforeSideBets);
   if (stakes[0] > 0) {
     co_await PlaySideBet(0, static_cast<int>(r.matchWinType), stakes[0], r.matchWinMoney);
   }
@@ -515,75 +547,93 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   widgets_.strip->MoveTrailToSpot(0);
   widgets_.strip->ShowRankAtPot(r.deal.userHandRank, 0);
   if (r.deal.userHandRank.isBlackjack) Reporter().ReportBlackjack();
-  co_await Wait(kLabelPause);
+  co_await Wait(w.afterLabel);
   if (r.offersInsurance) {
     Dealer("Dealer have ace!");
     offerInsurance_ = true;
   } else if (r.deal.isDealerHaveTen && !r.deal.userHandRank.isBlackjack && !r.next.isEndGame) {
     // The peek found nothing: a dealer blackjack would have ended the round at the deal.
+    co_await Wait(w.peekLead);
     Dealer("Checking for blackjack");
     co_await widgets_.cards->AnimPeek(false);
-    co_await Wait(kPeek);
-    Dealer(style_.noBlackjackText, kNotice);
+    co_await Wait(w.peek);
+    Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
+    co_await Wait(w.noBlackjack);
   }
   turn_ = r.next;
 }
 
 engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stake, Money win) {
+  const BlackjackWaits& w = style_.waits;
   const int spot = kSideSpots[which];
   const bool won = win > 0;
   widgets_.strip->MoveTrailToSpot(spot);
   if (which == 0) {
     widgets_.strip->ShowMatchResult(kind);
     widgets_.payTable->ShowMatchResult(kind);
+    co_await Wait(won ? w.matchShownWin : w.matchShownLoss);
   } else {
-    widgets_.strip->Show213Result(won ? kind : static_cast<int>(Blackjack213WinType::Loss));
-    widgets_.payTable->Show213Result(won ? kind : static_cast<int>(Blackjack213WinType::Loss));
+    const int row = won ? kind : static_cast<int>(Blackjack213WinType::Loss);
+    co_await Wait(w.lead213);
+    widgets_.strip->Show213Result(row);
+    co_await Wait(w.text213);
+    widgets_.payTable->Show213Result(row);
+    co_await Wait(w.row213);
   }
-  co_await Wait(kSideBetShow);
   if (won) {
     co_await widgets_.chips->PaySideBet(spot, win);
+    if (which == 0) co_await Wait(w.matchPaid);
     widgets_.strip->ShowTempWinObject(win);
-    co_await Wait(kSideBetPaid);
+    co_await Wait(w.winText + w.winPanel + (which == 0 ? 0 : w.win213));
   }
   widgets_.chips->SweepSideBet(spot, won, won);
   sideInPlay_[which] = 0;
+  if (which == 0) co_await Wait(won ? w.matchSweptWin : w.matchSweptLoss);
   if (won) {
     Shown(stake + win);
   } else {
     ShowHandMoney();
   }
-  co_await Wait(kSideBetPaid);
   widgets_.strip->HideSideBetResult();
+  co_await Wait(which == 0 ? w.matchAfter : w.after213);
 }
 
 engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
   natural_ = r;
+  const BlackjackWaits& w = style_.waits;
   if (server_->IsDealerHaveAceAsFirstCard()) {
     co_await widgets_.cards->ShowDealerCards();
+    co_await Wait(w.naturalDealer);
     widgets_.strip->ShowDealerRank(r.dealerHandRank);
-    co_await Wait(kLabelPause);
+    co_await Wait(w.naturalLabel);
   }
   if (r.winMoney > 0) co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
-  co_await Wait(kLabelPause);
+  co_await Wait(w.naturalAfter);
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
   peeked_ = true;
+  const BlackjackWaits& w = style_.waits;
+  if (r.isBetInsurrance) co_await Wait(w.insured);
   Dealer("Checking for blackjack");
   co_await widgets_.cards->AnimPeek(r.isDealerHaveBlackjack);
-  co_await Wait(kPeek);
+  co_await Wait(w.insurancePeek);
   if (r.isDealerHaveBlackjack) {
     Dealer(style_.dealerBlackjackText);
+    co_await Wait(w.dealerBlackjack);
     if (r.isBetInsurrance) {
       widgets_.chips->PayInsurance(r.winMoneyInsurrance);
-      co_await Wait(kSideBetPaid);
+      co_await Wait(w.insurancePaid);
       widgets_.chips->SweepInsurance(true, true);
+      co_await Wait(w.insuranceSwept);
     }
   } else {
-    Dealer(style_.noBlackjackText, kNotice);
-    if (r.isBetInsurrance) widgets_.chips->SweepInsurance(false, false);
-    co_await Wait(kNotice);
+    Dealer(style_.noBlackjackText, static_cast<float>(w.insuranceClear * Speed()));
+    co_await Wait(w.insuranceClear);
+    if (r.isBetInsurrance) {
+      widgets_.chips->SweepInsurance(false, false);
+      co_await Wait(w.insuranceLost);
+    }
   }
   insuranceInPlay_ = 0;
   ShowHandMoney();
@@ -595,10 +645,11 @@ engine::Routine BlackjackTableScene::Play(BlackjackHitResponse r) {
     widgets_.chips->Double(r.pot, r.moneyTobeAddedToPot);
     potStakes_[static_cast<size_t>(r.pot)] += r.moneyTobeAddedToPot;
     ShowHandMoney();
+    co_await Wait(style_.waits.doubled);
   }
   co_await widgets_.cards->DealToPot(r.pot, r.cardID);
   widgets_.strip->ShowRankAtPot(r.rank, r.pot);
-  co_await Wait(kCardPause);
+  co_await Wait(style_.waits.hit);
   turn_ = r.next;
 }
 
@@ -615,7 +666,7 @@ engine::Routine BlackjackTableScene::Play(BlackjackSplitResponse r) {
   const BlackjackHandRank ranks[2] = {r.rank0, r.rank1};
   co_await widgets_.cards->AnimSplit(p, r.listCardSplit0.at(1), r.listCardSplit1.at(1),
                                      [this, a, ranks](int pot) { widgets_.strip->ShowRankAtPot(ranks[pot - a], pot); });
-  co_await Wait(kSplitPause);
+  co_await Wait(style_.waits.split);
   turn_ = r.next;
 }
 
@@ -630,12 +681,12 @@ engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
   potStakes_[static_cast<size_t>(r.pot)] = 0;
   Reporter().ReportSurrender();
   Shown(r.surrenderMoney);
-  co_await Wait(kSideBetPaid);
+  co_await Wait(style_.waits.surrender);
   turn_ = r.next;
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackShuffleResponse /*r*/) {
-  Dealer("The deck was shuffled", kShuffleNotice);
+  Dealer("The deck was shuffled", static_cast<float>(style_.waits.shuffleNotice * Speed()));
   co_return;
 }
 
@@ -649,12 +700,16 @@ engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
   if (r.endedBy == BlackjackRoundEnd::DealerBlackjack && !natural_ && !peeked_) {
     Dealer("Checking for blackjack");
     co_await widgets_.cards->AnimPeek(true);
-    co_await Wait(kPeek);
+    co_await Wait(style_.waits.peek);
   }
   for (const BlackjackPotResult& pot : r.potResult) {
     if (pot.isBust) widgets_.chips->SweepPot(pot.pot, false, false);
   }
   co_await PlayDealer(r);
+  const bool allBust =
+      std::all_of(r.potResult.begin(), r.potResult.end(), [](const BlackjackPotResult& pot) { return pot.isBust; });
+  const bool splitBanner = !style_.resultsByPot && r.potResult.size() > 1;
+  co_await Wait(splitBanner ? style_.waits.splitBeforeResults : allBust ? 0 : style_.waits.beforeResults);
   if (style_.resultsByPot) {
     co_await PlayResultsByPot(r);
   } else {
@@ -674,8 +729,13 @@ engine::Routine BlackjackTableScene::PlayJackpots(const BlackjackResultResponse&
     const std::string text = jackPotPanel_ != nullptr ? jackPotPanel_->GetDescriptionBlackjack(win.kind) : "";
     DialogManager::Show(text, 0, [waiting] { *waiting = false; });
     while (*waiting) co_await engine::Seconds(kDialogPoll);
+    co_await widgets_.chips->AddChipJackPot(win.kind, win.prize);
     AnalManager::GetInstance().LogJackPotWin(win.kind);
+    const BlackjackJackpotTimes times = GetBlackjackJackpotTimes(win.kind, win.prize);
+    co_await engine::Seconds(times.extraWait + kJackpotAfter);
+    widgets_.chips->MoveJackpotChip(static_cast<float>(times.chipTime));
     widgets_.cards->UnHighLight();
+    co_await engine::Seconds(times.chipTime + kJackpotSent);
     Shown(win.prize);
   }
 }
@@ -693,26 +753,37 @@ engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r
   const bool show =
       draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || server_->Settings().enableAlwaysShowDealerCards;
   if (!show) co_return;
+  const BlackjackWaits& w = style_.waits;
   if (!draws) {
     // The two first cards only: the rest stay in the shoe's side of the felt.
     co_await widgets_.cards->ShowDealerCards();
+    co_await Wait(w.shownOnly);
     widgets_.strip->ShowDealerRank(server_->GetDealerRank());
-    co_await Wait(kLabelPause);
+    co_await Wait(w.shownOnly);
     co_return;
   }
   co_await widgets_.cards->ShowDealerCards();
+  co_await Wait(w.holeCard);
   if (r.listDealerMove.size() < 2) {
     widgets_.strip->ShowDealerRank(server_->GetDealerRank());
-    co_await Wait(kLabelPause);
+    co_await Wait(w.dealerLabel);
     co_return;
   }
   widgets_.strip->ShowDealerRank(r.listDealerMove[1]);
-  co_await Wait(kLabelPause);
+  co_await Wait(w.dealerLabel);
   for (size_t i = 2; i < r.listDealerMove.size() && i < r.listDealerCard.size(); ++i) {
     co_await widgets_.cards->DealDealer(r.listDealerCard[i]);
-    co_await Wait(kDealerCard);
+    co_await Wait(w.dealerCard);
     widgets_.strip->ShowDealerRank(r.listDealerMove[i]);
-    if (i + 1 < r.listDealerMove.size()) co_await Wait(r.listDealerMove[i].point / 10.0 + 0.6);
+    const bool last = i + 1 >= r.listDealerMove.size();
+    if (w.pauseByTotal) {
+      // The pause grows with the dealer's total.
+      if (!last) co_await Wait(r.listDealerMove[i].point / 10.0 + w.drawPause);
+    } else {
+      // Its own source, so that the pause never takes a card from a stacked shoe.
+      std::uniform_real_distribution<double> jitter(0, w.drawJitter);
+      co_await Wait(w.drawPause + jitter(pauseRandom_));
+    }
   }
 }
 
@@ -747,9 +818,14 @@ engine::Routine BlackjackTableScene::PlayResultsByPot(const BlackjackResultRespo
     }
     const Money win = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
     if (win > 0) {
-      if (pot.superBonusMoney > 0) widgets_.strip->ShowSuperBonus();
+      if (pot.superBonusMoney > 0) {
+        widgets_.strip->ShowSuperBonus();
+        co_await Wait(style_.waits.superBonus);
+      }
       co_await widgets_.chips->PayPot(pot.pot, win, pot.superBonusMoney);
+      co_await Wait(style_.waits.potWinText + style_.waits.potWinPanel);
     }
+    co_await Wait(style_.waits.potBeforeOutcome);
     switch (pot.compareResult) {
       case BlackjackResult::WIN:
         stats.ReportWin();
@@ -767,7 +843,7 @@ engine::Routine BlackjackTableScene::PlayResultsByPot(const BlackjackResultRespo
         widgets_.chips->SweepPot(pot.pot, true, false);
         break;
     }
-    co_await Wait(kResultPause);
+    co_await Wait(style_.waits.potResult);
   }
 }
 
@@ -804,7 +880,7 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
     if (pot.isBust || pot.isSurrender) continue;
     if (pot.potWinMoney > 0 && !natural_) co_await widgets_.chips->PayPot(pot.pot, pot.potWinMoney);
   }
-  co_await Wait(kBannerStay);
+  co_await Wait(style_.waits.bannerStay);
   for (const BlackjackPotResult& pot : r.potResult) {
     if (pot.isBust) continue;
     const bool lost = pot.compareResult == BlackjackResult::LOSE && !(natural_ && pot.pot == 0);
@@ -815,7 +891,7 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
 // Cards and chips leave and the felt fades back to rest before betting opens again, so nothing
 // of the round is still moving when the next one starts.
 engine::Routine BlackjackTableScene::CleanUp(bool won) {
-  co_await Wait(kLabelPause);
+  co_await Wait(style_.waits.cleanUpLead);
   co_await widgets_.cards->AnimMoveAllCardToPot();
   widgets_.strip->AnimReset();
   widgets_.payTable->ResetHightLight();

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_felt.h"
 #include "games/blackjack/blackjack_table_books.h"
+#include "shell/jackpot_types.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {
@@ -38,6 +40,72 @@ namespace StatReporter {
 class StatReportBlackjack;
 }
 
+// The play-back's waits, in seconds times the speed unless marked plain; classic by default.
+struct BlackjackWaits {
+  double afterDeal = 1.5;       // the opening deal, before the player's label
+  double beforeSideBets = 1.5;  // more, when a side bet was placed
+  // Match the Dealer: its text stays, paid chips settle, the flying win and its panel, and the
+  // chips' sweep, won or lost.
+  double matchShownWin = 1.5;
+  double matchShownLoss = 1.3;
+  double matchPaid = 0.5;
+  double winText = 0.65;
+  double winPanel = 1;
+  double matchSweptWin = 3.5;
+  double matchSweptLoss = 0.75;
+  double matchAfter = 0.5;
+  // 21+3: a lead, its text, the pay table's row, a win's extra stay, and after its sweep.
+  double lead213 = 0.87;
+  double text213 = 0.25;
+  double row213 = 0.95;
+  double win213 = 0.95;
+  double after213 = 1;
+  double afterLabel = 0;  // the player's label before the first buttons
+  double peekLead = 1;
+  double peek = 1.85;
+  double noBlackjack = 0.85;  // the peek's "no blackjack" notice, before the buttons
+  double insured = 0.7;       // insurance chips down, before the peek
+  double insurancePeek = 2.05;
+  double dealerBlackjack = 1.1;  // the dealer's blackjack shown, before the insurance is paid
+  double insurancePaid = 1;
+  double insuranceSwept = 0.5;
+  double insuranceClear = 1;  // "no blackjack" after an insurance offer
+  double insuranceLost = 0.75;
+  double naturalDealer = 0.5;  // the hole card turned against a natural, before its label
+  double naturalLabel = 1.5;
+  double naturalAfter = 2;
+  double hit = 1;
+  double doubled = 0;  // the doubled stake down, before its card
+  double split = 0.5;
+  double surrender = 1;
+  double holeCard = 0.95;  // the dealer's hole card turned, before its label
+  double dealerLabel = 0.5;
+  double dealerCard = 0.7;
+  double shownOnly = 1;  // each step of showing the dealer's two cards without a draw
+  // Between the dealer's draws: a tenth of the total plus this, or with drawJitter a random
+  // pause of drawPause plus up to drawJitter.
+  double drawPause = 0.6;
+  double drawJitter = 0;
+  bool pauseByTotal = true;
+  double beforeResults = 1;  // the dealer done, before the banner or the first pot
+  double splitBeforeResults = 2;
+  double bannerStay = 3;
+  double potResult = 1.15;
+  double superBonus = 1.18;
+  double potWinText = 0.35;
+  double potWinPanel = 0.85;
+  double potBeforeOutcome = 0.5;
+  double cleanUpLead = 0;
+  double shuffleNotice = 2.15;
+};
+
+// The ace jackpot show in plain seconds: the chips' flight and the extra wait before it.
+struct BlackjackJackpotTimes {
+  double chipTime = 0;
+  double extraWait = 0;
+};
+BlackjackJackpotTimes GetBlackjackJackpotTimes(BlackjackJackPot kind, const Money& prize);
+
 // What sets one game's table apart.
 struct BlackjackTableStyle {
   BlackjackTableLayout layout;
@@ -47,23 +115,15 @@ struct BlackjackTableStyle {
   bool resultsByPot = false;
   std::string noBlackjackText = "No Blackjack";
   std::string dealerBlackjackText = "Blackjack";
+  std::string noMatchText = "No Match The Dealer bonus";
+  BlackjackWaits waits;
 };
 
 class BlackjackTableScene : public HouseTableScene, public BlackjackListener, private BlackjackTableBooks {
  public:
-  // Named waits, in seconds at speed 1.
-  static constexpr double kSideBetShow = 0.9;
-  static constexpr double kSideBetPaid = 0.6;
-  static constexpr double kLabelPause = 0.5;
-  static constexpr double kPeek = 1.85;
-  static constexpr double kNotice = 0.85;
-  static constexpr double kCardPause = 0.65;
-  static constexpr double kSplitPause = 0.5;
-  static constexpr double kDealerCard = 0.7;
-  static constexpr double kResultPause = 1.15;
-  static constexpr double kBannerStay = 2;
-  static constexpr float kShuffleNotice = 2.15F;
   static constexpr double kJackpotPause = 1.5;  // plain seconds, as the prize's show
+  static constexpr double kJackpotAfter = 0.5;
+  static constexpr double kJackpotSent = 1;
   static constexpr double kDialogPoll = 0.1;
   // Plain seconds for the felt's fades (the pot frames' is the longest) before betting reopens.
   static constexpr double kRestFade = BlackjackChipView::kFrameFade + 0.1;
@@ -203,6 +263,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   bool peeked_ = false;  // the insurance answer has shown the peek
   bool roundOpen_ = false;
   int cleanUps_ = 0;
+  std::minstd_rand pauseRandom_{std::random_device{}()};
 };
 
 }  // namespace baize

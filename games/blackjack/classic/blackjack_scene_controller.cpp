@@ -13,7 +13,9 @@ BlackjackSceneController::BlackjackSceneController()
                                                 .jackpotKey = ServerDataKey::Blackjack,
                                                 .resultsByPot = false,
                                                 .noBlackjackText = "No Blackjack",
-                                                .dealerBlackjackText = "Blackjack"}) {}
+                                                .dealerBlackjackText = "Blackjack",
+                                                .noMatchText = "No Match dealer",
+                                                .waits = {}}) {}
 
 std::unique_ptr<BaseGameServerBlackjack> BlackjackSceneController::CreateServer(engine::World& world) {
   return std::make_unique<BlackjackServer>(world, *this);

@@ -8,12 +8,48 @@
 
 namespace baize {
 
+namespace {
+
+BlackjackWaits Spanish21Waits() {
+  BlackjackWaits w;
+  w.afterDeal = 1.4;
+  w.beforeSideBets = 1;
+  w.after213 = 0;
+  w.afterLabel = 0.75;
+  w.peekLead = 0;
+  w.naturalAfter = 0.65;
+  w.insured = 0.5;
+  w.insurancePeek = 2.35;
+  w.dealerBlackjack = 0.85;
+  w.insurancePaid = 0.75;
+  w.insuranceSwept = 0.6;
+  w.insuranceClear = 0.5;
+  w.insuranceLost = 0.5;
+  w.hit = 2;
+  w.doubled = 0.75;
+  w.holeCard = 0.9;
+  w.dealerLabel = 1;
+  w.dealerCard = 0.6;
+  w.shownOnly = 0.9;
+  // A pause of one to 1.3 after each card, the last too.
+  w.pauseByTotal = false;
+  w.drawPause = 1;
+  w.drawJitter = 0.3;
+  w.beforeResults = 0.5;
+  w.cleanUpLead = 1;
+  return w;
+}
+
+}  // namespace
+
 Spanish21Cllient::Spanish21Cllient()
     : BlackjackTableScene(GameType::SPANISH21, {.layout = Spanish21Layout(),
                                                 .jackpotKey = ServerDataKey::Spanih21,
                                                 .resultsByPot = true,
                                                 .noBlackjackText = "No Blacjack",
-                                                .dealerBlackjackText = "Blacjack"}) {}
+                                                .dealerBlackjackText = "Blacjack",
+                                                .noMatchText = "No Match The Dealer bonus",
+                                                .waits = Spanish21Waits()}) {}
 
 std::unique_ptr<BaseGameServerBlackjack> Spanish21Cllient::CreateServer(engine::World& world) {
   return std::make_unique<Spanish21Server>(world, *this);

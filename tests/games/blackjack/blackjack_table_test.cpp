@@ -15,6 +15,8 @@
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_settings.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "shell/bankroll_ledger.h"
@@ -23,6 +25,7 @@
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/speed_panel_controller.h"
 #include "tests/cards/card_names.h"
 #include "tests/games/blackjack/blackjack_table_harness.h"
 
@@ -141,7 +144,7 @@ TEST(BlackjackTable, ANaturalWithASideBetWinPlaysAsOneSequenceAndIsBookedAtOnce)
       EXPECT_EQ(Bankroll(), net + 1'000);
       continue;
     }
-    t.Seconds(4);
+    t.Seconds(9);
     EXPECT_EQ(t.table->StakesInPlay(), 10) << "the Match bet has been shown settled";
     EXPECT_EQ(t.roundsEnded, 0);
     t.PlayOn();
@@ -192,10 +195,71 @@ TEST(BlackjackTable, AnAceJackpotIsCreditedWithItsHandAndShownAfterItsDialog) {
     t.Seconds(5);
     EXPECT_EQ(t.roundsEnded, 0) << "the round waits for the dialog";
     dialog->OnClickOK();
+    t.Seconds(1);
+    EXPECT_FALSE(t.table->GetWidgets().chips->JackpotChipList().empty()) << "the prize's chips are laid out";
+    EXPECT_EQ(t.MoneyShown(), Bankroll() - 500) << "and counted in once they have gone to the player";
     t.PlayOn();
     EXPECT_EQ(t.roundsEnded, 1);
     EXPECT_EQ(Bankroll(), net + 1'000);
     EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
+// 6-5 against a 7 up, in each table's order of dealing.
+std::deque<int> ElevenAgainstSeven(bool spanish) {
+  if (spanish) return {C(7, 'c'), C(9, 'd'), C(6, 's'), C(5, 'h'), C(9, 'c')};
+  return {C(6, 's'), C(5, 'h'), C(7, 'c'), C(9, 'd'), C(9, 'c')};
+}
+
+// Settings apply at once: a side bet switched off after the main bet is placed is not asked for,
+// and a speed chosen mid-round reaches the play-back's widgets.
+TEST(BlackjackTable, SettingsAndSpeedChangedMidRoundApplyAtOnce) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish, true, false, 1'000);
+    t.Open();
+    t.Stack(ElevenAgainstSeven(spanish));
+    t.Chip(10);
+    BlackjackSettings off = t.table->Server().Settings();
+    off.enableMatchDealer = false;
+    t.table->Server().SetSettings(off);
+    t.table->Flow().OnOk();
+    t.Seconds(1);
+    EXPECT_NE(t.table->Flow().Phase(), HousePhase::Ask) << "Match the Dealer is off";
+    t.PlayOn();
+    ASSERT_TRUE(t.Offers(BlackjackButton::Double));
+    EXPECT_EQ(Bankroll(), 1'000 - 10 - 2);
+
+    auto* speed =
+        t.stage.World().LayerRoot(engine::Layer::GameUi).Require("speedMarks").GetComponent<SpeedPanelController>();
+    ASSERT_NE(speed, nullptr);
+    const float before = t.table->Speed();
+    speed->OnClickChangeSpeed();
+    EXPECT_NE(t.table->Speed(), before);
+    EXPECT_EQ(t.table->GetWidgets().cards->Speed(), t.table->Speed());
+    EXPECT_EQ(t.table->GetWidgets().strip->Speed(), t.table->Speed());
+    t.table->OnClickStand();
+    t.PlayOn();
+    EXPECT_EQ(t.roundsEnded, 1);
+    EXPECT_EQ(t.MoneyShown(), Bankroll());
+  }
+}
+
+// A lost Match the Dealer bet is worded by each game its own way.
+TEST(BlackjackTable, ALostMatchTheDealerBetShowsItsGamesNotice) {
+  for (const bool spanish : {false, true}) {
+    SCOPED_TRACE(spanish ? "Spanish 21" : "classic");
+    Table t(spanish, true, false, 1'000);
+    t.Open();
+    t.Stack(ElevenAgainstSeven(spanish));
+    t.Bet(10, 5);
+    engine::Node& notice = t.stage.World().LayerRoot(engine::Layer::GameUi).Require("noWinSign");
+    std::string shown;
+    for (int i = 0; i < 40 && shown.empty(); ++i) {
+      t.Seconds(0.25);
+      if (notice.ActiveInHierarchy()) shown = notice.Text();
+    }
+    EXPECT_EQ(shown, spanish ? "No Match The Dealer bonus" : "No Match dealer");
   }
 }
 
