@@ -211,17 +211,12 @@ void BlackjackTableScene::Awake() {
   widgets_.payTable = &payNode.AddComponent<BlackjackPayoutPanel>(90.0F, 600.0F, true);
 
   if (!style_.resultsByPot) {
-    Node& result = Node::Create(world.LayerRoot(engine::Layer::GameUi), "result");
+    // The kit's banners, with the "+" amount under the banner rather than over its words.
+    Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
     result.SetLocalPosition({0, 120, 0});
-    const auto banner = [&result](const char* name, const char* text) {
-      Node& node = Node::Instantiate(result, "kit/Pill", name);
-      node.SetProperty("text", std::string(text));
-      node.SetActive(false);
-      return &node;
-    };
-    widgets_.banner = &result.AddComponent<GameResultPanel>(
-        GameResultPanel::Parts{banner("win", "You win"), banner("lose", "You lose"), banner("draw", "Push"), nullptr,
-                               banner("winText", ""), nullptr});
+    widgets_.banner = &result.AddComponent<GameResultPanel>(GameResultPanel::Parts{
+        &result.Require("win"), &result.Require("lose"), &result.Require("draw"), &result.Require("winParticle"),
+        &result.Require("winText"), &result.Require("lostText")});
   }
 
   // The rules of the game and its settings, from the top bar.
