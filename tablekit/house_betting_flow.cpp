@@ -39,11 +39,13 @@ Money HouseBettingFlow::FixedStake(int spot) const {
   return rules_.sideBets[spot - 1].stake == HouseSideBet::Stake::HalfAnte ? stakes_[0] / 2 : stakes_[0];
 }
 
-Money HouseBettingFlow::Total() const {
-  Money total = stakes_[0] * rules_.anteSpots;
-  for (int i = 1; i < SpotCount(); ++i) total += stakes_[i];
+Money HouseBettingFlow::TotalOf(std::span<const Money> stakes) const {
+  Money total = stakes[0] * rules_.anteSpots;
+  for (size_t i = 1; i < stakes.size(); ++i) total += stakes[i];
   return total;
 }
+
+Money HouseBettingFlow::Total() const { return TotalOf(stakes_); }
 
 Money HouseBettingFlow::OnTable() const { return Total() + handBets_ - settled_; }
 
@@ -215,9 +217,7 @@ void HouseBettingFlow::OnRebet() {
   for (int i = 1; i < SpotCount(); ++i) {
     if (!IsSideOn(i)) stakes[i] = 0;
   }
-  Money total = stakes[0] * rules_.anteSpots;
-  for (int i = 1; i < SpotCount(); ++i) total += stakes[i];
-  if (!Covers(total, stakes[0])) return;
+  if (!Covers(TotalOf(stakes), stakes[0])) return;
   resumePhase_ = HousePhase::Ante;
   phase_ = HousePhase::Pending;
   host_.HideButtons();

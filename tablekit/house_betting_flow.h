@@ -145,6 +145,8 @@ class HouseBettingFlow {
 
  private:
   int SpotCount() const { return static_cast<int>(stakes_.size()); }
+  // The ante times its spots, and the side bets, of a list of stakes by spot.
+  Money TotalOf(std::span<const Money> stakes) const;
   bool IsSideOn(int spot) const;
   bool IsFixed(int spot) const;
   Money FixedStake(int spot) const;
