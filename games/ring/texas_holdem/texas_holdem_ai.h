@@ -40,10 +40,10 @@ struct TexasHoldemAiView {
   std::span<const int> board;          // all five board cards in dealing order, from the hand's start
   std::span<const Stud5Action> legal;  // as the server lists them; two or more
   TexasHoldemRound round = TexasHoldemRound::PRE_FLOP;
-  Money level;                                  // what a call matches
-  Money previousLevel;                          // the level before the last raise
-  Money stake;                                  // the small blind
-  Money maximum;                                // the largest round total a bet or raise may reach
+  Money level{};                                // what a call matches
+  Money previousLevel{};                        // the level before the last raise
+  Money stake{};                                // the small blind
+  Money maximum{};                              // the largest round total a bet or raise may reach
   Stud5Action roundAction = Stud5Action::NONE;  // the last action taken this round
   bool userFolded = false;
   float speed = 1;  // the table's speed factor
