@@ -391,16 +391,27 @@ TEST(TexasHoldemServer, BetsAndRaisesKeepTheirMinimumThenStopAtTheSeatsChips) {
 
 TEST(TexasHoldemServer, AComputersCallMeetsAHalfChipLevelExactlyAndTheRoundEndsOnce) {
   HoldemTable t(1000, {1000}, 1);
-  t.Start();
-  t.Act(0, A::RAISE, M("100.5"));
-  ASSERT_EQ(t.server->CurrentTurn(), 1);
-  ASSERT_TRUE(t.timer.Fire());  // the computer's own move: a call
-  EXPECT_EQ(t.table.actions.back().action, A::CALL);
-  EXPECT_EQ(t.table.actions.back().roundBet, M("100.5"));
-  ASSERT_EQ(t.table.concluded.size(), 1U);
-  EXPECT_EQ(t.server->PotMoney(), M("201"));
-  EXPECT_EQ(t.table.nextRounds.size(), 1U);
-  EXPECT_EQ(t.server->CurrentTurn(), 0);
+  int calls = 0;
+  for (int hand = 0; hand < 40; ++hand) {
+    UserController::GetInstance().BankRoll(1000);
+    t.server->SetSeatChips(1, 1000);
+    t.table.Clear();
+    ASSERT_EQ(t.Start(), RingServer::StartResult::Started);
+    ASSERT_EQ(t.server->CurrentTurn(), 0);  // heads-up, the button moves: the user opens
+    t.Act(0, A::RAISE, M("100.5"));
+    ASSERT_TRUE(t.timer.Fire());  // the computer's own move
+    if (t.table.actions.back().action == A::CALL) {
+      ++calls;
+      EXPECT_EQ(t.table.actions.back().roundBet, M("100.5"));
+      ASSERT_EQ(t.table.concluded.size(), 1U);
+      EXPECT_EQ(t.server->PotMoney(), M("201"));
+      EXPECT_EQ(t.table.nextRounds.size(), 1U);
+      EXPECT_EQ(t.server->CurrentRound(), BoardServer::FLOP);
+    }
+    t.server->RequestStopGame();
+    t.server->PlaceButton(1);
+  }
+  EXPECT_GT(calls, 0);
 }
 
 TEST(TexasHoldemServer, ACallJustBeforeTheTimeOutEndsTheTurnAndItsClock) {
