@@ -1,7 +1,6 @@
 #include "games/ring/ring_seat.h"
 
 #include "engine/world.h"
-#include "shell/audio_name.h"
 #include "shell/hand_texts.h"
 #include "shell/money_text.h"
 #include "shell/popup_maker.h"
@@ -177,8 +176,7 @@ void Stud5Seat::AnimEatMoneyWin(const Money& won) {
   swell_ = swell.Play();
   if (seatUserID_ != 0) return;
   for (int i = 0; i < kCashSounds; ++i) {
-    GetWorld().Delays().After(kCashGap * static_cast<float>(i), GetNode(),
-                              [] { SoundManager::GetInstance().PlaySoundEffect(AudioName::COIN, 1); });
+    GetWorld().Delays().After(kCashGap * static_cast<float>(i), GetNode(), [] { SoundManager::PlayCashSound(); });
   }
 }
 
