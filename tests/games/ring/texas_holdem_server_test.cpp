@@ -138,6 +138,13 @@ TEST(TexasHoldemServer, TheButtonBlindsAndTurnOrderFollowTheSeatCount) {
     ASSERT_EQ(t.table.nextRounds.size(), 1U);
     EXPECT_EQ(t.table.nextRounds[0].cards.size(), 3U);
     EXPECT_EQ(t.table.turns.back().seat, c.firstOnFlop);
+    std::vector<int> shown;
+    for (const BoardNextRoundResponse& round : t.table.nextRounds)
+      shown.insert(shown.end(), round.cards.begin(), round.cards.end());
+    EXPECT_EQ(shown, std::vector<int>(t.server->Board().begin(), t.server->Board().begin() + 3));
+    EXPECT_EQ(t.table.nextRounds[0].myHand.listCard.size(), 5U);
+    // A seat beyond the table reads the user's.
+    EXPECT_EQ(&t.server->GetPlayer(c.seats), &t.server->GetPlayer(0));
     // The next hand's button is one seat on.
     t.server->RequestStopGame();
     t.Start();
@@ -161,7 +168,12 @@ TEST(TexasHoldemServer, WithTheButtonFoldedTheFirstSeatStillInAfterItActsLast) {
 
 TEST(TexasHoldemServer, TheFirstButtonFallsOnTheUserTwiceAsOftenAsOnAnyOtherSeat) {
   testing::TestWorld world(7);
-  UserController::GetInstance().BankRoll(1000);
+  {
+    // Before any hand the table may read the user's seat: an empty one.
+    testing::ManualTimer timer;
+    const TexasHoldemServer idle(*world, &timer);
+    EXPECT_EQ(idle.GetPlayer(0).moneyLeft, 0);
+  }
   std::array<int, 5> counts{};
   constexpr int kTables = 3000;
   for (int i = 0; i < kTables; ++i) {
