@@ -202,6 +202,10 @@ TEST(TexasHoldemServer, WhenAllFoldToTheBigBlindItIsNotAskedAndTakesTheBlinds) {
     for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, c.bigBlind);
     EXPECT_EQ(t.Bankroll(), c.bankroll);
     EXPECT_EQ(t.Chips(c.bigBlind), c.bigBlindChips);
+    // The seat that folded without a bet leaves the main pot at 0; the small blind's level is
+    // its own pot, the big blind's rest comes back.
+    EXPECT_EQ(t.PotTotals(), (std::vector<Money>{0, 20}));
+    EXPECT_EQ(t.table.concluded.back().returned.id, c.bigBlind);
     for (const Stud5Pot& paid : t.table.end.paid) EXPECT_EQ(paid.winPlayerID, c.bigBlind);
     // The hand is over: the next Play deals.
     EXPECT_FALSE(t.server->IsGamePlaying());
