@@ -34,14 +34,7 @@ engine::WorldOptions BenchWorld(const char* folder, uint64_t seed) {
 void RandomUserAction(RingServer& server, const RingTurnResponse& turn, engine::Random& random) {
   if (turn.seat != 0) return;
   const Stud5Action pick = turn.actions[static_cast<size_t>(random.Range(0, static_cast<int>(turn.actions.size())))];
-  switch (pick) {
-    case Stud5Action::CHECK: server.RequestCheck(0); break;
-    case Stud5Action::CALL: server.RequestCall(0); break;
-    case Stud5Action::BET: server.RequestBet(0, turn.minimumAmount); break;
-    case Stud5Action::RAISE: server.RequestRaise(0, turn.minimumAmount); break;
-    case Stud5Action::ALL_IN: server.RequestAllIn(0); break;
-    default: server.RequestFold(0); break;
-  }
+  testing::RequestAction(server, 0, pick, turn.minimumAmount);
 }
 
 // Whole hands: startHand deals one, the timer runs the computers' waits until it ends.

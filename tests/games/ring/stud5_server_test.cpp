@@ -42,16 +42,7 @@ struct StudTable {
   void Act(int seat, A action, const Money& amount = 0) {
     ASSERT_EQ(server->GetPhase(), RingServer::Phase::Turn);
     ASSERT_EQ(server->CurrentTurn(), seat);
-    bool taken = false;
-    switch (action) {
-      case A::CHECK: taken = server->RequestCheck(seat); break;
-      case A::FOLD: taken = server->RequestFold(seat); break;
-      case A::CALL: taken = server->RequestCall(seat); break;
-      case A::BET: taken = server->RequestBet(seat, amount); break;
-      case A::RAISE: taken = server->RequestRaise(seat, amount); break;
-      case A::ALL_IN: taken = server->RequestAllIn(seat); break;
-      default: break;
-    }
+    const bool taken = testing::RequestAction(*server, seat, action, amount);
     ASSERT_TRUE(taken) << "seat " << seat << " action " << static_cast<int>(action);
   }
   // Everyone checks through the current round.

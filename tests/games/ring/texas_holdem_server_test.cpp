@@ -65,16 +65,7 @@ struct HoldemTable {
   void Act(int seat, A action, const Money& amount = 0) {
     ASSERT_EQ(server->GetPhase(), RingServer::Phase::Turn);
     ASSERT_EQ(server->CurrentTurn(), seat);
-    bool taken = false;
-    switch (action) {
-      case A::CHECK: taken = server->RequestCheck(seat); break;
-      case A::FOLD: taken = server->RequestFold(seat); break;
-      case A::CALL: taken = server->RequestCall(seat); break;
-      case A::BET: taken = server->RequestBet(seat, amount); break;
-      case A::RAISE: taken = server->RequestRaise(seat, amount); break;
-      case A::ALL_IN: taken = server->RequestAllIn(seat); break;
-      default: break;
-    }
+    const bool taken = testing::RequestAction(*server, seat, action, amount);
     ASSERT_TRUE(taken) << "seat " << seat << " action " << static_cast<int>(action);
   }
   // Every seat to act calls, or checks when it may, through the current betting round.
@@ -211,6 +202,10 @@ TEST(TexasHoldemServer, WhenAllFoldToTheBigBlindItIsNotAskedAndTakesTheBlinds) {
     for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, c.bigBlind);
     EXPECT_EQ(t.Bankroll(), c.bankroll);
     EXPECT_EQ(t.Chips(c.bigBlind), c.bigBlindChips);
+    // The seat that folded without a bet leaves the main pot at 0; the small blind's level is
+    // its own pot, the big blind's rest comes back.
+    EXPECT_EQ(t.PotTotals(), (std::vector<Money>{0, 20}));
+    EXPECT_EQ(t.table.concluded.back().returned.id, c.bigBlind);
     for (const Stud5Pot& paid : t.table.end.paid) EXPECT_EQ(paid.winPlayerID, c.bigBlind);
     // The hand is over: the next Play deals.
     EXPECT_FALSE(t.server->IsGamePlaying());
