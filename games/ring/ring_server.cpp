@@ -236,6 +236,12 @@ bool RingServer::IsLegal(int seat, Stud5Action action) const {
   return phase_ == Phase::Turn && seat == turn_ && Contains(legal_, action);
 }
 
+const Stud5Player& RingServer::GetPlayer(int id) const {
+  static const Stud5Player kNoSeat;
+  if (players_.empty()) return kNoSeat;
+  return id >= 0 && static_cast<size_t>(id) < players_.size() ? players_[static_cast<size_t>(id)] : players_[0];
+}
+
 const Stud5Player& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) const {
   for (const Stud5Player& player : players_) {
     if (!player.IsFolded() && player.id != comSeatPos) return player;
@@ -509,6 +515,10 @@ void RingServer::FinishHand(bool allFold) {
   Send(std::move(response));
 }
 
+std::vector<int> RingServer::HighlightOf(const CardHand& hand) const {
+  return CardHandRanker::GetHighestCards(hand.GetListCardID(), hand);
+}
+
 Money RingServer::MaximumAmount(int seat) const {
   const size_t s = static_cast<size_t>(seat);
   return players_[s].moneyLeft + roundBets_[s];
@@ -564,7 +574,7 @@ void RingServer::Settle() {
     if (!shown) continue;
     CardHand hand = ShowdownHand(player.id);
     hands_[static_cast<size_t>(player.id)] = hand;
-    showdown_.push_back({player.id, hand, CardHandRanker::GetHighestCards(hand.GetListCardID(), hand)});
+    showdown_.push_back({player.id, hand, HighlightOf(hand)});
   }
   result_ = {};
   for (Stud5Pot& pot : pots_) {

@@ -192,7 +192,8 @@ class RingServer : public BaseGameServer {
   // No betting is left in the hand, so its pots are paid (from the answer that ended it).
   bool IsBettingOver() const { return bettingOver_; }
   const std::vector<Stud5Player>& Players() const { return players_; }
-  const Stud5Player& GetPlayer(int id) const { return players_.at(static_cast<size_t>(id)); }
+  // A seat out of range reads the user's seat, and before the first hand an empty record.
+  const Stud5Player& GetPlayer(int id) const;
   const std::vector<Stud5Pot>& Pots() const { return pots_; }
   const Money& PotMoney() const { return potMoney_; }
   Money GetCurrentPotMoney() const;  // the pots plus this round's bets
@@ -261,6 +262,11 @@ class RingServer : public BaseGameServer {
   // Opens the betting for the table to ask for the first turn.
   void OpenBetting() { phase_ = Phase::AwaitTurn; }
   int DrawCard();
+  // Opens a betting round: levels and round bets at 0, every seat still in yet to act, the turn
+  // before FirstTurnIndex's seat.
+  void ResetRound();
+  // The cards of a showdown hand that the table lights: by default those that make its category.
+  virtual std::vector<int> HighlightOf(const CardHand& hand) const;
 
   void Send(auto response) {
     if (listener_ != nullptr) listener_->OnResponse(std::move(response));
@@ -277,7 +283,6 @@ class RingServer : public BaseGameServer {
   void OnTimeOut(uint64_t turn);
   bool Act(int seat, Stud5Action action, const Money& amount);
   void PutIn(int seat, const Money& chips);
-  void ResetRound();
   void EndRound();
   Stud5PotPlayer GatherRound();
   Stud5PotPlayer CalculatePotEndRound();

@@ -1,0 +1,59 @@
+#include "games/ring/texas_holdem/texas_holdem_server.h"
+
+#include "cards/card_hand_ranker.h"
+#include "games/ring/texas_holdem/texas_holdem_ai.h"
+#include "shell/game_setting.h"
+
+namespace baize {
+
+RingRules TexasHoldemServer::Rules() {
+  RingRules rules;
+  rules.minSeats = MIN_PLAYER;
+  rules.maxSeats = MAX_PLAYER;
+  rules.cardsPerSeat = HOLE_CARDS;
+  rules.lastRound = RIVER;
+  rules.raiseCap = GameSetting::TEXAS_HOLDEM_MAX_RAISE;
+  rules.stakesToPlay = STAKES_TO_PLAY;
+  rules.topUpBelowStakes = 50;
+  rules.newStackMinStakes = 70;
+  rules.newStackMaxStakes = 173;
+  rules.splitTies = true;
+  return rules;
+}
+
+TexasHoldemServer::TexasHoldemServer(engine::World& world, RingTimer* timer) : BoardServer(world, Rules(), timer) {}
+
+// Any five of the seven: the ranker keeps the best by the comparer, kickers included.
+CardHand TexasHoldemServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
+  std::vector<int> cards(hole.begin(), hole.end());
+  cards.insert(cards.end(), board.begin(), board.end());
+  return CardHandRanker::CalculateHandRankFromListCardID(cards);
+}
+
+// aiLevel is the table's roll for this hand, 0 .. 9.
+std::vector<Stud5AiCharacter> TexasHoldemServer::DrawCharacters(int playerCount) {
+  return TexasHoldemAI::GetRandomCharacter(playerCount, AiLevel(), GetRandom());
+}
+
+// The seat sees its opponent's hole cards and the whole board; the engine then keeps the amount
+// within the seat's reach and drops an action that is not legal.
+RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+  const TexasHoldemAiView view{
+      .opponent = GetPlayerToCalculateMoveAgainst(seat),
+      .com = GetPlayer(seat),
+      .board = Board(),
+      .legal = legal,
+      .round = static_cast<TexasHoldemRound>(CurrentRound()),
+      .level = GetCurrentRaise(),
+      .previousLevel = GetLastRaise(),
+      .stake = Stake(),
+      .maximum = MaximumAmount(seat),
+      .roundAction = RoundAction(),
+      .userFolded = GetPlayer(0).IsFolded(),
+      .speed = speed_,
+  };
+  const TexasHoldemAiMove chosen = TexasHoldemAI::ChooseMove(view, GetRandom());
+  return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
+}
+
+}  // namespace baize
