@@ -71,6 +71,10 @@ void BlackjackResultStrip::ShowDealerText(const std::string& text, float lifeTim
   if (extra_.dealerLabel != nullptr) extra_.dealerLabel->ShowCustom(text, lifeTime);
 }
 
+void BlackjackResultStrip::DismissDealerText() {
+  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();
+}
+
 void BlackjackResultStrip::MoveTrailToSpot(int spot) {
   if (spot < 0 || spot >= static_cast<int>(extra_.trailPlaces.size())) return;
   if (engine::Node* place = extra_.trailPlaces[static_cast<size_t>(spot)]) MoveTrailTo(*place);

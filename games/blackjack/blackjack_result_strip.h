@@ -12,7 +12,8 @@
 //   Reset() / AnimReset()       at once / faded: panels, texts, trail, label.
 //   ShowRankAtPot(rank, pot)    the pot's panel shows the hand; a bust also tints it.
 //   ShowDealerRank(rank)        the dealer's label (counts nothing); ShowDealerText(text, life):
-//                               a later text always cancels an earlier one's pending hide.
+//                               a later text always cancels an earlier one's pending hide;
+//                               DismissDealerText() hides either.
 //   MoveTrailToSpot(spot)       the trail orbits the spot; a pot is also lit, the others dimmed.
 //   HighlightPot(pot), HighlightAllPots(), HidePotInfo(pot)
 //   ShowOutcome(pot, outcome, amount), ShowSurrender(pot)
@@ -65,6 +66,7 @@ class BlackjackResultStrip : public BaseMiscController {
   void ShowRankAtPot(const BlackjackHandRank& rank, int pot);
   void ShowDealerRank(const BlackjackHandRank& rank);
   void ShowDealerText(const std::string& text, float lifeTime);
+  void DismissDealerText();
   void MoveTrailToSpot(int spot);
   void HighlightPot(int pot);
   void HighlightAllPots();

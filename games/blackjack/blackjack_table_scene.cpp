@@ -225,8 +225,8 @@ void BlackjackTableScene::Awake() {
   OnPartTap(bar.Require("help"), [&rulesView] { rulesView.ShowRule(); });
   Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
   settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
-  settingsPanel_->onChange = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, false); };
-  settingsPanel_->onStore = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, true); };
+  settingsPanel_->onChange = [this](const BlackjackSettings& settings) { ApplySettings(settings, false); };
+  settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
   OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
 
   Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
@@ -254,25 +254,10 @@ void BlackjackTableScene::OnTableStart() {
   HouseTableScene::OnTableStart();
 }
 
-void BlackjackTableScene::OpenSettings() {
-  const BlackjackSettings& now = server_->Settings();
-  settingsPanel_->Show({.deckCount = now.deckCount,
-                        .shuffleMode = static_cast<int>(now.shuffleMode),
-                        .hit17 = now.enableHit17,
-                        .matchDealer = now.enableMatchDealer,
-                        .sideBet213 = now.enable213,
-                        .alwaysShowDealerCard = now.enableAlwaysShowDealerCards});
-}
+void BlackjackTableScene::OpenSettings() { settingsPanel_->Show(server_->Settings()); }
 
 // Settings apply at once: the server reads them at its next use, the betting at its next ask.
-void BlackjackTableScene::ApplySettings(const BlackjackSettingChoices& choices, bool store) {
-  BlackjackSettings settings;
-  settings.deckCount = choices.deckCount;
-  settings.shuffleMode = static_cast<BlackjackShuffleMode>(choices.shuffleMode);
-  settings.enableHit17 = choices.hit17;
-  settings.enableMatchDealer = choices.matchDealer;
-  settings.enable213 = choices.sideBet213;
-  settings.enableAlwaysShowDealerCards = choices.alwaysShowDealerCard;
+void BlackjackTableScene::ApplySettings(const BlackjackSettings& settings, bool store) {
   server_->SetSettings(settings);
   if (store) server_->Settings().Store(Game());
 }
@@ -528,34 +513,56 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   const Money stakes[2] = {Flow().LastDealt()[1], Flow().LastDealt()[2]};
   sideInPlay_[0] = stakes[0];
   sideInPlay_[1] = stakes[1];
+  sideBetsShown_ = stakes[0] > 0 || stakes[1] > 0;
   ShowHandMoney();
   const BlackjackWaits& w = style_.waits;
-  co_await widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard);
+  const bool blackjack = r.deal.userHandRank.isBlackjack;
+  // The cards are dealt while the table goes on: the side bets' results come as they land.
+  StartRoutine(widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard));
+  co_await engine::NextFrame();
   co_await Wait(w.afterDeal);
-  if (stakes[0] > 0 || stakes[1] > 0) co_await Wait(w.beforeSideBets);
+  if (sideBetsShown_) co_await Wait(w.beforeSideBets);
   if (stakes[0] > 0) {
+    widgets_.strip->MoveTrailToSpot(kSideSpots[0]);
+    co_await Wait(w.matchLead);
     co_await PlaySideBet(0, static_cast<int>(r.matchWinType), stakes[0], r.matchWinMoney);
   }
   if (stakes[1] > 0) {
     co_await PlaySideBet(1, static_cast<int>(r.blackjack213Result.winType), stakes[1], r.blackjack213Result.winMoney);
   }
   widgets_.strip->MoveTrailToSpot(0);
+  // A natural settled at the deal plays on at once after the side bets; its label comes with it.
+  if (!(blackjack && server_->Rules().naturalAtDeal && sideBetsShown_)) co_await Wait(w.beforeLabel);
   widgets_.strip->ShowRankAtPot(r.deal.userHandRank, 0);
-  if (r.deal.userHandRank.isBlackjack) Reporter().ReportBlackjack();
+  if (blackjack) Reporter().ReportBlackjack();
   co_await Wait(w.afterLabel);
-  if (r.offersInsurance) {
+  if (blackjack) {
+    if (!server_->Rules().naturalAtDeal) co_await Wait(w.naturalEnd);
+  } else if (r.offersInsurance) {
     Dealer("Dealer have ace!");
+    co_await Wait(w.aceLead);
     offerInsurance_ = true;
-  } else if (r.deal.isDealerHaveTen && !r.deal.userHandRank.isBlackjack && !r.next.isEndGame) {
+  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame) {
     // The peek found nothing: a dealer blackjack would have ended the round at the deal.
-    co_await Wait(w.peekLead);
-    Dealer("Checking for blackjack");
-    co_await widgets_.cards->AnimPeek(false);
-    co_await Wait(w.peek);
-    Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
-    co_await Wait(w.noBlackjack);
+    co_await PlayPeek(false, w.peekLead, w.peek);
+    if (w.noBlackjack > 0) {
+      Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
+      co_await Wait(w.noBlackjack);
+    } else {
+      widgets_.strip->DismissDealerText();
+    }
+    co_await Wait(w.beforeButtons);
+  } else if (!r.next.isEndGame) {
+    co_await Wait(w.beforeButtons);
   }
   turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::PlayPeek(bool isBlackjack, double lead, double peeked) {
+  Dealer("Checking for blackjack");
+  co_await Wait(lead);
+  StartRoutine(widgets_.cards->AnimPeek(isBlackjack));
+  co_await Wait(peeked);
 }
 
 engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stake, Money win) {
@@ -596,6 +603,7 @@ engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stak
 engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
   natural_ = r;
   const BlackjackWaits& w = style_.waits;
+  if (!sideBetsShown_) co_await Wait(w.naturalLead);
   if (server_->IsDealerHaveAceAsFirstCard()) {
     co_await widgets_.cards->ShowDealerCards();
     co_await Wait(w.naturalDealer);
@@ -610,10 +618,9 @@ engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
   peeked_ = true;
   const BlackjackWaits& w = style_.waits;
   if (r.isBetInsurrance) co_await Wait(w.insured);
-  Dealer("Checking for blackjack");
-  co_await widgets_.cards->AnimPeek(r.isDealerHaveBlackjack);
-  co_await Wait(w.insurancePeek);
+  co_await PlayPeek(r.isDealerHaveBlackjack, w.insuranceLead, w.insurancePeek);
   if (r.isDealerHaveBlackjack) {
+    co_await Wait(w.dealerBlackjackLead);
     Dealer(style_.dealerBlackjackText);
     co_await Wait(w.dealerBlackjack);
     if (r.isBetInsurrance) {
@@ -642,7 +649,8 @@ engine::Routine BlackjackTableScene::Play(BlackjackHitResponse r) {
     ShowHandMoney();
     co_await Wait(style_.waits.doubled);
   }
-  co_await widgets_.cards->DealToPot(r.pot, r.cardID);
+  StartRoutine(widgets_.cards->DealToPot(r.pot, r.cardID));
+  co_await Wait(style_.waits.hitCard);
   widgets_.strip->ShowRankAtPot(r.rank, r.pot);
   co_await Wait(style_.waits.hit);
   turn_ = r.next;
@@ -691,12 +699,11 @@ engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
   HideButtons();
   widgets_.chips->SetActivePot(-1);
   widgets_.strip->HighlightAllPots();
-  co_await PlayJackpots(r);
+  // A dealer blackjack found at the deal is the peek's, before any jackpot of the hands.
   if (r.endedBy == BlackjackRoundEnd::DealerBlackjack && !natural_ && !peeked_) {
-    Dealer("Checking for blackjack");
-    co_await widgets_.cards->AnimPeek(true);
-    co_await Wait(style_.waits.peek);
+    co_await PlayPeek(true, style_.waits.peekLead, style_.waits.peekBlackjack);
   }
+  co_await PlayJackpots(r);
   for (const BlackjackPotResult& pot : r.potResult) {
     if (pot.isBust) widgets_.chips->SweepPot(pot.pot, false, false);
   }
@@ -907,6 +914,7 @@ void BlackjackTableScene::ResetRoundWidgets() {
   insuranceInPlay_ = 0;
   natural_.reset();
   peeked_ = false;
+  sideBetsShown_ = false;
   widgets_.cards->Reset();
 }
 

@@ -327,6 +327,42 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
   }
 }
 
+// A ten up without a blackjack: the hole card lifts while the table waits, and the first buttons
+// come at the game's own figure from the deal (classic 1.5 + 1 + 2.85; Spanish 21 1.4 + 0.75 +
+// 0.5 + 1.85, then its notice 0.85 and 0.5).
+TEST(BlackjackTable, ThePeekOverlapsItsWaitAndTheButtonsComeOnTime) {
+  struct Case {
+    bool spanish;
+    double buttonsAt;
+  };
+  for (const Case& c : {Case{false, 5.35}, Case{true, 5.85}}) {
+    SCOPED_TRACE(c.spanish ? "Spanish 21" : "classic");
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    const std::deque<int> player = {C(9, 's'), C(7, 'h')};
+    const std::deque<int> dealer = {C(13, 'd'), C(7, 'c')};
+    std::deque<int> cards = c.spanish ? dealer : player;
+    for (int card : c.spanish ? player : dealer) cards.push_back(card);
+    t.Stack(cards);
+    t.Chip(10);
+    t.table->Flow().OnOk();
+    int frames = 0;
+    while (!t.table->IsPlayingBack() && frames < 120) {
+      t.stage.Frames(1);
+      ++frames;
+    }
+    ASSERT_TRUE(t.table->IsPlayingBack());
+    frames = 0;
+    while (t.Shown().empty() && frames < 600) {
+      t.stage.Frames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, c.buttonsAt, 0.1);
+    EXPECT_TRUE(t.Offers(BlackjackButton::Hit));
+    EXPECT_TRUE(t.table->GetWidgets().cards->DealerHand()[1]->IsCardBack());
+  }
+}
+
 // Random play through the buttons of both tables: each round cleans up once with nothing left
 // playing, the bankroll moves by its books and never below the fee, and after each clean-up the
 // money panel shows it.
