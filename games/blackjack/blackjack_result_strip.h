@@ -8,7 +8,8 @@
 //                               the trail places (index = chip spot: 0..6 pots, 7 Match, 8 21+3),
 //                               the dealer's label, the bonus sign; onBust(pot) runs for a busted
 //                               or surrendered pot (the table points it at the card view's tint).
-//   SetSpeed(s)                 the strip, its panels and the dealer's label.
+//   SetSpeed(s)                 the strip, its panels and the dealer's label, which keeps beside
+//                               the dealer's cards (Extra::dealerLeftEdge) whatever its text.
 //   Reset() / AnimReset()       at once / faded: panels, texts, trail, label.
 //   ShowRankAtPot(rank, pot)    the pot's panel shows the hand; a bust also tints it.
 //   ShowDealerRank(rank)        the dealer's label (counts nothing); ShowDealerText(text, life):
@@ -53,13 +54,19 @@ class BlackjackResultStrip : public BaseMiscController {
     engine::Node* bonusStart = nullptr;
     engine::Node* bonusFinish = nullptr;
     std::function<void(int)> onBust;
+    // Where the dealer's cards begin on the left; the dealer's label keeps just left of them as
+    // the hand grows. None: the label stays where the felt put it.
+    std::function<float()> dealerLeftEdge;
     std::string noMatchText = "No Match The Dealer bonus";  // each game words its own
   };
 
   BlackjackResultStrip(Parts parts, Extra extra, float timeFadeIn)
       : BaseMiscController(parts, timeFadeIn), extra_(std::move(extra)) {}
 
+  static constexpr float kDealerLabelGap = 24;
+
   void SetSpeed(float speed) override;
+  void Update(float frameTime) override;
   void Reset() override;
   void AnimReset();
 
@@ -81,7 +88,11 @@ class BlackjackResultStrip : public BaseMiscController {
   BlackjackPotInfo* Pot(int pot) const;
 
  private:
+  static constexpr int kPlacingFrames = 60;
+  void PlaceDealerLabel();
+
   Extra extra_;
+  int placingFrames_ = 0;
 };
 
 }  // namespace baize

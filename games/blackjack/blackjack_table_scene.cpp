@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "cards/card_view.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
@@ -197,6 +198,11 @@ void BlackjackTableScene::Awake() {
   extra.bonusStart = felt.bonusStart;
   extra.bonusFinish = felt.bonusFinish;
   extra.onBust = [this](int pot) { widgets_.cards->TintBusted(pot); };
+  extra.dealerLeftEdge = [this] {
+    const HandPlace& dealer = widgets_.cards->Layout().dealer;
+    const auto shown = static_cast<int>(std::max<size_t>(2, widgets_.cards->DealerHand().size()));
+    return BlackjackCardView::HandPlaces(dealer, shown).front().position.x - CardView::kWidth * dealer.scale / 2;
+  };
   extra.noMatchText = style_.noMatchText;
   widgets_.strip =
       &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
@@ -213,7 +219,8 @@ void BlackjackTableScene::Awake() {
   if (!style_.resultsByPot) {
     // The kit's banners, with the "+" amount under the banner rather than over its words.
     Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
-    result.SetLocalPosition({0, 120, 0});
+    result.SetLocalPosition(style_.layout.bannerBesideHand);
+    result.SetLocalScale(style_.layout.bannerScale);
     widgets_.banner = &result.AddComponent<GameResultPanel>(GameResultPanel::Parts{
         &result.Require("win"), &result.Require("lose"), &result.Require("draw"), &result.Require("winParticle"),
         &result.Require("winText"), &result.Require("lostText")});
@@ -868,6 +875,8 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
       if (i < r.winMoneyDouble.size()) amount += r.winMoneyDouble[i];
     }
   }
+  banner.GetNode().SetLocalPosition(r.potResult.size() > 1 ? style_.layout.bannerBetweenHands
+                                                           : style_.layout.bannerBesideHand);
   if (score > 0) {
     banner.ShowWin(Game(), amount, 2.5F);
     SoundManager::PlayWinSoundEffect();
