@@ -40,9 +40,9 @@ void BlackjackResultStrip::SetSpeed(float speed) {
 
 void BlackjackResultStrip::Update(float frameTime) {
   BaseMiscController::Update(frameTime);
-  // Its width is known once its text is drawn, so it is placed each frame for a while after a
-  // show, as long as its slide in and the dealer's cards closing up.
-  if (extra_.dealerLabel == nullptr || !extra_.dealerLeftEdge || --placingFrames_ <= 0) {
+  // Its width is known once its text is drawn, and the dealer's cards close up as they come, so
+  // it is placed each frame it shows.
+  if (extra_.dealerLabel == nullptr || !extra_.dealerLeftEdge || !extra_.dealerLabel->GetNode().ActiveSelf()) {
     SetUpdating(false);
     return;
   }
@@ -89,10 +89,7 @@ void BlackjackResultStrip::ShowDealerText(const std::string& text, float lifeTim
   PlaceDealerLabel();
 }
 
-void BlackjackResultStrip::PlaceDealerLabel() {
-  placingFrames_ = kPlacingFrames;
-  SetUpdating(true);
-}
+void BlackjackResultStrip::PlaceDealerLabel() { SetUpdating(true); }
 
 void BlackjackResultStrip::DismissDealerText() {
   if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();

@@ -86,13 +86,12 @@ class BlackjackResultStrip : public BaseMiscController {
   void ShowSuperBonus();
 
   BlackjackPotInfo* Pot(int pot) const;
+  HandRankItem* DealerLabel() const { return extra_.dealerLabel; }
 
  private:
-  static constexpr int kPlacingFrames = 60;
   void PlaceDealerLabel();
 
   Extra extra_;
-  int placingFrames_ = 0;
 };
 
 }  // namespace baize

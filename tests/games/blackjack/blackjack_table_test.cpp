@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_view.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
@@ -25,6 +26,7 @@
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tests/cards/card_names.h"
 #include "tests/games/blackjack/blackjack_table_harness.h"
@@ -318,12 +320,27 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
       t.table->OnClickStand();
     }
     size_t most = 0;
+    int labelsSeen = 0;
     for (int i = 0; i < 160 && t.roundsEnded == 0; ++i) {
       t.Seconds(0.25);
-      most = std::max(most, t.table->GetWidgets().cards->DealerHand().size());
+      const BlackjackCardView& cards = *t.table->GetWidgets().cards;
+      most = std::max(most, cards.DealerHand().size());
+      // The dealer's total stands just left of the dealer's cards, however many there are.
+      const engine::Node& label = t.table->GetWidgets().strip->DealerLabel()->GetNode();
+      if (!label.ActiveInHierarchy() || cards.DealerHand().empty()) continue;
+      const float firstX = cards.DealerHand().front()->GetNode().LocalPosition().x;
+      const auto count = static_cast<int>(cards.DealerHand().size());
+      // Not once the cards are swept away to the left.
+      if (firstX < BlackjackCardView::HandPlaces(cards.Layout().dealer, count).front().position.x - 1) continue;
+      ++labelsSeen;
+      const float cardsLeft = firstX - CardView::kWidth * cards.Layout().dealer.scale / 2;
+      const float labelRight = label.Parent()->LocalPosition().x + label.LocalPosition().x + label.ContentSize().x / 2;
+      EXPECT_LE(labelRight, cardsLeft + 1);
+      EXPECT_GE(labelRight, cardsLeft - 130);
     }
     EXPECT_EQ(t.roundsEnded, 1);
     EXPECT_EQ(most, c.dealerCardsShown);
+    if (c.dealerCardsShown > 2) EXPECT_GT(labelsSeen, 0);
   }
 }
 
