@@ -380,6 +380,38 @@ TEST(BlackjackTable, ThePeekOverlapsItsWaitAndTheButtonsComeOnTime) {
   }
 }
 
+// A split of 8-8: classic shows each new hand's card and total in turn (0.5, 0.5, 1, 0.5, 0.5);
+// Spanish 21 takes three seconds for both and lights the first hand 0.25 later.
+TEST(BlackjackTable, ASplitOffersItsFirstHandAtTheGamesOwnTime) {
+  struct Case {
+    bool spanish;
+    double buttonsAt;
+  };
+  for (const Case& c : {Case{false, 3}, Case{true, 3.25}}) {
+    SCOPED_TRACE(c.spanish ? "Spanish 21" : "classic");
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    const std::deque<int> player = {C(8, 's'), C(8, 'h')};
+    const std::deque<int> dealer = {C(9, 'd'), C(7, 'c')};
+    std::deque<int> cards = c.spanish ? dealer : player;
+    for (int card : c.spanish ? player : dealer) cards.push_back(card);
+    cards.insert(cards.end(), {C(3, 'c'), C(2, 'd')});
+    t.Stack(cards);
+    t.Bet(10);
+    t.PlayOn();
+    ASSERT_TRUE(t.Offers(BlackjackButton::Split));
+    t.table->OnClickSplit();
+    int frames = 0;
+    while (t.Shown().empty() && frames < 600) {
+      t.stage.Frames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, c.buttonsAt, 0.1);
+    EXPECT_EQ(t.table->Server().GetCurrentPot(), 1);
+    EXPECT_EQ(t.table->GetWidgets().cards->Hand(2).size(), 2U);
+  }
+}
+
 // Random play through the buttons of both tables: each round cleans up once with nothing left
 // playing, the bankroll moves by its books and never below the fee, and after each clean-up the
 // money panel shows it.
