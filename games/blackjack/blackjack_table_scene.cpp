@@ -660,6 +660,7 @@ engine::Routine BlackjackTableScene::Play(BlackjackHitResponse r) {
   co_await Wait(style_.waits.hitCard);
   widgets_.strip->ShowRankAtPot(r.rank, r.pot);
   co_await Wait(style_.waits.hit);
+  co_await MoveOn(r.pot, r.next, r.moneyTobeAddedToPot > 0 ? style_.waits.doubleMove : style_.waits.hitMove);
   turn_ = r.next;
 }
 
@@ -681,8 +682,14 @@ engine::Routine BlackjackTableScene::Play(BlackjackSplitResponse r) {
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackStandResponse r) {
+  co_await MoveOn(r.pot, r.next, style_.waits.standMove);
   turn_ = r.next;
-  co_return;
+}
+
+engine::Routine BlackjackTableScene::MoveOn(int from, BlackjackTurn next, double pause) {
+  if (next.isEndGame || next.listAction.empty() || next.pot == from) co_return;
+  widgets_.strip->MoveTrailToSpot(next.pot);
+  co_await Wait(pause);
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
@@ -692,6 +699,7 @@ engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
   Reporter().ReportSurrender();
   Shown(r.surrenderMoney);
   co_await Wait(style_.waits.surrender);
+  co_await MoveOn(r.pot, r.next, style_.waits.surrenderMove);
   turn_ = r.next;
 }
 

@@ -89,6 +89,11 @@ struct BlackjackWaits {
   double hit = 0;      // the label shown, before the next buttons
   double doubled = 0;  // the doubled stake down, before its card
   double split = 0.5;  // the split hands shown, before their buttons
+  // Play moving on to another pot: the trail goes there first, the buttons this much later.
+  double standMove = 0.3;
+  double hitMove = 0.15;
+  double doubleMove = 0.65;
+  double surrenderMove = 0.15;
   double surrender = 1;
   double holeCard = 0.95;  // the dealer's hole card turned, before its label
   double dealerLabel = 0.5;
@@ -240,6 +245,8 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   // "Checking for blackjack" and the hole card lifted; peeked is how long the play-back waits
   // from the lift.
   engine::Routine PlayPeek(bool isBlackjack, double lead, double peeked);
+  // The trail to the next pot in play, when play moves from this one, and a pause there.
+  engine::Routine MoveOn(int from, BlackjackTurn next, double pause);
   engine::Routine PlayJackpots(const BlackjackResultResponse& r);
   engine::Routine PlayDealer(const BlackjackResultResponse& r);
   engine::Routine PlayResultsByPot(const BlackjackResultResponse& r);

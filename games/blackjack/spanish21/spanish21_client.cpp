@@ -37,6 +37,10 @@ BlackjackWaits Spanish21Waits() {
   w.doubled = 0.75;
   // The split hands' cards take 2.7 of the three seconds, and the first hand lights up 0.25 later.
   w.split = 0.55;
+  w.standMove = 0.3;
+  w.hitMove = 0.25;
+  w.doubleMove = 0.5;
+  w.surrenderMove = 0.25;
   w.holeCard = 0.9;
   w.dealerLabel = 1;
   w.dealerCard = 0.6;

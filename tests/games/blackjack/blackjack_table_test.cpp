@@ -381,7 +381,8 @@ TEST(BlackjackTable, ThePeekOverlapsItsWaitAndTheButtonsComeOnTime) {
 }
 
 // A split of 8-8: classic shows each new hand's card and total in turn (0.5, 0.5, 1, 0.5, 0.5);
-// Spanish 21 takes three seconds for both and lights the first hand 0.25 later.
+// Spanish 21 takes three seconds for both and lights the first hand 0.25 later. A stand then
+// moves play on to the second hand 0.3 later in both.
 TEST(BlackjackTable, ASplitOffersItsFirstHandAtTheGamesOwnTime) {
   struct Case {
     bool spanish;
@@ -409,6 +410,15 @@ TEST(BlackjackTable, ASplitOffersItsFirstHandAtTheGamesOwnTime) {
     EXPECT_NEAR(frames / 60.0, c.buttonsAt, 0.1);
     EXPECT_EQ(t.table->Server().GetCurrentPot(), 1);
     EXPECT_EQ(t.table->GetWidgets().cards->Hand(2).size(), 2U);
+    // Standing moves play on to the second hand: the trail at once, its buttons a moment later.
+    t.table->OnClickStand();
+    frames = 0;
+    while (t.Shown().empty() && frames < 600) {
+      t.stage.Frames(1);
+      ++frames;
+    }
+    EXPECT_NEAR(frames / 60.0, 0.3, 0.05);
+    EXPECT_EQ(t.table->Server().GetCurrentPot(), 2);
   }
 }
 
