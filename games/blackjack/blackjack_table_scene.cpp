@@ -720,7 +720,9 @@ engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
   }
   co_await PlayJackpots(r);
   for (const BlackjackPotResult& pot : r.potResult) {
-    if (pot.isBust) widgets_.chips->SweepPot(pot.pot, false, false);
+    if (!pot.isBust) continue;
+    widgets_.chips->SweepPot(pot.pot, false, false);
+    co_await Wait(style_.waits.bustSwept);
   }
   co_await PlayDealer(r);
   const bool allBust =

@@ -104,6 +104,7 @@ struct BlackjackWaits {
   double drawPause = 0.6;
   double drawJitter = 0;
   bool pauseByTotal = true;
+  double bustSwept = 0;      // each busted pot's chips sent away, before the dealer shows
   double beforeResults = 1;  // the dealer done, before the banner or the first pot
   double splitBeforeResults = 2;
   double bannerStay = 3;

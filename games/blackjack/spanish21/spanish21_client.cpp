@@ -49,6 +49,7 @@ BlackjackWaits Spanish21Waits() {
   w.pauseByTotal = false;
   w.drawPause = 1;
   w.drawJitter = 0.3;
+  w.bustSwept = 1;
   w.beforeResults = 0.5;
   w.cleanUpLead = 1;
   return w;
