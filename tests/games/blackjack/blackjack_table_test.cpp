@@ -25,6 +25,8 @@
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "stats/stat_reporters.h"
 #include "tablekit/base_game_scene.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/speed_panel_controller.h"
@@ -419,6 +421,72 @@ TEST(BlackjackTable, ASplitOffersItsFirstHandAtTheGamesOwnTime) {
     }
     EXPECT_NEAR(frames / 60.0, 0.3, 0.05);
     EXPECT_EQ(t.table->Server().GetCurrentPot(), 2);
+  }
+}
+
+// What each round counts: classic a round a deal with one result (a split's by its banner, a
+// surrender no loss); Spanish 21 a round a pot, a lone surrender a round alone.
+TEST(BlackjackTable, EachRoundCountsItsStatistics) {
+  struct Counts {
+    int rounds, wins, losses, pushes, surrenders, blackjacks, busts;
+    bool operator==(const Counts&) const = default;
+  };
+  const auto counts = [](const StatReporter::StatReportBlackjack& r) {
+    return Counts{r.GetRound(),          r.GetWin(),   r.GetLose(), r.GetDraw(), r.GetSurrenderCount(),
+                  r.GetBlackjackCount(), r.GetBusted()};
+  };
+  struct Case {
+    const char* name;
+    bool spanish;
+    std::deque<int> cards;  // in the server's order of drawing
+    std::string script;
+    Counts added;
+  };
+  const Case cases[] = {
+      {"classic win", false, {C(13, 's'), C(9, 'd'), C(13, 'c'), C(8, 'd')}, "S", {1, 1, 0, 0, 0, 0, 0}},
+      {"classic surrender", false, {C(13, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd')}, "R", {1, 0, 0, 0, 1, 0, 0}},
+      {"classic split of a win and a loss",
+       false,
+       {C(8, 's'), C(8, 'd'), C(13, 'c'), C(7, 'h'), C(13, 'd'), C(6, 'd')},
+       "PSS",
+       {1, 0, 0, 1, 0, 0, 0}},
+      {"classic natural", false, {C(14, 's'), C(13, 'd'), C(9, 'c'), C(7, 'd')}, "", {1, 1, 0, 0, 0, 1, 0}},
+      {"classic bust", false, {C(13, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd'), C(13, 'h')}, "H", {1, 0, 1, 0, 0, 0, 1}},
+      {"Spanish split of a win and a loss",
+       true,
+       {C(9, 'c'), C(8, 'h'), C(8, 's'), C(8, 'd'), C(13, 'c'), C(6, 'd')},
+       "PSS",
+       {2, 1, 1, 0, 0, 0, 0}},
+      {"Spanish lone surrender", true, {C(9, 'c'), C(8, 'h'), C(13, 's'), C(6, 'd')}, "R", {1, 0, 0, 0, 1, 0, 0}},
+      {"Spanish bust", true, {C(9, 'c'), C(8, 'h'), C(13, 's'), C(6, 'd'), C(13, 'h')}, "H", {1, 0, 1, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    const StatReporter::StatReportBlackjack& reporter =
+        c.spanish ? StatController::Spanish21() : StatController::Blackjack();
+    const Counts before = counts(reporter);
+    t.Stack(c.cards);
+    t.Bet(10);
+    t.PlayOn();
+    for (const char action : c.script) {
+      ASSERT_FALSE(t.Shown().empty()) << action;
+      switch (action) {
+        case 'H': t.table->OnClickHit(); break;
+        case 'S': t.table->OnClickStand(); break;
+        case 'P': t.table->OnClickSplit(); break;
+        default: t.table->OnClickSurrender(); break;
+      }
+      t.PlayOn();
+    }
+    for (int i = 0; i < 200 && t.roundsEnded == 0; ++i) t.Seconds(0.25);
+    ASSERT_EQ(t.roundsEnded, 1);
+    const Counts after = counts(reporter);
+    EXPECT_EQ((Counts{after.rounds - before.rounds, after.wins - before.wins, after.losses - before.losses,
+                      after.pushes - before.pushes, after.surrenders - before.surrenders,
+                      after.blackjacks - before.blackjacks, after.busts - before.busts}),
+              c.added);
   }
 }
 
