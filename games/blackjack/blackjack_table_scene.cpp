@@ -704,7 +704,8 @@ engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackShuffleResponse /*r*/) {
-  Dealer("The deck was shuffled", static_cast<float>(style_.waits.shuffleNotice * Speed()));
+  const BlackjackWaits& w = style_.waits;
+  Dealer("The deck was shuffled", static_cast<float>(w.shuffleNotice * (w.shuffleNoticeScaled ? Speed() : 1)));
   co_return;
 }
 

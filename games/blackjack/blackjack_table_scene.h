@@ -115,6 +115,7 @@ struct BlackjackWaits {
   double potBeforeOutcome = 0.5;
   double cleanUpLead = 0;
   double shuffleNotice = 2.15;
+  bool shuffleNoticeScaled = true;  // else plain seconds, whatever the speed
 };
 
 // The ace jackpot show in plain seconds: the chips' flight and the extra wait before it.

@@ -52,6 +52,7 @@ BlackjackWaits Spanish21Waits() {
   w.bustSwept = 1;
   w.beforeResults = 0.5;
   w.cleanUpLead = 1;
+  w.shuffleNoticeScaled = false;
   return w;
 }
 
