@@ -307,13 +307,9 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
     Table t(c.spanish, false, false, 1'000);
     t.Open();
     // Dealer 6-9 draws a 5 to 20.
-    const std::deque<int> player = {C(13, 's'), C(6, 'h')};
-    const std::deque<int> dealer = {C(6, 'd'), C(9, 'c')};
-    std::deque<int> cards = c.spanish ? dealer : player;
-    for (int card : c.spanish ? player : dealer) cards.push_back(card);
-    if (c.hit) cards.push_back(C(13, 'd'));
-    cards.push_back(C(5, 's'));
-    t.Stack(cards);
+    std::deque<int> later = {C(5, 's')};
+    if (c.hit) later.push_front(C(13, 'd'));
+    t.Stack(t.DrawOrder({C(13, 's'), C(6, 'h')}, {C(6, 'd'), C(9, 'c')}, later));
     t.Bet(10);
     t.PlayOn();
     if (c.hit) {
@@ -346,80 +342,50 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
   }
 }
 
-// A ten up without a blackjack: the hole card lifts while the table waits, and the first buttons
-// come at the game's own figure from the deal (classic 1.5 + 1 + 2.85; Spanish 21 1.4 + 0.75 +
-// 0.5 + 1.85, then its notice 0.85 and 0.5).
-TEST(BlackjackTable, ThePeekOverlapsItsWaitAndTheButtonsComeOnTime) {
+// Each game's pauses, from the deal to the first buttons, and from a split to its first hand's:
+// a ten up without a blackjack lifts the hole card while the table waits (classic 1.5 + 1 + 2.85;
+// Spanish 21 1.4 + 0.75 + 0.5 + 1.85, then its notice 0.85 and 0.5). A split of 8-8: classic
+// shows each new hand's card and total in turn (0.5, 0.5, 1, 0.5, 0.5), Spanish 21 takes three
+// seconds for both and lights the first hand 0.25 later; a stand moves on 0.3 later in both.
+TEST(BlackjackTable, ThePeekAndASplitOfferTheirButtonsAtEachGamesOwnTime) {
   struct Case {
+    const char* name;
     bool spanish;
+    bool split;
     double buttonsAt;
   };
-  for (const Case& c : {Case{false, 5.35}, Case{true, 5.85}}) {
-    SCOPED_TRACE(c.spanish ? "Spanish 21" : "classic");
+  const Case cases[] = {{"classic peek", false, false, 5.35},
+                        {"Spanish 21 peek", true, false, 5.85},
+                        {"classic split", false, true, 3},
+                        {"Spanish 21 split", true, true, 3.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     Table t(c.spanish, false, false, 1'000);
     t.Open();
-    const std::deque<int> player = {C(9, 's'), C(7, 'h')};
-    const std::deque<int> dealer = {C(13, 'd'), C(7, 'c')};
-    std::deque<int> cards = c.spanish ? dealer : player;
-    for (int card : c.spanish ? player : dealer) cards.push_back(card);
-    t.Stack(cards);
+    if (c.split) {
+      t.Stack(t.DrawOrder({C(8, 's'), C(8, 'h')}, {C(9, 'd'), C(7, 'c')}, {C(3, 'c'), C(2, 'd')}));
+    } else {
+      t.Stack(t.DrawOrder({C(9, 's'), C(7, 'h')}, {C(13, 'd'), C(7, 'c')}));
+    }
     t.Chip(10);
     t.table->Flow().OnOk();
-    int frames = 0;
-    while (!t.table->IsPlayingBack() && frames < 120) {
-      t.stage.Frames(1);
-      ++frames;
-    }
+    for (int frames = 0; !t.table->IsPlayingBack() && frames < 120; ++frames) t.stage.Frames(1);
     ASSERT_TRUE(t.table->IsPlayingBack());
-    frames = 0;
-    while (t.Shown().empty() && frames < 600) {
-      t.stage.Frames(1);
-      ++frames;
-    }
-    EXPECT_NEAR(frames / 60.0, c.buttonsAt, 0.1);
+    const double dealt = t.SecondsUntilButtons();
     EXPECT_TRUE(t.Offers(BlackjackButton::Hit));
-    EXPECT_TRUE(t.table->GetWidgets().cards->DealerHand()[1]->IsCardBack());
-  }
-}
-
-// A split of 8-8: classic shows each new hand's card and total in turn (0.5, 0.5, 1, 0.5, 0.5);
-// Spanish 21 takes three seconds for both and lights the first hand 0.25 later. A stand then
-// moves play on to the second hand 0.3 later in both.
-TEST(BlackjackTable, ASplitOffersItsFirstHandAtTheGamesOwnTime) {
-  struct Case {
-    bool spanish;
-    double buttonsAt;
-  };
-  for (const Case& c : {Case{false, 3}, Case{true, 3.25}}) {
-    SCOPED_TRACE(c.spanish ? "Spanish 21" : "classic");
-    Table t(c.spanish, false, false, 1'000);
-    t.Open();
-    const std::deque<int> player = {C(8, 's'), C(8, 'h')};
-    const std::deque<int> dealer = {C(9, 'd'), C(7, 'c')};
-    std::deque<int> cards = c.spanish ? dealer : player;
-    for (int card : c.spanish ? player : dealer) cards.push_back(card);
-    cards.insert(cards.end(), {C(3, 'c'), C(2, 'd')});
-    t.Stack(cards);
-    t.Bet(10);
-    t.PlayOn();
+    if (!c.split) {
+      EXPECT_NEAR(dealt, c.buttonsAt, 0.1);
+      EXPECT_TRUE(t.table->GetWidgets().cards->DealerHand()[1]->IsCardBack());
+      continue;
+    }
     ASSERT_TRUE(t.Offers(BlackjackButton::Split));
     t.table->OnClickSplit();
-    int frames = 0;
-    while (t.Shown().empty() && frames < 600) {
-      t.stage.Frames(1);
-      ++frames;
-    }
-    EXPECT_NEAR(frames / 60.0, c.buttonsAt, 0.1);
+    EXPECT_NEAR(t.SecondsUntilButtons(), c.buttonsAt, 0.1);
     EXPECT_EQ(t.table->Server().GetCurrentPot(), 1);
     EXPECT_EQ(t.table->GetWidgets().cards->Hand(2).size(), 2U);
-    // Standing moves play on to the second hand: the trail at once, its buttons a moment later.
+    // The trail goes to the second hand at once, its buttons a moment later.
     t.table->OnClickStand();
-    frames = 0;
-    while (t.Shown().empty() && frames < 600) {
-      t.stage.Frames(1);
-      ++frames;
-    }
-    EXPECT_NEAR(frames / 60.0, 0.3, 0.05);
+    EXPECT_NEAR(t.SecondsUntilButtons(), 0.3, 0.05);
     EXPECT_EQ(t.table->Server().GetCurrentPot(), 2);
   }
 }
