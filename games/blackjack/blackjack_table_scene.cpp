@@ -18,6 +18,7 @@
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
+#include "shell/money_run_animation.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -204,8 +205,11 @@ void BlackjackTableScene::Awake() {
     return BlackjackCardView::HandPlaces(dealer, shown).front().position.x - CardView::kWidth * dealer.scale / 2;
   };
   extra.noMatchText = style_.noMatchText;
+  // A side bet's win counts up under its text.
+  auto& winCounter = felt.winPanel->AddComponent<MoneyRunAnimation>();
   widgets_.strip =
       &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                          .moneyWinText = &winCounter,
                                                                           .noWinObject = felt.noWinSign->Parent(),
                                                                           .winText = felt.sideBetText,
                                                                           .loseText = felt.noWinSign},
@@ -593,7 +597,10 @@ engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stak
     co_await widgets_.chips->PaySideBet(spot, win);
     if (which == 0) co_await Wait(w.matchPaid);
     widgets_.strip->ShowTempWinObject(win);
-    co_await Wait(w.winText + w.winPanel + (which == 0 ? 0 : w.win213));
+    co_await Wait(w.winText);
+    widgets_.strip->ShowWinPanel();
+    widgets_.strip->UpdateWinPanelMoney(win);
+    co_await Wait(w.winPanel + (which == 0 ? 0 : w.win213));
   }
   widgets_.chips->SweepSideBet(spot, won, won);
   sideInPlay_[which] = 0;
@@ -604,6 +611,7 @@ engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stak
     ShowHandMoney();
   }
   widgets_.strip->HideSideBetResult();
+  if (won) widgets_.strip->HideWinPanel();
   co_await Wait(which == 0 ? w.matchAfter : w.after213);
 }
 

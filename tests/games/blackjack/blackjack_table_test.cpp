@@ -148,7 +148,15 @@ TEST(BlackjackTable, ANaturalWithASideBetWinPlaysAsOneSequenceAndIsBookedAtOnce)
       EXPECT_EQ(Bankroll(), net + 1'000);
       continue;
     }
-    t.Seconds(9);
+    // The Match win counts up under its text while its chips are paid.
+    const engine::Node* winPanel = t.table->GetWidgets().strip->GetNode().Find("winPanel");
+    ASSERT_NE(winPanel, nullptr);
+    bool winShown = false;
+    for (int i = 0; i < 36; ++i) {
+      t.Seconds(0.25);
+      winShown = winShown || (winPanel->ActiveInHierarchy() && winPanel->Text() == "40");
+    }
+    EXPECT_TRUE(winShown);
     EXPECT_EQ(t.table->StakesInPlay(), 10) << "the Match bet has been shown settled";
     EXPECT_EQ(t.roundsEnded, 0);
     t.PlayOn();
