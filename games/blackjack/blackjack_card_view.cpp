@@ -87,24 +87,39 @@ engine::Routine BlackjackCardView::AnimStartGame(std::vector<int> userCards, std
 
 engine::Routine BlackjackCardView::AnimStartGame(std::vector<PotCards> hands, std::vector<int> dealerCards) {
   std::erase_if(hands, [this](const PotCards& hand) { return !ValidPot(hand.pot); });
-  size_t rounds = dealerCards.size();
-  for (const PotCards& hand : hands) rounds = std::max(rounds, hand.ids.size());
-  const auto dealDealer = [&](size_t i) {
-    if (i >= dealerCards.size()) return false;
-    Deal(dealer_, layout_.dealer, dealerCards[i]);
-    return true;
+  // The order of the opening cards: (hand, card index), the dealer as hand -1.
+  std::vector<std::pair<int, size_t>> order;
+  const auto dealerRun = [&] {
+    for (size_t i = 0; i < dealerCards.size(); ++i) order.emplace_back(-1, i);
   };
-  for (size_t i = 0; i < rounds; ++i) {
-    if (layout_.dealerFirst && dealDealer(i)) co_await engine::Seconds(Scaled(layout_.dealGap));
-    for (const PotCards& hand : hands) {
-      if (i >= hand.ids.size()) continue;
-      const auto pot = static_cast<size_t>(hand.pot);
-      Deal(hands_[pot], layout_.pots[pot], hand.ids[i]);
-      co_await engine::Seconds(Scaled(layout_.dealGap));
+  if (layout_.roundByRound) {
+    size_t rounds = dealerCards.size();
+    for (const PotCards& hand : hands) rounds = std::max(rounds, hand.ids.size());
+    for (size_t i = 0; i < rounds; ++i) {
+      if (layout_.dealerFirst && i < dealerCards.size()) order.emplace_back(-1, i);
+      for (const PotCards& hand : hands) {
+        if (i < hand.ids.size()) order.emplace_back(hand.pot, i);
+      }
+      if (!layout_.dealerFirst && i < dealerCards.size()) order.emplace_back(-1, i);
     }
-    if (!layout_.dealerFirst && dealDealer(i)) co_await engine::Seconds(Scaled(layout_.dealGap));
+  } else {
+    if (layout_.dealerFirst) dealerRun();
+    for (const PotCards& hand : hands) {
+      for (size_t i = 0; i < hand.ids.size(); ++i) order.emplace_back(hand.pot, i);
+    }
+    if (!layout_.dealerFirst) dealerRun();
   }
-  co_await engine::Seconds(Scaled(timeCardMove));
+  for (size_t k = 0; k < order.size(); ++k) {
+    const auto [pot, i] = order[k];
+    if (pot < 0) {
+      Deal(dealer_, layout_.dealer, dealerCards[i]);
+    } else {
+      const auto& ids =
+          std::find_if(hands.begin(), hands.end(), [pot](const PotCards& h) { return h.pot == pot; })->ids;
+      Deal(hands_[static_cast<size_t>(pot)], layout_.pots[static_cast<size_t>(pot)], ids[i]);
+    }
+    co_await engine::Seconds(Scaled(k + 1 < order.size() ? layout_.dealGap : layout_.openingSettle));
+  }
   for (const PotCards& hand : hands) {
     for (SpriteCard* card : hands_[static_cast<size_t>(hand.pot)]) {
       card->AnimFlipCard(0);
@@ -147,9 +162,10 @@ engine::Routine BlackjackCardView::AnimSplit(int pot, int idA, int idB, std::fun
   const int ids[2] = {idA, idB};
   for (int side = 0; side < 2; ++side) {
     if (ids[side] < 0) continue;
-    co_await DealToPot(targets[side], ids[side]);
+    StartRoutine(DealToPot(targets[side], ids[side]));
+    co_await engine::Seconds(Scaled(layout_.splitShowAfter));
     if (shown) shown(targets[side]);
-    co_await engine::Seconds(Scaled(layout_.splitDealGap));
+    if (side == 0) co_await engine::Seconds(Scaled(layout_.splitNextAfter));
   }
 }
 

@@ -17,7 +17,8 @@
 //   DealDealer(id, faceUp)            routine: one card to the dealer.
 //   AnimSplit(pot, idA, idB, shown)   routine: the pot's two cards go to pots 2p + 1 and 2p + 2;
 //                                     with ids >= 0 a second card is dealt to each and shown(pot)
-//                                     runs after each (the table shows the hand's total there).
+//                                     runs splitShowAfter later (the table shows the hand's total
+//                                     there).
 //                                     A pot without two cards or without places for its children
 //                                     changes nothing.
 //   ShowDealerCards()                 routine: every face-down dealer card from the hole card on.
@@ -57,12 +58,17 @@ struct HandPlace {
 struct BlackjackCardLayout {
   std::vector<HandPlace> pots;  // index = pot
   HandPlace dealer;
-  bool dealerFirst = false;  // opening deal order: dealer, player or player, dealer
-  float dealGap = 0.175F;    // between opening cards
-  float flipGap = 0.2F;      // between cards turned in turn
-  float splitGap = 0.2F;     // between the two cards of a split leaving
-  float splitSettle = 0.5F;  // after they have left, before the new cards
-  float splitDealGap = 1;    // after each new card of a split
+  // Opening deal: each hand's cards in a row, the dealer's last (the dealer's first when
+  // dealerFirst); or with roundByRound a card to every hand in turn, as at a table of several.
+  bool dealerFirst = false;
+  bool roundByRound = false;
+  float dealGap = 0.175F;      // between opening cards, each starting while the last still slides
+  float openingSettle = 0.5F;  // after the last opening card starts, before the turns
+  float flipGap = 0.2F;        // between cards turned in turn
+  float splitGap = 0.2F;       // between the two cards of a split leaving
+  float splitSettle = 0.5F;    // after they have left, before the new cards
+  float splitShowAfter = 1;    // a split hand's new card dealt, before its total shows
+  float splitNextAfter = 0;    // the first hand's total shown, before the second's card
   float peekSeconds = 0.85F;
   engine::Color bustTint{0.62F, 0.6F, 0.66F, 1};
   float tintSeconds = 0.5F;     // fixed

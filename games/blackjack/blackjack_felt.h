@@ -46,6 +46,11 @@ struct BlackjackTableLayout {
   engine::Vec3 bonusStart;
   engine::Vec3 bonusFinish;
   engine::Vec3 dealerLabel;
+  // A banner table's result: beside a lone hand, or between the two hands of a split, never over
+  // a hand or its total.
+  engine::Vec3 bannerBesideHand{560, 60, 0};
+  engine::Vec3 bannerBetweenHands{0, 120, 0};
+  float bannerScale = 0.8F;
   // The ace jackpot's chips are laid out along this row, between the dealer and the hands.
   engine::Vec3 jackpotRow{0, 150, 0};
   float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge

@@ -38,6 +38,22 @@ void BlackjackResultStrip::SetSpeed(float speed) {
   if (extra_.dealerLabel != nullptr) extra_.dealerLabel->SetSpeed(speed);
 }
 
+void BlackjackResultStrip::Update(float frameTime) {
+  BaseMiscController::Update(frameTime);
+  // Its width is known once its text is drawn, and the dealer's cards close up as they come, so
+  // it is placed each frame it shows.
+  if (extra_.dealerLabel == nullptr || !extra_.dealerLeftEdge || !extra_.dealerLabel->GetNode().ActiveSelf()) {
+    SetUpdating(false);
+    return;
+  }
+  engine::Node& label = extra_.dealerLabel->GetNode();
+  engine::Node* holder = label.Parent();
+  if (holder == nullptr) return;
+  engine::Vec3 place = holder->LocalPosition();
+  place.x = extra_.dealerLeftEdge() - kDealerLabelGap - label.ContentSize().x / 2;
+  holder->SetLocalPosition(place);
+}
+
 void BlackjackResultStrip::Reset() {
   BaseMiscController::Reset();
   for (BlackjackPotInfo* pot : extra_.pots) {
@@ -65,10 +81,18 @@ void BlackjackResultStrip::ShowRankAtPot(const BlackjackHandRank& rank, int pot)
 
 void BlackjackResultStrip::ShowDealerRank(const BlackjackHandRank& rank) {
   if (extra_.dealerLabel != nullptr) extra_.dealerLabel->ShowBlackjackRank(rank, false, GameType::SPANISH21);
+  PlaceDealerLabel();
 }
 
 void BlackjackResultStrip::ShowDealerText(const std::string& text, float lifeTime) {
   if (extra_.dealerLabel != nullptr) extra_.dealerLabel->ShowCustom(text, lifeTime);
+  PlaceDealerLabel();
+}
+
+void BlackjackResultStrip::PlaceDealerLabel() { SetUpdating(true); }
+
+void BlackjackResultStrip::DismissDealerText() {
+  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();
 }
 
 void BlackjackResultStrip::MoveTrailToSpot(int spot) {

@@ -8,11 +8,13 @@
 //                               the trail places (index = chip spot: 0..6 pots, 7 Match, 8 21+3),
 //                               the dealer's label, the bonus sign; onBust(pot) runs for a busted
 //                               or surrendered pot (the table points it at the card view's tint).
-//   SetSpeed(s)                 the strip, its panels and the dealer's label.
+//   SetSpeed(s)                 the strip, its panels and the dealer's label, which keeps beside
+//                               the dealer's cards (Extra::dealerLeftEdge) whatever its text.
 //   Reset() / AnimReset()       at once / faded: panels, texts, trail, label.
 //   ShowRankAtPot(rank, pot)    the pot's panel shows the hand; a bust also tints it.
 //   ShowDealerRank(rank)        the dealer's label (counts nothing); ShowDealerText(text, life):
-//                               a later text always cancels an earlier one's pending hide.
+//                               a later text always cancels an earlier one's pending hide;
+//                               DismissDealerText() hides either.
 //   MoveTrailToSpot(spot)       the trail orbits the spot; a pot is also lit, the others dimmed.
 //   HighlightPot(pot), HighlightAllPots(), HidePotInfo(pot)
 //   ShowOutcome(pot, outcome, amount), ShowSurrender(pot)
@@ -52,19 +54,26 @@ class BlackjackResultStrip : public BaseMiscController {
     engine::Node* bonusStart = nullptr;
     engine::Node* bonusFinish = nullptr;
     std::function<void(int)> onBust;
+    // Where the dealer's cards begin on the left; the dealer's label keeps just left of them as
+    // the hand grows. None: the label stays where the felt put it.
+    std::function<float()> dealerLeftEdge;
     std::string noMatchText = "No Match The Dealer bonus";  // each game words its own
   };
 
   BlackjackResultStrip(Parts parts, Extra extra, float timeFadeIn)
       : BaseMiscController(parts, timeFadeIn), extra_(std::move(extra)) {}
 
+  static constexpr float kDealerLabelGap = 24;
+
   void SetSpeed(float speed) override;
+  void Update(float frameTime) override;
   void Reset() override;
   void AnimReset();
 
   void ShowRankAtPot(const BlackjackHandRank& rank, int pot);
   void ShowDealerRank(const BlackjackHandRank& rank);
   void ShowDealerText(const std::string& text, float lifeTime);
+  void DismissDealerText();
   void MoveTrailToSpot(int spot);
   void HighlightPot(int pot);
   void HighlightAllPots();
@@ -77,8 +86,11 @@ class BlackjackResultStrip : public BaseMiscController {
   void ShowSuperBonus();
 
   BlackjackPotInfo* Pot(int pot) const;
+  HandRankItem* DealerLabel() const { return extra_.dealerLabel; }
 
  private:
+  void PlaceDealerLabel();
+
   Extra extra_;
 };
 

@@ -32,10 +32,10 @@ std::string BlackjackSettingPanel::ShuffleModeText(int mode) {
 
 bool& BlackjackSettingPanel::Flag(int which) {
   switch (which) {
-    case 0: return choices_.hit17;
-    case 1: return choices_.matchDealer;
-    case 2: return choices_.sideBet213;
-    default: return choices_.alwaysShowDealerCard;
+    case 0: return choices_.enableHit17;
+    case 1: return choices_.enableMatchDealer;
+    case 2: return choices_.enable213;
+    default: return choices_.enableAlwaysShowDealerCards;
   }
 }
 
@@ -53,7 +53,7 @@ void BlackjackSettingPanel::Awake() {
   }
   if (engine::Node* decks = node.Find("decks")) {
     auto& slider = WidgetOf<engine::Slider>(*decks);
-    slider.SetRange(BlackjackSettingChoices::kMinDecks, BlackjackSettingChoices::kMaxDecks, true);
+    slider.SetRange(BlackjackSettings::kMinDecks, BlackjackSettings::kMaxDecks, true);
     slider.AddOnValueChanged([this](float value) {
       if (showing_) return;
       SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
@@ -61,13 +61,13 @@ void BlackjackSettingPanel::Awake() {
       Changed();
     });
   }
-  for (int mode = 0; mode < BlackjackSettingChoices::kModes; ++mode) {
+  for (int mode = 0; mode < BlackjackSettings::kModes; ++mode) {
     engine::Node* part = node.Find("shuffleMode" + std::to_string(mode));
     if (part == nullptr) continue;
     part->SetProperty("text", ShuffleModeText(mode));
     OnPartTap(*part, [this, mode] {
       SoundManager::GetInstance().PlaySoundTap();
-      choices_.shuffleMode = mode;
+      choices_.shuffleMode = static_cast<BlackjackShuffleMode>(mode);
       Changed();
     });
   }
@@ -75,11 +75,8 @@ void BlackjackSettingPanel::Awake() {
   node.SetActive(false);
 }
 
-void BlackjackSettingPanel::Show(BlackjackSettingChoices choices) {
-  using C = BlackjackSettingChoices;
-  if (choices.deckCount < C::kMinDecks || choices.deckCount > C::kMaxDecks) choices.deckCount = C::kDefaultDecks;
-  if (choices.shuffleMode < 0 || choices.shuffleMode >= C::kModes) choices.shuffleMode = C::kDefaultMode;
-  choices_ = choices;
+void BlackjackSettingPanel::Show(const BlackjackSettings& settings) {
+  choices_ = settings.Sanitized();
   SoundManager::GetInstance().PlaySoundTap();
   Utility::AnimShow(GetNode());
   ShowChoices();
@@ -109,9 +106,9 @@ void BlackjackSettingPanel::ShowChoices() {
     WidgetOf<engine::Slider>(*decks).SetValue(static_cast<float>(choices_.deckCount));
   }
   if (engine::Node* figure = node.Find("deckCount")) figure->SetText(std::to_string(choices_.deckCount));
-  for (int mode = 0; mode < BlackjackSettingChoices::kModes; ++mode) {
+  for (int mode = 0; mode < BlackjackSettings::kModes; ++mode) {
     if (engine::Node* part = node.Find("shuffleMode" + std::to_string(mode))) {
-      part->SetProperty("on", mode == choices_.shuffleMode);
+      part->SetProperty("on", mode == static_cast<int>(choices_.shuffleMode));
     }
   }
   showing_ = false;

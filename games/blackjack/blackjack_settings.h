@@ -13,6 +13,7 @@ struct BlackjackSettings {
   static constexpr int kMinDecks = 4;
   static constexpr int kMaxDecks = 8;
   static constexpr int kDefaultDecks = 6;
+  static constexpr int kModes = 4;
   static constexpr BlackjackShuffleMode kDefaultMode = BlackjackShuffleMode::After75;
 
   int deckCount = kDefaultDecks;
@@ -28,6 +29,8 @@ struct BlackjackSettings {
   void Store(GameType game) const;
   // Out-of-range deck counts and modes replaced by their defaults.
   BlackjackSettings Sanitized() const;
+
+  bool operator==(const BlackjackSettings&) const = default;
 };
 
 }  // namespace baize

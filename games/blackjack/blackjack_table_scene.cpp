@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "cards/card_view.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
@@ -17,6 +18,7 @@
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
+#include "shell/money_run_animation.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -197,9 +199,17 @@ void BlackjackTableScene::Awake() {
   extra.bonusStart = felt.bonusStart;
   extra.bonusFinish = felt.bonusFinish;
   extra.onBust = [this](int pot) { widgets_.cards->TintBusted(pot); };
+  extra.dealerLeftEdge = [this] {
+    const HandPlace& dealer = widgets_.cards->Layout().dealer;
+    const auto shown = static_cast<int>(std::max<size_t>(2, widgets_.cards->DealerHand().size()));
+    return BlackjackCardView::HandPlaces(dealer, shown).front().position.x - CardView::kWidth * dealer.scale / 2;
+  };
   extra.noMatchText = style_.noMatchText;
+  // A side bet's win counts up under its text.
+  auto& winCounter = felt.winPanel->AddComponent<MoneyRunAnimation>();
   widgets_.strip =
       &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                          .moneyWinText = &winCounter,
                                                                           .noWinObject = felt.noWinSign->Parent(),
                                                                           .winText = felt.sideBetText,
                                                                           .loseText = felt.noWinSign},
@@ -213,7 +223,8 @@ void BlackjackTableScene::Awake() {
   if (!style_.resultsByPot) {
     // The kit's banners, with the "+" amount under the banner rather than over its words.
     Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
-    result.SetLocalPosition({0, 120, 0});
+    result.SetLocalPosition(style_.layout.bannerBesideHand);
+    result.SetLocalScale(style_.layout.bannerScale);
     widgets_.banner = &result.AddComponent<GameResultPanel>(GameResultPanel::Parts{
         &result.Require("win"), &result.Require("lose"), &result.Require("draw"), &result.Require("winParticle"),
         &result.Require("winText"), &result.Require("lostText")});
@@ -225,8 +236,8 @@ void BlackjackTableScene::Awake() {
   OnPartTap(bar.Require("help"), [&rulesView] { rulesView.ShowRule(); });
   Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
   settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
-  settingsPanel_->onChange = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, false); };
-  settingsPanel_->onStore = [this](const BlackjackSettingChoices& choices) { ApplySettings(choices, true); };
+  settingsPanel_->onChange = [this](const BlackjackSettings& settings) { ApplySettings(settings, false); };
+  settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
   OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
 
   Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
@@ -254,25 +265,10 @@ void BlackjackTableScene::OnTableStart() {
   HouseTableScene::OnTableStart();
 }
 
-void BlackjackTableScene::OpenSettings() {
-  const BlackjackSettings& now = server_->Settings();
-  settingsPanel_->Show({.deckCount = now.deckCount,
-                        .shuffleMode = static_cast<int>(now.shuffleMode),
-                        .hit17 = now.enableHit17,
-                        .matchDealer = now.enableMatchDealer,
-                        .sideBet213 = now.enable213,
-                        .alwaysShowDealerCard = now.enableAlwaysShowDealerCards});
-}
+void BlackjackTableScene::OpenSettings() { settingsPanel_->Show(server_->Settings()); }
 
 // Settings apply at once: the server reads them at its next use, the betting at its next ask.
-void BlackjackTableScene::ApplySettings(const BlackjackSettingChoices& choices, bool store) {
-  BlackjackSettings settings;
-  settings.deckCount = choices.deckCount;
-  settings.shuffleMode = static_cast<BlackjackShuffleMode>(choices.shuffleMode);
-  settings.enableHit17 = choices.hit17;
-  settings.enableMatchDealer = choices.matchDealer;
-  settings.enable213 = choices.sideBet213;
-  settings.enableAlwaysShowDealerCards = choices.alwaysShowDealerCard;
+void BlackjackTableScene::ApplySettings(const BlackjackSettings& settings, bool store) {
   server_->SetSettings(settings);
   if (store) server_->Settings().Store(Game());
 }
@@ -528,34 +524,56 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   const Money stakes[2] = {Flow().LastDealt()[1], Flow().LastDealt()[2]};
   sideInPlay_[0] = stakes[0];
   sideInPlay_[1] = stakes[1];
+  sideBetsShown_ = stakes[0] > 0 || stakes[1] > 0;
   ShowHandMoney();
   const BlackjackWaits& w = style_.waits;
-  co_await widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard);
+  const bool blackjack = r.deal.userHandRank.isBlackjack;
+  // The cards are dealt while the table goes on: the side bets' results come as they land.
+  StartRoutine(widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard));
+  co_await engine::NextFrame();
   co_await Wait(w.afterDeal);
-  if (stakes[0] > 0 || stakes[1] > 0) co_await Wait(w.beforeSideBets);
+  if (sideBetsShown_) co_await Wait(w.beforeSideBets);
   if (stakes[0] > 0) {
+    widgets_.strip->MoveTrailToSpot(kSideSpots[0]);
+    co_await Wait(w.matchLead);
     co_await PlaySideBet(0, static_cast<int>(r.matchWinType), stakes[0], r.matchWinMoney);
   }
   if (stakes[1] > 0) {
     co_await PlaySideBet(1, static_cast<int>(r.blackjack213Result.winType), stakes[1], r.blackjack213Result.winMoney);
   }
   widgets_.strip->MoveTrailToSpot(0);
+  // A natural settled at the deal plays on at once after the side bets; its label comes with it.
+  if (!(blackjack && server_->Rules().naturalAtDeal && sideBetsShown_)) co_await Wait(w.beforeLabel);
   widgets_.strip->ShowRankAtPot(r.deal.userHandRank, 0);
-  if (r.deal.userHandRank.isBlackjack) Reporter().ReportBlackjack();
+  if (blackjack) Reporter().ReportBlackjack();
   co_await Wait(w.afterLabel);
-  if (r.offersInsurance) {
+  if (blackjack) {
+    if (!server_->Rules().naturalAtDeal) co_await Wait(w.naturalEnd);
+  } else if (r.offersInsurance) {
     Dealer("Dealer have ace!");
+    co_await Wait(w.aceLead);
     offerInsurance_ = true;
-  } else if (r.deal.isDealerHaveTen && !r.deal.userHandRank.isBlackjack && !r.next.isEndGame) {
+  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame) {
     // The peek found nothing: a dealer blackjack would have ended the round at the deal.
-    co_await Wait(w.peekLead);
-    Dealer("Checking for blackjack");
-    co_await widgets_.cards->AnimPeek(false);
-    co_await Wait(w.peek);
-    Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
-    co_await Wait(w.noBlackjack);
+    co_await PlayPeek(false, w.peekLead, w.peek);
+    if (w.noBlackjack > 0) {
+      Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
+      co_await Wait(w.noBlackjack);
+    } else {
+      widgets_.strip->DismissDealerText();
+    }
+    co_await Wait(w.beforeButtons);
+  } else if (!r.next.isEndGame) {
+    co_await Wait(w.beforeButtons);
   }
   turn_ = r.next;
+}
+
+engine::Routine BlackjackTableScene::PlayPeek(bool isBlackjack, double lead, double peeked) {
+  Dealer("Checking for blackjack");
+  co_await Wait(lead);
+  StartRoutine(widgets_.cards->AnimPeek(isBlackjack));
+  co_await Wait(peeked);
 }
 
 engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stake, Money win) {
@@ -579,7 +597,10 @@ engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stak
     co_await widgets_.chips->PaySideBet(spot, win);
     if (which == 0) co_await Wait(w.matchPaid);
     widgets_.strip->ShowTempWinObject(win);
-    co_await Wait(w.winText + w.winPanel + (which == 0 ? 0 : w.win213));
+    co_await Wait(w.winText);
+    widgets_.strip->ShowWinPanel();
+    widgets_.strip->UpdateWinPanelMoney(win);
+    co_await Wait(w.winPanel + (which == 0 ? 0 : w.win213));
   }
   widgets_.chips->SweepSideBet(spot, won, won);
   sideInPlay_[which] = 0;
@@ -590,12 +611,14 @@ engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stak
     ShowHandMoney();
   }
   widgets_.strip->HideSideBetResult();
+  if (won) widgets_.strip->HideWinPanel();
   co_await Wait(which == 0 ? w.matchAfter : w.after213);
 }
 
 engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
   natural_ = r;
   const BlackjackWaits& w = style_.waits;
+  if (!sideBetsShown_) co_await Wait(w.naturalLead);
   if (server_->IsDealerHaveAceAsFirstCard()) {
     co_await widgets_.cards->ShowDealerCards();
     co_await Wait(w.naturalDealer);
@@ -610,10 +633,9 @@ engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
   peeked_ = true;
   const BlackjackWaits& w = style_.waits;
   if (r.isBetInsurrance) co_await Wait(w.insured);
-  Dealer("Checking for blackjack");
-  co_await widgets_.cards->AnimPeek(r.isDealerHaveBlackjack);
-  co_await Wait(w.insurancePeek);
+  co_await PlayPeek(r.isDealerHaveBlackjack, w.insuranceLead, w.insurancePeek);
   if (r.isDealerHaveBlackjack) {
+    co_await Wait(w.dealerBlackjackLead);
     Dealer(style_.dealerBlackjackText);
     co_await Wait(w.dealerBlackjack);
     if (r.isBetInsurrance) {
@@ -642,9 +664,11 @@ engine::Routine BlackjackTableScene::Play(BlackjackHitResponse r) {
     ShowHandMoney();
     co_await Wait(style_.waits.doubled);
   }
-  co_await widgets_.cards->DealToPot(r.pot, r.cardID);
+  StartRoutine(widgets_.cards->DealToPot(r.pot, r.cardID));
+  co_await Wait(style_.waits.hitCard);
   widgets_.strip->ShowRankAtPot(r.rank, r.pot);
   co_await Wait(style_.waits.hit);
+  co_await MoveOn(r.pot, r.next, r.moneyTobeAddedToPot > 0 ? style_.waits.doubleMove : style_.waits.hitMove);
   turn_ = r.next;
 }
 
@@ -666,8 +690,14 @@ engine::Routine BlackjackTableScene::Play(BlackjackSplitResponse r) {
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackStandResponse r) {
+  co_await MoveOn(r.pot, r.next, style_.waits.standMove);
   turn_ = r.next;
-  co_return;
+}
+
+engine::Routine BlackjackTableScene::MoveOn(int from, BlackjackTurn next, double pause) {
+  if (next.isEndGame || next.listAction.empty() || next.pot == from) co_return;
+  widgets_.strip->MoveTrailToSpot(next.pot);
+  co_await Wait(pause);
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
@@ -677,11 +707,13 @@ engine::Routine BlackjackTableScene::Play(BlackjackSurrenderResponse r) {
   Reporter().ReportSurrender();
   Shown(r.surrenderMoney);
   co_await Wait(style_.waits.surrender);
+  co_await MoveOn(r.pot, r.next, style_.waits.surrenderMove);
   turn_ = r.next;
 }
 
 engine::Routine BlackjackTableScene::Play(BlackjackShuffleResponse /*r*/) {
-  Dealer("The deck was shuffled", static_cast<float>(style_.waits.shuffleNotice * Speed()));
+  const BlackjackWaits& w = style_.waits;
+  Dealer("The deck was shuffled", static_cast<float>(w.shuffleNotice * (w.shuffleNoticeScaled ? Speed() : 1)));
   co_return;
 }
 
@@ -691,14 +723,15 @@ engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
   HideButtons();
   widgets_.chips->SetActivePot(-1);
   widgets_.strip->HighlightAllPots();
-  co_await PlayJackpots(r);
+  // A dealer blackjack found at the deal is the peek's, before any jackpot of the hands.
   if (r.endedBy == BlackjackRoundEnd::DealerBlackjack && !natural_ && !peeked_) {
-    Dealer("Checking for blackjack");
-    co_await widgets_.cards->AnimPeek(true);
-    co_await Wait(style_.waits.peek);
+    co_await PlayPeek(true, style_.waits.peekLead, style_.waits.peekBlackjack);
   }
+  co_await PlayJackpots(r);
   for (const BlackjackPotResult& pot : r.potResult) {
-    if (pot.isBust) widgets_.chips->SweepPot(pot.pot, false, false);
+    if (!pot.isBust) continue;
+    widgets_.chips->SweepPot(pot.pot, false, false);
+    co_await Wait(style_.waits.bustSwept);
   }
   co_await PlayDealer(r);
   const bool allBust =
@@ -861,6 +894,8 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
       if (i < r.winMoneyDouble.size()) amount += r.winMoneyDouble[i];
     }
   }
+  banner.GetNode().SetLocalPosition(r.potResult.size() > 1 ? style_.layout.bannerBetweenHands
+                                                           : style_.layout.bannerBesideHand);
   if (score > 0) {
     banner.ShowWin(Game(), amount, 2.5F);
     SoundManager::PlayWinSoundEffect();
@@ -907,6 +942,7 @@ void BlackjackTableScene::ResetRoundWidgets() {
   insuranceInPlay_ = 0;
   natural_.reset();
   peeked_ = false;
+  sideBetsShown_ = false;
   widgets_.cards->Reset();
 }
 

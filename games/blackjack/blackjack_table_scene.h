@@ -34,18 +34,23 @@ class BlackjackChipView;
 class BlackjackPayoutPanel;
 class BlackjackResultStrip;
 class BlackjackSettingPanel;
-struct BlackjackSettingChoices;
 class GameResultPanel;
 namespace StatReporter {
 class StatReportBlackjack;
 }
 
 // The play-back's waits, in seconds times the speed unless marked plain; classic by default.
+// A wait "after" a card routine counts from the moment it starts: the table waits while the cards
+// move, as a dealer talks while dealing.
 struct BlackjackWaits {
-  double afterDeal = 1.5;       // the opening deal, before the player's label
-  double beforeSideBets = 1.5;  // more, when a side bet was placed
-  // Match the Dealer: its text stays, paid chips settle, the flying win and its panel, and the
-  // chips' sweep, won or lost.
+  double afterDeal = 0;       // the opening deal started, before anything else
+  double beforeSideBets = 3;  // more, when a side bet was placed
+  double beforeLabel = 1.5;   // the side bets done, before the player's label
+  double naturalLead = 1.5;   // a natural without side bets, before its play-back
+  double naturalEnd = 0;      // a blackjack that is settled with the round, before the result
+  // Match the Dealer: its lead, its text stays, paid chips settle, the flying win and its panel,
+  // and the chips' sweep, won or lost.
+  double matchLead = 0;
   double matchShownWin = 1.5;
   double matchShownLoss = 1.3;
   double matchPaid = 0.5;
@@ -60,13 +65,19 @@ struct BlackjackWaits {
   double row213 = 0.95;
   double win213 = 0.95;
   double after213 = 1;
-  double afterLabel = 0;  // the player's label before the first buttons
+  double afterLabel = 0;  // the player's label before the first buttons or the peek
+  double aceLead = 0;     // "Dealer have ace!" shown, before the insurance offer
+  // The peek: its notice, then the hole card lifts; its end counts from the lift.
   double peekLead = 1;
-  double peek = 1.85;
-  double noBlackjack = 0.85;  // the peek's "no blackjack" notice, before the buttons
-  double insured = 0.7;       // insurance chips down, before the peek
-  double insurancePeek = 2.05;
-  double dealerBlackjack = 1.1;  // the dealer's blackjack shown, before the insurance is paid
+  double peek = 2.85;           // to the buttons, or to the "no blackjack" notice
+  double peekBlackjack = 2.5;   // to the round's end
+  double noBlackjack = 0;       // the peek's "no blackjack" notice (none when 0)
+  double beforeButtons = 0;     // the deal shown, before the first buttons
+  double insured = 0.7;         // insurance chips down, before the notice
+  double insuranceLead = 0;     // the notice, before the peek
+  double insurancePeek = 2.05;  // the peek's lift, to its outcome
+  double dealerBlackjackLead = 0.35;
+  double dealerBlackjack = 0.75;  // the dealer's blackjack shown, before the insurance is paid
   double insurancePaid = 1;
   double insuranceSwept = 0.5;
   double insuranceClear = 1;  // "no blackjack" after an insurance offer
@@ -74,9 +85,15 @@ struct BlackjackWaits {
   double naturalDealer = 0.5;  // the hole card turned against a natural, before its label
   double naturalLabel = 1.5;
   double naturalAfter = 2;
-  double hit = 1;
+  double hitCard = 1;  // a card started to its pot, before the pot's label
+  double hit = 0;      // the label shown, before the next buttons
   double doubled = 0;  // the doubled stake down, before its card
-  double split = 0.5;
+  double split = 0.5;  // the split hands shown, before their buttons
+  // Play moving on to another pot: the trail goes there first, the buttons this much later.
+  double standMove = 0.3;
+  double hitMove = 0.15;
+  double doubleMove = 0.65;
+  double surrenderMove = 0.15;
   double surrender = 1;
   double holeCard = 0.95;  // the dealer's hole card turned, before its label
   double dealerLabel = 0.5;
@@ -87,6 +104,7 @@ struct BlackjackWaits {
   double drawPause = 0.6;
   double drawJitter = 0;
   bool pauseByTotal = true;
+  double bustSwept = 0;      // each busted pot's chips sent away, before the dealer shows
   double beforeResults = 1;  // the dealer done, before the banner or the first pot
   double splitBeforeResults = 2;
   double bannerStay = 3;
@@ -97,6 +115,7 @@ struct BlackjackWaits {
   double potBeforeOutcome = 0.5;
   double cleanUpLead = 0;
   double shuffleNotice = 2.15;
+  bool shuffleNoticeScaled = true;  // else plain seconds, whatever the speed
 };
 
 // The ace jackpot show in plain seconds: the chips' flight and the extra wait before it.
@@ -225,6 +244,11 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   engine::Routine Play(BlackjackResultResponse r);
   engine::Routine Play(BlackjackShuffleResponse r);
   engine::Routine PlaySideBet(int which, int kind, Money stake, Money win);
+  // "Checking for blackjack" and the hole card lifted; peeked is how long the play-back waits
+  // from the lift.
+  engine::Routine PlayPeek(bool isBlackjack, double lead, double peeked);
+  // The trail to the next pot in play, when play moves from this one, and a pause there.
+  engine::Routine MoveOn(int from, BlackjackTurn next, double pause);
   engine::Routine PlayJackpots(const BlackjackResultResponse& r);
   engine::Routine PlayDealer(const BlackjackResultResponse& r);
   engine::Routine PlayResultsByPot(const BlackjackResultResponse& r);
@@ -236,7 +260,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   void OpenSettings();
   // Only the ring of the spot being bet on takes taps; -1: none.
   void EnableRings(int spot);
-  void ApplySettings(const BlackjackSettingChoices& choices, bool store);
+  void ApplySettings(const BlackjackSettings& settings, bool store);
   void Dealer(const std::string& text, float life = 0);
 
   BlackjackTableStyle style_;
@@ -260,7 +284,8 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   Money sideInPlay_[2];
   Money insuranceInPlay_;
   std::optional<BjPlayerHaveBlackjackRes> natural_;
-  bool peeked_ = false;  // the insurance answer has shown the peek
+  bool peeked_ = false;         // the insurance answer has shown the peek
+  bool sideBetsShown_ = false;  // the deal's play-back showed a side bet
   bool roundOpen_ = false;
   int cleanUps_ = 0;
   std::minstd_rand pauseRandom_{std::random_device{}()};

@@ -13,20 +13,34 @@ namespace {
 BlackjackWaits Spanish21Waits() {
   BlackjackWaits w;
   w.afterDeal = 1.4;
-  w.beforeSideBets = 1;
-  w.after213 = 0;
+  w.beforeSideBets = 0;
+  w.beforeLabel = 0;
+  w.naturalEnd = 0.65;
+  w.matchLead = 1;
   w.afterLabel = 0.75;
-  w.peekLead = 0;
-  w.naturalAfter = 0.65;
+  w.aceLead = 1;
+  w.peekLead = 0.5;
+  w.peek = 1.85;
+  w.peekBlackjack = 2.2;
+  w.noBlackjack = 0.85;
+  w.beforeButtons = 0.5;
   w.insured = 0.5;
-  w.insurancePeek = 2.35;
-  w.dealerBlackjack = 0.85;
+  w.insuranceLead = 0.5;
+  w.insurancePeek = 1.85;
+  w.dealerBlackjack = 0.5;
   w.insurancePaid = 0.75;
   w.insuranceSwept = 0.6;
   w.insuranceClear = 0.5;
   w.insuranceLost = 0.5;
-  w.hit = 2;
+  w.hitCard = 1.35;
+  w.hit = 0.65;
   w.doubled = 0.75;
+  // The split hands' cards take 2.7 of the three seconds, and the first hand lights up 0.25 later.
+  w.split = 0.55;
+  w.standMove = 0.3;
+  w.hitMove = 0.25;
+  w.doubleMove = 0.5;
+  w.surrenderMove = 0.25;
   w.holeCard = 0.9;
   w.dealerLabel = 1;
   w.dealerCard = 0.6;
@@ -35,8 +49,10 @@ BlackjackWaits Spanish21Waits() {
   w.pauseByTotal = false;
   w.drawPause = 1;
   w.drawJitter = 0.3;
+  w.bustSwept = 1;
   w.beforeResults = 0.5;
   w.cleanUpLead = 1;
+  w.shuffleNoticeScaled = false;
   return w;
 }
 

@@ -24,7 +24,9 @@ HandPlace SplitHand(float x, float scale) {
 BlackjackTableLayout Spanish21Layout() {
   namespace L = blackjack_layout;
   BlackjackTableLayout layout = L::Common();
-  layout.cards.dealerFirst = true;
+  // The server draws the dealer's cards first; the felt deals the player's first all the same,
+  // and turns them at once after the last card.
+  layout.cards.openingSettle = layout.cards.dealGap;
   const float row[4] = {-645, -215, 215, 645};
   layout.cards.pots = {
       {.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = 72, .maxWidth = 520},

@@ -315,11 +315,11 @@ TEST_F(BlackjackLookTest, SettingsPopup) {
   auto& panel = node.AddComponent<BlackjackSettingPanel>();
   stage.Frames(2);
   panel.Show({.deckCount = 8,
-              .shuffleMode = 2,
-              .hit17 = true,
-              .matchDealer = true,
-              .sideBet213 = false,
-              .alwaysShowDealerCard = false});
+              .shuffleMode = BlackjackShuffleMode::After50,
+              .enableHit17 = true,
+              .enableMatchDealer = true,
+              .enable213 = false,
+              .enableAlwaysShowDealerCards = false});
   stage.Frames(60);
   Check("settings");
   // The whole popup stands on the canvas, each mode on its own row.

@@ -81,6 +81,23 @@ struct Table {
     }
     ADD_FAILURE() << "the play-back did not come to rest";
   }
+  // Seconds of play until the table offers buttons (most: give up).
+  double SecondsUntilButtons(double most = 10) {
+    int frames = 0;
+    while (Shown().empty() && frames < most * 60) {
+      stage.Frames(1);
+      ++frames;
+    }
+    return frames / 60.0;
+  }
+  // The opening cards in this game's order of drawing, then the later ones.
+  std::deque<int> DrawOrder(const std::deque<int>& player, const std::deque<int>& dealer,
+                            const std::deque<int>& later = {}) const {
+    std::deque<int> cards = spanish ? dealer : player;
+    for (int card : spanish ? player : dealer) cards.push_back(card);
+    cards.insert(cards.end(), later.begin(), later.end());
+    return cards;
+  }
   Money MoneyShown() const { return table->GetMoneyPanel()->Target(); }
   bool DialogOpen() const {
     for (DialogItem* item : DialogManager::GetInstance().Items()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/card_view.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
@@ -24,7 +25,10 @@
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "stats/stat_reporters.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tests/cards/card_names.h"
 #include "tests/games/blackjack/blackjack_table_harness.h"
@@ -144,7 +148,15 @@ TEST(BlackjackTable, ANaturalWithASideBetWinPlaysAsOneSequenceAndIsBookedAtOnce)
       EXPECT_EQ(Bankroll(), net + 1'000);
       continue;
     }
-    t.Seconds(9);
+    // The Match win counts up under its text while its chips are paid.
+    const engine::Node* winPanel = t.table->GetWidgets().strip->GetNode().Find("winPanel");
+    ASSERT_NE(winPanel, nullptr);
+    bool winShown = false;
+    for (int i = 0; i < 36; ++i) {
+      t.Seconds(0.25);
+      winShown = winShown || (winPanel->ActiveInHierarchy() && winPanel->Text() == "40");
+    }
+    EXPECT_TRUE(winShown);
     EXPECT_EQ(t.table->StakesInPlay(), 10) << "the Match bet has been shown settled";
     EXPECT_EQ(t.roundsEnded, 0);
     t.PlayOn();
@@ -303,13 +315,9 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
     Table t(c.spanish, false, false, 1'000);
     t.Open();
     // Dealer 6-9 draws a 5 to 20.
-    const std::deque<int> player = {C(13, 's'), C(6, 'h')};
-    const std::deque<int> dealer = {C(6, 'd'), C(9, 'c')};
-    std::deque<int> cards = c.spanish ? dealer : player;
-    for (int card : c.spanish ? player : dealer) cards.push_back(card);
-    if (c.hit) cards.push_back(C(13, 'd'));
-    cards.push_back(C(5, 's'));
-    t.Stack(cards);
+    std::deque<int> later = {C(5, 's')};
+    if (c.hit) later.push_front(C(13, 'd'));
+    t.Stack(t.DrawOrder({C(13, 's'), C(6, 'h')}, {C(6, 'd'), C(9, 'c')}, later));
     t.Bet(10);
     t.PlayOn();
     if (c.hit) {
@@ -318,12 +326,141 @@ TEST(BlackjackTable, TheDealerDrawsInSightOnlyAgainstAHandLeftToBeat) {
       t.table->OnClickStand();
     }
     size_t most = 0;
+    int labelsSeen = 0;
     for (int i = 0; i < 160 && t.roundsEnded == 0; ++i) {
       t.Seconds(0.25);
-      most = std::max(most, t.table->GetWidgets().cards->DealerHand().size());
+      const BlackjackCardView& cards = *t.table->GetWidgets().cards;
+      most = std::max(most, cards.DealerHand().size());
+      // The dealer's total stands just left of the dealer's cards, however many there are.
+      const engine::Node& label = t.table->GetWidgets().strip->DealerLabel()->GetNode();
+      if (!label.ActiveInHierarchy() || cards.DealerHand().empty()) continue;
+      const float firstX = cards.DealerHand().front()->GetNode().LocalPosition().x;
+      const auto count = static_cast<int>(cards.DealerHand().size());
+      // Not once the cards are swept away to the left.
+      if (firstX < BlackjackCardView::HandPlaces(cards.Layout().dealer, count).front().position.x - 1) continue;
+      ++labelsSeen;
+      const float cardsLeft = firstX - CardView::kWidth * cards.Layout().dealer.scale / 2;
+      const float labelRight = label.Parent()->LocalPosition().x + label.LocalPosition().x + label.ContentSize().x / 2;
+      EXPECT_LE(labelRight, cardsLeft + 1);
+      EXPECT_GE(labelRight, cardsLeft - 130);
     }
     EXPECT_EQ(t.roundsEnded, 1);
     EXPECT_EQ(most, c.dealerCardsShown);
+    if (c.dealerCardsShown > 2) EXPECT_GT(labelsSeen, 0);
+  }
+}
+
+// Each game's pauses, from the deal to the first buttons, and from a split to its first hand's:
+// a ten up without a blackjack lifts the hole card while the table waits (classic 1.5 + 1 + 2.85;
+// Spanish 21 1.4 + 0.75 + 0.5 + 1.85, then its notice 0.85 and 0.5). A split of 8-8: classic
+// shows each new hand's card and total in turn (0.5, 0.5, 1, 0.5, 0.5), Spanish 21 takes three
+// seconds for both and lights the first hand 0.25 later; a stand moves on 0.3 later in both.
+TEST(BlackjackTable, ThePeekAndASplitOfferTheirButtonsAtEachGamesOwnTime) {
+  struct Case {
+    const char* name;
+    bool spanish;
+    bool split;
+    double buttonsAt;
+  };
+  const Case cases[] = {{"classic peek", false, false, 5.35},
+                        {"Spanish 21 peek", true, false, 5.85},
+                        {"classic split", false, true, 3},
+                        {"Spanish 21 split", true, true, 3.25}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    if (c.split) {
+      t.Stack(t.DrawOrder({C(8, 's'), C(8, 'h')}, {C(9, 'd'), C(7, 'c')}, {C(3, 'c'), C(2, 'd')}));
+    } else {
+      t.Stack(t.DrawOrder({C(9, 's'), C(7, 'h')}, {C(13, 'd'), C(7, 'c')}));
+    }
+    t.Chip(10);
+    t.table->Flow().OnOk();
+    for (int frames = 0; !t.table->IsPlayingBack() && frames < 120; ++frames) t.stage.Frames(1);
+    ASSERT_TRUE(t.table->IsPlayingBack());
+    const double dealt = t.SecondsUntilButtons();
+    EXPECT_TRUE(t.Offers(BlackjackButton::Hit));
+    if (!c.split) {
+      EXPECT_NEAR(dealt, c.buttonsAt, 0.1);
+      EXPECT_TRUE(t.table->GetWidgets().cards->DealerHand()[1]->IsCardBack());
+      continue;
+    }
+    ASSERT_TRUE(t.Offers(BlackjackButton::Split));
+    t.table->OnClickSplit();
+    EXPECT_NEAR(t.SecondsUntilButtons(), c.buttonsAt, 0.1);
+    EXPECT_EQ(t.table->Server().GetCurrentPot(), 1);
+    EXPECT_EQ(t.table->GetWidgets().cards->Hand(2).size(), 2U);
+    // The trail goes to the second hand at once, its buttons a moment later.
+    t.table->OnClickStand();
+    EXPECT_NEAR(t.SecondsUntilButtons(), 0.3, 0.05);
+    EXPECT_EQ(t.table->Server().GetCurrentPot(), 2);
+  }
+}
+
+// What each round counts: classic a round a deal with one result (a split's by its banner, a
+// surrender no loss); Spanish 21 a round a pot, a lone surrender a round alone.
+TEST(BlackjackTable, EachRoundCountsItsStatistics) {
+  struct Counts {
+    int rounds, wins, losses, pushes, surrenders, blackjacks, busts;
+    bool operator==(const Counts&) const = default;
+  };
+  const auto counts = [](const StatReporter::StatReportBlackjack& r) {
+    return Counts{r.GetRound(),          r.GetWin(),   r.GetLose(), r.GetDraw(), r.GetSurrenderCount(),
+                  r.GetBlackjackCount(), r.GetBusted()};
+  };
+  struct Case {
+    const char* name;
+    bool spanish;
+    std::deque<int> cards;  // in the server's order of drawing
+    std::string script;
+    Counts added;
+  };
+  const Case cases[] = {
+      {"classic win", false, {C(13, 's'), C(9, 'd'), C(13, 'c'), C(8, 'd')}, "S", {1, 1, 0, 0, 0, 0, 0}},
+      {"classic surrender", false, {C(13, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd')}, "R", {1, 0, 0, 0, 1, 0, 0}},
+      {"classic split of a win and a loss",
+       false,
+       {C(8, 's'), C(8, 'd'), C(13, 'c'), C(7, 'h'), C(13, 'd'), C(6, 'd')},
+       "PSS",
+       {1, 0, 0, 1, 0, 0, 0}},
+      {"classic natural", false, {C(14, 's'), C(13, 'd'), C(9, 'c'), C(7, 'd')}, "", {1, 1, 0, 0, 0, 1, 0}},
+      {"classic bust", false, {C(13, 's'), C(6, 'd'), C(9, 'c'), C(8, 'd'), C(13, 'h')}, "H", {1, 0, 1, 0, 0, 0, 1}},
+      {"Spanish split of a win and a loss",
+       true,
+       {C(9, 'c'), C(8, 'h'), C(8, 's'), C(8, 'd'), C(13, 'c'), C(6, 'd')},
+       "PSS",
+       {2, 1, 1, 0, 0, 0, 0}},
+      {"Spanish lone surrender", true, {C(9, 'c'), C(8, 'h'), C(13, 's'), C(6, 'd')}, "R", {1, 0, 0, 0, 1, 0, 0}},
+      {"Spanish bust", true, {C(9, 'c'), C(8, 'h'), C(13, 's'), C(6, 'd'), C(13, 'h')}, "H", {1, 0, 1, 0, 0, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t(c.spanish, false, false, 1'000);
+    t.Open();
+    const StatReporter::StatReportBlackjack& reporter =
+        c.spanish ? StatController::Spanish21() : StatController::Blackjack();
+    const Counts before = counts(reporter);
+    t.Stack(c.cards);
+    t.Bet(10);
+    t.PlayOn();
+    for (const char action : c.script) {
+      ASSERT_FALSE(t.Shown().empty()) << action;
+      switch (action) {
+        case 'H': t.table->OnClickHit(); break;
+        case 'S': t.table->OnClickStand(); break;
+        case 'P': t.table->OnClickSplit(); break;
+        default: t.table->OnClickSurrender(); break;
+      }
+      t.PlayOn();
+    }
+    for (int i = 0; i < 200 && t.roundsEnded == 0; ++i) t.Seconds(0.25);
+    ASSERT_EQ(t.roundsEnded, 1);
+    const Counts after = counts(reporter);
+    EXPECT_EQ((Counts{after.rounds - before.rounds, after.wins - before.wins, after.losses - before.losses,
+                      after.pushes - before.pushes, after.surrenders - before.surrenders,
+                      after.blackjacks - before.blackjacks, after.busts - before.busts}),
+              c.added);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
+#include "games/blackjack/classic/blackjack_layout.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
@@ -82,6 +83,36 @@ class BlackjackCardViewTest : public ::testing::Test {
   BlackjackCardView* view = nullptr;
 };
 
+// Both tables deal the player's two cards, then the dealer's, each starting while the last still
+// slides; the cards turn once the last has had its own settle.
+TEST_F(BlackjackCardViewTest, TheOpeningDealGivesEachHandItsCardsInARowThenTurnsThem) {
+  struct Case {
+    const char* name;
+    BlackjackCardLayout layout;
+    double turnsAt;  // after the start
+  };
+  const Case cases[] = {{"classic", ClassicBlackjackLayout().cards, 3 * 0.175 + 0.5},
+                        {"Spanish 21", Spanish21Layout().cards, 4 * 0.175}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view->Configure(c.layout);
+    view->Reset();
+    view->StartRoutine(view->AnimStartGame({C(8, 's'), C(9, 'h')}, {C(6, 'd'), C(10, 'c')}));
+    Seconds(0.175 * 1.5);
+    EXPECT_EQ(view->Hand(0).size(), 2U);
+    EXPECT_TRUE(view->DealerHand().empty());
+    Seconds(0.175);
+    EXPECT_EQ(view->DealerHand().size(), 1U);
+    Seconds(c.turnsAt - 0.175 * 2.5 - 0.1);
+    EXPECT_EQ(view->DealerHand().size(), 2U);
+    EXPECT_TRUE(view->Hand(0)[0]->IsCardBack());
+    Seconds(0.75);
+    for (SpriteCard* card : view->Hand(0)) EXPECT_FALSE(card->IsCardBack());
+    EXPECT_FALSE(view->DealerHand()[0]->IsCardBack());
+    EXPECT_TRUE(view->DealerHand()[1]->IsCardBack());
+  }
+}
+
 TEST_F(BlackjackCardViewTest, QuickDealsLandOnTheirOwnPlacesInOrder) {
   Deal(0, {C(2, 's'), C(3, 's'), C(4, 's'), C(5, 's'), C(6, 's')}, 0.05);
   Seconds(1);
@@ -121,10 +152,19 @@ TEST_F(BlackjackCardViewTest, SplitsMoveTheTwoCardsDownTheTreeAndAFourthHandCann
 }
 
 TEST_F(BlackjackCardViewTest, TwoDealtHandsGetACardInTurnAndEndFaceUp) {
+  BlackjackCardLayout layout = Spanish21Layout().cards;
+  layout.roundByRound = true;
+  layout.dealerFirst = true;
+  view->Configure(layout);
   view->StartRoutine(
       view->AnimStartGame(std::vector<BlackjackCardView::PotCards>{{.pot = 1, .ids = {C(5, 's'), C(6, 's')}},
                                                                    {.pot = 2, .ids = {C(7, 'h'), C(8, 'h')}}},
                           {C(9, 'd'), C(10, 'c')}));
+  // The dealer, then each hand: a card each round.
+  Seconds(0.175 * 2.5);
+  EXPECT_EQ(view->DealerHand().size(), 1U);
+  EXPECT_EQ(view->Hand(1).size(), 1U);
+  EXPECT_EQ(view->Hand(2).size(), 1U);
   Seconds(3);
   for (int pot : {1, 2}) {
     ASSERT_EQ(view->Hand(pot).size(), 2U) << pot;
@@ -470,17 +510,17 @@ TEST(BlackjackSettingPanelTest, EditsApplyAtOnceAndAreStoredOnClose) {
   root.Find("hit17Toggle")->AddComponent<engine::Toggle>();
   root.Find("decks")->AddComponent<engine::Slider>();
   auto& panel = root.AddComponent<BlackjackSettingPanel>();
-  std::vector<BlackjackSettingChoices> changes;
-  std::vector<BlackjackSettingChoices> stored;
-  panel.onChange = [&changes](const BlackjackSettingChoices& c) { changes.push_back(c); };
-  panel.onStore = [&stored](const BlackjackSettingChoices& c) { stored.push_back(c); };
+  std::vector<BlackjackSettings> changes;
+  std::vector<BlackjackSettings> stored;
+  panel.onChange = [&changes](const BlackjackSettings& c) { changes.push_back(c); };
+  panel.onStore = [&stored](const BlackjackSettings& c) { stored.push_back(c); };
   world.Frames(1);
 
   // A damaged store shows the defaults, and showing it reports no edit.
-  panel.Show({.deckCount = 1, .shuffleMode = 9});
+  panel.Show({.deckCount = 1, .shuffleMode = static_cast<BlackjackShuffleMode>(9)});
   world.Frames(30);
   EXPECT_EQ(panel.Choices().deckCount, 6);
-  EXPECT_EQ(panel.Choices().shuffleMode, 1);
+  EXPECT_EQ(panel.Choices().shuffleMode, BlackjackShuffleMode::After75);
   EXPECT_EQ(root.Find("deckCount")->Text(), "6");
   EXPECT_TRUE(changes.empty());
 
@@ -489,9 +529,9 @@ TEST(BlackjackSettingPanelTest, EditsApplyAtOnceAndAreStoredOnClose) {
   root.Find("shuffleMode3")->GetComponent<engine::Button>()->Tap();
   world.Frames(2);
   ASSERT_EQ(changes.size(), 3U);
-  EXPECT_TRUE(changes[0].hit17);
+  EXPECT_TRUE(changes[0].enableHit17);
   EXPECT_EQ(changes[1].deckCount, 8);
-  EXPECT_EQ(changes[2].shuffleMode, 3);
+  EXPECT_EQ(changes[2].shuffleMode, BlackjackShuffleMode::After25);
   EXPECT_EQ(root.Find("deckCount")->Text(), "8");
   EXPECT_TRUE(stored.empty());
 
