@@ -131,6 +131,120 @@ float ThinkSeconds(const ThinkTable& table, Stud5Action last, Stud5Action chosen
 
 namespace {
 
+ComputerRule Row(Retreat retreat, Dare gate, std::initializer_list<Step> steps, int fallback) {
+  ComputerRule rule;
+  rule.retreat = retreat;
+  rule.retreatMove = RetreatMove::CheckElseFold;
+  rule.gate = {gate, true};
+  for (const Step step : steps) rule.steps[static_cast<size_t>(rule.stepCount++)] = step;
+  rule.fallback = fallback;
+  return rule;
+}
+
+// By type, in the enumeration's order.
+const std::array<ComputerRule, 8>& Rows() {
+  static const std::array<ComputerRule, 8> rows = {
+      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
+      Row(Retreat::WhenBehind, Dare::Confidence, {Step::RaiseBlock, Step::Bet, Step::Call, Step::DaredAllIn}, 1),
+      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 1),
+      Row(Retreat::WhenBehind, Dare::Full, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
+      Row(Retreat::WhenBehind, Dare::Confidence,
+          {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::Check, Step::AllIn}, 0),
+      Row(Retreat::WhenNotBehind, Dare::Full, {Step::RaiseBlock, Step::Bet, Step::Call, Step::AllIn}, 1),
+      Row(Retreat::WhenNotBehind, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
+      Row(Retreat::Never, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
+  };
+  return rows;
+}
+
+using T = Stud5AiCharacterType;
+constexpr std::array kBoardPool = {T::ExtremeHacker,
+                                   T::Hacker,
+                                   T::Smart,
+                                   T::Hacker,
+                                   T::Normal,
+                                   T::Normal,
+                                   T::ExtremeHacker,
+                                   T::NormalSeeOnlyFaceUp,
+                                   T::NormalSeeOnlyFaceUp,
+                                   T::Reckless,
+                                   T::Reckless,
+                                   T::Reckless,
+                                   T::Reckless,
+                                   T::Reckless,
+                                   T::Stupid,
+                                   T::Stupid,
+                                   T::Smart};
+constexpr std::array kBoardGodTier = {T::ExtremeHacker, T::Hacker, T::Hacker};
+constexpr std::array kBoardTrashTier = {T::NormalSeeOnlyFaceUp, T::Reckless, T::Stupid, T::Stupid};
+
+struct IqRange {
+  int low;
+  int bound;  // excluded
+};
+constexpr std::array<IqRange, 8> kBoardIq = {
+    {{69, 96}, {50, 80}, {69, 96}, {40, 80}, {20, 80}, {10, 40}, {30, 70}, {30, 70}}};
+
+}  // namespace
+
+const ComputerRule* RowOf(Stud5AiCharacterType type) {
+  const auto at = static_cast<size_t>(type);
+  return at < Rows().size() ? &Rows()[at] : nullptr;
+}
+
+Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random) {
+  return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
+}
+
+std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
+                                         const std::function<Stud5AiCharacter(Tier)>& draw, engine::Random& random) {
+  constexpr int kFirstTieredTable = 4;
+  constexpr int kSevenSeats = 7;
+  std::vector<Stud5AiCharacter> list{draw(Tier::Pool)};
+  if (playerCount < 2 || playerCount > lineUp.maxSeats) return list;
+  if (playerCount >= kFirstTieredTable) {
+    const int pairs = playerCount == kSevenSeats ? lineUp.tierPairsAtSeven : 1;
+    for (int pair = 0; pair < pairs; ++pair) {
+      if (random.Range(0, 100) < lineUp.godChance) list.push_back(draw(Tier::God));
+      if (random.Range(0, 100) < lineUp.trashChance) list.push_back(draw(Tier::Trash));
+    }
+  }
+  while (list.size() < static_cast<size_t>(playerCount)) list.push_back(draw(Tier::Pool));
+  return list;
+}
+
+std::span<const Stud5AiCharacterType> BoardPool() { return kBoardPool; }
+std::span<const Stud5AiCharacterType> BoardGodTier() { return kBoardGodTier; }
+std::span<const Stud5AiCharacterType> BoardTrashTier() { return kBoardTrashTier; }
+
+int BoardIq(Stud5AiCharacterType type, engine::Random& random) {
+  const auto at = static_cast<size_t>(type);
+  if (at >= kBoardIq.size()) return random.Range(0, 0);
+  return random.Range(kBoardIq[at].low, kBoardIq[at].bound);
+}
+
+float BoardConfidence(int round) {
+  constexpr std::array kByRound = {0.5F, 0.6F, 0.7F};
+  return round >= 0 && round < static_cast<int>(kByRound.size()) ? kByRound[static_cast<size_t>(round)] : 1.0F;
+}
+
+float BoardThinkSeconds(Stud5Action last, Stud5Action chosen, int round, bool speedUp, float speed,
+                        engine::Random& random) {
+  // CHECK, CALL, RAISE, ALL_IN, FOLD, BET.
+  ThinkTable table = {
+      {1.0F, 1.5F, 3.0F, 3.0F, 2.0F, 1.0F},
+      {{{1.0F, 1.5F, false}, {1, 1, false}, {2, 2, false}, {2, 3, true}, {2, 2, false}, {2, 2, false}}},
+      0.5F * speed,
+  };
+  // Pre-flop, flop, turn, river; any other round as the flop.
+  constexpr std::array kRoundFactor = {-0.2F, 0.1F, 0.2F, 0.6F};
+  const float k =
+      round >= 0 && round < static_cast<int>(kRoundFactor.size()) ? kRoundFactor[static_cast<size_t>(round)] : 0.1F;
+  return ThinkSeconds(table, last, chosen, k, speed, speedUp, random);
+}
+
+namespace {
+
 struct Reaction {
   int chance;
   std::initializer_list<EmoticonType> choices;

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/random.h"
 #include "games/ring/ring_records.h"
@@ -79,6 +81,40 @@ Money BetMoney(const Money& moneyLeft, const Money& stake, float share);
 // The new round total of a raise: the smallest raise (level + previous level) plus the share of
 // the chips above it.
 Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previousLevel, float share);
+
+// The rows every ring game starts from, by type (stud plays them as they stand; a game may
+// change a row or give a type another's). None has no row: it folds.
+const ComputerRule* RowOf(Stud5AiCharacterType type);
+
+// A line-up: one character per seat, entry i for seat i, entry 0 (the user's) drawn and never
+// read. Tables of two or three seats take pool characters; larger ones first roll for tier
+// characters, a god-tier chance then a trash-tier one (a second pair of rolls where the game
+// has one at seven seats), each success seated from seat 1 in the order rolled, and fill the
+// rest from the pool. Outside 2..maxSeats: the user's entry alone.
+enum class Tier { Pool, God, Trash };
+struct LineUp {
+  int maxSeats = 7;
+  int godChance = 40;  // per cent: a roll of 0..99 below it seats a god-tier character
+  int trashChance = 20;
+  int tierPairsAtSeven = 1;
+};
+std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
+                                         const std::function<Stud5AiCharacter(Tier)>& draw, engine::Random& random);
+// A uniform pick of a list.
+Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random);
+
+// What the board games (hold'em, Omaha) share of their computer seats: one pool of kinds and two
+// tiers, the IQ ranges, the confidence by betting round (pre-flop, flop, turn, river and after)
+// and the think times.
+std::span<const Stud5AiCharacterType> BoardPool();
+std::span<const Stud5AiCharacterType> BoardGodTier();
+std::span<const Stud5AiCharacterType> BoardTrashTier();
+// A uniform integer of the kind's range; 0 for None.
+int BoardIq(Stud5AiCharacterType type, engine::Random& random);
+float BoardConfidence(int round);
+// The speed factor enters twice: in the base and over the whole.
+float BoardThinkSeconds(Stud5Action last, Stud5Action chosen, int round, bool speedUp, float speed,
+                        engine::Random& random);
 
 // Seconds of one action's part of a think time: a fixed value, a uniform real, or an integer draw.
 struct ThinkPart {

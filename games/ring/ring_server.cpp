@@ -509,6 +509,10 @@ void RingServer::FinishHand(bool allFold) {
   Send(std::move(response));
 }
 
+std::vector<int> RingServer::HighlightOf(const CardHand& hand) const {
+  return CardHandRanker::GetHighestCards(hand.GetListCardID(), hand);
+}
+
 Money RingServer::MaximumAmount(int seat) const {
   const size_t s = static_cast<size_t>(seat);
   return players_[s].moneyLeft + roundBets_[s];
@@ -564,7 +568,7 @@ void RingServer::Settle() {
     if (!shown) continue;
     CardHand hand = ShowdownHand(player.id);
     hands_[static_cast<size_t>(player.id)] = hand;
-    showdown_.push_back({player.id, hand, CardHandRanker::GetHighestCards(hand.GetListCardID(), hand)});
+    showdown_.push_back({player.id, hand, HighlightOf(hand)});
   }
   result_ = {};
   for (Stud5Pot& pot : pots_) {

@@ -261,6 +261,11 @@ class RingServer : public BaseGameServer {
   // Opens the betting for the table to ask for the first turn.
   void OpenBetting() { phase_ = Phase::AwaitTurn; }
   int DrawCard();
+  // Opens a betting round: levels and round bets at 0, every seat still in yet to act, the turn
+  // before FirstTurnIndex's seat.
+  void ResetRound();
+  // The cards of a showdown hand that the table lights: by default those that make its category.
+  virtual std::vector<int> HighlightOf(const CardHand& hand) const;
 
   void Send(auto response) {
     if (listener_ != nullptr) listener_->OnResponse(std::move(response));
@@ -277,7 +282,6 @@ class RingServer : public BaseGameServer {
   void OnTimeOut(uint64_t turn);
   bool Act(int seat, Stud5Action action, const Money& amount);
   void PutIn(int seat, const Money& chips);
-  void ResetRound();
   void EndRound();
   Stud5PotPlayer GatherRound();
   Stud5PotPlayer CalculatePotEndRound();

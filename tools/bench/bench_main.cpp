@@ -9,6 +9,7 @@
 #include "engine/world.h"
 #include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
+#include "tools/bench/computer_bench.h"
 #include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   RegisterRoundsBenchmarks();
   RegisterBlackjackBenchmarks();
   RegisterRingBenchmarks();
+  RegisterComputerBenchmarks();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

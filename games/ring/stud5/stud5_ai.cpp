@@ -11,10 +11,6 @@ namespace {
 
 using T = Stud5AiCharacterType;
 using ComputerPlayer::ComputerRule;
-using ComputerPlayer::Dare;
-using ComputerPlayer::Retreat;
-using ComputerPlayer::RetreatMove;
-using ComputerPlayer::Step;
 
 constexpr std::array kMainPool = {T::ExtremeHacker,
                                   T::Hacker,
@@ -41,32 +37,6 @@ constexpr std::array<IqRange, 8> kIq = {
     {{69, 95}, {50, 79}, {69, 95}, {20, 79}, {20, 79}, {10, 39}, {30, 59}, {30, 59}}};
 
 constexpr float kConfidence = 1.1F;
-
-ComputerRule Row(Retreat retreat, Dare gate, std::initializer_list<Step> steps, int fallback) {
-  ComputerRule rule;
-  rule.retreat = retreat;
-  rule.retreatMove = RetreatMove::CheckElseFold;
-  rule.gate = {gate, true};
-  for (const Step step : steps) rule.steps[static_cast<size_t>(rule.stepCount++)] = step;
-  rule.fallback = fallback;
-  return rule;
-}
-
-// By type, in the enumeration's order.
-const std::array<ComputerRule, 8>& Rows() {
-  static const std::array<ComputerRule, 8> rows = {
-      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
-      Row(Retreat::WhenBehind, Dare::Confidence, {Step::RaiseBlock, Step::Bet, Step::Call, Step::DaredAllIn}, 1),
-      Row(Retreat::WhenNotAhead, Dare::None, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 1),
-      Row(Retreat::WhenBehind, Dare::Full, {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::AllIn}, 0),
-      Row(Retreat::WhenBehind, Dare::Confidence,
-          {Step::RaiseBlock, Step::Call, Step::DaredBet, Step::Check, Step::AllIn}, 0),
-      Row(Retreat::WhenNotBehind, Dare::Full, {Step::RaiseBlock, Step::Bet, Step::Call, Step::AllIn}, 1),
-      Row(Retreat::WhenNotBehind, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
-      Row(Retreat::Never, Dare::None, {Step::DaredAllIn, Step::Bet, Step::Raise, Step::Call}, 1),
-  };
-  return rows;
-}
 
 template <size_t N>
 Stud5AiCharacter FromList(const std::array<T, N>& list, engine::Random& random) {
@@ -103,19 +73,23 @@ int CalculateIq(Stud5AiCharacterType type, engine::Random& random) {
 Stud5AiCharacter GetRandomCharacter(engine::Random& random) { return FromList(kMainPool, random); }
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
-  std::vector<Stud5AiCharacter> list{GetRandomCharacter(random)};
-  if (playerCount < 2 || playerCount > 5) return list;
-  const auto computers = static_cast<size_t>(playerCount);
-  if (playerCount >= 4) {
-    if (random.Range(0, 100) < kTierChance) list.push_back(FromList(kGodTier, random));
-    if (random.Range(0, 100) < kTierChance) list.push_back(FromList(kTrashTier, random));
-  }
-  while (list.size() < computers) list.push_back(GetRandomCharacter(random));
-  return list;
+  constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
+  return ComputerPlayer::DrawLineUp(
+      playerCount, kLineUp,
+      [&random](ComputerPlayer::Tier tier) {
+        switch (tier) {
+          case ComputerPlayer::Tier::God: return FromList(kGodTier, random);
+          case ComputerPlayer::Tier::Trash: return FromList(kTrashTier, random);
+          case ComputerPlayer::Tier::Pool: break;
+        }
+        return GetRandomCharacter(random);
+      },
+      random);
 }
 
 const ComputerRule& RuleOf(Stud5AiCharacterType type) {
-  return Rows()[std::min(static_cast<size_t>(type), Rows().size() - 1)];
+  const ComputerRule* rule = ComputerPlayer::RowOf(type);
+  return rule != nullptr ? *rule : *ComputerPlayer::RowOf(T::Reckless);
 }
 
 int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
@@ -136,7 +110,7 @@ Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com,
   const bool canCheck = std::find(legal.begin(), legal.end(), Stud5Action::CHECK) != legal.end();
   const Stud5AiCharacter character = com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
   Stud5Action action = Stud5Action::FOLD;
-  if (static_cast<size_t>(character.Type) < Rows().size()) {
+  if (ComputerPlayer::RowOf(character.Type) != nullptr) {
     ComputerPlayer::Situation situation;
     situation.opponentValue = HandView(character.Type, opponent.hand, round);
     situation.ownValue = HandView(character.Type, com.hand, round);

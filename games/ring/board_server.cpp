@@ -1,0 +1,126 @@
+#include "games/ring/board_server.h"
+
+#include <algorithm>
+
+namespace baize {
+
+namespace {
+
+constexpr int kNoHandYet = -2;
+// Cards the board shows by the end of each round: none before the flop, then 3, 4 and 5.
+constexpr int kShownByRound[] = {0, 3, 4, 5, 5};
+
+int Next(int seat, int seats) { return seat + 1 >= seats ? 0 : seat + 1; }
+
+}  // namespace
+
+BoardServer::BoardServer(engine::World& world, RingRules rules, RingTimer* timer) : RingServer(world, rules, timer) {
+  dealer_ = kNoHandYet;
+}
+
+void BoardServer::SetListener(RingListener* ring, BoardCardListener* cards) {
+  boardListener_ = cards;
+  RingServer::SetListener(ring);
+}
+
+int BoardServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats); }
+
+RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration, int aiLevel,
+                                                      int maxRaise) {
+  const int previousLevel = aiLevel_;
+  aiLevel_ = aiLevel;
+  const StartResult result = StartHand(playerCount, stake, turnDuration);
+  if (result != StartResult::Started) {
+    aiLevel_ = previousLevel;
+    return result;
+  }
+  SetRaiseCap(std::max(maxRaise, 0));
+  const int seats = static_cast<int>(players_.size());
+  if (dealer_ == kNoHandYet) dealer_ = DrawFirstButton(seats);
+  dealer_ = Next(dealer_, seats);
+  smallBlind_ = Next(dealer_, seats);
+  bigBlind_ = Next(smallBlind_, seats);
+
+  board_.clear();
+  for (int i = 0; i < BOARD_CARDS; ++i) board_.push_back(DrawCard());
+
+  // The turn order starts from the big blind, known only now.
+  ResetRound();
+  const Money& small = Stake();
+  PostBlind(smallBlind_, small);
+  PostBlind(bigBlind_, small * 2);
+  SetRoundLevels(small * 2, small, Stud5Action::RAISE);
+  OpenBetting();
+
+  BoardStartResponse response{players_, Money(), small, smallBlind_, bigBlind_, dealer_};
+  if (boardListener_ != nullptr) boardListener_->OnResponse(std::move(response));
+  return result;
+}
+
+std::vector<Stud5Action> BoardServer::GetListPossibleAction(int seat) const {
+  if (CurrentRound() == PRE_FLOP && seat == bigBlind_) {
+    const Money bigBlind = Stake() * 2;
+    bool allCalled = true;
+    for (const Stud5Player& player : players_) allCalled = allCalled && RoundBet(player.id) == bigBlind;
+    if (allCalled) {
+      std::vector<Stud5Action> option{Stud5Action::CHECK};
+      if (CanRaise(seat)) option.push_back(Stud5Action::RAISE);
+      return option;
+    }
+  }
+  return RingServer::GetListPossibleAction(seat);
+}
+
+int BoardServer::FirstTurnIndex() const {
+  if (CurrentRound() == PRE_FLOP) return bigBlind_;
+  const int seats = static_cast<int>(players_.size());
+  int index = dealer_ < 0 || dealer_ >= seats ? 0 : dealer_;
+  for (int step = 0; step < seats && players_[static_cast<size_t>(index)].IsFolded(); ++step) {
+    index = Next(index, seats);
+  }
+  return index;
+}
+
+std::span<const int> BoardServer::ShownBoard() const {
+  const int round = std::clamp(CurrentRound(), 0, 4);
+  const size_t shown = std::min(board_.size(), static_cast<size_t>(kShownByRound[round]));
+  return std::span<const int>(board_.data(), shown);
+}
+
+std::vector<int> BoardServer::GetCurrentUserCard(int seat) const {
+  std::vector<int> cards = GetPlayer(seat).hand.GetListCardID();
+  const std::span<const int> shown = ShownBoard();
+  cards.insert(cards.end(), shown.begin(), shown.end());
+  return cards;
+}
+
+CardHand BoardServer::BestHandNow(int seat) const {
+  const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
+  return FindBestHand(hole, ShownBoard());
+}
+
+std::vector<int> BoardServer::RoundCards(int round) const {
+  const int from = kShownByRound[std::clamp(round - 1, 0, 4)];
+  const int to = kShownByRound[std::clamp(round, 0, 4)];
+  return {board_.begin() + from, board_.begin() + to};
+}
+
+void BoardServer::DealNextRound() {
+  const int round = CurrentRound();
+  if (boardListener_ != nullptr)
+    boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0)});
+}
+
+void BoardServer::DealRunOutRound(int round) {
+  if (boardListener_ != nullptr) boardListener_->OnResponse(BoardDealCardResponse{RoundCards(round), round});
+}
+
+// Decided with the whole board: the pots are paid as the betting ends, before the run-out shows it.
+CardHand BoardServer::ShowdownHand(int seat) const {
+  const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
+  return FindBestHand(hole, board_);
+}
+
+std::vector<int> BoardServer::HighlightOf(const CardHand& hand) const { return hand.GetListCardID(); }
+
+}  // namespace baize

@@ -1,0 +1,114 @@
+// BoardServer: the ring games dealt with shared board cards (hold'em, Omaha) on the ring engine.
+// It moves the button, posts the blinds, gives the big blind its option, draws the five board
+// cards at the start and shows them flop, turn and river, and splits every exact tie. A game over
+// it fixes its hole-card count, its hand finder, its range of new stacks and its computers; a pot
+// limit or a low half come in through the engine's MaximumAmount and SharePot.
+//
+// Its answers, besides the engine's:
+//   BoardStartResponse      the blinds are in and the hole cards dealt; the table animates the
+//                           deal from the dealer's seat and then calls HandleNextTurn
+//   BoardNextRoundResponse  the board cards of a new betting round; then HandleNextTurn
+//   BoardDealCardResponse   the board cards of a run-out step; then HandleDealCardDone
+//
+// Turn order: before the flop the first seat after the big blind acts first; in later rounds the
+// first seat after the button that is still in, so with the button folded that seat acts last.
+// With two seats the button posts the big blind, and the small blind opens every round.
+#pragma once
+
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "games/ring/ring_server.h"
+
+namespace baize {
+
+struct BoardStartResponse {
+  std::vector<Stud5Player> players;  // hole cards dealt, blinds taken from the stacks
+  Money potMoney;                    // 0: the blinds are round bets
+  Money stake;                       // the small blind; the big blind is twice it
+  int smallBlindSeat = 0;
+  int bigBlindSeat = 0;
+  int dealerSeat = 0;
+};
+
+struct BoardNextRoundResponse {
+  std::vector<int> cards;  // the new board cards: three at the flop, one at the turn and river
+  int round = 0;           // 1 flop, 2 turn, 3 river
+  CardHand myHand;         // the user's best hand with the board so far (also after a fold), scored
+};
+
+struct BoardDealCardResponse {
+  std::vector<int> cards;
+  int round = 0;
+};
+
+using BoardCardListener = ServerListener<BoardStartResponse, BoardNextRoundResponse, BoardDealCardResponse>;
+
+class BoardListener : public RingListener, public BoardCardListener {
+ public:
+  using BoardCardListener::OnResponse;
+  using RingListener::OnResponse;
+};
+
+class BoardServer : public RingServer {
+ public:
+  static constexpr int PRE_FLOP = 0;
+  static constexpr int FLOP = 1;
+  static constexpr int TURN = 2;
+  static constexpr int RIVER = 3;
+  static constexpr int BOARD_CARDS = 5;
+  static constexpr int STAKES_TO_PLAY = 2;  // the big blind
+
+  void SetListener(BoardListener* listener) { SetListener(listener, listener); }
+  void SetListener(RingListener* ring, BoardCardListener* cards);
+
+  // Deals a hand. Below two stakes of bankroll it takes nothing (the table offers free chips);
+  // during a hand it is ignored. maxRaise caps the raises of every round but the river.
+  StartResult RequestStartGame(int playerCount, int64_t stake, float turnDuration, int aiLevel, int maxRaise);
+
+  // Before the flop the big blind, when everyone has only called, may check or raise: CHECK and,
+  // when it can, RAISE. Otherwise as the engine lists them.
+  std::vector<Stud5Action> GetListPossibleAction(int seat) const override;
+
+  int DealerSeat() const { return dealer_; }
+  int SmallBlindSeat() const { return smallBlind_; }
+  int BigBlindSeat() const { return bigBlind_; }
+  int AiLevel() const { return aiLevel_; }
+  int MaxRaise() const { return Rules().raiseCap; }
+  // All five board cards, drawn when the hand starts (the computers see them all).
+  const std::vector<int>& Board() const { return board_; }
+  // The board cards shown by the current round: none, three, four or five.
+  std::span<const int> ShownBoard() const;
+  // A seat's hole cards followed by the board shown so far.
+  std::vector<int> GetCurrentUserCard(int seat) const;
+  // A seat's best hand out of its hole cards and the board shown so far, scored.
+  CardHand BestHandNow(int seat) const;
+
+ protected:
+  BoardServer(engine::World& world, RingRules rules, RingTimer* timer);
+
+  // The game's hand finder: the best five of hole cards and board (the board may be short).
+  virtual CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const = 0;
+  // The value before the first button moves one seat: -1 .. seats - 1, so seat 0 is drawn twice
+  // as often as any other seat.
+  virtual int DrawFirstButton(int seats);
+
+ private:
+  void DealNextRound() final;
+  void DealRunOutRound(int round) final;
+  CardHand ShowdownHand(int seat) const final;
+  // The five cards that play: a board hand wins with all of them.
+  std::vector<int> HighlightOf(const CardHand& hand) const final;
+  int FirstTurnIndex() const final;
+  std::vector<int> RoundCards(int round) const;
+
+  BoardCardListener* boardListener_ = nullptr;
+  std::vector<int> board_;
+  int dealer_ = -2;  // no hand yet since the table opened
+  int smallBlind_ = 0;
+  int bigBlind_ = 0;
+  int aiLevel_ = 0;
+};
+
+}  // namespace baize

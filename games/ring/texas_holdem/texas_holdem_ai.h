@@ -1,0 +1,90 @@
+// TexasHoldemAI: the hold'em computer seats. Each hand every seat draws a character (a kind and
+// an IQ) from the pool and tiers it shares with Omaha, shifted by the table's AI level; at its
+// turn a seat sees everything (the opponent's hole cards and the whole board, dealt or not),
+// compares the two hand values without kickers and picks an action by its kind's rule row, an
+// amount and a think time. A decision ranks two hands of at most seven cards and allocates
+// nothing, so it never holds up a frame.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/random.h"
+#include "games/ring/ring_records.h"
+#include "shell/money.h"
+
+namespace baize {
+
+enum class TexasHoldemRound : int {
+  PRE_FLOP = 0,
+  FLOP = 1,
+  TURN = 2,
+  RIVER = 3,
+  END = 4,
+};
+
+// The strength setting: "Auto", "Very stupid", "Pretty stupid", "Normal", "Clever", "Cheater".
+enum class TexasHoldemAiLevel : int {
+  AUTO = 0,
+  EXTREME_STUPID = 1,
+  PRETTY_STUPID = 2,
+  NORMAL = 3,
+  CLEVER = 4,
+  HACKER = 5,
+};
+
+// What a computer seat sees when it is to act. The server fills it from its own state.
+struct TexasHoldemAiView {
+  const Stud5Player& opponent;         // the first other seat still in, in seat order; else the user
+  const Stud5Player& com;              // the acting seat: its hole cards, chips and character
+  std::span<const int> board;          // all five board cards in dealing order, from the hand's start
+  std::span<const Stud5Action> legal;  // as the server lists them; two or more
+  TexasHoldemRound round = TexasHoldemRound::PRE_FLOP;
+  Money level{};                                // what a call matches
+  Money previousLevel{};                        // the level before the last raise
+  Money stake{};                                // the small blind
+  Money maximum{};                              // the largest round total a bet or raise may reach
+  Stud5Action roundAction = Stud5Action::NONE;  // the last action taken this round
+  bool userFolded = false;
+  float speed = 1;  // the table's speed factor
+};
+
+struct TexasHoldemAiMove {
+  Stud5Action action = Stud5Action::FOLD;  // an entry of the legal list; FOLD only when CHECK is not legal
+  Money amount;                            // the new round total of a bet or raise, at most the view's maximum; else as
+                                           // CalculateActionMoney
+  float thinkSeconds = 0;
+};
+
+namespace TexasHoldemAI {
+
+// The level the character draw gets for one hand: 0 for AUTO, else a roll of 0 .. 2 x level - 1.
+// A roll of 0 draws as AUTO does.
+int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random);
+
+// One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
+// Outside 2..7 seats, the user's entry alone. aiLevel is a roll of RollAiLevel (0..9).
+std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random);
+// One character of the pool, shifted by the level.
+Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
+// An IQ of the kind's range, shifted by 2 x aiLevel - 10 above level 0; 2..103 for the pools' kinds.
+int CalculateIq(Stud5AiCharacterType type, int aiLevel, engine::Random& random);
+
+// How many board cards a kind ranks in a round with its hole cards; -1 for the kinds that rank
+// nothing.
+int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round);
+
+// The whole move: action, amount and think time.
+TexasHoldemAiMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random);
+
+// Its three parts, in the order they draw.
+Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random);
+// The new round total by the sizing formulas, neither rounded nor capped.
+Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& level, const Money& previousLevel,
+                           const Money& stake, engine::Random& random);
+float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, TexasHoldemRound round, bool isSpeedUp,
+                            float speed, engine::Random& random);
+
+}  // namespace TexasHoldemAI
+
+}  // namespace baize

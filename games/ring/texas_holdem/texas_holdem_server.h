@@ -1,0 +1,46 @@
+// TexasHoldemServer: Texas hold'em with blinds on the board layer. Two to seven seats, two hole
+// cards each, new computer stacks of 70 to 173 stakes; each seat plays its best five of seven.
+//
+// A hand, as the table sees it (each answer played back ends with the call named):
+//   RequestStartGame -> BoardStartResponse -> HandleNextTurn
+//   RingTurnResponse -> the user's button (RequestCheck .. RequestAllIn) or a computer's move
+//   RingActionResponse -> HandleNextTurn ... RingConcludeRoundResponse -> RequestNextRound
+//   BoardNextRoundResponse -> HandleNextTurn, or a run-out: BoardDealCardResponse ->
+//   HandleDealCardDone, then RingShowdownResponse -> HandleEndGame -> RingEndGameResponse.
+// All the pots are paid the moment the betting is over, before the hands are shown.
+// RequestStopGame (Restart) ends a hand at once and pays nobody; leaving the table is Leave().
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "games/ring/board_server.h"
+
+namespace baize {
+
+class TexasHoldemServer final : public BoardServer {
+ public:
+  static constexpr int MIN_PLAYER = 2;
+  static constexpr int MAX_PLAYER = 7;
+  static constexpr int HOLE_CARDS = 2;
+  static RingRules Rules();
+
+  explicit TexasHoldemServer(engine::World& world, RingTimer* timer = nullptr);
+  ~TexasHoldemServer() override { Leave(); }
+  TexasHoldemServer(const TexasHoldemServer&) = delete;
+  TexasHoldemServer& operator=(const TexasHoldemServer&) = delete;
+
+  // The table's speed factor, which the computers' think time follows.
+  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return speed_; }
+
+ private:
+  CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
+  ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
+
+  float speed_ = 1;
+};
+
+}  // namespace baize

@@ -1,0 +1,4 @@
+// The computer seats' decisions of baize-bench.
+#pragma once
+
+void RegisterComputerBenchmarks();
