@@ -41,4 +41,11 @@ Stud5Constant ScaleTimes(Stud5Constant t, float factor) {
   return t;
 }
 
+BoardConstant BoardConstant::At(float speedFactor) {
+  BoardConstant times;
+  static_cast<Stud5Constant&>(times) = ScaleTimes(times, speedFactor);
+  times.timeMoveCardGroupToMiddleAvatar *= speedFactor;
+  return times;
+}
+
 }  // namespace baize

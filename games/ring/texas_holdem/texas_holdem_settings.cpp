@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "games/ring/ring_speed.h"
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -52,13 +51,6 @@ int TexasHoldemSettings::AiLevelOf(int index) { return index >= 0 && index < kLe
 
 std::string_view TexasHoldemSettings::AiLevelName(int index) {
   return kLevelNames[static_cast<size_t>(AiLevelOf(index))];
-}
-
-TexasHoldemConstant TexasHoldemConstant::At(float speedFactor) {
-  TexasHoldemConstant times;
-  static_cast<Stud5Constant&>(times) = ScaleTimes(times, speedFactor);
-  times.timeMoveCardGroupToMiddleAvatar *= speedFactor;
-  return times;
 }
 
 }  // namespace baize

@@ -1,13 +1,12 @@
 // The hold'em table's stored choices and its timings. The settings panel is the one writer of the
 // choices: stake, players (the count the stud and Omaha tables share), seconds per user turn, the
-// raise cap and the computers' level, stored by its place in the level list. The timings are the
-// ring table's, with the showdown fan's, at the table's speed factor.
+// raise cap and the computers' level, stored by its place in the level list.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
-#include "games/ring/ring_records.h"
+#include "games/ring/ring_speed.h"
 
 namespace baize {
 
@@ -40,10 +39,6 @@ struct TexasHoldemSettings {
 };
 
 // The table's timings at a speed factor (2 slowest, 0.5 fastest): every duration multiplied by it.
-struct TexasHoldemConstant : Stud5Constant {
-  float timeMoveCardGroupToMiddleAvatar = 0.25F;
-
-  static TexasHoldemConstant At(float speedFactor);
-};
+using TexasHoldemConstant = BoardConstant;
 
 }  // namespace baize
