@@ -71,6 +71,9 @@ class BoardServer : public RingServer {
   // when it can, RAISE. Otherwise as the engine lists them.
   std::vector<Stud5Action> GetListPossibleAction(int seat) const override;
 
+  // The button's seat at the next hand (tests, the developers' scene); the draw is skipped.
+  void PlaceButton(int seat) { dealer_ = seat - 1; }
+
   int DealerSeat() const { return dealer_; }
   int SmallBlindSeat() const { return smallBlind_; }
   int BigBlindSeat() const { return bigBlind_; }

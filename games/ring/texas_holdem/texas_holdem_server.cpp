@@ -1,8 +1,7 @@
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 
-#include <algorithm>
-
 #include "cards/card_hand_ranker.h"
+#include "games/ring/texas_holdem/texas_holdem_ai.h"
 #include "shell/game_setting.h"
 
 namespace baize {
@@ -31,21 +30,30 @@ CardHand TexasHoldemServer::FindBestHand(std::span<const int> hole, std::span<co
   return CardHandRanker::CalculateHandRankFromListCardID(cards);
 }
 
+// aiLevel is the table's roll for this hand, 0 .. 9.
 std::vector<Stud5AiCharacter> TexasHoldemServer::DrawCharacters(int playerCount) {
-  return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  return TexasHoldemAI::GetRandomCharacter(playerCount, AiLevel(), GetRandom());
 }
 
-// A plain legal answer: check when free, else call, else fold.
-RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int /*seat*/, const std::vector<Stud5Action>& legal) {
-  ComputerMove move;
-  for (const Stud5Action wanted : {Stud5Action::CHECK, Stud5Action::CALL}) {
-    if (std::find(legal.begin(), legal.end(), wanted) != legal.end()) {
-      move.action = wanted;
-      break;
-    }
-  }
-  move.thinkSeconds = speed_;
-  return move;
+// The seat sees its opponent's hole cards and the whole board; the engine then keeps the amount
+// within the seat's reach and drops an action that is not legal.
+RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+  const TexasHoldemAiView view{
+      .opponent = GetPlayerToCalculateMoveAgainst(seat),
+      .com = GetPlayer(seat),
+      .board = Board(),
+      .legal = legal,
+      .round = static_cast<TexasHoldemRound>(CurrentRound()),
+      .level = GetCurrentRaise(),
+      .previousLevel = GetLastRaise(),
+      .stake = Stake(),
+      .maximum = MaximumAmount(seat),
+      .roundAction = RoundAction(),
+      .userFolded = GetPlayer(0).IsFolded(),
+      .speed = speed_,
+  };
+  const TexasHoldemAiMove chosen = TexasHoldemAI::ChooseMove(view, GetRandom());
+  return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
 }
 
 }  // namespace baize

@@ -1,8 +1,8 @@
-// Seeded random legal play at the stud table, held to the books after every step: stacks, round
-// bets and pots never change in sum, no stack goes below zero, the bankroll moves exactly as the
-// user's seat does, every pot is won by a seat still in, and every hand ends. Stacks are uneven,
-// short and in half chips; some hands every seat plays at random, in others the computers follow
-// their rules and the user may let the clock act.
+// Seeded random legal play at a ring table (stud, hold'em), held to the books after every step:
+// stacks, round bets and pots never change in sum, no stack goes below zero, the bankroll moves
+// exactly as the user's seat does, every pot is won by a seat still in, and every hand ends.
+// Stacks are uneven, short and in half chips; some hands every seat plays at random, in others
+// the computers follow their rules and the user may let the clock act.
 #pragma once
 
 #include <cstdint>
@@ -10,21 +10,52 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "shell/user_controller.h"
+#include "tests/games/ring/headless_board_table.h"
 #include "tests/games/ring/headless_table.h"
 
 namespace baize::testing {
 
-class RandomPlay {
+// What differs between the games: the server, its headless table and how a hand is started.
+struct Stud5Play {
+  using Server = Stud5Server;
+  using Table = HeadlessTable;
+  static constexpr int kMinSeats = 2;
+  static constexpr int kMaxSeats = 5;
+  static constexpr int kStakesToPlay = 1;
+  static RingServer::StartResult Start(Server& server, int seats, int stake, engine::Random& rng) {
+    return server.RequestStartGame(
+        seats, stake, 30,
+        rng.Range(0, 2) == 0 ? Stud5Variants::ONE_DOWN_FOUR_UP : Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN);
+  }
+};
+
+struct TexasHoldemPlay {
+  using Server = TexasHoldemServer;
+  using Table = HeadlessBoardTable;
+  static constexpr int kMinSeats = TexasHoldemServer::MIN_PLAYER;
+  static constexpr int kMaxSeats = TexasHoldemServer::MAX_PLAYER;
+  static constexpr int kStakesToPlay = BoardServer::STAKES_TO_PLAY;
+  static RingServer::StartResult Start(Server& server, int seats, int stake, engine::Random& rng) {
+    const int aiLevel = rng.Range(0, 10);
+    const int maxRaise = rng.Range(1, 8);
+    return server.RequestStartGame(seats, stake, 30, aiLevel, maxRaise);
+  }
+};
+
+template <class Game>
+class RandomPlayOf {
  public:
-  explicit RandomPlay(engine::World& world) : server_(world, &timer_), table_(server_) {
+  explicit RandomPlayOf(engine::World& world) : server_(world, &timer_), table_(server_) {
     table_.onTurn = [this](const RingTurnResponse& turn) { OnTurn(turn); };
     table_.afterStep = [this] { Audit(); };
   }
 
-  // Plays the hands; the faults found, at most a few.
-  std::vector<std::string> Play(int hands, uint64_t seed) {
+  // Plays the hands, at a random table size or at seats; the faults found, at most a few.
+  std::vector<std::string> Play(int hands, uint64_t seed, int seats = 0) {
     rng_.Seed(seed);
+    seats_ = seats;
     for (int hand = 0; hand < hands && faults_.size() < kMostFaults; ++hand) PlayHand(hand);
     return faults_;
   }
@@ -46,21 +77,18 @@ class RandomPlay {
   Money Half(int whole) { return Money(whole) + (rng_.Range(0, 2) == 1 ? Money::Parse("0.5").value() : Money()); }
 
   void PlayHand(int hand) {
-    const int seats = rng_.Range(2, 6);
+    const int seats = seats_ > 0 ? seats_ : rng_.Range(Game::kMinSeats, Game::kMaxSeats + 1);
     constexpr int kStakes[] = {1, 5, 10, 25, 100};
     const int stake = kStakes[rng_.Range(0, 5)];
     allRandom_ = rng_.Range(0, 2) == 0;
     for (int seat = 1; seat < seats; ++seat) server_.SetSeatChips(seat, Half(stake * rng_.Range(50, 400)));
     // The user from a bare stake to deep, often a few chips over the stake.
-    const int userStakes = rng_.Range(0, 3) == 0 ? 1 : rng_.Range(1, 300);
+    const int userStakes = rng_.Range(0, 3) == 0 ? Game::kStakesToPlay : rng_.Range(Game::kStakesToPlay, 300);
     UserController::GetInstance().BankRoll(Half(stake * userStakes + rng_.Range(0, stake + 1)));
     table_.Clear();
     hand_ = hand;
     started_ = false;
-    if (server_.RequestStartGame(
-            seats, stake, 30,
-            rng_.Range(0, 2) == 0 ? Stud5Variants::ONE_DOWN_FOUR_UP : Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) !=
-        RingServer::StartResult::Started) {
+    if (Game::Start(server_, seats, stake, rng_) != RingServer::StartResult::Started) {
       Fault("did not start");
       return;
     }
@@ -134,16 +162,20 @@ class RandomPlay {
   }
 
   ManualTimer timer_;
-  Stud5Server server_;
-  HeadlessTable table_;
+  typename Game::Server server_;
+  typename Game::Table table_;
   engine::Random rng_{1};
   std::vector<std::string> faults_;
   Money total_;
   int hand_ = 0;
+  int seats_ = 0;
   bool allRandom_ = false;
   bool started_ = false;
   int64_t actions_ = 0;
   Roads roads_;
 };
+
+using RandomPlay = RandomPlayOf<Stud5Play>;
+using TexasHoldemRandomPlay = RandomPlayOf<TexasHoldemPlay>;
 
 }  // namespace baize::testing
