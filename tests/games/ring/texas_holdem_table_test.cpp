@@ -1,21 +1,36 @@
 // The hold'em table: its stored settings and their ranges, its speed and timings, and whole hands
-// played with taps on the real table over a stacked deck.
+// over a stacked deck, played by taps on the table's handlers on stand-in widgets and by real taps
+// on the real table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/ring/ring_speed.h"
+#include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
+#include "shell/bankroll_ledger.h"
 #include "shell/dialog_item.h"
 #include "shell/dialog_manager.h"
+#include "shell/game_setting.h"
+#include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/ring/fake_ring_view.h"
+#include "tests/games/ring/headless_table.h"
+#include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/table_fakes.h"
 
 namespace baize {
 namespace {
@@ -123,6 +138,320 @@ TEST(TexasHoldemSpeed, EachLevelHasItsFactorAndEveryTimingFollowsIt) {
   for (size_t i = 0; i < sizeof(TexasHoldemConstant) / sizeof(float); ++i) EXPECT_FLOAT_EQ(b[i], 2 * a[i]) << i;
   EXPECT_FLOAT_EQ(base.timeCardMove, 0.29F);
   EXPECT_FLOAT_EQ(base.timeMoveCardGroupToMiddleAvatar, 0.25F);
+}
+
+// ---- Whole hands on stand-in widgets ----
+
+using A = Stud5Action;
+using Phase = RingServer::Phase;
+
+struct Move {
+  A action;
+  Money amount = 0;
+};
+using Script = std::deque<Move>;
+
+// Cards: rank index x 4 + suit (spades, clubs, diamonds, hearts).
+constexpr int kAs = 0, kKs = 48, kQs = 44, kJs = 40, kTs = 36, k2c = 5, k7d = 26, k3h = 11, k4d = 14, k9h = 35;
+constexpr int k8c = 29, k5h = 19;
+// The user's hole cards, then each computer's, then the board.
+const std::vector<int> kRoyalForUser = {kAs, kKs, k2c, k7d, kQs, kJs, kTs, k3h, k4d};
+const std::vector<int> kRoyalForComputer = {k2c, k7d, kAs, kKs, kQs, kJs, kTs, k3h, k4d};
+const std::vector<int> kThreeSeats = {kAs, kKs, k2c, k7d, k8c, k5h, kQs, kJs, kTs, k3h, k9h};
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+struct Counts {
+  int rounds, wins, losses, folds, royals;
+  static Counts Now() {
+    const auto& r = StatController::TexasHoldem();
+    return {r.GetRound(), r.GetWin(), r.GetLose(), r.GetFold(), r.GetRoyalFlushCount()};
+  }
+  Counts operator-(const Counts& o) const {
+    return {rounds - o.rounds, wins - o.wins, losses - o.losses, folds - o.folds, royals - o.royals};
+  }
+  bool operator==(const Counts&) const = default;
+};
+
+void PrintTo(const Counts& c, std::ostream* out) {
+  *out << "rounds " << c.rounds << " wins " << c.wins << " losses " << c.losses << " folds " << c.folds << " royals "
+       << c.royals;
+}
+
+struct FixedSpeed final : SpeedPanel {
+  int GetCurrentSpeed() const override { return level; }
+  int level = 2;
+};
+
+// The hold'em table on stand-in widgets, the button on the user (so with two seats the user is
+// the big blind and the computer opens). The user plays its script through the table's handlers;
+// a computer plays its own, then checks or calls.
+struct HoldemFelt {
+  HoldemFelt(const Money& bankroll, std::vector<Money> computers, std::vector<int> deck = {}) {
+    UserController::GetInstance().BankRoll(bankroll);
+    view.settings = {.stake = 10,
+                     .playerCount = static_cast<int>(computers.size()) + 1,
+                     .turnDuration = 15,
+                     .maxRaise = 3,
+                     .aiLevelIndex = 0};
+    World().Scenes().Register("TexasHoldem", [this](engine::Node& root) {
+      auto& made = engine::Node::Create(root, "table").AddComponent<TexasHoldemGameController>(view, &timer);
+      made.SetUserMoneyPanel(&money);
+      table = &made;
+    });
+    World().Scenes().Load("TexasHoldem");
+    Seconds(3);  // the table's first start
+    for (size_t i = 0; i < computers.size(); ++i) Server().SetSeatChips(static_cast<int>(i) + 1, computers[i]);
+    Server().StackDeck(std::move(deck));
+    Server().PlaceButton(0);
+    World().Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { ++roundsEnded; });
+  }
+
+  engine::World& World() { return stage.World(); }
+  TexasHoldemServer& Server() { return table->Server(); }
+  void Seconds(double seconds) { stage.Frames(static_cast<int>(seconds * 60)); }
+
+  void Step() {
+    RingServer& s = Server();
+    if (s.GetPhase() == Phase::Turn) {
+      const int seat = s.CurrentTurn();
+      if (seat == 0) {
+        if (table->IsUserTurn()) Tap(Next(user, s, 0));
+      } else {
+        Computer(seat, Next(computers[seat], s, seat));
+      }
+    } else if (timer.Pending()) {
+      timer.Fire();
+    }
+    stage.Frames(1);
+  }
+  void Play(const std::function<bool()>& stop = {}) {
+    table->OnStartGameClick();
+    for (int frame = 0; frame < 60 * 300 && table->IsGamePlaying(); ++frame) {
+      if (stop && stop()) return;
+      Step();
+    }
+    ASSERT_FALSE(table->IsGamePlaying()) << "the hand did not end";
+  }
+  static Move Next(Script& script, RingServer& s, int seat) {
+    if (!script.empty()) {
+      const Move move = script.front();
+      script.pop_front();
+      return move;
+    }
+    const auto legal = s.GetListPossibleAction(seat);
+    return {std::find(legal.begin(), legal.end(), A::CHECK) != legal.end() ? A::CHECK : A::CALL};
+  }
+  void Tap(const Move& move) {
+    table->OnClickAction(move.action);
+    if (move.action == A::BET || move.action == A::RAISE) table->OnClickConfirmBet(move.amount);
+  }
+  void Computer(int seat, const Move& move) {
+    RingServer& s = Server();
+    switch (move.action) {
+      case A::CHECK: s.RequestCheck(seat); break;
+      case A::CALL: s.RequestCall(seat); break;
+      case A::FOLD: s.RequestFold(seat); break;
+      case A::ALL_IN: s.RequestAllIn(seat); break;
+      case A::BET: s.RequestBet(seat, move.amount); break;
+      default: s.RequestRaise(seat, move.amount); break;
+    }
+  }
+
+  // The timer and stand-ins outlive the stage, whose table may still hold a wait as it closes.
+  testing::ManualTimer timer;
+  testing::FakeHoldemView view;
+  testing::FakeMoneyPanel money;
+  testing::QtStage stage{{}, false, BAIZE_SOURCE_ASSETS};
+  testing::FakeLayers layers;
+  TexasHoldemGameController* table = nullptr;
+  Script user;
+  std::map<int, Script> computers;
+  int roundsEnded = 0;
+};
+
+TEST(TexasHoldemTable, EachHandPaysItsWinnerOnceCountsItsOutcomeAndLightsOnlyAShowdownWinner) {
+  struct Case {
+    const char* name;
+    std::vector<Money> computers;
+    std::vector<int> deck;
+    Script user;
+    std::map<int, Script> computerScript;
+    std::vector<testing::FakeHoldemView::Payment> paid;
+    Money bankrollAfter;
+    Counts counted;  // rounds, wins, losses, folds, royal flushes
+    int litSeat;     // -1: nothing lit, the hand ended by folds
+  };
+  const std::vector<Case> cases = {
+      {"checked down, the user's royal flush wins and is counted",
+       {1000},
+       kRoyalForUser,
+       {},
+       {},
+       {{40, 0, {0}}},
+       1020,
+       {1, 1, 0, 0, 1},
+       0},
+      {"a computer's royal flush is nobody's statistic",
+       {1000},
+       kRoyalForComputer,
+       {{A::CHECK}, {A::BET, 100}},
+       {},
+       {{240, 1, {0}}},
+       880,
+       {1, 0, 1, 0, 0},
+       1},
+      {"a raise the computer folds to: no showdown, nothing lit",
+       {1000},
+       kRoyalForComputer,
+       {{A::RAISE, 60}},
+       {{1, {{A::CALL}, {A::FOLD}}}},
+       {{40, 0, {0}}},  // the raise's uncalled 40 comes back first
+       1020,
+       {1, 1, 0, 0, 0},
+       -1},
+      {"a fold counts a fold and a loss",
+       {1000, 1000},
+       kThreeSeats,
+       {{A::FOLD}},
+       {},
+       {{40, 2, {0}}},  // the straight
+       1000,
+       {1, 0, 1, 1, 0},
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoldemFelt felt(1000, c.computers, c.deck);
+    felt.user = c.user;
+    felt.computers = c.computerScript;
+    const Counts before = Counts::Now();
+    felt.Play();
+    ASSERT_EQ(felt.view.paid.size(), c.paid.size());
+    for (size_t i = 0; i < c.paid.size(); ++i) {
+      EXPECT_EQ(felt.view.paid[i].amount, c.paid[i].amount);
+      EXPECT_EQ(felt.view.paid[i].seat, c.paid[i].seat);
+    }
+    EXPECT_EQ(Bankroll(), c.bankrollAfter);
+    EXPECT_EQ(felt.money.displayed, c.bankrollAfter);
+    EXPECT_EQ(Counts::Now() - before, c.counted);
+    EXPECT_EQ(felt.view.winner, c.litSeat);
+    if (c.litSeat >= 0) {
+      ASSERT_EQ(felt.view.lit.size(), 1U) << "only the main pot's winner is lit";
+      EXPECT_EQ(felt.view.lit[0].first, c.litSeat);
+      EXPECT_EQ(felt.view.lit[0].second.size(), 5U) << "the five cards that won";
+    } else {
+      EXPECT_TRUE(felt.view.lit.empty());
+    }
+    EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_TRUE(felt.view.settingsOpen);
+  }
+}
+
+TEST(TexasHoldemTable, TheDealFliesFromTheDealerWithTheUsersCardsUpAndTheBlindsOnTheirBubbles) {
+  HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+  felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
+  EXPECT_EQ(felt.view.dealer, 0);
+  ASSERT_EQ(felt.view.dealt.size(), 6U);
+  const int order[] = {0, 1, 2, 0, 1, 2};
+  for (size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(felt.view.dealt[i].seat, order[i]);
+    EXPECT_EQ(felt.view.dealt[i].faceDown, order[i] != 0);
+  }
+  EXPECT_EQ(felt.view.bubble[1], std::make_pair(A::SMALL_BLIND, Money(10)));
+  EXPECT_EQ(felt.view.bubble[2], std::make_pair(A::BIG_BLIND, Money(20)));
+  EXPECT_EQ(felt.view.chips[1], 990);
+  EXPECT_EQ(felt.view.chips[2], 980);
+  EXPECT_FALSE(felt.view.sevenSeats);
+}
+
+TEST(TexasHoldemTable, SixPlayersSitAtTheSevenSeatLayout) {
+  HoldemFelt felt(10'000, {1000, 1000, 1000, 1000, 1000});
+  felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
+  EXPECT_TRUE(felt.view.sevenSeats);
+  EXPECT_EQ(felt.view.seats, 6);
+}
+
+// Restart after a fold drops the hand at any moment: one loss, the fold counted, nothing paid
+// later, and nothing of the hand plays on into the next.
+TEST(TexasHoldemTable, RestartAfterAFoldCountsOneLossAtAnyMomentAndTheNextHandPlays) {
+  struct Case {
+    const char* name;
+    std::function<bool(HoldemFelt&)> tapWhen;
+  };
+  const Case cases[] = {
+      {"at once", [](HoldemFelt& f) { return f.view.restartShown; }},
+      {"on the flop", [](HoldemFelt& f) { return f.view.restartShown && f.view.board.size() == 3; }},
+      {"during the last sweep", [](HoldemFelt& f) { return f.view.restartShown && Counts::Now().losses == 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+    felt.user = {{A::FOLD}};
+    const Counts before = Counts::Now();
+    felt.Play([&] { return c.tapWhen(felt); });
+    ASSERT_TRUE(felt.view.restartShown);
+    felt.table->OnClickRestart();
+    felt.table->OnClickRestart();
+    EXPECT_FALSE(felt.table->IsGamePlaying());
+    felt.Seconds(30);
+    EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
+    EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_EQ(Bankroll(), 1000) << "the user folded before putting a chip in";
+    EXPECT_TRUE(felt.view.settingsOpen);
+    felt.user = {};
+    felt.Play();
+    EXPECT_EQ(Counts::Now().rounds - before.rounds, 2);
+    EXPECT_EQ(felt.roundsEnded, 2);
+  }
+}
+
+TEST(TexasHoldemTable, GoingBrokeOffersFreeChipsAndTheNextHandSeatsThem) {
+  HoldemFelt felt(25, {1000}, kRoyalForComputer);
+  // The big blind's option holds no raise it cannot pay: check, then all in against a bet.
+  felt.user = {{A::CHECK}, {A::ALL_IN}};
+  felt.computers = {{1, {{A::CALL}, {A::BET, 100}}}};
+  felt.Play();
+  EXPECT_EQ(Bankroll(), 0);
+  const Money staked = BankrollLedger::Get().stakes;
+  felt.table->OnStartGameClick();
+  felt.Seconds(1);
+  EXPECT_FALSE(felt.table->IsGamePlaying()) << "below the big blind nothing starts";
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked);
+  EXPECT_TRUE(FreeChipsOffered());
+  const int prepared = felt.view.settingsPrepared;
+  felt.World().Bus().Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+  EXPECT_GE(Bankroll(), Money(2000) + GameSetting::DEFAULT_ADS_MONEY);
+  EXPECT_EQ(felt.money.displayed, Bankroll());
+  EXPECT_EQ(felt.view.settingsPrepared, prepared + 1) << "the stake's range follows the new bankroll";
+  felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
+  EXPECT_EQ(felt.Server().GetPlayer(0).moneyLeft, Bankroll());
+}
+
+TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
+  // From Play to the first turn: the deal and the blinds, all at the table's speed.
+  std::map<int, int> frames;
+  for (const int level : {0, 2, 4}) {
+    SCOPED_TRACE(level);
+    HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+    FixedSpeed speed;
+    speed.level = level;
+    felt.table->SetSpeedPanel(&speed);
+    felt.table->OnSpeedPanelValueChanged();
+    EXPECT_FLOAT_EQ(felt.view.speed, RingSpeedFactor(level));
+    EXPECT_FLOAT_EQ(felt.view.cardMove, 0.29F * RingSpeedFactor(level));
+    EXPECT_FLOAT_EQ(felt.Server().Speed(), RingSpeedFactor(level));
+    felt.table->OnStartGameClick();
+    int frame = 0;
+    while (felt.Server().GetPhase() != Phase::Turn && frame < 60 * 60) {
+      felt.stage.Frames(1);
+      ++frame;
+    }
+    frames[level] = frame;
+    felt.table->SetSpeedPanel(nullptr);
+  }
+  EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
+  EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
 }
 
 }  // namespace
