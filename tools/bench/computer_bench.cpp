@@ -28,8 +28,9 @@ std::vector<Deal> RandomDeals(engine::Random& random) {
   for (Deal& deal : deals) {
     std::array<int, 52> deck{};
     for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
-    for (size_t i = 0; i < 9; ++i)
+    for (size_t i = 0; i < 9; ++i) {
       std::swap(deck[i], deck[i + static_cast<size_t>(random.Range(0, 52 - static_cast<int>(i)))]);
+    }
     deal.com.hand = CardHand(std::vector<int>{deck[0], deck[1]});
     deal.opponent.hand = CardHand(std::vector<int>{deck[2], deck[3]});
     for (size_t i = 0; i < 5; ++i) deal.board[i] = deck[4 + i];

@@ -333,7 +333,8 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
   // Unbounded, the sizing would pass the chips: the cap is the move's, not the formula's.
   const Stud5Player bold = Seat({}, T::Smart, 103);
   Rolls random({17});
-  EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::RAISE, 40, 20, 10, random), *Money::Parse("1028.2"));
+  EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::RAISE, 40, 20, 10, random),
+            Money::Parse("1028.2").value_or(0));
   EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::CALL, 40, 20, 10, random), 40);
   EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::ALL_IN, 40, 20, 10, random), 1000);
   EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::CHECK, 40, 20, 10, random), 0);
