@@ -18,7 +18,8 @@
 //                                 steps of twice the stake, the range's end at most
 //   OnClickMinus(), OnClickPlus(), OnClickPotShare(i)   (i: 0 a quarter, 1 half, 2 three quarters,
 //                                 3 the pot)
-//   GetCurrentRaiseValue()        the amount in whole chips
+//   GetCurrentRaiseValue()        the amount in whole chips; at the range's end exactly its end,
+//                                 so a stack with a half chip goes all in
 //   Dismiss(), IsOpen()
 //   onChange                      hears each new amount (the confirm button's caption)
 #pragma once
@@ -56,7 +57,7 @@ class Stud5RaisePanelController : public engine::Component {
   void OnClickMinus();
   void OnClickPlus();
   void OnClickPotShare(int index);
-  Money GetCurrentRaiseValue() const { return value_.Truncate(0); }
+  Money GetCurrentRaiseValue() const { return value_ >= max_ ? max_ : value_.Truncate(0); }
   const Money& Value() const { return value_; }
   const Money& Minimum() const { return min_; }
   const Money& Maximum() const { return max_; }
