@@ -342,8 +342,7 @@ class RingTableLookTest : public ::testing::Test {
     seats->StartRoutine(seats->AnimWinPlayer(winner));
     stage.Frames(60);
     const std::vector<int> straight = {HoleCard(winner, 0), C(0, 0), C(12, 2), C(11, 1), C(10, 3)};
-    CardHand hand;
-    board->ShowHighestCardPlayer(winner, hand, straight);
+    board->HighlightCards(winner, straight);
     stage.Frames(60 * 2);
     pot->MoveMoneyFromPotToSeat(M("101310"), winner, "MAIN + SIDE POT");
     stage.Frames(50);
