@@ -284,7 +284,7 @@ class RingTableLookTest : public ::testing::Test {
   void HoldemTurn(const RingLayout& layout, int count) {
     bar->SetProperty("title", std::string("Texas Hold'em"));
     Build(layout, true);
-    const std::vector<Sitter> all = {{"", 0, 1'200},     {"Maximilian", 1, 880}, {"Hugo", 2, 0},    {"Nora", 3, 4'410},
+    const std::vector<Sitter> all = {{"", 0, 5'000},     {"Maximilian", 1, 880}, {"Hugo", 2, 0},    {"Nora", 3, 4'410},
                                      {"Leo", 4, 96'500}, {"Ama", 5, 2'020},      {"Rafael", 6, 310}};
     const std::vector<Sitter> players(all.begin(), all.begin() + count);
     players_ = count;
@@ -306,13 +306,13 @@ class RingTableLookTest : public ::testing::Test {
     board->FoldCardAtSeat(3);
     seats->ShowPlayerAction(count - 1, Stud5Action::RAISE, M("96500"));
     if (count > 5) seats->ShowPlayerAction(5, Stud5Action::CALL, 2'020);
-    seats->ShowPlayerHandText(0, "Pair of Threes");
+    seats->ShowPlayerHandText(0, "Pair of Twos");
     pot->UpdateMoney(M("101310"), false);
     pot->ShowPots({700, M("100610")});
     seats->ShowTimelineOfPlayer(0, 15, 15);
     raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
-    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 1'200);
-    OpenRaise(layout, 40, M("5000"), M("1600"));
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 5'000);
+    OpenRaise(layout, 600, M("5000"), M("3200"));
     stage.Frames(60 * 4);
   }
 
