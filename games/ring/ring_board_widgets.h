@@ -27,7 +27,9 @@ class BoardWidgets : public RingWidgets<View, Panel> {
     const RingLayout& layout = sevenSeats ? seven_ : five_;
     auto& w = this->Widgets();
     if (w.seats->SeatCount() == static_cast<int>(layout.seats.size()) && w.seats->Layout().name == layout.name) return;
-    // New seats: the timing is given again by ApplyTimes, which the table calls next.
+    // The old seats go, and the cards on their fans with them unless taken back first. The new
+    // seats' timing is given again by ApplyTimes, which the table calls next.
+    cards_.Dismiss();
     w.seats->SetLayout(layout);
     cards_.SetLayout(layout);
   }

@@ -232,7 +232,13 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
   const BoardConstant slow = BoardConstant::At(2);
   for (const bool seven : {true, false, true}) {
     SCOPED_TRACE(seven);
+    // Cards still on the old seats' fans are the table's to keep: they survive the old seats.
+    view.DealHoleCard(1, C(5, 1), 0, 0, false);
+    world.Frames(30);
     view.UseLayout(seven);
+    world.Frames(1);
+    EXPECT_EQ(cards.ShownCardCount(), 0U);
+    EXPECT_EQ(cards.PoolSize(), 1U);
     view.ApplyTimes(slow, 2);
     EXPECT_EQ(seats.SeatCount(), seven ? 7 : 5);
     // A bet of the new seats flies to the pot at the table's speed.
