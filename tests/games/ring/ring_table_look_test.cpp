@@ -251,6 +251,17 @@ class RingTableLookTest : public ::testing::Test {
     stage.Frames(60 * 8);
   }
 
+  // At the canvas's own size, then on a phone held sideways (844 x 390 at twice its pixels), where
+  // the canvas is letterboxed inside a wider window.
+  void ShootOnDeskAndPhone(const std::string& name, ShotRules rules) {
+    Shoot(name, rules);
+    stage.Host().Window().resize(1688, 780);
+    stage.Frames(2);
+    Shoot(name + "-phone", {.fewestGold = rules.fewestGold, .skipFloors = true});
+    stage.Host().Window().resize(1920, 1080);
+    stage.Frames(2);
+  }
+
   void TearDownTable() {
     stage.Layer(Layer::GameUi).Find("table")->Destroy();
     raise->GetNode().Destroy();
@@ -421,12 +432,7 @@ TEST_F(RingTableLookTest, HoldemBettingAtAFullTableOnADeskAndOnAPhone) {
     EXPECT_EQ(board->ShownCardCount(), static_cast<size_t>(2 * (c.players - 1) + 4)) << "the fold went to the pot";
     CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
     CheckBoardClear(*c.layout);
-    Shoot(std::string(c.name) + "-betting");
-    // A phone held sideways: the canvas is letterboxed inside a wider window.
-    stage.Host().Window().resize(1688, 780);
-    stage.Frames(2);
-    Shoot(std::string(c.name) + "-phone", {.fewestGold = 1, .skipFloors = true});
-    stage.Host().Window().resize(1920, 1080);
+    ShootOnDeskAndPhone(std::string(c.name) + "-betting", {});
     TearDownTable();
   }
 }
@@ -449,11 +455,7 @@ TEST_F(RingTableLookTest, HoldemWinnerAboveTheDarkWithItsFiveCardsLit) {
     EXPECT_GT(seats->GetSeat(winner).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     EXPECT_LT(seats->GetSeat(1).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     CheckNoOverlap({"Seat", "Pill", "PotTotal", "SidePots", "PotWinItem"});
-    Shoot(std::string(c.name) + "-winner", {.fewestGold = 0});
-    stage.Host().Window().resize(1688, 780);
-    stage.Frames(2);
-    Shoot(std::string(c.name) + "-winner-phone", {.fewestGold = 0, .skipFloors = true});
-    stage.Host().Window().resize(1920, 1080);
+    ShootOnDeskAndPhone(std::string(c.name) + "-winner", {.fewestGold = 0});
     TearDownTable();
   }
 }
