@@ -135,7 +135,6 @@ void BoardGameScene::OnResponse(RingShowdownResponse showdown) {
 
 void BoardGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   RingGameScene::RevealAtShowdown(hand);
-  boardView_.FanHand(hand.seat);
   if (hand.seat != kUser) return;
   const std::vector<int> best = hand.hand.GetListCardID();
   UserController::GetInstance().LogHighestHand(best, hand.hand.HandRank(), Game());

@@ -45,6 +45,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
 
   void OnTableStart() override;
   void RevealAtShowdown(const RingShowdownHand& hand) override;
+  bool PotShowsRoundBets() const override { return true; }
   bool LightsEachShowdownHand() const override { return false; }
   engine::Routine AnimWinner(RingEndGameResponse end) override;
 

@@ -1,7 +1,7 @@
 // BoardTableView: what the tables dealt with a board (hold'em, Omaha) do to their widgets beyond
 // the ring table's: the layout for the table's size, the timings at its speed, the dealer button,
-// hole cards and board cards flown from the dealer's seat, the showdown fan, the winner's seat,
-// and the settings the next hand is dealt with.
+// hole cards and board cards flown from the dealer's seat, and the winner's seat. At showdown a
+// computer seat's whole hand (ShowWholeHand) turns and fans out over its face; the user's stays.
 #pragma once
 
 #include "games/ring/ring_speed.h"
@@ -20,8 +20,6 @@ class BoardTableView : public RingTableView {
   virtual void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) = 0;
   // The next board card from the dealer's seat, face up when it lands.
   virtual void DealBoardCard(int cardId, int dealerSeat) = 0;
-  // At showdown a computer seat's cards fan out over its face; the user's stay.
-  virtual void FanHand(int seat) = 0;
   // The main pot's winner: its seat marked before its winning cards are lit.
   virtual void ShowWinner(int seat) = 0;
 };

@@ -263,6 +263,7 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
     View().ShowPot(potMoney_, true);
   }
   if (action.action == Stud5Action::ALL_IN) View().ShowAllIn(action.seat);
+  if (PotShowsRoundBets()) View().ShowPot(Ring().GetCurrentPotMoney(), true);
   Ring().HandleNextTurn();
 }
 

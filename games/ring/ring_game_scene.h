@@ -78,6 +78,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual Money ChosenStake() const = 0;
   // At showdown, before the hand's name: the seat's own cards face up.
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
+  // Whether the pot shows this round's bets with the pots after every action, or the pots alone.
+  virtual bool PotShowsRoundBets() const { return false; }
   // Whether each shown hand lights its cards; otherwise only the winner's, by AnimWinner.
   virtual bool LightsEachShowdownHand() const { return true; }
   // Before the pots are paid: the game's presentation of the hand's winner.

@@ -123,7 +123,6 @@ struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
   void ShowDealer(int seat) override { dealer = seat; }
   void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
   void DealBoardCard(int card, int) override { board.push_back(card); }
-  void FanHand(int seat) override { fanned.push_back(seat); }
   void ShowWinner(int seat) override { winner = seat; }
   void HighlightHand(int seat, const CardHand&, const std::vector<int>& cards) override {
     lit.push_back({seat, cards});
@@ -142,7 +141,6 @@ struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
   float speed = 0;
   int dealer = -1;
   std::vector<int> board;
-  std::vector<int> fanned;
   int winner = -1;
   std::vector<std::pair<int, std::vector<int>>> lit;
 };
