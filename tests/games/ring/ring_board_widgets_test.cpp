@@ -221,13 +221,15 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
   auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
   seats.SetLayout(HoldemLayout5());
   Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout5(), seats);
+  Stud5PotController& pot7 = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
   Node& muck = Node::Create(world->SceneRoot(), "muck");
   auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<TexasHoldemCardController>(seats, muck);
   auto& raise =
       Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raise").AddComponent<Stud5RaisePanelController>();
   auto& buttons =
       Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons").AddComponent<Stud5ButtonController>(raise);
-  HoldemView view({&seats, &pot, &cards, &buttons, &raise, nullptr}, cards, HoldemLayout5(), HoldemLayout7());
+  HoldemView view({&seats, &pot, &cards, &buttons, &raise, nullptr}, cards, {&HoldemLayout5(), &pot},
+                  {&HoldemLayout7(), &pot7});
   world.Frames(1);
   const BoardConstant slow = BoardConstant::At(2);
   for (const bool seven : {true, false, true}) {
@@ -241,6 +243,10 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
     EXPECT_EQ(cards.PoolSize(), 1U);
     view.ApplyTimes(slow, 2);
     EXPECT_EQ(seats.SeatCount(), seven ? 7 : 5);
+    // Only the pot of the layout in play shows.
+    view.ShowPot(120, false);
+    EXPECT_TRUE((seven ? pot7 : pot).GetNode().ActiveSelf());
+    EXPECT_FALSE((seven ? pot : pot7).GetNode().ActiveSelf());
     // A bet of the new seats flies to the pot at the table's speed.
     view.ShowAction(seats.SeatCount() - 1, Stud5Action::BET, 40);
     view.BubbleToPot(seats.SeatCount() - 1);
