@@ -50,10 +50,10 @@ engine::Routine RingBoardCards::AnimFold(int seat) {
   for (Card2D* card : cards) {
     Node& node = card->GetNode();
     engine::NodeRef ref = node.GetRef();
-    FlyTo(node, target.WorldPosition(), kFoldFlight, engine::Ease::Linear, [ref] {
+    FlyTo(node, target.WorldPosition(), kFoldFlight * SpeedFactor(), engine::Ease::Linear, [ref] {
       if (ref) ref->SetActive(false);
     });
-    co_await engine::Seconds(kFoldGap);
+    co_await engine::Seconds(kFoldGap * SpeedFactor());
   }
 }
 
@@ -82,8 +82,9 @@ engine::Routine RingBoardCards::AnimSpread(int seat) {
   for (size_t i = 0; i < cards.size(); ++i) {
     const float x = centre.x + (static_cast<float>(i) - middle) * place.showdownStep;
     const float scale = place.showdownScale;
-    cards[i]->MoveToPos(CardPlace{.position = {x, centre.y, 0}, .scale = {scale, scale, 1}, .euler = {}}, kFanTime);
-    co_await engine::Seconds(kFanGap);
+    cards[i]->MoveToPos(CardPlace{.position = {x, centre.y, 0}, .scale = {scale, scale, 1}, .euler = {}},
+                        kFanTime * SpeedFactor());
+    co_await engine::Seconds(kFanGap * SpeedFactor());
   }
 }
 

@@ -30,7 +30,8 @@ namespace baize {
 
 class RingBoardCards : public Stud5CardController {
  public:
-  static constexpr float kFoldFlight = 0.5F;  // fixed, as the ring tables have no speed setting
+  // At the normal speed; each is multiplied by the speed factor (SetSpeed).
+  static constexpr float kFoldFlight = 0.5F;
   static constexpr float kFoldGap = 0.2F;
   static constexpr float kFanTime = 0.5F;
   static constexpr float kFanGap = 0.25F;

@@ -71,6 +71,8 @@ class Stud5CardController : public engine::Component {
   engine::Node& Muck() const { return *muck_; }
   float TimeCardShow() const { return timeCardShow_; }
   float TimeCardMove() const { return timeCardMove_; }
+  // The table's speed factor (1 until one is set): a table's own waits that scale with it.
+  float SpeedFactor() const { return speed_ > 0 ? speed_ : 1; }
 
  private:
   engine::Routine AnimMoveAllCardToPot();

@@ -16,54 +16,6 @@
 
 namespace baize {
 
-namespace {
-
-const RingLayout& LayoutOf(bool sevenSeats) { return sevenSeats ? HoldemLayout7() : HoldemLayout5(); }
-
-// The pot's chips come in slowly, then fast (the engine's nearest to a circular ease-in).
-constexpr engine::Ease kChipEase = engine::Ease::InQuart;
-
-}  // namespace
-
-void TexasHoldemWidgets::UseLayout(bool sevenSeats) {
-  const Parts& w = Widgets();
-  if (sevenSeats != seven_) {
-    seven_ = sevenSeats;
-    w.seats->SetLayout(LayoutOf(sevenSeats));
-  }
-  Stud5PotController* inPlay = sevenSeats ? pots_.seven : pots_.five;
-  Stud5PotController* other = sevenSeats ? pots_.five : pots_.seven;
-  other->Dismiss();
-  UsePot(inPlay);
-  cards_.SetLayout(LayoutOf(sevenSeats));
-  cards_.SetFoldTarget(&inPlay->PotMoneyTrans());
-}
-
-void TexasHoldemWidgets::ApplyTimes(const BoardConstant& k, float speed) {
-  const Parts& w = Widgets();
-  w.cards->SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
-  w.cards->SetSpeed(speed);
-  w.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
-  w.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
-  for (Stud5PotController* pot : {pots_.five, pots_.seven}) {
-    pot->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, kChipEase);
-    pot->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
-  }
-  w.seats->SetSpeed(k.timeFadeInShowActionItem, k.timeFadeInShowActionItem, engine::Ease::Linear, engine::Ease::Linear,
-                    k.timePotMoneyItemMoveFromSeatToPot, &w.pot->PotMoneyTrans());
-  w.seats->SetEmoticonSpeed(speed);
-}
-
-void TexasHoldemWidgets::ShowWinner(int seat) {
-  Stud5SeatController& seats = *Widgets().seats;
-  seats.StartRoutine(seats.AnimWinPlayer(seat));
-}
-
-float TexasHoldemWidgets::SweepCards() {
-  Widgets().seats->HideBlackMask();
-  return cards_.MoveAllCardToPot();
-}
-
 namespace games {
 
 namespace {
@@ -152,7 +104,7 @@ void BuildTexasHoldemTable(Node& root) {
 
   auto view = std::make_unique<TexasHoldemWidgets>(
       TexasHoldemWidgets::Parts{&seats, &pot5, &cards, &buttons, &raise, &settings}, cards,
-      TexasHoldemWidgets::Pots{&pot5, &pot7});
+      TexasHoldemWidgets::Layout{&HoldemLayout5(), &pot5}, TexasHoldemWidgets::Layout{&HoldemLayout7(), &pot7});
   auto& controller = root.AddComponent<TexasHoldemGameController>(std::move(view));
   controller.SetUserMoneyPanel(&money);
   controller.SetSpeedControl(&speed);

@@ -260,6 +260,17 @@ class RingTableLookTest : public ::testing::Test {
     stage.Frames(60 * 8);
   }
 
+  // At the canvas's own size, then on a phone held sideways (844 x 390 at twice its pixels), where
+  // the canvas is letterboxed inside a wider window.
+  void ShootOnDeskAndPhone(const std::string& name, ShotRules rules) {
+    Shoot(name, rules);
+    stage.Host().Window().resize(1688, 780);
+    stage.Frames(2);
+    Shoot(name + "-phone", {.fewestGold = rules.fewestGold, .skipFloors = true});
+    stage.Host().Window().resize(1920, 1080);
+    stage.Frames(2);
+  }
+
   void TearDownTable() {
     stage.Layer(Layer::GameUi).Find("table")->Destroy();
     raise->GetNode().Destroy();
@@ -293,7 +304,7 @@ class RingTableLookTest : public ::testing::Test {
   void HoldemTurn(const RingLayout& layout, int count) {
     bar->SetProperty("title", std::string("Texas Hold'em"));
     Build(layout, true);
-    const std::vector<Sitter> all = {{"", 0, 1'200},     {"Maximilian", 1, 880}, {"Hugo", 2, 0},    {"Nora", 3, 4'410},
+    const std::vector<Sitter> all = {{"", 0, 5'000},     {"Maximilian", 1, 880}, {"Hugo", 2, 0},    {"Nora", 3, 4'410},
                                      {"Leo", 4, 96'500}, {"Ama", 5, 2'020},      {"Rafael", 6, 310}};
     const std::vector<Sitter> players(all.begin(), all.begin() + count);
     players_ = count;
@@ -315,13 +326,13 @@ class RingTableLookTest : public ::testing::Test {
     board->FoldCardAtSeat(3);
     seats->ShowPlayerAction(count - 1, Stud5Action::RAISE, M("96500"));
     if (count > 5) seats->ShowPlayerAction(5, Stud5Action::CALL, 2'020);
-    seats->ShowPlayerHandText(0, "Pair of Threes");
+    seats->ShowPlayerHandText(0, "Pair of Twos");
     pot->UpdateMoney(M("101310"), false);
     pot->ShowPots({700, M("100610")});
     seats->ShowTimelineOfPlayer(0, 15, 15);
     raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
-    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 1'200);
-    OpenRaise(layout, 40, M("5000"), M("1600"));
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 5'000);
+    OpenRaise(layout, 600, M("5000"), M("3200"));
     stage.Frames(60 * 4);
   }
 
@@ -351,8 +362,7 @@ class RingTableLookTest : public ::testing::Test {
     seats->StartRoutine(seats->AnimWinPlayer(winner));
     stage.Frames(60);
     const std::vector<int> straight = {HoleCard(winner, 0), C(0, 0), C(12, 2), C(11, 1), C(10, 3)};
-    CardHand hand;
-    board->ShowHighestCardPlayer(winner, hand, straight);
+    board->HighlightCards(winner, straight);
     stage.Frames(60 * 2);
     pot->MoveMoneyFromPotToSeat(M("101310"), winner, "MAIN + SIDE POT");
     stage.Frames(50);
@@ -431,12 +441,7 @@ TEST_F(RingTableLookTest, HoldemBettingAtAFullTableOnADeskAndOnAPhone) {
     EXPECT_EQ(board->ShownCardCount(), static_cast<size_t>(2 * (c.players - 1) + 4)) << "the fold went to the pot";
     CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
     CheckBoardClear(*c.layout);
-    Shoot(std::string(c.name) + "-betting");
-    // A phone held sideways: the canvas is letterboxed inside a wider window.
-    stage.Host().Window().resize(1688, 780);
-    stage.Frames(2);
-    Shoot(std::string(c.name) + "-phone", {.fewestGold = 1, .skipFloors = true});
-    stage.Host().Window().resize(1920, 1080);
+    ShootOnDeskAndPhone(std::string(c.name) + "-betting", {});
     TearDownTable();
   }
 }
@@ -459,11 +464,7 @@ TEST_F(RingTableLookTest, HoldemWinnerAboveTheDarkWithItsFiveCardsLit) {
     EXPECT_GT(seats->GetSeat(winner).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     EXPECT_LT(seats->GetSeat(1).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     CheckNoOverlap({"Seat", "Pill", "PotTotal", "SidePots", "PotWinItem"});
-    Shoot(std::string(c.name) + "-winner", {.fewestGold = 0});
-    stage.Host().Window().resize(1688, 780);
-    stage.Frames(2);
-    Shoot(std::string(c.name) + "-winner-phone", {.fewestGold = 0, .skipFloors = true});
-    stage.Host().Window().resize(1920, 1080);
+    ShootOnDeskAndPhone(std::string(c.name) + "-winner", {.fewestGold = 0});
     TearDownTable();
   }
 }
