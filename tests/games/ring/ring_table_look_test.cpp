@@ -422,6 +422,17 @@ TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
   pot->MoveMoneyFromPotToSeat(460, 1, 1);
   stage.Frames(50);
   EXPECT_EQ(pot->PaymentsInFlight(), 1);
+  // The won pot's name and amount hide none of the chips, its own or those left in the pot.
+  QQuickItem* label = ShownItem(stage.Host().Window().contentItem(), "potWinLabel");
+  ASSERT_NE(label, nullptr);
+  std::vector<QQuickItem*> sprites;
+  Collect(stage.Host().Window().contentItem(), "QQuickPaintedItem", sprites);  // the engine's sprites
+  for (QQuickItem* sprite : sprites) {
+    if (Box(sprite).contains(Box(label))) continue;  // the felt, beneath everything
+    const QRectF overlap = Box(label).intersected(Box(sprite));
+    EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+        << Describe(label) << " covers " << Describe(sprite);
+  }
   Shoot("stud-payout", {.fewestGold = 0});
 }
 

@@ -136,6 +136,9 @@ TEST_F(RaisePanelTest, TheFarEndIsExactlyTheSeatsChips) {
   EXPECT_EQ(panel->GetCurrentRaiseValue(), M("100.5"));
   panel->ChangeSliderValue(89);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 90);
+  // Over a half-chip level the smallest raise has its half chip too.
+  panel->Show(M("110.5"), 1'000, 0, 10, 1'000);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), M("110.5"));
   // A bet of more than the seat has stops at what it has, and so does the opening amount.
   panel->Show(30, 1'000, 0, 10, 95);
   panel->ChangeSliderValue(1'000);

@@ -269,6 +269,8 @@ TEST(Stud5Server, LegalActionsFollowTheLevelsTheRaiseCapAndTheChips) {
        {{A::BET, 20}, {A::RAISE, 40}},
        {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}},
       {"chips equal to the level: no call", {1000}, 0, {{A::CHECK, 0}, {A::BET, 990}}, {A::FOLD, A::ALL_IN}},
+      // 400 chips and 100 in face a level of 450: the call costs 350, a raise would need 550.
+      {"a call counts the round bet", {510}, 0, {{A::CHECK, 0}, {A::BET, 100}, {A::RAISE, 450}}, {A::FOLD, A::CALL}},
       {"no raise when no one else has chips", {510}, 0, {{A::CHECK, 0}, {A::BET, 500}}, {A::FOLD, A::CALL}},
   };
   for (const Case& c : cases) {
