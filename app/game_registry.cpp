@@ -10,6 +10,7 @@
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "games/ring/stud5/stud5_table.h"
+#include "games/ring/texas_holdem/texas_holdem_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -27,6 +28,9 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
+      // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
+      // and up to five seats make a hand longer still.
+      {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2400},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 600},

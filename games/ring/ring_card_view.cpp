@@ -65,32 +65,41 @@ size_t Stud5CardController::ShownCardCount() const {
 
 void Stud5CardController::DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove,
                                          std::function<void()> done) {
+  const int dealt = static_cast<int>(cardsOfSeat_[seat].size());
+  const int anchor = std::min(dealt, seats_->GetSeat(seat).CardCount() - 1);
+  if (!doAnimMove) {
+    Card2D& card = GetCard(seat);
+    card.SetID(cardID);
+    Stud5Seat& place = seats_->GetSeat(seat);
+    Node& node = card.GetNode();
+    node.SetParent(place.CardGroup(), false);
+    node.SetLocalPosition(place.GetCardInCardGroupTrans(anchor).LocalPosition());
+    node.SetLocalScale(place.Place().cardScale);
+    if (!isFaceDown) card.ShowCard(false);
+  } else {
+    DealFrom(seat, cardID, anchor, isFaceDown, *dealStart_);
+  }
+  if (done) done();
+}
+
+Card2D& Stud5CardController::DealFrom(int seat, int cardID, int anchor, bool isFaceDown, const Node& from) {
   Card2D& card = GetCard(seat);
   card.SetID(cardID);
   Stud5Seat& place = seats_->GetSeat(seat);
-  const int index = static_cast<int>(cardsOfSeat_[seat].size()) - 1;
-  Node& anchor = place.GetCardInCardGroupTrans(std::min(index, place.CardCount() - 1));
+  Node& target = place.GetCardInCardGroupTrans(std::clamp(anchor, 0, place.CardCount() - 1));
   Node& node = card.GetNode();
   const float scale = place.Place().cardScale;
-  if (!doAnimMove) {
-    node.SetParent(place.CardGroup(), false);
-    node.SetLocalPosition(anchor.LocalPosition());
-    node.SetLocalScale(scale);
-    if (!isFaceDown) card.ShowCard(false);
-    if (done) done();
-    return;
-  }
   node.SetParent(GetNode(), false);
   node.SetLocalScale(scale * 0.6F);
-  node.SetWorldPosition(dealStart_->WorldPosition());
+  node.SetWorldPosition(from.WorldPosition());
   node.SetParent(place.CardGroup(), true);
   engine::NodeRef ref = node.GetRef();
   Card2D* view = &card;
-  card.MoveToPos(CardPlace{.position = anchor.LocalPosition(), .scale = {scale, scale, 1}, .euler = {}}, timeCardMove_,
+  card.MoveToPos(CardPlace{.position = target.LocalPosition(), .scale = {scale, scale, 1}, .euler = {}}, timeCardMove_,
                  [ref, view, isFaceDown] {
                    if (ref && !isFaceDown) view->ShowCard(true);
                  });
-  if (done) done();
+  return card;
 }
 
 void Stud5CardController::FoldCardAtSeat(int seat) { StartRoutine(AnimFoldCardAtSeat(seat)); }
@@ -131,7 +140,7 @@ void Stud5CardController::HighlightCards(int seat, std::vector<int> ids) {
 }
 
 engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<int> ids) {
-  const std::vector<Card2D*> cards = GetListCardOfSeat(seat);
+  const std::vector<Card2D*> cards = CardsOfHand(seat);
   for (Card2D* card : cards) {
     card->DoBlackoutEffect(false, true);
     co_await engine::Seconds(kHighlightDarken);

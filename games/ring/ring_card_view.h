@@ -44,7 +44,7 @@ class Stud5CardController : public engine::Component {
   void SetSpeed(float speed);
   void DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove, std::function<void()> done = {});
   std::vector<Card2D*>& GetListCardOfSeat(int seat);
-  void FoldCardAtSeat(int seat);
+  virtual void FoldCardAtSeat(int seat);
   engine::Routine AnimFoldCardAtSeat(int seat);
   void UpdatePlayerCard(int seat, const std::vector<int>& ids);
   void HighlightCards(int seat, std::vector<int> ids);
@@ -61,8 +61,18 @@ class Stud5CardController : public engine::Component {
 
  protected:
   Card2D& GetCard(int seat);
+  // The cards kept under a key, made empty when new.
+  std::vector<Card2D*>& CardsAt(int key) { return cardsOfSeat_[key]; }
+  // The seat's next card onto its anchor, starting at `from` (the deal point, or a dealer's seat).
+  Card2D& DealFrom(int seat, int cardID, int anchor, bool isFaceDown, const engine::Node& from);
+  // The cards a seat's hand is lit among: its own, and at a table with a board the board's too.
+  virtual std::vector<Card2D*> CardsOfHand(int seat) { return GetListCardOfSeat(seat); }
   Stud5SeatController& Seats() const { return *seats_; }
+  engine::Node& Muck() const { return *muck_; }
   float TimeCardShow() const { return timeCardShow_; }
+  float TimeCardMove() const { return timeCardMove_; }
+  // The table's speed factor (1 until one is set): a table's own waits that scale with it.
+  float SpeedFactor() const { return speed_ > 0 ? speed_ : 1; }
 
  private:
   engine::Routine AnimMoveAllCardToPot();

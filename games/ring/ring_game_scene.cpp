@@ -25,7 +25,7 @@ constexpr double kFirstStartMoney = 1;
 constexpr double kBeforeFold = 0.39;
 constexpr double kReturnedExtra = 0.5;
 constexpr double kRoundEndPause = 1;
-constexpr double kAfterPotFlight = 1;
+constexpr double kAfterPotFlight = 1;  // at every speed
 constexpr double kAfterResult = 2;
 constexpr double kBeforeCardsHidden = 0.5;
 constexpr float kActionWaitOutShare = 1.3F;
@@ -174,6 +174,7 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   userTurn_.reset();
   restartOffered_ = false;
   outcomeCounted_ = false;
+  userWon_ = false;
   shownUserChips_ = players_.empty() ? Money(0) : players_[kUser].moneyLeft;
   OnUserMoneyChange();
 }
@@ -262,6 +263,7 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
     View().ShowPot(potMoney_, true);
   }
   if (action.action == Stud5Action::ALL_IN) View().ShowAllIn(action.seat);
+  if (PotShowsRoundBets()) View().ShowPot(Ring().GetCurrentPotMoney(), true);
   Ring().HandleNextTurn();
 }
 
@@ -318,7 +320,7 @@ engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
     RevealAtShowdown(hand);
     co_await Wait(k.timeCardShowUp);
     View().ShowHandRank(hand.seat, hand.hand.HandRank());
-    View().HighlightHand(hand.seat, hand.hand, hand.highlight);
+    if (LightsEachShowdownHand()) View().HighlightHand(hand.seat, hand.hand, hand.highlight);
     co_await Wait(k.timeWaitShowdownEachPlayer);
   }
   co_await Wait(k.timeWaitEndGameAfterShowdown);
@@ -327,9 +329,12 @@ engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
 
 void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGame(std::move(end))); }
 
+engine::Routine RingGameScene::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
+
 engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   const Stud5Constant& k = Times();
   View().ShowPot(potMoney_, true);
+  co_await AnimWinner(end);
   bool userWon = false;
   for (Stud5Pot& pot : end.potWins) {
     const int winner = pot.winPlayerID;
@@ -340,7 +345,8 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
       Reporter().ReportBiggestWin(end.userWin);
     }
     View().PayPot(amount, winner, PotsWonBy(winner, pots_, end));
-    co_await Wait(k.timePotMoneyItemMoveFromPotToSeat + kAfterPotFlight);
+    co_await Wait(k.timePotMoneyItemMoveFromPotToSeat);
+    co_await engine::Seconds(kAfterPotFlight);
     View().CollectWin(winner, amount);
     for (const RingSeatState& seat : end.seats) {
       if (seat.id == winner) ShowChips(winner, seat.chips);
@@ -348,6 +354,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
     co_await Wait(k.timeDelayBetweenPotWin);
   }
   CountOutcome(userWon);
+  userWon_ = userWon;
   co_await Wait(kAfterResult);
 
   const float sweep = View().SweepCards();
@@ -358,7 +365,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   }
   ShowBetweenHands();
   co_await Wait(kBeforeCardsHidden);
-  EndHand();
+  EndHand(ratePromptAtEnd_);
 }
 
 void RingGameScene::CountOutcome(bool won) {
@@ -382,14 +389,18 @@ void RingGameScene::ShowBetweenHands() {
   AnalManager::GetInstance().LogRoundEnd(game_);
 }
 
-void RingGameScene::EndHand() {
+void RingGameScene::EndHand(bool offerRating) {
   View().HideCards();
   // Play stays ignored until the cards are gone, so no new hand's card is hidden.
   isGamePlaying_ = false;
   players_.clear();
   pots_.clear();
   OnUserMoneyChange();
-  AnnounceRoundEnd();
+  if (offerRating) {
+    RequestShowRatePanel(userWon_);
+  } else {
+    AnnounceRoundEnd();
+  }
 }
 
 void RingGameScene::HideActionButtons(bool immediately) {
@@ -405,7 +416,7 @@ void RingGameScene::OnClickRestart() {
   CountOutcome(false);
   for (const Stud5Player& player : players_) View().ClearSeatEffects(player.id);
   ShowBetweenHands();
-  EndHand();
+  EndHand(false);
 }
 
 void RingGameScene::OnResponse(RingEmoticonResponse emoticon) { View().ShowEmoticon(emoticon.seat, emoticon.type); }

@@ -6,7 +6,8 @@
 // user taps: the action buttons, the raise panel, Play, and the free-chip offer.
 //
 // A game derives, sets its server and view, plays its own card answers and starts a hand from its
-// settings (StartHand). Everything is in fixed seconds: the ring tables have no speed setting.
+// settings (StartHand). Every wait is at the table's speed (1 where it has no speed setting), but
+// for the second that a paid pot rests before it flies.
 //
 // Money. The engine books every chip at once; the table only shows it. The user's seat shows its
 // own chips and the money panel the bankroll, which leaves out a win until its pot has reached
@@ -46,6 +47,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // Omaha): the hand is dropped, nobody more is paid, the loss is counted once.
   void OnClickRestart();
   void SetRestartAfterFold(bool on) { restartAfterFold_ = on; }
+  // The rate prompt at the end of a hand played out (not after a Restart).
+  void SetRatePromptAtEnd(bool on) { ratePromptAtEnd_ = on; }
 
   bool IsGamePlaying() const { return isGamePlaying_; }
   bool IsUserTurn() const { return userTurn_.has_value(); }
@@ -75,6 +78,12 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual Money ChosenStake() const = 0;
   // At showdown, before the hand's name: the seat's own cards face up.
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
+  // Whether the pot shows this round's bets with the pots after every action, or the pots alone.
+  virtual bool PotShowsRoundBets() const { return false; }
+  // Whether each shown hand lights its cards; otherwise only the winner's, by AnimWinner.
+  virtual bool LightsEachShowdownHand() const { return true; }
+  // Before the pots are paid: the game's presentation of the hand's winner.
+  virtual engine::Routine AnimWinner(RingEndGameResponse end);
   // The game's widgets after a hand, once the cards are swept.
   virtual void OnHandCleared() {}
 
@@ -108,7 +117,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // The widgets back to between hands and the hand's end logged; then, the cards gone, the
   // hand over and announced.
   void ShowBetweenHands();
-  void EndHand();
+  void EndHand(bool offerRating);
 
   GameType game_;
   RingServer* ring_ = nullptr;
@@ -123,6 +132,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   bool isGamePlaying_ = false;
   bool restartAfterFold_ = false;
   bool restartOffered_ = false;
+  bool ratePromptAtEnd_ = false;
+  bool userWon_ = false;
   bool outcomeCounted_ = false;
   engine::Messenger::ListenerId watchAds_{};
 };

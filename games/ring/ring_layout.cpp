@@ -18,7 +18,10 @@ SeatPlace UserSeat(int cards, float cardScale, float cardStep, Vec2 bubble, Vec2
           .dealer = {-600, -170},
           .cardScale = cardScale,
           .cardStep = cardStep,
-          .cardCount = cards};
+          .cardCount = cards,
+          .showdown = {fanX, -250},
+          .showdownStep = 0,
+          .showdownScale = 0};
 }
 
 // A computer seat whose fan lies on the side of its face that points to the middle.
@@ -32,7 +35,22 @@ SeatPlace Beside(Vec2 face, float side, Vec2 label, Vec2 bubble, int cards, floa
           .dealer = {face.x + side * 100, face.y + 70},
           .cardScale = cardScale,
           .cardStep = cardStep,
-          .cardCount = cards};
+          .cardCount = cards,
+          .showdown = fanCentre,
+          .showdownStep = 0,
+          .showdownScale = 0};
+}
+
+// The same seat at a board table, whose cards spread at showdown: wider and larger, from the
+// same edge by the plate, so both cards show whole.
+SeatPlace BesideSpread(Vec2 face, float side, Vec2 label, Vec2 bubble, int cards, float cardScale, float cardStep,
+                       float spreadScale, float spreadStep) {
+  SeatPlace place = Beside(face, side, label, bubble, cards, cardScale, cardStep);
+  const float spread = spreadStep * static_cast<float>(cards - 1) / 2 + 75 * spreadScale;
+  place.showdown = {face.x + side * (140 + 16 + spread), place.cards.y};
+  place.showdownStep = spreadStep;
+  place.showdownScale = spreadScale;
+  return place;
 }
 
 RingLayout MakeStud() {
@@ -55,28 +73,49 @@ RingLayout MakeStud() {
   return layout;
 }
 
-// Hold'em: two cards a seat, the board across the middle, the pot above it.
+// Hold'em: two cards a seat, the board across the middle, the pot below it. The side seats'
+// bubbles and hand names sit under their fans, where the widest stays off the board, the pot's
+// row and the raise panel; the top seats' under their plates, over the board.
 RingLayout MakeHoldem(bool seven) {
   RingLayout layout;
   layout.name = seven ? "holdem7" : "holdem5";
   constexpr float kScale = 0.6F;
   constexpr float kStep = 56;
-  layout.seats.push_back(UserSeat(2, 0.85F, 92, {-400, -130}, {-144, -250}));
-  // Bubbles and hand names run along the board's top edge, clear of the top plates.
+  constexpr float kSpreadScale = 0.58F;  // wider, not larger: a winner's cards grow from here
+  constexpr float kSpreadStep = 96;
+  constexpr float kSideX = 810;  // a side plate's edge stays on the canvas
+  // A side seat's grown cards fit between the top seats' row and its own name over the raise
+  // panel; the top seats' row sits between the board and their plates.
+  constexpr float kSideY = 68;
+  constexpr float kSideBubbleY = -30;
+  constexpr float kSideLabelY = -35;
   constexpr float kTopRow = 162;
+  constexpr float kTopLabelDrop = 2;  // a name is lower than a bubble: off a grown side seat
+  layout.seats.push_back(UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
+  const auto side = [&](float x, float y, float towards) {
+    return BesideSpread({x, y}, towards, {x + towards * 280, kSideLabelY}, {x + towards * 280, kSideBubbleY}, 2, kScale,
+                        kStep, kSpreadScale, kSpreadStep);
+  };
+  const auto top = [&](float x, float towards, Vec2 under, bool spreads = true) {
+    const Vec2 label{under.x, under.y + kTopLabelDrop};
+    if (!spreads) return Beside({x, 310}, towards, label, under, 2, kScale, kStep);
+    return BesideSpread({x, 310}, towards, label, under, 2, kScale, kStep, kSpreadScale, kSpreadStep);
+  };
   if (seven) {
-    layout.seats.push_back(Beside({-830, 68}, 1, {-560, -26}, {-400, 70}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({-830, 310}, 1, {-545, kTopRow}, {-545, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({-370, 310}, 1, {-190, kTopRow}, {-190, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({370, 310}, -1, {190, kTopRow}, {190, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({830, 310}, -1, {545, kTopRow}, {545, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({830, 68}, -1, {560, -26}, {400, 70}, 2, kScale, kStep));
+    layout.seats.push_back(side(-kSideX, kSideY, 1));
+    // The corners' cards fill the room up to the next plate: they turn up where they lie.
+    layout.seats.push_back(top(-kSideX, 1, {-530, kTopRow}, false));
+    layout.seats.push_back(top(-355, 1, {-190, kTopRow}));
+    layout.seats.push_back(top(355, -1, {190, kTopRow}));
+    layout.seats.push_back(top(kSideX, -1, {530, kTopRow}, false));
+    layout.seats.push_back(side(kSideX, kSideY, -1));
   } else {
-    layout.seats.push_back(Beside({-790, 68}, 1, {-520, -26}, {-370, 70}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({-520, 310}, 1, {-300, kTopRow}, {-300, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({520, 310}, -1, {300, kTopRow}, {300, kTopRow}, 2, kScale, kStep));
-    layout.seats.push_back(Beside({790, 68}, -1, {520, -26}, {370, 70}, 2, kScale, kStep));
+    layout.seats.push_back(side(-kSideX, kSideY, 1));
+    layout.seats.push_back(top(-520, 1, {-300, kTopRow}));
+    layout.seats.push_back(top(520, -1, {300, kTopRow}));
+    layout.seats.push_back(side(kSideX, kSideY, -1));
   }
+  layout.boardCards = 5;
   layout.board = {0, 65};
   layout.boardScale = 0.62F;
   layout.boardStep = 100;

@@ -22,6 +22,11 @@ struct SeatPlace {
   float cardScale = 0.62F;
   float cardStep = 52;  // at least the width of a card's corner index, so every rank shows
   int cardCount = 5;
+  // At showdown, where a board game spreads a computer seat's cards face up: the fan's centre,
+  // step and scale (a scale of 0 keeps the fan as it was dealt).
+  engine::Vec2 showdown;
+  float showdownStep = 0;
+  float showdownScale = 0;
 };
 
 struct RingLayout {
@@ -31,7 +36,8 @@ struct RingLayout {
   engine::Vec2 potLabel;              // the pot's total
   engine::Vec2 sidePots;              // the row of pots by name, once there is more than one
   bool sidePotsReplaceTotal = false;  // the row stands in the total's place (their sum)
-  engine::Vec2 board;                 // centre of the shared cards (tables that have them)
+  int boardCards = 0;                 // shared cards, at tables that have them
+  engine::Vec2 board;                 // their centre
   float boardScale = 0.7F;
   float boardStep = 120;
   engine::Vec2 raisePanel{520, -364};  // centre of the raise panel's foot: it stands on the dock

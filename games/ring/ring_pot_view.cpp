@@ -41,13 +41,14 @@ void PlayChipMove() { SoundManager::GetInstance().PlaySoundEffect(AudioName::CHI
 
 }  // namespace
 
-Stud5PotWinItem& Stud5PotWinItem::Create(Node& parent, float stackStep) {
+Stud5PotWinItem& Stud5PotWinItem::Create(Node& parent, float stackStep, int maxChips) {
   Node& node = Node::Instantiate(parent, "ring/PotWinItem", "potWin");
   Stud5PotWinItem& item = node.AddComponent<Stud5PotWinItem>();
   Node& pile = Node::Create(node, "chips");
   item.chips_ = &pile.AddComponent<Stud5ChipController>();
   item.chips_->SetChipScale(Stud5PotController::kPotChipScale);
-  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, -20));
+  // No taller than the pot's own stacks, so a won pot stays off the labels round the pot.
+  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, -20), maxChips);
   return item;
 }
 
@@ -68,6 +69,7 @@ Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& l
   Stud5PotController& pot = node.AddComponent<Stud5PotController>();
   pot.seats_ = &seats;
   pot.stackStep_ = layout.potStackStep;
+  pot.maxChips_ = layout.potMaxChips;
   pot.potsReplaceTotal_ = layout.sidePotsReplaceTotal;
   Node& pile = Node::Create(node, "chips");
   pot.chips_ = &pile.AddComponent<Stud5ChipController>();
@@ -136,7 +138,7 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   // The items name the pots from now on; the row of pots would only repeat them.
   sidePots_->SetActive(false);
   label_->SetActive(true);
-  Stud5PotWinItem& item = Stud5PotWinItem::Create(GetNode(), stackStep_);
+  Stud5PotWinItem& item = Stud5PotWinItem::Create(GetNode(), stackStep_, maxChips_);
   engine::NodeRef itemRef = item.GetNode().GetRef();
   items_.push_back(itemRef);
   item.UpdateChip(0, false);

@@ -37,7 +37,7 @@ namespace baize {
 class Stud5PotWinItem : public engine::Component {
  public:
   static constexpr int kAnchors = 3;
-  static Stud5PotWinItem& Create(engine::Node& parent, float stackStep);
+  static Stud5PotWinItem& Create(engine::Node& parent, float stackStep, int maxChips);
   void UpdateChip(const Money& money, bool willDoAnim);
   void UpdateMoneyText(const Money& money, const std::string& title);
   Stud5ChipController& Chips() const { return *chips_; }
@@ -81,6 +81,7 @@ class Stud5PotController : public engine::Component {
   engine::Node* sidePots_ = nullptr;
   engine::Node* potMoneyTrans_ = nullptr;
   float stackStep_ = 52;
+  int maxChips_ = Stud5ChipController::kMaxChipPerRow;
   bool potsReplaceTotal_ = false;
   float timeItemMoveFromPotToSeat_ = 1;
   float timeItemMoveFromSeatToPot_ = 1;

@@ -38,10 +38,28 @@ void Stud5RaisePanelController::Awake() {
   }
 }
 
+void Stud5RaisePanelController::SetOptions(RaisePanelOptions options) {
+  options_ = options;
+  GetNode().SetProperty("pots", options.potButtons);
+  PlaceOnFoot();
+}
+
+void Stud5RaisePanelController::SetFoot(engine::Vec2 foot) {
+  foot_ = foot;
+  PlaceOnFoot();
+}
+
+void Stud5RaisePanelController::PlaceOnFoot() {
+  if (!foot_) return;
+  engine::Node& node = GetNode();
+  node.SetLocalPosition({foot_->x, foot_->y + node.ContentSize().y / 2, 0});
+}
+
 void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, const Money& potMoney,
                                      const Money& stake, const Money& currentUserStack) {
   engine::Node& node = GetNode();
   open_ = true;
+  PlaceOnFoot();
   Fade::In(node, showTime_);
   pot_ = potMoney;
   stake_ = stake;

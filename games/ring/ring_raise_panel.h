@@ -6,6 +6,8 @@
 //
 // Interface (for the button bar and the table):
 //   SetOptions(options)           the game's own: steps of minus and plus, pot buttons, snapping
+//   SetFoot(point)                where its foot stands (on the dock); each show places it there,
+//                                 however tall the options make it
 //   SetSpeed(show, hide)
 //   Show(minBet, maxBet, pot, stake, userStack)
 //                                 opens at minBet (at the stake when nobody has bet); the range
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "engine/component.h"
 #include "engine/widgets.h"
@@ -42,7 +45,8 @@ class Stud5RaisePanelController : public engine::Component {
  public:
   static constexpr int kPositions = 1000;  // slider positions from the minimum to the end
 
-  void SetOptions(RaisePanelOptions options) { options_ = options; }
+  void SetOptions(RaisePanelOptions options);
+  void SetFoot(engine::Vec2 foot);
   void SetSpeed(float show, float hide) {
     showTime_ = show;
     hideTime_ = hide;
@@ -72,7 +76,10 @@ class Stud5RaisePanelController : public engine::Component {
   void ShowValue();
   Money PotShare(int index) const;
 
+  void PlaceOnFoot();
+
   RaisePanelOptions options_;
+  std::optional<engine::Vec2> foot_;
   engine::Slider* slider_ = nullptr;
   engine::Node* amount_ = nullptr;
   std::array<engine::Node*, 4> potButtons_{};

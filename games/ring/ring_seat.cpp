@@ -210,6 +210,21 @@ void Stud5Seat::ResetFirstStart() {
   HideBlackMask();
 }
 
+void Stud5Seat::DoHightLightWin() {
+  raised_ = true;
+  GetNode().SetAsLastSibling();
+  grow_.Kill();
+  grow_ = engine::tween::ScaleTo(*cards_, kWinCardScale, kWinCardGrow).SetEase(engine::Ease::OutQuart);
+}
+
+void Stud5Seat::DoNormalEffect() {
+  grow_.Kill();
+  cards_->SetLocalScale(1);
+  cards_->SetLocalPosition(Offset(place_.cards));
+  // Its place among the seats is of no account: they never overlap, and the mask is gone.
+  raised_ = false;
+}
+
 Node& Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const { return *anchors_.at(static_cast<size_t>(cardIndex)); }
 
 }  // namespace baize

@@ -32,6 +32,9 @@
 //   GetCardInCardGroupTrans(i), CardGroup(), CardCount(), Place()
 //                                 the fan's anchors, for the card views
 //   AvatarTrans()                 the face, where won pots fly
+//   DoHightLightWin(), DoNormalEffect()
+//                                 the winner above the table's dark mask with its cards grown,
+//                                 and back among the others
 #pragma once
 
 #include <string>
@@ -56,6 +59,8 @@ class Stud5Seat : public engine::Component {
   static constexpr float kRingSize = 150;
   static constexpr float kWinScale = 1.35F;
   static constexpr float kDimAlpha = 0.5F;
+  static constexpr float kWinCardScale = 1.1F;
+  static constexpr float kWinCardGrow = 0.5F;
 
   static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat, bool emoticonOutside = false);
 
@@ -88,6 +93,9 @@ class Stud5Seat : public engine::Component {
   void AnimEatMoneyWin(const Money& won);
   virtual void DismissAllEffect();
   void ResetFirstStart();
+  void DoHightLightWin();
+  void DoNormalEffect();
+  bool IsRaised() const { return raised_; }
 
   engine::Node& GetCardInCardGroupTrans(int cardIndex) const;
   engine::Node& CardGroup() const { return *cards_; }
@@ -121,7 +129,9 @@ class Stud5Seat : public engine::Component {
   Stud5AcitonItem* bubble_ = nullptr;
   Stud5TimelineController* timeline_ = nullptr;
   engine::TweenRef swell_;
+  engine::TweenRef grow_;
   engine::DelayHandle redim_;
+  bool raised_ = false;  // above the table's dark mask
 };
 
 }  // namespace baize

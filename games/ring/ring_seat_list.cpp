@@ -2,9 +2,22 @@
 
 namespace baize {
 
+namespace {
+// The felt between the top bar and the dock, and past the canvas's sides on a wide screen.
+constexpr engine::Vec2 kFeltCentre{0, 32};
+constexpr engine::Vec2 kFeltSize{1920 + 2 * 1200, 792};
+}  // namespace
+
 void Stud5SeatController::SetLayout(const RingLayout& layout) {
   for (Stud5Seat* seat : seats_) seat->GetNode().Destroy();
   seats_.clear();
+  if (mask_ == nullptr) {
+    mask_ = &engine::Node::Create(GetNode(), "winnerMask",
+                                  engine::RectVisual{.fill = engine::Color{0, 0, 0, kMaskAlpha}, .radius = 0});
+    mask_->SetSize(kFeltSize);
+    mask_->SetLocalPosition(kFeltCentre - GetNode().WorldPosition());
+    mask_->SetActive(false);
+  }
   layout_ = layout;
   for (size_t i = 0; i < layout.seats.size(); ++i) {
     seats_.push_back(&Stud5Seat::Create(GetNode(), layout.seats[i], static_cast<int>(i), layout.emoticonsOutside));
@@ -47,8 +60,28 @@ void Stud5SeatController::HideAll() {
 void Stud5SeatController::DismissAllSeat() {
   for (Stud5Seat* seat : seats_) {
     seat->ResetFirstStart();
+    seat->DoNormalEffect();
     seat->GetNode().SetActive(false);
   }
+  maskFade_.Kill();
+  if (mask_ != nullptr) mask_->SetActive(false);
+}
+
+engine::Routine Stud5SeatController::AnimWinPlayer(int seat) {
+  maskFade_.Kill();
+  // Over every seat, and the winner then over it.
+  mask_->SetAsLastSibling();
+  mask_->SetActive(true);
+  mask_->SetGroupAlpha(0);
+  maskFade_ = engine::tween::GroupFadeTo(*mask_, 1, kMaskFade);
+  co_await engine::Seconds(kMaskFade);
+  GetSeat(seat).DoHightLightWin();
+}
+
+void Stud5SeatController::HideBlackMask() {
+  maskFade_.Kill();
+  // The mask stays in the tree, clear, until the seats are dismissed.
+  if (mask_ != nullptr && mask_->ActiveSelf()) maskFade_ = engine::tween::GroupFadeTo(*mask_, 0, kMaskFade);
 }
 
 Stud5Seat& Stud5SeatController::GetSeat(int pos) const {

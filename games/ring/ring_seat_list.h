@@ -22,6 +22,10 @@
 //   ClearSeatEffect(pos), ClearAllSeatEffect()
 //   GetCardInCardGroupTrans(seat, card), GetAvatarTrans(seat), GetTransOfSeat(seat)
 //   AnimFirstStart()              a routine: the seats fade in one after another
+//   AnimWinPlayer(seat)           a routine: the table darkens behind the winner, whose seat and
+//                                 cards then stand above the dark (the board's cards, the pot and
+//                                 its payments stay above it too)
+//   HideBlackMask()               the dark fades away; DismissAllSeat takes it off
 #pragma once
 
 #include <map>
@@ -89,6 +93,12 @@ class Stud5SeatController : public engine::Component {
   engine::Node& GetTransOfSeat(int seat) const { return GetSeat(seat).GetNode(); }
 
   engine::Routine AnimFirstStart();
+  engine::Routine AnimWinPlayer(int seat);
+  void HideBlackMask();
+  engine::Node& BlackMask() const { return *mask_; }
+
+  static constexpr float kMaskFade = 0.5F;  // fixed
+  static constexpr float kMaskAlpha = 0.6F;
 
   // The stock face of a seat: the user's, then the others' in turn.
   static std::string StockPicture(int seat);
@@ -101,6 +111,8 @@ class Stud5SeatController : public engine::Component {
 
   RingLayout layout_;
   std::vector<Stud5Seat*> seats_;
+  engine::Node* mask_ = nullptr;
+  engine::TweenRef maskFade_;
 };
 
 }  // namespace baize

@@ -18,6 +18,21 @@ using engine::Node;
 
 namespace {
 constexpr char kNotEnough[] = "Not Enough Money, watch ads to receive some?";
+constexpr int kStakesInBankroll = 200;
+}  // namespace
+
+std::optional<int64_t> FitRingStake(int64_t stake, const Money& bankroll) {
+  if (Money(stake) * kStakesInBankroll <= bankroll) return stake;
+  for (int64_t fitted = GameSetting::STUD5_MAX_STAKE; fitted >= 1; --fitted) {
+    if (Money(fitted) * kStakesInBankroll < bankroll) return fitted;
+  }
+  return std::nullopt;
+}
+
+int64_t RingStakeMax(const Money& bankroll) {
+  const Money share = (bankroll / kStakesInBankroll).Truncate(0);
+  if (share >= GameSetting::STUD5_MAX_STAKE) return GameSetting::STUD5_MAX_STAKE;
+  return share < 1 ? 1 : share.ToInt64();
 }
 
 void RingSettingPanel::Awake() {
@@ -41,6 +56,7 @@ void RingSettingPanel::Awake() {
         SoundManager::GetInstance().PlaySoundEffect(AudioName::CHIP_MOVE, 1);
         values_[static_cast<size_t>(i)] = static_cast<int64_t>(value);
         ShowRow(i);
+        Changed(i);
       });
     }
     if (auto* minus = Utility::TemplatePart(row, "minus", PartKind::Button).GetComponent<engine::Button>()) {
@@ -82,18 +98,38 @@ void RingSettingPanel::SetRow(int row, int64_t value) {
   ShowRow(row);
 }
 
+void RingSettingPanel::SetRowRange(int row, int64_t min, int64_t max) {
+  SettingRow& spec = settings_.rows.at(static_cast<size_t>(row));
+  spec.min = min;
+  spec.max = std::max(min, max);
+  if (auto* slider = sliders_.at(static_cast<size_t>(row))) {
+    const bool wasReady = ready_;
+    ready_ = false;
+    slider->SetRange(static_cast<float>(spec.min), static_cast<float>(spec.max), true);
+    ready_ = wasReady;
+  }
+  SetRow(row, values_.at(static_cast<size_t>(row)));
+}
+
 void RingSettingPanel::Step(int row, int change) {
   SoundManager::GetInstance().PlaySoundTap();
   if (static_cast<size_t>(row) >= values_.size()) return;
-  SetRow(row, values_[static_cast<size_t>(row)] + change);
+  const int64_t before = values_[static_cast<size_t>(row)];
+  SetRow(row, before + change);
+  if (values_[static_cast<size_t>(row)] != before) Changed(row);
 }
+
+void RingSettingPanel::Changed(int row) { OnRowChanged(row, values_[static_cast<size_t>(row)]); }
 
 void RingSettingPanel::ShowRow(int row) {
   const auto at = static_cast<size_t>(row);
   const SettingRow& spec = settings_.rows[at];
   const int64_t value = values_[at];
-  rows_[at]->SetProperty("value",
-                         spec.money ? Utility::ConvertMoneyNormal(Money(value)) : std::to_string(value) + spec.unit);
+  std::string text = spec.money ? Utility::ConvertMoneyNormal(Money(value)) : std::to_string(value) + spec.unit;
+  if (const auto name = static_cast<size_t>(value - spec.min); value >= spec.min && name < spec.names.size()) {
+    text = spec.names[name];
+  }
+  rows_[at]->SetProperty("value", text);
   if (sliders_[at] != nullptr) {
     const bool wasReady = ready_;
     ready_ = false;

@@ -11,6 +11,7 @@
 //   SetValues(values, choice)     what the rows and the choice show (kept within their ranges)
 //   Show(), Dimiss(), IsOpen()    with the free-chip offer when the bankroll is below the stake
 //   Get(row), SetRow(row, value), Choice(), ChoiceName()
+//   SetRowRange(row, min, max)    a range that follows the bankroll (the stake's)
 //   CanAfford()                   the bankroll covers the stake
 //   OfferFreeChips()              the not-enough-money dialog, whose button takes free chips
 //   OnClickPlus(row), OnClickMinus(row), OnClickChoice(index)
@@ -21,11 +22,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "shell/money.h"
 
 namespace baize {
 
@@ -33,8 +36,9 @@ struct SettingRow {
   std::string label;  // shown on the row
   int64_t min = 0;
   int64_t max = 0;
-  bool money = false;  // shown as an amount
-  std::string unit;    // after the figure (" s")
+  bool money = false;              // shown as an amount
+  std::string unit;                // after the figure (" s")
+  std::vector<std::string> names;  // shown in place of the figure, by value from min (a level)
 };
 
 struct SettingChoice {
@@ -48,6 +52,14 @@ struct RingSettings {
   SettingChoice choice;
   int stakeRow = 0;
 };
+
+// The stake a ring table starts from, fitted to the bankroll when its settings are prepared:
+// kept while 200 stakes do not exceed the bankroll, else the largest stake up to 700 whose 200
+// fall below it; none when not even a stake of 1 does (the panel then offers free chips).
+std::optional<int64_t> FitRingStake(int64_t stake, const Money& bankroll);
+// The stake slider's end for a bankroll: a two-hundredth of it in whole chips, at most 700 and
+// at least 1, so the range never ends below its start.
+int64_t RingStakeMax(const Money& bankroll);
 
 class RingSettingPanel : public engine::Component {
  public:
@@ -64,6 +76,8 @@ class RingSettingPanel : public engine::Component {
   bool IsOpen() const { return open_; }
   int64_t Get(int row) const { return values_.at(static_cast<size_t>(row)); }
   void SetRow(int row, int64_t value);
+  void SetRowRange(int row, int64_t min, int64_t max);
+  int64_t RowMax(int row) const { return settings_.rows.at(static_cast<size_t>(row)).max; }
   int Choice() const { return choice_; }
   std::string ChoiceName() const;
   bool CanAfford() const;
@@ -79,6 +93,8 @@ class RingSettingPanel : public engine::Component {
 
  protected:
   void Awake() override;
+  // The user moved a row (by slider, minus or plus; not SetValues).
+  virtual void OnRowChanged(int /*row*/, int64_t /*value*/) {}
   void OnDestroyed() override {
     if (ready_) Save();
   }
@@ -86,6 +102,7 @@ class RingSettingPanel : public engine::Component {
  private:
   void Step(int row, int change);
   void ShowRow(int row);
+  void Changed(int row);
 
   RingSettings settings_;
   std::vector<int64_t> values_;

@@ -102,6 +102,8 @@ class RingWidgets : public View {
 
  protected:
   const Parts& Widgets() const { return w_; }
+  // A table with a pot for each of its layouts changes the one in play.
+  void UsePot(Stud5PotController* pot) { w_.pot = pot; }
 
  private:
   Parts w_;

@@ -13,7 +13,10 @@ Item {
                                 : tone === "fold" ? "#4A4F4D" : tone === "blind" ? Theme.slate : Theme.dark
     readonly property color ink: tone === "raise" ? Theme.ink : Theme.cream
 
-    width: row.implicitWidth + 2 * Theme.gapM
+    // Measured from the words themselves, not from the row: a row lays itself out only when the
+    // window next draws, so until then a bubble whose first words just arrived would read blank.
+    width: (word.visible ? word.implicitWidth : 0) + (figure.visible ? figure.implicitWidth : 0)
+           + (word.visible && figure.visible ? row.spacing : 0) + 2 * Theme.gapM
     height: 60
 
     Rectangle {
@@ -29,6 +32,7 @@ Item {
         anchors.centerIn: parent
         spacing: Theme.gapS
         Text {
+            id: word
             textFormat: Text.PlainText
             visible: text !== ""
             text: bubble.action
@@ -39,6 +43,7 @@ Item {
             font.letterSpacing: Theme.capsSpacing * 0.6
         }
         Text {
+            id: figure
             textFormat: Text.PlainText
             visible: text !== ""
             text: bubble.amount

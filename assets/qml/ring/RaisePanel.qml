@@ -8,9 +8,12 @@ Item {
     id: panel
     property string low: ""
     property string high: ""
+    // The row of pot shares, where the game has one. It keeps its height while a share is hidden,
+    // so the panel's size is known before it first draws and never jumps under the finger.
+    property bool pots: false
 
     width: 860
-    height: column.implicitHeight + 2 * Theme.gapXS
+    height: (pots ? Theme.tap : 0) + 64 + Theme.tap + 2 * Theme.gapXS
 
     component PotButton: Item {
         id: pot
@@ -64,13 +67,18 @@ Item {
         width: panel.width - 2 * Theme.gapM
         spacing: 0
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: Theme.gapS
-            PotButton { objectName: "quarter"; text: "1/4 POT" }
-            PotButton { objectName: "half"; text: "1/2 POT" }
-            PotButton { objectName: "threeQuarters"; text: "3/4 POT" }
-            PotButton { objectName: "fullPot"; text: "POT" }
+        Item {
+            width: parent.width
+            height: Theme.tap
+            visible: panel.pots
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gapS
+                PotButton { objectName: "quarter"; text: "1/4 POT" }
+                PotButton { objectName: "half"; text: "1/2 POT" }
+                PotButton { objectName: "threeQuarters"; text: "3/4 POT" }
+                PotButton { objectName: "fullPot"; text: "POT" }
+            }
         }
         Item {
             width: parent.width

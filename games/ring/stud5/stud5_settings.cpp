@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/ring/ring_setting_panel.h"
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -11,7 +12,6 @@ namespace baize {
 namespace {
 
 constexpr int kMinTurn = 10;
-constexpr int kStakesInBankroll = 200;
 
 }  // namespace
 
@@ -39,11 +39,7 @@ void Stud5Settings::Save() const {
 }
 
 std::optional<int64_t> Stud5Settings::FitStake(int64_t stake, const Money& bankroll) {
-  if (Money(stake) * kStakesInBankroll <= bankroll) return stake;
-  for (int64_t fitted = GameSetting::STUD5_MAX_STAKE; fitted >= 1; --fitted) {
-    if (Money(fitted) * kStakesInBankroll < bankroll) return fitted;
-  }
-  return std::nullopt;
+  return FitRingStake(stake, bankroll);
 }
 
 }  // namespace baize

@@ -1,5 +1,6 @@
-// A stand-in for the stud table's widgets that keeps what the table asked of them: the cards
+// Stand-ins for the ring tables' widgets that keep what the table asked of them: the cards
 // dealt, the buttons and raise panel of the user's turn, the payments, and what each seat shows.
+// FakeRingView holds what every ring table shows; the stud and hold'em stand-ins add their deals.
 #pragma once
 
 #include <map>
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "games/ring/stud5/stud5_table_view.h"
+#include "games/ring/texas_holdem/texas_holdem_table_view.h"
 
 namespace baize::testing {
 
-struct FakeStudView final : Stud5TableView {
+template <class View>
+struct FakeRingView : View {
   struct Dealt {
     int seat;
     int card;
@@ -71,17 +74,6 @@ struct FakeStudView final : Stud5TableView {
   void ShowSettings() override { settingsOpen = true; }
   void HideSettings() override { settingsOpen = false; }
 
-  void DealCard(int seat, int card, bool faceDown) override { dealt.push_back({seat, card, faceDown}); }
-  void DarkenHoleCard(int seat, int card) override { darkened.push_back({seat, card, false}); }
-  void RevealCard(int card, int seat) override {
-    if (seat == 0) revealed = card;
-  }
-  void ShowChooser(int, int, float) override { chooserOpen = true; }
-  void HideChooser() override { chooserOpen = false; }
-  Stud5Settings ChosenSettings() const override { return settings; }
-  std::string VariantName() const override { return "HongKong Poker"; }
-
-  Stud5Settings settings;
   int seats = 0;
   int turnAt = -1;
   std::map<int, std::pair<Stud5Action, Money>> bubble;
@@ -94,8 +86,6 @@ struct FakeStudView final : Stud5TableView {
   std::vector<Money> pots;
   std::vector<Payment> paid;
   std::vector<Dealt> dealt;
-  std::vector<Dealt> darkened;
-  int revealed = -1;
   std::vector<Stud5Action> buttons;
   Money callCost;
   Money raiseMin;
@@ -104,7 +94,55 @@ struct FakeStudView final : Stud5TableView {
   bool restartShown = false;
   bool settingsOpen = false;
   int settingsPrepared = 0;
+};
+
+struct FakeStudView final : FakeRingView<Stud5TableView> {
+  void DealCard(int seat, int card, bool faceDown) override { dealt.push_back({seat, card, faceDown}); }
+  void DarkenHoleCard(int seat, int card) override { darkened.push_back({seat, card, false}); }
+  void RevealCard(int card, int seat) override {
+    if (seat == 0) revealed = card;
+  }
+  void ShowChooser(int, int, float) override { chooserOpen = true; }
+  void HideChooser() override { chooserOpen = false; }
+  Stud5Settings ChosenSettings() const override { return settings; }
+  std::string VariantName() const override { return "HongKong Poker"; }
+
+  Stud5Settings settings;
+  std::vector<Dealt> darkened;
+  int revealed = -1;
   bool chooserOpen = false;
+};
+
+// The hold'em table's: the board dealt, the layout in use, the timings last applied.
+struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
+  void UseLayout(bool seven) override { sevenSeats = seven; }
+  void ApplyTimes(const BoardConstant& times, float factor) override {
+    cardMove = times.timeCardMove;
+    speed = factor;
+  }
+  void ShowDealer(int seat) override { dealer = seat; }
+  void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
+  void DealBoardCard(int card, int) override { board.push_back(card); }
+  void ShowWinner(int seat) override { winner = seat; }
+  void HighlightHand(int seat, const CardHand&, const std::vector<int>& cards) override {
+    lit.push_back({seat, cards});
+  }
+  void HideCards() override {
+    dealt.clear();
+    board.clear();
+  }
+  TexasHoldemSettings ChosenSettings() const override { return settings; }
+  int ChosenAiLevel() const override { return aiLevel; }
+
+  TexasHoldemSettings settings;
+  int aiLevel = 0;
+  bool sevenSeats = false;
+  float cardMove = 0;
+  float speed = 0;
+  int dealer = -1;
+  std::vector<int> board;
+  int winner = -1;
+  std::vector<std::pair<int, std::vector<int>>> lit;
 };
 
 }  // namespace baize::testing

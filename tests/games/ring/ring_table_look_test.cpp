@@ -22,6 +22,7 @@
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
+#include "games/ring/texas_holdem/texas_holdem_card_controller.h"
 #include "shell/user_controller.h"
 #include "tablekit/emoticons.h"
 #include "tests/support/look_floors.h"
@@ -91,7 +92,7 @@ class RingTableLookTest : public ::testing::Test {
     dock->SetProperty("bankroll", std::string("24,675"));
   }
 
-  void Build(const RingLayout& layout) {
+  void Build(const RingLayout& layout, bool withBoard = false) {
     Node& table = Node::Create(stage.Layer(Layer::GameUi), "table");
     seats = &Node::Create(table, "seats").AddComponent<Stud5SeatController>();
     seats->SetLayout(layout);
@@ -100,8 +101,15 @@ class RingTableLookTest : public ::testing::Test {
     deal.SetLocalPosition({0, 420, 0});
     Node& muck = Node::Create(table, "muck");
     muck.SetLocalPosition({0, 300, 0});
-    cards = &Node::Create(table, "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
-    cards->SetTimeConstant(0.29F, 0.29F, 0.1F);
+    if (withBoard) {
+      board = &Node::Create(table, "cards").AddComponent<TexasHoldemCardController>(*seats, muck);
+      board->SetLayout(layout);
+      board->SetFoldTarget(&pot->PotMoneyTrans());
+      board->SetTimeConstant(0.29F, 0.29F, 0.1F);
+    } else {
+      cards = &Node::Create(table, "cards").AddComponent<Stud5Cards>(*seats, deal, muck);
+      cards->SetTimeConstant(0.29F, 0.29F, 0.1F);
+    }
     seats->SetSpeed(0.25F, 0.25F, engine::Ease::Linear, engine::Ease::Linear, 0.36F, &pot->PotMoneyTrans());
     pot->SetSpeed(1, 0.2F, engine::Ease::InSine);
     pot->SetSpeedPotItem(0.36F, 0.36F);
@@ -115,12 +123,14 @@ class RingTableLookTest : public ::testing::Test {
 
   // The raise panel stands on the dock, however tall the game's options make it.
   void OpenRaise(const RingLayout& layout, const Money& min, const Money& max, const Money& pot) {
+    raise->SetFoot(layout.raisePanel);
+    stage.Frames(1);
     buttons->ShowConfirmRaise();
     raise->Show(min, max, pot, 10, max);
-    stage.Frames(3);
-    Node& node = raise->GetNode();
-    node.SetLocalPosition({layout.raisePanel.x, layout.raisePanel.y + node.ContentSize().y / 2, 0});
   }
+
+  // What a frame's drawing would settle first: rows and columns lay themselves out only then.
+  void Settle() { (void)stage.Host().Window().grabWindow(); }
 
   void Deal(int seat, const std::vector<int>& ids, int faceDown) {
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -131,6 +141,7 @@ class RingTableLookTest : public ::testing::Test {
   // Nothing the table places may cover another: each seat's plate, fan, bubble and label, the
   // pot's total and row, the raise panel and the buttons.
   void CheckNoOverlap(const std::vector<const char*>& kinds) {
+    Settle();
     std::vector<QQuickItem*> items;
     for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
     for (size_t a = 0; a < items.size(); ++a) {
@@ -163,6 +174,7 @@ class RingTableLookTest : public ::testing::Test {
 
   // The bubbles and hand names stay off every seat's fan.
   void CheckClearOfFans(const RingLayout& layout, const std::vector<const char*>& kinds) {
+    Settle();
     std::vector<QQuickItem*> items;
     for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
     ASSERT_FALSE(items.empty());
@@ -171,6 +183,36 @@ class RingTableLookTest : public ::testing::Test {
         const QRectF overlap = Box(item).intersected(card);
         EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
             << Describe(item) << " meets a card of seat " << seat;
+      }
+    }
+  }
+
+  // At showdown no bubble shows, but the hand names do, beside cards that spread and, at a table
+  // with a board, grow for the winner: each name and plate stays off every seat's cards at their
+  // largest.
+  void CheckShowdownFansClear(const RingLayout& layout) {
+    Settle();
+    std::vector<QQuickItem*> names;
+    Collect(stage.Host().Window().contentItem(), "Pill", names);
+    Collect(stage.Host().Window().contentItem(), "Seat", names);
+    ASSERT_FALSE(names.empty());
+    const double grow = layout.boardCards > 0 ? Stud5Seat::kWinCardScale : 1.0;
+    for (size_t seat = 0; seat < layout.seats.size(); ++seat) {
+      const SeatPlace& place = layout.seats[seat];
+      const bool spreads = place.showdownScale > 0;
+      const double scale = (spreads ? place.showdownScale : place.cardScale) * grow;
+      const double step = spreads ? place.showdownStep : place.cardStep;
+      const double centre = spreads ? place.showdown.x : place.cards.x;
+      for (int i = 0; i < place.cardCount; ++i) {
+        const double x = place.cards.x + (centre - place.cards.x + (i - (place.cardCount - 1) / 2.0) * step) * grow;
+        const QRectF card(960 + x - 75 * scale, 540 - place.cards.y - 105 * scale, 150 * scale, 210 * scale);
+        EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(card))
+            << "card " << i << " of seat " << seat << " off the canvas";
+        for (QQuickItem* name : names) {
+          const QRectF overlap = Box(name).intersected(card);
+          EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+              << Describe(name) << " meets the showdown card " << i << " of seat " << seat;
+        }
       }
     }
   }
@@ -218,12 +260,121 @@ class RingTableLookTest : public ::testing::Test {
     stage.Frames(60 * 8);
   }
 
+  // At the canvas's own size, then on a phone held sideways (844 x 390 at twice its pixels), where
+  // the canvas is letterboxed inside a wider window.
+  void ShootOnDeskAndPhone(const std::string& name, ShotRules rules) {
+    Shoot(name, rules);
+    stage.Host().Window().resize(1688, 780);
+    stage.Frames(2);
+    Shoot(name + "-phone", {.fewestGold = rules.fewestGold, .skipFloors = true});
+    stage.Host().Window().resize(1920, 1080);
+    stage.Frames(2);
+  }
+
+  void TearDownTable() {
+    stage.Layer(Layer::GameUi).Find("table")->Destroy();
+    raise->GetNode().Destroy();
+    buttons->GetNode().Destroy();
+    board = nullptr;
+    cards = nullptr;
+    stage.Frames(1);
+  }
+
+  // The board's cards stay clear of every bubble, hand name, pot and plate.
+  void CheckBoardClear(const RingLayout& layout) {
+    Settle();
+    std::vector<QQuickItem*> items;
+    for (const char* kind : {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots"}) {
+      Collect(stage.Host().Window().contentItem(), kind, items);
+    }
+    const double width = 150 * layout.boardScale;
+    const double height = 210 * layout.boardScale;
+    for (int i = 0; i < layout.boardCards; ++i) {
+      const engine::Vec2 at = board->BoardPlace(i);
+      const QRectF card(960 + at.x - width / 2, 540 - at.y - height / 2, width, height);
+      for (QQuickItem* item : items) {
+        const QRectF overlap = Box(item).intersected(card);
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << Describe(item) << " meets board card " << i;
+      }
+    }
+  }
+
+  // Seat 0 is the user; the button is the last seat, so seats 0 and 1 post the blinds.
+  void HoldemTurn(const RingLayout& layout, int count) {
+    bar->SetProperty("title", std::string("Texas Hold'em"));
+    Build(layout, true);
+    const std::vector<Sitter> all = {{"", 0, 5'000},     {"Maximilian", 1, 880}, {"Hugo", 2, 0},    {"Nora", 3, 4'410},
+                                     {"Leo", 4, 96'500}, {"Ama", 5, 2'020},      {"Rafael", 6, 310}};
+    const std::vector<Sitter> players(all.begin(), all.begin() + count);
+    players_ = count;
+    seats->UpdateAllSeat(players);
+    const int dealer = count - 1;
+    for (int index = 0; index < 2; ++index) {
+      for (int seat = 0; seat < count; ++seat)
+        board->DealCardToSeat(seat, HoleCard(seat, index), index, dealer, seat == 0);
+    }
+    for (const int id : {C(0, 0), C(12, 2), C(11, 1), C(10, 3)}) board->DealCommunityCard(id, dealer);
+    stage.Frames(60 * 2);
+    seats->ShowDealer(dealer);
+    seats->ShowPlayerAction(0, Stud5Action::SMALL_BLIND, 10);
+    seats->ShowPlayerAction(1, Stud5Action::BIG_BLIND, 20);
+    seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 140);
+    seats->ShowPlayerAllinEffect(2);
+    seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
+    seats->ShowFoldEffect(3);
+    board->FoldCardAtSeat(3);
+    seats->ShowPlayerAction(count - 1, Stud5Action::RAISE, M("96500"));
+    if (count > 5) seats->ShowPlayerAction(5, Stud5Action::CALL, 2'020);
+    seats->ShowPlayerHandText(0, "Pair of Twos");
+    pot->UpdateMoney(M("101310"), false);
+    pot->ShowPots({700, M("100610")});
+    seats->ShowTimelineOfPlayer(0, 15, 15);
+    raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
+    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 5'000);
+    OpenRaise(layout, 600, M("5000"), M("3200"));
+    stage.Frames(60 * 4);
+  }
+
+  // The last seat holds the ten that makes the straight; the others small cards of their own.
+  int HoleCard(int seat, int index) const {
+    if (seat == seats->SeatCount() - 1 && seat + 1 == players_) return index == 0 ? C(9, 3) : C(1, 0);
+    return C(1 + seat, index == 0 ? 2 : 1);
+  }
+  int players_ = 0;
+
+  void HoldemShowdown(int winner) {
+    buttons->Dismiss(true);
+    raise->Dismiss();
+    seats->ClearAllSeatEffect();
+    seats->ResetActionItemAllSeat();
+    board->DealCommunityCard(C(3, 0), winner);
+    stage.Frames(60);
+    const int count = seats->SeatCount();
+    for (int seat = 1; seat < count; ++seat) {
+      if (seat == 3) continue;
+      board->ShowdownFan(seat, {HoleCard(seat, 0), HoleCard(seat, 1)});
+    }
+    stage.Frames(60 * 2);
+    for (int seat = 0; seat < count; ++seat) {
+      if (seat != 3) seats->ShowPlayerHandText(seat, seat == winner ? "Straight" : "Ace High");
+    }
+    seats->StartRoutine(seats->AnimWinPlayer(winner));
+    stage.Frames(60);
+    const std::vector<int> straight = {HoleCard(winner, 0), C(0, 0), C(12, 2), C(11, 1), C(10, 3)};
+    board->HighlightCards(winner, straight);
+    stage.Frames(60 * 2);
+    pot->MoveMoneyFromPotToSeat(M("101310"), winner, "MAIN + SIDE POT");
+    stage.Frames(50);
+  }
+
   testing::QtStage stage;
   Node* bar = nullptr;
   Node* dock = nullptr;
   Stud5SeatController* seats = nullptr;
   Stud5PotController* pot = nullptr;
   Stud5Cards* cards = nullptr;
+  TexasHoldemCardController* board = nullptr;
   Stud5RaisePanelController* raise = nullptr;
   Stud5ButtonController* buttons = nullptr;
 };
@@ -285,46 +436,48 @@ TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
   Shoot("stud-payout", {.fewestGold = 0});
 }
 
-TEST_F(RingTableLookTest, HoldemSevenSeatsOnAPhone) {
-  bar->SetProperty("title", std::string("Texas hold'em"));
-  Build(HoldemLayout7());
-  const std::vector<Sitter> players = {{"", 0, 1'200},     {"Mia", 1, 880},   {"Hugo", 2, 0},    {"Nora", 3, 4'410},
-                                       {"Leo", 4, 96'500}, {"Ama", 5, 2'020}, {"Rafael", 6, 310}};
-  seats->UpdateAllSeat(players);
-  for (int seat = 0; seat < 7; ++seat) Deal(seat, {C(seat, 0), C(seat + 5, 3)}, 2);
-  Node& board = Node::Create(stage.Layer(Layer::GameUi), "board");
-  board.SetLocalPosition(HoldemLayout7().board);
-  const int flop[] = {C(12, 2), C(9, 2), C(4, 1)};
-  for (int i = 0; i < 3; ++i) {
-    Card2D& card = Card2D::Create(board, "board" + std::to_string(i));
-    card.SetID(flop[i]);
-    card.ShowNoAnim();
-    card.GetNode().SetLocalScale(HoldemLayout7().boardScale);
-    card.GetNode().SetLocalPosition({(static_cast<float>(i) - 2) * HoldemLayout7().boardStep, 0, 0});
+// A hold'em hand on the turn at a full table: the button, both blinds, a call, an all-in, a fold,
+// a raise, two pots, the user to act with the raise panel open at its fullest.
+struct HoldemCase {
+  const RingLayout* layout;
+  int players;
+  const char* name;
+};
+
+TEST_F(RingTableLookTest, HoldemBettingAtAFullTableOnADeskAndOnAPhone) {
+  for (const HoldemCase& c : {HoldemCase{&HoldemLayout5(), 5, "holdem5"}, HoldemCase{&HoldemLayout7(), 7, "holdem7"}}) {
+    SCOPED_TRACE(c.name);
+    HoldemTurn(*c.layout, c.players);
+    EXPECT_EQ(board->BoardCards().size(), 4U);
+    EXPECT_EQ(board->ShownCardCount(), static_cast<size_t>(2 * (c.players - 1) + 4)) << "the fold went to the pot";
+    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
+    CheckBoardClear(*c.layout);
+    ShootOnDeskAndPhone(std::string(c.name) + "-betting", {});
+    TearDownTable();
   }
-  seats->ShowDealer(4);
-  seats->ShowPlayerAction(5, Stud5Action::SMALL_BLIND, 10);
-  seats->ShowPlayerAction(6, Stud5Action::BIG_BLIND, 20);
-  seats->ShowPlayerAction(1, Stud5Action::CALL, 20);
-  seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 140);
-  seats->ShowPlayerAllinEffect(2);
-  seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
-  seats->ShowFoldEffect(3);
-  seats->ShowPlayerAction(4, Stud5Action::RAISE, 300);
-  seats->ShowPlayerHandText(0, "Pair of Threes");
-  pot->UpdateMoney(2'090, false);
-  pot->ShowPots({700, 1'390});
-  seats->ShowTimelineOfPlayer(0, 15, 15);
-  raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
-  buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 1'200);
-  OpenRaise(HoldemLayout7(), 600, 1'200, 2'090);
-  stage.Frames(60 * 8);
-  CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
-  testing::CheckFloors(stage.Host().Window().contentItem(), {.fewestGold = 1, .kitScene = false});
-  // A tall phone held sideways: the canvas is letterboxed inside a wider window.
-  stage.Host().Window().resize(1688, 780);
-  stage.Frames(2);
-  Shoot("holdem7-phone", {.fewestGold = 1, .skipFloors = true});
+}
+
+// The same hand at its end: the winner stands above the darkened table with its five cards lit
+// among its own and the board's, the other hands spread face up, and the pot on its way.
+TEST_F(RingTableLookTest, HoldemWinnerAboveTheDarkWithItsFiveCardsLit) {
+  for (const HoldemCase& c : {HoldemCase{&HoldemLayout5(), 5, "holdem5"}, HoldemCase{&HoldemLayout7(), 7, "holdem7"}}) {
+    SCOPED_TRACE(c.name);
+    HoldemTurn(*c.layout, c.players);
+    const int winner = c.players - 1;
+    HoldemShowdown(winner);
+    // The straight: the winner's ten and the board's ace, king, queen and jack; its other hole
+    // card and the board's four stay dark.
+    int lit = 0;
+    for (Card2D* card : board->GetListCardOfSeat(winner)) lit += card->Face().Tint() == CardView::kWhite ? 1 : 0;
+    for (Card2D* card : board->BoardCards()) lit += card->Face().Tint() == CardView::kWhite ? 1 : 0;
+    EXPECT_EQ(lit, 5);
+    EXPECT_TRUE(seats->GetSeat(winner).IsRaised());
+    EXPECT_GT(seats->GetSeat(winner).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
+    EXPECT_LT(seats->GetSeat(1).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
+    CheckNoOverlap({"Seat", "Pill", "PotTotal", "SidePots", "PotWinItem"});
+    ShootOnDeskAndPhone(std::string(c.name) + "-winner", {.fewestGold = 0});
+    TearDownTable();
+  }
 }
 
 // Every seat of every layout at its busiest: the widest bubble, a hand name, two lines of chips,
@@ -337,9 +490,8 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
     bool potButtons;
     size_t pots;
   };
-  // The hold'em layouts join this table of cases with the hold'em table: at their widest, two of
-  // their bubbles still meet a neighbour's cards.
-  for (const Case& c : {Case{&Stud5TableLayout(), false, 3}}) {
+  for (const Case& c :
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
     // Odd seats bubble while even ones name their hands, then the other way round.
     for (const int bubbleSeats : {1, 0}) {
       SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
@@ -366,11 +518,9 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       OpenRaise(*c.layout, 20, M("99999"), M("99999"));
       stage.Frames(30);
       CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
-      CheckClearOfFans(*c.layout, {"ActionBubble", "Pill"});
-      stage.Layer(Layer::GameUi).Find("table")->Destroy();
-      raise->GetNode().Destroy();
-      buttons->GetNode().Destroy();
-      stage.Frames(1);
+      CheckClearOfFans(*c.layout, {"ActionBubble", "Pill", "Seat"});
+      CheckShowdownFansClear(*c.layout);
+      TearDownTable();
     }
   }
 }

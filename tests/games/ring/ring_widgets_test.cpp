@@ -170,6 +170,49 @@ TEST_F(RaisePanelTest, AmountsSnapToTheSmallestRaisePlusWholeSteps) {
   }
 }
 
+TEST_F(RaisePanelTest, PotSharesShowOnlyBetweenTheSmallestRaiseAndTheChipsAndStepsAreATwentieth) {
+  panel->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
+  const auto shown = [this](const char* part) { return panel->GetNode().Find(part)->ActiveSelf(); };
+  struct Case {
+    int minBet;
+    int chips;
+    int pot;
+    bool quarter, half, threeQuarters, full;
+  };
+  // A share shows when it is above the smallest raise and below the seat's chips.
+  const Case cases[] = {{40, 5'000, 1'600, true, true, true, true},
+                        {400, 5'000, 1'600, false, true, true, true},
+                        {40, 1'200, 1'600, true, true, false, false},
+                        {40, 1'000, 4'000, false, false, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.minBet) + " " + std::to_string(c.chips) + " " + std::to_string(c.pot));
+    panel->Show(c.minBet, c.chips, c.pot, 10, c.chips);
+    EXPECT_EQ(shown("quarter"), c.quarter);
+    EXPECT_EQ(shown("half"), c.half);
+    EXPECT_EQ(shown("threeQuarters"), c.threeQuarters);
+    EXPECT_EQ(shown("fullPot"), c.full);
+  }
+  // A share is taken as it is, within the range; a quarter of 1,001 bets 250 whole chips.
+  panel->Show(40, 1'000, 1'001, 10, 1'000);
+  panel->OnClickPotShare(0);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 250);
+  panel->OnClickPotShare(3);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 1'000) << "the pot is past the chips: all of them";
+  panel->Show(400, 1'000, 100, 10, 1'000);
+  panel->OnClickPotShare(1);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 400) << "half the pot is below the smallest raise";
+  // Minus and plus move by a twentieth of the range's end and stop at its ends.
+  panel->Show(40, 1'000, 0, 10, 1'000);
+  panel->OnClickPlus();
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 90);
+  panel->OnClickMinus();
+  panel->OnClickMinus();
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 40);
+  panel->ChangeSliderValue(990);
+  panel->OnClickPlus();
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 1'000);
+}
+
 class SeatTest : public ::testing::Test {
  protected:
   SeatTest() {

@@ -1,0 +1,157 @@
+#include "games/ring/board_game_scene.h"
+
+#include <utility>
+
+#include "games/ring/ring_speed.h"
+#include "online/anal_manager.h"
+#include "shell/user_controller.h"
+#include "stats/base_stat_reporter.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kUser = 0;
+constexpr int kHoleCards = 2;
+constexpr int kSevenSeatsFrom = 6;
+// Pauses of the deal and the board, in seconds at speed 1.
+constexpr double kBeforeDeal = 0.5;
+constexpr double kBlindShownShare = 2;  // of the bubble's fade
+constexpr double kAfterBigBlind = 0.45;
+constexpr double kBoardCardShare = 0.5;  // of a card's flight, at the speed once more
+constexpr double kRunOutCardShown = 0.1;
+constexpr double kBeforeWinningCards = 0.5;
+constexpr double kWinningCardsShown = 2.05;
+
+}  // namespace
+
+void BoardGameScene::SetBoard(BoardServer* server) {
+  board_ = server;
+  SetRing(server, &boardView_);
+  SetRestartAfterFold(true);
+  SetRatePromptAtEnd(true);
+}
+
+// ---- Speed ----
+
+void BoardGameScene::SetSpeedControl(SpeedPanelController* control) {
+  speedControl_ = control;
+  SetSpeedPanel(control);
+  if (control != nullptr) control->onChanged = [this](int) { OnSpeedPanelValueChanged(); };
+}
+
+float BoardGameScene::GetGameSpeed() const {
+  return speedPanel_ == nullptr ? 1 : RingSpeedFactor(speedPanel_->GetCurrentSpeed());
+}
+
+void BoardGameScene::OnSpeedPanelValueChanged() {
+  UpdateSpeed();
+  times_ = BoardConstant::At(Speed());
+  boardView_.ApplyTimes(times_, Speed());
+  OnSpeed(Speed());
+}
+
+void BoardGameScene::OnTableStart() {
+  if (speedControl_ != nullptr) speedControl_->Init();
+  OnSpeedPanelValueChanged();
+  RingGameScene::OnTableStart();
+}
+
+void BoardGameScene::UseLayout(int playerCount) {
+  boardView_.UseLayout(playerCount >= kSevenSeatsFrom);
+  boardView_.ApplyTimes(times_, Speed());
+}
+
+// ---- The deal ----
+
+void BoardGameScene::OnResponse(BoardStartResponse start) {
+  AnalManager::GetInstance().LogStartGame();
+  BeginHand(start.players, start.potMoney);
+  shown_.clear();
+  dealerSeat_ = start.dealerSeat;
+  StartRoutine(AnimStartGame(std::move(start)));
+}
+
+engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
+  const Stud5Constant& k = Times();
+  boardView_.HideSettings();
+  boardView_.SeatPlayers(start.players);
+  for (const Stud5Player& player : start.players) {
+    // Before the blinds: the blinds' chips leave the plates as their bubbles show.
+    const bool blind = player.id == start.smallBlindSeat || player.id == start.bigBlindSeat;
+    ShowChips(player.id, blind ? player.moneyLeft + Board().RoundBet(player.id) : player.moneyLeft);
+  }
+  co_await Wait(kBeforeDeal);
+  boardView_.ShowDealer(start.dealerSeat);
+  for (int card = 0; card < kHoleCards; ++card) {
+    for (const Stud5Player& player : start.players) {
+      boardView_.DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, start.dealerSeat,
+                              player.id == kUser);
+      co_await Wait(k.timeWaitBetweenEachCardDeal);
+    }
+  }
+  co_await Wait(k.timeCardMove);
+  for (const int seat : {start.smallBlindSeat, start.bigBlindSeat}) {
+    const Stud5Action blind = seat == start.smallBlindSeat ? Stud5Action::SMALL_BLIND : Stud5Action::BIG_BLIND;
+    boardView_.ShowAction(seat, blind, Board().RoundBet(seat));
+    ShowChips(seat, start.players[static_cast<size_t>(seat)].moneyLeft);
+    co_await Wait(seat == start.smallBlindSeat ? kBlindShownShare * k.timeFadeInShowActionItem : kAfterBigBlind);
+  }
+  Board().HandleNextTurn();
+}
+
+// ---- The board ----
+
+void BoardGameScene::OnResponse(BoardNextRoundResponse next) {
+  StartRoutine(AnimDealBoard(std::move(next.cards), next.myHand.HandRank(), false));
+}
+
+void BoardGameScene::OnResponse(BoardDealCardResponse deal) {
+  StartRoutine(AnimDealBoard(std::move(deal.cards), -1, true));
+}
+
+engine::Routine BoardGameScene::AnimDealBoard(std::vector<int> cards, int myHandRank, bool isRunOut) {
+  const Stud5Constant& k = Times();
+  for (const int card : cards) {
+    boardView_.DealBoardCard(card, dealerSeat_);
+    co_await Wait(k.timeCardMove * Speed() * kBoardCardShare);
+  }
+  if (isRunOut) {
+    co_await Wait(kRunOutCardShown);
+    Board().HandleDealCardDone();
+    co_return;
+  }
+  co_await Wait(k.timeCardMove + k.timeCardShowUp);
+  if (myHandRank >= 0) boardView_.ShowHandRank(kUser, myHandRank);
+  Board().HandleNextTurn();
+}
+
+// ---- Showdown and the winner ----
+
+void BoardGameScene::OnResponse(RingShowdownResponse showdown) {
+  shown_ = showdown.hands;
+  RingGameScene::OnResponse(std::move(showdown));
+}
+
+void BoardGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
+  RingGameScene::RevealAtShowdown(hand);
+  if (hand.seat != kUser) return;
+  const std::vector<int> best = hand.hand.GetListCardID();
+  UserController::GetInstance().LogHighestHand(best, hand.hand.HandRank(), Game());
+  if (CardHandRank::Category(hand.hand.HandRank()) == CardHandRank::ROYAL_FLUSH_RANK) {
+    if (auto* poker = dynamic_cast<StatReporter::BaseStatReporterPoker*>(&Reporter())) poker->ReportRoyalFlush();
+  }
+}
+
+engine::Routine BoardGameScene::AnimWinner(RingEndGameResponse end) {
+  if (end.allFold || end.potWins.empty()) co_return;
+  const int winner = end.potWins.front().winPlayerID;
+  boardView_.ShowWinner(winner);
+  co_await Wait(kBeforeWinningCards);
+  for (const RingShowdownHand& hand : shown_) {
+    if (hand.seat == winner) boardView_.HighlightHand(winner, hand.hand, hand.highlight);
+  }
+  co_await Wait(kWinningCardsShown);
+}
+
+}  // namespace baize

@@ -1,0 +1,64 @@
+// BoardGameScene: the table routine of the ring games dealt with a board (hold'em, Omaha), over
+// the ring table's. It adds the speed setting (its own factor: 2, 1.5, 1, 0.75, 0.5 from the
+// slowest level), the deal (dealer button, hole cards from the dealer's seat, the blinds on their
+// bubbles), each board card and a run-out's, the showdown fan with the user's best hand logged
+// and a royal flush counted, the winner of the main pot lit before the pots are paid, Restart
+// from the user's fold to the hand's end, and the rate prompt after a hand played out.
+//
+// A game derives, makes its server and reads its settings for each hand (StartHand).
+#pragma once
+
+#include "games/ring/board_server.h"
+#include "games/ring/board_table_view.h"
+#include "games/ring/ring_game_scene.h"
+#include "tablekit/speed_panel_controller.h"
+
+namespace baize {
+
+class BoardGameScene : public RingGameScene, public BoardCardListener {
+ public:
+  using BoardCardListener::OnResponse;
+  using RingGameScene::OnResponse;
+
+  // The speed control of the table; its changes reach every timing at once.
+  void SetSpeedControl(SpeedPanelController* control);
+  // The speed control has changed its level.
+  void OnSpeedPanelValueChanged();
+  float GetGameSpeed() const override;
+  const BoardConstant& BoardTimes() const { return times_; }
+
+  void OnResponse(BoardStartResponse start) override;
+  void OnResponse(BoardNextRoundResponse next) override;
+  void OnResponse(BoardDealCardResponse deal) override;
+  void OnResponse(RingShowdownResponse showdown) override;
+
+ protected:
+  BoardGameScene(GameType game, BoardTableView& view) : RingGameScene(game), boardView_(view) {}
+
+  void SetBoard(BoardServer* server);
+  BoardServer& Board() const { return *board_; }
+  BoardTableView& BoardView() const { return boardView_; }
+  // The table's size for the next hand, before it is dealt.
+  void UseLayout(int playerCount);
+  // The game's server hears the speed (its computers think at it).
+  virtual void OnSpeed(float /*speed*/) {}
+
+  void OnTableStart() override;
+  void RevealAtShowdown(const RingShowdownHand& hand) override;
+  bool PotShowsRoundBets() const override { return true; }
+  bool LightsEachShowdownHand() const override { return false; }
+  engine::Routine AnimWinner(RingEndGameResponse end) override;
+
+ private:
+  engine::Routine AnimStartGame(BoardStartResponse start);
+  engine::Routine AnimDealBoard(std::vector<int> cards, int myHandRank, bool isRunOut);
+
+  BoardTableView& boardView_;
+  BoardServer* board_ = nullptr;
+  SpeedPanelController* speedControl_ = nullptr;
+  BoardConstant times_ = BoardConstant::At(1);
+  int dealerSeat_ = 0;
+  std::vector<RingShowdownHand> shown_;
+};
+
+}  // namespace baize

@@ -1,0 +1,91 @@
+// BoardWidgets: the view of a table dealt with a board (hold'em, Omaha) on the real widgets: the
+// ring table's, and the two layouts by table size with a pot for each, every widget's timing at
+// the table's speed, the dealer button, the deal from the dealer's seat, the board, a computer's
+// hand turned and spread at showdown, the winner above the darkened table with the winning cards
+// lit, and the sweep. A game's view derives from it with its own view interface (View, a
+// BoardTableView) and settings panel (Panel), and adds only its settings.
+#pragma once
+
+#include <vector>
+
+#include "games/ring/board_table_view.h"
+#include "games/ring/ring_board_cards.h"
+#include "games/ring/ring_layout.h"
+#include "games/ring/ring_widgets.h"
+
+namespace baize {
+
+template <class View, class Panel>
+class BoardWidgets : public RingWidgets<View, Panel> {
+  using Base = RingWidgets<View, Panel>;
+
+ public:
+  struct Layout {
+    const RingLayout* layout;
+    Stud5PotController* pot;  // its own, or one the layouts share
+  };
+  // parts.cards is the board card view and parts.pot the five-seat layout's, which a table with no
+  // hand yet shows.
+  BoardWidgets(typename Base::Parts parts, RingBoardCards& cards, Layout five, Layout seven)
+      : Base(parts), cards_(cards), five_(five), seven_(seven) {}
+
+  void UseLayout(bool sevenSeats) override {
+    const Layout& use = sevenSeats ? seven_ : five_;
+    const Layout& other = sevenSeats ? five_ : seven_;
+    auto& w = this->Widgets();
+    if (w.seats->Layout().name != use.layout->name) {
+      // The old seats go, and the cards on their fans with them unless taken back first. The
+      // new seats' timing is given again by ApplyTimes, which the table calls next.
+      cards_.Dismiss();
+      w.seats->SetLayout(*use.layout);
+    }
+    if (other.pot != use.pot) other.pot->Dismiss();
+    this->UsePot(use.pot);
+    cards_.SetLayout(*use.layout);
+    cards_.SetFoldTarget(&use.pot->PotMoneyTrans());
+  }
+
+  void ApplyTimes(const BoardConstant& k, float speed) override {
+    auto& w = this->Widgets();
+    cards_.SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
+    cards_.SetSpeed(speed);
+    w.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
+    w.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
+    for (Stud5PotController* pot : {five_.pot, seven_.pot}) {
+      pot->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, kChipEase);
+      pot->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
+    }
+    w.seats->SetSpeed(k.timeFadeInShowActionItem, k.timeFadeInShowActionItem, engine::Ease::Linear,
+                      engine::Ease::Linear, k.timePotMoneyItemMoveFromSeatToPot, &w.pot->PotMoneyTrans());
+    w.seats->SetEmoticonSpeed(speed);
+  }
+
+  void ShowDealer(int seat) override { this->Widgets().seats->ShowDealer(seat); }
+  void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) override {
+    cards_.DealCardToSeat(seat, cardId, cardIndex, dealerSeat, faceUp);
+  }
+  void DealBoardCard(int cardId, int dealerSeat) override { cards_.DealCommunityCard(cardId, dealerSeat); }
+  void ShowWholeHand(int seat, const std::vector<int>& ids) override { cards_.ShowdownFan(seat, ids); }
+  void ShowWinner(int seat) override {
+    auto& seats = *this->Widgets().seats;
+    seats.StartRoutine(seats.AnimWinPlayer(seat));
+  }
+  // Lit among the seat's cards and the board: the cards the server names, no others.
+  void HighlightHand(int seat, const CardHand& /*hand*/, const std::vector<int>& cards) override {
+    cards_.HighlightCards(seat, cards);
+  }
+  float SweepCards() override {
+    this->Widgets().seats->HideBlackMask();
+    return cards_.MoveAllCardToPot();
+  }
+
+ private:
+  // The pot's chips come in slowly, then fast (the engine's nearest to a circular ease-in).
+  static constexpr engine::Ease kChipEase = engine::Ease::InQuart;
+
+  RingBoardCards& cards_;
+  Layout five_;
+  Layout seven_;
+};
+
+}  // namespace baize

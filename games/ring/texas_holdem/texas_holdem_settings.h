@@ -1,0 +1,44 @@
+// The hold'em table's stored choices and its timings. The settings panel is the one writer of the
+// choices: stake, players (the count the stud and Omaha tables share), seconds per user turn, the
+// raise cap and the computers' level, stored by its place in the level list.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "games/ring/ring_speed.h"
+
+namespace baize {
+
+struct TexasHoldemSettings {
+  static constexpr int64_t kDefaultStake = 14;
+  static constexpr int kDefaultPlayers = 7;
+  static constexpr int kDefaultTurn = 15;
+  static constexpr int kMinTurn = 10;
+  static constexpr int kDefaultMaxRaise = 3;
+  static constexpr int kCollectionMaxPlayers = 5;
+  static constexpr int kLevels = 6;  // the level list: Auto, Very stupid ... Cheater
+
+  int64_t stake = kDefaultStake;
+  int playerCount = kDefaultPlayers;
+  int turnDuration = kDefaultTurn;
+  int maxRaise = kDefaultMaxRaise;
+  int aiLevelIndex = 0;  // as stored; a place beyond the list plays and reads as Normal
+
+  // The stored values, each within the panel's range for a table of up to maxPlayers seats.
+  static TexasHoldemSettings Load(int maxPlayers);
+  // Stake, players, turn time and raise cap; the level is stored when it is chosen.
+  void Save() const;
+  static void SaveAiLevel(int index);
+
+  // The seats a table may have: five in the collection, seven in the game's own edition.
+  static int MaxPlayers(bool collection);
+  // The level of a place in the list (AUTO 0 ... HACKER 5), and its name there.
+  static int AiLevelOf(int index);
+  static std::string_view AiLevelName(int index);
+};
+
+// The table's timings at a speed factor (2 slowest, 0.5 fastest): every duration multiplied by it.
+using TexasHoldemConstant = BoardConstant;
+
+}  // namespace baize

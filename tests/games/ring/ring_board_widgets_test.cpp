@@ -1,0 +1,270 @@
+// The widgets of the tables dealt with a board, without a screen: cards from the dealer's seat,
+// the board's five places, a fold sent to the pot and skipped by the sweep, the showdown spread,
+// the winning cards lit among the seat's and the board's, the winner above the dark mask, and the
+// view that switches layouts by table size.
+#include "games/ring/ring_board_widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "games/ring/texas_holdem/texas_holdem_card_controller.h"
+#include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
+#include "games/ring/texas_holdem/texas_holdem_table_view.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+int C(int rank, int suit) { return rank * 4 + suit; }  // rank 0 the ace, suits S C D H
+
+struct Sitter {
+  std::string name;
+  int id;
+  Money moneyLeft;
+};
+
+engine::Vec2 At(const Card2D* card) { return card->GetNode().WorldPosition(); }
+
+class BoardCardsTest : public ::testing::Test {
+ protected:
+  void Seat(const RingLayout& layout, int players) {
+    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+    seats->SetLayout(layout);
+    Node& muck = Node::Create(world->SceneRoot(), "muck");
+    muck.SetLocalPosition({0, 300, 0});
+    pot = &Node::Create(world->SceneRoot(), "pot");
+    pot->SetLocalPosition({0, -110, 0});
+    cards = &Node::Create(world->SceneRoot(), "cards").AddComponent<TexasHoldemCardController>(*seats, muck);
+    cards->SetLayout(layout);
+    cards->SetFoldTarget(pot);
+    cards->SetTimeConstant(0.29F, 0.29F, 0.1F);
+    world.Frames(1);
+    std::vector<Sitter> sitters;
+    for (int i = 0; i < players; ++i) sitters.push_back({"P" + std::to_string(i), i, 1'000});
+    seats->UpdateAllSeat(sitters);
+  }
+  // Two rounds of hole cards from the dealer's seat, the user's face up; then the board.
+  void Deal(int players, int dealer, int board) {
+    for (int index = 0; index < TexasHoldemCardController::kHoleCards; ++index) {
+      for (int seat = 0; seat < players; ++seat) {
+        cards->DealCardToSeat(seat, C(1 + seat, index), index, dealer, seat == 0);
+        // Every card sets out from the dealer's plate.
+        const engine::Vec2 from = At(cards->GetListCardOfSeat(seat).back());
+        const engine::Vec2 dealerAt = seats->GetTransOfSeat(dealer).WorldPosition();
+        EXPECT_NEAR(from.x, dealerAt.x, 0.5F);
+        EXPECT_NEAR(from.y, dealerAt.y, 0.5F);
+      }
+    }
+    const int ids[] = {C(0, 0), C(12, 2), C(11, 1), C(10, 3), C(3, 0)};
+    for (int i = 0; i < board; ++i) cards->DealCommunityCard(ids[i], dealer);
+    world.Frames(90);
+  }
+
+  testing::TestWorld world;
+  Stud5SeatController* seats = nullptr;
+  TexasHoldemCardController* cards = nullptr;
+  Node* pot = nullptr;
+};
+
+TEST_F(BoardCardsTest, DealsFromTheDealersSeatOntoTheAnchorsAndTheBoardsPlaces) {
+  Seat(HoldemLayout7(), 7);
+  Deal(7, 4, 5);
+  for (int seat = 0; seat < 7; ++seat) {
+    SCOPED_TRACE(seat);
+    const std::vector<Card2D*>& hole = cards->GetListCardOfSeat(seat);
+    ASSERT_EQ(hole.size(), 2U);
+    for (int index = 0; index < 2; ++index) {
+      const engine::Vec2 anchor = seats->GetCardInCardGroupTrans(seat, index).WorldPosition();
+      EXPECT_NEAR(At(hole[index]).x, anchor.x, 0.5F);
+      EXPECT_NEAR(At(hole[index]).y, anchor.y, 0.5F);
+      EXPECT_EQ(hole[index]->IsCardBack(), seat != 0) << "only the user's turn up";
+    }
+  }
+  const std::vector<Card2D*>& board = cards->BoardCards();
+  ASSERT_EQ(board.size(), 5U);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(At(board[i]).x, cards->BoardPlace(i).x, 0.5F);
+    EXPECT_NEAR(At(board[i]).y, cards->BoardPlace(i).y, 0.5F);
+    EXPECT_FALSE(board[i]->IsCardBack());
+  }
+  // A sixth board card has no place: nothing is dealt and no view is made.
+  const size_t pool = cards->PoolSize();
+  cards->DealCommunityCard(C(5, 0), 4);
+  EXPECT_EQ(cards->BoardCards().size(), 5U);
+  EXPECT_EQ(cards->PoolSize(), pool);
+}
+
+TEST_F(BoardCardsTest, AFoldGoesDarkToThePotAndTheSweepPassesItByToTakeTheBoardLast) {
+  Seat(HoldemLayout5(), 3);
+  Deal(3, 2, 3);
+  cards->FoldCardAtSeat(1);
+  // Both darkened (a third of a turn apart, 0.3 s each) before the first lands in the pot.
+  world.Frames(27);
+  for (const Card2D* card : cards->GetListCardOfSeat(1)) {
+    EXPECT_EQ(card->Face().Tint(), Card2D::kBlackoutColor);
+    EXPECT_TRUE(card->GetNode().ActiveSelf());
+  }
+  world.Frames(60 * 2);
+  for (const Card2D* card : cards->GetListCardOfSeat(1)) {
+    EXPECT_FALSE(card->GetNode().ActiveSelf());
+    EXPECT_NEAR(At(card).x, pot->WorldPosition().x, 0.5F);
+    EXPECT_NEAR(At(card).y, pot->WorldPosition().y, 0.5F);
+  }
+  EXPECT_EQ(cards->GetListCardOfSeat(1).size(), 2U) << "kept until the sweep";
+  EXPECT_EQ(cards->ShownCardCount(), 4U + 3U);
+  // Seven cards left, 0.1 s apart, then a flight of 0.29 s.
+  EXPECT_NEAR(cards->MoveAllCardToPot(), 7 * 0.1F + 0.29F, 1e-4F);
+  world.Frames(60 * 2);
+  EXPECT_EQ(cards->ShownCardCount(), 0U);
+  EXPECT_TRUE(cards->BoardCards().empty());
+  // The next hand takes the same views again.
+  const size_t pool = cards->PoolSize();
+  Deal(3, 0, 5);
+  EXPECT_EQ(cards->PoolSize(), pool + 2) << "two more board cards than last hand, no more";
+}
+
+TEST_F(BoardCardsTest, AtShowdownAComputerSeatsCardsSpreadWholeAndTheUsersStay) {
+  for (const RingLayout* layout : {&HoldemLayout5(), &HoldemLayout7()}) {
+    SCOPED_TRACE(layout->name);
+    Seat(*layout, static_cast<int>(layout->seats.size()));
+    Deal(seats->SeatCount(), 0, 3);
+    const std::vector<engine::Vec2> user = {At(cards->GetListCardOfSeat(0)[0]), At(cards->GetListCardOfSeat(0)[1])};
+    for (int seat = 0; seat < seats->SeatCount(); ++seat) {
+      cards->ShowdownFan(seat, {C(1 + seat, 0), C(1 + seat, 1)});
+    }
+    world.Frames(60 * 2);
+    EXPECT_EQ(At(cards->GetListCardOfSeat(0)[0]).x, user[0].x);
+    EXPECT_EQ(At(cards->GetListCardOfSeat(0)[1]).x, user[1].x);
+    for (int seat = 1; seat < seats->SeatCount(); ++seat) {
+      SCOPED_TRACE(seat);
+      const std::vector<Card2D*>& hole = cards->GetListCardOfSeat(seat);
+      EXPECT_FALSE(hole[0]->IsCardBack());
+      EXPECT_FALSE(hole[1]->IsCardBack());
+      const SeatPlace& place = layout->seats[static_cast<size_t>(seat)];
+      const float width = 150 * std::max(place.cardScale, place.showdownScale);
+      const float apart = std::abs(At(hole[1]).x - At(hole[0]).x);
+      // Where the layout spreads a seat, both cards show whole; elsewhere they stay as dealt.
+      if (place.showdownScale > 0) {
+        EXPECT_GE(apart, width);
+      } else {
+        EXPECT_NEAR(apart, place.cardStep, 0.5F);
+      }
+    }
+    seats->GetNode().Destroy();
+    cards->GetNode().Destroy();
+    world.Frames(1);
+  }
+}
+
+TEST_F(BoardCardsTest, TheWinnersCardsAreLitAmongItsOwnAndTheBoardsAndNoOthers) {
+  Seat(HoldemLayout5(), 2);
+  Deal(2, 1, 5);
+  // Seat 1 holds 3d and 3c: a pair with the board's ace, king, queen.
+  const std::vector<int> lit = {C(2, 2), C(2, 1), C(0, 0), C(12, 2), C(11, 1)};
+  cards->HighlightCards(1, lit);
+  world.Frames(60 * 2);
+  std::vector<Card2D*> all = cards->GetListCardOfSeat(1);
+  all.insert(all.end(), cards->BoardCards().begin(), cards->BoardCards().end());
+  for (const Card2D* card : all) {
+    const bool shouldLight = std::find(lit.begin(), lit.end(), card->ID()) != lit.end();
+    EXPECT_EQ(card->Face().Tint(), shouldLight ? CardView::kWhite : Card2D::kBlackoutColor) << card->ID();
+  }
+  EXPECT_EQ(cards->GetListCardOfSeat(1).size(), 2U);
+  EXPECT_EQ(cards->GetListCardOfSeat(0)[0]->Face().Tint(), CardView::kWhite) << "the user's cards are not the winner's";
+}
+
+TEST_F(BoardCardsTest, TheWinnerStandsAboveTheDarkUntilTheSeatsAreDismissed) {
+  Seat(HoldemLayout7(), 7);
+  Deal(7, 0, 5);
+  Node& mask = seats->BlackMask();
+  EXPECT_FALSE(mask.ActiveSelf());
+  seats->StartRoutine(seats->AnimWinPlayer(5));
+  world.Frames(60 * 2);
+  EXPECT_TRUE(mask.ActiveSelf());
+  EXPECT_FLOAT_EQ(mask.GroupAlpha(), 1);
+  for (int seat = 0; seat < 7; ++seat) {
+    const bool above = seats->GetSeat(seat).GetNode().SiblingIndex() > mask.SiblingIndex();
+    EXPECT_EQ(above, seat == 5) << seat;
+  }
+  EXPECT_FLOAT_EQ(seats->GetSeat(5).CardGroup().LocalScale().x, Stud5Seat::kWinCardScale);
+  seats->HideBlackMask();
+  world.Frames(60);
+  EXPECT_TRUE(mask.ActiveSelf()) << "faded, not hidden";
+  EXPECT_FLOAT_EQ(mask.GroupAlpha(), 0);
+  seats->DismissAllSeat();
+  EXPECT_FALSE(mask.ActiveSelf());
+  EXPECT_FALSE(seats->GetSeat(5).IsRaised());
+  EXPECT_FLOAT_EQ(seats->GetSeat(5).CardGroup().LocalScale().x, 1);
+  // The next winner is raised above the mask again, whichever seat was before.
+  seats->StartRoutine(seats->AnimWinPlayer(1));
+  world.Frames(60);
+  EXPECT_GT(seats->GetSeat(1).GetNode().SiblingIndex(), mask.SiblingIndex());
+  EXPECT_LT(seats->GetSeat(5).GetNode().SiblingIndex(), mask.SiblingIndex());
+}
+
+// The hold'em view on the real widgets, as a table builds it.
+class HoldemView final : public BoardWidgets<TexasHoldemTableView, TexasHoldemGameSettingPanel> {
+ public:
+  using BoardWidgets::BoardWidgets;
+  TexasHoldemSettings ChosenSettings() const override { return {}; }
+  int ChosenAiLevel() const override { return 0; }
+};
+
+TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(HoldemLayout5());
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout5(), seats);
+  Stud5PotController& pot7 = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
+  Node& muck = Node::Create(world->SceneRoot(), "muck");
+  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<TexasHoldemCardController>(seats, muck);
+  auto& raise =
+      Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raise").AddComponent<Stud5RaisePanelController>();
+  auto& buttons =
+      Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons").AddComponent<Stud5ButtonController>(raise);
+  HoldemView view({&seats, &pot, &cards, &buttons, &raise, nullptr}, cards, {&HoldemLayout5(), &pot},
+                  {&HoldemLayout7(), &pot7});
+  world.Frames(1);
+  const BoardConstant slow = BoardConstant::At(2);
+  for (const bool seven : {true, false, true}) {
+    SCOPED_TRACE(seven);
+    // Cards still on the old seats' fans are the table's to keep: they survive the old seats.
+    view.DealHoleCard(1, C(5, 1), 0, 0, false);
+    world.Frames(30);
+    view.UseLayout(seven);
+    world.Frames(1);
+    EXPECT_EQ(cards.ShownCardCount(), 0U);
+    EXPECT_EQ(cards.PoolSize(), 1U);
+    view.ApplyTimes(slow, 2);
+    EXPECT_EQ(seats.SeatCount(), seven ? 7 : 5);
+    // Only the pot of the layout in play shows.
+    view.ShowPot(120, false);
+    EXPECT_TRUE((seven ? pot7 : pot).GetNode().ActiveSelf());
+    EXPECT_FALSE((seven ? pot : pot7).GetNode().ActiveSelf());
+    // A bet of the new seats flies to the pot at the table's speed.
+    view.ShowAction(seats.SeatCount() - 1, Stud5Action::BET, 40);
+    view.BubbleToPot(seats.SeatCount() - 1);
+    const Stud5AcitonItem& bubble = seats.GetSeat(seats.SeatCount() - 1).Bubble();
+    world.Frames(static_cast<int>(60 * (slow.timeFadeOutShowActionItem + slow.timePotMoneyItemMoveFromSeatToPot)) - 6);
+    EXPECT_TRUE(bubble.Shown()) << "still on its way at the slow speed";
+    world.Frames(30);
+    EXPECT_FALSE(bubble.Shown());
+  }
+  // The board's places follow the layout in play.
+  view.DealBoardCard(C(0, 0), 0);
+  world.Frames(60);
+  EXPECT_NEAR(At(cards.BoardCards()[0]).x, HoldemLayout7().board.x - 2 * HoldemLayout7().boardStep, 0.5F);
+  view.ShowWinner(2);
+  view.SweepCards();
+  world.Frames(60);
+  EXPECT_FLOAT_EQ(seats.BlackMask().GroupAlpha(), 0) << "the sweep takes the dark away";
+}
+
+}  // namespace
+}  // namespace baize
