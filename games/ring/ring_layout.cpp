@@ -110,8 +110,8 @@ RingLayout MakeHoldem(bool seven) {
     layout.seats.push_back(side(kSideX, kSideY, -1));
   } else {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
-    layout.seats.push_back(top(-520, 1, {-300, kTopRow}));
-    layout.seats.push_back(top(520, -1, {300, kTopRow}));
+    layout.seats.push_back(top(-440, 1, {-210, kTopRow}));
+    layout.seats.push_back(top(440, -1, {210, kTopRow}));
     layout.seats.push_back(side(kSideX, kSideY, -1));
   }
   layout.boardCards = 5;
