@@ -66,6 +66,7 @@ RingLayout MakeStud() {
   layout.seats.push_back(Beside({-600, 310}, 1, {-230, 205}, {-230, 205}, 5, kScale, kStep));
   layout.seats.push_back(Beside({600, 310}, -1, {230, 205}, {230, 205}, 5, kScale, kStep));
   layout.seats.push_back(Beside({790, 60}, -1, {520, 158}, {511, 158}, 5, kScale, kStep));
+  layout.emoticonsOutside = true;
   layout.pot = {0, 40};
   layout.potLabel = {0, 130};
   layout.sidePots = {0, -60};

@@ -44,6 +44,9 @@ struct RingLayout {
   int potAnchors = 5;                  // chip stacks of the pot
   float potStackStep = 52;             // between the pot's stacks
   int potMaxChips = 15;                // chips a stack of the pot holds
+  // The computers' emoticons on the outer side of their faces, where room allows, rather than
+  // on the side of the middle, where the widest bubbles reach.
+  bool emoticonsOutside = false;
 };
 
 // Five-card stud: the user at the bottom left with five cards, up to four others round the

@@ -18,11 +18,13 @@
 //                                 steps of twice the stake, the range's end at most
 //   OnClickMinus(), OnClickPlus(), OnClickPotShare(i)   (i: 0 a quarter, 1 half, 2 three quarters,
 //                                 3 the pot)
-//   GetCurrentRaiseValue()        the amount in whole chips
+//   GetCurrentRaiseValue()        the amount in whole chips; at either end of the range exactly
+//                                 that end, so a half-chip minimum or stack is what is sent
 //   Dismiss(), IsOpen()
 //   onChange                      hears each new amount (the confirm button's caption)
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -56,7 +58,7 @@ class Stud5RaisePanelController : public engine::Component {
   void OnClickMinus();
   void OnClickPlus();
   void OnClickPotShare(int index);
-  Money GetCurrentRaiseValue() const { return value_.Truncate(0); }
+  Money GetCurrentRaiseValue() const { return value_ >= max_ ? max_ : std::max(value_.Truncate(0), min_); }
   const Money& Value() const { return value_; }
   const Money& Minimum() const { return min_; }
   const Money& Maximum() const { return max_; }

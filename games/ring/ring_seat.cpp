@@ -1,7 +1,6 @@
 #include "games/ring/ring_seat.h"
 
 #include "engine/world.h"
-#include "shell/audio_name.h"
 #include "shell/hand_texts.h"
 #include "shell/money_text.h"
 #include "shell/popup_maker.h"
@@ -14,7 +13,8 @@ using engine::Vec3;
 
 namespace {
 constexpr float kDealerSize = 64;
-constexpr float kEmoticonSize = 96;
+constexpr float kEmoticonSize = 80;
+constexpr float kAllInRibbonHalfWidth = 74;  // of the ribbon in ring/Seat.qml
 constexpr float kSparkSize = 18;
 constexpr float kSwellUp = 0.5F;     // fixed, as the collect sound is
 constexpr float kSwellDown = 0.25F;  // fixed
@@ -22,18 +22,18 @@ constexpr int kCashSounds = 10;
 constexpr float kCashGap = 0.1F;
 }  // namespace
 
-Stud5Seat& Stud5Seat::Create(Node& parent, const SeatPlace& place, int seat) {
+Stud5Seat& Stud5Seat::Create(Node& parent, const SeatPlace& place, int seat, bool emoticonOutside) {
   Node& node = Node::Instantiate(parent, "ring/Seat", "seat" + std::to_string(seat));
   node.SetLocalPosition(place.face);
   Stud5Seat& view = node.AddComponent<Stud5Seat>();
-  view.Build(place, seat);
+  view.Build(place, seat, emoticonOutside);
   node.SetActive(false);
   return view;
 }
 
 Vec3 Stud5Seat::Offset(engine::Vec2 canvasPoint) const { return canvasPoint - place_.face; }
 
-void Stud5Seat::Build(const SeatPlace& place, int seat) {
+void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   place_ = place;
   seatUserID_ = seat;
   Node& node = GetNode();
@@ -73,10 +73,13 @@ void Stud5Seat::Build(const SeatPlace& place, int seat) {
 
   emoticonNode_ = &Node::Create(node, "emoticon");
   emoticonNode_->SetSize({kEmoticonSize, kEmoticonSize});
-  // Beside the face on the side of the middle, and no higher than its top, so a top seat's
-  // emoticon stays below the top bar and a right seat's on the felt.
+  // Beside the face, past the end of the all-in ribbon and level with the face's top, so a top
+  // seat's emoticon stays below the top bar; on the side of the middle unless the layout has
+  // room outside, and then clear of the bubbles too.
   const float inward = place.cards.x < place.face.x ? -1.0F : 1.0F;
-  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{inward * kAvatarSize * 0.62F, kAvatarSize * 0.1F});
+  const float side = emoticonOutside ? -inward : inward;
+  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{side * (kAllInRibbonHalfWidth + kEmoticonSize / 2),
+                                                               (kAvatarSize - kEmoticonSize) / 2});
   emoticon_ = &emoticonNode_->AddComponent<EmoticonPlayer>();
   ResetFirstStart();
 }
@@ -177,8 +180,7 @@ void Stud5Seat::AnimEatMoneyWin(const Money& won) {
   swell_ = swell.Play();
   if (seatUserID_ != 0) return;
   for (int i = 0; i < kCashSounds; ++i) {
-    GetWorld().Delays().After(kCashGap * static_cast<float>(i), GetNode(),
-                              [] { SoundManager::GetInstance().PlaySoundEffect(AudioName::COIN, 1); });
+    GetWorld().Delays().After(kCashGap * static_cast<float>(i), GetNode(), [] { SoundManager::PlayCashSound(); });
   }
 }
 

@@ -6,7 +6,8 @@
 // made here and placed by the layout's SeatPlace.
 //
 // Interface (for the seat list, and through it the table):
-//   Create(parent, place, seat)   a seat at its place, hidden until SetData
+//   Create(parent, place, seat, emoticonOutside)
+//                                 a seat at its place, hidden until SetData
 //   SetData(name, id, stack, picture)
 //                                 binds a player: name ("You" for seat 0 when empty), chips,
 //                                 the face's picture (a path in the assets)
@@ -61,7 +62,7 @@ class Stud5Seat : public engine::Component {
   static constexpr float kWinCardScale = 1.1F;
   static constexpr float kWinCardGrow = 0.5F;
 
-  static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat);
+  static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat, bool emoticonOutside = false);
 
   void SetData(const std::string& name, int id, const Money& stack, const std::string& picture = {});
   void UpdateStackLeft(const Money& stack);
@@ -109,7 +110,7 @@ class Stud5Seat : public engine::Component {
   const Money& Stack() const { return stack_; }
 
  private:
-  void Build(const SeatPlace& place, int seat);
+  void Build(const SeatPlace& place, int seat, bool emoticonOutside);
   engine::Vec3 Offset(engine::Vec2 canvasPoint) const;
 
   SeatPlace place_;

@@ -20,7 +20,7 @@ void Stud5SeatController::SetLayout(const RingLayout& layout) {
   }
   layout_ = layout;
   for (size_t i = 0; i < layout.seats.size(); ++i) {
-    seats_.push_back(&Stud5Seat::Create(GetNode(), layout.seats[i], static_cast<int>(i)));
+    seats_.push_back(&Stud5Seat::Create(GetNode(), layout.seats[i], static_cast<int>(i), layout.emoticonsOutside));
   }
 }
 

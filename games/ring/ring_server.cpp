@@ -236,6 +236,12 @@ bool RingServer::IsLegal(int seat, Stud5Action action) const {
   return phase_ == Phase::Turn && seat == turn_ && Contains(legal_, action);
 }
 
+const Stud5Player& RingServer::GetPlayer(int id) const {
+  static const Stud5Player kNoSeat;
+  if (players_.empty()) return kNoSeat;
+  return id >= 0 && static_cast<size_t>(id) < players_.size() ? players_[static_cast<size_t>(id)] : players_[0];
+}
+
 const Stud5Player& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) const {
   for (const Stud5Player& player : players_) {
     if (!player.IsFolded() && player.id != comSeatPos) return player;

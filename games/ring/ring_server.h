@@ -192,7 +192,8 @@ class RingServer : public BaseGameServer {
   // No betting is left in the hand, so its pots are paid (from the answer that ended it).
   bool IsBettingOver() const { return bettingOver_; }
   const std::vector<Stud5Player>& Players() const { return players_; }
-  const Stud5Player& GetPlayer(int id) const { return players_.at(static_cast<size_t>(id)); }
+  // A seat out of range reads the user's seat, and before the first hand an empty record.
+  const Stud5Player& GetPlayer(int id) const;
   const std::vector<Stud5Pot>& Pots() const { return pots_; }
   const Money& PotMoney() const { return potMoney_; }
   Money GetCurrentPotMoney() const;  // the pots plus this round's bets

@@ -10,8 +10,10 @@ Item {
     height: 10
 
     Rectangle {
+        // Under the chips, clear of their foot.
+        objectName: "potWinLabel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 34
+        y: 54
         width: col.implicitWidth + 2 * Theme.gapM
         height: col.implicitHeight + Theme.gapS
         radius: Theme.radiusM

@@ -86,10 +86,11 @@ Item {
 
     Rectangle {
         // All in: a ribbon across the foot of the face.
+        objectName: "allInRibbon"
         visible: seat.allIn
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70
-        width: 180
+        width: 148  // the seat's emoticon stands just past its end
         height: 44
         radius: 22
         color: "#B8232F"

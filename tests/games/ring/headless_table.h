@@ -1,5 +1,6 @@
-// A stud table with no view for tests and the bench: it answers every response at once, and its
-// timer runs the one pending wait on demand, so whole hands play in a loop.
+// A ring table with no view for tests and the bench: it answers every response at once, and its
+// timer runs the one pending wait on demand, so whole hands play in a loop. The stud table here;
+// the board games' in headless_board_table.h.
 #pragma once
 
 #include <functional>
@@ -48,11 +49,27 @@ class ManualTimer final : public RingTimer {
   bool pending_ = false;
 };
 
-class HeadlessTable final : public Stud5Listener {
+// The requests of an action for a seat; false when the server refused it.
+inline bool RequestAction(RingServer& server, int seat, Stud5Action action, const Money& amount = 0) {
+  switch (action) {
+    case Stud5Action::CHECK: return server.RequestCheck(seat);
+    case Stud5Action::CALL: return server.RequestCall(seat);
+    case Stud5Action::BET: return server.RequestBet(seat, amount);
+    case Stud5Action::RAISE: return server.RequestRaise(seat, amount);
+    case Stud5Action::ALL_IN: return server.RequestAllIn(seat);
+    case Stud5Action::FOLD: return server.RequestFold(seat);
+    default: return false;
+  }
+}
+
+// The engine's answers, shared by every game's headless table; Listener adds the game's own.
+template <class Listener>
+class HeadlessRingTable : public Listener {
  public:
-  explicit HeadlessTable(Stud5Server& server) : server_(server) { server.SetListener(this); }
-  HeadlessTable(const HeadlessTable&) = delete;
-  HeadlessTable& operator=(const HeadlessTable&) = delete;
+  using Listener::OnResponse;
+  explicit HeadlessRingTable(RingServer& server) : server_(server) {}
+  HeadlessRingTable(const HeadlessRingTable&) = delete;
+  HeadlessRingTable& operator=(const HeadlessRingTable&) = delete;
 
   // Called at every turn; it may act for the seat at once, or leave it to its wait.
   std::function<void(const RingTurnResponse&)> onTurn;
@@ -86,11 +103,40 @@ class HeadlessTable final : public Stud5Listener {
   }
   void OnResponse(RingEmoticonResponse) override {}
   void OnResponse(RingRefillResponse) override {}
+
+  std::vector<RingTurnResponse> turns;
+  std::vector<RingActionResponse> actions;
+  std::vector<RingConcludeRoundResponse> concluded;
+  RingShowdownResponse showdown;
+  RingEndGameResponse end;
+  bool ended = false;
+
+ protected:
+  void ClearRing() {
+    turns.clear();
+    actions.clear();
+    concluded.clear();
+    showdown = {};
+    end = {};
+    ended = false;
+  }
+  void Step(const std::function<void()>& next) {
+    if (afterStep) afterStep();
+    if (!paused) next();
+  }
+  RingServer& server_;
+};
+
+class HeadlessTable final : public HeadlessRingTable<Stud5Listener> {
+ public:
+  using HeadlessRingTable::OnResponse;
+  explicit HeadlessTable(Stud5Server& server) : HeadlessRingTable(server), stud_(server) { server.SetListener(this); }
+
   void OnResponse(Stud5StartResponse r) override {
     start = r;
     ended = false;
     if (paused) return;
-    Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { server_.RequestOpenCard(card); });
+    Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { stud_.RequestOpenCard(card); });
   }
   void OnResponse(Stud5RevealResponse) override {}
   void OnResponse(Stud5NextRoundResponse r) override {
@@ -103,32 +149,17 @@ class HeadlessTable final : public Stud5Listener {
   }
 
   void Clear() {
-    turns.clear();
-    actions.clear();
-    concluded.clear();
+    ClearRing();
     nextRounds.clear();
     runOut.clear();
-    showdown = {};
-    end = {};
-    ended = false;
   }
 
-  std::vector<RingTurnResponse> turns;
-  std::vector<RingActionResponse> actions;
-  std::vector<RingConcludeRoundResponse> concluded;
   std::vector<Stud5NextRoundResponse> nextRounds;
   std::vector<Stud5DealCardResponse> runOut;
   Stud5StartResponse start;
-  RingShowdownResponse showdown;
-  RingEndGameResponse end;
-  bool ended = false;
 
  private:
-  void Step(const std::function<void()>& next) {
-    if (afterStep) afterStep();
-    if (!paused) next();
-  }
-  Stud5Server& server_;
+  Stud5Server& stud_;
 };
 
 }  // namespace baize::testing

@@ -122,15 +122,7 @@ class RandomPlayOf {
     const Stud5Action pick = turn.actions[static_cast<size_t>(rng_.Range(0, static_cast<int>(turn.actions.size())))];
     // Amounts anywhere around the allowed range, half chips too: the server keeps them in it.
     const Money amount = turn.minimumAmount + Half(rng_.Range(-5, 40)) * (rng_.Range(0, 4) == 0 ? 100 : 1);
-    bool taken = false;
-    switch (pick) {
-      case Stud5Action::CHECK: taken = server_.RequestCheck(turn.seat); break;
-      case Stud5Action::CALL: taken = server_.RequestCall(turn.seat); break;
-      case Stud5Action::BET: taken = server_.RequestBet(turn.seat, amount); break;
-      case Stud5Action::RAISE: taken = server_.RequestRaise(turn.seat, amount); break;
-      case Stud5Action::ALL_IN: taken = server_.RequestAllIn(turn.seat); break;
-      default: taken = server_.RequestFold(turn.seat); break;
-    }
+    const bool taken = RequestAction(server_, turn.seat, pick, amount);
     if (!taken) Fault("a legal action was refused");
   }
 

@@ -24,6 +24,7 @@
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "games/ring/texas_holdem/texas_holdem_card_controller.h"
 #include "shell/user_controller.h"
+#include "tablekit/emoticons.h"
 #include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
 
@@ -153,27 +154,35 @@ class RingTableLookTest : public ::testing::Test {
     }
   }
 
-  // The bubbles and hand names stay off every seat's fan, however many cards it holds: a fan's
-  // card places are the layout's own, so the check needs no cards dealt.
-  void CheckClearOfFans(const RingLayout& layout, const std::vector<const char*>& kinds) {
-    Settle();
-    std::vector<QQuickItem*> items;
-    for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
-    ASSERT_FALSE(items.empty());
+  // Every card place of every seat's fan, however many cards it holds: the layout's own, so
+  // the checks need no cards dealt.
+  static std::vector<std::pair<size_t, QRectF>> FanPlaces(const RingLayout& layout) {
     constexpr double kCardWidth = 150;
     constexpr double kCardHeight = 210;
+    std::vector<std::pair<size_t, QRectF>> places;
     for (size_t seat = 0; seat < layout.seats.size(); ++seat) {
       const SeatPlace& place = layout.seats[seat];
       const double width = kCardWidth * place.cardScale;
       const double height = kCardHeight * place.cardScale;
       for (int i = 0; i < place.cardCount; ++i) {
         const double x = place.cards.x + (i - (place.cardCount - 1) / 2.0) * place.cardStep;
-        const QRectF card(960 + x - width / 2, 540 - place.cards.y - height / 2, width, height);
-        for (QQuickItem* item : items) {
-          const QRectF overlap = Box(item).intersected(card);
-          EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
-              << Describe(item) << " meets card " << i << " of seat " << seat;
-        }
+        places.emplace_back(seat, QRectF(960 + x - width / 2, 540 - place.cards.y - height / 2, width, height));
+      }
+    }
+    return places;
+  }
+
+  // The bubbles and hand names stay off every seat's fan.
+  void CheckClearOfFans(const RingLayout& layout, const std::vector<const char*>& kinds) {
+    Settle();
+    std::vector<QQuickItem*> items;
+    for (const char* kind : kinds) Collect(stage.Host().Window().contentItem(), kind, items);
+    ASSERT_FALSE(items.empty());
+    for (const auto& [seat, card] : FanPlaces(layout)) {
+      for (QQuickItem* item : items) {
+        const QRectF overlap = Box(item).intersected(card);
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << Describe(item) << " meets a card of seat " << seat;
       }
     }
   }
@@ -413,6 +422,17 @@ TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
   pot->MoveMoneyFromPotToSeat(460, 1, 1);
   stage.Frames(50);
   EXPECT_EQ(pot->PaymentsInFlight(), 1);
+  // The won pot's name and amount hide none of the chips, its own or those left in the pot.
+  QQuickItem* label = ShownItem(stage.Host().Window().contentItem(), "potWinLabel");
+  ASSERT_NE(label, nullptr);
+  std::vector<QQuickItem*> sprites;
+  Collect(stage.Host().Window().contentItem(), "QQuickPaintedItem", sprites);  // the engine's sprites
+  for (QQuickItem* sprite : sprites) {
+    if (Box(sprite).contains(Box(label))) continue;  // the felt, beneath everything
+    const QRectF overlap = Box(label).intersected(Box(sprite));
+    EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+        << Describe(label) << " covers " << Describe(sprite);
+  }
   Shoot("stud-payout", {.fewestGold = 0});
 }
 
@@ -512,6 +532,57 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       TearDownTable();
     }
   }
+}
+
+// A computer seat that has gone all in still reacts: its face beside the avatar leaves the
+// all-in ribbon, the bubbles and every card of the fans in view.
+TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
+  Build(Stud5TableLayout());
+  seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
+  std::vector<Sitter> players;
+  for (int i = 0; i < seats->SeatCount(); ++i) players.push_back({i == 0 ? "" : "Maximilian", i, 0});
+  seats->UpdateAllSeat(players);
+  stage.Frames(2);
+  for (int i = 1; i < seats->SeatCount(); ++i) {
+    seats->ShowPlayerAllinEffect(i);
+    seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+    seats->ShowEmoticon(i, EmoticonType::SURPRISE);
+  }
+  stage.Frames(20);
+  std::vector<QQuickItem*> seatItems;
+  Collect(stage.Host().Window().contentItem(), "Seat", seatItems);
+  ASSERT_EQ(seatItems.size(), static_cast<size_t>(seats->SeatCount()));
+  int faces = 0;
+  for (int i = 1; i < seats->SeatCount(); ++i) {
+    const Node* face = seats->GetSeat(i).GetNode().Find("emoticon");
+    ASSERT_NE(face, nullptr);
+    if (!face->ActiveInHierarchy()) continue;
+    ++faces;
+    const engine::Vec2 at = face->WorldPosition();
+    const engine::Vec2 size = face->Size();
+    const QRectF box(960 + at.x - size.x / 2, 540 - at.y - size.y / 2, size.x, size.y);
+    const double barHeight = bar->ContentSize().y;
+    EXPECT_TRUE(QRectF(0, barHeight, 1920, 1080 - barHeight).contains(box))
+        << "the face of seat " << i << " is off the felt";
+    std::vector<QQuickItem*> others;
+    Collect(stage.Host().Window().contentItem(), "ActionBubble", others);
+    for (QQuickItem* seat : seatItems) {
+      if (QQuickItem* ribbon = ShownItem(seat, "allInRibbon")) others.push_back(ribbon);
+    }
+    ASSERT_GE(others.size(), 8U);
+    for (QQuickItem* other : others) {
+      const QRectF overlap = box.intersected(Box(other));
+      EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+          << "the face of seat " << i << " meets " << Describe(other);
+    }
+    for (const auto& [seat, card] : FanPlaces(Stud5TableLayout())) {
+      const QRectF overlap = box.intersected(card);
+      EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+          << "the face of seat " << i << " meets a card of seat " << seat;
+    }
+  }
+  EXPECT_EQ(faces, seats->SeatCount() - 1);
+  Shoot("stud-emoticons", {.fewestGold = 0});
 }
 
 TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {

@@ -19,9 +19,11 @@
 #include "games/ring/ring_seat_list.h"
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
+#include "shell/audio_name.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
+#include "tests/support/recording_audio.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -128,6 +130,15 @@ TEST_F(RaisePanelTest, TheFarEndIsExactlyTheSeatsChips) {
   panel->Show(20, M("16777219"), 0, 10, M("16777219"));
   Slider().SetValue(Stud5RaisePanelController::kPositions);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), M("16777219"));
+  // A stack with a half chip: the far end is all of it, a step short of it whole chips.
+  panel->Show(10, M("100.5"), 0, 10, M("100.5"));
+  Slider().SetValue(Stud5RaisePanelController::kPositions);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), M("100.5"));
+  panel->ChangeSliderValue(89);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), 90);
+  // Over a half-chip level the smallest raise has its half chip too.
+  panel->Show(M("110.5"), 1'000, 0, 10, 1'000);
+  EXPECT_EQ(panel->GetCurrentRaiseValue(), M("110.5"));
   // A bet of more than the seat has stops at what it has, and so does the opening amount.
   panel->Show(30, 1'000, 0, 10, 95);
   panel->ChangeSliderValue(1'000);
@@ -291,6 +302,27 @@ TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
   EXPECT_EQ(std::get<std::string>(seat.GetNode().Property("stack")), "110");
   seats->DismissAllSeat();
   EXPECT_FALSE(seat.IsDimmed());
+}
+
+// A won pot rings the till for the user alone, ten times over its first second.
+TEST(RingSeatWin, OnlyTheUsersCollectPlaysTheCashSound) {
+  testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
+  const testing::RecordingAudio& audio = testing::RecordingAudio::InstallIn(*world);
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(Stud5TableLayout());
+  world.Frames(1);
+  seats.UpdateAllSeat(std::vector<Sitter>{{"", 0, 500}, {"Mia", 1, 700}});
+  const auto cash = [&audio] {
+    return std::count_if(audio.plays.begin(), audio.plays.end(), [](const testing::RecordingAudio::Play& play) {
+      return play.clip == AudioName::RECEIVE_GOLD;
+    });
+  };
+  seats.AnimEatMoneyWin(1, 300);
+  world.Frames(60);
+  EXPECT_EQ(cash(), 0);
+  seats.AnimEatMoneyWin(0, 300);
+  world.Frames(60);
+  EXPECT_EQ(cash(), 10);
 }
 
 TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
 #include "games/ring/stud5/stud5_settings.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
@@ -41,16 +42,7 @@ struct StudTable {
   void Act(int seat, A action, const Money& amount = 0) {
     ASSERT_EQ(server->GetPhase(), RingServer::Phase::Turn);
     ASSERT_EQ(server->CurrentTurn(), seat);
-    bool taken = false;
-    switch (action) {
-      case A::CHECK: taken = server->RequestCheck(seat); break;
-      case A::FOLD: taken = server->RequestFold(seat); break;
-      case A::CALL: taken = server->RequestCall(seat); break;
-      case A::BET: taken = server->RequestBet(seat, amount); break;
-      case A::RAISE: taken = server->RequestRaise(seat, amount); break;
-      case A::ALL_IN: taken = server->RequestAllIn(seat); break;
-      default: break;
-    }
+    const bool taken = testing::RequestAction(*server, seat, action, amount);
     ASSERT_TRUE(taken) << "seat " << seat << " action " << static_cast<int>(action);
   }
   // Everyone checks through the current round.
@@ -277,6 +269,8 @@ TEST(Stud5Server, LegalActionsFollowTheLevelsTheRaiseCapAndTheChips) {
        {{A::BET, 20}, {A::RAISE, 40}},
        {A::FOLD, A::CALL, A::RAISE, A::ALL_IN}},
       {"chips equal to the level: no call", {1000}, 0, {{A::CHECK, 0}, {A::BET, 990}}, {A::FOLD, A::ALL_IN}},
+      // 400 chips and 100 in face a level of 450: the call costs 350, a raise would need 550.
+      {"a call counts the round bet", {510}, 0, {{A::CHECK, 0}, {A::BET, 100}, {A::RAISE, 450}}, {A::FOLD, A::CALL}},
       {"no raise when no one else has chips", {510}, 0, {{A::CHECK, 0}, {A::BET, 500}}, {A::FOLD, A::CALL}},
   };
   for (const Case& c : cases) {
@@ -462,6 +456,139 @@ TEST(Stud5Settings, StoredChoicesReadWithinTheirRangesAndTheStakeFitsTheBankroll
   EXPECT_EQ(Stud5Settings::FitStake(11, 2000), 9);
   EXPECT_EQ(Stud5Settings::FitStake(700, 1'000'000), 700);
   EXPECT_EQ(Stud5Settings::FitStake(10, 150), std::nullopt);
+}
+
+}  // namespace
+}  // namespace baize
+
+namespace baize {
+namespace {
+
+// A restart after the user's fold stops the hand. When that fold ended the betting, the pots were
+// paid as it was taken, and stay paid, once; otherwise nobody is paid and only the computers lose
+// what they put in. Either way the next hand starts on the stacks as they stand.
+TEST(Stud5Server, AStopAfterTheUsersFoldPaysNothingTwiceAndKeepsWhatWasPaid) {
+  struct Case {
+    const char* name;
+    std::vector<Money> computers;
+    std::vector<std::pair<int, A>> script;  // seat, action; a bet is of 20
+    std::vector<Money> chips;               // after the stop, the user's first
+  };
+  const Case cases[] = {
+      {"the fold ends the betting", {1000}, {{0, A::CHECK}, {1, A::BET}, {0, A::FOLD}}, {990, 1010}},
+      {"two computers play on", {1000, 1000}, {{0, A::FOLD}, {1, A::BET}, {2, A::CALL}}, {990, 970, 970}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudTable t(1000, c.computers);
+    t.Start();
+    for (size_t i = 0; i < c.script.size(); ++i) {
+      // The last answer is still on the table's screen when the stop comes.
+      t.table.paused = i + 1 == c.script.size();
+      t.Act(c.script[i].first, c.script[i].second, 20);
+    }
+    const BankrollLedger books = BankrollLedger::Get();
+    t.server->RequestStopGame();
+    // What the dropped play-back would still have asked for, and the table closing after.
+    t.server->HandleNextTurn();
+    t.server->RequestNextRound();
+    t.server->HandleEndGame();
+    t.server->Leave();
+    EXPECT_FALSE(t.timer.Fire());
+    EXPECT_FALSE(t.server->IsGamePlaying());
+    EXPECT_EQ(BankrollLedger::Get().payouts, books.payouts);
+    for (size_t seat = 0; seat < c.chips.size(); ++seat) EXPECT_EQ(t.Chips(static_cast<int>(seat)), c.chips[seat]);
+    EXPECT_EQ(t.Bankroll(), c.chips[0]);
+
+    t.table.paused = false;
+    ASSERT_EQ(t.Start(), RingServer::StartResult::Started);
+    for (size_t seat = 0; seat < c.chips.size(); ++seat) {
+      EXPECT_EQ(t.Chips(static_cast<int>(seat)), c.chips[seat] - 10);
+    }
+  }
+}
+
+// The engine under a computer whose move the test sets: what the server makes of the amount a
+// computer's rules come to.
+class SetMoveServer final : public RingServer {
+ public:
+  using Move = ComputerMove;
+  SetMoveServer(engine::World& world, RingTimer* timer) : RingServer(world, Stud5Server::Rules(), timer) {}
+  StartResult Start() {
+    const StartResult result = StartHand(2, 10, 30);
+    TakeAntes();
+    OpenBetting();
+    return result;
+  }
+  ComputerMove next;
+
+ private:
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override {
+    return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  }
+  void DealNextRound() override {}
+  void DealRunOutRound(int /*round*/) override {}
+  CardHand ShowdownHand(int seat) const override {
+    CardHand hand = GetPlayer(seat).hand;
+    CardHandRanker::CalculateHandRank(hand);
+    return hand;
+  }
+  ComputerMove ChooseComputerMove(int /*seat*/, const std::vector<Stud5Action>& /*legal*/) override { return next; }
+};
+
+struct Recorder final : RingListener {
+  void OnResponse(RingTurnResponse) override {}
+  void OnResponse(RingActionResponse r) override { actions.push_back(r); }
+  void OnResponse(RingConcludeRoundResponse) override {}
+  void OnResponse(RingShowdownResponse) override {}
+  void OnResponse(RingEndGameResponse) override {}
+  void OnResponse(RingEmoticonResponse) override {}
+  void OnResponse(RingRefillResponse) override {}
+  std::vector<RingActionResponse> actions;
+};
+
+TEST(RingServer, AComputersBetIsRoundedHalfToEvenKeptAtItsMinimumAndCappedAtItsChips) {
+  struct Case {
+    const char* name;
+    Money userBetFirst;        // in the first round, which the computer calls; 0: both check
+    SetMoveServer::Move move;  // the computer's, opening the second round after the user's check
+    Money roundBet;
+    A reported;
+  };
+  const Case cases[] = {
+      {"4 chips bet 9.1", 986, {A::BET, M("9.1"), 1}, 4, A::ALL_IN},
+      {"a half to even", 0, {A::BET, M("160.5"), 1}, 160, A::BET},
+      {"and up to even", 0, {A::BET, M("161.5"), 1}, 162, A::BET},
+      {"below the stake", 0, {A::BET, 3, 1}, 10, A::BET},
+      {"a fold where a check is free", 0, {A::FOLD, 0, 1}, 0, A::CHECK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::TestWorld world;
+    testing::ManualTimer timer;
+    UserController::GetInstance().BankRoll(1000);
+    SetMoveServer server(*world, &timer);
+    Recorder recorder;
+    server.SetListener(&recorder);
+    server.SetSeatChips(1, 1000);
+    ASSERT_EQ(server.Start(), RingServer::StartResult::Started);
+    server.next = {c.userBetFirst > 0 ? A::CALL : A::CHECK, 0, 1};
+    server.HandleNextTurn();
+    ASSERT_TRUE(c.userBetFirst > 0 ? server.RequestBet(0, c.userBetFirst) : server.RequestCheck(0));
+    server.HandleNextTurn();
+    ASSERT_TRUE(timer.Fire());
+    server.HandleNextTurn();
+    server.RequestNextRound();
+    ASSERT_EQ(server.CurrentRound(), 1);
+    server.next = c.move;
+    server.HandleNextTurn();
+    ASSERT_TRUE(server.RequestCheck(0));
+    server.HandleNextTurn();
+    ASSERT_TRUE(timer.Fire());
+    EXPECT_EQ(recorder.actions.back().seat, 1);
+    EXPECT_EQ(recorder.actions.back().action, c.reported);
+    EXPECT_EQ(server.RoundBet(1), c.roundBet);
+  }
 }
 
 }  // namespace

@@ -308,7 +308,8 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
     A action;  // legal beside FOLD and CALL, and what the seat takes
     Money expected;
   };
-  // Level 40, previous level 20, stack 1,000, stake 10, nothing in yet this round.
+  // Level 40, previous level 20, stack 1,000, stake 10, nothing in yet this round; the think
+  // time takes the view's last action, round and speed.
   const auto board = Ids({"2s", "7d", "9c", "Kh", "4c"});
   for (const Case c : {Case{T::Reckless, 80, A::RAISE, 812}, Case{T::Reckless, 103, A::RAISE, 1000},
                        Case{T::Reckless, 60, A::BET, 307}}) {
@@ -325,10 +326,14 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
                                  .level = c.action == A::BET ? 0 : 40,
                                  .previousLevel = c.action == A::BET ? 0 : 20,
                                  .stake = 10,
-                                 .maximum = 1000};
+                                 .maximum = 1000,
+                                 .roundAction = A::RAISE,
+                                 .speed = 2};
     const TexasHoldemAiMove move = TexasHoldemAI::ChooseMove(view, random);
     EXPECT_EQ(move.action, c.action);
     EXPECT_EQ(move.amount, c.expected);
+    // After a raise on the river at speed 2: (0.5 x 2 x (3 + 2)) x 1.6 + 1.2 x 0.25, doubled.
+    EXPECT_NEAR(move.thinkSeconds, 16.6F, 1e-3);
   }
   // Unbounded, the sizing would pass the chips: the cap is the move's, not the formula's.
   const Stud5Player bold = Seat({}, T::Smart, 103);

@@ -65,16 +65,7 @@ struct HoldemTable {
   void Act(int seat, A action, const Money& amount = 0) {
     ASSERT_EQ(server->GetPhase(), RingServer::Phase::Turn);
     ASSERT_EQ(server->CurrentTurn(), seat);
-    bool taken = false;
-    switch (action) {
-      case A::CHECK: taken = server->RequestCheck(seat); break;
-      case A::FOLD: taken = server->RequestFold(seat); break;
-      case A::CALL: taken = server->RequestCall(seat); break;
-      case A::BET: taken = server->RequestBet(seat, amount); break;
-      case A::RAISE: taken = server->RequestRaise(seat, amount); break;
-      case A::ALL_IN: taken = server->RequestAllIn(seat); break;
-      default: break;
-    }
+    const bool taken = testing::RequestAction(*server, seat, action, amount);
     ASSERT_TRUE(taken) << "seat " << seat << " action " << static_cast<int>(action);
   }
   // Every seat to act calls, or checks when it may, through the current betting round.
@@ -138,6 +129,13 @@ TEST(TexasHoldemServer, TheButtonBlindsAndTurnOrderFollowTheSeatCount) {
     ASSERT_EQ(t.table.nextRounds.size(), 1U);
     EXPECT_EQ(t.table.nextRounds[0].cards.size(), 3U);
     EXPECT_EQ(t.table.turns.back().seat, c.firstOnFlop);
+    std::vector<int> shown;
+    for (const BoardNextRoundResponse& round : t.table.nextRounds)
+      shown.insert(shown.end(), round.cards.begin(), round.cards.end());
+    EXPECT_EQ(shown, std::vector<int>(t.server->Board().begin(), t.server->Board().begin() + 3));
+    EXPECT_EQ(t.table.nextRounds[0].myHand.listCard.size(), 5U);
+    // A seat beyond the table reads the user's.
+    EXPECT_EQ(&t.server->GetPlayer(c.seats), &t.server->GetPlayer(0));
     // The next hand's button is one seat on.
     t.server->RequestStopGame();
     t.Start();
@@ -161,7 +159,12 @@ TEST(TexasHoldemServer, WithTheButtonFoldedTheFirstSeatStillInAfterItActsLast) {
 
 TEST(TexasHoldemServer, TheFirstButtonFallsOnTheUserTwiceAsOftenAsOnAnyOtherSeat) {
   testing::TestWorld world(7);
-  UserController::GetInstance().BankRoll(1000);
+  {
+    // Before any hand the table may read the user's seat: an empty one.
+    testing::ManualTimer timer;
+    const TexasHoldemServer idle(*world, &timer);
+    EXPECT_EQ(idle.GetPlayer(0).moneyLeft, 0);
+  }
   std::array<int, 5> counts{};
   constexpr int kTables = 3000;
   for (int i = 0; i < kTables; ++i) {
@@ -199,6 +202,10 @@ TEST(TexasHoldemServer, WhenAllFoldToTheBigBlindItIsNotAskedAndTakesTheBlinds) {
     for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, c.bigBlind);
     EXPECT_EQ(t.Bankroll(), c.bankroll);
     EXPECT_EQ(t.Chips(c.bigBlind), c.bigBlindChips);
+    // The seat that folded without a bet leaves the main pot at 0; the small blind's level is
+    // its own pot, the big blind's rest comes back.
+    EXPECT_EQ(t.PotTotals(), (std::vector<Money>{0, 20}));
+    EXPECT_EQ(t.table.concluded.back().returned.id, c.bigBlind);
     for (const Stud5Pot& paid : t.table.end.paid) EXPECT_EQ(paid.winPlayerID, c.bigBlind);
     // The hand is over: the next Play deals.
     EXPECT_FALSE(t.server->IsGamePlaying());

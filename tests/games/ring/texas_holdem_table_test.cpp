@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
+#include "tools/drive/driver.h"
 
 namespace baize {
 namespace {
@@ -452,6 +454,133 @@ TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
   }
   EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
   EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
+}
+
+// ---- Real taps on the real table ----
+
+bool Offers(const std::string& buttons, const std::string& name) {
+  return (buttons + " ").find(" " + name + " ") != std::string::npos;
+}
+
+// The game's own edition through the driver, the deck stacked and the button on the user. The
+// user's moves are taps; a computer seat's are made for it the moment its turn opens, before its
+// own thinking ends (which the engine then ignores).
+struct TappedTable {
+  TappedTable(const Money& bankroll, int players, std::vector<int> deck) {
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    options.edition = "TexasHoldem";
+    options.seed = 5;
+    driver = std::make_unique<drive::Driver>(options);
+    EXPECT_EQ(driver->StartError(), "");
+    EXPECT_EQ(driver->Execute("wait 3"), "ok");
+    table = dynamic_cast<TexasHoldemGameController*>(BaseGameScene::Instance());
+    EXPECT_NE(table, nullptr);
+    UserController::GetInstance().BankRoll(bankroll);
+    driver->GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
+    auto* panel = driver->GetWorld().LayerRoot(engine::Layer::TopUi).Find("settings");
+    settings = panel->GetComponent<TexasHoldemGameSettingPanel>();
+    settings->Init();
+    settings->SetRow(TexasHoldemGameSettingPanel::kPlayers, players);
+    settings->Show();
+    EXPECT_EQ(driver->Execute("wait 1"), "ok");
+    table->Server().StackDeck(std::move(deck));
+    table->Server().PlaceButton(0);
+    for (int seat = 1; seat < players; ++seat) table->Server().SetSeatChips(seat, 10'000);
+  }
+  TexasHoldemServer& Server() const { return table->Server(); }
+  std::string Buttons() const { return driver->Execute("buttons"); }
+
+  // Plays until Play shows again, or the user's tap named "stop" is made: `user` picks the
+  // user's taps (names between spaces) from the buttons offered, the computers check or call.
+  void PlayHand(const std::function<std::string(const std::string&)>& user) {
+    ASSERT_EQ(driver->Execute("tap play"), "ok");
+    for (int step = 0; step < 2000; ++step) {
+      const std::string offered = Buttons();
+      if (Offers(offered, "play") && !table->IsGamePlaying()) return;
+      if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
+        const int seat = Server().CurrentTurn();
+        if (!Server().RequestCheck(seat)) Server().RequestCall(seat);
+      } else if (table->IsUserTurn() && (Offers(offered, "check") || Offers(offered, "call"))) {
+        std::string taps = user(offered);
+        const bool stop = taps.starts_with("stop ");
+        if (stop) taps = taps.substr(5);
+        for (size_t from = 0; from < taps.size();) {
+          const size_t end = std::min(taps.find(' ', from), taps.size());
+          ASSERT_EQ(driver->Execute("tap " + taps.substr(from, end - from)), "ok") << offered;
+          from = end + 1;
+        }
+        if (stop) return;
+      }
+      ASSERT_EQ(driver->Execute("wait 0.1"), "ok");
+    }
+    FAIL() << "the hand did not end";
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+  TexasHoldemGameController* table = nullptr;
+  TexasHoldemGameSettingPanel* settings = nullptr;
+};
+
+std::string CheckOrCall(const std::string& offered) { return Offers(offered, "check") ? "check" : "call"; }
+
+TEST(TexasHoldemTapped, AHandWonAtShowdownPaysTheBlindsCountsTheRoyalFlushAndLogsTheBestHand) {
+  TappedTable t(10'000, 2, kRoyalForUser);
+  const int stake = static_cast<int>(t.settings->Current().stake);
+  const Counts before = Counts::Now();
+  t.PlayHand(CheckOrCall);
+  EXPECT_EQ(Bankroll(), 10'000 + 2 * stake) << "the big blind each put in, won";
+  EXPECT_EQ(Counts::Now() - before, (Counts{1, 1, 0, 0, 1}));
+  EXPECT_TRUE(UserController::GetInstance().HighestHandCards(GameType::TEXAS_HOLDEM).has_value());
+  EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
+}
+
+TEST(TexasHoldemTapped, AFoldThenRestartCountsOneLossAndTheNextHandHasNoDimmedSeat) {
+  TappedTable t(10'000, 3, kThreeSeats);
+  const Counts before = Counts::Now();
+  t.PlayHand([](const std::string&) { return std::string("stop fold"); });
+  ASSERT_EQ(t.driver->Execute("wait 2"), "ok");
+  ASSERT_TRUE(Offers(t.Buttons(), "restart")) << t.Buttons();
+  ASSERT_EQ(t.driver->Execute("tap restart"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 3"), "ok");
+  EXPECT_FALSE(t.table->IsGamePlaying());
+  EXPECT_TRUE(Offers(t.Buttons(), "play"));
+  EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
+  EXPECT_EQ(Bankroll(), 10'000) << "the user folded before putting a chip in";
+  ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 4"), "ok");
+  ASSERT_TRUE(t.table->IsGamePlaying());
+  engine::Node& seats = t.driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
+  for (const auto& seat : seats.Children()) {
+    if (seat->ActiveSelf() && seat->Name() != "winnerMask") EXPECT_FLOAT_EQ(seat->GroupAlpha(), 1) << seat->Name();
+  }
+  EXPECT_EQ(Counts::Now().losses - before.losses, 1) << "still one loss";
+}
+
+TEST(TexasHoldemTapped, GoingBrokeOffersFreeChipsWhoseTapRefillsAndDealsAgain) {
+  // A stake of 1 fits 250 chips; all of them go in and are lost.
+  TappedTable t(250, 2, kRoyalForComputer);
+  // On the flop a bet of all the user's chips: the raise panel's plus to its end, then confirm.
+  t.PlayHand([](const std::string& offered) {
+    if (!Offers(offered, "bet")) return CheckOrCall(offered);
+    std::string taps = "bet";
+    for (int i = 0; i < 21; ++i) taps += " plus";
+    return taps + " confirm";
+  });
+  EXPECT_EQ(Bankroll(), 0);
+  ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 1"), "ok");
+  EXPECT_FALSE(t.table->IsGamePlaying());
+  const std::string offered = t.Buttons();
+  ASSERT_TRUE(Offers(offered, "confirm")) << "the free-chip offer: " << offered;
+  ASSERT_EQ(t.driver->Execute("tap confirm"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 2"), "ok");
+  EXPECT_GE(Bankroll(), Money(2000) + GameSetting::DEFAULT_ADS_MONEY);
+  EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
+  ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 4"), "ok");
+  EXPECT_TRUE(t.table->IsGamePlaying());
 }
 
 }  // namespace
