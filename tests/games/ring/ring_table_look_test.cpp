@@ -537,52 +537,59 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
 // A computer seat that has gone all in still reacts: its face beside the avatar leaves the
 // all-in ribbon, the bubbles and every card of the fans in view.
 TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
-  Build(Stud5TableLayout());
-  seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
-  std::vector<Sitter> players;
-  for (int i = 0; i < seats->SeatCount(); ++i) players.push_back({i == 0 ? "" : "Maximilian", i, 0});
-  seats->UpdateAllSeat(players);
-  stage.Frames(2);
-  for (int i = 1; i < seats->SeatCount(); ++i) {
-    seats->ShowPlayerAllinEffect(i);
-    seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
-    seats->ShowEmoticon(i, EmoticonType::SURPRISE);
+  for (const RingLayout* layout : {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7()}) {
+    SCOPED_TRACE(layout->name);
+    Build(*layout);
+    seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
+    std::vector<Sitter> players;
+    for (int i = 0; i < seats->SeatCount(); ++i) players.push_back({i == 0 ? "" : "Maximilian", i, 0});
+    seats->UpdateAllSeat(players);
+    stage.Frames(2);
+    for (int i = 1; i < seats->SeatCount(); ++i) {
+      seats->ShowPlayerAllinEffect(i);
+      seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+      seats->ShowEmoticon(i, EmoticonType::SURPRISE);
+    }
+    stage.Frames(20);
+    std::vector<QQuickItem*> seatItems;
+    Collect(stage.Host().Window().contentItem(), "Seat", seatItems);
+    ASSERT_EQ(seatItems.size(), static_cast<size_t>(seats->SeatCount()));
+    int faces = 0;
+    for (int i = 1; i < seats->SeatCount(); ++i) {
+      const Node* face = seats->GetSeat(i).GetNode().Find("emoticon");
+      ASSERT_NE(face, nullptr);
+      if (!face->ActiveInHierarchy()) continue;
+      ++faces;
+      const engine::Vec2 at = face->WorldPosition();
+      const engine::Vec2 size = face->Size();
+      const QRectF box(960 + at.x - size.x / 2, 540 - at.y - size.y / 2, size.x, size.y);
+      const double barHeight = bar->ContentSize().y;
+      EXPECT_TRUE(QRectF(0, barHeight, 1920, 1080 - barHeight).contains(box))
+          << "the face of seat " << i << " is off the felt";
+      std::vector<QQuickItem*> others;
+      Collect(stage.Host().Window().contentItem(), "ActionBubble", others);
+      for (QQuickItem* seat : seatItems) {
+        if (QQuickItem* ribbon = ShownItem(seat, "allInRibbon")) others.push_back(ribbon);
+      }
+      ASSERT_GE(others.size(), 2U * static_cast<size_t>(seats->SeatCount() - 1));
+      for (QQuickItem* other : others) {
+        const QRectF overlap = box.intersected(Box(other));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "the face of seat " << i << " meets " << Describe(other);
+      }
+      for (const auto& [seat, card] : FanPlaces(*layout)) {
+        const QRectF overlap = box.intersected(card);
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "the face of seat " << i << " meets a card of seat " << seat;
+      }
+    }
+    EXPECT_EQ(faces, seats->SeatCount() - 1);
+    Shoot("emoticons-" + layout->name, {.fewestGold = 0});
+    stage.Layer(Layer::GameUi).Find("table")->Destroy();
+    raise->GetNode().Destroy();
+    buttons->GetNode().Destroy();
+    stage.Frames(1);
   }
-  stage.Frames(20);
-  std::vector<QQuickItem*> seatItems;
-  Collect(stage.Host().Window().contentItem(), "Seat", seatItems);
-  ASSERT_EQ(seatItems.size(), static_cast<size_t>(seats->SeatCount()));
-  int faces = 0;
-  for (int i = 1; i < seats->SeatCount(); ++i) {
-    const Node* face = seats->GetSeat(i).GetNode().Find("emoticon");
-    ASSERT_NE(face, nullptr);
-    if (!face->ActiveInHierarchy()) continue;
-    ++faces;
-    const engine::Vec2 at = face->WorldPosition();
-    const engine::Vec2 size = face->Size();
-    const QRectF box(960 + at.x - size.x / 2, 540 - at.y - size.y / 2, size.x, size.y);
-    const double barHeight = bar->ContentSize().y;
-    EXPECT_TRUE(QRectF(0, barHeight, 1920, 1080 - barHeight).contains(box))
-        << "the face of seat " << i << " is off the felt";
-    std::vector<QQuickItem*> others;
-    Collect(stage.Host().Window().contentItem(), "ActionBubble", others);
-    for (QQuickItem* seat : seatItems) {
-      if (QQuickItem* ribbon = ShownItem(seat, "allInRibbon")) others.push_back(ribbon);
-    }
-    ASSERT_GE(others.size(), 8U);
-    for (QQuickItem* other : others) {
-      const QRectF overlap = box.intersected(Box(other));
-      EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
-          << "the face of seat " << i << " meets " << Describe(other);
-    }
-    for (const auto& [seat, card] : FanPlaces(Stud5TableLayout())) {
-      const QRectF overlap = box.intersected(card);
-      EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
-          << "the face of seat " << i << " meets a card of seat " << seat;
-    }
-  }
-  EXPECT_EQ(faces, seats->SeatCount() - 1);
-  Shoot("stud-emoticons", {.fewestGold = 0});
 }
 
 TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {
