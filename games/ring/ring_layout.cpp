@@ -104,10 +104,10 @@ RingLayout MakeHoldem(bool seven) {
   if (seven) {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
     // The corners' cards fill the room up to the next plate: they turn up where they lie.
-    layout.seats.push_back(top(-kSideX, 1, {-530, kTopRow}, false));
+    layout.seats.push_back(top(-kSideX, 1, {-512, kTopRow}, false));
     layout.seats.push_back(top(-355, 1, {-190, kTopRow}));
     layout.seats.push_back(top(355, -1, {190, kTopRow}));
-    layout.seats.push_back(top(kSideX, -1, {530, kTopRow}, false));
+    layout.seats.push_back(top(kSideX, -1, {512, kTopRow}, false));
     layout.seats.push_back(side(kSideX, kSideY, -1));
   } else {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
