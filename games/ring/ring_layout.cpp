@@ -123,6 +123,9 @@ RingLayout MakeHoldem(bool seven) {
   layout.potLabel = {0, -35};
   layout.sidePots = layout.potLabel;
   layout.sidePotsReplaceTotal = true;
+  // Seven all-in levels make six pots; between the side seats' bubbles there is room for two
+  // pills at their widest: the main pot, and the side pots summed once there are two or more.
+  layout.mostPotsNamed = 2;
   layout.potAnchors = 3;
   layout.potMaxChips = 6;
   return layout;

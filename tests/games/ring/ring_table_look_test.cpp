@@ -490,8 +490,9 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
     bool potButtons;
     size_t pots;
   };
+  // Hold'em's seven all-in levels make six pots.
   for (const Case& c :
-       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6}}) {
     // Odd seats bubble while even ones name their hands, then the other way round.
     for (const int bubbleSeats : {1, 0}) {
       SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
