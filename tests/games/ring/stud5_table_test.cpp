@@ -23,6 +23,7 @@
 #include "stats/stat_controller.h"
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
+#include "tests/games/ring/ring_felt.h"
 #include "tests/support/qt_stage.h"
 #include "tests/tablekit/table_fakes.h"
 
@@ -34,12 +35,7 @@ namespace {
 
 using A = Stud5Action;
 using Phase = RingServer::Phase;
-
-struct Move {
-  A action;
-  Money amount = 0;
-};
-using Script = std::deque<Move>;
+using testing::Script;
 
 const std::vector<int> kQuads = {0, 1, 2, 3, 48};          // A A A A K
 const std::vector<int> kFullHouse = {49, 50, 51, 44, 45};  // K K K Q Q
@@ -70,100 +66,18 @@ struct Counts {
   }
 };
 
-// The stud table on stand-in widgets. The user plays its script through the table's handlers;
-// a computer seat plays its own script, then checks or calls.
-struct StudFelt {
+// The stud table on stand-in widgets; `pick` is the user's card to show.
+struct StudFelt : testing::RingFelt<Stud5GameController, testing::FakeStudView> {
   StudFelt(const Money& bankroll, std::vector<Money> computers, std::vector<int> deck = {},
-           Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN) {
-    UserController::GetInstance().BankRoll(bankroll);
+           Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN)
+      : RingFelt("Stud5", bankroll, computers, std::move(deck)) {
     view.settings = {10, static_cast<int>(computers.size()) + 1, 30, variant};
-    World().Scenes().Register("Stud5", [this](engine::Node& root) {
-      auto& made = engine::Node::Create(root, "table").AddComponent<Stud5GameController>(view, &timer);
-      made.SetUserMoneyPanel(&money);
-      table = &made;
-    });
-    World().Scenes().Load("Stud5");
-    Seconds(3);  // the table's first start
-    for (size_t i = 0; i < computers.size(); ++i) Server().SetSeatChips(static_cast<int>(i) + 1, computers[i]);
-    Server().StackDeck(std::move(deck));
-    World().Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { ++roundsEnded; });
+    beforeStep = [this] {
+      if (view.chooserOpen && pick >= 0)
+        table->OnClickChooseCardOpen(Server().GetPlayer(0).hand.GetCardAtIndex(pick).ID());
+    };
   }
-
-  engine::World& World() { return stage.World(); }
-  Stud5Server& Server() { return table->Server(); }
-  void Seconds(double seconds) { stage.Frames(static_cast<int>(seconds * 60)); }
-
-  // One frame of play: whoever is to act acts, a pending pause passes.
-  void Step() {
-    if (view.chooserOpen && pick >= 0)
-      table->OnClickChooseCardOpen(Server().GetPlayer(0).hand.GetCardAtIndex(pick).ID());
-    RingServer& s = Server();
-    if (s.GetPhase() == Phase::Turn) {
-      const int seat = s.CurrentTurn();
-      if (seat == 0) {
-        if (table->IsUserTurn()) Tap(Next(user, s, 0));
-      } else {
-        Computer(seat, Next(computers[seat], s, seat));
-      }
-    } else if (timer.Pending()) {
-      timer.Fire();
-    }
-    stage.Frames(1);
-  }
-  // Plays until the hand is over, or the test says to stop.
-  void Play(const std::function<bool()>& stop = {}) {
-    table->OnStartGameClick();
-    for (int frame = 0; frame < 60 * 300 && table->IsGamePlaying(); ++frame) {
-      if (stop && stop()) return;
-      Step();
-    }
-    ASSERT_FALSE(table->IsGamePlaying()) << "the hand did not end";
-  }
-  static Move Next(Script& script, RingServer& s, int seat) {
-    if (!script.empty()) {
-      const Move move = script.front();
-      script.pop_front();
-      return move;
-    }
-    const auto legal = s.GetListPossibleAction(seat);
-    return {std::find(legal.begin(), legal.end(), A::CHECK) != legal.end() ? A::CHECK : A::CALL};
-  }
-  void Tap(const Move& move) {
-    if (move.action == A::BET || move.action == A::RAISE) {
-      table->OnClickAction(move.action);
-      table->OnClickConfirmBet(move.amount);
-    } else {
-      table->OnClickAction(move.action);
-    }
-  }
-  void Computer(int seat, const Move& move) {
-    RingServer& s = Server();
-    switch (move.action) {
-      case A::CHECK: s.RequestCheck(seat); break;
-      case A::CALL: s.RequestCall(seat); break;
-      case A::FOLD: s.RequestFold(seat); break;
-      case A::ALL_IN: s.RequestAllIn(seat); break;
-      case A::BET: s.RequestBet(seat, move.amount); break;
-      default: s.RequestRaise(seat, move.amount); break;
-    }
-  }
-  void Close() {
-    World().Scenes().Register("Menu", [](engine::Node&) {});
-    World().Scenes().Load("Menu");
-    Seconds(0.1);
-    table = nullptr;
-  }
-
-  testing::QtStage stage{{}, false, BAIZE_SOURCE_ASSETS};
-  testing::FakeLayers layers;
-  testing::FakeStudView view;
-  testing::FakeMoneyPanel money;
-  testing::ManualTimer timer;
-  Stud5GameController* table = nullptr;
-  Script user;
-  std::map<int, Script> computers;
   int pick = -1;  // the index of the user's card to show; none: the time runs out
-  int roundsEnded = 0;
 };
 
 TEST(Stud5Table, EachHandPaysItsWinnerOnceCountsItsOutcomeAndEndsOnTheBankroll) {

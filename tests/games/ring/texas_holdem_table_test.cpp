@@ -29,6 +29,7 @@
 #include "stats/stat_controller.h"
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
+#include "tests/games/ring/ring_felt.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
@@ -147,11 +148,7 @@ TEST(TexasHoldemSpeed, EachLevelHasItsFactorAndEveryTimingFollowsIt) {
 using A = Stud5Action;
 using Phase = RingServer::Phase;
 
-struct Move {
-  A action;
-  Money amount = 0;
-};
-using Script = std::deque<Move>;
+using testing::Script;
 
 // Cards: rank index x 4 + suit (spades, clubs, diamonds, hearts).
 constexpr int kAs = 0, kKs = 48, kQs = 44, kJs = 40, kTs = 36, k2c = 5, k7d = 26, k3h = 11, k4d = 14, k9h = 35;
@@ -186,90 +183,17 @@ struct FixedSpeed final : SpeedPanel {
 };
 
 // The hold'em table on stand-in widgets, the button on the user (so with two seats the user is
-// the big blind and the computer opens). The user plays its script through the table's handlers;
-// a computer plays its own, then checks or calls.
-struct HoldemFelt {
-  HoldemFelt(const Money& bankroll, std::vector<Money> computers, std::vector<int> deck = {}) {
-    UserController::GetInstance().BankRoll(bankroll);
+// the big blind and the computer opens).
+struct HoldemFelt : testing::RingFelt<TexasHoldemGameController, testing::FakeHoldemView> {
+  HoldemFelt(const Money& bankroll, const std::vector<Money>& computers, std::vector<int> deck = {})
+      : RingFelt("TexasHoldem", bankroll, computers, std::move(deck)) {
     view.settings = {.stake = 10,
                      .playerCount = static_cast<int>(computers.size()) + 1,
                      .turnDuration = 15,
                      .maxRaise = 3,
                      .aiLevelIndex = 0};
-    World().Scenes().Register("TexasHoldem", [this](engine::Node& root) {
-      auto& made = engine::Node::Create(root, "table").AddComponent<TexasHoldemGameController>(view, &timer);
-      made.SetUserMoneyPanel(&money);
-      table = &made;
-    });
-    World().Scenes().Load("TexasHoldem");
-    Seconds(3);  // the table's first start
-    for (size_t i = 0; i < computers.size(); ++i) Server().SetSeatChips(static_cast<int>(i) + 1, computers[i]);
-    Server().StackDeck(std::move(deck));
     Server().PlaceButton(0);
-    World().Bus().AddListener<>(MessengerDefine::RoundEnded, [this] { ++roundsEnded; });
   }
-
-  engine::World& World() { return stage.World(); }
-  TexasHoldemServer& Server() { return table->Server(); }
-  void Seconds(double seconds) { stage.Frames(static_cast<int>(seconds * 60)); }
-
-  void Step() {
-    RingServer& s = Server();
-    if (s.GetPhase() == Phase::Turn) {
-      const int seat = s.CurrentTurn();
-      if (seat == 0) {
-        if (table->IsUserTurn()) Tap(Next(user, s, 0));
-      } else {
-        Computer(seat, Next(computers[seat], s, seat));
-      }
-    } else if (timer.Pending()) {
-      timer.Fire();
-    }
-    stage.Frames(1);
-  }
-  void Play(const std::function<bool()>& stop = {}) {
-    table->OnStartGameClick();
-    for (int frame = 0; frame < 60 * 300 && table->IsGamePlaying(); ++frame) {
-      if (stop && stop()) return;
-      Step();
-    }
-    ASSERT_FALSE(table->IsGamePlaying()) << "the hand did not end";
-  }
-  static Move Next(Script& script, RingServer& s, int seat) {
-    if (!script.empty()) {
-      const Move move = script.front();
-      script.pop_front();
-      return move;
-    }
-    const auto legal = s.GetListPossibleAction(seat);
-    return {std::find(legal.begin(), legal.end(), A::CHECK) != legal.end() ? A::CHECK : A::CALL};
-  }
-  void Tap(const Move& move) {
-    table->OnClickAction(move.action);
-    if (move.action == A::BET || move.action == A::RAISE) table->OnClickConfirmBet(move.amount);
-  }
-  void Computer(int seat, const Move& move) {
-    RingServer& s = Server();
-    switch (move.action) {
-      case A::CHECK: s.RequestCheck(seat); break;
-      case A::CALL: s.RequestCall(seat); break;
-      case A::FOLD: s.RequestFold(seat); break;
-      case A::ALL_IN: s.RequestAllIn(seat); break;
-      case A::BET: s.RequestBet(seat, move.amount); break;
-      default: s.RequestRaise(seat, move.amount); break;
-    }
-  }
-
-  // The timer and stand-ins outlive the stage, whose table may still hold a wait as it closes.
-  testing::ManualTimer timer;
-  testing::FakeHoldemView view;
-  testing::FakeMoneyPanel money;
-  testing::QtStage stage{{}, false, BAIZE_SOURCE_ASSETS};
-  testing::FakeLayers layers;
-  TexasHoldemGameController* table = nullptr;
-  Script user;
-  std::map<int, Script> computers;
-  int roundsEnded = 0;
 };
 
 TEST(TexasHoldemTable, EachHandPaysItsWinnerOnceCountsItsOutcomeAndLightsOnlyAShowdownWinner) {

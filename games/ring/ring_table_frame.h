@@ -1,0 +1,32 @@
+// RingTableFrame: what every ring table's scene holds alike, built once: the felt; the top bar
+// with the game's title, the rules page behind its help icon, and the speed icon only at a table
+// with a speed setting (never the settings icon: the settings sit on the felt between hands); the
+// dock with the bankroll; the node the seats, pot and cards go under; the raise panel and the
+// action bar; the settings panel. A game builds its own seats, pot, cards and deal onto it.
+#pragma once
+
+#include <string_view>
+
+#include "engine/node.h"
+#include "games/ring/ring_button_bar.h"
+#include "games/ring/ring_game_scene.h"
+#include "games/ring/ring_raise_panel.h"
+#include "games/ring/ring_setting_panel.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+struct RingTableFrame {
+  engine::Node* bar = nullptr;
+  UserMoneyPanel* money = nullptr;
+  engine::Node* table = nullptr;
+  Stud5RaisePanelController* raise = nullptr;
+  Stud5ButtonController* buttons = nullptr;
+  engine::Node* settings = nullptr;  // the panel's node; the game adds its panel
+
+  static RingTableFrame Build(engine::Node& root, std::string_view title, bool speedSetting, float settingsY);
+  // The bankroll, the action bar and the settings panel's Play and free chips to the table.
+  void Connect(RingGameScene& scene, RingSettingPanel& panel) const;
+};
+
+}  // namespace baize
