@@ -225,6 +225,7 @@ TEST(TexasHoldemServer, ThreeAllInsMakeAMainPotAndTwoSidePotsEachPaidToItsBestHa
   t.Finish();
   ASSERT_TRUE(t.table.ended);
   EXPECT_EQ(t.table.runOut.size(), 3U);  // flop, turn and river with no betting
+  EXPECT_EQ(t.server->GetCurrentUserCard(0).size(), 7U);
   EXPECT_EQ(t.table.showdown.hands.size(), 4U);
   EXPECT_EQ((std::vector<Money>{t.Chips(0), t.Chips(1), t.Chips(2), t.Chips(3)}),
             (std::vector<Money>{400, 1200, 600, 400}));
