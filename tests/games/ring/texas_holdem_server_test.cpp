@@ -155,6 +155,10 @@ TEST(TexasHoldemServer, WithTheButtonFoldedTheFirstSeatStillInAfterItActsLast) {
   std::vector<int> order;
   for (size_t i = before - 1; i < before + 2; ++i) order.push_back(t.table.turns[i].seat);
   EXPECT_EQ(order, (std::vector<int>{3, 0, 2}));
+  // A computer plays against the first other seat still in.
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(0).id, 2);
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(2).id, 0);
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(3).id, 0);
 }
 
 TEST(TexasHoldemServer, TheFirstButtonFallsOnTheUserTwiceAsOftenAsOnAnyOtherSeat) {
