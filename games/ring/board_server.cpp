@@ -43,6 +43,7 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
 
   board_.clear();
   for (int i = 0; i < BOARD_CARDS; ++i) board_.push_back(DrawCard());
+  shown_ = 0;
 
   // The turn order starts from the big blind, known only now.
   ResetRound();
@@ -82,9 +83,7 @@ int BoardServer::FirstTurnIndex() const {
 }
 
 std::span<const int> BoardServer::ShownBoard() const {
-  const int round = std::clamp(CurrentRound(), 0, 4);
-  const size_t shown = std::min(board_.size(), static_cast<size_t>(kShownByRound[round]));
-  return std::span<const int>(board_.data(), shown);
+  return std::span<const int>(board_.data(), std::min(board_.size(), shown_));
 }
 
 std::vector<int> BoardServer::GetCurrentUserCard(int seat) const {
@@ -107,11 +106,13 @@ std::vector<int> BoardServer::RoundCards(int round) const {
 
 void BoardServer::DealNextRound() {
   const int round = CurrentRound();
+  shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
   if (boardListener_ != nullptr)
     boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0)});
 }
 
 void BoardServer::DealRunOutRound(int round) {
+  shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
   if (boardListener_ != nullptr) boardListener_->OnResponse(BoardDealCardResponse{RoundCards(round), round});
 }
 

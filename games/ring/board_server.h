@@ -81,7 +81,7 @@ class BoardServer : public RingServer {
   int MaxRaise() const { return Rules().raiseCap; }
   // All five board cards, drawn when the hand starts (the computers see them all).
   const std::vector<int>& Board() const { return board_; }
-  // The board cards shown by the current round: none, three, four or five.
+  // The board cards dealt so far, in betting rounds or a run-out: none, three, four or five.
   std::span<const int> ShownBoard() const;
   // A seat's hole cards followed by the board shown so far.
   std::vector<int> GetCurrentUserCard(int seat) const;
@@ -108,6 +108,7 @@ class BoardServer : public RingServer {
 
   BoardCardListener* boardListener_ = nullptr;
   std::vector<int> board_;
+  size_t shown_ = 0;
   int dealer_ = -2;  // no hand yet since the table opened
   int smallBlind_ = 0;
   int bigBlind_ = 0;

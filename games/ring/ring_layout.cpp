@@ -104,15 +104,15 @@ RingLayout MakeHoldem(bool seven) {
   if (seven) {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
     // The corners' cards fill the room up to the next plate: they turn up where they lie.
-    layout.seats.push_back(top(-kSideX, 1, {-530, kTopRow}, false));
+    layout.seats.push_back(top(-kSideX, 1, {-512, kTopRow}, false));
     layout.seats.push_back(top(-355, 1, {-190, kTopRow}));
     layout.seats.push_back(top(355, -1, {190, kTopRow}));
-    layout.seats.push_back(top(kSideX, -1, {530, kTopRow}, false));
+    layout.seats.push_back(top(kSideX, -1, {512, kTopRow}, false));
     layout.seats.push_back(side(kSideX, kSideY, -1));
   } else {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
-    layout.seats.push_back(top(-520, 1, {-300, kTopRow}));
-    layout.seats.push_back(top(520, -1, {300, kTopRow}));
+    layout.seats.push_back(top(-440, 1, {-210, kTopRow}));
+    layout.seats.push_back(top(440, -1, {210, kTopRow}));
     layout.seats.push_back(side(kSideX, kSideY, -1));
   }
   layout.boardCards = 5;
@@ -123,6 +123,9 @@ RingLayout MakeHoldem(bool seven) {
   layout.potLabel = {0, -35};
   layout.sidePots = layout.potLabel;
   layout.sidePotsReplaceTotal = true;
+  // Seven all-in levels make six pots; between the side seats' bubbles there is room for two
+  // pills at their widest: the main pot, and the side pots summed once there are two or more.
+  layout.mostPotsNamed = 2;
   layout.potAnchors = 3;
   layout.potMaxChips = 6;
   return layout;

@@ -36,6 +36,7 @@ struct RingLayout {
   engine::Vec2 potLabel;              // the pot's total
   engine::Vec2 sidePots;              // the row of pots by name, once there is more than one
   bool sidePotsReplaceTotal = false;  // the row stands in the total's place (their sum)
+  int mostPotsNamed = 0;              // the row names so many; the last sums the rest (0: all)
   int boardCards = 0;                 // shared cards, at tables that have them
   engine::Vec2 board;                 // their centre
   float boardScale = 0.7F;

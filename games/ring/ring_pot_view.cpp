@@ -71,6 +71,7 @@ Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& l
   pot.stackStep_ = layout.potStackStep;
   pot.maxChips_ = layout.potMaxChips;
   pot.potsReplaceTotal_ = layout.sidePotsReplaceTotal;
+  pot.mostPotsNamed_ = layout.mostPotsNamed;
   Node& pile = Node::Create(node, "chips");
   pot.chips_ = &pile.AddComponent<Stud5ChipController>();
   pot.chips_->SetChipScale(kPotChipScale);
@@ -104,11 +105,19 @@ void Stud5PotController::UpdateMoney(const Money& money, bool doAnim) {
 }
 
 void Stud5PotController::ShowPots(const std::vector<Money>& pots) {
+  const size_t named =
+      mostPotsNamed_ > 1 && pots.size() > static_cast<size_t>(mostPotsNamed_) ? mostPotsNamed_ - 1 : pots.size();
   std::string lines;
-  for (size_t i = 0; i < pots.size(); ++i) {
+  for (size_t i = 0; i < named; ++i) {
     if (!lines.empty()) lines += '\n';
     lines += PotName(static_cast<int>(i)) + "|" + Utility::ConvertMoneyNormal(pots[i]);
   }
+  if (named < pots.size()) {
+    Money rest;
+    for (size_t i = named; i < pots.size(); ++i) rest += pots[i];
+    lines += "\n" + std::to_string(pots.size() - named) + " SIDE POTS|" + Utility::ConvertMoneyNormal(rest);
+  }
+  potLines_ = lines;
   sidePots_->SetProperty("lines", lines);
   sidePots_->SetActive(pots.size() > 1);
   label_->SetActive(!(potsReplaceTotal_ && pots.size() > 1));

@@ -11,7 +11,9 @@
 //   UpdateMoney(money, doAnim)    shows the pot: total and stacks (only the stacks animate)
 //   ShowPots(pots)                the pots by name ("MAIN POT", "SIDE POT", "SIDE POT 2", ...)
 //                                 and amount, shown while there are two or more (in the total's
-//                                 place where the layout says so)
+//                                 place where the layout says so); past the layout's room the
+//                                 last entry sums the rest ("4 SIDE POTS")
+//   PotLines()                    the row as shown: one "name|amount" a line
 //   MoveMoneyFromPotToSeat(money, seat, potIndex or title)
 //                                 pays money of pot potIndex (-1: unnamed) to the seat: counted
 //                                 out over 1 s, held 1 s, then flown; each payment has its own
@@ -69,6 +71,7 @@ class Stud5PotController : public engine::Component {
   const Money& CurrentMoney() const { return chips_->CurrentMoney(); }
   Stud5ChipController& Chips() const { return *chips_; }
   static std::string PotName(int index);
+  const std::string& PotLines() const { return potLines_; }
 
  private:
   engine::Routine AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title);
@@ -83,6 +86,8 @@ class Stud5PotController : public engine::Component {
   float stackStep_ = 52;
   int maxChips_ = Stud5ChipController::kMaxChipPerRow;
   bool potsReplaceTotal_ = false;
+  int mostPotsNamed_ = 0;
+  std::string potLines_;
   float timeItemMoveFromPotToSeat_ = 1;
   float timeItemMoveFromSeatToPot_ = 1;
   std::vector<engine::NodeRef> items_;

@@ -490,8 +490,9 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
     bool potButtons;
     size_t pots;
   };
+  // Hold'em's seven all-in levels make six pots.
   for (const Case& c :
-       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 2}, Case{&HoldemLayout7(), true, 2}}) {
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6}}) {
     // Odd seats bubble while even ones name their hands, then the other way round.
     for (const int bubbleSeats : {1, 0}) {
       SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
@@ -520,6 +521,15 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
       CheckClearOfFans(*c.layout, {"ActionBubble", "Pill", "Seat"});
       CheckShowdownFansClear(*c.layout);
+      // Each bubble is measured with its words: "ALL IN 99,999" is far wider than an empty one.
+      std::vector<QQuickItem*> bubbles;
+      Collect(stage.Host().Window().contentItem(), "ActionBubble", bubbles);
+      for (QQuickItem* bubble : bubbles) EXPECT_GT(Box(bubble).width(), 200) << Describe(bubble);
+      // The raise panel, however tall, stands on the dock.
+      std::vector<QQuickItem*> panels;
+      Collect(stage.Host().Window().contentItem(), "RaisePanel", panels);
+      ASSERT_EQ(panels.size(), 1U);
+      EXPECT_NEAR(Box(panels[0]).bottom(), 540 - c.layout->raisePanel.y, 1);
       TearDownTable();
     }
   }

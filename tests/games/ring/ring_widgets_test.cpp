@@ -403,6 +403,27 @@ TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
   EXPECT_LE(pot.Chips().PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
 }
 
+TEST(RingPot, TheRowNamesThePotsItHasRoomForAndSumsTheRest) {
+  testing::TestWorld world;
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  seats.SetLayout(HoldemLayout7());
+  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
+  world.Frames(1);
+  struct Case {
+    std::vector<Money> pots;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {{700, 1'390}, "MAIN POT|700\nSIDE POT|1390"},
+      {{700, 1'390, 20}, "MAIN POT|700\n2 SIDE POTS|1410"},
+      {{77, 66, 4'730, 308, 1'056, 132}, "MAIN POT|77\n5 SIDE POTS|6292"},
+  };
+  for (const Case& c : cases) {
+    pot.ShowPots(c.pots);
+    EXPECT_EQ(pot.PotLines(), c.lines);
+  }
+}
+
 TEST(RingPot, ClosingTheTableMidPaymentLeavesNothingBehind) {
   testing::TestWorld world;
   auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();

@@ -155,6 +155,10 @@ TEST(TexasHoldemServer, WithTheButtonFoldedTheFirstSeatStillInAfterItActsLast) {
   std::vector<int> order;
   for (size_t i = before - 1; i < before + 2; ++i) order.push_back(t.table.turns[i].seat);
   EXPECT_EQ(order, (std::vector<int>{3, 0, 2}));
+  // A computer plays against the first other seat still in.
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(0).id, 2);
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(2).id, 0);
+  EXPECT_EQ(t.server->GetPlayerToCalculateMoveAgainst(3).id, 0);
 }
 
 TEST(TexasHoldemServer, TheFirstButtonFallsOnTheUserTwiceAsOftenAsOnAnyOtherSeat) {
@@ -225,6 +229,7 @@ TEST(TexasHoldemServer, ThreeAllInsMakeAMainPotAndTwoSidePotsEachPaidToItsBestHa
   t.Finish();
   ASSERT_TRUE(t.table.ended);
   EXPECT_EQ(t.table.runOut.size(), 3U);  // flop, turn and river with no betting
+  EXPECT_EQ(t.server->GetCurrentUserCard(0).size(), 7U);
   EXPECT_EQ(t.table.showdown.hands.size(), 4U);
   EXPECT_EQ((std::vector<Money>{t.Chips(0), t.Chips(1), t.Chips(2), t.Chips(3)}),
             (std::vector<Money>{400, 1200, 600, 400}));
