@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QObject>
+#include <QPointer>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +114,20 @@ TEST(Driver, TracesThePlayersChipsAsTheyChangeAndAnswersThemAndItsMemory) {
   EXPECT_EQ(lines[1], "t=0.033333 " + answered.substr(3));
   EXPECT_EQ(lines.back().substr(lines.back().find(' ')), lines[1].substr(lines[1].find(' ')));
   std::filesystem::remove(trace);
+}
+
+TEST(Driver, DeletesWhatQtLeftForLaterAsTheAppsEventLoopWould) {
+  testing::EnsureQtApp();
+  DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = std::vector<app::GameEntry>{};
+  Driver driver(options);
+  // Qt Quick leaves items and their bindings for the event loop to delete; the driver runs none,
+  // so without its own pass they pile up over a long monkey.
+  QPointer<QObject> left = new QObject;
+  left->deleteLater();
+  EXPECT_EQ(driver.Execute("wait 0.1"), "ok");
+  EXPECT_TRUE(left.isNull());
 }
 
 }  // namespace

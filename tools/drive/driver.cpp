@@ -70,6 +70,14 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// What the app's event loop does between frames. Qt Quick leaves destroyed items and their
+// bindings to be deleted there, and the driver runs no loop: without this, memory grows with
+// every panel and table it opens.
+void Pump() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 std::string Error(const std::string& why) { return "error " + OneLine(why); }
 
 std::optional<double> Number(const std::string& text) {
@@ -226,7 +234,7 @@ std::string Driver::Memory() const {
 
 void Driver::Settle() {
   Step();
-  QCoreApplication::processEvents();
+  Pump();
   // Rows and grids place their items when polished, just before a frame is drawn; a person sees
   // that frame before tapping, so the driver's taps aim at where it puts them.
   PolishTree(host_->Window().contentItem());
@@ -369,7 +377,7 @@ std::string Driver::Back() {
 std::string Driver::Wait(double seconds) {
   const long steps = std::lround(seconds / engine::Clock::kStep);
   for (long i = 0; i < steps; ++i) Step();
-  QCoreApplication::processEvents();
+  Pump();
   // Buttons that came up meanwhile are placed by their rows as the next frame is drawn.
   PolishTree(host_->Window().contentItem());
   return "ok";
@@ -386,7 +394,7 @@ std::string Driver::Shot(const std::string& file) {
 
 std::string Driver::Size(int width, int height) {
   host_->Window().resize(width, height);
-  QCoreApplication::processEvents();
+  Pump();
   Settle();
   return "ok";
 }
