@@ -90,6 +90,13 @@ std::vector<std::string> MayFind(const std::vector<Held>& trace) {
   return states;
 }
 
+std::string WhenHeld(const std::vector<Held>& trace, const std::string& state) {
+  for (auto it = trace.rbegin(); it != trace.rend(); ++it) {
+    if (it->state == state) return "held last at " + std::to_string(it->at) + " s";
+  }
+  return "never held";
+}
+
 int Setting(const char* name, int fallback) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::atoi(text) : fallback;
@@ -106,6 +113,7 @@ TEST(App, KilledAtRandomMomentsOfPlayRestartsWithWhatItHeldWithinTheAutosavePeri
   const fs::path trace = fs::path(dir.path().toStdString()) / "trace";
   fs::create_directories(data);
   std::vector<std::string> mayFind;  // none yet: the first start is a new player's
+  std::vector<Held> before;
   for (int kill = 0; kill <= kills; ++kill) {
     const app::GameEntry& game = app::BuiltInGames()[random() % app::BuiltInGames().size()];
     fs::remove(trace);
@@ -124,8 +132,8 @@ TEST(App, KilledAtRandomMomentsOfPlayRestartsWithWhatItHeldWithinTheAutosavePeri
     ASSERT_FALSE(held.empty()) << "start " << kill << " (" << app::GameId(game) << ") traced nothing, exit " << status;
     if (!mayFind.empty()) {
       EXPECT_NE(std::find(mayFind.begin(), mayFind.end(), held.front().state), mayFind.end())
-          << "after kill " << kill << " the app started with " << held.front().state << ", last held "
-          << mayFind.back();
+          << "after kill " << kill << " the app started with " << held.front().state << ", last held " << mayFind.back()
+          << " at " << before.back().at << " s; " << WhenHeld(before, held.front().state);
     }
     if (last) {
       EXPECT_EQ(status, 0);
@@ -133,6 +141,7 @@ TEST(App, KilledAtRandomMomentsOfPlayRestartsWithWhatItHeldWithinTheAutosavePeri
       EXPECT_EQ(status, 128 + SIGKILL) << app::GameId(game) << " ended before the kill";
     }
     mayFind = MayFind(held);
+    before = held;
   }
 }
 

@@ -128,12 +128,15 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
       return;
     }
   }
+  // A flush may come in the middle of a step, with a state the step's end no longer shows.
+  if (traceFd_ >= 0) world_->Prefs().OnFlush([this] { Trace(true); });
   host_ = std::make_unique<engine::QtHost>(*world_, engine::HostOptions{false, options_.size, true});
   world_->Scenes().Load(app::StartScene(*world_, edition));
   Settle();
 }
 
 Driver::~Driver() {
+  if (world_) world_->Prefs().OnFlush({});  // the player's state goes before the last flush
   host_.reset();
   if (world_) world_->Quit();
   if (traceFd_ >= 0) ::close(traceFd_);
@@ -195,12 +198,16 @@ std::string Driver::Execute(std::string_view line) {
 
 void Driver::Step() {
   host_->Step();
+  Trace(false);
+}
+
+void Driver::Trace(bool flushing) {
   if (traceFd_ < 0) return;
   // A line at every change, and a beat each second of the world's real time (what the autosave
   // counts), so that the trace tells until when the last state was held.
   std::string state = PlayerState();
   const double now = world_->GetClock().RealTime();
-  if (state == traced_ && now - tracedAt_ < 1.0) return;
+  if (!flushing && state == traced_ && now - tracedAt_ < 1.0) return;
   traced_ = state;
   tracedAt_ = now;
   // A line at once, by the kernel's own write: a kill a moment later keeps it.

@@ -76,6 +76,9 @@ class Driver {
   std::string Memory() const;
   // One step of the world, traced.
   void Step();
+  // Appends the player's state when it changed or a second has passed, or always while the
+  // store flushes.
+  void Trace(bool flushing);
   // One step of the world, then what Qt has pending (a resize, a frame), so that the window
   // shows the world as it now stands.
   void Settle();
