@@ -16,12 +16,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/game_registry.h"
+#include "shell/game_setting.h"
+#include "shell/money.h"
 #include "shell/thing_go_across_scene.h"
 
 namespace baize {
@@ -75,6 +78,20 @@ int Wait(pid_t child) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// A held state as a start reads it back: a player with no money starts with the starting chips,
+// and chips held back by bankroll management come back into play.
+std::string AsLoaded(const std::string& state) {
+  const size_t money = state.find(" money=");
+  const size_t rounds = state.find(" rounds=");
+  if (state.rfind("bankroll=", 0) != 0 || money == std::string::npos || rounds == std::string::npos) return state;
+  const std::optional<Money> bankroll = Money::Parse(state.substr(9, money - 9));
+  std::optional<Money> cash = Money::Parse(state.substr(money + 7, rounds - money - 7));
+  if (!bankroll || !cash) return state;
+  if (*cash < 1) cash = Money(GameSetting::DEFAULT_MONEY);
+  const Money loaded = *bankroll < 1 || *cash - *bankroll >= 1 ? *cash : *bankroll;
+  return "bankroll=" + loaded.ToString() + " money=" + cash->ToString() + state.substr(rounds);
+}
+
 // What a restart may find: the states held from the last one held a whole autosave period before
 // the end of the trace onwards. The slack, one period more, covers the beat of the trace and the
 // writer's own milliseconds, through which the driver's world runs on some hundred times faster
@@ -85,7 +102,7 @@ std::vector<std::string> MayFind(const std::vector<Held>& trace) {
   std::vector<std::string> states;
   for (size_t i = 0; i < trace.size(); ++i) {
     const bool heldInWindow = i + 1 == trace.size() || trace[i + 1].at >= from;
-    if (heldInWindow) states.push_back(trace[i].state);
+    if (heldInWindow) states.push_back(AsLoaded(trace[i].state));
   }
   return states;
 }
