@@ -72,6 +72,8 @@ RingLayout MakeStud() {
   layout.seats.push_back(Beside({600, 304}, -1, {230, 205}, {230, 205}, 5, kScale, kStep));
   layout.seats.push_back(Beside({790, 60}, -1, {520, 158}, {511, 158}, 5, kScale, kStep));
   layout.emoticonsOutside = true;
+  // The emoticons took the outer side: the buttons go to the side of the middle.
+  for (SeatPlace& seat : layout.seats) seat.dealer.x = 2 * seat.face.x - seat.dealer.x;
   layout.pot = {0, 40};
   layout.potLabel = {0, 130};
   layout.sidePots = {0, -60};

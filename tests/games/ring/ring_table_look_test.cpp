@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -520,6 +521,14 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       stage.Frames(30);
       CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
       CheckClearOfFans(*c.layout, {"ActionBubble", "Pill", "Seat"});
+      // The top row's faces have air under the top bar, and the user's plate above the dock.
+      std::vector<QQuickItem*> plates;
+      Collect(stage.Host().Window().contentItem(), "Seat", plates);
+      ASSERT_EQ(plates.size(), c.layout->seats.size());
+      for (QQuickItem* plate : plates) {
+        EXPECT_GE(Box(plate).top(), bar->ContentSize().y + 8) << Describe(plate) << " against the top bar";
+        EXPECT_LE(Box(plate).bottom(), 1080 - dock->ContentSize().y - 8) << Describe(plate) << " against the dock";
+      }
       CheckShowdownFansClear(*c.layout);
       // Each bubble is measured with its words: "ALL IN 99,999" is far wider than an empty one.
       std::vector<QQuickItem*> bubbles;
@@ -536,7 +545,8 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
 }
 
 // A computer seat that has gone all in still reacts: its face beside the avatar leaves the
-// all-in ribbon, the bubbles and every card of the fans in view.
+// all-in ribbon, the bubbles, the dealer button and every card of the fans in view. Neither the
+// ribbon, nor an emoticon, nor the button covers any player's face, and the button's letter reads.
 TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
   for (const RingLayout* layout : {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7()}) {
     SCOPED_TRACE(layout->name);
@@ -551,10 +561,43 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
       seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
       seats->ShowEmoticon(i, EmoticonType::SURPRISE);
     }
+    // Every seat's button at once, though a hand has one: each must keep clear where it stands.
+    for (int i = 0; i < seats->SeatCount(); ++i) seats->GetSeat(i).ShowDealer();
     stage.Frames(20);
+    Settle();
     std::vector<QQuickItem*> seatItems;
     Collect(stage.Host().Window().contentItem(), "Seat", seatItems);
     ASSERT_EQ(seatItems.size(), static_cast<size_t>(seats->SeatCount()));
+    std::vector<QQuickItem*> avatars;
+    std::vector<QQuickItem*> dealers;
+    for (QQuickItem* seat : seatItems) {
+      if (QQuickItem* avatar = ShownItem(seat, "avatar")) avatars.push_back(avatar);
+    }
+    Collect(stage.Host().Window().contentItem(), "DealerButton", dealers);
+    ASSERT_EQ(avatars.size(), seatItems.size());
+    ASSERT_EQ(dealers.size(), seatItems.size());
+    for (QQuickItem* avatar : avatars) {
+      for (QQuickItem* seat : seatItems) {
+        QQuickItem* ribbon = ShownItem(seat, "allInRibbon");
+        if (ribbon == nullptr) continue;
+        const QRectF overlap = Box(avatar).intersected(Box(ribbon));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "an all-in ribbon " << Describe(ribbon) << " covers the face " << Describe(avatar);
+      }
+      for (QQuickItem* dealer : dealers) {
+        const QRectF overlap = Box(avatar).intersected(Box(dealer));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "a dealer button " << Describe(dealer) << " covers the face " << Describe(avatar);
+      }
+    }
+    for (QQuickItem* dealer : dealers) {
+      EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(Box(dealer))) << Describe(dealer) << " off the canvas";
+      // The letter itself, not its line, stands as tall as the look's smallest text.
+      QQuickItem* letter = ShownItem(dealer, "dealerLetter");
+      ASSERT_NE(letter, nullptr);
+      const QFontMetricsF metrics(letter->property("font").value<QFont>());
+      EXPECT_GE(metrics.tightBoundingRect(letter->property("text").toString()).height(), 30) << Describe(dealer);
+    }
     int faces = 0;
     for (int i = 1; i < seats->SeatCount(); ++i) {
       const Node* face = seats->GetSeat(i).GetNode().Find("emoticon");
@@ -573,6 +616,9 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
         if (QQuickItem* ribbon = ShownItem(seat, "allInRibbon")) others.push_back(ribbon);
       }
       ASSERT_GE(others.size(), 2U * static_cast<size_t>(seats->SeatCount() - 1));
+      // Its own face and its neighbours', and every seat's dealer button.
+      others.insert(others.end(), avatars.begin(), avatars.end());
+      others.insert(others.end(), dealers.begin(), dealers.end());
       for (QQuickItem* other : others) {
         const QRectF overlap = box.intersected(Box(other));
         EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
