@@ -124,7 +124,7 @@ RingLayout MakeHoldem(bool seven) {
     layout.seats.push_back(side(kSideX, kSideY, -1));
   }
   layout.boardCards = 5;
-  layout.board = {0, 61};
+  layout.board = {0, 64};
   layout.boardScale = 0.62F;
   layout.boardStep = 100;
   layout.pot = {0, -126};

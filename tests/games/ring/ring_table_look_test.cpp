@@ -494,8 +494,10 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
   // Hold'em's seven all-in levels make six pots.
   for (const Case& c :
        {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6}}) {
-    // Odd seats bubble while even ones name their hands, then the other way round.
+    // Odd seats bubble while even ones name their hands beside the pots by name; then the other
+    // way round beside the total alone, as a hand stands before any side pot.
     for (const int bubbleSeats : {1, 0}) {
+      const size_t pots = bubbleSeats == 1 ? c.pots : 1;
       SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
       Build(*c.layout);
       std::vector<Sitter> players;
@@ -514,7 +516,7 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       }
       seats->ShowPlayerHandText(0, "Three of a Kind");
       pot->UpdateMoney(M("99999"), false);
-      pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
+      pot->ShowPots(std::vector<Money>(pots, M("99999")));
       raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
       buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
       OpenRaise(*c.layout, 20, M("99999"), M("99999"));
