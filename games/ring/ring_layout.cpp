@@ -127,7 +127,8 @@ RingLayout MakeHoldem(bool seven) {
   layout.board = {0, 64};
   layout.boardScale = 0.62F;
   layout.boardStep = 100;
-  layout.pot = {0, -126};
+  // The chips a little left of the middle, clear of the raise panel when it opens.
+  layout.pot = {-52, -126};
   layout.potLabel = {0, -36};
   layout.sidePots = layout.potLabel;
   layout.sidePotsReplaceTotal = true;

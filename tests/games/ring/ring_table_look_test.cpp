@@ -541,6 +541,16 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       Collect(stage.Host().Window().contentItem(), "RaisePanel", panels);
       ASSERT_EQ(panels.size(), 1U);
       EXPECT_NEAR(Box(panels[0]).bottom(), 540 - c.layout->raisePanel.y, 1);
+      // The pot's stacks at their tallest stay out from under it.
+      const double chip = Stud5ChipController::kChipSize * Stud5PotController::kPotChipScale;
+      const double pileWidth = (c.layout->potAnchors - 1) * c.layout->potStackStep + chip;
+      const double pileHeight = (c.layout->potMaxChips - 1) * Stud5ChipController::kPileChipHeight + chip;
+      const QRectF pile(960 + c.layout->pot.x - pileWidth / 2,
+                        540 - (c.layout->pot.y + Stud5PotController::kStackBaseY) - pileHeight + chip / 2, pileWidth,
+                        pileHeight);
+      const QRectF under = pile.intersected(Box(panels[0]));
+      EXPECT_TRUE(under.isEmpty() || under.width() * under.height() < 1) << "the pot's chips run under the raise panel";
+      if (bubbleSeats == 1) Shoot(c.layout->name + "-busiest");
       TearDownTable();
     }
   }
