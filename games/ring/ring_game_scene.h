@@ -118,6 +118,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // hand over and announced.
   void ShowBetweenHands();
   void EndHand(bool offerRating);
+  // The close of every hand, played out or given up: each seat's effects and the masks lifted as
+  // the cards go to the pot, then the table back to between hands.
+  engine::Routine AnimSweepAndClose(bool offerRating);
 
   GameType game_;
   RingServer* ring_ = nullptr;

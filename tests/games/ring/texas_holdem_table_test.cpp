@@ -30,6 +30,7 @@
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/games/ring/ring_felt.h"
+#include "tests/online/online_test_support.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
@@ -313,22 +314,33 @@ TEST(TexasHoldemTable, RestartAfterAFoldCountsOneLossAtAnyMomentAndTheNextHandPl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+    const auto events = testing::RecordAnalytics();
+    const auto logged = [&events](const char* parameter) {
+      return std::count_if(events->begin(), events->end(),
+                           [parameter](const auto& e) { return std::get<1>(e) == parameter; });
+    };
     felt.user = {{A::FOLD}};
     const Counts before = Counts::Now();
     felt.Play([&] { return c.tapWhen(felt); });
     ASSERT_TRUE(felt.view.restartShown);
+    const int sweeps = felt.view.sweeps;
     felt.table->OnClickRestart();
     felt.table->OnClickRestart();
-    EXPECT_FALSE(felt.table->IsGamePlaying());
     felt.Seconds(30);
+    EXPECT_FALSE(felt.table->IsGamePlaying());
+    EXPECT_EQ(felt.view.sweeps, sweeps + 1) << "the cards go to the pot as after a hand played out";
     EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
     EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_EQ(felt.layers.rate.counted, 0) << "no rating after a Restart";
     EXPECT_EQ(Bankroll(), 1000) << "the user folded before putting a chip in";
     EXPECT_TRUE(felt.view.settingsOpen);
     felt.user = {};
     felt.Play();
     EXPECT_EQ(Counts::Now().rounds - before.rounds, 2);
     EXPECT_EQ(felt.roundsEnded, 2);
+    EXPECT_EQ(felt.layers.rate.counted, 1) << "a hand played out offers it";
+    EXPECT_EQ(logged("StartGame"), 2);
+    EXPECT_EQ(logged("RoundTime"), 2);
   }
 }
 
@@ -417,7 +429,8 @@ struct TappedTable {
   std::string Buttons() const { return driver->Execute("buttons"); }
 
   // Plays until Play shows again, or the user's tap named "stop" is made: `user` picks the
-  // user's taps (names between spaces) from the buttons offered, the computers check or call.
+  // user's taps (names between spaces) from the buttons offered, the computers check or call
+  // unless computerMove has moved for the seat.
   void PlayHand(const std::function<std::string(const std::string&)>& user) {
     ASSERT_EQ(driver->Execute("tap play"), "ok");
     for (int step = 0; step < 2000; ++step) {
@@ -425,6 +438,7 @@ struct TappedTable {
       if (Offers(offered, "play") && !table->IsGamePlaying()) return;
       if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
         const int seat = Server().CurrentTurn();
+        if (computerMove && computerMove(seat)) continue;
         if (!Server().RequestCheck(seat)) Server().RequestCall(seat);
       } else if (table->IsUserTurn() && (Offers(offered, "check") || Offers(offered, "call"))) {
         std::string taps = user(offered);
@@ -442,6 +456,7 @@ struct TappedTable {
     FAIL() << "the hand did not end";
   }
 
+  std::function<bool(int seat)> computerMove;
   std::unique_ptr<drive::Driver> driver;
   TexasHoldemGameController* table = nullptr;
   TexasHoldemGameSettingPanel* settings = nullptr;
@@ -460,20 +475,34 @@ TEST(TexasHoldemTapped, AHandWonAtShowdownPaysTheBlindsCountsTheRoyalFlushAndLog
   EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
 }
 
+// A folded seat lit by the emoticon that answers the user's fold is dimmed again later; a
+// Restart drops that, so no seat of the next hand goes dim.
 TEST(TexasHoldemTapped, AFoldThenRestartCountsOneLossAndTheNextHandHasNoDimmedSeat) {
   TappedTable t(10'000, 3, kThreeSeats);
+  // The button on seat 1: it acts first and folds, seat 2 calls, the user (the big blind) folds.
+  t.Server().PlaceButton(1);
+  bool seatOneFolded = false;
+  t.computerMove = [&](int seat) {
+    if (seat != 1 || seatOneFolded) return false;
+    seatOneFolded = t.Server().RequestFold(1);
+    return seatOneFolded;
+  };
+  const int stake = static_cast<int>(t.settings->Current().stake);
   const Counts before = Counts::Now();
   t.PlayHand([](const std::string&) { return std::string("stop fold"); });
-  ASSERT_EQ(t.driver->Execute("wait 2"), "ok");
+  ASSERT_TRUE(seatOneFolded);
+  for (int i = 0; i < 30 && !Offers(t.Buttons(), "restart"); ++i) ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
   ASSERT_TRUE(Offers(t.Buttons(), "restart")) << t.Buttons();
   ASSERT_EQ(t.driver->Execute("tap restart"), "ok");
   ASSERT_EQ(t.driver->Execute("wait 3"), "ok");
   EXPECT_FALSE(t.table->IsGamePlaying());
   EXPECT_TRUE(Offers(t.Buttons(), "play"));
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
-  EXPECT_EQ(Bankroll(), 10'000) << "the user folded before putting a chip in";
+  EXPECT_EQ(Bankroll(), 10'000 - 2 * stake) << "the big blind is lost, nothing more";
+  t.computerMove = {};
   ASSERT_EQ(t.driver->Execute("tap play"), "ok");
-  ASSERT_EQ(t.driver->Execute("wait 4"), "ok");
+  // Longer than an emoticon lives at any speed.
+  ASSERT_EQ(t.driver->Execute("wait 6"), "ok");
   ASSERT_TRUE(t.table->IsGamePlaying());
   engine::Node& seats = t.driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
   for (const auto& seat : seats.Children()) {
