@@ -15,6 +15,7 @@ Item {
         id: row
         property string label: ""
         property string value: ""
+        property string limit: ""  // a fixed figure under the slider's far end
         width: 1160
         height: Theme.tap
         Text {
@@ -33,7 +34,21 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gapS
             IconButton { objectName: "minus"; icon: "minus"; glyph: "−" }
-            SliderBar { objectName: "slider"; width: 560; stepSize: 1 }
+            SliderBar {
+                objectName: "slider"
+                width: 560
+                stepSize: 1
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.right: parent.right
+                    anchors.top: parent.bottom
+                    visible: text !== ""
+                    text: row.limit
+                    color: Theme.creamDim
+                    font.family: Theme.moneyFamily
+                    font.pixelSize: Theme.textS
+                }
+            }
             IconButton { objectName: "plus"; icon: "plus"; glyph: "+" }
         }
         Text {

@@ -88,6 +88,8 @@ TEST(TexasHoldemSettings, TheStakeRangeFollowsTheBankrollAndNeverEndsBelowItsSta
     Panel p(true, c.bankroll, {{"TexasHoldemStake", c.stored}});
     EXPECT_EQ(p.panel->Current().stake, c.stake);
     EXPECT_EQ(p.panel->RowMax(TexasHoldemGameSettingPanel::kStake), c.sliderMax);
+    // The label at the slider's end reads the highest stake wherever the slider stops.
+    EXPECT_EQ(p.panel->GetNode().Require("row0").Property("limit"), engine::Value(std::string("700")));
     EXPECT_EQ(FreeChipsOffered(), c.offered);
     p.panel->OnClickPlus(TexasHoldemGameSettingPanel::kStake);
     EXPECT_LE(p.panel->Current().stake, c.sliderMax);
@@ -390,6 +392,32 @@ TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
   }
   EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
   EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
+}
+
+// The board's cards come the table's speed twice over apart: from the flop's first card to its
+// third takes four times as long at the slowest level as at the default.
+TEST(TexasHoldemTable, TheFlopsCardsComeTheSpeedSquaredApart) {
+  std::map<int, int> frames;
+  for (const int level : {0, 2}) {
+    SCOPED_TRACE(level);
+    HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+    FixedSpeed speed;
+    speed.level = level;
+    felt.table->SetSpeedPanel(&speed);
+    felt.table->OnSpeedPanelValueChanged();
+    int firstCardAt = -1;
+    int frame = 0;
+    felt.Play([&] {
+      ++frame;
+      if (felt.view.board.size() == 1 && firstCardAt < 0) firstCardAt = frame;
+      if (felt.view.board.size() < 3) return false;
+      frames[level] = frame - firstCardAt;
+      return true;
+    });
+    felt.table->SetSpeedPanel(nullptr);
+    ASSERT_GE(firstCardAt, 0);
+  }
+  EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 4, 0.3);
 }
 
 // ---- Real taps on the real table ----
