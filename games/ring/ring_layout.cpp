@@ -6,6 +6,11 @@ namespace {
 
 using engine::Vec2;
 
+// The dealer button sits on the plate beside the face, on the side away from the cards: the
+// emoticon has the side of the middle, and the button reads on its own.
+constexpr float kDealerBeside = 104;
+constexpr float kDealerRise = 36;
+
 // The user's seat of every layout: bottom left, cards beside the face, clear of the raise
 // panel and the buttons at the bottom right.
 SeatPlace UserSeat(int cards, float cardScale, float cardStep, Vec2 bubble, Vec2 label) {
@@ -15,7 +20,7 @@ SeatPlace UserSeat(int cards, float cardScale, float cardStep, Vec2 bubble, Vec2
           .cards = {fanX, -250},
           .bubble = bubble,
           .label = label,
-          .dealer = {-600, -170},
+          .dealer = {-700 - kDealerBeside, -240 + kDealerRise},
           .cardScale = cardScale,
           .cardStep = cardStep,
           .cardCount = cards,
@@ -32,7 +37,7 @@ SeatPlace Beside(Vec2 face, float side, Vec2 label, Vec2 bubble, int cards, floa
           .cards = fanCentre,
           .bubble = bubble,
           .label = label,
-          .dealer = {face.x + side * 100, face.y + 70},
+          .dealer = {face.x - side * kDealerBeside, face.y + kDealerRise},
           .cardScale = cardScale,
           .cardStep = cardStep,
           .cardCount = cards,
@@ -63,10 +68,12 @@ RingLayout MakeStud() {
   // cards, the plates and the pot; the top seats' share a place below their fans. Names show
   // only once the bubbles have gone to the pot.
   layout.seats.push_back(Beside({-790, 60}, 1, {-520, 158}, {-511, 158}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({-600, 310}, 1, {-230, 205}, {-230, 205}, 5, kScale, kStep));
-  layout.seats.push_back(Beside({600, 310}, -1, {230, 205}, {230, 205}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({-600, 304}, 1, {-230, 205}, {-230, 205}, 5, kScale, kStep));
+  layout.seats.push_back(Beside({600, 304}, -1, {230, 205}, {230, 205}, 5, kScale, kStep));
   layout.seats.push_back(Beside({790, 60}, -1, {520, 158}, {511, 158}, 5, kScale, kStep));
   layout.emoticonsOutside = true;
+  // The emoticons took the outer side: the buttons go to the side of the middle.
+  for (SeatPlace& seat : layout.seats) seat.dealer.x = 2 * seat.face.x - seat.dealer.x;
   layout.pot = {0, 40};
   layout.potLabel = {0, 130};
   layout.sidePots = {0, -60};
@@ -90,6 +97,7 @@ RingLayout MakeHoldem(bool seven) {
   constexpr float kSideBubbleY = -30;
   constexpr float kSideLabelY = -35;
   constexpr float kTopRow = 162;
+  constexpr float kTopY = 304;        // the top plates' faces clear of the top bar
   constexpr float kTopLabelDrop = 2;  // a name is lower than a bubble: off a grown side seat
   layout.seats.push_back(UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
   const auto side = [&](float x, float y, float towards) {
@@ -98,8 +106,8 @@ RingLayout MakeHoldem(bool seven) {
   };
   const auto top = [&](float x, float towards, Vec2 under, bool spreads = true) {
     const Vec2 label{under.x, under.y + kTopLabelDrop};
-    if (!spreads) return Beside({x, 310}, towards, label, under, 2, kScale, kStep);
-    return BesideSpread({x, 310}, towards, label, under, 2, kScale, kStep, kSpreadScale, kSpreadStep);
+    if (!spreads) return Beside({x, kTopY}, towards, label, under, 2, kScale, kStep);
+    return BesideSpread({x, kTopY}, towards, label, under, 2, kScale, kStep, kSpreadScale, kSpreadStep);
   };
   if (seven) {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
@@ -116,18 +124,21 @@ RingLayout MakeHoldem(bool seven) {
     layout.seats.push_back(side(kSideX, kSideY, -1));
   }
   layout.boardCards = 5;
-  layout.board = {0, 65};
+  layout.board = {0, 64};
   layout.boardScale = 0.62F;
   layout.boardStep = 100;
-  layout.pot = {0, -110};
-  layout.potLabel = {0, -35};
+  // The chips a little left of the middle, clear of the raise panel when it opens.
+  layout.pot = {-52, -126};
+  layout.potLabel = {0, -36};
   layout.sidePots = layout.potLabel;
   layout.sidePotsReplaceTotal = true;
   // Seven all-in levels make six pots; between the side seats' bubbles there is room for two
   // pills at their widest: the main pot, and the side pots summed once there are two or more.
   layout.mostPotsNamed = 2;
-  layout.potAnchors = 3;
-  layout.potMaxChips = 6;
+  // Enough stacks for every denomination of a pot up to a million, so its chips show its size.
+  layout.potAnchors = 5;
+  layout.potStackStep = 56;
+  layout.potMaxChips = 8;
   return layout;
 }
 

@@ -48,7 +48,7 @@ Stud5PotWinItem& Stud5PotWinItem::Create(Node& parent, float stackStep, int maxC
   item.chips_ = &pile.AddComponent<Stud5ChipController>();
   item.chips_->SetChipScale(Stud5PotController::kPotChipScale);
   // No taller than the pot's own stacks, so a won pot stays off the labels round the pot.
-  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, -20), maxChips);
+  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, Stud5PotController::kStackBaseY), maxChips);
   return item;
 }
 
@@ -75,7 +75,7 @@ Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& l
   Node& pile = Node::Create(node, "chips");
   pot.chips_ = &pile.AddComponent<Stud5ChipController>();
   pot.chips_->SetChipScale(kPotChipScale);
-  pot.chips_->SetAnchors(MakeAnchors(pile, layout.potAnchors, layout.potStackStep, -20), layout.potMaxChips);
+  pot.chips_->SetAnchors(MakeAnchors(pile, layout.potAnchors, layout.potStackStep, kStackBaseY), layout.potMaxChips);
   pot.potMoneyTrans_ = &Node::Create(node, "potMoney");
   pot.label_ = &Node::Instantiate(node, "ring/PotTotal", "total");
   pot.label_->SetLocalPosition(layout.potLabel - layout.pot);

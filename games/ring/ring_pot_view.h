@@ -51,6 +51,7 @@ class Stud5PotWinItem : public engine::Component {
 class Stud5PotController : public engine::Component {
  public:
   static constexpr float kPotChipScale = 0.5F;
+  static constexpr float kStackBaseY = -20;  // the bottom chips' centres, from the pile's place
   static constexpr float kCountSeconds = 1;  // fixed: the count-out of a payment
   static constexpr float kHoldSeconds = 1;   // fixed: the counted pot waits before it flies
   static constexpr float kRedrawSeconds = 0.1F;

@@ -12,9 +12,7 @@ using engine::Node;
 using engine::Vec3;
 
 namespace {
-constexpr float kDealerSize = 64;
 constexpr float kEmoticonSize = 80;
-constexpr float kAllInRibbonHalfWidth = 74;  // of the ribbon in ring/Seat.qml
 constexpr float kSparkSize = 18;
 constexpr float kSwellUp = 0.5F;     // fixed, as the collect sound is
 constexpr float kSwellDown = 0.25F;  // fixed
@@ -67,19 +65,18 @@ void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   label_->SetLocalPosition(Offset(place.label));
   label_->SetProperty("textColor", std::string("#E8C36A"));
 
-  dealer_ = &Node::Create(node, "dealer", engine::SpriteVisual{.path = "misc/dealer_button.png"});
-  dealer_->SetSize({kDealerSize, kDealerSize});
+  dealer_ = &Node::Instantiate(node, "ring/DealerButton", "dealer");
   dealer_->SetLocalPosition(Offset(place.dealer));
 
   emoticonNode_ = &Node::Create(node, "emoticon");
   emoticonNode_->SetSize({kEmoticonSize, kEmoticonSize});
-  // Beside the face, past the end of the all-in ribbon and level with the face's top, so a top
-  // seat's emoticon stays below the top bar; on the side of the middle unless the layout has
-  // room outside, and then clear of the bubbles too.
+  // Beside the face, past the turn timer's ring and level with the face's top, so a top seat's
+  // emoticon stays below the top bar; on the side of the middle unless the layout has room
+  // outside, and then clear of the bubbles too. The dealer button takes the other side.
   const float inward = place.cards.x < place.face.x ? -1.0F : 1.0F;
   const float side = emoticonOutside ? -inward : inward;
-  emoticonNode_->SetLocalPosition(kAvatarOffset + engine::Vec2{side * (kAllInRibbonHalfWidth + kEmoticonSize / 2),
-                                                               (kAvatarSize - kEmoticonSize) / 2});
+  emoticonNode_->SetLocalPosition(
+      kAvatarOffset + engine::Vec2{side * (kRingSize / 2 + kEmoticonSize / 2), (kAvatarSize - kEmoticonSize) / 2});
   emoticon_ = &emoticonNode_->AddComponent<EmoticonPlayer>();
   ResetFirstStart();
 }

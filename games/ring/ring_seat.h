@@ -54,7 +54,7 @@ namespace baize {
 class Stud5Seat : public engine::Component {
  public:
   // Where the face sits on the plate, from the plate's centre (y up), and its size.
-  static constexpr engine::Vec2 kAvatarOffset{0, 52};
+  static constexpr engine::Vec2 kAvatarOffset{0, 47};
   static constexpr float kAvatarSize = 124;
   static constexpr float kRingSize = 150;
   static constexpr float kWinScale = 1.35F;

@@ -17,7 +17,7 @@ Item {
     // window next draws, so until then a bubble whose first words just arrived would read blank.
     width: (word.visible ? word.implicitWidth : 0) + (figure.visible ? figure.implicitWidth : 0)
            + (word.visible && figure.visible ? row.spacing : 0) + 2 * Theme.gapM
-    height: 60
+    height: 56
 
     Rectangle {
         anchors.fill: parent

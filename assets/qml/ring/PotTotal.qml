@@ -6,7 +6,7 @@ Item {
     id: total
     property string amount: ""
     width: Math.max(240, figure.implicitWidth + 2 * Theme.gapL)
-    height: 64
+    height: Theme.pillHeight  // one height with the bubbles and names round it
 
     Rectangle {
         anchors.fill: parent

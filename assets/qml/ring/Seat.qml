@@ -1,7 +1,8 @@
 // One player at a ring table: the face on a disc with the turn timer round it (drawn by the
 // engine), and a plate with the name and the chips in front of the player. The plate lights up
-// gold while it is this seat's turn; an all-in seat carries a red ribbon; a seat that has
-// collected a pot shows what it won across its face. The engine dims a folded seat.
+// gold while it is this seat's turn; an all-in seat's ribbon takes the place of its empty stack,
+// so the face stays in view; a seat that has collected a pot shows what it won across its face.
+// The engine dims a folded seat.
 import QtQuick
 import Baize
 
@@ -17,7 +18,7 @@ Item {
     property string winText: ""
 
     width: 280
-    height: 236
+    height: 222
 
     Item {
         objectName: "avatar"
@@ -53,7 +54,7 @@ Item {
         id: plate
         y: 118
         width: seat.width
-        height: 116
+        height: 104
         radius: Theme.radiusM
         color: Theme.pillFill
         border.width: seat.turn ? 3 : (seat.user ? 2 : 1)
@@ -62,7 +63,7 @@ Item {
         Text {
             textFormat: Text.PlainText  // names from people and the cloud are never markup
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
+            y: 8
             width: parent.width - 24
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
@@ -73,9 +74,11 @@ Item {
             font.weight: Font.DemiBold
         }
         Text {
+            id: stackText
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: 50
+            visible: !seat.allIn  // nothing left: the ribbon says so
             text: seat.stack
             color: Theme.cream
             font.family: Theme.moneyFamily
@@ -85,12 +88,12 @@ Item {
     }
 
     Rectangle {
-        // All in: a ribbon across the foot of the face.
+        // All in: a ribbon on the stack's line, under the name and clear of the face.
         objectName: "allInRibbon"
         visible: seat.allIn
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 70
-        width: 148  // the seat's emoticon stands just past its end
+        y: plate.y + stackText.y + (stackText.height - height) / 2
+        width: 148
         height: 44
         radius: 22
         color: "#B8232F"

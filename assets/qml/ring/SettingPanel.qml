@@ -9,7 +9,7 @@ Item {
     property string title: ""
     width: 1240
     // Between the top bar and the dock with three rows and two choices.
-    height: column.implicitHeight + 2 * Theme.gapM
+    height: column.implicitHeight + 2 * Theme.gapS
 
     component SettingRow: Item {
         id: row
@@ -73,7 +73,7 @@ Item {
     Column {
         id: column
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gapM
+        y: Theme.gapS
         spacing: 0
         Text {
             textFormat: Text.PlainText

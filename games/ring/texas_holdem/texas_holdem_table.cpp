@@ -21,7 +21,7 @@ namespace {
 
 using engine::Node;
 
-constexpr float kSettingsY = 20;
+constexpr float kSettingsY = 32;  // midway between the top bar and the dock
 constexpr float kMuckY = 300;
 // Under the speed icon, shown while the player sets it.
 constexpr engine::Vec3 kSpeedMarks{760, 380, 0};

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -493,8 +494,10 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
   // Hold'em's seven all-in levels make six pots.
   for (const Case& c :
        {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6}}) {
-    // Odd seats bubble while even ones name their hands, then the other way round.
+    // Odd seats bubble while even ones name their hands beside the pots by name; then the other
+    // way round beside the total alone, as a hand stands before any side pot.
     for (const int bubbleSeats : {1, 0}) {
+      const size_t pots = bubbleSeats == 1 ? c.pots : 1;
       SCOPED_TRACE(c.layout->name + " " + std::to_string(bubbleSeats));
       Build(*c.layout);
       std::vector<Sitter> players;
@@ -513,13 +516,21 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       }
       seats->ShowPlayerHandText(0, "Three of a Kind");
       pot->UpdateMoney(M("99999"), false);
-      pot->ShowPots(std::vector<Money>(c.pots, M("99999")));
+      pot->ShowPots(std::vector<Money>(pots, M("99999")));
       raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
       buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
       OpenRaise(*c.layout, 20, M("99999"), M("99999"));
       stage.Frames(30);
       CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
       CheckClearOfFans(*c.layout, {"ActionBubble", "Pill", "Seat"});
+      // The top row's faces have air under the top bar, and the user's plate above the dock.
+      std::vector<QQuickItem*> plates;
+      Collect(stage.Host().Window().contentItem(), "Seat", plates);
+      ASSERT_EQ(plates.size(), c.layout->seats.size());
+      for (QQuickItem* plate : plates) {
+        EXPECT_GE(Box(plate).top(), bar->ContentSize().y + 8) << Describe(plate) << " against the top bar";
+        EXPECT_LE(Box(plate).bottom(), 1080 - dock->ContentSize().y - 8) << Describe(plate) << " against the dock";
+      }
       CheckShowdownFansClear(*c.layout);
       // Each bubble is measured with its words: "ALL IN 99,999" is far wider than an empty one.
       std::vector<QQuickItem*> bubbles;
@@ -530,13 +541,24 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       Collect(stage.Host().Window().contentItem(), "RaisePanel", panels);
       ASSERT_EQ(panels.size(), 1U);
       EXPECT_NEAR(Box(panels[0]).bottom(), 540 - c.layout->raisePanel.y, 1);
+      // The pot's stacks at their tallest stay out from under it.
+      const double chip = Stud5ChipController::kChipSize * Stud5PotController::kPotChipScale;
+      const double pileWidth = (c.layout->potAnchors - 1) * c.layout->potStackStep + chip;
+      const double pileHeight = (c.layout->potMaxChips - 1) * Stud5ChipController::kPileChipHeight + chip;
+      const QRectF pile(960 + c.layout->pot.x - pileWidth / 2,
+                        540 - (c.layout->pot.y + Stud5PotController::kStackBaseY) - pileHeight + chip / 2, pileWidth,
+                        pileHeight);
+      const QRectF under = pile.intersected(Box(panels[0]));
+      EXPECT_TRUE(under.isEmpty() || under.width() * under.height() < 1) << "the pot's chips run under the raise panel";
+      if (bubbleSeats == 1) Shoot(c.layout->name + "-busiest");
       TearDownTable();
     }
   }
 }
 
 // A computer seat that has gone all in still reacts: its face beside the avatar leaves the
-// all-in ribbon, the bubbles and every card of the fans in view.
+// all-in ribbon, the bubbles, the dealer button and every card of the fans in view. Neither the
+// ribbon, nor an emoticon, nor the button covers any player's face, and the button's letter reads.
 TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
   for (const RingLayout* layout : {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7()}) {
     SCOPED_TRACE(layout->name);
@@ -551,10 +573,43 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
       seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
       seats->ShowEmoticon(i, EmoticonType::SURPRISE);
     }
+    // Every seat's button at once, though a hand has one: each must keep clear where it stands.
+    for (int i = 0; i < seats->SeatCount(); ++i) seats->GetSeat(i).ShowDealer();
     stage.Frames(20);
+    Settle();
     std::vector<QQuickItem*> seatItems;
     Collect(stage.Host().Window().contentItem(), "Seat", seatItems);
     ASSERT_EQ(seatItems.size(), static_cast<size_t>(seats->SeatCount()));
+    std::vector<QQuickItem*> avatars;
+    std::vector<QQuickItem*> dealers;
+    for (QQuickItem* seat : seatItems) {
+      if (QQuickItem* avatar = ShownItem(seat, "avatar")) avatars.push_back(avatar);
+    }
+    Collect(stage.Host().Window().contentItem(), "DealerButton", dealers);
+    ASSERT_EQ(avatars.size(), seatItems.size());
+    ASSERT_EQ(dealers.size(), seatItems.size());
+    for (QQuickItem* avatar : avatars) {
+      for (QQuickItem* seat : seatItems) {
+        QQuickItem* ribbon = ShownItem(seat, "allInRibbon");
+        if (ribbon == nullptr) continue;
+        const QRectF overlap = Box(avatar).intersected(Box(ribbon));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "an all-in ribbon " << Describe(ribbon) << " covers the face " << Describe(avatar);
+      }
+      for (QQuickItem* dealer : dealers) {
+        const QRectF overlap = Box(avatar).intersected(Box(dealer));
+        EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+            << "a dealer button " << Describe(dealer) << " covers the face " << Describe(avatar);
+      }
+    }
+    for (QQuickItem* dealer : dealers) {
+      EXPECT_TRUE(QRectF(0, 0, 1920, 1080).contains(Box(dealer))) << Describe(dealer) << " off the canvas";
+      // The letter itself, not its line, stands as tall as the look's smallest text.
+      QQuickItem* letter = ShownItem(dealer, "dealerLetter");
+      ASSERT_NE(letter, nullptr);
+      const QFontMetricsF metrics(letter->property("font").value<QFont>());
+      EXPECT_GE(metrics.tightBoundingRect(letter->property("text").toString()).height(), 30) << Describe(dealer);
+    }
     int faces = 0;
     for (int i = 1; i < seats->SeatCount(); ++i) {
       const Node* face = seats->GetSeat(i).GetNode().Find("emoticon");
@@ -573,6 +628,9 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
         if (QQuickItem* ribbon = ShownItem(seat, "allInRibbon")) others.push_back(ribbon);
       }
       ASSERT_GE(others.size(), 2U * static_cast<size_t>(seats->SeatCount() - 1));
+      // Its own face and its neighbours', and every seat's dealer button.
+      others.insert(others.end(), avatars.begin(), avatars.end());
+      others.insert(others.end(), dealers.begin(), dealers.end());
       for (QQuickItem* other : others) {
         const QRectF overlap = box.intersected(Box(other));
         EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
