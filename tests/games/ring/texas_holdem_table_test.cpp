@@ -8,14 +8,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/ring/board_game_scene.h"
 #include "games/ring/ring_speed.h"
 #include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
@@ -292,6 +295,64 @@ TEST(TexasHoldemTable, TheDealFliesFromTheDealerWithTheUsersCardsUpAndTheBlindsO
   EXPECT_EQ(felt.view.chips[1], 990);
   EXPECT_EQ(felt.view.chips[2], 980);
   EXPECT_FALSE(felt.view.sevenSeats);
+}
+
+// The board table deals as many hole cards as its game does: four each at a four-card game.
+class FourCardServer final : public BoardServer {
+ public:
+  FourCardServer(engine::World& world, RingTimer* timer) : BoardServer(world, FourCards(), timer) {}
+  static RingRules FourCards() {
+    RingRules rules = TexasHoldemServer::Rules();
+    rules.cardsPerSeat = 4;
+    return rules;
+  }
+
+ private:
+  CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override {
+    std::vector<int> cards(hole.begin(), hole.end());
+    cards.insert(cards.end(), board.begin(), board.end());
+    return CardHandRanker::CalculateHandRankFromListCardID(cards);
+  }
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override {
+    return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  }
+  ComputerMove ChooseComputerMove(int, const std::vector<Stud5Action>&) override { return {}; }
+};
+
+class FourCardTable final : public BoardGameScene {
+ public:
+  FourCardTable(testing::FakeHoldemView& view, RingTimer* timer)
+      : BoardGameScene(GameType::TEXAS_HOLDEM, view), timer_(timer) {}
+  FourCardServer& Server() const { return *server_; }
+
+ protected:
+  void Awake() override {
+    server_ = std::make_unique<FourCardServer>(GetWorld(), timer_);
+    server_->SetListener(this, this);
+    SetBoard(server_.get());
+  }
+  RingServer::StartResult StartHand() override {
+    UseLayout(3);
+    return server_->RequestStartGame(3, 10, 15, 0, 3);
+  }
+  Money ChosenStake() const override { return 10; }
+
+ private:
+  RingTimer* timer_;
+  std::unique_ptr<FourCardServer> server_;
+};
+
+TEST(TexasHoldemTable, TheBoardTableDealsTheHoleCardsOfItsGame) {
+  testing::RingFelt<FourCardTable, testing::FakeHoldemView> felt("TexasHoldem", 1000, {1000, 1000}, {});
+  felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
+  ASSERT_EQ(felt.view.dealt.size(), 12U);
+  for (int seat = 0; seat < 3; ++seat) {
+    std::vector<int> dealt;
+    for (const auto& card : felt.view.dealt) {
+      if (card.seat == seat) dealt.push_back(card.card);
+    }
+    EXPECT_EQ(dealt, felt.Server().GetPlayer(seat).hand.GetListCardID()) << seat;
+  }
 }
 
 TEST(TexasHoldemTable, SixPlayersSitAtTheSevenSeatLayout) {
