@@ -430,8 +430,10 @@ TEST(TexasHoldemTable, GoingBrokeOffersFreeChipsAndTheNextHandSeatsThem) {
 }
 
 TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
-  // From Play to the first turn: the deal and the blinds, all at the table's speed.
+  // From Play to the first turn: the deal and the blinds, all at the table's speed. The flop's
+  // cards come the speed twice over apart.
   std::map<int, int> frames;
+  std::map<int, int> flop;
   for (const int level : {0, 2, 4}) {
     SCOPED_TRACE(level);
     HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
@@ -449,36 +451,21 @@ TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
       ++frame;
     }
     frames[level] = frame;
-    felt.table->SetSpeedPanel(nullptr);
-  }
-  EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
-  EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
-}
-
-// The board's cards come the table's speed twice over apart: from the flop's first card to its
-// third takes four times as long at the slowest level as at the default.
-TEST(TexasHoldemTable, TheFlopsCardsComeTheSpeedSquaredApart) {
-  std::map<int, int> frames;
-  for (const int level : {0, 2}) {
-    SCOPED_TRACE(level);
-    HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
-    FixedSpeed speed;
-    speed.level = level;
-    felt.table->SetSpeedPanel(&speed);
-    felt.table->OnSpeedPanelValueChanged();
     int firstCardAt = -1;
-    int frame = 0;
+    frame = 0;
     felt.Play([&] {
       ++frame;
       if (felt.view.board.size() == 1 && firstCardAt < 0) firstCardAt = frame;
       if (felt.view.board.size() < 3) return false;
-      frames[level] = frame - firstCardAt;
+      flop[level] = frame - firstCardAt;
       return true;
     });
-    felt.table->SetSpeedPanel(nullptr);
     ASSERT_GE(firstCardAt, 0);
+    felt.table->SetSpeedPanel(nullptr);
   }
-  EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 4, 0.3);
+  EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
+  EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
+  EXPECT_NEAR(static_cast<double>(flop[0]) / flop[2], 4, 0.3);
 }
 
 // ---- Real taps on the real table ----
