@@ -15,7 +15,7 @@ Item {
         id: row
         property string label: ""
         property string value: ""
-        property string limit: ""  // a fixed figure under the slider's far end
+        property string limit: ""  // a fixed figure over the slider's far end
         width: 1160
         height: Theme.tap
         Text {
@@ -38,10 +38,12 @@ Item {
                 objectName: "slider"
                 width: 560
                 stepSize: 1
+                // Over the far end of the track, clear of the knob's travel.
                 Text {
                     textFormat: Text.PlainText
                     anchors.right: parent.right
-                    anchors.top: parent.bottom
+                    anchors.bottom: parent.verticalCenter
+                    anchors.bottomMargin: 26
                     visible: text !== ""
                     text: row.limit
                     color: Theme.creamDim
