@@ -56,7 +56,7 @@ class Stud5Seat : public engine::Component {
   // Where the face sits on the plate, from the plate's centre (y up), and its size.
   static constexpr engine::Vec2 kAvatarOffset{0, 47};
   static constexpr float kAvatarSize = 124;
-  static constexpr float kRingSize = 150;
+  static constexpr float kRingSize = 144;  // a top seat's ring keeps clear of the top bar
   static constexpr float kWinScale = 1.35F;
   static constexpr float kDimAlpha = 0.5F;
   static constexpr float kWinCardScale = 1.1F;

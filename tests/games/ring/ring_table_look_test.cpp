@@ -531,6 +531,13 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
         EXPECT_GE(Box(plate).top(), bar->ContentSize().y + 8) << Describe(plate) << " against the top bar";
         EXPECT_LE(Box(plate).bottom(), 1080 - dock->ContentSize().y - 8) << Describe(plate) << " against the dock";
       }
+      // So does the turn timer's ring round each face.
+      for (int i = 0; i < seats->SeatCount(); ++i) {
+        const Node* ring = seats->GetSeat(i).GetNode().Find("timer");
+        ASSERT_NE(ring, nullptr);
+        const double top = 540 - ring->WorldPosition().y - ring->Size().y / 2;
+        EXPECT_GE(top, bar->ContentSize().y + 4) << "the timer of seat " << i << " against the top bar";
+      }
       CheckShowdownFansClear(*c.layout);
       // Each bubble is measured with its words: "ALL IN 99,999" is far wider than an empty one.
       std::vector<QQuickItem*> bubbles;
