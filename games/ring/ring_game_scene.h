@@ -44,7 +44,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // The user took the settings panel's free-chip offer for a stake.
   void OnFreeChipsTaken(const Money& targetStake);
   // Restart, offered from the user's fold to the hand's end where the game allows it (hold'em,
-  // Omaha): the hand is dropped, nobody more is paid, the loss is counted once.
+  // Omaha): the play-back stops, the hand is dropped and nobody is paid, the loss is counted
+  // once, and the cards are swept as after any hand before the settings show again.
   void OnClickRestart();
   void SetRestartAfterFold(bool on) { restartAfterFold_ = on; }
   // The rate prompt at the end of a hand played out (not after a Restart).
