@@ -43,6 +43,7 @@ struct PreferenceStore::Impl {
   Log& log;
   PreferenceMap values;
   PreferenceChanges changes;  // since the last Flush
+  std::function<void()> onFlush;
   std::unique_ptr<QLockFile> lock;
   std::unique_ptr<PreferenceWriter> writer;  // after lock: it stops before the folder is let go
   uint64_t reportedOutcomes = 0;
@@ -155,12 +156,15 @@ void PreferenceStore::Flush() {
   Impl& d = *impl_;
   if (!d.writer) return;
   if (!d.changes.Empty()) {
+    if (d.onFlush) d.onFlush();
     d.writer->Save(std::exchange(d.changes, {}));
   } else if (d.writer->Failing()) {
     d.writer->Retry();
   }
   d.ReportOutcome();
 }
+
+void PreferenceStore::OnFlush(std::function<void()> watcher) { impl_->onFlush = std::move(watcher); }
 
 bool PreferenceStore::WaitForWrites() {
   Impl& d = *impl_;

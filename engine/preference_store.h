@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,6 +48,10 @@ class PreferenceStore {
     Flush();
     return WaitForWrites();
   }
+  // Called at every flush that hands changes to disk, just before they leave: what a watcher
+  // records then is at least as new as anything a crash can leave on disk.
+  void OnFlush(std::function<void()> watcher);
+
   // The last write failure (a full disk, say), or empty. Nothing stored is lost by one.
   std::string LastError() const;
 

@@ -17,6 +17,15 @@ int main(int argc, char** argv) {
   const auto standIn = std::find(args.begin(), args.end(), "--stand-in-tables");
   const bool standInTables = standIn != args.end();
   if (standInTables) args.erase(standIn);
+  std::string trace;
+  if (auto at = std::find(args.begin(), args.end(), "--trace"); at != args.end()) {
+    if (at + 1 == args.end()) {
+      std::fputs("baize-drive: --trace needs a file\n", stderr);
+      return 2;
+    }
+    trace = *(at + 1);
+    args.erase(at, at + 2);
+  }
   app::AppOptions options = app::ParseAppOptions(args);
   if (!options.error.empty()) {
     std::fprintf(stderr, "baize-drive: %s\n", options.error.c_str());
@@ -24,11 +33,12 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(
-        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] < commands\n"
+        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] [--trace FILE] < commands\n"
         "  --stand-in-tables  a bare table for every game, to play the menus before the tables exist\n"
+        "  --trace FILE       appends the player's chips and rounds at every change, as it happens\n"
         "  commands: games, seed N, size W H, open GAME, scene NAME, buttons, texts, tap NAME,\n"
         "            choose NAME STEP, drag NAME NAME, type NAME TEXT, back, wait SECONDS, bankroll,\n"
-        "            shot FILE, monkey N\n"
+        "            shot FILE, monkey N, memory\n"
         "  each is answered by one line starting 'ok' or 'error'; any error makes the exit code 1\n",
         stdout);
     return 0;
@@ -41,6 +51,7 @@ int main(int argc, char** argv) {
   drive::DriverOptions driverOptions;
   driverOptions.dataDir = options.dataDir;
   driverOptions.edition = options.edition;
+  driverOptions.traceFile = trace;
   if (standInTables) driverOptions.games = drive::StandInTables();
   drive::Driver driver(driverOptions);
   if (!driver.StartError().empty()) {

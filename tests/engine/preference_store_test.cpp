@@ -272,6 +272,26 @@ TEST_F(PreferenceStoreTest, ReadsAndUnchangedValuesNeverWrite) {
   EXPECT_EQ(ReadFile(folder_ / "preferences.json"), bytes);
 }
 
+TEST_F(PreferenceStoreTest, TheFlushWatcherRunsBeforeChangesLeaveAndOnlyThen) {
+  auto store = OpenStore();
+  std::vector<std::string> seen;  // what the file held each time the watcher ran
+  store->OnFlush([&] {
+    store->WaitForWrites();
+    seen.push_back(ReadFile(folder_ / "preferences.json"));
+  });
+  store->Flush();  // nothing changed
+  EXPECT_TRUE(seen.empty());
+  store->SetInt("hands", 7);
+  store->Flush();
+  store->SetInt("hands", 8);
+  store->Flush();
+  store->Flush();
+  EXPECT_TRUE(store->WaitForWrites());
+  ASSERT_EQ(seen.size(), 2U);
+  EXPECT_THAT(seen[1], ::testing::HasSubstr("\"hands\": 7"));
+  EXPECT_THAT(ReadFile(folder_ / "preferences.json"), ::testing::HasSubstr("\"hands\": 8"));
+}
+
 // Every key of generation g carries g, and "odd" exists only in odd generations, so any mix of
 // two saves, or a save cut short, shows.
 constexpr int kCrashKeys = 80;

@@ -67,6 +67,8 @@ class RoundAudit {
     return all;
   }
   int Rounds() const { return static_cast<int>(counts_.size()); }
+  // What the rounds so far broke, without the run's own checks (its length, the growth).
+  const std::vector<std::string>& RoundProblems() const { return problems_; }
 
  private:
   static constexpr size_t kFewestRounds = 4;

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QObject>
+#include <QPointer>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
+#include "shell/user_controller.h"
 #include "tests/support/qt_stage.h"
 
 namespace baize::drive {
@@ -80,6 +84,50 @@ TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
   Driver driver(blocked);
   EXPECT_NE(driver.StartError().find("/dev/null/baize"), std::string::npos) << driver.StartError();
   EXPECT_EQ(driver.Execute("buttons").rfind("error", 0), 0U);
+}
+
+TEST(Driver, TracesThePlayersChipsAsTheyChangeAndAnswersThemAndItsMemory) {
+  testing::EnsureQtApp();
+  const std::filesystem::path trace = std::filesystem::temp_directory_path() / "baize-driver-trace.txt";
+  std::filesystem::remove(trace);
+  DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = std::vector<app::GameEntry>{};
+  options.traceFile = trace;
+  std::string answered;
+  {
+    Driver driver(options);
+    ASSERT_EQ(driver.StartError(), "");
+    UserController::GetInstance().BankRoll(Money(4321));
+    EXPECT_EQ(driver.Execute("wait 3"), "ok");
+    answered = driver.Execute("bankroll");
+    const std::string memory = driver.Execute("memory");
+    ASSERT_EQ(memory.rfind("ok rss_kb=", 0), 0U) << memory;
+    EXPECT_GT(std::stol(memory.substr(10)), 10'000);
+  }
+  EXPECT_EQ(answered.rfind("ok bankroll=4321 money=", 0), 0U) << answered;
+  std::ifstream in(trace);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  // The start, the change at the next step, and a beat a second while nothing changes.
+  ASSERT_GE(lines.size(), 4U);
+  EXPECT_EQ(lines[1], "t=0.033333 " + answered.substr(3));
+  EXPECT_EQ(lines.back().substr(lines.back().find(' ')), lines[1].substr(lines[1].find(' ')));
+  std::filesystem::remove(trace);
+}
+
+TEST(Driver, DeletesWhatQtLeftForLaterAsTheAppsEventLoopWould) {
+  testing::EnsureQtApp();
+  DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = std::vector<app::GameEntry>{};
+  Driver driver(options);
+  // Qt Quick leaves items and their bindings for the event loop to delete; the driver runs none,
+  // so without its own pass they pile up over a long monkey.
+  QPointer<QObject> left = new QObject;
+  left->deleteLater();
+  EXPECT_EQ(driver.Execute("wait 0.1"), "ok");
+  EXPECT_TRUE(left.isNull());
 }
 
 }  // namespace

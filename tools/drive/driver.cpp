@@ -1,5 +1,8 @@
 #include "tools/drive/driver.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickItem>
@@ -8,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -15,6 +19,7 @@
 #include "app/app_scenes.h"
 #include "app/game_registry.h"
 #include "app/startup_checks.h"
+#include "engine/clock.h"
 #include "engine/qt/qt_host.h"
 #include "engine/qt/qt_node_view.h"
 #include "engine/qt/qt_view_factory.h"
@@ -24,6 +29,9 @@
 #include "online/cloud_hooks.h"
 #include "shell/messenger_define.h"
 #include "shell/my_scene_manager.h"
+#include "shell/user_controller.h"
+#include "stats/base_stat_reporter.h"
+#include "stats/stat_controller.h"
 #include "tools/drive/pointer.h"
 
 namespace baize::drive {
@@ -60,6 +68,14 @@ void PolishTree(QQuickItem* item) {
 std::string OneLine(std::string text) {
   std::replace(text.begin(), text.end(), '\n', ' ');
   return text;
+}
+
+// What the app's event loop does between frames. Qt Quick leaves destroyed items and their
+// bindings to be deleted there, and the driver runs no loop: without this, memory grows with
+// every panel and table it opens.
+void Pump() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string Error(const std::string& why) { return "error " + OneLine(why); }
@@ -105,14 +121,25 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
     startError_ = app::UnknownGameMessage(options_.edition);
     return;
   }
+  if (!options_.traceFile.empty()) {
+    traceFd_ = ::open(options_.traceFile.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (traceFd_ < 0) {
+      startError_ = "cannot write the trace " + options_.traceFile.string();
+      return;
+    }
+  }
+  // A flush may come in the middle of a step, with a state the step's end no longer shows.
+  if (traceFd_ >= 0) world_->Prefs().OnFlush([this] { Trace(true); });
   host_ = std::make_unique<engine::QtHost>(*world_, engine::HostOptions{false, options_.size, true});
   world_->Scenes().Load(app::StartScene(*world_, edition));
   Settle();
 }
 
 Driver::~Driver() {
+  if (world_) world_->Prefs().OnFlush({});  // the player's state goes before the last flush
   host_.reset();
   if (world_) world_->Quit();
+  if (traceFd_ >= 0) ::close(traceFd_);
 }
 
 std::string Driver::Execute(std::string_view line) {
@@ -158,7 +185,8 @@ std::string Driver::Execute(std::string_view line) {
     if (!seconds || *seconds < 0) return Error("wait needs seconds");
     return Wait(*seconds);
   }
-  if (command == "bankroll") return Error("no player's bankroll is kept yet");
+  if (command == "bankroll") return "ok " + PlayerState();
+  if (command == "memory") return "ok " + Memory();
   if (command == "shot") return a.empty() ? Error("shot needs a file name") : Shot(rest);
   if (command == "monkey") {
     auto taps = Number(a);
@@ -168,9 +196,52 @@ std::string Driver::Execute(std::string_view line) {
   return Error("unknown command '" + command + "'");
 }
 
-void Driver::Settle() {
+void Driver::Step() {
   host_->Step();
-  QCoreApplication::processEvents();
+  Trace(false);
+}
+
+void Driver::Trace(bool flushing) {
+  if (traceFd_ < 0) return;
+  // A line at every change, and a beat each second of the world's real time (what the autosave
+  // counts), so that the trace tells until when the last state was held.
+  std::string state = PlayerState();
+  const double now = world_->GetClock().RealTime();
+  if (!flushing && state == traced_ && now - tracedAt_ < 1.0) return;
+  traced_ = state;
+  tracedAt_ = now;
+  // A line at once, by the kernel's own write: a kill a moment later keeps it.
+  const std::string line = "t=" + std::to_string(now) + " " + state + "\n";
+  if (::write(traceFd_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+    ::close(traceFd_);
+    traceFd_ = -1;
+  }
+}
+
+std::string Driver::PlayerState() const {
+  const UserController& user = UserController::GetInstance();
+  int rounds = 0;
+  for (const app::GameEntry& game : app::Games()) {
+    if (const auto* reporter = StatController::GetReporter(game.type)) rounds += reporter->GetRound();
+  }
+  return "bankroll=" + user.BankRoll().ToString() + " money=" + user.UserMoney().ToString() +
+         " rounds=" + std::to_string(rounds);
+}
+
+std::string Driver::Memory() const {
+  // The second field of statm is the resident set, in pages.
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long size = 0;
+    if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2) pages = 0;
+    std::fclose(statm);
+  }
+  return "rss_kb=" + std::to_string(pages * (sysconf(_SC_PAGESIZE) / 1024));
+}
+
+void Driver::Settle() {
+  Step();
+  Pump();
   // Rows and grids place their items when polished, just before a frame is drawn; a person sees
   // that frame before tapping, so the driver's taps aim at where it puts them.
   PolishTree(host_->Window().contentItem());
@@ -311,8 +382,9 @@ std::string Driver::Back() {
 }
 
 std::string Driver::Wait(double seconds) {
-  host_->StepSeconds(seconds);
-  QCoreApplication::processEvents();
+  const long steps = std::lround(seconds / engine::Clock::kStep);
+  for (long i = 0; i < steps; ++i) Step();
+  Pump();
   // Buttons that came up meanwhile are placed by their rows as the next frame is drawn.
   PolishTree(host_->Window().contentItem());
   return "ok";
@@ -329,7 +401,7 @@ std::string Driver::Shot(const std::string& file) {
 
 std::string Driver::Size(int width, int height) {
   host_->Window().resize(width, height);
-  QCoreApplication::processEvents();
+  Pump();
   Settle();
   return "ok";
 }

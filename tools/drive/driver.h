@@ -32,6 +32,9 @@ struct DriverOptions {
   std::optional<std::vector<app::GameEntry>> games;
   uint64_t seed = 1;
   QSize size{1920, 1080};
+  // Where every change of the player's chips and rounds is appended, one line a change, as it
+  // happens: what a kill test holds a restarted app to. Empty: no trace.
+  std::filesystem::path traceFile;
 };
 
 class Driver {
@@ -67,6 +70,15 @@ class Driver {
   std::string Shot(const std::string& file);
   std::string Size(int width, int height);
   std::string Monkey(int taps);
+  // The player's chips and the rounds every game has counted, as `bankroll` answers them.
+  std::string PlayerState() const;
+  // The resident memory of this process.
+  std::string Memory() const;
+  // One step of the world, traced.
+  void Step();
+  // Appends the player's state when it changed or a second has passed, or always while the
+  // store flushes.
+  void Trace(bool flushing);
   // One step of the world, then what Qt has pending (a resize, a frame), so that the window
   // shows the world as it now stands.
   void Settle();
@@ -79,6 +91,9 @@ class Driver {
   std::string startError_;
   std::mt19937_64 random_;
   int rounds_ = 0;
+  int traceFd_ = -1;
+  std::string traced_;
+  double tracedAt_ = 0;
 };
 
 // Reads commands until the end of input; returns 0 when every answer was ok, else 1.
