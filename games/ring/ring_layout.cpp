@@ -128,7 +128,7 @@ RingLayout MakeHoldem(bool seven) {
   layout.boardScale = 0.62F;
   layout.boardStep = 100;
   // The chips a little left of the middle, clear of the raise panel when it opens.
-  layout.pot = {-52, -126};
+  layout.pot = {-52, -112};
   layout.potLabel = {0, -36};
   layout.sidePots = layout.potLabel;
   layout.sidePotsReplaceTotal = true;
@@ -138,7 +138,7 @@ RingLayout MakeHoldem(bool seven) {
   // Enough stacks for every denomination of a pot up to a million, so its chips show its size.
   layout.potAnchors = 5;
   layout.potStackStep = 56;
-  layout.potMaxChips = 8;
+  layout.potMaxChips = 7;
   return layout;
 }
 

@@ -476,6 +476,18 @@ TEST_F(RingTableLookTest, HoldemWinnerAboveTheDarkWithItsFiveCardsLit) {
     EXPECT_GT(seats->GetSeat(winner).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     EXPECT_LT(seats->GetSeat(1).GetNode().SiblingIndex(), seats->BlackMask().SiblingIndex());
     CheckNoOverlap({"Seat", "Pill", "PotTotal", "SidePots", "PotWinItem"});
+    // The won pot's name and amount, wider than the item that carries them, cover no hand's name.
+    QQuickItem* won = ShownItem(stage.Host().Window().contentItem(), "potWinLabel");
+    ASSERT_NE(won, nullptr);
+    std::vector<QQuickItem*> names;
+    for (const char* kind : {"Seat", "Pill", "PotTotal", "SidePots"}) {
+      Collect(stage.Host().Window().contentItem(), kind, names);
+    }
+    for (QQuickItem* name : names) {
+      const QRectF overlap = Box(won).intersected(Box(name));
+      EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
+          << Describe(won) << " meets " << Describe(name);
+    }
     ShootOnDeskAndPhone(std::string(c.name) + "-winner", {.fewestGold = 0});
     TearDownTable();
   }
