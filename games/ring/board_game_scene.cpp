@@ -12,7 +12,6 @@ namespace baize {
 namespace {
 
 constexpr int kUser = 0;
-constexpr int kHoleCards = 2;
 constexpr int kSevenSeatsFrom = 6;
 // Pauses of the deal and the board, in seconds at speed 1.
 constexpr double kBeforeDeal = 0.5;
@@ -83,7 +82,7 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
   }
   co_await Wait(kBeforeDeal);
   boardView_.ShowDealer(start.dealerSeat);
-  for (int card = 0; card < kHoleCards; ++card) {
+  for (int card = 0; card < Board().Rules().cardsPerSeat; ++card) {
     for (const Stud5Player& player : start.players) {
       boardView_.DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, start.dealerSeat,
                               player.id == kUser);

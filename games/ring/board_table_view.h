@@ -16,7 +16,7 @@ class BoardTableView : public RingTableView {
   // Every widget's own animations at the table's speed.
   virtual void ApplyTimes(const BoardConstant& times, float speed) = 0;
   virtual void ShowDealer(int seat) = 0;
-  // A hole card (index 0 or 1 of the seat) from the dealer's seat, face up when it lands if asked.
+  // A hole card (its index among the seat's) from the dealer's seat, face up when it lands if asked.
   virtual void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) = 0;
   // The next board card from the dealer's seat, face up when it lands.
   virtual void DealBoardCard(int cardId, int dealerSeat) = 0;

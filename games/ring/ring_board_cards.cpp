@@ -50,7 +50,7 @@ engine::Routine RingBoardCards::AnimFold(int seat) {
   for (Card2D* card : cards) {
     Node& node = card->GetNode();
     engine::NodeRef ref = node.GetRef();
-    FlyTo(node, target.WorldPosition(), kFoldFlight * SpeedFactor(), engine::Ease::Linear, [ref] {
+    Fly(node, target.WorldPosition(), kFoldFlight * SpeedFactor(), [ref] {
       if (ref) ref->SetActive(false);
     });
     co_await engine::Seconds(kFoldGap * SpeedFactor());

@@ -154,11 +154,17 @@ engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<in
 }
 
 void Stud5CardController::DoBlackoutCardAtSeat(int seat, int cardID) {
-  GetWorld().Delays().After(kBlackoutDelay, GetNode(), [this, seat, cardID] {
+  std::erase_if(delays_, [](const engine::DelayHandle& delay) { return !delay.Pending(); });
+  delays_.push_back(GetWorld().Delays().After(kBlackoutDelay, GetNode(), [this, seat, cardID] {
     for (Card2D* card : GetListCardOfSeat(seat)) {
       if (card->ID() == cardID) card->DoBlackoutEffect(true, true);
     }
-  });
+  }));
+}
+
+void Stud5CardController::Fly(engine::Node& node, engine::Vec2 to, float seconds, std::function<void()> done) {
+  std::erase_if(flights_, [](const engine::TweenRef& flight) { return !flight.IsActive(); });
+  flights_.push_back(FlyTo(node, to, seconds, engine::Ease::Linear, std::move(done)));
 }
 
 float Stud5CardController::CalculateTimeMoveAllCardToPot() const {
@@ -178,7 +184,7 @@ engine::Routine Stud5CardController::AnimMoveAllCardToPot() {
       Node& node = card->GetNode();
       if (!node.ActiveInHierarchy()) continue;
       engine::NodeRef ref = node.GetRef();
-      FlyTo(node, muck_->WorldPosition(), timeCardMove_, engine::Ease::Linear, [ref] { ref->SetActive(false); });
+      Fly(node, muck_->WorldPosition(), timeCardMove_, [ref] { ref->SetActive(false); });
       SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
       co_await engine::Seconds(timeBetweenEachCard_);
     }
@@ -192,7 +198,13 @@ void Stud5CardController::CleatCardAtSeat(int seat) {
 }
 
 void Stud5CardController::Dismiss() {
-  StopRoutine("sweep");
+  // Nothing of the last hand may land on a card the next deal takes from the pool: no fold,
+  // highlight, spread or sweep, no flight and no late darkening.
+  StopAllRoutines();
+  for (engine::TweenRef& flight : flights_) flight.Kill();
+  flights_.clear();
+  for (engine::DelayHandle& delay : delays_) delay.Cancel();
+  delays_.clear();
   for (Card2D* card : pool_) {
     card->GetNode().SetActive(false);
     card->ResetCard();

@@ -18,7 +18,8 @@
 //   HighlightCards(seat, ids)     every card of the seat darkened, then those ids lit, in order
 //   DoBlackoutCardAtSeat(seat, id)  that card darkens 0.8 s later (a hole card)
 //   MoveAllCardToPot() -> seconds, CalculateTimeMoveAllCardToPot()
-//   CleatCardAtSeat(seat), Dismiss()
+//   CleatCardAtSeat(seat)
+//   Dismiss()                     every card back in the pool, and every animation of them ended
 #pragma once
 
 #include <functional>
@@ -27,6 +28,8 @@
 
 #include "cards/card_2d.h"
 #include "engine/component.h"
+#include "engine/delayed_calls.h"
+#include "engine/tween.h"
 #include "games/ring/ring_seat_list.h"
 
 namespace baize {
@@ -71,6 +74,8 @@ class Stud5CardController : public engine::Component {
   engine::Node& Muck() const { return *muck_; }
   float TimeCardShow() const { return timeCardShow_; }
   float TimeCardMove() const { return timeCardMove_; }
+  // A card's flight that Dismiss ends with the routines, so none lands on a card dealt anew.
+  void Fly(engine::Node& node, engine::Vec2 to, float seconds, std::function<void()> done);
   // The table's speed factor (1 until one is set): a table's own waits that scale with it.
   float SpeedFactor() const { return speed_ > 0 ? speed_ : 1; }
 
@@ -86,6 +91,8 @@ class Stud5CardController : public engine::Component {
   float speed_ = 0;
   std::vector<Card2D*> pool_;
   std::map<int, std::vector<Card2D*>> cardsOfSeat_;
+  std::vector<engine::TweenRef> flights_;
+  std::vector<engine::DelayHandle> delays_;
 };
 
 }  // namespace baize

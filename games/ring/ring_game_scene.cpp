@@ -204,8 +204,9 @@ void RingGameScene::OnClickAction(Stud5Action action) {
     case Stud5Action::BET:
     case Stud5Action::RAISE:
       if (Has(userTurn_->actions, action)) {
-        View().OpenRaisePanel(userTurn_->minimumAmount, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(),
-                              Ring().Stake());
+        // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
+        const Money base = action == Stud5Action::BET ? Money(0) : userTurn_->minimumAmount;
+        View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake());
       }
       break;
     default: break;
@@ -356,7 +357,10 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   CountOutcome(userWon);
   userWon_ = userWon;
   co_await Wait(kAfterResult);
+  co_await AnimSweepAndClose(ratePromptAtEnd_);
+}
 
+engine::Routine RingGameScene::AnimSweepAndClose(bool offerRating) {
   const float sweep = View().SweepCards();
   const size_t seats = std::max<size_t>(players_.size(), 1);
   for (const Stud5Player& player : players_) {
@@ -365,7 +369,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   }
   ShowBetweenHands();
   co_await Wait(kBeforeCardsHidden);
-  EndHand(ratePromptAtEnd_);
+  EndHand(offerRating);
 }
 
 void RingGameScene::CountOutcome(bool won) {
@@ -410,13 +414,13 @@ void RingGameScene::HideActionButtons(bool immediately) {
 void RingGameScene::OnClickRestart() {
   if (!restartOffered_ || !isGamePlaying_) return;
   restartOffered_ = false;
-  // The hand and every wait of it end here: the engine pays nobody more, the play-back stops.
-  Ring().RequestStopGame();
+  // The play-back stops first, then the hand and every wait of it: the engine pays nobody.
   StopAllRoutines();
+  Ring().RequestStopGame();
+  View().HideButtons(true);
   CountOutcome(false);
-  for (const Stud5Player& player : players_) View().ClearSeatEffects(player.id);
-  ShowBetweenHands();
-  EndHand(false);
+  // The cards go to the pot as after any hand; no rating is asked for a hand given up.
+  StartRoutine(AnimSweepAndClose(false));
 }
 
 void RingGameScene::OnResponse(RingEmoticonResponse emoticon) { View().ShowEmoticon(emoticon.seat, emoticon.type); }

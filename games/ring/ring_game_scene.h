@@ -44,7 +44,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // The user took the settings panel's free-chip offer for a stake.
   void OnFreeChipsTaken(const Money& targetStake);
   // Restart, offered from the user's fold to the hand's end where the game allows it (hold'em,
-  // Omaha): the hand is dropped, nobody more is paid, the loss is counted once.
+  // Omaha): the play-back stops, the hand is dropped and nobody is paid, the loss is counted
+  // once, and the cards are swept as after any hand before the settings show again.
   void OnClickRestart();
   void SetRestartAfterFold(bool on) { restartAfterFold_ = on; }
   // The rate prompt at the end of a hand played out (not after a Restart).
@@ -118,6 +119,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // hand over and announced.
   void ShowBetweenHands();
   void EndHand(bool offerRating);
+  // The close of every hand, played out or given up: each seat's effects and the masks lifted as
+  // the cards go to the pot, then the table back to between hands.
+  engine::Routine AnimSweepAndClose(bool offerRating);
 
   GameType game_;
   RingServer* ring_ = nullptr;

@@ -58,6 +58,8 @@ void Stud5SeatController::HideAll() {
 }
 
 void Stud5SeatController::DismissAllSeat() {
+  // A winner still being shown must not rise over the next hand's table.
+  StopAllRoutines();
   for (Stud5Seat* seat : seats_) {
     seat->ResetFirstStart();
     seat->DoNormalEffect();

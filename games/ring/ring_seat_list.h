@@ -9,7 +9,7 @@
 //                                 shows exactly as many seats as players, seat i for player i,
 //                                 bound to its name, id and chips (anything with name, id and
 //                                 moneyLeft); pictures by seat, or the stock faces
-//   DismissAllSeat()              every seat empty and hidden
+//   DismissAllSeat()              every seat empty and hidden, a winner still being shown ended
 //   GetSeat(pos)                  a seat; a number past the list gives seat 0
 //   SetSpeed(timeIn, timeOut, easeIn, easeOut, timeMovePot, pot), SetEmoticonSpeed(speed)
 //   ShowPlayerAction(pos, action, money), UpdatePlayedStackOfSeat(pos, money),

@@ -107,6 +107,7 @@ RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stak
   potMoney_ = 0;
   bettingOver_ = false;
   roundGathered_ = false;
+  sharesHeld_ = false;
   showdown_.clear();
   result_ = {};
   pots_.assign(1, Stud5Pot{});
@@ -595,6 +596,7 @@ void RingServer::Settle() {
     }
   }
   result_.potWins = MergePotEndGame(result_.paid);
+  sharesHeld_ = true;
 }
 
 // ---- Stopping, emoticons, free chips ----
@@ -602,10 +604,25 @@ void RingServer::Settle() {
 void RingServer::Leave() {
   // The round's last answer is being shown: its end is due, and may end the betting.
   if (phase_ == Phase::AwaitTurn && !bettingOver_ && !roundGathered_ && RoundIsOver()) GatherRound();
-  RequestStopGame();
+  Halt();
 }
 
 void RingServer::RequestStopGame() {
+  // The pots were paid when the betting ended; a restart pays nobody, so the computers give
+  // their shares back. The user has folded when a restart is offered and holds none; a share
+  // booked to the bankroll stays, for a restart never takes the user's chips.
+  if (sharesHeld_) {
+    for (const Stud5Pot& paid : result_.paid) {
+      if (paid.winPlayerID == kUser) continue;
+      players_[static_cast<size_t>(paid.winPlayerID)].moneyLeft -= paid.FindPotPlayer(paid.winPlayerID)->stack;
+    }
+    result_ = {};
+  }
+  Halt();
+}
+
+void RingServer::Halt() {
+  sharesHeld_ = false;
   timer_->Stop();
   ++turnSerial_;
   if (IsGamePlaying()) phase_ = Phase::Idle;

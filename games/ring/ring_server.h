@@ -165,7 +165,9 @@ class RingServer : public BaseGameServer {
   bool RequestRaise(int seat, const Money& amount);
   bool RequestAllIn(int seat);
 
-  // Abandons the hand (a restart): nothing more is paid, and every pending wait is dropped.
+  // Abandons the hand (a restart): nobody is paid, and every pending wait is dropped. Pots already
+  // paid because the betting was over go back out of the computers' chips, so a restart costs
+  // the computers what they put in and the user nothing more.
   void RequestStopGame();
   // The table or the app closes. With no betting left (the last action just taken, the cards
   // still to show) the pots are gathered and paid now, unless they are already; while betting is
@@ -289,6 +291,8 @@ class RingServer : public BaseGameServer {
   void Settle();
   void ShowDown();
   void FinishHand(bool allFold);
+  // Every wait dropped and the hand closed, whatever was paid.
+  void Halt();
   std::vector<RingSeatState> SeatStates() const;
 
   RingRules rules_;
@@ -313,6 +317,7 @@ class RingServer : public BaseGameServer {
   uint64_t turnSerial_ = 0;         // every turn, wait and hand has its own
   bool bettingOver_ = false;
   bool roundGathered_ = false;  // by the answer that closed the round, before its end is shown
+  bool sharesHeld_ = false;     // the pots are paid, and a stop before the next hand takes them back
   Stud5PotPlayer gatheredReturn_{-1, 0};
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;

@@ -49,6 +49,7 @@ void RingSettingPanel::Awake() {
     if (!used) continue;
     const SettingRow& spec = settings_.rows[static_cast<size_t>(i)];
     row.SetProperty("label", spec.label);
+    row.SetProperty("limit", spec.limit);
     if (slider != nullptr) {
       slider->SetRange(static_cast<float>(spec.min), static_cast<float>(spec.max), true);
       slider->AddOnValueChanged([this, i](float value) {

@@ -4,7 +4,7 @@
 // are the game's data, and so are the stored values: the game's panel reads and writes its own
 // settings record. A bankroll short of the stake is offered free chips.
 // Template: ring/SettingPanel (parts row0..row4 each with minus, slider, plus; choice0..choice2;
-// play; properties title, and on each row label and value).
+// play; properties title, and on each row label, value and limit).
 //
 // Interface (for the table):
 //   RingSettingPanel(settings)
@@ -39,6 +39,7 @@ struct SettingRow {
   bool money = false;              // shown as an amount
   std::string unit;                // after the figure (" s")
   std::vector<std::string> names;  // shown in place of the figure, by value from min (a level)
+  std::string limit;               // a fixed figure at the slider's far end, whatever its range
 };
 
 struct SettingChoice {

@@ -15,6 +15,7 @@ Item {
         id: row
         property string label: ""
         property string value: ""
+        property string limit: ""  // a fixed figure over the slider's far end
         width: 1160
         height: Theme.tap
         Text {
@@ -33,7 +34,23 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: Theme.gapS
             IconButton { objectName: "minus"; icon: "minus"; glyph: "−" }
-            SliderBar { objectName: "slider"; width: 560; stepSize: 1 }
+            SliderBar {
+                objectName: "slider"
+                width: 560
+                stepSize: 1
+                // Over the far end of the track, clear of the knob's travel.
+                Text {
+                    textFormat: Text.PlainText
+                    anchors.right: parent.right
+                    anchors.bottom: parent.verticalCenter
+                    anchors.bottomMargin: 26
+                    visible: text !== ""
+                    text: row.limit
+                    color: Theme.creamDim
+                    font.family: Theme.moneyFamily
+                    font.pixelSize: Theme.textS
+                }
+            }
             IconButton { objectName: "plus"; icon: "plus"; glyph: "+" }
         }
         Text {

@@ -8,7 +8,8 @@
 //   BoardNextRoundResponse -> HandleNextTurn, or a run-out: BoardDealCardResponse ->
 //   HandleDealCardDone, then RingShowdownResponse -> HandleEndGame -> RingEndGameResponse.
 // All the pots are paid the moment the betting is over, before the hands are shown.
-// RequestStopGame (Restart) ends a hand at once and pays nobody; leaving the table is Leave().
+// RequestStopGame (Restart) ends a hand at once and pays nobody, taking back what the computers
+// were paid; leaving the table is Leave().
 #pragma once
 
 #include <cstdint>

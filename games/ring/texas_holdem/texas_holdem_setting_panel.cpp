@@ -6,6 +6,7 @@
 
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
+#include "shell/money_text.h"
 #include "shell/user_controller.h"
 
 namespace baize {
@@ -29,11 +30,16 @@ RingSettings TexasHoldemGameSettingPanel::Layout(bool collection) {
                       .max = max,
                       .money = money,
                       .unit = std::move(unit),
-                      .names = std::move(names)};
+                      .names = std::move(names),
+                      .limit = {}};
   };
+  // The stake's far end always reads the table's highest stake, though the bankroll may stop
+  // the slider short of it.
+  SettingRow stake = row("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
+  stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
   RingSettings layout{
       .title = std::string(Utility::GetGameNameFromGameType(GameType::TEXAS_HOLDEM)),
-      .rows = {row("Stake", 1, GameSetting::STUD5_MAX_STAKE, true), row("Players", 2, S::MaxPlayers(collection)),
+      .rows = {std::move(stake), row("Players", 2, S::MaxPlayers(collection)),
                row("Turn time", S::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
                row("Raise cap", 1, GameSetting::TEXAS_HOLDEM_MAX_RAISE)},
       .choice = {},

@@ -52,7 +52,10 @@ struct FakeRingView : View {
   void FoldCards(int) override {}
   void ShowWholeHand(int seat, const std::vector<int>& cards) override { shownHands[seat] = cards; }
   void HighlightHand(int, const CardHand&, const std::vector<int>&) override {}
-  float SweepCards() override { return 0.5F; }
+  float SweepCards() override {
+    ++sweeps;
+    return 0.5F;
+  }
   void HideCards() override { dealt.clear(); }
   void ShowButtons(const std::vector<Stud5Action>& list, const Money& cost, const Money&) override {
     buttons = list;
@@ -92,6 +95,7 @@ struct FakeRingView : View {
   Money raiseMax;
   bool raiseOpen = false;
   bool restartShown = false;
+  int sweeps = 0;
   bool settingsOpen = false;
   int settingsPrepared = 0;
 };

@@ -208,6 +208,40 @@ TEST_F(BoardCardsTest, TheWinnerStandsAboveTheDarkUntilTheSeatsAreDismissed) {
   EXPECT_LT(seats->GetSeat(5).GetNode().SiblingIndex(), mask.SiblingIndex());
 }
 
+// A hand dismissed while it is still being shown: the next deal takes the same views from the
+// pool, and nothing of the last hand (a fold, the lit cards, the winner, a late darkening) plays
+// on over them.
+TEST_F(BoardCardsTest, NothingOfAHandDismissedMidShowActsOnTheNextDeal) {
+  Seat(HoldemLayout5(), 3);
+  Deal(3, 0, 5);
+  cards->FoldCardAtSeat(2);
+  cards->HighlightCards(1, {C(2, 0), C(2, 1), C(0, 0), C(12, 2), C(11, 1)});
+  cards->DoBlackoutCardAtSeat(0, C(1, 0));
+  seats->StartRoutine(seats->AnimWinPlayer(1));
+  world.Frames(2);
+  seats->DismissAllSeat();
+  cards->Dismiss();
+
+  std::vector<Sitter> sitters;
+  for (int i = 0; i < 3; ++i) sitters.push_back({"P" + std::to_string(i), i, 1'000});
+  seats->UpdateAllSeat(sitters);
+  Deal(3, 0, 5);
+  world.Frames(60 * 2);
+  std::vector<Card2D*> dealt = cards->BoardCards();
+  for (int seat = 0; seat < 3; ++seat) {
+    const std::vector<Card2D*>& hole = cards->GetListCardOfSeat(seat);
+    dealt.insert(dealt.end(), hole.begin(), hole.end());
+  }
+  ASSERT_EQ(dealt.size(), 11U);
+  for (const Card2D* card : dealt) {
+    EXPECT_TRUE(card->GetNode().ActiveSelf()) << card->ID();
+    EXPECT_EQ(card->Face().Tint(), CardView::kWhite) << card->ID();
+  }
+  EXPECT_FALSE(seats->GetSeat(1).IsRaised());
+  EXPECT_FLOAT_EQ(seats->GetSeat(1).CardGroup().LocalScale().x, 1);
+  EXPECT_FALSE(seats->BlackMask().ActiveSelf());
+}
+
 // The hold'em view on the real widgets, as a table builds it.
 class HoldemView final : public BoardWidgets<TexasHoldemTableView, TexasHoldemGameSettingPanel> {
  public:

@@ -467,7 +467,7 @@ namespace {
 // A restart after the user's fold stops the hand. When that fold ended the betting, the pots were
 // paid as it was taken, and stay paid, once; otherwise nobody is paid and only the computers lose
 // what they put in. Either way the next hand starts on the stacks as they stand.
-TEST(Stud5Server, AStopAfterTheUsersFoldPaysNothingTwiceAndKeepsWhatWasPaid) {
+TEST(Stud5Server, AStopAfterTheUsersFoldPaysNothingTwiceAndTakesBackWhatTheComputersWerePaid) {
   struct Case {
     const char* name;
     std::vector<Money> computers;
@@ -475,7 +475,8 @@ TEST(Stud5Server, AStopAfterTheUsersFoldPaysNothingTwiceAndKeepsWhatWasPaid) {
     std::vector<Money> chips;               // after the stop, the user's first
   };
   const Case cases[] = {
-      {"the fold ends the betting", {1000}, {{0, A::CHECK}, {1, A::BET}, {0, A::FOLD}}, {990, 1010}},
+      // Paid the antes as the betting ended, seat 1 gives them back: it is left its own ante short.
+      {"the fold ends the betting", {1000}, {{0, A::CHECK}, {1, A::BET}, {0, A::FOLD}}, {990, 990}},
       {"two computers play on", {1000, 1000}, {{0, A::FOLD}, {1, A::BET}, {2, A::CALL}}, {990, 970, 970}},
   };
   for (const Case& c : cases) {

@@ -294,7 +294,9 @@ TEST(Stud5Table, TheRaisePanelRunsFromTheSmallestBetToTheSeatsChipsAndTakesOneCo
     opened = true;
     felt.table->OnClickAction(A::BET);
     EXPECT_TRUE(felt.view.raiseOpen);
-    EXPECT_EQ(felt.view.raiseMin, 10);
+    // Nobody has bet: no smallest raise to count from, so the panel opens at the stake and its
+    // amounts are whole big blinds.
+    EXPECT_EQ(felt.view.raiseMin, 0);
     EXPECT_EQ(felt.view.raiseMax, 35);
     felt.table->OnClickConfirmBet(35);
     felt.table->OnClickConfirmBet(35);  // a second tap
@@ -335,8 +337,8 @@ TEST(Stud5Table, RestartAfterAFoldDropsTheHandCountsOneLossAndLeavesNothingRunni
     ASSERT_TRUE(felt.view.restartShown);
     felt.table->OnClickRestart();
     felt.table->OnClickRestart();
+    felt.Seconds(30);  // the cards swept, and nothing of the dropped hand plays on
     EXPECT_FALSE(felt.table->IsGamePlaying());
-    felt.Seconds(30);  // nothing of the dropped hand plays on
     const Counts counted = Counts::Now();
     EXPECT_EQ(counted.rounds, 1);
     EXPECT_EQ(counted.folds, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <sstream>
@@ -257,13 +258,20 @@ TEST(TexasHoldemServer, EachSeatPlaysItsBestFiveWithKickersAndOnlyAnExactDrawSpl
     const char* user;
     const char* computer;
     const char* board;
-    Money bankroll;  // from 1,000, the pot 40
+    Money bankroll;        // from 1,000, the pot 40
+    const char* userBest;  // the five cards lit for each
+    const char* computerBest;
   };
   const Case cases[] = {
-      {"Ah Kd", "Kc 7d", "Ks 9d 5c 3h 2s", 1020},                                              // the ace kicker
-      {"Kc 7d", "Ah Kd", "Ks 9d 5c 3h 2s", 980},  {"Kh 8c", "4h 4c", "Ah 9h 5h 2h Jc", 1020},  // the higher flush
-      {"8d 3c", "Ah 2d", "Ks Kd 8c 5h 2s", 1020},                                              // the higher second pair
-      {"2c 3d", "4c 5d", "As Kd Qc Jh 9s", 1000},  // the board plays for both
+      {"Ah Kd", "Kc 7d", "Ks 9d 5c 3h 2s", 1020, "Ah Kd Ks 9d 5c", "Kc Ks 9d 7d 5c"},  // the ace kicker
+      {"Kc 7d", "Ah Kd", "Ks 9d 5c 3h 2s", 980, "Kc Ks 9d 7d 5c", "Ah Kd Ks 9d 5c"},
+      {"Kh 8c", "4h 4c", "Ah 9h 5h 2h Jc", 1020, "Kh Ah 9h 5h 2h", "4h Ah 9h 5h 2h"},  // the higher flush
+      {"8d 3c", "Ah 2d", "Ks Kd 8c 5h 2s", 1020, "8d 8c Ks Kd 5h", "Ah 2d Ks Kd 2s"},  // the higher second pair
+      {"2c 3d", "4c 5d", "As Kd Qc Jh 9s", 1000, "As Kd Qc Jh 9s", "As Kd Qc Jh 9s"},  // the board plays for both
+  };
+  const auto sorted = [](std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.user) + " against " + c.computer + " on " + c.board);
@@ -275,9 +283,11 @@ TEST(TexasHoldemServer, EachSeatPlaysItsBestFiveWithKickersAndOnlyAnExactDrawSpl
     EXPECT_EQ(t.Bankroll(), c.bankroll);
     EXPECT_EQ(t.Chips(1), Money(2000) - c.bankroll);
     // The table lights the same five cards that decided.
+    ASSERT_EQ(t.table.showdown.hands.size(), 2U);
     for (const RingShowdownHand& shown : t.table.showdown.hands) {
-      EXPECT_EQ(shown.highlight.size(), 5U);
-      EXPECT_EQ(shown.highlight, shown.hand.GetListCardID());
+      const std::vector<int> expected = sorted(Cards(shown.seat == 0 ? c.userBest : c.computerBest));
+      EXPECT_EQ(sorted(shown.highlight), expected) << "seat " << shown.seat;
+      EXPECT_EQ(sorted(shown.hand.GetListCardID()), expected) << "seat " << shown.seat;
     }
   }
 }
@@ -471,6 +481,36 @@ TEST(TexasHoldemServer, FreeChipsMidHandSurviveALostAllInAndRestartDropsTheCompu
     EXPECT_EQ(t.Bankroll(), 980);
     EXPECT_EQ(t.Chips(1), 980);
     EXPECT_EQ(t.Start(), RingServer::StartResult::Started);
+  }
+}
+
+// The pots are paid the moment the betting ends; a restart after that still pays nobody.
+TEST(TexasHoldemServer, ARestartAfterTheBettingCostsTheComputersWhatTheyPutInAndPaysNobody) {
+  using P = RingServer::Phase;
+  for (const P moment : {P::RunOut, P::Showdown, P::Over}) {
+    SCOPED_TRACE(static_cast<int>(moment));
+    // Seat 1's aces beat seat 2's kings: played out, seat 1 would take 1,200.
+    HoldemTable t(1000, {600, 1500}, 0, Deal({"2c 7d", "Ah Ac", "Kh Kc"}, "Qd Js 9h 4c 3d"));
+    bool stopped = false;
+    t.table.afterStep = [&] {
+      if (stopped || t.server->GetPhase() != moment) return;
+      stopped = true;
+      t.server->RequestStopGame();
+    };
+    t.Start();
+    t.Act(0, A::FOLD);
+    t.Act(1, A::ALL_IN);
+    t.Act(2, A::CALL);  // seat 1 is all in and nobody else holds chips: no betting is left
+    t.Finish();
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(t.server->IsGamePlaying());
+    EXPECT_EQ(t.Chips(1), 0);
+    EXPECT_EQ(t.Chips(2), 900);
+    EXPECT_EQ(t.Bankroll(), 1000);
+    // The next hand seats what is left: seat 2 keeps its 900, seat 1 gets a new stack.
+    ASSERT_EQ(t.Start(), RingServer::StartResult::Started);
+    EXPECT_EQ(t.Chips(2) + t.server->RoundBet(2), 900);
+    EXPECT_GE(t.Chips(1) + t.server->RoundBet(1), 700);
   }
 }
 

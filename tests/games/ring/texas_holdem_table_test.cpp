@@ -8,14 +8,17 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/ring/board_game_scene.h"
 #include "games/ring/ring_speed.h"
 #include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
@@ -30,6 +33,7 @@
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/games/ring/ring_felt.h"
+#include "tests/online/online_test_support.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
@@ -87,6 +91,8 @@ TEST(TexasHoldemSettings, TheStakeRangeFollowsTheBankrollAndNeverEndsBelowItsSta
     Panel p(true, c.bankroll, {{"TexasHoldemStake", c.stored}});
     EXPECT_EQ(p.panel->Current().stake, c.stake);
     EXPECT_EQ(p.panel->RowMax(TexasHoldemGameSettingPanel::kStake), c.sliderMax);
+    // The label at the slider's end reads the highest stake wherever the slider stops.
+    EXPECT_EQ(p.panel->GetNode().Require("row0").Property("limit"), engine::Value(std::string("700")));
     EXPECT_EQ(FreeChipsOffered(), c.offered);
     p.panel->OnClickPlus(TexasHoldemGameSettingPanel::kStake);
     EXPECT_LE(p.panel->Current().stake, c.sliderMax);
@@ -291,6 +297,64 @@ TEST(TexasHoldemTable, TheDealFliesFromTheDealerWithTheUsersCardsUpAndTheBlindsO
   EXPECT_FALSE(felt.view.sevenSeats);
 }
 
+// The board table deals as many hole cards as its game does: four each at a four-card game.
+class FourCardServer final : public BoardServer {
+ public:
+  FourCardServer(engine::World& world, RingTimer* timer) : BoardServer(world, FourCards(), timer) {}
+  static RingRules FourCards() {
+    RingRules rules = TexasHoldemServer::Rules();
+    rules.cardsPerSeat = 4;
+    return rules;
+  }
+
+ private:
+  CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override {
+    std::vector<int> cards(hole.begin(), hole.end());
+    cards.insert(cards.end(), board.begin(), board.end());
+    return CardHandRanker::CalculateHandRankFromListCardID(cards);
+  }
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override {
+    return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  }
+  ComputerMove ChooseComputerMove(int, const std::vector<Stud5Action>&) override { return {}; }
+};
+
+class FourCardTable final : public BoardGameScene {
+ public:
+  FourCardTable(testing::FakeHoldemView& view, RingTimer* timer)
+      : BoardGameScene(GameType::TEXAS_HOLDEM, view), timer_(timer) {}
+  FourCardServer& Server() const { return *server_; }
+
+ protected:
+  void Awake() override {
+    server_ = std::make_unique<FourCardServer>(GetWorld(), timer_);
+    server_->SetListener(this, this);
+    SetBoard(server_.get());
+  }
+  RingServer::StartResult StartHand() override {
+    UseLayout(3);
+    return server_->RequestStartGame(3, 10, 15, 0, 3);
+  }
+  Money ChosenStake() const override { return 10; }
+
+ private:
+  RingTimer* timer_;
+  std::unique_ptr<FourCardServer> server_;
+};
+
+TEST(TexasHoldemTable, TheBoardTableDealsTheHoleCardsOfItsGame) {
+  testing::RingFelt<FourCardTable, testing::FakeHoldemView> felt("TexasHoldem", 1000, {1000, 1000}, {});
+  felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
+  ASSERT_EQ(felt.view.dealt.size(), 12U);
+  for (int seat = 0; seat < 3; ++seat) {
+    std::vector<int> dealt;
+    for (const auto& card : felt.view.dealt) {
+      if (card.seat == seat) dealt.push_back(card.card);
+    }
+    EXPECT_EQ(dealt, felt.Server().GetPlayer(seat).hand.GetListCardID()) << seat;
+  }
+}
+
 TEST(TexasHoldemTable, SixPlayersSitAtTheSevenSeatLayout) {
   HoldemFelt felt(10'000, {1000, 1000, 1000, 1000, 1000});
   felt.Play([&felt] { return felt.Server().GetPhase() == Phase::Turn; });
@@ -313,22 +377,33 @@ TEST(TexasHoldemTable, RestartAfterAFoldCountsOneLossAtAnyMomentAndTheNextHandPl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
+    const auto events = testing::RecordAnalytics();
+    const auto logged = [&events](const char* parameter) {
+      return std::count_if(events->begin(), events->end(),
+                           [parameter](const auto& e) { return std::get<1>(e) == parameter; });
+    };
     felt.user = {{A::FOLD}};
     const Counts before = Counts::Now();
     felt.Play([&] { return c.tapWhen(felt); });
     ASSERT_TRUE(felt.view.restartShown);
+    const int sweeps = felt.view.sweeps;
     felt.table->OnClickRestart();
     felt.table->OnClickRestart();
-    EXPECT_FALSE(felt.table->IsGamePlaying());
     felt.Seconds(30);
+    EXPECT_FALSE(felt.table->IsGamePlaying());
+    EXPECT_EQ(felt.view.sweeps, sweeps + 1) << "the cards go to the pot as after a hand played out";
     EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
     EXPECT_EQ(felt.roundsEnded, 1);
+    EXPECT_EQ(felt.layers.rate.counted, 0) << "no rating after a Restart";
     EXPECT_EQ(Bankroll(), 1000) << "the user folded before putting a chip in";
     EXPECT_TRUE(felt.view.settingsOpen);
     felt.user = {};
     felt.Play();
     EXPECT_EQ(Counts::Now().rounds - before.rounds, 2);
     EXPECT_EQ(felt.roundsEnded, 2);
+    EXPECT_EQ(felt.layers.rate.counted, 1) << "a hand played out offers it";
+    EXPECT_EQ(logged("StartGame"), 2);
+    EXPECT_EQ(logged("RoundTime"), 2);
   }
 }
 
@@ -355,8 +430,10 @@ TEST(TexasHoldemTable, GoingBrokeOffersFreeChipsAndTheNextHandSeatsThem) {
 }
 
 TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
-  // From Play to the first turn: the deal and the blinds, all at the table's speed.
+  // From Play to the first turn: the deal and the blinds, all at the table's speed. The flop's
+  // cards come the speed twice over apart.
   std::map<int, int> frames;
+  std::map<int, int> flop;
   for (const int level : {0, 2, 4}) {
     SCOPED_TRACE(level);
     HoldemFelt felt(1000, {1000, 1000}, kThreeSeats);
@@ -374,10 +451,21 @@ TEST(TexasHoldemTable, EveryPauseFollowsTheSpeedAndTheComputersThinkAtIt) {
       ++frame;
     }
     frames[level] = frame;
+    int firstCardAt = -1;
+    frame = 0;
+    felt.Play([&] {
+      ++frame;
+      if (felt.view.board.size() == 1 && firstCardAt < 0) firstCardAt = frame;
+      if (felt.view.board.size() < 3) return false;
+      flop[level] = frame - firstCardAt;
+      return true;
+    });
+    ASSERT_GE(firstCardAt, 0);
     felt.table->SetSpeedPanel(nullptr);
   }
   EXPECT_NEAR(static_cast<double>(frames[0]) / frames[2], 2, 0.1);
   EXPECT_NEAR(static_cast<double>(frames[4]) / frames[2], 0.5, 0.1);
+  EXPECT_NEAR(static_cast<double>(flop[0]) / flop[2], 4, 0.3);
 }
 
 // ---- Real taps on the real table ----
@@ -417,7 +505,8 @@ struct TappedTable {
   std::string Buttons() const { return driver->Execute("buttons"); }
 
   // Plays until Play shows again, or the user's tap named "stop" is made: `user` picks the
-  // user's taps (names between spaces) from the buttons offered, the computers check or call.
+  // user's taps (names between spaces) from the buttons offered, the computers check or call
+  // unless computerMove has moved for the seat.
   void PlayHand(const std::function<std::string(const std::string&)>& user) {
     ASSERT_EQ(driver->Execute("tap play"), "ok");
     for (int step = 0; step < 2000; ++step) {
@@ -425,6 +514,7 @@ struct TappedTable {
       if (Offers(offered, "play") && !table->IsGamePlaying()) return;
       if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
         const int seat = Server().CurrentTurn();
+        if (computerMove && computerMove(seat)) continue;
         if (!Server().RequestCheck(seat)) Server().RequestCall(seat);
       } else if (table->IsUserTurn() && (Offers(offered, "check") || Offers(offered, "call"))) {
         std::string taps = user(offered);
@@ -442,6 +532,7 @@ struct TappedTable {
     FAIL() << "the hand did not end";
   }
 
+  std::function<bool(int seat)> computerMove;
   std::unique_ptr<drive::Driver> driver;
   TexasHoldemGameController* table = nullptr;
   TexasHoldemGameSettingPanel* settings = nullptr;
@@ -460,20 +551,34 @@ TEST(TexasHoldemTapped, AHandWonAtShowdownPaysTheBlindsCountsTheRoyalFlushAndLog
   EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
 }
 
+// A folded seat lit by the emoticon that answers the user's fold is dimmed again later; a
+// Restart drops that, so no seat of the next hand goes dim.
 TEST(TexasHoldemTapped, AFoldThenRestartCountsOneLossAndTheNextHandHasNoDimmedSeat) {
   TappedTable t(10'000, 3, kThreeSeats);
+  // The button on seat 1: it acts first and folds, seat 2 calls, the user (the big blind) folds.
+  t.Server().PlaceButton(1);
+  bool seatOneFolded = false;
+  t.computerMove = [&](int seat) {
+    if (seat != 1 || seatOneFolded) return false;
+    seatOneFolded = t.Server().RequestFold(1);
+    return seatOneFolded;
+  };
+  const int stake = static_cast<int>(t.settings->Current().stake);
   const Counts before = Counts::Now();
   t.PlayHand([](const std::string&) { return std::string("stop fold"); });
-  ASSERT_EQ(t.driver->Execute("wait 2"), "ok");
+  ASSERT_TRUE(seatOneFolded);
+  for (int i = 0; i < 30 && !Offers(t.Buttons(), "restart"); ++i) ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
   ASSERT_TRUE(Offers(t.Buttons(), "restart")) << t.Buttons();
   ASSERT_EQ(t.driver->Execute("tap restart"), "ok");
   ASSERT_EQ(t.driver->Execute("wait 3"), "ok");
   EXPECT_FALSE(t.table->IsGamePlaying());
   EXPECT_TRUE(Offers(t.Buttons(), "play"));
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
-  EXPECT_EQ(Bankroll(), 10'000) << "the user folded before putting a chip in";
+  EXPECT_EQ(Bankroll(), 10'000 - 2 * stake) << "the big blind is lost, nothing more";
+  t.computerMove = {};
   ASSERT_EQ(t.driver->Execute("tap play"), "ok");
-  ASSERT_EQ(t.driver->Execute("wait 4"), "ok");
+  // Longer than an emoticon lives at any speed.
+  ASSERT_EQ(t.driver->Execute("wait 6"), "ok");
   ASSERT_TRUE(t.table->IsGamePlaying());
   engine::Node& seats = t.driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
   for (const auto& seat : seats.Children()) {
