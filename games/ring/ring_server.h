@@ -171,7 +171,8 @@ class RingServer : public BaseGameServer {
   void RequestStopGame();
   // The table or the app closes. With no betting left (the last action just taken, the cards
   // still to show) the pots are gathered and paid now, unless they are already; while betting is
-  // open the chips put in are forfeit. Then as RequestStopGame. A game's destructor calls it.
+  // open the chips put in are forfeit. Then every wait is dropped, as by a restart, but what was
+  // paid stays paid. A game's destructor calls it.
   void Leave();
 
   // Emoticons around moves, each sent as a RingEmoticonResponse.

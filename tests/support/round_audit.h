@@ -73,10 +73,11 @@ class RoundAudit {
  private:
   static constexpr size_t kFewestRounds = 4;
   struct Stats {
-    int rounds = 0;
-    int outcomes = 0;
-    int wins = 0;
-    int folds = 0;
+    // Wide enough for the sum of stored counts that may each stand at the top of their range.
+    int64_t rounds = 0;
+    int64_t outcomes = 0;
+    int64_t wins = 0;
+    int64_t folds = 0;
   };
   static size_t Subtree(const engine::Node& node) {
     size_t count = 1;
@@ -86,7 +87,8 @@ class RoundAudit {
   Stats ReadStats() const {
     const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
     if (reporter == nullptr) return {};
-    return {reporter->GetRound(), reporter->GetWin() + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
+    return {reporter->GetRound(),
+            int64_t{reporter->GetWin()} + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
             reporter->GetWin(), reporter->GetFold()};
   }
   void Problem(const std::string& what) {
@@ -113,8 +115,8 @@ class RoundAudit {
     loads_ = world_.Scenes().LoadCount();
     const bool counted = !switched && StatController::GetReporter(game_.type) != nullptr;
     if (counted && game_.stats.perHand) {
-      const int rounds = stats.rounds - stats_.rounds;
-      const int outcomes = stats.outcomes - stats_.outcomes;
+      const int64_t rounds = stats.rounds - stats_.rounds;
+      const int64_t outcomes = stats.outcomes - stats_.outcomes;
       if (rounds < 1 || outcomes > rounds || outcomes < (rounds == 1 ? 0 : rounds)) {
         Problem("the statistics counted " + std::to_string(rounds) + " rounds and " + std::to_string(outcomes) +
                 " outcomes");

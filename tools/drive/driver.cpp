@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -220,7 +221,7 @@ void Driver::Trace(bool flushing) {
 
 std::string Driver::PlayerState() const {
   const UserController& user = UserController::GetInstance();
-  int rounds = 0;
+  int64_t rounds = 0;  // a stored count may stand at the top of its range
   for (const app::GameEntry& game : app::Games()) {
     if (const auto* reporter = StatController::GetReporter(game.type)) rounds += reporter->GetRound();
   }
