@@ -35,7 +35,6 @@ using namespace baize;
 // first greeting are over by then.
 constexpr int kSettleMs = 3000;
 constexpr int kQuietMs = 10000;
-constexpr int kBetweenSwitchesMs = 1500;
 
 double Now(clockid_t clock) {
   timespec ts{};
@@ -127,6 +126,7 @@ int main(int argc, char** argv) {
   size_t next = 0;
   int failures = 0;
   std::function<void()> switchNext;
+  std::function<void()> quiet;
   switchNext = [&] {
     if (next == others.size()) {
       QGuiApplication::quit();
@@ -144,11 +144,11 @@ int main(int argc, char** argv) {
     onShown = [&](double seconds) {
       std::printf("switch_ms %s %.1f\n", app::GameId(*awaited).c_str(), seconds * 1000);
       std::fflush(stdout);
-      QTimer::singleShot(kBetweenSwitchesMs, &qt, switchNext);
+      QTimer::singleShot(kSettleMs, &qt, quiet);
     };
   };
 
-  auto quiet = [&] {
+  quiet = [&] {
     const app::GameEntry* table = TableShown(world);
     const int frames = host.FramesDrawn();
     const uint64_t steps = world.GetClock().FrameCount();
@@ -157,13 +157,19 @@ int main(int argc, char** argv) {
     const double at = Now(CLOCK_MONOTONIC);
     QTimer::singleShot(kQuietMs, &qt, [&, table, frames, steps, wakeups, cpu, at] {
       const double wall = Now(CLOCK_MONOTONIC) - at;
-      std::printf("idle %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f\n",
-                  table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
-                  static_cast<unsigned long long>(world.GetClock().FrameCount() - steps), host.Wakeups() - wakeups,
-                  100 * (CpuSeconds() - cpu) / wall, static_cast<double>(ResidentKb()) / 1024);
+      std::printf(
+          "idle %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f "
+          "then: tweens=%zu routines=%zu delays=%zu due_in_s=%.3f\n",
+          table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
+          static_cast<unsigned long long>(world.GetClock().FrameCount() - steps), host.Wakeups() - wakeups,
+          100 * (CpuSeconds() - cpu) / wall, static_cast<double>(ResidentKb()) / 1024,
+          static_cast<size_t>(world.Tweens().Count()), static_cast<size_t>(world.Routines().Count()),
+          static_cast<size_t>(world.Delays().Count()), world.SecondsUntilDue());
       std::fflush(stdout);
-      for (const app::GameEntry& game : app::Games()) {
-        if (&game != table) others.push_back(&game);
+      if (others.empty() && next == 0) {
+        for (const app::GameEntry& game : app::Games()) {
+          if (&game != table) others.push_back(&game);
+        }
       }
       switchNext();
     });
