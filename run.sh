@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and opens Baize.
 #   ./run.sh [--edition GAME] [--data-dir DIR]    build and play
-#   ./run.sh --build-only                          build baize, baize-drive and baize-bench only
+#   ./run.sh --build-only                          build baize, baize-drive, baize-bench and baize-measure only
 set -euo pipefail
 cd "$(dirname "$0")"
 

@@ -16,10 +16,7 @@ constexpr int kSuperRoyal = 1900;
 
 }  // namespace
 
-void BaseTrailController::Start() {
-  count_ = 0;
-  SetUpdating(true);
-}
+void BaseTrailController::Start() { count_ = 0; }
 
 void BaseTrailController::Update(float /*frameTime*/) {
   count_ += step_;

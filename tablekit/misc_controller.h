@@ -25,6 +25,9 @@ class BaseTrailController : public engine::Component {
 
  protected:
   void Start() override;
+  // It circles only while shown, so a dismissed trail keeps no step running.
+  void OnActivated() override { SetUpdating(true); }
+  void OnDeactivated() override { SetUpdating(false); }
   void Update(float frameTime) override;
 
  private:

@@ -99,8 +99,14 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   world.Frames(1);
   EXPECT_NEAR(trail.Angle(), angle + 0.1F, 1e-5);
   EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(trail.Angle()), 1e-3);
+  EXPECT_FALSE(world->IsIdle()) << "a shown trail circles";
   trail.Dissmiss();
   EXPECT_FALSE(trail.GetNode().ActiveSelf());
+  world.Frames(1);
+  EXPECT_TRUE(world->IsIdle()) << "a dismissed trail leaves the app asleep";
+  trail.MoveToPos(spot);
+  world.Frames(2);
+  EXPECT_NEAR(trail.Angle(), angle + 0.3F, 1e-5) << "and circles again when shown";
 }
 
 TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwitch) {

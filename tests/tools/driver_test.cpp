@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,9 +67,42 @@ TEST(Driver, AnswersEveryCommandWithOneLineAndFailsAfterAnError) {
 
 TEST(Driver, ACleanRunExitsZeroAndTheMonkeyCountsItsTaps) {
   Drove run = Drive("seed 7\nsize 2400 1080\nwait 1\nmonkey 12\nback\n");
+  ASSERT_EQ(run.answers.size(), 5U);
+  std::string monkey = run.answers[3];
+  run.answers[3] = monkey.substr(0, monkey.find(" steps="));
   std::vector<std::string> expected = {"ok", "ok", "ok", "ok taps=12 rounds=0", "ok"};
   EXPECT_EQ(run.answers, expected);
   EXPECT_EQ(run.exitCode, 0);
+  // Every tap is followed by at least one timed step, and the percentiles rise with the rank.
+  size_t steps = 0;
+  double p50 = -1;
+  double p99 = -1;
+  double most = -1;
+  ASSERT_EQ(std::sscanf(monkey.c_str(), "ok taps=12 rounds=0 steps=%zu step_p50_ms=%lf step_p99_ms=%lf step_max_ms=%lf",
+                        &steps, &p50, &p99, &most),
+            4)
+      << monkey;
+  EXPECT_GE(steps, 12U);
+  EXPECT_GE(p50, 0);
+  EXPECT_LE(p50, p99);
+  EXPECT_LE(p99, most);
+  EXPECT_GT(most, 0);
+}
+
+TEST(Driver, PercentileIsTheNearestRank) {
+  std::vector<double> hundred;
+  for (int i = 100; i >= 1; --i) hundred.push_back(i);  // unsorted on purpose
+  struct Case {
+    std::vector<double> samples;
+    double fraction;
+    double expected;
+  };
+  const std::vector<Case> cases = {
+      {hundred, 0.99, 99}, {hundred, 0.5, 50},  {hundred, 1.0, 100}, {hundred, 0.001, 1},
+      {{7}, 0.99, 7},      {{3, 1, 2}, 0.5, 2}, {{}, 0.99, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Percentile(c.samples, c.fraction), c.expected) << c.samples.size() << " at " << c.fraction;
 }
 
 TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {

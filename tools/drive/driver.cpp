@@ -10,6 +10,7 @@
 #include <QTest>
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -198,8 +199,20 @@ std::string Driver::Execute(std::string_view line) {
 }
 
 void Driver::Step() {
+  const auto start = std::chrono::steady_clock::now();
   host_->Step();
+  if (timingSteps_) {
+    stepMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
   Trace(false);
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  const auto rank = static_cast<size_t>(std::ceil(fraction * static_cast<double>(samples.size())));
+  const size_t at = std::clamp<size_t>(rank, 1, samples.size()) - 1;
+  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(at), samples.end());
+  return samples[at];
 }
 
 void Driver::Trace(bool flushing) {
@@ -414,6 +427,12 @@ std::string Driver::Monkey(int count) {
   const std::string table = world_->Scenes().CurrentName();
   double starved = 0;
   int taps = 0;
+  stepMs_.clear();
+  timingSteps_ = true;
+  struct StopTiming {
+    bool& on;
+    ~StopTiming() { on = false; }
+  } stopTiming{timingSteps_};
   while (taps < count) {
     // The monkey plays this table: a tap that led elsewhere (the menu, say) is walked back.
     if (world_->Scenes().CurrentName() != table && world_->Scenes().Load(table)) Settle();
@@ -448,7 +467,10 @@ std::string Driver::Monkey(int count) {
       return Error("after " + std::to_string(taps) + " taps (last " + name + "): " + log.LastWarning());
     }
   }
-  return "ok taps=" + std::to_string(taps) + " rounds=" + std::to_string(rounds_ - roundsBefore);
+  char steps[160];
+  std::snprintf(steps, sizeof steps, " steps=%zu step_p50_ms=%.3f step_p99_ms=%.3f step_max_ms=%.3f", stepMs_.size(),
+                Percentile(stepMs_, 0.5), Percentile(stepMs_, 0.99), Percentile(stepMs_, 1.0));
+  return "ok taps=" + std::to_string(taps) + " rounds=" + std::to_string(rounds_ - roundsBefore) + steps;
 }
 
 int RunCommandLoop(Driver& driver, std::istream& in, std::ostream& out) {

@@ -94,7 +94,13 @@ class Driver {
   int traceFd_ = -1;
   std::string traced_;
   double tracedAt_ = 0;
+  // Each step's time in milliseconds while `monkey` plays, for its percentiles.
+  bool timingSteps_ = false;
+  std::vector<double> stepMs_;
 };
+
+// The nearest-rank percentile (0 < fraction <= 1) of the samples; 0 for none.
+double Percentile(std::vector<double> samples, double fraction);
 
 // Reads commands until the end of input; returns 0 when every answer was ok, else 1.
 int RunCommandLoop(Driver& driver, std::istream& in, std::ostream& out);

@@ -39,17 +39,31 @@ void Show(engine::Node* node, bool shown) {
 }  // namespace
 
 void ButtonManager::Start() {
-  // One hop a second, for as long as the table lives.
-  for (engine::Node* hint : {buttons_.hintFold, buttons_.hintRaise}) {
-    if (hint == nullptr) continue;
-    engine::tween::JumpTo(*hint, hint->LocalPosition(), kHopHeight, 1).SetLoops(-1);
+  for (size_t i = 0; i < 2; ++i) {
+    engine::Node* hint = i == 0 ? buttons_.hintFold : buttons_.hintRaise;
+    if (hint != nullptr) ShowHintNode(i, hint->ActiveSelf());
+  }
+}
+
+void ButtonManager::ShowHintNode(size_t which, bool shown) {
+  engine::Node* hint = which == 0 ? buttons_.hintFold : buttons_.hintRaise;
+  if (hint == nullptr) return;
+  hint->SetActive(shown);
+  if (!shown) {
+    if (!hops_[which].IsActive()) return;
+    hops_[which].Kill();
+    hint->SetLocalPosition(hintHome_[which]);
+  } else if (!hops_[which].IsActive()) {
+    // One hop a second while it is shown.
+    hintHome_[which] = hint->LocalPosition();
+    hops_[which] = engine::tween::JumpTo(*hint, hintHome_[which], kHopHeight, 1).SetLoops(-1);
   }
 }
 
 void ButtonManager::HideAll() {
-  for (engine::Node* node : {buttons_.fold, buttons_.bet, buttons_.check, buttons_.hintFold, buttons_.hintRaise}) {
-    Show(node, false);
-  }
+  for (engine::Node* node : {buttons_.fold, buttons_.bet, buttons_.check}) Show(node, false);
+  ShowHintNode(0, false);
+  ShowHintNode(1, false);
 }
 
 void ButtonManager::ShowFlopButton() {
@@ -66,8 +80,8 @@ void ButtonManager::ShowTurnButton() {
 
 void ButtonManager::ShowHint(bool isFold) {
   if (Utility::IsAllInOneApp()) return;
-  Show(buttons_.hintFold, isFold);
-  Show(buttons_.hintRaise, !isFold);
+  ShowHintNode(0, isFold);
+  ShowHintNode(1, !isFold);
 }
 
 std::string BonusWinText(PokerDJBonusBetWinType type, const std::vector<int>& holeCards) {

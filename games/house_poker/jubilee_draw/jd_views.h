@@ -9,6 +9,7 @@
 
 #include "cards/card_hand.h"
 #include "engine/component.h"
+#include "engine/tween.h"
 #include "games/house_poker/house_card_view.h"
 #include "games/house_poker/house_chip_view.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
@@ -79,7 +80,13 @@ class ButtonManager : public engine::Component {
   void Start() override;
 
  private:
+  // A hint hops only while it is shown, so a table waiting for a bet draws nothing.
+  void ShowHintNode(size_t which, bool shown);
+
   Buttons buttons_;
+  // Where a hint rests while it does not hop.
+  engine::Vec3 hintHome_[2];
+  engine::TweenRef hops_[2];
 };
 
 // The words of a won bonus bet, by its class and the two hole cards.

@@ -134,6 +134,21 @@ TEST(JdTable, EveryWinIsBookedWhenDecidedAndOnlyRevealedByTheShow) {
   }
 }
 
+// A hint that is not shown does not hop: a table waiting on the player keeps no hidden motion.
+TEST(JdTable, WaitingOnThePlayerRunsNoHiddenMotion) {
+  JdTable table(kFlushOnTheFlop);
+  EXPECT_EQ(table.driver.GetWorld().Tweens().Count(), 0U) << "waiting for the ante";
+  table.Deal(0, 0);
+  table.Tap("bet");
+  for (int i = 0; i < 80 && table.driver.Execute("buttons").find(" check") == std::string::npos; ++i) {
+    table.driver.Execute("tap confirm");
+    table.Wait(0.25);
+  }
+  table.Wait(5);
+  ASSERT_NE(table.driver.Execute("buttons").find(" check"), std::string::npos) << "waiting at the turn";
+  EXPECT_EQ(table.driver.GetWorld().Tweens().Count(), 0U) << "waiting at the turn, no hint shown";
+}
+
 // A royal flush on the flop is the player's hand at every street, and at the C5 show too.
 TEST(JdTable, ARoyalFlushCountsOnceAHandWithOrWithoutAC5Stake) {
   for (const int c5 : {0, 5}) {

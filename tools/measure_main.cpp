@@ -1,0 +1,188 @@
+// baize-measure: the real app headless, stepping on its own clock as it does on a device, and
+// the figures only such a run shows: start to the first table drawn, each switch of tables to
+// the new table's first frame, and what a table waiting for a bet costs while nobody touches it.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_scenes.h"
+#include "app/game_registry.h"
+#include "app/startup_checks.h"
+#include "engine/clock.h"
+#include "engine/qt/qt_audio.h"
+#include "engine/qt/qt_host.h"
+#include "engine/qt/qt_platform.h"
+#include "engine/scene_manager.h"
+#include "engine/world.h"
+#include "online/cloud_hooks.h"
+#include "shell/my_scene_manager.h"
+
+namespace {
+
+using namespace baize;
+
+// The table stands this long before the quiet count starts: the deal-in of the felt and the
+// first greeting are over by then.
+constexpr int kSettleMs = 3000;
+constexpr int kQuietMs = 10000;
+
+double Now(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Seconds since the kernel started this process, so that loading the program and its libraries
+// counts too. The kernel keeps the start in clock ticks (10 ms here).
+double SinceProcessStart() {
+  unsigned long long startTicks = 0;
+  if (FILE* stat = std::fopen("/proc/self/stat", "r")) {
+    // The command name may hold spaces: the fields we need come after its closing parenthesis.
+    char line[4096] = {};
+    if (std::fgets(line, sizeof line, stat)) {
+      const char* at = std::strrchr(line, ')');
+      // Field 22 is the start time; after ')' come fields 3 onwards.
+      for (int field = 2; at && field < 22; ++field) at = std::strchr(at + 1, ' ');
+      if (at) startTicks = std::strtoull(at + 1, nullptr, 10);
+    }
+    std::fclose(stat);
+  }
+  return Now(CLOCK_BOOTTIME) - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+long ResidentKb() {
+  long pages = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    long size = 0;
+    if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2) pages = 0;
+    std::fclose(statm);
+  }
+  return pages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+const app::GameEntry* TableShown(engine::World& world) { return app::FindGame(world.Scenes().CurrentName()); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const double mainAt = Now(CLOCK_MONOTONIC);
+  const double loadedIn = SinceProcessStart();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QT_QUICK_BACKEND", "software");
+  QGuiApplication qt(argc, argv);
+  QGuiApplication::setApplicationName(QStringLiteral("Baize"));
+  QTemporaryDir dataDir;  // a first start, as a new player has it
+  if (std::string why = app::PrepareDataFolder(dataDir.path().toStdString()); !why.empty()) {
+    std::fprintf(stderr, "baize-measure: %s\n", why.c_str());
+    return 1;
+  }
+  engine::WorldOptions worldOptions;
+  worldOptions.dataDir = dataDir.path().toStdString();
+  worldOptions.assetsDir = app::FindAssets(QGuiApplication::applicationDirPath().toStdString());
+  engine::World world(std::move(worldOptions));
+  if (std::string why = world.Prefs().Open(); !why.empty()) {
+    std::fprintf(stderr, "baize-measure: %s\n", why.c_str());
+    return 1;
+  }
+  world.SetPlatform(std::make_unique<engine::QtPlatform>());
+  world.SetAudio(std::make_unique<engine::QtAudio>(world.GetResources()));
+  app::RegisterAppScenes(world);
+  engine::QtHost host(world);
+  ConnectCloudHooks(world, [&host] { host.Wake(); });
+  world.Scenes().Load(app::StartScene(world, nullptr));
+  host.Wake();
+
+  // What the next drawn frame should show, and what to do once it has.
+  const app::GameEntry* awaited = nullptr;
+  double awaitedSince = mainAt;
+  std::function<void(double)> onShown;
+  QObject::connect(&host.Window(), &QQuickWindow::frameSwapped, &qt, [&] {
+    if (!onShown) return;
+    const app::GameEntry* shown = TableShown(world);
+    if (!shown || (awaited && shown != awaited)) return;
+    auto done = std::move(onShown);
+    onShown = nullptr;
+    done(Now(CLOCK_MONOTONIC) - awaitedSince);
+  });
+
+  std::vector<const app::GameEntry*> others;
+  size_t next = 0;
+  int failures = 0;
+  std::function<void()> switchNext;
+  std::function<void()> quiet;
+  switchNext = [&] {
+    if (next == others.size()) {
+      QGuiApplication::quit();
+      return;
+    }
+    awaited = others[next++];
+    awaitedSince = Now(CLOCK_MONOTONIC);
+    if (!MySceneManager::Load(awaited->type, false)) {
+      std::printf("switch %s: refused\n", app::GameId(*awaited).c_str());
+      ++failures;
+      QTimer::singleShot(0, &qt, switchNext);
+      return;
+    }
+    host.Wake();
+    onShown = [&](double seconds) {
+      std::printf("switch_ms %s %.1f\n", app::GameId(*awaited).c_str(), seconds * 1000);
+      std::fflush(stdout);
+      QTimer::singleShot(kSettleMs, &qt, quiet);
+    };
+  };
+
+  quiet = [&] {
+    const app::GameEntry* table = TableShown(world);
+    const int frames = host.FramesDrawn();
+    const uint64_t steps = world.GetClock().FrameCount();
+    const int wakeups = host.Wakeups();
+    const double cpu = CpuSeconds();
+    const double at = Now(CLOCK_MONOTONIC);
+    QTimer::singleShot(kQuietMs, &qt, [&, table, frames, steps, wakeups, cpu, at] {
+      const double wall = Now(CLOCK_MONOTONIC) - at;
+      std::printf(
+          "idle %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f "
+          "then: tweens=%zu routines=%zu delays=%zu due_in_s=%.3f\n",
+          table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
+          static_cast<unsigned long long>(world.GetClock().FrameCount() - steps), host.Wakeups() - wakeups,
+          100 * (CpuSeconds() - cpu) / wall, static_cast<double>(ResidentKb()) / 1024,
+          static_cast<size_t>(world.Tweens().Count()), static_cast<size_t>(world.Routines().Count()),
+          static_cast<size_t>(world.Delays().Count()), world.SecondsUntilDue());
+      std::fflush(stdout);
+      if (others.empty() && next == 0) {
+        for (const app::GameEntry& game : app::Games()) {
+          if (&game != table) others.push_back(&game);
+        }
+      }
+      switchNext();
+    });
+  };
+
+  onShown = [&](double seconds) {
+    std::printf("start_s first_table=%s from_process_start=%.3f from_main=%.3f loading_before_main=%.3f\n",
+                app::GameId(*TableShown(world)).c_str(), loadedIn + seconds, seconds, loadedIn);
+    std::printf("rss_mb at_first_table=%.1f\n", static_cast<double>(ResidentKb()) / 1024);
+    std::fflush(stdout);
+    QTimer::singleShot(kSettleMs, &qt, quiet);
+  };
+  QObject::connect(&qt, &QGuiApplication::aboutToQuit, &qt, [&world] { world.Quit(); });
+  const int code = QGuiApplication::exec();
+  return code != 0 ? code : failures != 0 ? 1 : 0;
+}
