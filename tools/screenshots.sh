@@ -22,14 +22,17 @@ cmake --build --preset release --target baize-drive >/dev/null
 mkdir -p "$out"
 
 # shoot FILE SEED GAME COMMANDS: opens GAME at the window size, plays COMMANDS (one a line) and
-# takes the picture. Any command the driver refuses stops the script with its answer.
+# takes the picture. Any command the driver refuses stops the script with its answer, and the
+# picture of the last good run stays.
 shoot() {
-  local file="$out/$1.png" seed=$2 game=$3 commands=$4 answers
+  local file="$out/$1.png" taken="$out/.$1.png" seed=$2 game=$3 commands=$4 answers
   if ! answers=$(printf 'size %s %s\nseed %s\nopen %s\nwait 2\n%s\nshot %s\n' \
-    "$width" "$height" "$seed" "$game" "$commands" "$file" | "$driver" 2>/dev/null); then
+    "$width" "$height" "$seed" "$game" "$commands" "$taken" | "$driver" 2>/dev/null); then
+    rm -f "$taken"
     echo "screenshots: $game: $(grep -v '^ok' <<<"$answers" | head -1)" >&2
     exit 1
   fi
+  mv "$taken" "$file"
   local kb=$(($(stat -c %s "$file") / 1024))
   echo "$file ${width}x${height} ${kb} KB"
   ((kb <= max_kb)) || echo "screenshots: $file is over $max_kb KB" >&2
