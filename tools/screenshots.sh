@@ -5,8 +5,8 @@
 #
 #   tools/screenshots.sh [WIDTH HEIGHT]        default 1280 720
 #
-# The same seed deals the same cards and the same computer moves every run; only the top bar's
-# count-down to the next free tickets follows the wall clock.
+# The same seed deals the same cards and the same computer moves every run, and a fixed calendar
+# shows the same count-down to the next free tickets: a run makes the same pictures as the last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +14,7 @@ width=${1:-1280}
 height=${2:-720}
 out=docs/screenshots
 driver=build/release/bin/baize-drive
+calendar=2026-06-01T09:30:00Z
 # Past this a picture is heavy for a web page; the felt's grain is most of its bytes.
 max_kb=400
 
@@ -27,7 +28,7 @@ mkdir -p "$out"
 shoot() {
   local file="$out/$1.png" taken="$out/.$1.png" seed=$2 game=$3 commands=$4 answers
   if ! answers=$(printf 'size %s %s\nseed %s\nopen %s\nwait 2\n%s\nshot %s\n' \
-    "$width" "$height" "$seed" "$game" "$commands" "$taken" | "$driver" 2>/dev/null); then
+    "$width" "$height" "$seed" "$game" "$commands" "$taken" | "$driver" --calendar "$calendar" 2>/dev/null); then
     rm -f "$taken"
     echo "screenshots: $game: $(grep -v '^ok' <<<"$answers" | head -1)" >&2
     exit 1
