@@ -28,7 +28,8 @@ mkdir -p "$out"
 shoot() {
   local file="$out/$1.png" taken="$out/.$1.png" seed=$2 game=$3 commands=$4 answers
   if ! answers=$(printf 'size %s %s\nseed %s\nopen %s\nwait 2\n%s\nshot %s\n' \
-    "$width" "$height" "$seed" "$game" "$commands" "$taken" | "$driver" --calendar "$calendar" 2>/dev/null); then
+    "$width" "$height" "$seed" "$game" "$commands" "$taken" |
+    "$driver" --calendar "$calendar" 2>/dev/null); then
     rm -f "$taken"
     echo "screenshots: $game: $(grep -v '^ok' <<<"$answers" | head -1)" >&2
     exit 1
@@ -86,8 +87,10 @@ wait 10
 tap call
 wait 8"
 
-# A bet of 50 and a Match the Dealer bet of 10; 11 against the dealer's 2.
-shoot blackjack 4 BlackJack "tap chip25
+# The blackjack tables' buttons are named by their order in BlackjackButton: button0 confirms
+# the bet, button10 enters the Match the Dealer bet and button12 confirms it, button4 splits.
+# A bet of 50 and a Match the Dealer bet of 10, then the cards.
+blackjack_bets="tap chip25
 tap chip25
 tap button0
 wait 1
@@ -98,16 +101,10 @@ tap chip5
 tap button12
 wait 8"
 
-# The same bets; a pair of tens split into two hands.
-shoot spanish21 8 Spanish21 "tap chip25
-tap chip25
-tap button0
-wait 1
-tap button10
-wait 1
-tap chip5
-tap chip5
-tap button12
-wait 8
+# 11 against the dealer's 2.
+shoot blackjack 4 BlackJack "$blackjack_bets"
+
+# A pair of tens split into two hands.
+shoot spanish21 8 Spanish21 "$blackjack_bets
 tap button4
 wait 5"
