@@ -72,7 +72,6 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   void SetTray(ChipBetPanelController* tray);
   void SetSpeedPanelController(SpeedPanelController* panel);
   SpeedPanelController* SpeedController() const { return speedController_; }
-  ChipBetPanelController* Tray() const { return tray_; }
   BaseTrailController* Trail() const { return trail_; }
   MoneyPanel* StakeLabel() const { return stakeLabel_; }
 

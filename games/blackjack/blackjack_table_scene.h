@@ -166,8 +166,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   // The stakes on the felt in a hand: every pot's, the side bets until their result is shown, and
   // an insurance until it is decided.
   Money StakesInPlay() const;
-  // Pays the server has booked that the play-back has not shown yet.
-  const Money& UnshownPays() const { return unshown_; }
   // Whether the play-back of an answer is running or waiting.
   bool IsPlayingBack() const { return playing_ || !queue_.empty(); }
   // Rounds the play-back has cleaned up since the table opened.

@@ -71,8 +71,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
 
   ThreeCardHoldemServer& Server() const { return *server_; }
   const Widgets& GetWidgets() const { return widgets_; }
-  // Booked wins that the balance label does not show yet.
-  const Money& Unrevealed() const { return unrevealed_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnBetButtonClick();

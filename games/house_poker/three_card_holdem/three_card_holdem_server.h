@@ -93,8 +93,6 @@ class ThreeCardHoldemServer final : public HousePokerServer {
   void RequestCheck();
   void RequestFold();
 
-  const Money& GetPairBetMoney() const { return pairBetMoney_; }
-
   // The Pair bet's multiple on the two hole cards: ace-king of one suit 30, two aces 20, two
   // kings 10, any other pair 4, one suit 1, else 0.
   static int CalculatePairMoneyWinFactor(int userCard0, int userCard1);
