@@ -58,11 +58,6 @@ HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool
   return rules;
 }
 
-engine::Button& ButtonOf(Node& node) {
-  if (auto* button = node.GetComponent<engine::Button>()) return *button;
-  return node.AddComponent<engine::Button>();
-}
-
 constexpr const char* kButtonTexts[] = {"OK",  "Clear", "Last bet", "Deal",      "Split", "Double",
                                         "Hit", "Stand", "Insure",   "Continue",  "Enter", "No",
                                         "OK",  "Enter", "No",       "Surrender", "Rebet"};
