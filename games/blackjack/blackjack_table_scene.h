@@ -119,7 +119,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   void HideButtons() override;
   void ShowStakes(const Money& onTable, const Money& available) override;
   void TrailTo(int spot) override;
-  Money GetPendingStakes() const override;
 
  private:
   using Record = std::variant<BlackjackStartGameResponse, BjPlayerHaveBlackjackRes, BlackjackInsurranceResponse,
@@ -183,7 +182,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
 
   int64_t lastChip_ = kFirstChip;
   std::array<engine::Node*, 3> rings_{};
-  Money unshown_;
   Money shownEarly_;  // of the credit still to release, shown already (side bets, prizes)
   Money feesBooked_;
   std::array<Money, BaseGameServerBlackjack::kPotCount> potStakes_{};

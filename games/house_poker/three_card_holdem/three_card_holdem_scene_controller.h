@@ -80,7 +80,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
  protected:
   void Awake() override;
   void OnTableStart() override;
-  Money GetPendingStakes() const override { return HouseTableScene::GetPendingStakes() + unrevealed_; }
 
   void ResetTableWidgets() override;
   std::vector<Money> InitialRemembered() const override;
@@ -122,7 +121,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   Money pairStake_;
   Money pairWin_;
   Money expectedBankroll_;
-  Money unrevealed_;
   bool royalCounted_ = false;
   bool paying_ = false;  // the showdown's winnings lie on the spots
 };
