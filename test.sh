@@ -13,6 +13,9 @@ echo "== formatting"
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format-19 --dry-run --Werror "${sources[@]}"
 
+echo "== layers"
+tools/check-layers.py
+
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
 # Leak reports from the platform's font and GPU libraries are noise; memory errors still fail.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -18,7 +18,6 @@ class StatPanelIsolateController final : public engine::Component {
 
   void SetData(GameType type);
   void OnClickReset();
-  GameType CurrentGame() const { return myGameType_; }
 
  protected:
   void Awake() override;

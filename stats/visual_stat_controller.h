@@ -27,9 +27,6 @@ class StatPanelVisualStatController final : public engine::Component {
   void Dismiss();
   void OnScrollBarValueChange(float y);
 
-  PieChartController& TotalPie() const { return *total_; }
-  PieChartController& WinPie() const { return *win_; }
-  PieChartController& LosePie() const { return *lose_; }
   BarChartController& Bars() const { return *bars_; }
 
  protected:

@@ -43,7 +43,6 @@ class BankrollSettingPanel : public engine::Component {
 
   void Show(bool showCurrentBankroll, bool isShowFirstTime);
   Money GetUserChoosedBankroll() const;
-  int CurrentOption() const { return currentOption_; }
   void OnClickOptionItem(int option);
   void UpdateOptionItem(int option);
   // The typed amount, when the person ends an edit.

@@ -23,7 +23,6 @@ class ChipBetItem : public engine::Component {
   static constexpr float kDimmed = 0.5F;
   static constexpr float kFadeSeconds = 0.35F;
 
-  int64_t ItemBetAmount() const { return itemBetAmount_; }
   void SetItemBetAmount(int64_t amount);
   bool IsEnoughMoneyBet() const { return isEnoughMoneyBet_; }
   // Fades to full when userMoney covers the chip, else to half.
@@ -64,7 +63,6 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
   void UpdateChipBetAvailStatus(const Money& userMoney) override;
   // 1 above a trillion, 0.75 above a billion, 0.5 above a million, 0.25 above a thousand, else 0.
   static float ScrollTarget(const Money& userMoney);
-  float ScrollValue() const { return scrollValue_; }
   void SetScrollValue(float value);
   const std::vector<ChipBetItem*>& Chips() const { return listChipBet_; }
 

@@ -81,7 +81,7 @@ ChipRef BaseChipController::GetChip(int64_t money) {
   if (found != pool_.end()) {
     chip = found->get();
   } else {
-    Node& node = Node::Create(Container(), "chip", engine::SpriteVisual{});
+    Node& node = Node::Create(GetNode(), "chip", engine::SpriteVisual{});
     node.SetSize({kChipSize, kChipSize});
     node.SetLocalScale(chipScale_);
     pool_.push_back(std::make_unique<ChipItem>());
@@ -104,7 +104,7 @@ void BaseChipController::Prewarm(size_t count) {
 
 ChipStack BaseChipController::GetListChipFromMoney(const Money& money) {
   ChipStack stack;
-  for (const int64_t value : ChipStackValues(money, maxChipPerPos_)) stack.push_back(GetChip(value));
+  for (const int64_t value : ChipStackValues(money, kMaxChipsPerStack)) stack.push_back(GetChip(value));
   return stack;
 }
 

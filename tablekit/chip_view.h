@@ -67,18 +67,13 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   static constexpr float kPoolSweepSeconds = 1;  // fixed
   static constexpr engine::Vec3 kParked{9999, 9999, 0};
 
-  // The anchors of the table's template. Container: parent of every chip (default: this node).
-  void SetContainer(engine::Node* container) { container_ = container; }
+  // The anchors of the table's template; every chip is made under this node.
   void SetPlayerAnchor(engine::Node* anchor) { startPos_ = anchor; }
   void SetDealerAnchor(engine::Node* anchor) { dealerPos_ = anchor; }
   // Its children, in order, are the places of jackpot stacks (and of side-bet wins by default).
   void SetJackpotAnchors(engine::Node* container, engine::Node* start);
-  void SetAdditionalWinAnchors(std::vector<engine::Node*> anchors) { listAdditionalWinPos_ = std::move(anchors); }
-  void SetMaxChipPerPos(int count) { maxChipPerPos_ = count; }
   void SetChipScale(float scale) { chipScale_ = scale; }
-  engine::Node& Container() const { return container_ != nullptr ? *container_ : GetNode(); }
   engine::Node* PlayerAnchor() const { return startPos_; }
-  engine::Node* DealerAnchor() const { return dealerPos_; }
 
   // Pool.
   static const auto& GetListBetAmount() { return kChipDenominations; }
@@ -158,11 +153,9 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   void Sweep(ChipStack chips, float seconds, std::function<void(const ChipRef&, bool)> send,
              std::function<void()> done);
 
-  int maxChipPerPos_ = kMaxChipsPerStack;
   float chipHeight_ = kChipHeight;
   float timeChipMove_ = kTimeChipMove;
   float chipScale_ = 1;
-  engine::Node* container_ = nullptr;
   engine::Node* startPos_ = nullptr;
   engine::Node* dealerPos_ = nullptr;
   engine::Node* jackPotStartChip_ = nullptr;

@@ -93,7 +93,6 @@ class HandRankTextItem : public BaseUiController {
   void Dismiss(bool anim);
   void UpdateMoneyText(const Money& money);
   engine::Color TextColor() const { return textColor_; }
-  engine::Color BackgroundColor() const { return backgroundColor_; }
 
  private:
   void ShowMarked(int handValue, engine::Color text, engine::Color background);

@@ -72,7 +72,6 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   void SetTray(ChipBetPanelController* tray);
   void SetSpeedPanelController(SpeedPanelController* panel);
   SpeedPanelController* SpeedController() const { return speedController_; }
-  ChipBetPanelController* Tray() const { return tray_; }
   BaseTrailController* Trail() const { return trail_; }
   MoneyPanel* StakeLabel() const { return stakeLabel_; }
 
@@ -100,6 +99,11 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   void EndRound(RoundEnd end);
   // The stake label and the money panel show the figures of the hand in play.
   void ShowHandMoney();
+  // Wins the server has booked that the play-back has not shown yet: the money panel leaves
+  // them out until they are released, so its figure never runs ahead of the chips.
+  void HoldBack(const Money& amount) { unshown_ += amount; }
+  void Release(const Money& amount) { unshown_ -= amount; }
+  void ReleaseAll() { unshown_ = 0; }
 
   // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBettingButtons(const Buttons& buttons) override;
@@ -115,7 +119,7 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
 
   void OnTableStart() override;
   void OnTableEnd() override;
-  Money GetPendingStakes() const override { return flow_.PendingStakes(); }
+  Money GetPendingStakes() const override { return flow_.PendingStakes() + unshown_; }
   void OnBankrollChangedFromOutside() override;
 
  private:
@@ -133,6 +137,7 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   MoneyPanel* stakeLabel_ = nullptr;
   ChipBetPanelController* tray_ = nullptr;
   SpeedPanelController* speedController_ = nullptr;
+  Money unshown_;
   std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
 };
 

@@ -63,7 +63,6 @@ class BaseJackpotPanelController : public engine::Component, public JackpotPanel
   void OnClickDismissInfo();
 
   bool IsLive() const { return isLiveJackpot_; }
-  const std::string& JackpotKey() const { return jackPotKey_; }
 
  protected:
   void Awake() override;

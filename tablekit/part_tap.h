@@ -8,10 +8,13 @@
 
 namespace baize {
 
-inline void OnPartTap(engine::Node& part, std::function<void()> action) {
+inline engine::Button& ButtonOf(engine::Node& part) {
   auto* button = part.GetComponent<engine::Button>();
-  if (button == nullptr) button = &part.AddComponent<engine::Button>();
-  button->AddOnClick(std::move(action));
+  return button != nullptr ? *button : part.AddComponent<engine::Button>();
+}
+
+inline void OnPartTap(engine::Node& part, std::function<void()> action) {
+  ButtonOf(part).AddOnClick(std::move(action));
 }
 
 }  // namespace baize

@@ -42,8 +42,6 @@ class BlackjackPotInfo : public BaseUiController {
   void Hide();
 
   const std::string& Text() const { return text_; }
-  const std::string& Tone() const { return tone_; }
-  bool Dimmed() const { return dimmed_; }
 
  private:
   void Put(std::string text, std::string tone);

@@ -58,11 +58,6 @@ HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool
   return rules;
 }
 
-engine::Button& ButtonOf(Node& node) {
-  if (auto* button = node.GetComponent<engine::Button>()) return *button;
-  return node.AddComponent<engine::Button>();
-}
-
 constexpr const char* kButtonTexts[] = {"OK",  "Clear", "Last bet", "Deal",      "Split", "Double",
                                         "Hit", "Stand", "Insure",   "Continue",  "Enter", "No",
                                         "OK",  "Enter", "No",       "Surrender", "Rebet"};
@@ -356,8 +351,6 @@ void BlackjackTableScene::ShowStakes(const Money& onTable, const Money& availabl
   HouseTableScene::ShowStakes(Flow().Phase() != HousePhase::Hand ? onTable : StakesInPlay(), available);
 }
 
-Money BlackjackTableScene::GetPendingStakes() const { return Flow().PendingStakes() + unshown_; }
-
 Money BlackjackTableScene::StakesInPlay() const {
   Money total = insuranceInPlay_ + sideInPlay_[0] + sideInPlay_[1];
   for (const Money& stake : potStakes_) total += stake;
@@ -383,7 +376,7 @@ void BlackjackTableScene::Ask(Request request, const Money& staked) {
   const Money credit = Bankroll() - before + staked + feesBooked_;
   if (asked && credit != 0 && queue_.size() > queued) {
     queue_.back().credit += credit;
-    unshown_ += credit;
+    HoldBack(credit);
   }
   if (!asked && !IsPlayingBack()) {
     ShowTurn(server_->Phase() == BlackjackPhase::Playing
@@ -486,7 +479,7 @@ engine::Routine BlackjackTableScene::PlayBack() {
     co_await std::visit([this](auto& record) { return Play(std::move(record)); }, next.record);
     // A clean-up has shown everything already.
     if (next.credit != 0 && roundOpen_) {
-      unshown_ -= next.credit - shownEarly_;
+      Release(next.credit - shownEarly_);
       shownEarly_ = 0;
       ShowHandMoney();
     }
@@ -513,7 +506,7 @@ void BlackjackTableScene::ShowTurn(const BlackjackTurn& turn) {
 void BlackjackTableScene::Shown(const Money& pay) {
   if (pay <= 0) return;
   shownEarly_ += pay;
-  unshown_ -= pay;
+  Release(pay);
   ShowHandMoney();
 }
 
@@ -928,7 +921,7 @@ engine::Routine BlackjackTableScene::CleanUp(bool won) {
   widgets_.chips->ResetRound();
   if (widgets_.banner != nullptr) widgets_.banner->HideAll();
   co_await engine::Seconds(kRestFade);
-  unshown_ = 0;
+  ReleaseAll();
   shownEarly_ = 0;
   roundOpen_ = false;
   playing_ = false;

@@ -84,4 +84,36 @@ class HousePokerServer : public BaseGameServer {
   bool jackpotOpen_ = false;
 };
 
+// A house poker server of N-card hands: the player's hand scored street by street over the
+// game's candidate lists, the dealer's once. A street's hands are scored once a hand, the first
+// time they are asked for.
+template <size_t N>
+class HousePokerHandServer : public HousePokerServer {
+ public:
+  using Street = typename StreetHands<N>::Street;
+
+  // The player's best hand after the first, second and third street, and the dealer's best.
+  CardHand FindHandRankFlop() { return ScoreStreets(user_, 0, userCard0_, userCard1_); }
+  CardHand FindHandRankTurn() { return ScoreStreets(user_, 1, userCard0_, userCard1_); }
+  CardHand FindHandRankRiver() { return ScoreStreets(user_, 2, userCard0_, userCard1_); }
+  CardHand FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
+
+ protected:
+  HousePokerHandServer(engine::World& world, int boardCards, std::span<const Street> userStreets,
+                       std::span<const Street> dealerStreets)
+      : HousePokerServer(world, boardCards), user_(userStreets), dealer_(dealerStreets) {}
+
+  // A new hand: nothing of the last one's scoring is kept.
+  void ResetHands() {
+    user_.Reset();
+    dealer_.Reset();
+  }
+  // The player's best hand of the streets scored so far against the dealer's.
+  CardHandCompareResult CompareBest() const { return CompareHands(user_.Best(), dealer_.Best()); }
+
+ private:
+  StreetHands<N> user_;
+  StreetHands<N> dealer_;
+};
+
 }  // namespace baize

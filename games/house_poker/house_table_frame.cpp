@@ -13,11 +13,6 @@ namespace baize {
 using engine::Layer;
 using engine::Node;
 
-engine::Button& ButtonOf(Node& node) {
-  auto* button = node.GetComponent<engine::Button>();
-  return button != nullptr ? *button : node.AddComponent<engine::Button>();
-}
-
 Node& HouseTableFrame::AddAction(const char* name, const std::string& text, bool gold) const {
   Node& button = Node::Instantiate(dock->Require("actions"), "kit/ActionButton", name);
   button.SetProperty("text", text);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/node.h"
-#include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/game_type.h"
 
@@ -31,9 +30,6 @@ struct HouseTableFrame {
   // An action button in the dock's row, hidden until the table shows it.
   engine::Node& AddAction(const char* name, const std::string& text, bool gold = false) const;
 };
-
-// The button component of a node, added when the template has none.
-engine::Button& ButtonOf(engine::Node& node);
 
 HouseTableFrame BuildHouseTableFrame(engine::World& world, GameType game, const std::string& title,
                                      std::span<const int64_t> trayChips);

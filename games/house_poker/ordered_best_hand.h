@@ -26,7 +26,6 @@ class OrderedBestHand {
   using Cards = std::array<int, N>;
 
   void Reset() { found_ = false; }
-  bool Found() const { return found_; }
 
   void Offer(const Cards& ids) { Offer(ids, Score(ids)); }
   // The same with the hand's value known.

@@ -25,7 +25,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   // The speed control has changed its level.
   void OnSpeedPanelValueChanged();
   float GetGameSpeed() const override;
-  const BoardConstant& BoardTimes() const { return times_; }
 
   void OnResponse(BoardStartResponse start) override;
   void OnResponse(BoardNextRoundResponse next) override;
@@ -37,7 +36,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
 
   void SetBoard(BoardServer* server);
   BoardServer& Board() const { return *board_; }
-  BoardTableView& BoardView() const { return boardView_; }
   // The table's size for the next hand, before it is dealt.
   void UseLayout(int playerCount);
   // The game's server hears the speed (its computers think at it).

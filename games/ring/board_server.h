@@ -75,10 +75,7 @@ class BoardServer : public RingServer {
   void PlaceButton(int seat) { dealer_ = seat - 1; }
 
   int DealerSeat() const { return dealer_; }
-  int SmallBlindSeat() const { return smallBlind_; }
-  int BigBlindSeat() const { return bigBlind_; }
   int AiLevel() const { return aiLevel_; }
-  int MaxRaise() const { return Rules().raiseCap; }
   // All five board cards, drawn when the hand starts (the computers see them all).
   const std::vector<int>& Board() const { return board_; }
   // The board cards dealt so far, in betting rounds or a run-out: none, three, four or five.

@@ -41,7 +41,6 @@ class Stud5ChipController : public BaseChipController {
   void UpdateChipInPot(const Money& money, bool doAnimation);
   void Dismiss();
   const Money& CurrentMoney() const { return currentMoney_; }
-  size_t AnchorCount() const { return anchors_.size(); }
 
  private:
   engine::Routine AnimShowChip(std::vector<ChipRef> chips);

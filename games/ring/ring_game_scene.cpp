@@ -169,8 +169,6 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   SoundManager::PlayStartGameSound();
   players_ = players;
   potMoney_ = potMoney;
-  roundCurrentRaise_ = 0;
-  roundLastRaise_ = 0;
   userTurn_.reset();
   restartOffered_ = false;
   outcomeCounted_ = false;
@@ -183,8 +181,6 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
 
 void RingGameScene::OnResponse(RingTurnResponse turn) {
   View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
-  roundCurrentRaise_ = turn.currentRaise;
-  roundLastRaise_ = turn.lastRaise;
   if (turn.seat != kUser) {
     Ring().RequestEmoticonPreComAction(turn.seat);
     return;
@@ -230,9 +226,6 @@ void RingGameScene::OnResponse(RingActionResponse action) {
   if (action.seat == kUser) {
     userTurn_.reset();
     if (action.action == Stud5Action::FOLD) Reporter().ReportFold();
-  }
-  if (action.action == Stud5Action::RAISE || action.action == Stud5Action::ALL_IN) {
-    roundCurrentRaise_ = std::max(roundCurrentRaise_, action.roundBet);
   }
   if (action.seat >= 0 && action.seat < static_cast<int>(players_.size())) {
     players_[static_cast<size_t>(action.seat)].lastAction = action.action;

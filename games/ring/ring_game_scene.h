@@ -99,10 +99,6 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnUserMoneyChange() override;
   void OnBankrollChangedFromOutside() override;
 
-  const Money& CurrentPotMoney() const { return potMoney_; }
-  const Money& RoundCurrentRaise() const { return roundCurrentRaise_; }
-  const Money& RoundLastRaise() const { return roundLastRaise_; }
-
  private:
   engine::Routine AnimFirstStart();
   engine::Routine AnimAction(RingActionResponse action);
@@ -130,8 +126,6 @@ class RingGameScene : public BaseGameScene, public RingListener {
   std::vector<Stud5Pot> pots_;  // as the last betting round left them
   std::optional<RingTurnResponse> userTurn_;
   Money potMoney_;
-  Money roundCurrentRaise_;
-  Money roundLastRaise_;
   Money shownUserChips_;
   bool isGamePlaying_ = false;
   bool restartAfterFold_ = false;

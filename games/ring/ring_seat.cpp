@@ -124,15 +124,11 @@ void Stud5Seat::DismissTimeline() {
 void Stud5Seat::ShowHandRank(int handRank) { ShowHandText(Utility::GetRankStringFromInt(handRank, true)); }
 
 void Stud5Seat::ShowHandText(const std::string& text) {
-  handText_ = text;
   label_->SetProperty("text", text);
   label_->SetActive(!text.empty());
 }
 
-void Stud5Seat::DismissHandType() {
-  handText_.clear();
-  label_->SetActive(false);
-}
+void Stud5Seat::DismissHandType() { label_->SetActive(false); }
 
 void Stud5Seat::ShowAllin() {
   allIn_ = true;

@@ -102,11 +102,9 @@ class Stud5Seat : public engine::Component {
   int CardCount() const { return static_cast<int>(anchors_.size()); }
   const SeatPlace& Place() const { return place_; }
   engine::Node& AvatarTrans() const { return *avatar_; }
-  int SeatUserID() const { return seatUserID_; }
   Stud5AcitonItem& Bubble() const { return *bubble_; }
   Stud5TimelineController& Timeline() const { return *timeline_; }
   bool AllInShown() const { return allIn_; }
-  const std::string& HandText() const { return handText_; }
   const Money& Stack() const { return stack_; }
 
  private:
@@ -118,7 +116,6 @@ class Stud5Seat : public engine::Component {
   Money stack_;
   bool dimmed_ = false;
   bool allIn_ = false;
-  std::string handText_;
   engine::Node* avatar_ = nullptr;
   engine::Node* cards_ = nullptr;
   std::vector<engine::Node*> anchors_;

@@ -206,7 +206,6 @@ class RingServer : public BaseGameServer {
   const Money& Stake() const { return stake_; }
   int CurrentRound() const { return round_; }
   int CurrentTurn() const { return turn_; }
-  int RaiseCount() const { return raiseCount_; }
   Stud5Action RoundAction() const { return roundAction_; }
   virtual std::vector<Stud5Action> GetListPossibleAction(int seat) const;
   int CountPlayerHaveMoneyLeftExceptMe(int myID) const;

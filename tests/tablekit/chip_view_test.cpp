@@ -71,7 +71,7 @@ class ChipViewTest : public ::testing::Test {
   }
   std::multiset<int64_t> ShownValues() const {
     std::multiset<int64_t> values;
-    for (const auto& child : view->Container().Children()) {
+    for (const auto& child : view->GetNode().Children()) {
       if (child->Name() != "chip" || !child->ActiveSelf()) continue;
       const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
       values.insert(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
@@ -146,7 +146,7 @@ TEST_F(ChipViewTest, ASideBetWinIsARowOfStakesOverThePlacesButTheLast) {
     SCOPED_TRACE(::testing::Message() << c.win << " on " << c.stake << " over " << c.places);
     std::vector<Node*> places;
     for (int i = 0; i < c.places; ++i) {
-      places.push_back(&Node::Create(view->Container(), "win place"));
+      places.push_back(&Node::Create(view->GetNode(), "win place"));
       places.back()->SetLocalPosition({-600.0F + i * 120, 0, 0});
     }
     ChipStack won;

@@ -46,11 +46,9 @@ constexpr std::array<Positions, 21> kDealerHands = {{
     {1, 2, 4, 5, 6}, {1, 3, 4, 5, 6}, {2, 3, 4, 5, 6},
 }};
 
+// The player's best five after the flop, the turn and the river; the dealer's best of seven.
 constexpr std::array<StreetHands<5>::Street, 3> kUserStreets = {kFlopHand, kTurnHands, kRiverHands};
 constexpr std::array<StreetHands<5>::Street, 1> kDealerStreets = {kDealerHands};
-constexpr int kFlop = 0;
-constexpr int kTurn = 1;
-constexpr int kRiver = 2;
 
 int Rank(int card) { return RankNumberOfId(card); }
 bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
@@ -58,7 +56,7 @@ bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
 }  // namespace
 
 PokerJDServer::PokerJDServer(engine::World& world, PokerJDListener& client)
-    : HousePokerServer(world, 5), client_(client), user_(kUserStreets), dealer_(kDealerStreets) {}
+    : HousePokerHandServer(world, 5, kUserStreets, kDealerStreets), client_(client) {}
 
 void PokerJDServer::InitStartGame() {
   currentRound_ = JubileeDrawRound::Entry;
@@ -73,8 +71,7 @@ void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusB
     if (*stake > 0) TakeStake(*stake);
   }
   DealHand(anteMoney);
-  user_.Reset();
-  dealer_.Reset();
+  ResetHands();
   c5Result_ = {};
   client_.OnResponse(PokerDJStartGameModel{.userCard0 = userCard0_,
                                            .userCard1 = userCard1_,
@@ -114,7 +111,7 @@ void PokerJDServer::RequestFold() {
 void PokerJDServer::ShowDown() {
   const CardHand dealer = FindDealerHandRank();
   const CardHand user = FindHandRankRiver();
-  const CardHandCompareResult result = CompareHands(user_.Best(), dealer_.Best());
+  const CardHandCompareResult result = CompareBest();
   const Money& a = anteMoney_;
   const Money turn = isBetTurnRound_ ? a : Money(0);
   const Money river = isBetRiverRound_ ? a : Money(0);
@@ -153,11 +150,6 @@ void PokerJDServer::SettleC5() {
   c5Result_.c5BetWinMoney = SettleSideBet(c5BetMoney_, payout);
   c5Result_.c5BetPayout = c5Result_.c5BetWinMoney > 0 ? payout : 0;
 }
-
-CardHand PokerJDServer::FindHandRankFlop() { return ScoreStreets(user_, kFlop, userCard0_, userCard1_); }
-CardHand PokerJDServer::FindHandRankTurn() { return ScoreStreets(user_, kTurn, userCard0_, userCard1_); }
-CardHand PokerJDServer::FindHandRankRiver() { return ScoreStreets(user_, kRiver, userCard0_, userCard1_); }
-CardHand PokerJDServer::FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
 
 bool PokerJDServer::WillFoldThisHand(int userCard0, int userCard1) {
   const int rank0 = Rank(userCard0);

@@ -111,7 +111,7 @@ struct PokerJDC5Result {
 using PokerJDListener = ServerListener<PokerJDInitStartGameResponse, PokerDJStartGameModel, PokerJDFlopRoundResponse,
                                        PokerJDTurnRoundResponse, PokerJDRiverRoundResponse, PokerJDFoldResponse>;
 
-class PokerJDServer final : public HousePokerServer {
+class PokerJDServer final : public HousePokerHandServer<5> {
  public:
   // The multipliers by bonus class, and the C5 pay table by hand category.
   static constexpr std::array<int, 9> kBonusBetPayouts = {1000, 30, 25, 20, 15, 10, 5, 3, 0};
@@ -142,13 +142,6 @@ class PokerJDServer final : public HousePokerServer {
   // By the value of the best five of seven: a royal flush 100 down to three of a kind 2, else 0.
   static int GetC5BetPayout(int handValue);
 
-  // The player's best hand after the flop, the turn and the river, and the dealer's best of
-  // seven. A street's hands are scored once a hand, the first time it is asked for.
-  CardHand FindHandRankFlop();
-  CardHand FindHandRankTurn();
-  CardHand FindHandRankRiver();
-  CardHand FindDealerHandRank();
-
  private:
   void OnTurnDecided(bool bet) override;
   void ShowDown() override;
@@ -158,8 +151,6 @@ class PokerJDServer final : public HousePokerServer {
   PokerJDListener& client_;
   Money bonusBetMoney_;
   Money c5BetMoney_;
-  StreetHands<5> user_;
-  StreetHands<5> dealer_;
   PokerJDC5Result c5Result_;
 };
 

@@ -37,8 +37,6 @@ class ThreeCardHoldemMiscController : public BaseMiscController {
   // The banner naming what the hole cards paid, by the win over the stake.
   void ShowPairBetWin(const Money& winMoney, const Money& betMoney);
   void HideSideBetWin() { HideTextWin(); }
-  // The no-win notice fades in (isActive) or out and away.
-  void ShowNoPairObject(bool isActive) { ShowNoWinObject(kNoPair, isActive); }
 };
 
 class ThreeCardHoldemPayoutTable : public PayoutPanelController {

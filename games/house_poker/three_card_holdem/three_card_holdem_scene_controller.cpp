@@ -138,12 +138,13 @@ void ThreeCardHoldemSceneController::ShowHandButtons(engine::Button* first, engi
 }
 
 void ThreeCardHoldemSceneController::HoldBackCredited() {
-  unrevealed_ = Bankroll() - expectedBankroll_;
-  if (unrevealed_ < 0) unrevealed_ = 0;
+  ReleaseAll();
+  const Money credited = Bankroll() - expectedBankroll_;
+  if (credited > 0) HoldBack(credited);
 }
 
 void ThreeCardHoldemSceneController::Reveal() {
-  unrevealed_ = 0;
+  ReleaseAll();
   ShowHandMoney();
 }
 
@@ -360,7 +361,7 @@ void ThreeCardHoldemSceneController::ResetRoundWidgets() {
   if (widgets_.chips != nullptr) widgets_.chips->ResetBet();
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  unrevealed_ = 0;
+  ReleaseAll();
   paying_ = false;
   pairStake_ = 0;
   pairWin_ = 0;

@@ -71,8 +71,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
 
   ThreeCardHoldemServer& Server() const { return *server_; }
   const Widgets& GetWidgets() const { return widgets_; }
-  // Booked wins that the balance label does not show yet.
-  const Money& Unrevealed() const { return unrevealed_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnBetButtonClick();
@@ -82,7 +80,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
  protected:
   void Awake() override;
   void OnTableStart() override;
-  Money GetPendingStakes() const override { return HouseTableScene::GetPendingStakes() + unrevealed_; }
 
   void ResetTableWidgets() override;
   std::vector<Money> InitialRemembered() const override;
@@ -124,7 +121,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   Money pairStake_;
   Money pairWin_;
   Money expectedBankroll_;
-  Money unrevealed_;
   bool royalCounted_ = false;
   bool paying_ = false;  // the showdown's winnings lie on the spots
 };

@@ -20,16 +20,15 @@ constexpr std::array<Positions, 6> kThirdCardHands = {
 constexpr std::array<Positions, 10> kDealerHands = {
     {{0, 1, 2}, {0, 1, 3}, {0, 1, 4}, {1, 2, 3}, {0, 2, 3}, {1, 2, 4}, {0, 2, 4}, {1, 4, 3}, {0, 4, 3}, {2, 4, 3}}};
 
+// The player's best three over the first board card, the first two, all three; the dealer's
+// best three of five.
 constexpr std::array<StreetHands<3>::Street, 3> kUserStreets = {kFirstCardHand, kSecondCardHands, kThirdCardHands};
 constexpr std::array<StreetHands<3>::Street, 1> kDealerStreets = {kDealerHands};
-constexpr int kFlop = 0;
-constexpr int kTurn = 1;
-constexpr int kRiver = 2;
 
 }  // namespace
 
 ThreeCardHoldemServer::ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client)
-    : HousePokerServer(world, 3), client_(client), user_(kUserStreets), dealer_(kDealerStreets) {}
+    : HousePokerHandServer(world, 3, kUserStreets, kDealerStreets), client_(client) {}
 
 void ThreeCardHoldemServer::RequestStartGame() {
   currentRound_ = JubileeDrawRound::Entry;
@@ -43,8 +42,7 @@ void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money
     if (*stake > 0) TakeStake(*stake);
   }
   DealHand(anteMoney);
-  user_.Reset();
-  dealer_.Reset();
+  ResetHands();
   pairWinMoney_ = SettleSideBet(pairBetMoney_, CalculatePairMoneyWinFactor(userCard0_, userCard1_));
   client_.OnResponse(ThreeCardHoldemFlopRoundResponse{.model = {.userCard0 = userCard0_,
                                                                 .userCard1 = userCard1_,
@@ -76,7 +74,7 @@ void ThreeCardHoldemServer::ShowDown() {
   model.dealerHandRank = FindDealerHandRank();
   model.isDealerQualified = IsDealerQualified(model.dealerHandRank);
   model.userHandRank = FindHandRankRiver();
-  model.compareResult = CompareHands(user_.Best(), dealer_.Best());
+  model.compareResult = CompareBest();
   model.riverBetMoney = anteMoney_;
   const Money& a = anteMoney_;
   const Money turn = isBetTurnRound_ ? a : Money(0);
@@ -92,11 +90,6 @@ void ThreeCardHoldemServer::ShowDown() {
   SetJackpotOpen(true);
   client_.OnResponse(std::move(model));
 }
-
-CardHand ThreeCardHoldemServer::FindHandRankFlop() { return ScoreStreets(user_, kFlop, userCard0_, userCard1_); }
-CardHand ThreeCardHoldemServer::FindHandRankTurn() { return ScoreStreets(user_, kTurn, userCard0_, userCard1_); }
-CardHand ThreeCardHoldemServer::FindHandRankRiver() { return ScoreStreets(user_, kRiver, userCard0_, userCard1_); }
-CardHand ThreeCardHoldemServer::FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
 
 int ThreeCardHoldemServer::CalculatePairMoneyWinFactor(int userCard0, int userCard1) {
   const int rank0 = RankNumberOfId(userCard0);

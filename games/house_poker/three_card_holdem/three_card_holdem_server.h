@@ -81,7 +81,7 @@ using ThreeCardHoldemListener =
     ServerListener<ThreeCardHoldemStartGameResponse, ThreeCardHoldemFlopRoundResponse,
                    ThreeCardHoldemRiverRoundResponse, ThreeCardHoldemFoldResponse, ThreeCardHoldemGameResultModel>;
 
-class ThreeCardHoldemServer final : public HousePokerServer {
+class ThreeCardHoldemServer final : public HousePokerHandServer<3> {
  public:
   static constexpr int kDealerQualifiesAbove = 103;  // a pair of threes
 
@@ -93,19 +93,10 @@ class ThreeCardHoldemServer final : public HousePokerServer {
   void RequestCheck();
   void RequestFold();
 
-  const Money& GetPairBetMoney() const { return pairBetMoney_; }
-
   // The Pair bet's multiple on the two hole cards: ace-king of one suit 30, two aces 20, two
   // kings 10, any other pair 4, one suit 1, else 0.
   static int CalculatePairMoneyWinFactor(int userCard0, int userCard1);
   static bool IsDealerQualified(const CardHand& hand) { return hand.handRank > kDealerQualifiesAbove; }
-
-  // The player's best three cards over the first board card, the first two, all three; and the
-  // dealer's best three of five. A street's hands are scored once a hand.
-  CardHand FindHandRankFlop();
-  CardHand FindHandRankTurn();
-  CardHand FindHandRankRiver();
-  CardHand FindDealerHandRank();
 
  private:
   void OnTurnDecided(bool bet) override;
@@ -114,8 +105,6 @@ class ThreeCardHoldemServer final : public HousePokerServer {
   ThreeCardHoldemListener& client_;
   Money pairBetMoney_;
   Money pairWinMoney_;
-  StreetHands<3> user_;
-  StreetHands<3> dealer_;
 };
 
 }  // namespace baize

@@ -337,7 +337,7 @@ TEST_F(BlackjackChipViewTest, ASurrenderSendsTheLowerHalfOfTheChipsToTheDealer) 
   Seconds(0.4);
   int towardDealer = 0;
   int towardPlayer = 0;
-  for (const auto& child : view->Container().Children()) {
+  for (const auto& child : view->GetNode().Children()) {
     if (child->Name() != "chip" || !child->ActiveSelf()) continue;
     (child->LocalPosition().y > 0 ? towardDealer : towardPlayer)++;
   }

@@ -48,6 +48,25 @@ void Decide(Server& server, std::string_view decisions) {
 
 inline Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 
+// A request the round does not offer: it answers nothing, books nothing and stays in its round.
+template <class Table, class Round>
+void ExpectIgnored(Table& table, std::string_view request, Round round) {
+  const int answers = table.answers;
+  const Money before = Bankroll();
+  Decide(table.server, request);
+  EXPECT_EQ(table.answers, answers);
+  EXPECT_EQ(Bankroll(), before);
+  EXPECT_EQ(table.server.GetCurrentRount(), round);
+}
+
+// The free chips the server grants now.
+template <class Server>
+Money GrantFreeChips(Server& server) {
+  const Money before = Bankroll();
+  server.RequestGetMoneyAfterWatchAds();
+  return Bankroll() - before;
+}
+
 // A world whose player holds 1,000 and whose next deal is stacked.
 struct StackedTable {
   static constexpr int kStartBankroll = 1000;

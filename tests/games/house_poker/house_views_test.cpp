@@ -187,7 +187,7 @@ class HouseChipViewTest : public ::testing::Test {
   }
   Money ShownWorth() const {
     Money sum;
-    for (const auto& child : view->Container().Children()) {
+    for (const auto& child : view->GetNode().Children()) {
       if (child->Name() != "chip" || !child->ActiveSelf()) continue;
       const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
       sum += static_cast<int64_t>(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));

@@ -298,12 +298,7 @@ TEST(PokerJDServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
     SCOPED_TRACE(c.name);
     JdTable table;
     table.Play("Kh Kd Qc Jd 2s 7h 9c 4d 3s", c.before, 10, 10);
-    const int answers = table.answers;
-    const Money before = Bankroll();
-    testing::Decide(table.server, c.request);
-    EXPECT_EQ(table.answers, answers);
-    EXPECT_EQ(Bankroll(), before);
-    EXPECT_EQ(table.server.GetCurrentRount(), c.round);
+    testing::ExpectIgnored(table, c.request, c.round);
   }
 }
 
@@ -311,11 +306,7 @@ TEST(PokerJDServer, FreeChipsDependOnTheDecisionPending) {
   JdTable table;
   int heard = 0;
   table.world->Bus().AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [&] { ++heard; });
-  const auto grant = [&] {
-    const Money before = Bankroll();
-    table.server.RequestGetMoneyAfterWatchAds();
-    return Bankroll() - before;
-  };
+  const auto grant = [&] { return testing::GrantFreeChips(table.server); };
   EXPECT_EQ(grant(), Money(3209)) << "between hands";
   table.server.RequestStartGame(25, 0, 0);
   EXPECT_EQ(grant(), Money(3159)) << "the flop bet pending";

@@ -197,22 +197,13 @@ TEST(ThreeCardHoldemServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
     SCOPED_TRACE(c.name);
     HoldemTable table;
     table.Play("Kh Kd 3c 3d 7s 9h Qc", c.before, 5);
-    const int answers = table.answers;
-    const Money before = Bankroll();
-    testing::Decide(table.server, c.request);
-    EXPECT_EQ(table.answers, answers);
-    EXPECT_EQ(Bankroll(), before);
-    EXPECT_EQ(table.server.GetCurrentRount(), c.round);
+    testing::ExpectIgnored(table, c.request, c.round);
   }
 }
 
 TEST(ThreeCardHoldemServer, FreeChipsDependOnTheDecisionPending) {
   HoldemTable table;
-  const auto grant = [&] {
-    const Money before = Bankroll();
-    table.server.RequestGetMoneyAfterWatchAds();
-    return Bankroll() - before;
-  };
+  const auto grant = [&] { return testing::GrantFreeChips(table.server); };
   table.server.RequestStartGame();
   EXPECT_EQ(grant(), Money(3209)) << "between hands";
   table.server.RequestFlopRound(25, 0);

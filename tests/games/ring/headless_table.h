@@ -62,8 +62,9 @@ inline bool RequestAction(RingServer& server, int seat, Stud5Action action, cons
   }
 }
 
-// The engine's answers, shared by every game's headless table; Listener adds the game's own.
-template <class Listener>
+// The engine's answers, shared by every game's headless table, with the game's own records of a
+// hand's start, each next betting round and each card of a run-out; Listener adds the rest.
+template <class Listener, class Start, class NextRound, class DealCard>
 class HeadlessRingTable : public Listener {
  public:
   using Listener::OnResponse;
@@ -103,7 +104,29 @@ class HeadlessRingTable : public Listener {
   }
   void OnResponse(RingEmoticonResponse) override {}
   void OnResponse(RingRefillResponse) override {}
+  void OnResponse(NextRound r) override {
+    nextRounds.push_back(r);
+    Step([this] { server_.HandleNextTurn(); });
+  }
+  void OnResponse(DealCard r) override {
+    runOut.push_back(r);
+    Step([this] { server_.HandleDealCardDone(); });
+  }
 
+  void Clear() {
+    turns.clear();
+    actions.clear();
+    concluded.clear();
+    nextRounds.clear();
+    runOut.clear();
+    showdown = {};
+    end = {};
+    ended = false;
+  }
+
+  Start start;
+  std::vector<NextRound> nextRounds;
+  std::vector<DealCard> runOut;
   std::vector<RingTurnResponse> turns;
   std::vector<RingActionResponse> actions;
   std::vector<RingConcludeRoundResponse> concluded;
@@ -112,12 +135,9 @@ class HeadlessRingTable : public Listener {
   bool ended = false;
 
  protected:
-  void ClearRing() {
-    turns.clear();
-    actions.clear();
-    concluded.clear();
-    showdown = {};
-    end = {};
+  // A hand started: recorded, and the game's first request follows unless the table is paused.
+  void Started(const Start& r) {
+    start = r;
     ended = false;
   }
   void Step(const std::function<void()>& next) {
@@ -127,36 +147,18 @@ class HeadlessRingTable : public Listener {
   RingServer& server_;
 };
 
-class HeadlessTable final : public HeadlessRingTable<Stud5Listener> {
+class HeadlessTable final
+    : public HeadlessRingTable<Stud5Listener, Stud5StartResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessTable(Stud5Server& server) : HeadlessRingTable(server), stud_(server) { server.SetListener(this); }
 
   void OnResponse(Stud5StartResponse r) override {
-    start = r;
-    ended = false;
+    Started(r);
     if (paused) return;
     Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { stud_.RequestOpenCard(card); });
   }
   void OnResponse(Stud5RevealResponse) override {}
-  void OnResponse(Stud5NextRoundResponse r) override {
-    nextRounds.push_back(r);
-    Step([this] { server_.HandleNextTurn(); });
-  }
-  void OnResponse(Stud5DealCardResponse r) override {
-    runOut.push_back(r);
-    Step([this] { server_.HandleDealCardDone(); });
-  }
-
-  void Clear() {
-    ClearRing();
-    nextRounds.clear();
-    runOut.clear();
-  }
-
-  std::vector<Stud5NextRoundResponse> nextRounds;
-  std::vector<Stud5DealCardResponse> runOut;
-  Stud5StartResponse start;
 
  private:
   Stud5Server& stud_;
