@@ -15,6 +15,7 @@
 
 namespace baize {
 
+class BarsToSafeArea;
 class ChipBetPanelController;
 class GameRuleIsolate;
 class JubileeDrawJackpotController;
@@ -23,6 +24,7 @@ class UserMoneyPanel;
 struct HouseTableFrame {
   engine::Node* bar = nullptr;
   engine::Node* dock = nullptr;
+  BarsToSafeArea* bars = nullptr;  // holds the bar and the dock to the window's edges
   UserMoneyPanel* money = nullptr;
   ChipBetPanelController* tray = nullptr;
   GameRuleIsolate* rules = nullptr;
