@@ -1,6 +1,6 @@
 // The shapes of window every screen is looked at in, and what each must keep there: the top bar
 // at the window's top and the dock at its bottom, each as wide as the window; every text and
-// every tap target on the felt clear of the window's edges, and the felt's print clear of the bars.
+// every tap target and pay table on the felt clear of the window's edges, and the felt's print clear of the bars.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -83,6 +83,10 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
   Walk(root, [&](QQuickItem* item) {
     if (!Shown(item) || Inside(item, "QQuickFlickable")) return;  // a list clips its own rows
     const QRectF box = SceneBox(item);
+    // A pay table's item reaches over its closed sections; its sides are its own.
+    if (IsA(item, "PayoutPanel")) {
+      EXPECT_TRUE(box.left() >= airy.left() && box.right() <= airy.right()) << "pays at the window's edge: " << Named(item);
+    }
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
       EXPECT_TRUE(airy.contains(box)) << "text at the window's edge: " << Named(item);
       // Panels and dialogs stand over everything; the table's own print keeps off the bars.
