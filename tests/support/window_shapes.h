@@ -1,6 +1,7 @@
 // The shapes of window every screen is looked at in, and what each must keep there: the top bar
-// at the window's top and the dock at its bottom, each as wide as the window; every text and
-// every tap target and pay table on the felt clear of the window's edges, and the felt's print clear of the bars.
+// at the window's top and the dock at its bottom, each as wide as the window, with its actions at
+// the right end; every text, tap target and pay table on the felt clear of the window's edges;
+// and the felt's print clear of the bars.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -79,6 +80,13 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
     EXPECT_NEAR(dockBox.left(), 0, 1) << "the dock stops short of the window's left";
     EXPECT_NEAR(dockBox.right(), width, 1) << "the dock stops short of the window's right";
   }
+  // The actions on the dock end under the right thumb, however wide the window.
+  double rightmostAction = 0;
+  Walk(root, [&](QQuickItem* item) {
+    if (Shown(item) && IsA(item, "ActionButton") && !dockBox.isEmpty() && SceneBox(item).intersects(dockBox))
+      rightmostAction = std::max(rightmostAction, SceneBox(item).right());
+  });
+  if (rightmostAction > 0) EXPECT_GT(rightmostAction, width - 100 * scale) << "the dock's actions stop short";
   const QRectF airy = screen.adjusted(kEdgeAir * scale, kEdgeAir * scale, -kEdgeAir * scale, -kEdgeAir * scale);
   Walk(root, [&](QQuickItem* item) {
     if (!Shown(item) || Inside(item, "QQuickFlickable")) return;  // a list clips its own rows
@@ -89,9 +97,10 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
     }
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
       EXPECT_TRUE(airy.contains(box)) << "text at the window's edge: " << Named(item);
-      // Panels and dialogs stand over everything; the table's own print keeps off the bars.
+      // Panels and dialogs stand over everything and a table's own buttons stand on the dock; the
+      // rest of the felt's print keeps off the bars.
       const bool onTop = Inside(item, "TopBar") || Inside(item, "Dock") || Inside(item, "DialogFrame") ||
-                         Inside(item, "Panel") || Inside(item, "ListPanel");
+                         Inside(item, "Panel") || Inside(item, "ListPanel") || Inside(item, "ActionButton");
       if (!onTop) {
         EXPECT_FALSE(box.intersects(barBox)) << "text under the top bar: " << Named(item);
         EXPECT_FALSE(box.intersects(dockBox)) << "text under the dock: " << Named(item);
