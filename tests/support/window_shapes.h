@@ -51,6 +51,19 @@ inline std::string Named(const QQuickItem* item) {
       .toStdString();
 }
 
+// Panels and dialogs, also those built on the kit's frames, stand over the table and its bars.
+inline bool OnAPanel(const QQuickItem* item) {
+  for (auto* p = item->parentItem(); p != nullptr; p = p->parentItem()) {
+    for (const QMetaObject* type = p->metaObject(); type != nullptr; type = type->superClass()) {
+      const QByteArray name = type->className();
+      for (const char* frame : {"DialogFrame", "Panel", "ListPanel"}) {
+        if (name == frame || name.startsWith(QByteArray(frame) + "_QMLTYPE")) return true;
+      }
+    }
+  }
+  return false;
+}
+
 inline QQuickItem* FirstShown(QQuickItem* root, const char* type) {
   QQuickItem* found = nullptr;
   Walk(root, [&](QQuickItem* item) {
@@ -83,7 +96,8 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
   // The actions on the dock end under the right thumb, however wide the window.
   double rightmostAction = 0;
   Walk(root, [&](QQuickItem* item) {
-    if (Shown(item) && IsA(item, "ActionButton") && !dockBox.isEmpty() && SceneBox(item).intersects(dockBox))
+    if (Shown(item) && IsA(item, "ActionButton") && !OnAPanel(item) && !dockBox.isEmpty() &&
+        SceneBox(item).intersects(dockBox))
       rightmostAction = std::max(rightmostAction, SceneBox(item).right());
   });
   if (rightmostAction > 0) EXPECT_GT(rightmostAction, width - 100 * scale) << "the dock's actions stop short";
@@ -93,14 +107,14 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
     const QRectF box = SceneBox(item);
     // A pay table's item reaches over its closed sections; its sides are its own.
     if (IsA(item, "PayoutPanel")) {
-      EXPECT_TRUE(box.left() >= airy.left() && box.right() <= airy.right()) << "pays at the window's edge: " << Named(item);
+      EXPECT_TRUE(box.left() >= airy.left() && box.right() <= airy.right())
+          << "pays at the window's edge: " << Named(item);
     }
     if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty()) {
       EXPECT_TRUE(airy.contains(box)) << "text at the window's edge: " << Named(item);
-      // Panels and dialogs stand over everything and a table's own buttons stand on the dock; the
-      // rest of the felt's print keeps off the bars.
-      const bool onTop = Inside(item, "TopBar") || Inside(item, "Dock") || Inside(item, "DialogFrame") ||
-                         Inside(item, "Panel") || Inside(item, "ListPanel") || Inside(item, "ActionButton");
+      // A table's own buttons stand on the dock; the rest of the felt's print keeps off the bars.
+      const bool onTop =
+          Inside(item, "TopBar") || Inside(item, "Dock") || OnAPanel(item) || Inside(item, "ActionButton");
       if (!onTop) {
         EXPECT_FALSE(box.intersects(barBox)) << "text under the top bar: " << Named(item);
         EXPECT_FALSE(box.intersects(dockBox)) << "text under the dock: " << Named(item);
