@@ -1,7 +1,7 @@
 // The blackjack tables as a player sees them mid-game, through the tables themselves: bets placed
 // on the main spot and a side bet, Spanish 21 split into four hands with the one in play lit, and
-// a settled round. Each screen is held to the look's floors, and to the window at every shape; with BAIZE_SHOTS set to a folder each
-// is saved there as a PNG.
+// a settled round. Each screen is held to the look's floors, and to the window at every shape;
+// with BAIZE_SHOTS set to a folder each is saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

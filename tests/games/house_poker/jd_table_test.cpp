@@ -14,8 +14,8 @@
 #include "stats/stat_controller.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/look_floors.h"
-#include "tests/support/window_shapes.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
 
