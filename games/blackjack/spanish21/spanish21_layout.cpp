@@ -7,7 +7,7 @@ namespace baize {
 
 namespace {
 
-constexpr float kSlot = 420;  // the width of each of the four hands, clear of the side bets
+constexpr float kSlot = 410;  // the width of each of the four hands, clear of the side bets
 constexpr float kSplitScale = 0.7F;
 
 // A split hand that starts at the left of its slot centred on x.
