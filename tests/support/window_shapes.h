@@ -129,9 +129,11 @@ inline void CheckHeldToWindow(QQuickWindow& window) {
   });
 }
 
-// The screen at every shape in turn: settle lets the table lay itself out again after a resize.
-// The window ends at the canvas's own size.
-inline void CheckAtEveryShape(QQuickWindow& window, const std::function<void()>& settle) {
+// The screen at every shape in turn: settle lets the table lay itself out again after a resize,
+// and more, when given, checks what the screen itself asks at each shape. The window ends at the
+// canvas's own size.
+inline void CheckAtEveryShape(QQuickWindow& window, const std::function<void()>& settle,
+                              const std::function<void()>& more = {}) {
   for (const WindowShape& shape : kWindowShapes) {
     SCOPED_TRACE(shape.name);
     window.resize(shape.width, shape.height);
@@ -139,6 +141,7 @@ inline void CheckAtEveryShape(QQuickWindow& window, const std::function<void()>&
     settle();
     (void)window.grabWindow();  // rows lay themselves out when the window next draws
     CheckHeldToWindow(window);
+    if (more) more();
   }
   window.resize(1920, 1080);
   QCoreApplication::processEvents();

@@ -266,9 +266,9 @@ class RingTableLookTest : public ::testing::Test {
 
   // At the canvas's own size, held to the window at every shape, then shot on a phone held
   // sideways (844 x 390 at twice its pixels), where the canvas stands inside a wider window.
-  void ShootAtEveryShape(const std::string& name, ShotRules rules) {
+  void ShootAtEveryShape(const std::string& name, ShotRules rules, const std::vector<const char*>& apart = {}) {
     Shoot(name, rules);
-    testing::CheckAtEveryShape(stage.Host().Window(), [this] { stage.Frames(2); });
+    testing::CheckAtEveryShape(stage.Host().Window(), [this] { stage.Frames(2); }, [&] { CheckNoOverlap(apart); });
     stage.Host().Window().resize(1688, 780);
     stage.Frames(2);
     Shoot(name + "-phone", {.fewestGold = rules.fewestGold, .skipFloors = true});
@@ -391,8 +391,8 @@ TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   EXPECT_TRUE(seats->GetSeat(0).Timeline().Running());
   EXPECT_EQ(std::get<std::string>(buttons->ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
   EXPECT_EQ(raise->Value(), 480);
-  CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
-  ShootAtEveryShape("stud-betting", {});
+  ShootAtEveryShape("stud-betting", {},
+                    {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
   // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
   Money confirmed;
   buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
@@ -456,9 +456,9 @@ TEST_F(RingTableLookTest, HoldemBettingAtAFullTableAtEveryShapeOfWindow) {
     HoldemTurn(*c.layout, c.players);
     EXPECT_EQ(board->BoardCards().size(), 4U);
     EXPECT_EQ(board->ShownCardCount(), static_cast<size_t>(2 * (c.players - 1) + 4)) << "the fold went to the pot";
-    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
     CheckBoardClear(*c.layout);
-    ShootAtEveryShape(std::string(c.name) + "-betting", {});
+    ShootAtEveryShape(std::string(c.name) + "-betting", {},
+                      {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
     TearDownTable();
   }
 }
