@@ -1,8 +1,11 @@
 // baize-drive: plays the app headless from commands on standard input, one answer a line.
+#include <QDateTime>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,17 @@ int main(int argc, char** argv) {
     trace = *(at + 1);
     args.erase(at, at + 2);
   }
+  std::optional<int64_t> calendar;
+  if (auto at = std::find(args.begin(), args.end(), "--calendar"); at != args.end()) {
+    const QDateTime when =
+        at + 1 == args.end() ? QDateTime() : QDateTime::fromString(QString::fromStdString(*(at + 1)), Qt::ISODate);
+    if (!when.isValid()) {
+      std::fputs("baize-drive: --calendar needs a date and time, e.g. 2026-06-01T12:00:00Z\n", stderr);
+      return 2;
+    }
+    calendar = when.toMSecsSinceEpoch();
+    args.erase(at, at + 2);
+  }
   app::AppOptions options = app::ParseAppOptions(args);
   if (!options.error.empty()) {
     std::fprintf(stderr, "baize-drive: %s\n", options.error.c_str());
@@ -33,9 +47,12 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(
-        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] [--trace FILE] < commands\n"
+        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] [--trace FILE]\n"
+        "                   [--calendar WHEN] < commands\n"
         "  --stand-in-tables  a bare table for every game, to play the menus before the tables exist\n"
         "  --trace FILE       appends the player's chips and rounds at every change, as it happens\n"
+        "  --calendar WHEN    the app's date and time at the start (ISO 8601, e.g. 2026-06-01T12:00:00Z),\n"
+        "                     then running with the steps: the same count-downs every run\n"
         "  commands: games, seed N, size W H, open GAME, scene NAME, buttons, texts, tap NAME,\n"
         "            choose NAME STEP, drag NAME NAME, type NAME TEXT, back, wait SECONDS, bankroll,\n"
         "            shot FILE, monkey N, memory\n"
@@ -52,6 +69,7 @@ int main(int argc, char** argv) {
   driverOptions.dataDir = options.dataDir;
   driverOptions.edition = options.edition;
   driverOptions.traceFile = trace;
+  driverOptions.calendarStartMs = calendar;
   if (standInTables) driverOptions.games = drive::StandInTables();
   drive::Driver driver(driverOptions);
   if (!driver.StartError().empty()) {

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/world.h"
 #include "shell/user_controller.h"
 #include "tests/support/qt_stage.h"
 
@@ -148,6 +151,26 @@ TEST(Driver, TracesThePlayersChipsAsTheyChangeAndAnswersThemAndItsMemory) {
   EXPECT_EQ(lines[1], "t=0.033333 " + answered.substr(3));
   EXPECT_EQ(lines.back().substr(lines.back().find(' ')), lines[1].substr(lines[1].find(' ')));
   std::filesystem::remove(trace);
+}
+
+TEST(Driver, AGivenCalendarRunsWithTheStepsSoThatTwoRunsShowTheSameCountDown) {
+  testing::EnsureQtApp();
+  constexpr int64_t kStart = 1'780'315'200'000;  // 2026-06-01 12:00 UTC
+  DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  options.games = std::vector<app::GameEntry>{};
+  options.calendarStartMs = kStart;
+  std::vector<std::string> shown;
+  for (int run = 0; run < 2; ++run) {
+    Driver driver(options);
+    ASSERT_EQ(driver.StartError(), "");
+    EXPECT_EQ(driver.Execute("wait 2.5"), "ok");
+    engine::World& world = driver.GetWorld();
+    EXPECT_EQ(world.Calendar().UtcMillis(), kStart + std::llround(world.GetClock().RealTime() * 1000));
+    shown.push_back(driver.Execute("texts"));
+  }
+  EXPECT_NE(shown[0].find("awardTime="), std::string::npos) << shown[0];
+  EXPECT_EQ(shown[0], shown[1]);
 }
 
 TEST(Driver, DeletesWhatQtLeftForLaterAsTheAppsEventLoopWould) {

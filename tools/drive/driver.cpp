@@ -106,6 +106,11 @@ Driver::Driver(DriverOptions options) : options_(std::move(options)), random_(op
                                ? app::FindAssets(QCoreApplication::applicationDirPath().toStdString())
                                : options_.assetsDir;
   worldOptions.seed = options_.seed;
+  if (options_.calendarStartMs) {
+    worldOptions.utcNow = [this, start = *options_.calendarStartMs] {
+      return start + (world_ ? std::llround(world_->GetClock().RealTime() * 1000) : 0);
+    };
+  }
   world_ = std::make_unique<engine::World>(std::move(worldOptions));
   if (std::string why = world_->Prefs().Open(); !why.empty()) {
     startError_ = why;

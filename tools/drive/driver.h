@@ -35,6 +35,10 @@ struct DriverOptions {
   // Where every change of the player's chips and rounds is appended, one line a change, as it
   // happens: what a kill test holds a restarted app to. Empty: no trace.
   std::filesystem::path traceFile;
+  // The app's calendar at the start, in milliseconds since 1970 (UTC); it then runs with the
+  // world's steps, so that a run shows the same dates and count-downs every time. Absent: the
+  // system clock.
+  std::optional<int64_t> calendarStartMs;
 };
 
 class Driver {

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Pictures of the six tables in play for the README: builds the driver if needed, plays each
+# table headless with real taps from a fresh data folder and a fixed seed, and writes one PNG a
+# table into docs/screenshots/.
+#
+#   tools/screenshots.sh [WIDTH HEIGHT]        default 1280 720
+#
+# The same seed deals the same cards and the same computer moves every run, and a fixed calendar
+# shows the same count-down to the next free tickets: a run makes the same pictures as the last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+width=${1:-1280}
+height=${2:-720}
+out=docs/screenshots
+driver=build/release/bin/baize-drive
+calendar=2026-06-01T09:30:00Z
+# Past this a picture is heavy for a web page; the felt's grain is most of its bytes.
+max_kb=400
+
+cmake --preset release >/dev/null
+cmake --build --preset release --target baize-drive >/dev/null
+mkdir -p "$out"
+
+# shoot FILE SEED GAME COMMANDS: opens GAME at the window size, plays COMMANDS (one a line) and
+# takes the picture. Any command the driver refuses stops the script with its answer, and the
+# picture of the last good run stays.
+shoot() {
+  local file="$out/$1.png" taken="$out/.$1.png" seed=$2 game=$3 commands=$4 answers
+  if ! answers=$(printf 'size %s %s\nseed %s\nopen %s\nwait 2\n%s\nshot %s\n' \
+    "$width" "$height" "$seed" "$game" "$commands" "$taken" |
+    "$driver" --calendar "$calendar" 2>/dev/null); then
+    rm -f "$taken"
+    echo "screenshots: $game: $(grep -v '^ok' <<<"$answers" | head -1)" >&2
+    exit 1
+  fi
+  mv "$taken" "$file"
+  local kb=$(($(stat -c %s "$file") / 1024))
+  echo "$file ${width}x${height} ${kb} KB"
+  ((kb <= max_kb)) || echo "screenshots: $file is over $max_kb KB" >&2
+}
+
+# Ante 50 and a Bonus bet of 10, no C5; the flop bet made, the turn to decide.
+shoot jubilee_draw 7 JubileeDraw "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterBonusBet
+wait 1
+tap chip10
+tap okBonus
+wait 2
+tap noBetC5
+wait 5
+tap bet
+wait 4"
+
+# Ante 50 and a Pair bet of 25; the first bet made, the second to decide.
+shoot three_card_holdem 11 ThreeCardHoldem "tap chip25
+tap chip25
+tap okAnte
+wait 2
+tap enterPair
+wait 1
+tap chip25
+tap deal
+wait 8
+tap bet
+wait 5"
+
+# Four computer players; the user shows a card and calls to the end: the showdown of a main pot
+# and two side pots.
+shoot stud5 7 Stud5 "tap play
+wait 6
+tap card0
+wait 6
+tap check
+wait 15
+tap call
+wait 10
+tap call
+wait 9"
+
+# The user on the button calls the big blind; the flop is out.
+shoot texas_holdem 7 TexasHoldem "tap play
+wait 10
+tap call
+wait 8"
+
+# The blackjack tables' buttons are named by their order in BlackjackButton: button0 confirms
+# the bet, button10 enters the Match the Dealer bet and button12 confirms it, button4 splits.
+# A bet of 50 and a Match the Dealer bet of 10, then the cards.
+blackjack_bets="tap chip25
+tap chip25
+tap button0
+wait 1
+tap button10
+wait 1
+tap chip5
+tap chip5
+tap button12
+wait 8"
+
+# 11 against the dealer's 2.
+shoot blackjack 4 BlackJack "$blackjack_bets"
+
+# A pair of tens split into two hands.
+shoot spanish21 8 Spanish21 "$blackjack_bets
+tap button4
+wait 5"
