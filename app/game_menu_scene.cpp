@@ -1,6 +1,5 @@
 #include "app/game_menu_scene.h"
 
-#include "app/bars_to_safe_area.h"
 #include "app/change_game_panel_controller.h"
 #include "app/table_menus.h"
 #include "engine/routine.h"
@@ -8,6 +7,7 @@
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
 #include "shell/slot_machine_ticket_store.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/table_kit_hooks.h"
 
 namespace baize::app {

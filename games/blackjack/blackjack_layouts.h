@@ -9,7 +9,7 @@ namespace baize::blackjack_layout {
 inline constexpr float kDealerY = 285;
 inline constexpr float kHandY = 20;
 inline constexpr float kSpotY = -215;
-inline constexpr float kSideBetX = 880;
+inline constexpr float kSideBetX = 850;
 inline constexpr float kDoubleOffset = 100;
 
 // A pot's ring and its double places, beside it on either side and below.

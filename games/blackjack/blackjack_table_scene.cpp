@@ -23,6 +23,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_reporters.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -98,7 +99,6 @@ void BlackjackTableScene::Awake() {
   Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
   Node& bar = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/TopBar", "topBar");
   bar.SetProperty("title", std::string(Utility::GetGameNameFromGameType(Game())));
-  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
   Node& top = world.LayerRoot(engine::Layer::TopUi);
   Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
   Node& pill = bar.Require("jackpot");
@@ -107,7 +107,7 @@ void BlackjackTableScene::Awake() {
   server_->SetBooks(this);
 
   Node& dock = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Dock", "dock");
-  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+  bars_ = &bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
   auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
   // The stakes on the felt, under their caption at the right, clear of every hand, ring and
   // side-bet text of both tables' layouts.
@@ -235,7 +235,10 @@ void BlackjackTableScene::Awake() {
   settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
   OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
 
-  Node& speed = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
+  // Under the speed icon, wherever the bar's right end stands.
+  Node& underSpeed =
+      bars_->CornerHolder(world.LayerRoot(engine::Layer::GameUi), BarsToSafeArea::Corner::TopRight, "underSpeed");
+  Node& speed = Node::Instantiate(underSpeed, "kit/SpeedMarks", "speedMarks");
   speed.SetLocalPosition({760, 380, 0});
   auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
   OnPartTap(bar.Require("speed"), [&speedPanel] { speedPanel.Show(-1); });

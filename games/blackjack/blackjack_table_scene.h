@@ -28,6 +28,7 @@
 
 namespace baize {
 
+class BarsToSafeArea;
 class BlackjackButtons;
 class BlackjackCardView;
 class BlackjackChipView;
@@ -173,6 +174,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   std::unique_ptr<BaseGameServerBlackjack> server_;
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
   BlackjackSettingPanel* settingsPanel_ = nullptr;
+  BarsToSafeArea* bars_ = nullptr;  // holds the bar and the dock to the window's edges
 
   std::deque<Queued> queue_;
   bool playing_ = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/part_tap.h"
@@ -29,12 +30,11 @@ HouseTableFrame BuildHouseTableFrame(engine::World& world, GameType game, const 
 
   Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
   bar.SetProperty("title", title);
-  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
   frame.bar = &bar;
 
   Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
-  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
   frame.dock = &dock;
+  frame.bars = &bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
   frame.money = &dock.AddComponent<UserMoneyPanel>("bankroll");
   if (Node* tap = dock.Find("bankrollTap")) tap->AddComponent<UserMoneyPanelOnClick>();
   // On the tray itself: hiding the tray leaves the bankroll and the buttons.

@@ -14,6 +14,7 @@
 
 namespace baize {
 
+class BarsToSafeArea;
 class ChipBetPanelController;
 class GameRuleIsolate;
 class JubileeDrawJackpotController;
@@ -22,6 +23,7 @@ class UserMoneyPanel;
 struct HouseTableFrame {
   engine::Node* bar = nullptr;
   engine::Node* dock = nullptr;
+  BarsToSafeArea* bars = nullptr;  // holds the bar and the dock to the window's edges
   UserMoneyPanel* money = nullptr;
   ChipBetPanelController* tray = nullptr;
   GameRuleIsolate* rules = nullptr;

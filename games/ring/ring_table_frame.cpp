@@ -30,19 +30,20 @@ RingTableFrame RingTableFrame::Build(Node& root, std::string_view title, bool sp
   Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
   bar.SetProperty("title", std::string(title));
   bar.SetProperty("showJackpot", false);
-  bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
   if (Node* icon = bar.Find("settings")) icon->SetActive(false);
   if (Node* icon = bar.Find("speed"); icon != nullptr && !speedSetting) icon->SetActive(false);
   frame.bar = &bar;
   Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
-  dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+  frame.bars = &bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
   frame.money = &dock.AddComponent<UserMoneyPanel>("bankroll");
   if (Node* tap = dock.Find("bankrollTap")) tap->AddComponent<UserMoneyPanelOnClick>();
 
   frame.table = &Node::Create(ui, "ringTable");
-  Node& raiseNode = Node::Instantiate(ui, "ring/RaisePanel", "raisePanel");
+  // The raise panel and the action bar stand on the dock under the right thumb, at every shape.
+  Node& thumb = frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::BottomRight, "rightOfDock");
+  Node& raiseNode = Node::Instantiate(thumb, "ring/RaisePanel", "raisePanel");
   frame.raise = &raiseNode.AddComponent<Stud5RaisePanelController>();
-  Node& barNode = Node::Instantiate(ui, "ring/ButtonBar", "buttons");
+  Node& barNode = Node::Instantiate(thumb, "ring/ButtonBar", "buttons");
   barNode.SetLocalPosition({kButtonBarRight - kButtonBarWidth, kButtonBarY, 0});
   frame.buttons = &barNode.AddComponent<Stud5ButtonController>(*frame.raise);
 

@@ -12,12 +12,14 @@
 #include "games/ring/ring_game_scene.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_setting_panel.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {
 
 struct RingTableFrame {
   engine::Node* bar = nullptr;
+  BarsToSafeArea* bars = nullptr;  // holds the bar and the dock to the window's edges
   UserMoneyPanel* money = nullptr;
   engine::Node* table = nullptr;
   Stud5RaisePanelController* raise = nullptr;

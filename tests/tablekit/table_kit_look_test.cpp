@@ -1,6 +1,6 @@
 // The table kit's chips and panels drawn by the real renderer on a felt between the top bar and
-// the dock, held to the look's floors. With BAIZE_SHOTS set to a folder, each is saved there as
-// a PNG to be looked at beside the reference table.
+// the dock, held to the look's floors and to the window at every shape. With BAIZE_SHOTS set to
+// a folder, each is saved there as a PNG to be looked at beside the reference table.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -15,6 +15,7 @@
 #include "shell/money_text.h"
 #include "shell/user_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/chip_view.h"
@@ -25,6 +26,7 @@
 #include "tablekit/speed_panel_controller.h"
 #include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
 
 namespace baize {
 namespace {
@@ -54,8 +56,7 @@ class TableKitLookTest : public ::testing::Test {
     bar.SetProperty("jackpot", std::string("1,284,550"));
     Node& dock = Node::Instantiate(stage.Layer(Layer::GameUi), "kit/Dock", "dock");
     dock.SetProperty("bankroll", std::string("24,675"));
-    bar.SetLocalPosition({0, 540 - bar.ContentSize().y / 2, 0});
-    dock.SetLocalPosition({0, -540 + dock.ContentSize().y / 2, 0});
+    bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
     tray = &dock.AddComponent<ChipBetPanelController>();
     tray->SetChips(dock.Require("tray"), {5, 25, 100, 500, 1000, 5000, 25000});
 
@@ -103,6 +104,7 @@ class TableKitLookTest : public ::testing::Test {
     while (settle.elapsed() < 400) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     rules.kitScene = false;
     testing::CheckFloors(stage.Host().Window().contentItem(), rules);
+    testing::CheckAtEveryShape(stage.Host().Window(), [this] { stage.Frames(2); });
     if (const char* folder = std::getenv("BAIZE_SHOTS")) {
       const std::string file = std::string(folder) + "/baize-kit-" + name + ".png";
       EXPECT_TRUE(stage.Host().Window().grabWindow().save(QString::fromStdString(file))) << file;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/bars_to_safe_area.h"
 #include "engine/node.h"
 #include "engine/world.h"
 #include "shell/game_identity.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/base_game_scene.h"
 
 namespace baize::drive {
@@ -24,7 +24,7 @@ void BuildStandIn(engine::Node& root, GameType game) {
   note.fontSize = 44;
   engine::Node& label = engine::Node::Create(world.LayerRoot(engine::Layer::GameUi), "standIn", note);
   label.SetTint(engine::Color::Hex(0xE8C36A, 0.85F));
-  root.AddComponent<app::BarsToSafeArea>(bar.GetRef(), engine::NodeRef());
+  root.AddComponent<BarsToSafeArea>(bar.GetRef(), engine::NodeRef());
   // The base of every table, without a game of its own: its start, checks and listeners.
   root.AddComponent<BaseGameScene>();
 }

@@ -47,7 +47,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: "Qualifies with\na pair of fours"
         dim: true
-        font.pixelSize: Theme.textDense
+        font.pixelSize: Theme.textS
         lineHeight: 1.1
     }
     Row {
@@ -104,7 +104,7 @@ Item {
         x: 40
         y: 770
         spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textDense }
+        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 

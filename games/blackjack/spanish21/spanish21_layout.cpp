@@ -7,7 +7,7 @@ namespace baize {
 
 namespace {
 
-constexpr float kSlot = 430;  // the width of each of the four hands
+constexpr float kSlot = 410;  // the width of each of the four hands, clear of the side bets
 constexpr float kSplitScale = 0.7F;
 
 // A split hand that starts at the left of its slot centred on x.
@@ -27,7 +27,7 @@ BlackjackTableLayout Spanish21Layout() {
   // The server draws the dealer's cards first; the felt deals the player's first all the same,
   // and turns them at once after the last card.
   layout.cards.openingSettle = layout.cards.dealGap;
-  const float row[4] = {-645, -215, 215, 645};
+  const float row[4] = {-1.5F * kSlot, -kSlot / 2, kSlot / 2, 1.5F * kSlot};
   layout.cards.pots = {
       {.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = 72, .maxWidth = 520},
       SplitHand(-440, 0.75F),

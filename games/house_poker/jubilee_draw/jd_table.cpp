@@ -72,7 +72,7 @@ void BuildJubileeDrawTable(Node& root) {
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
   payNode.SetProperty("maxHeight", 480);
-  payNode.SetLocalPosition({-725, 85, 0});
+  payNode.SetLocalPosition({-700, 85, 0});  // clear of the screen's left edge
   auto& payout = payNode.AddComponent<PokerJDPayoutTable>(110.0F, 700.0F);
   payout.SetWidth(PayoutPanelController::kWidth);
 

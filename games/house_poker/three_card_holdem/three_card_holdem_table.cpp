@@ -11,6 +11,7 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -122,7 +123,8 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   });
 
   // The speed selector on the felt while a hand is dealt.
-  Node& speed = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
+  Node& speed = Node::Instantiate(frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::TopRight, "underSpeed"),
+                                  "kit/SpeedMarks", "speedMarks");
   speed.SetLocalPosition({800, 380, 0});
   auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
   OnPartTap(speed, [&speedPanel] { speedPanel.OnClickChangeSpeed(); });

@@ -54,7 +54,9 @@ void BuildTexasHoldemTable(Node& root) {
   frame.raise->SetFoot(layout.raisePanel);
   auto& settings = frame.settings->AddComponent<TexasHoldemGameSettingPanel>(Utility::IsAllInOneApp());
 
-  Node& speedNode = Node::Instantiate(root.GetWorld().LayerRoot(engine::Layer::GameUi), "kit/SpeedMarks", "speedMarks");
+  Node& underSpeed = frame.bars->CornerHolder(root.GetWorld().LayerRoot(engine::Layer::GameUi),
+                                              BarsToSafeArea::Corner::TopRight, "underSpeed");
+  Node& speedNode = Node::Instantiate(underSpeed, "kit/SpeedMarks", "speedMarks");
   speedNode.SetLocalPosition(kSpeedMarks);
   auto& speed = speedNode.AddComponent<SpeedPanelController>(GameType::TEXAS_HOLDEM);
   speedNode.SetActive(false);

@@ -1,7 +1,7 @@
 // The blackjack tables as a player sees them mid-game, through the tables themselves: bets placed
 // on the main spot and a side bet, Spanish 21 split into four hands with the one in play lit, and
-// a settled round. Each screen is held to the look's floors; with BAIZE_SHOTS set to a folder each
-// is saved there as a PNG.
+// a settled round. Each screen is held to the look's floors, and to the window at every shape;
+// with BAIZE_SHOTS set to a folder each is saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -14,6 +14,7 @@
 #include "tests/cards/card_names.h"
 #include "tests/games/blackjack/blackjack_table_harness.h"
 #include "tests/support/look_floors.h"
+#include "tests/support/window_shapes.h"
 
 namespace baize {
 namespace {
@@ -28,6 +29,7 @@ void Check(Table& t, const std::string& name, int fewestGold = 1) {
   settle.start();
   while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   testing::CheckFloors(t.stage.Host().Window().contentItem(), {.fewestGold = fewestGold, .kitScene = false});
+  testing::CheckAtEveryShape(t.stage.Host().Window(), [&t] { t.Seconds(0.1); });
   if (const char* folder = std::getenv("BAIZE_SHOTS")) {
     const std::string file = std::string(folder) + "/table-" + name + ".png";
     EXPECT_TRUE(t.stage.Host().Window().grabWindow().save(QString::fromStdString(file))) << file;

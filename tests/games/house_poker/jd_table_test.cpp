@@ -15,6 +15,7 @@
 #include "tests/cards/card_names.h"
 #include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
 
@@ -307,13 +308,15 @@ TEST(JdTable, WinsStandClearOfTheStakesOverTheSpots) {
 }
 
 // The table keeps the look's floors while betting, deciding and showing a result: text large
-// enough, taps within reach, one gold button at a time.
+// enough, taps within reach, one gold button at a time; and at every shape of window its bars
+// hold to the window's edges with everything else inside.
 TEST(JdTable, TheFeltKeepsTheLookFloorsThroughAHand) {
   JdTable table(kFlushOnTheFlop);
   const auto check = [&table](const char* when) {
     SCOPED_TRACE(when);
     table.Wait(0.5);  // a tapped chip springs back
     testing::CheckFloors(table.driver.Host().Window().contentItem(), {.fewestGold = 0, .kitScene = false});
+    testing::CheckAtEveryShape(table.driver.Host().Window(), [&table] { table.Wait(0.1); });
   };
   table.Tap("chip10");
   check("betting");

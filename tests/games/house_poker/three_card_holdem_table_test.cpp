@@ -20,6 +20,7 @@
 #include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
 
@@ -102,6 +103,31 @@ class ThreeCardHoldemTableTest : public ::testing::Test {
   std::unique_ptr<drive::Driver> driver_;
   ThreeCardHoldemSceneController* table_ = nullptr;
 };
+
+// At every shape of window, while betting, deciding and at the result: the bars at the window's
+// edges, the felt and its pays inside it and clear of the bars.
+TEST_F(ThreeCardHoldemTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
+  Deal("As Ks 2c 7d Qs Js Ts");
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  Expect("tap chip5");
+  {
+    SCOPED_TRACE("betting");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  Expect("tap chip5");
+  TapWhenShown("okAnte");
+  TapWhenShown("noPair");
+  TapWhenShown("bet");
+  {
+    SCOPED_TRACE("deciding");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  TapWhenShown("bet");
+  Expect("wait 6");
+  SCOPED_TRACE("the result");
+  testing::CheckAtEveryShape(window, settle);
+}
 
 // Bankroll 1,000, ante 10, the jackpot fee of 2; player's cards, dealer's, then the board.
 TEST_F(ThreeCardHoldemTableTest, EachHandLeavesTheBankrollItsRulesSay) {

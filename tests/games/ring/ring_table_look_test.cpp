@@ -1,8 +1,8 @@
 // The ring tables' widgets drawn by the real renderer: a five-card stud table in the middle of a
 // betting round (bets, an all-in, a fold, side pots, the user's turn with the raise panel open),
-// its payout, and the seven-seat hold'em layout in a phone's shape. Held to the look's floors and
-// to the table's own rule that nothing overlaps: seats, fans, bubbles, hand names and pots each
-// keep their own place. With BAIZE_SHOTS set to a folder, each is saved there as a PNG.
+// its payout, and the hold'em layouts at every shape of window. Held to the look's floors, to the
+// window's edges, and to the table's own rule that nothing overlaps: seats, fans, bubbles, hand
+// names and pots each keep their own place. With BAIZE_SHOTS set to a folder, each is saved there as a PNG.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -25,9 +25,11 @@
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "games/ring/texas_holdem/texas_holdem_card_controller.h"
 #include "shell/user_controller.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/emoticons.h"
 #include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
 
 namespace baize {
 namespace {
@@ -88,8 +90,7 @@ class RingTableLookTest : public ::testing::Test {
     bar->SetProperty("title", std::string("Five-card stud"));
     bar->SetProperty("showJackpot", false);
     dock = &Node::Instantiate(stage.Layer(Layer::GameUi), "kit/Dock", "dock");
-    bar->SetLocalPosition({0, 540 - bar->ContentSize().y / 2, 0});
-    dock->SetLocalPosition({0, -540 + dock->ContentSize().y / 2, 0});
+    bars = &bar->AddComponent<BarsToSafeArea>(bar->GetRef(), dock->GetRef());
     dock->SetProperty("bankroll", std::string("24,675"));
   }
 
@@ -114,9 +115,11 @@ class RingTableLookTest : public ::testing::Test {
     seats->SetSpeed(0.25F, 0.25F, engine::Ease::Linear, engine::Ease::Linear, 0.36F, &pot->PotMoneyTrans());
     pot->SetSpeed(1, 0.2F, engine::Ease::InSine);
     pot->SetSpeedPotItem(0.36F, 0.36F);
-    Node& raiseNode = Node::Instantiate(stage.Layer(Layer::GameUi), "ring/RaisePanel", "raisePanel");
+    // On the dock under the right thumb, as the tables place them.
+    thumb = &bars->CornerHolder(stage.Layer(Layer::GameUi), BarsToSafeArea::Corner::BottomRight, "rightOfDock");
+    Node& raiseNode = Node::Instantiate(*thumb, "ring/RaisePanel", "raisePanel");
     raise = &raiseNode.AddComponent<Stud5RaisePanelController>();
-    Node& barNode = Node::Instantiate(stage.Layer(Layer::GameUi), "ring/ButtonBar", "buttons");
+    Node& barNode = Node::Instantiate(*thumb, "ring/ButtonBar", "buttons");
     barNode.SetLocalPosition({960 - 48 - 660, -452, 0});
     buttons = &barNode.AddComponent<Stud5ButtonController>(*raise);
     stage.Frames(2);
@@ -261,10 +264,11 @@ class RingTableLookTest : public ::testing::Test {
     stage.Frames(60 * 8);
   }
 
-  // At the canvas's own size, then on a phone held sideways (844 x 390 at twice its pixels), where
-  // the canvas is letterboxed inside a wider window.
-  void ShootOnDeskAndPhone(const std::string& name, ShotRules rules) {
+  // At the canvas's own size, held to the window at every shape, then shot on a phone held
+  // sideways (844 x 390 at twice its pixels), where the canvas stands inside a wider window.
+  void ShootAtEveryShape(const std::string& name, ShotRules rules, const std::vector<const char*>& apart = {}) {
     Shoot(name, rules);
+    testing::CheckAtEveryShape(stage.Host().Window(), [this] { stage.Frames(2); }, [&] { CheckNoOverlap(apart); });
     stage.Host().Window().resize(1688, 780);
     stage.Frames(2);
     Shoot(name + "-phone", {.fewestGold = rules.fewestGold, .skipFloors = true});
@@ -274,8 +278,7 @@ class RingTableLookTest : public ::testing::Test {
 
   void TearDownTable() {
     stage.Layer(Layer::GameUi).Find("table")->Destroy();
-    raise->GetNode().Destroy();
-    buttons->GetNode().Destroy();
+    thumb->Destroy();
     board = nullptr;
     cards = nullptr;
     stage.Frames(1);
@@ -372,6 +375,8 @@ class RingTableLookTest : public ::testing::Test {
   testing::QtStage stage;
   Node* bar = nullptr;
   Node* dock = nullptr;
+  BarsToSafeArea* bars = nullptr;
+  Node* thumb = nullptr;  // holds the raise panel and the buttons
   Stud5SeatController* seats = nullptr;
   Stud5PotController* pot = nullptr;
   Stud5Cards* cards = nullptr;
@@ -386,8 +391,8 @@ TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   EXPECT_TRUE(seats->GetSeat(0).Timeline().Running());
   EXPECT_EQ(std::get<std::string>(buttons->ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
   EXPECT_EQ(raise->Value(), 480);
-  CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
-  Shoot("stud-betting");
+  ShootAtEveryShape("stud-betting", {},
+                    {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
   // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
   Money confirmed;
   buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
@@ -445,15 +450,15 @@ struct HoldemCase {
   const char* name;
 };
 
-TEST_F(RingTableLookTest, HoldemBettingAtAFullTableOnADeskAndOnAPhone) {
+TEST_F(RingTableLookTest, HoldemBettingAtAFullTableAtEveryShapeOfWindow) {
   for (const HoldemCase& c : {HoldemCase{&HoldemLayout5(), 5, "holdem5"}, HoldemCase{&HoldemLayout7(), 7, "holdem7"}}) {
     SCOPED_TRACE(c.name);
     HoldemTurn(*c.layout, c.players);
     EXPECT_EQ(board->BoardCards().size(), 4U);
     EXPECT_EQ(board->ShownCardCount(), static_cast<size_t>(2 * (c.players - 1) + 4)) << "the fold went to the pot";
-    CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
     CheckBoardClear(*c.layout);
-    ShootOnDeskAndPhone(std::string(c.name) + "-betting", {});
+    ShootAtEveryShape(std::string(c.name) + "-betting", {},
+                      {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
     TearDownTable();
   }
 }
@@ -488,7 +493,7 @@ TEST_F(RingTableLookTest, HoldemWinnerAboveTheDarkWithItsFiveCardsLit) {
       EXPECT_TRUE(overlap.isEmpty() || overlap.width() * overlap.height() < 1)
           << Describe(won) << " meets " << Describe(name);
     }
-    ShootOnDeskAndPhone(std::string(c.name) + "-winner", {.fewestGold = 0});
+    ShootAtEveryShape(std::string(c.name) + "-winner", {.fewestGold = 0});
     TearDownTable();
   }
 }
@@ -664,8 +669,7 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
     EXPECT_EQ(faces, seats->SeatCount() - 1);
     Shoot("emoticons-" + layout->name, {.fewestGold = 0});
     stage.Layer(Layer::GameUi).Find("table")->Destroy();
-    raise->GetNode().Destroy();
-    buttons->GetNode().Destroy();
+    thumb->Destroy();
     stage.Frames(1);
   }
 }

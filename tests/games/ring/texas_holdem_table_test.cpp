@@ -36,6 +36,7 @@
 #include "tests/online/online_test_support.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
+#include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
 
@@ -610,6 +611,27 @@ TEST(TexasHoldemTapped, GoingBrokeOffersFreeChipsWhoseTapRefillsAndDealsAgain) {
   ASSERT_EQ(t.driver->Execute("tap play"), "ok");
   ASSERT_EQ(t.driver->Execute("wait 4"), "ok");
   EXPECT_TRUE(t.table->IsGamePlaying());
+}
+
+// The full table at every shape of window, with its settings open before the hand and with the
+// raise panel open on the user's turn: the bars at the window's edges, the seats, the panel and
+// the buttons inside it.
+TEST(TexasHoldemTapped, TheFullTableHoldsToTheWindowAtEveryShape) {
+  TappedTable t(10'000, 7, kRoyalForUser);
+  auto& window = t.driver->Host().Window();
+  const auto settle = [&t] { t.driver->Execute("wait 0.2"); };
+  {
+    SCOPED_TRACE("settings");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  t.PlayHand([](const std::string& offered) {
+    EXPECT_TRUE(Offers(offered, "raise")) << offered;
+    return std::string("stop raise");
+  });
+  ASSERT_EQ(t.driver->Execute("wait 1"), "ok");
+  ASSERT_TRUE(Offers(t.Buttons(), "confirm")) << t.Buttons();
+  SCOPED_TRACE("raising");
+  testing::CheckAtEveryShape(window, settle);
 }
 
 }  // namespace
