@@ -30,6 +30,7 @@
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/speed_panel_controller.h"
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/games/ring/ring_felt.h"
@@ -549,6 +550,25 @@ TEST(TexasHoldemTapped, AHandWonAtShowdownPaysTheBlindsCountsTheRoyalFlushAndLog
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 1, 0, 0, 1}));
   EXPECT_TRUE(UserController::GetInstance().HighestHandCards(GameType::TEXAS_HOLDEM).has_value());
   EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
+}
+
+// The bar's speed icon brings up the marks; a tap on them steps the level, which is kept and
+// which the table plays at from then on.
+TEST(TexasHoldemTapped, ATapOnTheSpeedMarksStepsTheLevelTheTablePlaysAt) {
+  TappedTable t(10'000, 2, kRoyalForUser);
+  engine::Node* marks = t.driver->GetWorld().FindNode("speedMarks");
+  ASSERT_NE(marks, nullptr);
+  auto* speed = marks->GetComponent<SpeedPanelController>();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(t.driver->Execute("tap speed"), "ok");
+  EXPECT_TRUE(marks->ActiveInHierarchy());
+  const int before = speed->GetCurrentSpeed();
+  ASSERT_EQ(t.driver->Execute("tap speedMarks"), "ok");
+  const int after = speed->GetCurrentSpeed();
+  EXPECT_EQ(after, (before + 1) % 5);
+  EXPECT_FLOAT_EQ(t.table->Speed(), RingSpeedFactor(after));
+  speed->Init();
+  EXPECT_EQ(speed->GetCurrentSpeed(), after) << "kept";
 }
 
 // A folded seat lit by the emoticon that answers the user's fold is dimmed again later; a
