@@ -15,8 +15,8 @@ namespace baize::app {
 
 namespace {
 
-// A table may build its look as its scene wakes rather than while the scene is made: the bar's
-// menus are added once every component made before this one is awake, so they find its bar.
+// A table may build its look as its scene wakes rather than while the scene is made: then the
+// bar's menus are added once every component made before this one is awake, so they find its bar.
 class TableMenusOnceAwake final : public engine::Component {
  public:
   explicit TableMenusOnceAwake(engine::Node& root) : root_(root.GetRef()) {}
@@ -44,7 +44,11 @@ void RegisterAppScenes(engine::World& world, std::span<const GameEntry> games) {
     auto build = game.buildTable;
     world.Scenes().Register(std::string(Utility::GetGameSceneNameFromGameType(game.type)), [build](engine::Node& root) {
       if (build) build(root);
-      engine::Node::Create(root, "tableMenus").AddComponent<TableMenusOnceAwake>(root);
+      if (FindTopBar(root) != nullptr) {
+        AddTableMenus(root);
+      } else {
+        engine::Node::Create(root, "tableMenus").AddComponent<TableMenusOnceAwake>(root);
+      }
       AddOnlineServices(root);
     });
   }
