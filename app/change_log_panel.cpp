@@ -16,6 +16,7 @@ void ChangeLogPanel::Awake() {
   engine::Node& checkout = panel.Require("checkout");
   const bool newestHere = FindGame(kNewestGame) != nullptr;
   checkout.SetActive(newestHere);
+  panel.Require("newestEntry").SetActive(newestHere);  // no news of a game this build lacks
   // With no way to the new game, OK is the one main action.
   ok.SetProperty("gold", !newestHere);
   if (auto* button = ok.GetComponent<engine::Button>()) button->AddOnClick([this] { OnClickOK(); });

@@ -25,7 +25,8 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildJubileeDrawTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        1200},
-      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
+      // The bar's menus and panels take their share of the monkey's taps at every table: more taps.
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 1200},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
@@ -33,8 +34,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2400},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
-      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 600},
-      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 600},
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 1200},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 1200},
   };
   return games;
 }

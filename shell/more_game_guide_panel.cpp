@@ -67,7 +67,8 @@ std::optional<engine::Vec2> MenuButtonOnCanvas(engine::World& world) {
   engine::Node* bar = menu != nullptr ? menu->Parent() : nullptr;
   if (bar == nullptr) return std::nullopt;
   const engine::Vec2 centre = bar->WorldPosition();
-  const engine::Vec2 size = bar->Size();
+  // A template's node has no size of its own: the bar's is what its look draws.
+  const engine::Vec2 size = bar->ContentSize();
   const double x = Number(menu->Property("x")) + Number(menu->Property("width")) / 2;
   const double y = Number(menu->Property("y")) + Number(menu->Property("height")) / 2;
   return engine::Vec2{centre.x - size.x / 2 + static_cast<float>(x), centre.y + size.y / 2 - static_cast<float>(y)};

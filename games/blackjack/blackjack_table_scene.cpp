@@ -59,9 +59,10 @@ HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool
   return rules;
 }
 
-constexpr const char* kButtonTexts[] = {"OK",  "Clear", "Last bet", "Deal",      "Split", "Double",
-                                        "Hit", "Stand", "Insure",   "Continue",  "Enter", "No",
-                                        "OK",  "Enter", "No",       "Surrender", "Rebet"};
+// The side bets' asks name their bet: nothing else on the felt says what is asked.
+constexpr const char* kButtonTexts[] = {"OK",  "Clear",    "Last bet", "Deal",      "Split",     "Double",
+                                        "Hit", "Stand",    "Insure",   "Continue",  "Bet Match", "No Match",
+                                        "OK",  "Bet 21+3", "No 21+3",  "Surrender", "Rebet"};
 
 bool Has(const std::vector<BlackjackAction>& actions, BlackjackAction action) {
   return std::find(actions.begin(), actions.end(), action) != actions.end();

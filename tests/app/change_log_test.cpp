@@ -75,6 +75,9 @@ TEST_F(ChangeLog, OffersTheNewestGameOnlyWhereItsTableIsAndOpensItEvenOverItself
   EXPECT_EQ(without.Execute("wait 1"), "ok");
   EXPECT_EQ(without.Execute("buttons"), "ok ok");
   EXPECT_EQ(driver_->GetWorld().LayerRoot(engine::Layer::TopUi).Find("ok")->Property("gold"), engine::Value(true));
+  const auto newestLine = [this] { return driver_->GetWorld().LayerRoot(engine::Layer::TopUi).Find("newestEntry"); };
+  ASSERT_NE(newestLine(), nullptr);
+  EXPECT_FALSE(newestLine()->ActiveInHierarchy()) << "the log tells of no game that is not here";
 
   driver_.reset();  // a running app still writes to its folder
   std::filesystem::remove_all(data_);
@@ -84,6 +87,8 @@ TEST_F(ChangeLog, OffersTheNewestGameOnlyWhereItsTableIsAndOpensItEvenOverItself
   ASSERT_EQ(with.Execute("open PokerWar"), "ok");
   EXPECT_EQ(with.Execute("wait 1"), "ok");
   EXPECT_EQ(with.Execute("buttons"), "ok ok checkout");
+  ASSERT_NE(newestLine(), nullptr);
+  EXPECT_TRUE(newestLine()->ActiveInHierarchy());
   EXPECT_EQ(with.Execute("tap checkout"), "ok");
   EXPECT_EQ(with.Execute("wait 1"), "ok");
   EXPECT_EQ(online.openedFrom, (std::vector<std::string>{"Entry", "PokerWar"}))

@@ -3,6 +3,8 @@
 // chosen tab for the run.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_game_icon.h"
 #include "engine/widgets.h"
@@ -51,6 +53,33 @@ TEST_F(Menu, ListsExactlyTheRegisteredGamesUnderTheirTabs) {
   EXPECT_EQ(Buttons(), "ok close BlackJack Baccarat Spanish21 TexasHoldem rate contact");
   EXPECT_EQ(driver->Execute("open Sicbo"),
             "error unknown game 'Sicbo' (games: BlackJack, Baccarat, PaiGow, Spanish21, TexasHoldem)");
+}
+
+// Every real table, whether it builds its look at once or as its scene wakes, gets the bar's
+// menu and tickets: the menu opens over it and closes again, and the count-down shows a time.
+TEST_F(Menu, OpensOverEveryRealTable) {
+  testing::EnsureQtApp();
+  drive::DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  driver = std::make_unique<drive::Driver>(options);
+  ASSERT_EQ(driver->StartError(), "");
+  std::string games = driver->Execute("games");
+  ASSERT_EQ(games.rfind("ok ", 0), 0U);
+  std::istringstream names(games.substr(3));
+  for (std::string game; names >> game;) {
+    SCOPED_TRACE(game);
+    Do("open " + game);
+    Do("wait 2");
+    engine::Node* awardTime = driver->GetWorld().FindNode("awardTime");
+    ASSERT_NE(awardTime, nullptr);
+    EXPECT_NE(awardTime->Text().find(':'), std::string::npos) << "'" << awardTime->Text() << "'";
+    Do("tap menu");
+    Do("wait 1");
+    EXPECT_EQ(Buttons().rfind("ok close ", 0), 0U);
+    Do("tap close");
+    Do("wait 1");
+    EXPECT_EQ(Buttons().find(" close "), std::string::npos);
+  }
 }
 
 TEST_F(Menu, OpensAGameOnceFadedOutAndLetsTheTableBeingPlayedBe) {

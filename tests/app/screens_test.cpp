@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QLineF>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <filesystem>
 #include <system_error>
@@ -81,6 +83,34 @@ TEST(Screens, KeepTheFloors) {
   std::error_code ignored;
   std::filesystem::remove_all(
       std::filesystem::temp_directory_path() / ("baize-screens-test-" + std::to_string(::getpid())), ignored);
+}
+
+// The hint's ring sits on the bar's menu button at a real table, where the note says it is.
+TEST(Screens, MoreGamesHintRingsTheMenuButton) {
+  testing::EnsureQtApp();
+  drive::DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  drive::Driver driver(options);
+  ASSERT_EQ(driver.StartError(), "");
+  for (const char* game : {"JubileeDraw", "BlackJack"}) {
+    SCOPED_TRACE(game);
+    ASSERT_EQ(driver.Execute(std::string("open ") + game).rfind("ok", 0), 0U);
+    driver.Execute("wait 1");
+    Utility::ShowMoreGameGuide();
+    driver.Execute("wait 1");
+    QQuickItem* menu = nullptr;
+    QQuickItem* ring = nullptr;
+    testing::Walk(driver.Host().Window().contentItem(), [&](QQuickItem* item) {
+      if (item->objectName() == "menu" && item->isVisible()) menu = item;
+      if (item->objectName() == "panelMoreGameButton" && item->isVisible()) ring = item;
+    });
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(ring, nullptr);
+    const QPointF menuCentre = menu->mapToScene(QPointF(menu->width() / 2, menu->height() / 2));
+    const QPointF ringCentre = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+    EXPECT_LT(QLineF(menuCentre, ringCentre).length(), 4.0) << "menu at " << menuCentre.x() << "," << menuCentre.y()
+                                                            << ", ring at " << ringCentre.x() << "," << ringCentre.y();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The collection's "what's new", shown once after an update. Named parts: ok, checkout (the
-// newest game; the engine hides it when the build lacks that table and makes ok the gold one).
+// newest game; the engine hides it, and its line newestEntry, when the build lacks that table and
+// makes ok the gold one).
 import QtQuick
 import Baize
 import kit
@@ -7,6 +8,44 @@ import kit
 Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
+
+    // One line of the log: a gold dot, its title and what it means.
+    component Entry: Row {
+        property string title
+        property string detail
+        width: parent ? parent.width : 0
+        spacing: Theme.gapM
+        Rectangle {
+            y: 14
+            width: 14
+            height: 14
+            radius: 7
+            color: Theme.gold
+        }
+        Column {
+            width: parent.width - 14 - Theme.gapM
+            spacing: 4
+            Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
+                width: parent.width
+                text: title
+                color: Theme.cream
+                font.family: Theme.titleFamily
+                font.pixelSize: Theme.textM
+                font.weight: Font.Bold
+            }
+            Text {
+                textFormat: Text.PlainText  // names from people and the cloud are never markup
+                width: parent.width
+                text: detail
+                wrapMode: Text.WordWrap
+                lineHeight: 1.15
+                color: Theme.creamDim
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+            }
+        }
+    }
 
     Rectangle {
         objectName: "mask"
@@ -70,47 +109,19 @@ Item {
                 font.pixelSize: Theme.textS
             }
 
-            Repeater {
-                model: [
-                    ["Poker War", "Your five cards against the dealer's five, on one bet. The best poker hand takes it."],
-                    ["Daily tickets", "Thirty free slot tickets each day. The count-down on the top bar shows when the next ones come."],
-                    ["Easier to read", "Larger cards, amounts and buttons at every table, and a menu that shows each game at a glance."]
-                ]
-                delegate: Row {
-                    required property var modelData
-                    width: column.width
-                    spacing: Theme.gapM
-                    Rectangle {
-                        y: 14
-                        width: 14
-                        height: 14
-                        radius: 7
-                        color: Theme.gold
-                    }
-                    Column {
-                        width: parent.width - 14 - Theme.gapM
-                        spacing: 4
-                        Text {
-                            textFormat: Text.PlainText  // names from people and the cloud are never markup
-                            width: parent.width
-                            text: modelData[0]
-                            color: Theme.cream
-                            font.family: Theme.titleFamily
-                            font.pixelSize: Theme.textM
-                            font.weight: Font.Bold
-                        }
-                        Text {
-                            textFormat: Text.PlainText  // names from people and the cloud are never markup
-                            width: parent.width
-                            text: modelData[1]
-                            wrapMode: Text.WordWrap
-                            lineHeight: 1.15
-                            color: Theme.creamDim
-                            font.family: Theme.uiFamily
-                            font.pixelSize: Theme.textS
-                        }
-                    }
-                }
+            // The newest game's line shows only where its table is, as its button does.
+            Entry {
+                objectName: "newestEntry"
+                title: "Poker War"
+                detail: "Your five cards against the dealer's five, on one bet. The best poker hand takes it."
+            }
+            Entry {
+                title: "Daily tickets"
+                detail: "Thirty free slot tickets each day. The count-down on the top bar shows when the next ones come."
+            }
+            Entry {
+                title: "Easier to read"
+                detail: "Larger cards, amounts and buttons at every table, and a menu that shows each game at a glance."
             }
 
             Row {

@@ -82,7 +82,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 lineHeight: 1.2
-                text: "Blackjack, baccarat, sic bo and some thirty tables more wait behind the menu button, up in the corner. The same chips play at all of them."
+                text: "More tables wait behind the menu button, up in the corner. The same chips play at all of them."
                 color: Theme.cream
                 font.family: Theme.uiFamily
                 font.pixelSize: Theme.textM

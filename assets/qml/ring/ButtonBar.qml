@@ -16,9 +16,11 @@ Item {
         ActionButton { objectName: "fold"; text: "Fold" }
         ActionButton { objectName: "check"; text: "Check" }
         ActionButton { objectName: "call"; text: "Call" }
+        // All in before Bet and Raise: when either opens the amount, its confirmation takes its
+        // place at the end, so a quick second tap confirms and never goes all in.
+        ActionButton { objectName: "allIn"; text: "All in" }
         ActionButton { objectName: "bet"; text: "Bet" }
         ActionButton { objectName: "raise"; text: "Raise" }
-        ActionButton { objectName: "allIn"; text: "All in" }
         ActionButton { objectName: "confirm"; text: "Raise"; gold: true }
         ActionButton { objectName: "restart"; text: "Restart" }
     }

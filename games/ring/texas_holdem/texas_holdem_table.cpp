@@ -60,6 +60,8 @@ void BuildTexasHoldemTable(Node& root) {
   speedNode.SetLocalPosition(kSpeedMarks);
   auto& speed = speedNode.AddComponent<SpeedPanelController>(GameType::TEXAS_HOLDEM);
   speedNode.SetActive(false);
+  // The icon brings the marks up and puts them away; a tap on the marks steps the level.
+  OnPartTap(speedNode, [&speed] { speed.OnClickChangeSpeed(); });
   if (Node* icon = frame.bar->Find("speed")) {
     OnPartTap(*icon, [&speed] {
       if (speed.GetNode().ActiveSelf()) {

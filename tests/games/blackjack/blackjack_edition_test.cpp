@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
+#include "engine/node.h"
+#include "engine/world.h"
 #include "tests/support/qt_stage.h"
 #include "tools/drive/driver.h"
 
@@ -26,11 +29,24 @@ TEST(BlackjackEdition, StartsOnItsTableAndPlaysARoundWithTaps) {
     EXPECT_EQ(driver.Execute("wait 6"), "ok");
     const std::string betting = driver.Execute("buttons");
     EXPECT_TRUE(Offers(betting, "chip25") && Offers(betting, "spot0")) << "it opens on its table: " << betting;
-    // Fifty on the main spot, OK, and no to both side bets: the deal.
-    for (const char* tap :
-         {"tap chip25", "tap chip25", "tap button0", "wait 2", "tap button11", "wait 2", "tap button14", "wait 8"}) {
+    // Fifty on the main spot, OK, and no to both side bets: the deal. Each ask names its bet on
+    // both its buttons, as nothing else on the felt says what is asked.
+    const auto says = [&driver](const char* button, const std::string& bet) {
+      const engine::Node* node = driver.GetWorld().FindNode(button);
+      if (node == nullptr) return false;
+      const engine::Value text = node->Property("text");
+      const auto* shown = std::get_if<std::string>(&text);
+      return shown != nullptr && shown->find(bet) != std::string::npos;
+    };
+    for (const char* tap : {"tap chip25", "tap chip25", "tap button0", "wait 2"}) {
       EXPECT_EQ(driver.Execute(tap), "ok") << tap;
     }
+    EXPECT_TRUE(Offers(driver.Execute("buttons"), "button10"));
+    EXPECT_TRUE(says("button10", "Match") && says("button11", "Match"));
+    for (const char* tap : {"tap button11", "wait 2"}) EXPECT_EQ(driver.Execute(tap), "ok") << tap;
+    EXPECT_TRUE(Offers(driver.Execute("buttons"), "button13"));
+    EXPECT_TRUE(says("button13", "21+3") && says("button14", "21+3"));
+    for (const char* tap : {"tap button14", "wait 8"}) EXPECT_EQ(driver.Execute(tap), "ok") << tap;
     const std::string deciding = driver.Execute("buttons");
     ASSERT_TRUE(Offers(deciding, "button7")) << deciding;
     EXPECT_FALSE(Offers(deciding, "chip25")) << "the tray is away during the hand";

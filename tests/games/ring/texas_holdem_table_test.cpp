@@ -3,6 +3,8 @@
 // on the real table.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -16,6 +18,7 @@
 
 #include "cards/card_hand_ranker.h"
 #include "engine/node.h"
+#include "engine/qt/qt_host.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/ring/board_game_scene.h"
@@ -30,15 +33,18 @@
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/speed_panel_controller.h"
 #include "tests/games/ring/fake_ring_view.h"
 #include "tests/games/ring/headless_table.h"
 #include "tests/games/ring/ring_felt.h"
 #include "tests/online/online_test_support.h"
+#include "tests/support/look_floors.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/hit_test.h"
 
 namespace baize {
 namespace {
@@ -550,6 +556,70 @@ TEST(TexasHoldemTapped, AHandWonAtShowdownPaysTheBlindsCountsTheRoyalFlushAndLog
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 1, 0, 0, 1}));
   EXPECT_TRUE(UserController::GetInstance().HighestHandCards(GameType::TEXAS_HOLDEM).has_value());
   EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
+}
+
+// The bar's speed icon brings up the marks; a tap on them steps the level, which is kept and
+// which the table plays at from then on.
+TEST(TexasHoldemTapped, ATapOnTheSpeedMarksStepsTheLevelTheTablePlaysAt) {
+  TappedTable t(10'000, 2, kRoyalForUser);
+  engine::Node* marks = t.driver->GetWorld().FindNode("speedMarks");
+  ASSERT_NE(marks, nullptr);
+  auto* speed = marks->GetComponent<SpeedPanelController>();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(t.driver->Execute("tap speed"), "ok");
+  EXPECT_TRUE(marks->ActiveInHierarchy());
+  const int before = speed->GetCurrentSpeed();
+  ASSERT_EQ(t.driver->Execute("tap speedMarks"), "ok");
+  const int after = speed->GetCurrentSpeed();
+  EXPECT_EQ(after, (before + 1) % 5);
+  EXPECT_FLOAT_EQ(t.table->Speed(), RingSpeedFactor(after));
+  speed->Init();
+  EXPECT_EQ(speed->GetCurrentSpeed(), after) << "kept";
+}
+
+// Raise opens the amount and turns into its confirmation where it stood: a second tap of a
+// quick double tap raises, and never goes all in or folds.
+TEST(TexasHoldemTapped, RaiseTurnsIntoItsConfirmationUnderTheFinger) {
+  TappedTable t(10'000, 2, kRoyalForUser);
+  QQuickWindow& window = t.driver->Host().Window();
+  const auto centreOf = [&window](const char* name) {
+    QPointF centre(-1, -1);
+    testing::Walk(window.contentItem(), [&](QQuickItem* item) {
+      if (item->objectName() == name && item->isVisible()) {
+        centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+      }
+    });
+    return centre;
+  };
+  const auto nameAt = [&window](QPointF at) {
+    for (QQuickItem* item = drive::PointerTakerAt(window, at); item != nullptr; item = item->parentItem()) {
+      if (!item->objectName().isEmpty()) return item->objectName().toStdString();
+    }
+    return std::string();
+  };
+  // The computer raises first, so the user has all four: fold, call, raise and all in.
+  const int stake = static_cast<int>(t.settings->Current().stake);
+  bool computerRaised = false;
+  t.computerMove = [&](int seat) {
+    if (computerRaised) return false;
+    computerRaised = t.Server().RequestRaise(seat, Money(6 * stake));
+    return computerRaised;
+  };
+  bool raised = false;
+  t.PlayHand([&](const std::string& offered) -> std::string {
+    if (!Offers(offered, "allIn") || (!Offers(offered, "raise") && !Offers(offered, "bet"))) {
+      return CheckOrCall(offered);
+    }
+    const char* open = Offers(offered, "raise") ? "raise" : "bet";
+    const QPointF finger = centreOf(open);
+    EXPECT_EQ(t.driver->Execute(std::string("tap ") + open), "ok");
+    EXPECT_EQ(t.driver->Execute("wait 0.2"), "ok");
+    EXPECT_TRUE(Offers(t.Buttons(), "confirm")) << t.Buttons();
+    EXPECT_EQ(nameAt(finger), "confirm");
+    raised = true;
+    return "stop confirm";
+  });
+  EXPECT_TRUE(raised);
 }
 
 // A folded seat lit by the emoticon that answers the user's fold is dimmed again later; a
