@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <list>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +29,8 @@ class ArtCache {
   // The decoded picture by resource path (with or without extension, any case); a missing or
   // unreadable one is null, and is read again next time.
   QImage Get(const std::string& path);
+  // The same, scaled smoothly to exactly that size; kept beside the full picture.
+  QImage Get(const std::string& path, QSize size);
 
   size_t Bytes() const;
   size_t Count() const;
@@ -36,6 +39,8 @@ class ArtCache {
 
  private:
   using Entry = std::pair<std::string, QImage>;
+  std::optional<QImage> Find(const std::string& key);
+  QImage Keep(const std::string& key, QImage image);
   void Trim();
 
   const Resources& resources_;

@@ -92,6 +92,10 @@ TEST_F(ArtCacheTest, ServesTheLookFittedInsideItsSourceSizeAndNeverEnlarged) {
     EXPECT_EQ(original, QImage(QString::fromStdString((dir_ / c.id).string())).size()) << c.id;
   }
   EXPECT_EQ(cache.Decodes(), 2U) << "one decode a file, whatever the sizes asked";
+  QSize original;
+  EXPECT_EQ(provider.requestImage("art/a.png", &original, QSize(88, 88)).cacheKey(),
+            provider.requestImage("art/A", &original, QSize(88, 88)).cacheKey())
+      << "a picture at one size is scaled once and shared";
 }
 
 }  // namespace
