@@ -1,5 +1,7 @@
 #include "engine/qt/art_cache.h"
 
+#include <QImageReader>
+
 #include "engine/resources.h"
 
 namespace baize::engine {
@@ -27,6 +29,15 @@ QImage ArtCache::Keep(const std::string& key, QImage image) {
   return image;
 }
 
+QImage ArtCache::Decode(const std::string& file) {
+  QImage image(QString::fromStdString(file));
+  // Drawn premultiplied: converted once here, not again for every item that shows it.
+  if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+  std::lock_guard lock(mutex_);
+  ++decodes_;
+  return image;
+}
+
 QImage ArtCache::Get(const std::string& path) {
   // Kept by the file found, so that every spelling of a path shares one picture.
   std::optional<std::filesystem::path> file = resources_.Find(path);
@@ -34,23 +45,20 @@ QImage ArtCache::Get(const std::string& path) {
   const std::string key = file->string();
   if (std::optional<QImage> kept = Find(key)) return *kept;
   // Decoded outside the lock: another thread's picture need not wait for this one.
-  QImage image(QString::fromStdString(key));
-  // Drawn premultiplied: converted once here, not again for every item that shows it.
-  if (image.hasAlphaChannel()) image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  {
-    std::lock_guard lock(mutex_);
-    ++decodes_;
-  }
-  return Keep(key, std::move(image));
+  return Keep(key, Decode(key));
 }
 
 QImage ArtCache::Get(const std::string& path, QSize size) {
-  QImage full = Get(path);
-  if (full.isNull() || size == full.size() || size.isEmpty()) return full;
-  const std::string key =
-      resources_.Find(path)->string() + "@" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+  std::optional<std::filesystem::path> file = resources_.Find(path);
+  if (!file || size.isEmpty()) return Get(path);
+  const std::string fullKey = file->string();
+  const std::string key = fullKey + "@" + std::to_string(size.width()) + "x" + std::to_string(size.height());
   if (std::optional<QImage> kept = Find(key)) return *kept;
-  return Keep(key, full.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  // Only the size shown is kept: the full picture stays only if something draws it whole.
+  std::optional<QImage> full = Find(fullKey);
+  QImage source = full ? *full : Decode(fullKey);
+  if (source.isNull() || source.size() == size) return full ? source : Keep(fullKey, source);
+  return Keep(key, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void ArtCache::Trim() {
@@ -60,6 +68,13 @@ void ArtCache::Trim() {
     byPath_.erase(recent_.back().first);
     recent_.pop_back();
   }
+}
+
+QSize ArtCache::SizeOf(const std::string& path) {
+  std::optional<std::filesystem::path> file = resources_.Find(path);
+  if (!file) return {};
+  if (std::optional<QImage> kept = Find(file->string())) return kept->size();
+  return QImageReader(QString::fromStdString(file->string())).size();
 }
 
 size_t ArtCache::Bytes() const {
@@ -79,20 +94,28 @@ size_t ArtCache::Decodes() const {
 
 QImage ArtImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
   const std::string path = id.toStdString();
-  QImage image = cache_.Get(path);
-  if (size) *size = image.size();
   const int width = requestedSize.width();
   const int height = requestedSize.height();
-  if (image.isNull() || (width <= 0 && height <= 0)) return image;
-  QSize wanted = image.size();
+  if (width <= 0 && height <= 0) {
+    QImage image = cache_.Get(path);
+    if (size) *size = image.size();
+    return image;
+  }
+  // The file's own size, read from its header: the picture is decoded only at the size shown.
+  const QSize original = cache_.SizeOf(path);
+  if (size) *size = original;
+  if (original.isEmpty()) return {};
+  QSize wanted = original;
   if (width > 0 && height > 0) {
     wanted.scale(requestedSize, Qt::KeepAspectRatio);
   } else if (width > 0) {
-    wanted = QSize(width, image.height() * width / image.width());
+    wanted = QSize(width, original.height() * width / original.width());
   } else {
-    wanted = QSize(image.width() * height / image.height(), height);
+    wanted = QSize(original.width() * height / original.height(), height);
   }
-  if (wanted.isEmpty() || wanted.width() >= image.width() || wanted.height() >= image.height()) return image;
+  if (wanted.isEmpty() || wanted.width() >= original.width() || wanted.height() >= original.height()) {
+    return cache_.Get(path);
+  }
   // The same card at the same size is scaled once, whichever table shows it.
   return cache_.Get(path, wanted);
 }

@@ -21,7 +21,7 @@ class Resources;
 class ArtCache {
  public:
   // Enough for every table's cards, chips, felt and bars, with room for the menu's tiles.
-  static constexpr size_t kDefaultBudgetBytes = size_t{40} << 20;
+  static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
 
   explicit ArtCache(const Resources& resources, size_t budgetBytes = kDefaultBudgetBytes)
       : resources_(resources), budget_(budgetBytes) {}
@@ -29,8 +29,10 @@ class ArtCache {
   // The decoded picture by resource path (with or without extension, any case); a missing or
   // unreadable one is null, and is read again next time.
   QImage Get(const std::string& path);
-  // The same, scaled smoothly to exactly that size; kept beside the full picture.
+  // The same, scaled smoothly to exactly that size and kept at that size alone.
   QImage Get(const std::string& path, QSize size);
+  // The picture's own size, without decoding it; empty when there is none.
+  QSize SizeOf(const std::string& path);
 
   size_t Bytes() const;
   size_t Count() const;
@@ -41,6 +43,7 @@ class ArtCache {
   using Entry = std::pair<std::string, QImage>;
   std::optional<QImage> Find(const std::string& key);
   QImage Keep(const std::string& key, QImage image);
+  QImage Decode(const std::string& file);
   void Trim();
 
   const Resources& resources_;

@@ -98,5 +98,14 @@ TEST_F(ArtCacheTest, ServesTheLookFittedInsideItsSourceSizeAndNeverEnlarged) {
       << "a picture at one size is scaled once and shared";
 }
 
+TEST_F(ArtCacheTest, KeepsOnlyTheSizeShown) {
+  ArtCache cache(*resources_);
+  ArtImageProvider provider(cache);
+  QSize original;
+  EXPECT_EQ(provider.requestImage("art/a.png", &original, QSize(50, 50)).size(), QSize(50, 50));
+  EXPECT_EQ(original, QSize(100, 100));
+  EXPECT_EQ(cache.Bytes(), 50U * 50 * 4) << "the full picture is not kept beside the one shown";
+}
+
 }  // namespace
 }  // namespace baize::engine
