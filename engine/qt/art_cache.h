@@ -20,8 +20,8 @@ class Resources;
 
 class ArtCache {
  public:
-  // Enough for every table's cards, chips, felt and bars, with room for the menu's tiles.
-  static constexpr size_t kDefaultBudgetBytes = size_t{32} << 20;
+  // A table's felt, chips and cards in play, with room for some of the table before it.
+  static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
 
   explicit ArtCache(const Resources& resources, size_t budgetBytes = kDefaultBudgetBytes)
       : resources_(resources), budget_(budgetBytes) {}
