@@ -20,6 +20,14 @@ void FeltItem::SetColors(QColor centre, QColor middle, QColor edge) {
   update();
 }
 
+void FeltItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  // A soft gradient loses nothing painted at a quarter of the window's size and drawn four
+  // times as large, and keeps a sixteenth of the memory (the renderer holds two copies).
+  QSize quarter(static_cast<int>(std::ceil(width() / kDownscale)), static_cast<int>(std::ceil(height() / kDownscale)));
+  if (!quarter.isEmpty() && quarter != textureSize()) setTextureSize(quarter);
+}
+
 void FeltItem::paint(QPainter* painter) {
   QRectF r = boundingRect();
   // The light falls on the middle of the table; reach the corners of a wide window too.

@@ -13,7 +13,11 @@ class FeltItem final : public QQuickPaintedItem {
   void SetColors(QColor centre, QColor middle, QColor edge);
   void paint(QPainter* painter) override;
 
+ protected:
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  private:
+  static constexpr qreal kDownscale = 4;
   QColor centre_{0x17, 0x80, 0x5A};
   QColor middle_{0x0E, 0x5C, 0x40};
   QColor edge_{0x06, 0x30, 0x1F};

@@ -234,8 +234,7 @@ void QtNodeView::ApplySprite(const SpriteVisual& sprite) {
 
 void QtNodeView::ApplyLabel(const LabelVisual& label) {
   QQuickItem* text = content_;
-  text->setProperty("textFormat", label.rich ? kRichText : kPlainText);
-  text->setProperty("text", QString::fromStdString(label.rich ? RichTextToHtml(label.text) : label.text));
+  // Each of these lays the text out again: the text itself comes last, so it is laid out once.
   QFont font(FontFamily(label.face));
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(label.fontSize))));
   font.setBold(label.bold);
@@ -245,6 +244,8 @@ void QtNodeView::ApplyLabel(const LabelVisual& label) {
                                                 : Qt::AlignHCenter;
   text->setProperty("horizontalAlignment", align);
   text->setProperty("wrapMode", label.wrap ? kWrapAnywhereOrWord : 0);
+  text->setProperty("textFormat", label.rich ? kRichText : kPlainText);
+  text->setProperty("text", QString::fromStdString(label.rich ? RichTextToHtml(label.text) : label.text));
 }
 
 void QtNodeView::ReplaceContent(QQuickItem* content) {

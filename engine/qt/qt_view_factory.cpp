@@ -40,7 +40,8 @@ Node* UnadoptedChild(Node& parent, const std::string& name) {
 
 }  // namespace
 
-QtViewFactory::QtViewFactory(World& world) : world_(world), qml_(std::make_unique<QQmlEngine>()) {
+QtViewFactory::QtViewFactory(World& world)
+    : world_(world), art_(world.GetResources()), qml_(std::make_unique<QQmlEngine>()) {
   canvas_ = new QQuickItem();
   canvas_->setSize(QSizeF(kCanvasWidth, kCanvasHeight));
   canvas_->setObjectName(QStringLiteral("canvas"));
@@ -48,6 +49,16 @@ QtViewFactory::QtViewFactory(World& world) : world_(world), qml_(std::make_uniqu
   QObject::connect(qml_.get(), &QQmlEngine::warnings, qml_.get(),
                    [this](const QList<QQmlError>& warnings) { ReportQmlWarnings(warnings); });
   qml_->addImportPath(QString::fromStdString((world.GetResources().Root() / "qml").string()));
+  qml_->addImageProvider(QStringLiteral("art"), new ArtImageProvider(art_));
+  // The look's art comes from the shared cache rather than each Image decoding its own file.
+  std::error_code noTheme;
+  if (std::filesystem::exists(world.GetResources().Root() / "qml" / "Baize" / "qmldir", noTheme)) {
+    QQmlComponent artRoot(qml_.get());
+    artRoot.setData("import QtQml\nimport Baize\nQtObject { Component.onCompleted: Theme.assets = \"image://art/\" }",
+                    QUrl());
+    delete artRoot.create();
+    if (artRoot.isError()) world.GetLog().Error("art root: " + artRoot.errorString().toStdString());
+  }
   stage_ = new QQmlPropertyMap(qml_.get());
   qml_->rootContext()->setContextProperty(QStringLiteral("stage"), stage_);
   SetSafeArea(SafeArea{});
@@ -200,11 +211,12 @@ QQuickItem* QtViewFactory::MakeRectItem() {
 
 QImage QtViewFactory::Image(const std::string& path) {
   std::string key = Resources::Normalise(path);
-  if (auto it = images_.find(key); it != images_.end()) return it->second;
-  QImage image;
-  if (auto file = world_.GetResources().Find(path)) image.load(QString::fromStdString(file->string()));
-  if (image.isNull()) world_.GetLog().Warning("no image " + path);
-  images_[key] = image;
+  if (missingImages_.contains(key)) return {};
+  QImage image = art_.Get(path);
+  if (image.isNull()) {
+    world_.GetLog().Warning("no image " + path);
+    missingImages_.insert(std::move(key));
+  }
   return image;
 }
 

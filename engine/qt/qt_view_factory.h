@@ -11,10 +11,12 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/node_view.h"
 #include "engine/platform.h"
+#include "engine/qt/art_cache.h"
 #include "engine/qt/input_queue.h"
 
 class QQmlComponent;
@@ -58,8 +60,10 @@ class QtViewFactory final : public ViewFactory {
   qreal PixelScale() const { return pixelScale_; }
   void TrackSprite(SpriteItem* sprite);
 
-  // A decoded image by resource path; a missing one warns once and stays empty.
+  // A decoded image by resource path, from the art shared with the look; a missing one warns
+  // once and stays empty.
   QImage Image(const std::string& path);
+  ArtCache& Art() { return art_; }
   // Items of the plain visuals, made from Qt Quick's own types.
   QQuickItem* MakeLabelItem();
   QQuickItem* MakeRectItem();
@@ -76,6 +80,7 @@ class QtViewFactory final : public ViewFactory {
   void ReportQmlWarnings(const QList<QQmlError>& warnings);
 
   World& world_;
+  ArtCache art_;  // outlives the engine, whose image provider reads it
   std::unique_ptr<QQmlEngine> qml_;
   QPointer<QQuickItem> canvas_;
   QQmlPropertyMap* stage_ = nullptr;
@@ -83,7 +88,7 @@ class QtViewFactory final : public ViewFactory {
   qreal pixelScale_ = 1;
   std::vector<QPointer<SpriteItem>> sprites_;
   std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
-  std::unordered_map<std::string, QImage> images_;
+  std::unordered_set<std::string> missingImages_;
   std::unique_ptr<QQmlComponent> labelComponent_;
   std::unique_ptr<QQmlComponent> rectComponent_;
 };

@@ -1,0 +1,111 @@
+// The shared art: decoded once, kept least-recently-asked-last within its budget, and served to
+// the look's Image items scaled as a file would be.
+#include "engine/qt/art_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "engine/resources.h"
+#include "tests/support/qt_stage.h"
+
+namespace baize::engine {
+namespace {
+
+class ArtCacheTest : public ::testing::Test {
+ protected:
+  ArtCacheTest() {
+    testing::EnsureQtApp();
+    dir_ = std::filesystem::temp_directory_path() / ("baize-art-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(dir_ / "art");
+    // 100 x 100 ARGB: 40,000 bytes decoded each.
+    for (const char* name : {"a", "b", "c"}) Save(std::string("art/") + name + ".png", QSize(100, 100));
+    Save("art/wide.png", QSize(200, 100));
+    resources_ = std::make_unique<Resources>(dir_);
+  }
+  ~ArtCacheTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  void Save(const std::string& path, QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(QColor(200, 40, 40, 128));
+    ASSERT_TRUE(image.save(QString::fromStdString((dir_ / path).string())));
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<Resources> resources_;
+};
+
+TEST_F(ArtCacheTest, DecodesOnceAndLetsTheLeastRecentGoPastItsBudget) {
+  ArtCache cache(*resources_, 100'000);  // room for two
+  const QImage a = cache.Get("art/a");
+  cache.Get("art/B.png");  // any case, with or without extension
+  EXPECT_EQ(cache.Decodes(), 2U);
+  EXPECT_EQ(cache.Get("ART/a.png").cacheKey(), a.cacheKey()) << "the same decoded picture, shared";
+  EXPECT_EQ(cache.Decodes(), 2U);
+
+  cache.Get("art/c");  // b was asked for least recently
+  EXPECT_EQ(cache.Count(), 2U);
+  EXPECT_LE(cache.Bytes(), 100'000U);
+  cache.Get("art/a");
+  cache.Get("art/c");
+  EXPECT_EQ(cache.Decodes(), 3U) << "a and c were kept";
+  EXPECT_FALSE(cache.Get("art/b").isNull());
+  EXPECT_EQ(cache.Decodes(), 4U) << "b was let go and is read again";
+  EXPECT_FALSE(a.isNull()) << "a picture still held by its items outlives its place in the cache";
+
+  EXPECT_TRUE(cache.Get("art/none").isNull());
+  EXPECT_LE(cache.Count(), 2U);
+  EXPECT_LE(cache.Bytes(), 100'000U);
+}
+
+TEST_F(ArtCacheTest, KeepsAPictureBiggerThanTheBudgetOnlyWhileItIsTheLatest) {
+  ArtCache cache(*resources_, 10'000);
+  EXPECT_FALSE(cache.Get("art/a").isNull());
+  EXPECT_EQ(cache.Count(), 1U);
+  cache.Get("art/b");
+  EXPECT_EQ(cache.Count(), 1U);
+  cache.Get("art/b");
+  EXPECT_EQ(cache.Decodes(), 2U);
+}
+
+TEST_F(ArtCacheTest, ServesTheLookFittedInsideItsSourceSizeAndNeverEnlarged) {
+  ArtCache cache(*resources_);
+  ArtImageProvider provider(cache);
+  struct Case {
+    const char* id;
+    QSize requested;
+    QSize expected;
+  } cases[] = {
+      {"art/wide.png", QSize(), QSize(200, 100)},         {"art/wide.png", QSize(100, 100), QSize(100, 50)},
+      {"art/wide.png", QSize(50, 0), QSize(50, 25)},      {"art/wide.png", QSize(0, 20), QSize(40, 20)},
+      {"art/wide.png", QSize(400, 400), QSize(200, 100)}, {"art/a.png", QSize(88, 88), QSize(88, 88)},
+  };
+  for (const Case& c : cases) {
+    QSize original;
+    QImage image = provider.requestImage(QString::fromLatin1(c.id), &original, c.requested);
+    EXPECT_EQ(image.size(), c.expected) << c.id << " at " << c.requested.width() << "x" << c.requested.height();
+    EXPECT_EQ(original, QImage(QString::fromStdString((dir_ / c.id).string())).size()) << c.id;
+  }
+  EXPECT_EQ(cache.Decodes(), 2U) << "one decode a file, whatever the sizes asked";
+  QSize original;
+  EXPECT_EQ(provider.requestImage("art/a.png", &original, QSize(88, 88)).cacheKey(),
+            provider.requestImage("art/A", &original, QSize(88, 88)).cacheKey())
+      << "a picture at one size is scaled once and shared";
+}
+
+TEST_F(ArtCacheTest, KeepsOnlyTheSizeShown) {
+  ArtCache cache(*resources_);
+  ArtImageProvider provider(cache);
+  QSize original;
+  EXPECT_EQ(provider.requestImage("art/a.png", &original, QSize(50, 50)).size(), QSize(50, 50));
+  EXPECT_EQ(original, QSize(100, 100));
+  EXPECT_EQ(cache.Bytes(), 50U * 50 * 4) << "the full picture is not kept beside the one shown";
+}
+
+}  // namespace
+}  // namespace baize::engine
