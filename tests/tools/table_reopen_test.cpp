@@ -21,11 +21,14 @@ TEST(TableReopen, DecodesNoArtTheSecondTimeAndDrawsTheSameTable) {
   ASSERT_EQ(driver.StartError(), "");
   auto* views = dynamic_cast<engine::QtViewFactory*>(driver.GetWorld().Views());
   ASSERT_NE(views, nullptr);
-  // A table that stands still once dealt in, so that two looks at it can match to the pixel.
+  // A table that stands still once dealt in, so that two looks at it can match to the pixel;
+  // the top bar is left out, as its tickets count down with the clock.
   auto open = [&] {
     EXPECT_EQ(driver.Execute("open BlackJack"), "ok");
     EXPECT_EQ(driver.Execute("wait 3"), "ok");
-    return driver.Host().Window().grabWindow();
+    const QImage window = driver.Host().Window().grabWindow();
+    const int bar = window.height() / 8;
+    return window.copy(0, bar, window.width(), window.height() - bar);
   };
   const QImage first = open();
   EXPECT_EQ(driver.Execute("open Stud5"), "ok");
