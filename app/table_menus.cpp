@@ -93,12 +93,10 @@ std::optional<GameType> CurrentTableGame() {
   return game;
 }
 
-void AddTableMenus(Node& root) {
+namespace {
+
+void JoinTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
-  TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
-  TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
-  TableKitHooks::Get().higherHand = &world.Singleton<HigherHandOfferPanel>();
-  UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
   Node& top = world.LayerRoot(engine::Layer::TopUi);
@@ -121,6 +119,28 @@ void AddTableMenus(Node& root) {
   Node& changeLog = Node::Create(top, "changeLogIsolate");
   Node::Instantiate(changeLog, "menu/ChangeLogIsolate", "view");
   changeLog.AddComponent<ChangeLogPanelIsolate>();
+}
+
+// Some tables build their bars in their own Awake, which runs once the scene's builder has
+// returned: their menus join the bar after every part of the table is awake.
+class TableMenus final : public engine::Component {
+ protected:
+  void Awake() override { JoinTableMenus(GetNode()); }
+};
+
+}  // namespace
+
+void AddTableMenus(Node& root) {
+  engine::World& world = root.GetWorld();
+  TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
+  TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
+  TableKitHooks::Get().higherHand = &world.Singleton<HigherHandOfferPanel>();
+  UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
+  if (FindTopBar(root) != nullptr) {
+    JoinTableMenus(root);
+  } else {
+    root.AddComponent<TableMenus>();
+  }
 }
 
 }  // namespace baize::app

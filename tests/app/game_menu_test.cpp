@@ -5,6 +5,8 @@
 
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_game_icon.h"
+#include "app/game_registry.h"
+#include "engine/node.h"
 #include "engine/widgets.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
@@ -102,6 +104,27 @@ TEST_F(Menu, ListsUltimatePokerOnlyWhenTheCloudSaysSo) {
     EXPECT_EQ(Buttons(),
               shown ? "ok close BlackJack UltimateTexasHoldem rate contact" : "ok close BlackJack rate contact");
     if (shown) EXPECT_EQ(driver->Execute("tap BlackJack"), "ok") << "tiles stand where the grid put them";
+  }
+}
+
+// The real tables, some of which build their bars in their own Awake: on each, the menu button
+// opens the game menu and the daily tickets count down.
+TEST(EveryTable, ItsBarOpensTheGameMenuAndCountsDownToTheTickets) {
+  testing::EnsureQtApp();
+  drive::DriverOptions options;
+  options.assetsDir = BAIZE_SOURCE_ASSETS;
+  for (const GameEntry& game : BuiltInGames()) {
+    const std::string id = GameId(game);
+    drive::Driver driver(options);
+    ASSERT_EQ(driver.StartError(), "");
+    ASSERT_EQ(driver.Execute("open " + id), "ok");
+    ASSERT_EQ(driver.Execute("wait 2"), "ok");
+    const engine::Node* countDown = driver.GetWorld().SceneRoot().Find("awardTime");
+    ASSERT_NE(countDown, nullptr) << id;
+    EXPECT_NE(countDown->Text(), "") << id;
+    ASSERT_EQ(driver.Execute("tap menu"), "ok") << id;
+    ASSERT_EQ(driver.Execute("wait 1"), "ok");
+    EXPECT_EQ(driver.Execute("buttons").rfind("ok close " + GameId(BuiltInGames().front()), 0), 0U) << id;
   }
 }
 
