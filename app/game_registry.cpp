@@ -32,9 +32,10 @@ const std::vector<GameEntry>& BuiltIn() {
       // and up to five seats make a hand longer still.
       {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2400},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
-      // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
-      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 600},
-      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 600},
+      // and the ace jackpot pay on lost hands. Three betting phases, long shows and the bar's
+      // menus, which take some of the taps: more taps.
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 900},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 900},
   };
   return games;
 }
