@@ -25,7 +25,8 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildJubileeDrawTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        1200},
-      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 900},
+      // The bar's menus take some of the taps, as at every table.
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 1200},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
