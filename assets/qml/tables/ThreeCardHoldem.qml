@@ -45,7 +45,7 @@ Item {
         anchors.rightMargin: Theme.gapL
         y: 262
         horizontalAlignment: Text.AlignRight
-        text: "Qualifies with\na pair of fours"
+        text: "Qualifies\nwith a pair\nof fours"
         dim: true
         font.pixelSize: Theme.textS
         lineHeight: 1.1

@@ -9,6 +9,7 @@
 #include "games/house_poker/house_table_frame.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
+#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -154,8 +155,10 @@ void BuildJubileeDrawTable(Node& root) {
   auto& buttons = dockNode.AddComponent<ButtonManager>(ButtonManager::Buttons{
       .fold = fold, .bet = bet, .check = check, .hintFold = Hint(*fold), .hintRaise = Hint(*bet)});
 
-  Node& speedNode = Node::Instantiate(ui, "kit/SpeedMarks", "speedMarks");
-  speedNode.SetLocalPosition({-355, 395, 0});
+  // Under the bar's speed icon, as at the other tables, clear of the pay table.
+  Node& speedNode = Node::Instantiate(frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::TopRight, "underSpeed"),
+                                      "kit/SpeedMarks", "speedMarks");
+  speedNode.SetLocalPosition({800, 380, 0});
   auto& speed = speedNode.AddComponent<SpeedPanelController>(kGame);
   if (Node* speedIcon = bar.Find("speed")) OnPartTap(*speedIcon, [&speed] { speed.OnClickChangeSpeed(); });
 
