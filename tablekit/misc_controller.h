@@ -1,7 +1,7 @@
 // The widget bases of a table beside its chips: BaseMiscController, the result strip (a win panel
 // with a running counter, a flying win amount, the no-win and push signs, the win, lose and push
 // texts) and BaseTrailController, a glow that orbits the spot the player should act on. Every
-// duration is multiplied by the widget's speed. BaseGameController only holds a speed.
+// duration is multiplied by the widget's speed.
 #pragma once
 
 #include <string>
@@ -88,16 +88,6 @@ class BaseMiscController : public BaseUiController {
 
   Parts parts_;
   float timeFadeIn_;
-};
-
-// Holds a speed; nothing uses it yet.
-class BaseGameController : public engine::Component {
- public:
-  void SetSpeed(float speed) { speed_ = speed; }
-  float Speed() const { return speed_; }
-
- private:
-  float speed_ = 0;
 };
 
 }  // namespace baize

@@ -123,7 +123,6 @@ void BuildJubileeDrawTable(Node& root) {
   // The settings panel, under the rules page and the jackpot's rules of the frame.
   Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
   auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
-  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
 
   // The bars.
   const HouseTableFrame frame = BuildHouseTableFrame(world, kGame, "Jubilee Draw", kTrayChips);
