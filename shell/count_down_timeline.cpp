@@ -1,6 +1,7 @@
 #include "shell/count_down_timeline.h"
 
 #include <algorithm>
+#include <numbers>
 #include <variant>
 
 #include "engine/world.h"
@@ -9,8 +10,6 @@ namespace baize {
 
 namespace {
 constexpr int kGlareParticles = 2;
-// The colour is refreshed every third frame; the eye sees no difference.
-constexpr int kColorEveryFrames = 3;
 }  // namespace
 
 // Green at the start of a turn, gold at half time, red at the end, in the table's own hues.
@@ -32,6 +31,13 @@ void CountDownTimeline::StopCountDown() {
   StopRoutine(run_);
 }
 
+double CountDownTimeline::SecondsPerRimStep(float fillToGo, float seconds) const {
+  const float size = ring_ ? std::max(ring_->Size().x, ring_->Size().y) : 0;
+  if (size <= 0 || fillToGo <= 0 || seconds <= 0) return 0;
+  const double rim = std::numbers::pi * size;
+  return kRimStep / rim * seconds / fillToGo;
+}
+
 engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> time) {
   if (glare_) glare_->Emit(kGlareParticles);
   const engine::Clock& clock = GetWorld().GetClock();
@@ -40,7 +46,10 @@ engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> 
   const float timeLeft = time->CurTime;
   const float origin = Fill();
   const float xFac = 1 - origin;
-  int frames = 0;
+  // The ring is redrawn only when the front of its fill has gone a rim step further: a slow
+  // turn costs a few frames a second, a quick one still every frame.
+  const double every = SecondsPerRimStep(xFac, timeLeft);
+  double shown = start - clock.FrameTime();  // the first pass counts a step, as every pass did
   while (true) {
     const double now = std::min(clock.GameTime(), end);
     // No time left at all: the turn is over, the ring full.
@@ -48,10 +57,16 @@ engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> 
     const float fill = origin + progress;
     SetFill(fill);
     if (trail_) trail_->UpdatePos(fill);
-    if (++frames % kColorEveryFrames == 0 && ring_) ring_->SetTint(ColorAt(fill));
-    time->CurTime -= clock.FrameTime();
+    if (ring_) ring_->SetTint(ColorAt(fill));
+    if (onFill_) onFill_(fill);
+    time->CurTime -= static_cast<float>(clock.GameTime() - shown);
+    shown = clock.GameTime();
     if (now >= end) co_return;
-    co_await engine::NextFrame();
+    if (every > engine::Clock::kStep) {
+      co_await engine::Seconds(std::min(every, end - now));
+    } else {
+      co_await engine::NextFrame();
+    }
   }
 }
 

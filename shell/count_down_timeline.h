@@ -3,6 +3,7 @@
 // turn's clock as it goes.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/component.h"
@@ -26,6 +27,12 @@ class CountDownTimeline : public engine::Component {
   void StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat);
   void StopCountDown();
   int Seat() const { return seat_; }
+  // Hears every fill the ring shows, so that what runs with it moves when it does.
+  void OnFill(std::function<void(float fill)> listener) { onFill_ = std::move(listener); }
+
+  // How far along the rim, in canvas units, the fill's front moves between two draws: about a
+  // pixel of a phone's screen.
+  static constexpr double kRimStep = 1;
 
   static constexpr engine::Color kStartColor = engine::Color::Hex(0x6FD08C);
   static constexpr engine::Color kHalfColor = engine::Color::Hex(0xE8C36A);
@@ -35,12 +42,16 @@ class CountDownTimeline : public engine::Component {
  private:
   engine::Routine Run(std::shared_ptr<Stud5TimeCountDownModel> time);
   float Fill() const;
+  // The seconds the fill takes to move one rim step, when fillToGo is left for seconds; 0 when
+  // the ring has no size to tell.
+  double SecondsPerRimStep(float fillToGo, float seconds) const;
   void SetFill(float fill);
 
   engine::NodeRef ring_;
   engine::Ref<engine::ParticleEmitter> glare_;
   engine::Ref<TrailCountDown> trail_;
   engine::RoutineHandle run_;
+  std::function<void(float)> onFill_;
   int seat_ = 0;
 };
 

@@ -53,15 +53,12 @@ void EmoticonPlayer::Show(EmoticonType type) {
     return;
   }
   GetNode().SetVisual(engine::SpriteVisual{.path = picture});
-  startLifeTime_ = GetWorld().GetClock().RealTime();
   GetWorld().Delays().After(kShowDelay, GetNode(), [ref = GetNode().GetRef()] {
     if (ref) ref->SetActive(true);
   });
-  SetUpdating(true);
-}
-
-void EmoticonPlayer::Update(float /*frameTime*/) {
-  if (GetNode().ActiveInHierarchy() && GetWorld().GetClock().RealTime() - startLifeTime_ > lifeTime_) Dismiss();
+  // A new picture starts its life afresh.
+  hide_.Cancel();
+  hide_ = GetWorld().Delays().After(lifeTime_, GetNode(), [this] { Dismiss(); });
 }
 
 }  // namespace baize

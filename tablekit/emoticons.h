@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/delayed_calls.h"
 
 namespace baize {
 
@@ -61,12 +62,12 @@ class EmoticonPlayer : public engine::Component {
 
  protected:
   void Start() override;
-  void Update(float frameTime) override;
 
  private:
   EmoticonHolder* second_;
   float lifeTime_ = 0;
-  double startLifeTime_ = 0;
+  // A timed hide, not a look every frame, so that a seat's picture keeps no step running.
+  engine::DelayHandle hide_;
 };
 
 }  // namespace baize

@@ -18,14 +18,23 @@ constexpr int kSuperRoyal = 1900;
 
 void BaseTrailController::Start() { count_ = 0; }
 
-void BaseTrailController::Update(float /*frameTime*/) {
-  count_ += step_;
+engine::Routine BaseTrailController::Circle() {
+  // Real steps, as the angle is set per step whatever the time scale.
+  while (true) {
+    co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);
+    count_ += step_ * static_cast<float>(kStepsPerDraw);
+    Place();
+  }
+}
+
+void BaseTrailController::Place() {
   GetNode().SetLocalPosition({center_.x + a_ * std::cos(count_), center_.y + b_ * std::sin(count_), 0});
 }
 
 void BaseTrailController::MoveToPos(const engine::Node& pos) {
   GetNode().SetActive(true);
   center_ = pos.LocalPosition();
+  Place();  // at once around the new spot, not one draw later around the old one
 }
 
 void BaseMiscController::Start() {

@@ -8,6 +8,7 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/routine.h"
 #include "shell/base_ui_controller.h"
 #include "shell/money.h"
 
@@ -18,6 +19,10 @@ class MoneyRunAnimation;
 // A glow orbiting a point on an ellipse; the angle runs on when it moves to a new spot.
 class BaseTrailController : public engine::Component {
  public:
+  // The glow is drawn every this many logic steps, its angle advanced by as many steps: the
+  // same path at the same speed for half the frames of a table waiting on the player.
+  static constexpr int kStepsPerDraw = 2;
+
   BaseTrailController(float a, float b, float step) : a_(a), b_(b), step_(step) {}
   void MoveToPos(const engine::Node& pos);
   void Dissmiss() { GetNode().SetActive(false); }
@@ -25,15 +30,16 @@ class BaseTrailController : public engine::Component {
 
  protected:
   void Start() override;
-  // It circles only while shown, so a dismissed trail keeps no step running.
-  void OnActivated() override { SetUpdating(true); }
-  void OnDeactivated() override { SetUpdating(false); }
-  void Update(float frameTime) override;
+  // It circles only while shown, so a dismissed trail keeps nothing running.
+  void OnActivated() override { StartRoutine(Circle()); }
 
  private:
+  engine::Routine Circle();
+  void Place();
+
   float a_;
   float b_;
-  float step_;  // radians a frame
+  float step_;  // radians a logic step
   engine::Vec3 center_;
   float count_ = 0;
 };

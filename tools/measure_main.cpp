@@ -1,6 +1,10 @@
 // baize-measure: the real app headless, stepping on its own clock as it does on a device, and
 // the figures only such a run shows: start to the first table drawn, each switch of tables to
-// the new table's first frame, and what a table waiting for a bet costs while nobody touches it.
+// the new table's first frame, and what a table costs while nobody touches it, waiting for a
+// bet and then, after real taps, waiting on the player's first decision of a round.
+//
+//   baize-measure            every table
+//   baize-measure GAME...    the first table, then only these (scene names, e.g. Stud5)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,7 +16,9 @@
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app_scenes.h"
@@ -23,9 +29,11 @@
 #include "engine/qt/qt_host.h"
 #include "engine/qt/qt_platform.h"
 #include "engine/scene_manager.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "online/cloud_hooks.h"
 #include "shell/my_scene_manager.h"
+#include "tools/drive/pointer.h"
 
 namespace {
 
@@ -35,6 +43,58 @@ using namespace baize;
 // first greeting are over by then.
 constexpr int kSettleMs = 3000;
 constexpr int kQuietMs = 10000;
+// Once the player's decision is offered, the cards and chips of the deal come to rest in this.
+constexpr int kDecisionSettleMs = 1500;
+// How often the taps towards a decision look for their next button, and for how long at most.
+constexpr int kLookMs = 100;
+constexpr int kLooksAtMost = 300;
+
+// From a table waiting for a bet to the player's first decision: at each look the first of
+// `taps` that can be tapped is tapped, until one of `there` can be.
+struct ToDecision {
+  std::string_view game;
+  std::vector<std::string_view> taps;
+  std::vector<std::string_view> there;
+};
+
+const std::vector<ToDecision>& Decisions() {
+  // The blackjack buttons by their place: 0 OK, 3 deal, 6 hit, 7 stand, 9 no insurance,
+  // 11 no Match bet, 15 no 21+3 bet.
+  static const std::vector<ToDecision> kDecisions = {
+      {"JubileeDraw", {"noBetC5", "noBetBonus", "okAnte", "chip10"}, {"bet"}},
+      {"ThreeCardHoldem", {"noPair", "okAnte", "chip25"}, {"bet"}},
+      {"Stud5", {"card0", "play"}, {"check", "call"}},
+      {"TexasHoldem", {"play"}, {"check", "call"}},
+      {"BlackJack", {"button9", "button11", "button15", "button3", "button0", "chip5"}, {"button6", "button7"}},
+      {"Spanish21", {"button9", "button11", "button15", "button3", "button0", "chip5"}, {"button6", "button7"}},
+  };
+  return kDecisions;
+}
+
+const ToDecision* DecisionOf(std::string_view game) {
+  for (const ToDecision& decision : Decisions()) {
+    if (decision.game == game) return &decision;
+  }
+  return nullptr;
+}
+
+template <class F>
+void Walk(engine::Node& node, const F& fn) {
+  fn(node);
+  for (const auto& child : node.Children()) Walk(*child, fn);
+}
+
+// Where a real tap on a button of that name would land, when one can be tapped now.
+std::optional<QPointF> Reachable(engine::World& world, QQuickWindow& window, std::string_view name) {
+  std::optional<QPointF> at;
+  auto look = [&](engine::Node& node) {
+    if (at || node.Name() != name || node.GetComponent<engine::Button>() == nullptr) return;
+    if (drive::Reach reach = drive::CheckReach(window, node); reach.ok) at = reach.at;
+  };
+  Walk(world.SceneRoot(), look);
+  Walk(world.PersistentRoot(), look);
+  return at;
+}
 
 double Now(clockid_t clock) {
   timespec ts{};
@@ -123,10 +183,19 @@ int main(int argc, char** argv) {
   });
 
   std::vector<const app::GameEntry*> others;
+  for (int i = 1; i < argc; ++i) {
+    const app::GameEntry* game = app::FindGame(argv[i]);
+    if (game == nullptr) {
+      std::fprintf(stderr, "baize-measure: %s\n", app::UnknownGameMessage(argv[i]).c_str());
+      return 1;
+    }
+    others.push_back(game);
+  }
+  const bool chosen = !others.empty();
   size_t next = 0;
   int failures = 0;
   std::function<void()> switchNext;
-  std::function<void()> quiet;
+  std::function<void()> measureTable;
   switchNext = [&] {
     if (next == others.size()) {
       QGuiApplication::quit();
@@ -144,34 +213,74 @@ int main(int argc, char** argv) {
     onShown = [&](double seconds) {
       std::printf("switch_ms %s %.1f\n", app::GameId(*awaited).c_str(), seconds * 1000);
       std::fflush(stdout);
-      QTimer::singleShot(kSettleMs, &qt, quiet);
+      QTimer::singleShot(kSettleMs, &qt, measureTable);
     };
   };
 
-  quiet = [&] {
+  // Frames, steps and CPU over the quiet seconds, on one line that starts with `what`.
+  auto quiet = [&](const char* what, std::function<void()> then) {
     const app::GameEntry* table = TableShown(world);
     const int frames = host.FramesDrawn();
     const uint64_t steps = world.GetClock().FrameCount();
     const int wakeups = host.Wakeups();
     const double cpu = CpuSeconds();
     const double at = Now(CLOCK_MONOTONIC);
-    QTimer::singleShot(kQuietMs, &qt, [&, table, frames, steps, wakeups, cpu, at] {
+    QTimer::singleShot(kQuietMs, &qt, [&, what, then, table, frames, steps, wakeups, cpu, at] {
       const double wall = Now(CLOCK_MONOTONIC) - at;
       std::printf(
-          "idle %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f "
+          "%s %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f "
           "then: tweens=%zu routines=%zu delays=%zu due_in_s=%.3f\n",
-          table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
+          what, table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
           static_cast<unsigned long long>(world.GetClock().FrameCount() - steps), host.Wakeups() - wakeups,
           100 * (CpuSeconds() - cpu) / wall, static_cast<double>(ResidentKb()) / 1024,
           static_cast<size_t>(world.Tweens().Count()), static_cast<size_t>(world.Routines().Count()),
           static_cast<size_t>(world.Delays().Count()), world.SecondsUntilDue());
       std::fflush(stdout);
-      if (others.empty() && next == 0) {
+      then();
+    });
+  };
+
+  // Taps towards the player's first decision, then counts it as the bet was counted.
+  int looks = 0;
+  std::function<void()> lookForDecision;
+  lookForDecision = [&] {
+    const app::GameEntry* table = TableShown(world);
+    const ToDecision* decision = table ? DecisionOf(app::GameId(*table)) : nullptr;
+    if (decision == nullptr) {
+      switchNext();
+      return;
+    }
+    for (std::string_view there : decision->there) {
+      if (Reachable(world, host.Window(), there)) {
+        QTimer::singleShot(kDecisionSettleMs, &qt, [&] { quiet("decide", switchNext); });
+        return;
+      }
+    }
+    if (++looks > kLooksAtMost) {
+      std::printf("decide %s: never offered\n", app::GameId(*table).c_str());
+      ++failures;
+      switchNext();
+      return;
+    }
+    for (std::string_view tap : decision->taps) {
+      if (std::optional<QPointF> at = Reachable(world, host.Window(), tap)) {
+        drive::Click(host.Window(), *at);
+        break;
+      }
+    }
+    QTimer::singleShot(kLookMs, &qt, lookForDecision);
+  };
+
+  measureTable = [&] {
+    quiet("idle", [&] {
+      if (others.empty() && next == 0 && !chosen) {
+        const app::GameEntry* table = TableShown(world);
         for (const app::GameEntry& game : app::Games()) {
           if (&game != table) others.push_back(&game);
         }
       }
-      switchNext();
+      looks = 0;
+      lookForDecision();
     });
   };
 
@@ -180,7 +289,7 @@ int main(int argc, char** argv) {
                 app::GameId(*TableShown(world)).c_str(), loadedIn + seconds, seconds, loadedIn);
     std::printf("rss_mb at_first_table=%.1f\n", static_cast<double>(ResidentKb()) / 1024);
     std::fflush(stdout);
-    QTimer::singleShot(kSettleMs, &qt, quiet);
+    QTimer::singleShot(kSettleMs, &qt, measureTable);
   };
   QObject::connect(&qt, &QGuiApplication::aboutToQuit, &qt, [&world] { world.Quit(); });
   const int code = QGuiApplication::exec();

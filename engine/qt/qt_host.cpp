@@ -138,9 +138,15 @@ void QtHost::Tick() {
     return;
   }
   // Only timed waits are pending: sleep until the next is due, then catch up the steps owed.
-  const double due = world_.SecondsUntilDue() - owed_;
-  const int sleepMs = due > 2 * Clock::kStep ? static_cast<int>(due * 1000) : kTimerIntervalMs;
+  const int sleepMs = SleepMs(world_.SecondsUntilDue() - owed_);
   if (timer_.interval() != sleepMs) timer_.setInterval(sleepMs);
+}
+
+int QtHost::SleepMs(double due) {
+  // Rounded up, so that the steps owed on waking include the one that is due: a motion drawn
+  // every second step wakes the app once a draw, not once a step.
+  if (due <= Clock::kStep) return kTimerIntervalMs;
+  return static_cast<int>(std::ceil(due * 1000));
 }
 
 void QtHost::Layout() {

@@ -47,6 +47,8 @@ class QtHost {
   bool Stepping() const { return timer_.isActive(); }
   // How often the step timer has woken the app, for the tests of its sleep.
   int Wakeups() const { return wakeups_; }
+  // How long the step timer sleeps when the next timed wait is due in this many seconds.
+  static int SleepMs(double due);
 
   // Visible area beyond the canvas and the system's insets, in canvas units (see Platform).
   SafeArea CanvasSafeArea() const { return safeArea_; }

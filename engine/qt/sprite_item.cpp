@@ -20,7 +20,8 @@ void SpriteItem::SetImage(QImage image) {
 }
 
 void SpriteItem::SetTint(QColor tint) {
-  tint.setAlphaF(1);
+  // The tinted image has eight bits a channel: a finer change would repaint the same pixels.
+  tint = QColor(tint.red(), tint.green(), tint.blue());
   if (tint == tint_) return;
   tint_ = tint;
   tintStale_ = true;

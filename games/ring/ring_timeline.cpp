@@ -17,25 +17,24 @@ void Stud5TimelineController::StartCountDown(float curTime, float timeLimit, int
   auto model = std::make_shared<Stud5TimeCountDownModel>();
   model->CurTime = curTime;
   model->TimeLimit = timeLimit;
+  timeline_->OnFill({});
+  if (spark_) {
+    // One turn clockwise over the whole turn, from twelve o'clock, at the fill's front: it moves
+    // when the ring is redrawn.
+    spark_->SetActive(true);
+    engine::NodeRef spark = spark_;
+    const engine::Vec3 centre = ring_->LocalPosition();
+    const float radius = radius_;
+    timeline_->OnFill([spark, centre, radius](float turned) {
+      if (!spark) return;
+      const float angle = turned * 2 * std::numbers::pi_v<float>;
+      spark->SetLocalPosition({centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius, 0});
+    });
+  }
   timeline_->StartCountDown(model, seat);
-  if (!spark_) return;
-  // One turn clockwise over the whole turn, from twelve o'clock, at the fill's front.
-  spark_->SetActive(true);
-  engine::NodeRef spark = spark_;
-  const engine::Vec3 centre = ring_->LocalPosition();
-  const float radius = radius_;
-  const float from = timeLimit > 0 ? 1 - curTime / timeLimit : 1;
-  const auto place = [spark, centre, radius](float turned) {
-    if (!spark) return;
-    const float angle = turned * 2 * std::numbers::pi_v<float>;
-    spark->SetLocalPosition({centre.x + std::sin(angle) * radius, centre.y + std::cos(angle) * radius, 0});
-  };
-  place(from);
-  turn_ = engine::tween::Value(from, 1, timeLimit > 0 ? curTime : 0, place).SetEase(engine::Ease::Linear);
 }
 
 void Stud5TimelineController::Dismiss() {
-  turn_.Kill();
   timeline_->StopCountDown();
   if (spark_) spark_->SetActive(false);
 }

@@ -12,7 +12,6 @@
 #pragma once
 
 #include "engine/component.h"
-#include "engine/tween.h"
 #include "shell/count_down_timeline.h"
 
 namespace baize {
@@ -30,7 +29,6 @@ class Stud5TimelineController : public engine::Component {
   engine::NodeRef spark_;
   float radius_ = 0;
   CountDownTimeline* timeline_ = nullptr;
-  engine::TweenRef turn_;
   int seat_ = 0;
 };
 

@@ -93,5 +93,21 @@ TEST(QtHost, ACountDownTickingOnceASecondSleepsBetweenTicksAndKeepsTime) {
   EXPECT_TRUE(stage.Host().Stepping());  // asleep, not stopped: the next tick is due
 }
 
+// Asleep, the host wakes when the next wait is due and not before, so the steps it then owes
+// include the due one: a motion drawn every second step costs one wake-up a draw.
+TEST(QtHost, SleepsUntilTheNextWaitIsDueAndNotAMillisecondLess) {
+  struct Case {
+    double due;
+    int sleepMs;
+  };
+  const Case cases[] = {
+      {0, 16}, {0.004, 16}, {Clock::kStep, 16}, {0.02, 20}, {2 * Clock::kStep, 34}, {0.0501, 51}, {1.0, 1000},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(QtHost::SleepMs(c.due), c.sleepMs) << c.due;
+    if (c.due > Clock::kStep) EXPECT_GE(QtHost::SleepMs(c.due) / 1000.0, c.due) << c.due;
+  }
+}
+
 }  // namespace
 }  // namespace baize::engine

@@ -91,13 +91,15 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   other.SetLocalPosition({-300, 0, 0});
   auto& trail = Node::Create(world->SceneRoot(), "trail").AddComponent<BaseTrailController>(30.0F, 20.0F, 0.1F);
   trail.MoveToPos(spot);
-  world.Frames(11);
+  world.Frames(12);
   const engine::Vec3 at = trail.GetNode().LocalPosition();
   EXPECT_NEAR(std::hypot((at.x - 100) / 30, (at.y - 50) / 20), 1, 1e-4);
+  EXPECT_NEAR(trail.Angle(), 1.2F, 1e-5) << "its angle step is per logic step";
   const float angle = trail.Angle();
   trail.MoveToPos(other);
-  world.Frames(1);
-  EXPECT_NEAR(trail.Angle(), angle + 0.1F, 1e-5);
+  EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(angle), 1e-3) << "at once round the new spot";
+  world.Frames(2);
+  EXPECT_NEAR(trail.Angle(), angle + 0.2F, 1e-5);
   EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(trail.Angle()), 1e-3);
   EXPECT_FALSE(world->IsIdle()) << "a shown trail circles";
   trail.Dissmiss();
@@ -105,8 +107,28 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   world.Frames(1);
   EXPECT_TRUE(world->IsIdle()) << "a dismissed trail leaves the app asleep";
   trail.MoveToPos(spot);
-  world.Frames(2);
-  EXPECT_NEAR(trail.Angle(), angle + 0.3F, 1e-5) << "and circles again when shown";
+  world.Frames(4);
+  EXPECT_NEAR(trail.Angle(), angle + 0.6F, 1e-5) << "and circles again when shown";
+}
+
+// The glow moves every second step only, so a table waiting on it draws thirty frames a second,
+// and the app can sleep between them.
+TEST(Trail, ItMovesOnceADrawAndLetsTheAppSleepBetween) {
+  testing::TestWorld world;
+  Node& spot = Node::Create(world->SceneRoot(), "spot");
+  auto& trail = Node::Create(world->SceneRoot(), "trail").AddComponent<BaseTrailController>(30.0F, 30.0F, 0.05F);
+  trail.MoveToPos(spot);
+  world.Frames(1);
+  int moves = 0;
+  engine::Vec3 last = trail.GetNode().LocalPosition();
+  for (int i = 0; i < 60; ++i) {
+    world.Frames(1);
+    const engine::Vec3 now = trail.GetNode().LocalPosition();
+    if (now.x != last.x || now.y != last.y) ++moves;
+    last = now;
+    EXPECT_GT(world->SecondsUntilDue(), 0) << "step " << i << ": nothing runs every step";
+  }
+  EXPECT_EQ(moves, 60 / BaseTrailController::kStepsPerDraw);
 }
 
 TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwitch) {

@@ -129,6 +129,7 @@ TEST(Emoticons, APictureStaysForItsLifeAndNoneHidesTheBubble) {
   EXPECT_EQ(std::get<engine::SpriteVisual>(bubble.GetVisual()).path, "avatars/fold.png");
   Seconds(world, 0.6);
   EXPECT_FALSE(bubble.ActiveSelf()) << "gone after a second";
+  EXPECT_TRUE(world->IsIdle()) << "and nothing left running for it";
   for (const EmoticonType empty : {EmoticonType::NONE, EmoticonType::JOY}) {
     bubble.SetActive(true);
     player.Show(empty);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "games/ring/ring_pot_view.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
+#include "games/ring/ring_timeline.h"
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
 #include "shell/audio_name.h"
@@ -67,6 +70,41 @@ struct Pile {
   std::vector<Node*> anchors;
   Stud5ChipController* chips = nullptr;
 };
+
+// A slow turn redraws its ring only when the front of the fill has moved a rim step, with the
+// spark at that front, so the app sleeps between draws; the ring is still full at the end.
+TEST(RingTimeline, ASlowTurnRedrawsAsItsRimMovesAndEndsFullOnTime) {
+  testing::TestWorld world;
+  Node& seat = Node::Create(world->SceneRoot(), "seat");
+  Node& ring = Node::Create(seat, "timer",
+                            engine::SpriteVisual{.path = "misc/timer_ring.png", .fill = engine::FillMethod::Radial360});
+  constexpr float kSize = 144;
+  constexpr float kRadius = 66;
+  ring.SetSize({kSize, kSize});
+  Node& spark = Node::Create(seat, "spark");
+  auto& timeline = seat.AddComponent<Stud5TimelineController>(ring, &spark, kRadius);
+  const auto fill = [&ring] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
+  constexpr float kTurn = 30;
+  timeline.StartCountDown(kTurn, kTurn, 0);
+  int redraws = 0;
+  float last = fill();
+  constexpr int kFrames = 180;
+  for (int i = 0; i < kFrames; ++i) {
+    world.Frames(1);
+    if (fill() != last) ++redraws;
+    last = fill();
+    const float angle = fill() * 2 * std::numbers::pi_v<float>;
+    EXPECT_NEAR(spark.LocalPosition().x, std::sin(angle) * kRadius, 1e-3) << "at the fill's front, frame " << i;
+    EXPECT_NEAR(fill(), (i + 1) / (60 * kTurn), 1.5 * CountDownTimeline::kRimStep / (std::numbers::pi * kSize))
+        << "a rim step behind at most, frame " << i;
+    EXPECT_GT(world->SecondsUntilDue(), 0) << "nothing runs every frame, frame " << i;
+  }
+  const double rimSteps = kFrames / 60.0 / kTurn * std::numbers::pi * kSize / CountDownTimeline::kRimStep;
+  EXPECT_NEAR(redraws, rimSteps, 2) << "a draw a rim step, not one a frame";
+  world->StepSeconds(kTurn - 3 + 0.1);
+  EXPECT_EQ(fill(), 1);
+  EXPECT_TRUE(timeline.Running()) << "full, it stays";
+}
 
 TEST(RingChipPile, MakesOnlyTheChipsThatFitItsStacks) {
   struct Case {
