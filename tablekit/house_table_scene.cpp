@@ -13,8 +13,8 @@
 #include "shell/user_controller.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/jackpot_panel_controller.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 

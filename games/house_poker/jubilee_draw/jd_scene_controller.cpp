@@ -14,6 +14,7 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 

@@ -17,6 +17,7 @@
 #include "tablekit/part_tap.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize::games {

@@ -15,6 +15,7 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
