@@ -97,13 +97,4 @@ struct NetworkSetting {
   static constexpr float TimeOutRequest = 10;  // NOLINT(readability-identifier-naming)
 };
 
-// One table's jackpot settings; no node of the tree has this shape, and nothing fills it yet.
-struct JackpotConfigDataModel {
-  GameType gameType = GameType::ALL_IN_ONE;
-  std::string gameName;
-  int32_t minInc = 0;
-  int32_t maxInc = 0;
-  int64_t maxValue = 0;
-};
-
 }  // namespace baize

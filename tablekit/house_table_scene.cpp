@@ -13,8 +13,8 @@
 #include "shell/user_controller.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/jackpot_panel_controller.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -115,13 +115,23 @@ void HouseTableScene::AddListeners() {
       bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OnBankrollChangedFromOutside(); }));
 }
 
+void HouseTableScene::BindTapped(engine::Button* button, std::function<void()> action) {
+  if (button == nullptr) return;
+  AddAction(*button, [action = std::move(action)] {
+    TapSound();
+    action();
+  });
+}
+
+void HouseTableScene::HoldBackCredited() {
+  ReleaseAll();
+  const Money credited = Bankroll() - expectedBankroll_;
+  if (credited > 0) HoldBack(credited);
+}
+
 void HouseTableScene::BindBetButtons() {
   auto bind = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
-    if (button == nullptr) return;
-    AddAction(*button, [this, action] {
-      TapSound();
-      (flow_.*action)();
-    });
+    BindTapped(button, [this, action] { (flow_.*action)(); });
   };
   bind(betButtons_.clear, &HouseBettingFlow::OnClear);
   bind(betButtons_.lastBet, &HouseBettingFlow::OnLastBet);

@@ -9,6 +9,7 @@
 // EndRound once the hand's chips are booked and shown.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -94,6 +95,8 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
 
   // Plays the sound of a tap on a table button.
   static void TapSound();
+  // A table button: its tap sounds, then the action runs. Absent buttons are skipped.
+  void BindTapped(engine::Button* button, std::function<void()> action);
   // Ends the hand: the betting opens again, then the ad step, the round-end event and the rate
   // prompt, as the game runs them; last, in the collection, the guide to the other games.
   void EndRound(RoundEnd end);
@@ -104,6 +107,10 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   void HoldBack(const Money& amount) { unshown_ += amount; }
   void Release(const Money& amount) { unshown_ -= amount; }
   void ReleaseAll() { unshown_ = 0; }
+  // For a server that answers inside its request: the bankroll expected once the request has
+  // taken its stakes, then, with the answer, whatever it credited beyond that is held back.
+  void ExpectBankroll(const Money& afterStakes) { expectedBankroll_ = afterStakes; }
+  void HoldBackCredited();
 
   // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBettingButtons(const Buttons& buttons) override;
@@ -138,6 +145,7 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   ChipBetPanelController* tray_ = nullptr;
   SpeedPanelController* speedController_ = nullptr;
   Money unshown_;
+  Money expectedBankroll_;
   std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
 };
 

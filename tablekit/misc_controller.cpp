@@ -1,12 +1,11 @@
 #include "tablekit/misc_controller.h"
 
-#include <cmath>
-
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/hand_texts.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/fade.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -15,27 +14,6 @@ namespace {
 constexpr int kSuperRoyal = 1900;
 
 }  // namespace
-
-void BaseTrailController::Start() { count_ = 0; }
-
-engine::Routine BaseTrailController::Circle() {
-  // Real steps, as the angle is set per step whatever the time scale.
-  while (true) {
-    co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);
-    count_ += step_ * static_cast<float>(kStepsPerDraw);
-    Place();
-  }
-}
-
-void BaseTrailController::Place() {
-  GetNode().SetLocalPosition({center_.x + a_ * std::cos(count_), center_.y + b_ * std::sin(count_), 0});
-}
-
-void BaseTrailController::MoveToPos(const engine::Node& pos) {
-  GetNode().SetActive(true);
-  center_ = pos.LocalPosition();
-  Place();  // at once around the new spot, not one draw later around the old one
-}
 
 void BaseMiscController::Start() {
   if (parts_.dockStart != nullptr) parts_.dockStart->SetActive(false);

@@ -1,48 +1,18 @@
-// The widget bases of a table beside its chips: BaseMiscController, the result strip (a win panel
-// with a running counter, a flying win amount, the no-win and push signs, the win, lose and push
-// texts) and BaseTrailController, a glow that orbits the spot the player should act on. Every
-// duration is multiplied by the widget's speed. BaseGameController only holds a speed.
+// BaseMiscController, the result strip of a table beside its chips: a win panel with a running
+// counter, a flying win amount, the no-win and push signs, the win, lose and push texts. Every
+// duration is multiplied by the widget's speed.
 #pragma once
 
 #include <string>
 
 #include "engine/component.h"
-#include "engine/math.h"
-#include "engine/routine.h"
 #include "shell/base_ui_controller.h"
 #include "shell/money.h"
 
 namespace baize {
 
+class BaseTrailController;
 class MoneyRunAnimation;
-
-// A glow orbiting a point on an ellipse; the angle runs on when it moves to a new spot.
-class BaseTrailController : public engine::Component {
- public:
-  // The glow is drawn every this many logic steps, its angle advanced by as many steps: the
-  // same path at the same speed for half the frames of a table waiting on the player.
-  static constexpr int kStepsPerDraw = 2;
-
-  BaseTrailController(float a, float b, float step) : a_(a), b_(b), step_(step) {}
-  void MoveToPos(const engine::Node& pos);
-  void Dissmiss() { GetNode().SetActive(false); }
-  float Angle() const { return count_; }
-
- protected:
-  void Start() override;
-  // It circles only while shown, so a dismissed trail keeps nothing running.
-  void OnActivated() override { StartRoutine(Circle()); }
-
- private:
-  engine::Routine Circle();
-  void Place();
-
-  float a_;
-  float b_;
-  float step_;  // radians a logic step
-  engine::Vec3 center_;
-  float count_ = 0;
-};
 
 class BaseMiscController : public BaseUiController {
  public:
@@ -94,16 +64,6 @@ class BaseMiscController : public BaseUiController {
 
   Parts parts_;
   float timeFadeIn_;
-};
-
-// Holds a speed; nothing uses it yet.
-class BaseGameController : public engine::Component {
- public:
-  void SetSpeed(float speed) { speed_ = speed; }
-  float Speed() const { return speed_; }
-
- private:
-  float speed_ = 0;
 };
 
 }  // namespace baize

@@ -47,11 +47,11 @@ void RingSettingPanel::Awake() {
     const bool used = static_cast<size_t>(i) < settings_.rows.size();
     row.SetActive(used);
     if (!used) continue;
-    const SettingRow& spec = settings_.rows[static_cast<size_t>(i)];
-    row.SetProperty("label", spec.label);
-    row.SetProperty("limit", spec.limit);
+    const SettingRow& setting = settings_.rows[static_cast<size_t>(i)];
+    row.SetProperty("label", setting.label);
+    row.SetProperty("limit", setting.limit);
     if (slider != nullptr) {
-      slider->SetRange(static_cast<float>(spec.min), static_cast<float>(spec.max), true);
+      slider->SetRange(static_cast<float>(setting.min), static_cast<float>(setting.max), true);
       slider->AddOnValueChanged([this, i](float value) {
         if (!ready_) return;
         SoundManager::GetInstance().PlaySoundEffect(AudioName::CHIP_MOVE, 1);
@@ -94,19 +94,19 @@ void RingSettingPanel::SetValues(const std::vector<int64_t>& values, int choice)
 }
 
 void RingSettingPanel::SetRow(int row, int64_t value) {
-  const SettingRow& spec = settings_.rows.at(static_cast<size_t>(row));
-  values_[static_cast<size_t>(row)] = std::clamp(value, spec.min, spec.max);
+  const SettingRow& setting = settings_.rows.at(static_cast<size_t>(row));
+  values_[static_cast<size_t>(row)] = std::clamp(value, setting.min, setting.max);
   ShowRow(row);
 }
 
 void RingSettingPanel::SetRowRange(int row, int64_t min, int64_t max) {
-  SettingRow& spec = settings_.rows.at(static_cast<size_t>(row));
-  spec.min = min;
-  spec.max = std::max(min, max);
+  SettingRow& setting = settings_.rows.at(static_cast<size_t>(row));
+  setting.min = min;
+  setting.max = std::max(min, max);
   if (auto* slider = sliders_.at(static_cast<size_t>(row))) {
     const bool wasReady = ready_;
     ready_ = false;
-    slider->SetRange(static_cast<float>(spec.min), static_cast<float>(spec.max), true);
+    slider->SetRange(static_cast<float>(setting.min), static_cast<float>(setting.max), true);
     ready_ = wasReady;
   }
   SetRow(row, values_.at(static_cast<size_t>(row)));
@@ -124,11 +124,11 @@ void RingSettingPanel::Changed(int row) { OnRowChanged(row, values_[static_cast<
 
 void RingSettingPanel::ShowRow(int row) {
   const auto at = static_cast<size_t>(row);
-  const SettingRow& spec = settings_.rows[at];
+  const SettingRow& setting = settings_.rows[at];
   const int64_t value = values_[at];
-  std::string text = spec.money ? Utility::ConvertMoneyNormal(Money(value)) : std::to_string(value) + spec.unit;
-  if (const auto name = static_cast<size_t>(value - spec.min); value >= spec.min && name < spec.names.size()) {
-    text = spec.names[name];
+  std::string text = setting.money ? Utility::ConvertMoneyNormal(Money(value)) : std::to_string(value) + setting.unit;
+  if (const auto name = static_cast<size_t>(value - setting.min); value >= setting.min && name < setting.names.size()) {
+    text = setting.names[name];
   }
   rows_[at]->SetProperty("value", text);
   if (sliders_[at] != nullptr) {

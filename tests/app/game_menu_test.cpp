@@ -3,11 +3,16 @@
 // chosen tab for the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_game_icon.h"
+#include "app/game_registry.h"
 #include "engine/widgets.h"
+#include "shell/game_identity.h"
+#include "stats/rules_text.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/stand_ins.h"
@@ -53,6 +58,27 @@ TEST_F(Menu, ListsExactlyTheRegisteredGamesUnderTheirTabs) {
   EXPECT_EQ(Buttons(), "ok close BlackJack Baccarat Spanish21 TexasHoldem rate contact");
   EXPECT_EQ(driver->Execute("open Sicbo"),
             "error unknown game 'Sicbo' (games: BlackJack, Baccarat, PaiGow, Spanish21, TexasHoldem)");
+}
+
+// The collection's welcome page names the games of this build and no other: a table named there
+// that the menu cannot open is a promise the build breaks.
+TEST_F(Menu, TheWelcomePageNamesTheGamesOfTheBuildAndNoOthers) {
+  Start({BLACKJACK});
+  // Case and apostrophes aside ("Hold'em" / "Holdem"), as whole words.
+  const auto plain = [](std::string_view words) {
+    std::string out = " ";
+    for (const char c : words) {
+      if (c == '\'') continue;
+      out += std::isalnum(static_cast<unsigned char>(c)) != 0 ? static_cast<char>(std::tolower(c)) : ' ';
+    }
+    return out + " ";
+  };
+  const std::string page = plain(Utility::GetRulesText(ALL_IN_ONE));
+  for (const GameInfo& game : Utility::TableGames()) {
+    const bool built = std::ranges::any_of(BuiltInGames(), [&](const GameEntry& e) { return e.type == game.type; });
+    const std::string name = plain(Utility::GetGameNameFromGameType(game.type));
+    EXPECT_EQ(page.find(name) != std::string::npos, built) << Utility::GetGameNameFromGameType(game.type);
+  }
 }
 
 // Every real table, whether it builds its look at once or as its scene wakes, gets the bar's

@@ -10,11 +10,11 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/text_box_fitter.h"
+#include "tablekit/trail_controller.h"
 #include "tests/support/test_world.h"
 
 namespace baize {

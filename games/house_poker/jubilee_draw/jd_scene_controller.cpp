@@ -14,6 +14,7 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -49,9 +50,9 @@ void JdSceneController::Awake() {
   SetSpeedPanelController(w_.speed);
   SetBetButtons(w_.betButtons);
   SetTrail(w_.trail, w_.betTrail);
-  if (w_.fold != nullptr) AddAction(*w_.fold, [this] { OnFoldButtonClick(); });
-  if (w_.bet != nullptr) AddAction(*w_.bet, [this] { OnBetButtonClick(); });
-  if (w_.check != nullptr) AddAction(*w_.check, [this] { OnCheckButtonClick(); });
+  BindTapped(w_.fold, [this] { OnFoldButtonClick(); });
+  BindTapped(w_.bet, [this] { OnBetButtonClick(); });
+  BindTapped(w_.check, [this] { OnCheckButtonClick(); });
 }
 
 void JdSceneController::OnTableStart() {
@@ -162,7 +163,6 @@ void JdSceneController::ShowHandButtons(bool flop) {
 // A bet of the hand: tested, laid on its spot, shown, then asked of the server, whose answer may
 // already settle the hand; so the labels are written first, from the bankroll before the bet.
 void JdSceneController::OnBetButtonClick() {
-  TapSound();
   const JubileeDrawRound round = server_->GetCurrentRount();
   const Money bet = round == JubileeDrawRound::Flop ? Ante() * 2 : Ante();
   if (!Flow().CanBet(bet)) {
@@ -195,13 +195,11 @@ void JdSceneController::OnBetButtonClick() {
 }
 
 void JdSceneController::OnCheckButtonClick() {
-  TapSound();
   HideButtons();
   server_->RequestCheck();
 }
 
 void JdSceneController::OnFoldButtonClick() {
-  TapSound();
   HideButtons();
   if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestFold();

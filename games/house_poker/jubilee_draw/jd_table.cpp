@@ -18,6 +18,7 @@
 #include "tablekit/part_tap.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize::games {
@@ -124,7 +125,6 @@ void BuildJubileeDrawTable(Node& root) {
   // The settings panel, under the rules page and the jackpot's rules of the frame.
   Node& settingsNode = Node::Instantiate(top, "house_poker/JubileeDrawSettings", "settings");
   auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
-  Node::Create(top, "jdSettingPanel").AddComponent<JDSettingPanel>();
 
   // The bars.
   const HouseTableFrame frame = BuildHouseTableFrame(world, kGame, "Jubilee Draw", kTrayChips);

@@ -131,7 +131,4 @@ class PokerJDSettingPanel : public BaseSettingShowHintPanel {
   bool enableC5Bet_ = true;
 };
 
-// Present in the scene and doing nothing.
-class JDSettingPanel : public engine::Component {};
-
 }  // namespace baize

@@ -15,6 +15,7 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -64,16 +65,9 @@ void ThreeCardHoldemSceneController::OnTableStart() {
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
 
 void ThreeCardHoldemSceneController::BindHandButtons() {
-  const auto bind = [this](engine::Button* button, void (ThreeCardHoldemSceneController::*action)()) {
-    if (button == nullptr) return;
-    AddAction(*button, [this, action] {
-      TapSound();
-      (this->*action)();
-    });
-  };
-  bind(widgets_.bet, &ThreeCardHoldemSceneController::OnBetButtonClick);
-  bind(widgets_.check, &ThreeCardHoldemSceneController::OnCheckButtonClick);
-  bind(widgets_.fold, &ThreeCardHoldemSceneController::OnFoldButtonClick);
+  BindTapped(widgets_.bet, [this] { OnBetButtonClick(); });
+  BindTapped(widgets_.check, [this] { OnCheckButtonClick(); });
+  BindTapped(widgets_.fold, [this] { OnFoldButtonClick(); });
 }
 
 void ThreeCardHoldemSceneController::ResetTableWidgets() {
@@ -135,12 +129,6 @@ void ThreeCardHoldemSceneController::ShowHandButtons(engine::Button* first, engi
     if (button != nullptr) button->GetNode().SetActive(true);
   }
   SetReady();
-}
-
-void ThreeCardHoldemSceneController::HoldBackCredited() {
-  ReleaseAll();
-  const Money credited = Bankroll() - expectedBankroll_;
-  if (credited > 0) HoldBack(credited);
 }
 
 void ThreeCardHoldemSceneController::Reveal() {

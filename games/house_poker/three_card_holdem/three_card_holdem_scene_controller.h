@@ -102,10 +102,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
  private:
   void BuildWidgets();
   void BindHandButtons();
-  // The server answers inside each request; what it credited beyond the stakes it took is held
-  // back from the balance label until the play-back reveals it.
-  void ExpectBankroll(const Money& afterStakes) { expectedBankroll_ = afterStakes; }
-  void HoldBackCredited();
   void Reveal();
   void ShowHandButtons(engine::Button* first, engine::Button* second);
   void ShowPlayerHand(const CardHand& hand);
@@ -120,7 +116,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   Widgets widgets_;
   Money pairStake_;
   Money pairWin_;
-  Money expectedBankroll_;
   bool royalCounted_ = false;
   bool paying_ = false;  // the showdown's winnings lie on the spots
 };

@@ -21,6 +21,7 @@
 #include "tablekit/rule_panels.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {

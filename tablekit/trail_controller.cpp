@@ -1,0 +1,30 @@
+#include "tablekit/trail_controller.h"
+
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace baize {
+
+void BaseTrailController::Start() { count_ = 0; }
+
+engine::Routine BaseTrailController::Circle() {
+  // Real steps, as the angle is set per step whatever the time scale.
+  while (true) {
+    co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);
+    count_ += step_ * static_cast<float>(kStepsPerDraw);
+    Place();
+  }
+}
+
+void BaseTrailController::Place() {
+  GetNode().SetLocalPosition({center_.x + a_ * std::cos(count_), center_.y + b_ * std::sin(count_), 0});
+}
+
+void BaseTrailController::MoveToPos(const engine::Node& pos) {
+  GetNode().SetActive(true);
+  center_ = pos.LocalPosition();
+  Place();  // at once around the new spot, not one draw later around the old one
+}
+
+}  // namespace baize
