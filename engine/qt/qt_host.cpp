@@ -97,6 +97,7 @@ QQuickWindow& QtHost::Window() const { return *window_; }
 void QtHost::Step() {
   views_->Input().Drain();
   world_.Step();
+  views_->Stepped();
 }
 
 void QtHost::StepSeconds(double seconds) {

@@ -91,14 +91,13 @@ QtNodeView::QtNodeView(QtViewFactory& views, Node& /*node*/) : views_(views) {
 
 QtNodeView::~QtNodeView() {
   delete pointerArea_.data();
-  delete childHost_.data();
-  if (frameIsContent_) {
-    delete frame_.data();
-  } else if (adopted_) {
+  if (adopted_ && !frameIsContent_) {
     // The template owns its items and its bindings may name this one: hide it, leave it be.
     if (frame_) frame_->setVisible(false);
-  } else {
-    delete frame_.data();  // its content and transform go with it
+  } else if (frame_) {
+    // Its content, transform and child host go with it; the children's frames ride along
+    // hidden until their own views retire them.
+    views_.Retire(frame_);
   }
 }
 
@@ -256,8 +255,8 @@ void QtNodeView::ReplaceContent(QQuickItem* content) {
   content->setParent(frame_);
   content->setParentItem(frame_);
   content->setZ(0);
-  QObject::connect(content, &QQuickItem::widthChanged, content, [this] { PlaceContent(); });
-  QObject::connect(content, &QQuickItem::heightChanged, content, [this] { PlaceContent(); });
+  QObject::connect(content, &QQuickItem::widthChanged, &alive_, [this] { PlaceContent(); });
+  QObject::connect(content, &QQuickItem::heightChanged, &alive_, [this] { PlaceContent(); });
   PlaceContent();
 }
 

@@ -78,6 +78,8 @@ class QtNodeView final : public NodeView {
   QSizeF ContentItemSize(const Node& node) const;
 
   QtViewFactory& views_;
+  // Context of the connections that call back into this view: its items may outlive it.
+  QObject alive_;
   QPointer<QQuickItem> frame_;
   QPointer<QQuickItem> content_;
   QPointer<QQuickItem> childHost_;  // adopted nodes only: a point kept at the item's centre

@@ -234,6 +234,34 @@ void QtViewFactory::TrackSprite(SpriteItem* sprite) {
   sprites_.emplace_back(sprite);
 }
 
+void QtViewFactory::Retire(QQuickItem* item) {
+  if (!item) return;
+  QQuickWindow* window = canvas_ ? canvas_->window() : nullptr;
+  // A window that draws no frames would keep them for ever.
+  if (!window || !window->isExposed()) {
+    delete item;
+    return;
+  }
+  item->setVisible(false);
+  if (retired_.empty()) stepsSinceRetired_ = 0;
+  retired_.emplace_back(item);
+  if (retiringWindow_ == window) return;
+  if (retiringWindow_) QObject::disconnect(retiringWindow_, &QQuickWindow::frameSwapped, canvas_, nullptr);
+  retiringWindow_ = window;
+  // Queued: the items go after the renderer is done with the frame, not in the middle of it.
+  QObject::connect(window, &QQuickWindow::frameSwapped, canvas_, [this] { DeleteRetired(); }, Qt::QueuedConnection);
+}
+
+void QtViewFactory::Stepped() {
+  if (!retired_.empty() && ++stepsSinceRetired_ >= 2) DeleteRetired();
+}
+
+void QtViewFactory::DeleteRetired() {
+  // Taken first: a deleted item's view may retire more.
+  std::vector<QPointer<QQuickItem>> items = std::exchange(retired_, {});
+  for (const QPointer<QQuickItem>& item : items) delete item.data();
+}
+
 void QtViewFactory::SetSafeArea(const SafeArea& area) {
   stage_->insert(QStringLiteral("safeLeft"), area.left);
   stage_->insert(QStringLiteral("safeTop"), area.top);

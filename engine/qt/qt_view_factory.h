@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -59,6 +60,11 @@ class QtViewFactory final : public ViewFactory {
   void SetPixelScale(qreal scale);
   qreal PixelScale() const { return pixelScale_; }
   void TrackSprite(SpriteItem* sprite);
+  // Takes the item of a view that is gone: hidden at once, deleted once the window has drawn
+  // its next frame, so that a new table's first frame need not wait for the old one's teardown.
+  void Retire(QQuickItem* item);
+  // After each step of the world: what no frame has taken away within two steps goes now.
+  void Stepped();
 
   // A decoded image by resource path, from the art shared with the look; a missing one warns
   // once and stays empty.
@@ -78,6 +84,7 @@ class QtViewFactory final : public ViewFactory {
   void WireInteraction(Node& node, QQuickItem* item, bool isPart);
   void LoadFonts();
   void ReportQmlWarnings(const QList<QQmlError>& warnings);
+  void DeleteRetired();
 
   World& world_;
   ArtCache art_;  // outlives the engine, whose image provider reads it
@@ -87,6 +94,9 @@ class QtViewFactory final : public ViewFactory {
   InputQueue input_;
   qreal pixelScale_ = 1;
   std::vector<QPointer<SpriteItem>> sprites_;
+  std::vector<QPointer<QQuickItem>> retired_;
+  int stepsSinceRetired_ = 0;
+  QPointer<QQuickWindow> retiringWindow_;  // the window whose next frame deletes them
   std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
   std::unordered_set<std::string> missingImages_;
   std::unique_ptr<QQmlComponent> labelComponent_;

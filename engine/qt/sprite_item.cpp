@@ -15,7 +15,6 @@ SpriteItem::SpriteItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void SpriteItem::SetImage(QImage image) {
   if (image.cacheKey() == image_.cacheKey()) return;
   image_ = std::move(image);
-  tintStale_ = true;
   update();
 }
 
@@ -24,7 +23,6 @@ void SpriteItem::SetTint(QColor tint) {
   tint = QColor(tint.red(), tint.green(), tint.blue());
   if (tint == tint_) return;
   tint_ = tint;
-  tintStale_ = true;
   update();
 }
 
@@ -59,20 +57,6 @@ void SpriteItem::UpdateTextureSize() {
   update();
 }
 
-const QImage& SpriteItem::Tinted() {
-  if (!tintStale_) return tint_ == Qt::white ? image_ : tinted_;
-  tintStale_ = false;
-  if (tint_ == Qt::white || image_.isNull()) return image_;
-  // Multiply the colours, then restore the image's own alpha.
-  tinted_ = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-  QPainter p(&tinted_);
-  p.setCompositionMode(QPainter::CompositionMode_Multiply);
-  p.fillRect(tinted_.rect(), tint_);
-  p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-  p.drawImage(0, 0, image_);
-  return tinted_;
-}
-
 void SpriteItem::paint(QPainter* painter) {
   if (image_.isNull() || fillAmount_ <= 0) return;
   QRectF target = boundingRect();
@@ -105,7 +89,14 @@ void SpriteItem::paint(QPainter* painter) {
     }
     painter->setClipPath(clip);
   }
-  painter->drawImage(target, Tinted());
+  painter->drawImage(target, image_);
+  if (tint_ == Qt::white) return;
+  // Tinted in the item's own picture, which holds nothing else: multiply the colours, then
+  // restore the image's alpha. A tinted copy of the art per item (every greyed card) costs more.
+  painter->setCompositionMode(QPainter::CompositionMode_Multiply);
+  painter->fillRect(target, tint_);
+  painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+  painter->drawImage(target, image_);
 }
 
 }  // namespace baize::engine

@@ -28,11 +28,8 @@ class SpriteItem final : public QQuickPaintedItem {
 
  private:
   void UpdateTextureSize();
-  const QImage& Tinted();
 
-  QImage image_;
-  QImage tinted_;
-  bool tintStale_ = true;
+  QImage image_;  // shared with the art store and every other item showing it
   QColor tint_ = Qt::white;
   FillMethod fill_ = FillMethod::None;
   float fillAmount_ = 1;
