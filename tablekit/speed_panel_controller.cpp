@@ -17,7 +17,12 @@ std::string Key(GameType game) {
 
 }  // namespace
 
-void SpeedPanelController::Init() { currentSpeedLevel_ = MyPlayerDataSaver::GetInt(Key(gameType_), kDefaultLevel); }
+void SpeedPanelController::Init() {
+  // A stored level beyond the marks is not one the panel wrote: it would scale every wait of the
+  // table out of all proportion (or overflow), so it reads as the default.
+  const int stored = MyPlayerDataSaver::GetInt(Key(gameType_), kDefaultLevel);
+  currentSpeedLevel_ = stored >= 0 && stored <= marks_ ? stored : kDefaultLevel;
+}
 
 void SpeedPanelController::Show(int speed) {
   GetNode().SetActive(true);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets.h"
 #include "shell/dialog_item.h"
 #include "shell/dialog_manager.h"
+#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
 #include "shell/money_text.h"
@@ -203,6 +206,25 @@ TEST(SpeedPanel, LevelsCycleOverOneMoreThanTheMarksAndAreStoredPerGame) {
   EXPECT_EQ(again.GetCurrentSpeed(), 1);
   EXPECT_EQ(untouched.GetCurrentSpeed(), 2);
   (void)other;
+}
+
+TEST(SpeedPanel, AStoredLevelBeyondTheMarksReadsAsTheDefault) {
+  testing::TestWorld world;
+  const std::string key = std::string(PlayerPrefKey::SpeedPanelCurrentSpeed) +
+                          std::string(Utility::GetGameNameFromGameType(GameType::BLACKJACK));
+  for (const auto& [stored, read] : std::vector<std::pair<int, int>>{{0, 0},
+                                                                     {4, 4},
+                                                                     {5, 2},
+                                                                     {-1, 2},
+                                                                     {std::numeric_limits<int>::min(), 2},
+                                                                     {std::numeric_limits<int>::max(), 2}}) {
+    MyPlayerDataSaver::SetInt(key, stored);
+    auto& speed = Node::Create(world->SceneRoot(), "speed").AddComponent<SpeedPanelController>(GameType::BLACKJACK);
+    speed.Init();
+    EXPECT_EQ(speed.GetCurrentSpeed(), read) << stored;
+    speed.OnClickChangeSpeed();
+    EXPECT_EQ(speed.GetCurrentSpeed(), (read + 1) % 5) << stored;
+  }
 }
 
 // Gives the player exactly that many chips, all in play.
