@@ -17,6 +17,7 @@
 #include "shell/overlay_popup.h"
 #include "shell/player_pref_key.h"
 #include "shell/sound_manager.h"
+#include "stats/stat_page.h"
 
 namespace baize::app {
 
@@ -81,27 +82,7 @@ void OnTap(Node& node, std::function<void()> action) {
 ChangeGamePanelIsolate* ChangeGamePanelIsolate::Instance() { return Slot().instance.get(); }
 void ChangeGamePanelIsolate::SetStatPage(StatPage* page) { Slot().statPage = page; }
 
-bool ChangeGamePanelIsolate::HasStatPage(GameType gameType) {
-  switch (gameType) {
-    case JUBILEE_DRAW:
-    case CARIBEAN_POKER:
-    case BLACKJACK:
-    case BAN_LUCK:
-    case TEXAS_HOLDEM:
-    case THREE_CARD_POKER:
-    case HIGH_LOW:
-    case LET_IT_RIDE:
-    case MIS_STUD:
-    case SPANISH21:
-    case OMAHA_POKER:
-    case VIDEO_POKER:
-    case ULTIMATE_TEXAS_HOLDEM:
-    case HIGH_CARD_FLUSH:
-    case CRAZY_FOUR:
-    case POKER_Bo: return true;
-    default: return false;
-  }
-}
+bool ChangeGamePanelIsolate::HasStatPage(GameType gameType) { return baize::StatPage::HasIsolatePage(gameType); }
 
 ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node* showButton) {
   if (showButton != nullptr) showButton_ = showButton->GetRef();
@@ -109,26 +90,8 @@ ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node* showButton) {
 
 std::string ChangeGamePanelIsolate::GetGameNameInServer(GameType gameType) {
   if (gameType == ALL_IN_ONE) gameType = Utility::GetCurrentGameType();
-  switch (gameType) {
-    case JUBILEE_DRAW: return "JubileeDraw";
-    case CARIBEAN_POKER: return "CaribbeanStud";
-    case BAN_LUCK: return "BanLuck";
-    case TEXAS_HOLDEM: return "TexasHoldem";
-    case BACCARAT: return "Baccarat";
-    case THREE_CARD_POKER: return "ThreeCardPoker";
-    case HIGH_LOW: return "HighLow";
-    case LET_IT_RIDE: return "LetItRide";
-    case MIS_STUD: return "MisStud";
-    case SPANISH21: return "Spanih21";
-    case CARIBBEAN_BLACKJACK: return "CaribbeanBlackjack";
-    case OMAHA_POKER: return "OmahaPoker";
-    case VIDEO_POKER: return "VideoPoker";
-    case ULTIMATE_TEXAS_HOLDEM: return "UltimateTexasHoldem";
-    case HIGH_CARD_FLUSH: return "HighCardFlush";
-    case CRAZY_FOUR: return "CrazyFour";
-    case POKER_Bo: return "PokerBo";
-    default: return "Blackjack";
-  }
+  const std::string_view cloud = Utility::GetGameInfo(gameType).cloud;
+  return std::string(cloud.empty() ? "Blackjack" : cloud);
 }
 
 void ChangeGamePanelIsolate::Awake() {

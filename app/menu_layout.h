@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game_type.h"
+#include "shell/game_identity.h"
 
 namespace baize::app {
 
@@ -14,7 +14,7 @@ namespace baize::app {
 enum class MenuTab : int { All = 0, Poker = 1, Blackjack = 2, Other = 3 };
 inline constexpr int kMenuTabCount = 4;
 
-inline constexpr GameType kNewestGame = GameType::POKER_WAR;
+using Utility::kNewestGame;
 
 // The tab beside All; none for a game the collection's menu does not list (pai gow opens
 // only as its own edition).

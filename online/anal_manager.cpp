@@ -1,7 +1,6 @@
 #include "online/anal_manager.h"
 
 #include <array>
-#include <utility>
 
 #include "engine/world.h"
 #include "shell/game_identity.h"
@@ -23,37 +22,6 @@ constexpr std::string_view kStatPanel = "StatPanel";
 constexpr std::string_view kRatePanel = "RatePanel";
 constexpr std::string_view kFallbackName = "CaribbeanStud";
 constexpr std::string_view kEventFile = "analytics.jsonl";
-
-using G = GameType;
-constexpr std::array<std::pair<GameType, std::string_view>, 27> kGameNames = {{
-    {G::JUBILEE_DRAW, "JubileeDraw"},
-    {G::BLACKJACK, "Blackjack"},
-    {G::BAN_LUCK, "BanLuck"},
-    {G::TEXAS_HOLDEM, "TexasHoldem"},
-    {G::SICBO, "Sicbo"},
-    {G::BACCARAT, "Baccarat"},
-    {G::PAI_GOW_POKER, "PaiGow"},
-    {G::THREE_CARD_POKER, "ThreeCardPoker"},
-    {G::THREE_CARD_HOLDEM, "ThreeCardHoldem"},
-    {G::HIGH_LOW, "HighLow"},
-    {G::HORSE_RACE, "HorseRace"},
-    {G::LET_IT_RIDE, "LetItRide"},
-    {G::WAR, "CasinoWar"},
-    {G::MIS_STUD, "MississippiStud"},
-    {G::SPANISH21, "Spanish21"},
-    {G::CARIBBEAN_BLACKJACK, "CaribbeanBlackjack"},
-    {G::BONUS_SIX, "BonusSix"},
-    {G::STUD5, "Stud5"},
-    {G::OMAHA_POKER, "OmahaPoker"},
-    {G::RED_DOG, "RedDog"},
-    {G::VIDEO_POKER, "VideoPoker"},
-    {G::ULTIMATE_TEXAS_HOLDEM, "ultimateTexasHoldem"},
-    {G::HIGH_CARD_FLUSH, "highCardFlush"},
-    {G::LUCKY_LADY_BLACKJACK, "LuckyLadyBlackjack"},
-    {G::BLACKJACK_TRAINER, "BlackjackTrainer"},
-    {G::CRAZY_FOUR, "CrazyFour"},
-    {G::POKER_WAR, "PokerWar"},
-}};
 
 // In the order of StatPage; every page but the overview is named as its game.
 constexpr std::array<std::string_view, 16> kPageWords = {
@@ -82,10 +50,8 @@ std::string WholeSeconds(double seconds) { return std::to_string(static_cast<int
 AnalManager& AnalManager::GetInstance() { return engine::World::Current().Singleton<AnalManager>(); }
 
 std::string_view AnalManager::GetNameName(GameType type) {
-  for (const auto& [game, name] : kGameNames) {
-    if (game == type) return name;
-  }
-  return kFallbackName;
+  const std::string_view name = Utility::GetGameInfo(type).analytics;
+  return name.empty() ? kFallbackName : name;
 }
 
 std::string_view AnalManager::PageWord(StatPage page) { return NameAt(kPageWords, static_cast<int>(page)); }

@@ -1,10 +1,9 @@
-// Which game is which: display names, scenes and ad pacing of every GameType, the game of the
-// open scene, the build-flavour tests and the statistics reporters' names, all from one table.
+// Which game is which: the names every GameType goes by (shown, scene, analytics, cloud) and its
+// ad pacing, all in one row a game; the game of the open scene; the build-flavour tests.
 //
-// Display names are also parts of stored keys and cloud paths, so they never change.
+// Every name here is stored or sent (keys, cloud paths, events), so none ever changes.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -14,8 +13,10 @@ namespace baize {
 
 struct GameInfo {
   GameType type;
-  std::string_view name;
-  std::string_view scene;
+  std::string_view name;              // shown, and the prefix of the game's stored keys
+  std::string_view scene;             // the scene, the edition's id, the icon and the rules text
+  std::string_view analytics;         // the game the analytics events name; empty: none of its own
+  std::string_view cloud;             // its node in the cloud's config; empty: none of its own
   int adInterval;                     // base seconds between two interstitials
   std::string_view editionName = {};  // the name in a single-game edition, when it differs
 };
@@ -39,13 +40,7 @@ GameType GetCurrentGameType();
 bool IsAllInOneApp();
 bool IsBaccaratIsolate();
 
-// The statistics reporters, in the order of the charts; each keeps its counters under its name.
-// clang-format off
-inline constexpr std::array<std::string_view, 26> kReporterNames = {
-    "Baccarat", "BanLuck", "Blackjack", "CaribeanStud", "HighLow", "LetItRide", "MisStud", "PokerDJ", "Sicbo",
-    "Spanish21", "Stud5", "TexasHoldem", "ThreeCardPoker", "HorseRace", "VideoPoker", "UltimateTexasHoldem",
-    "HighCardFlush", "CaribbeanBlackjack", "RedDog", "ThreeCardHoldem", "LuckyLadyBlackjack", "CasinoWar", "BonusSix",
-    "ThreeCardBlackjack", "CrazyFour", "PokerWar"};
-// clang-format on
+// The game the menu marks as new, the change log offers and the statistics strip lights.
+inline constexpr GameType kNewestGame = GameType::POKER_WAR;
 
 }  // namespace baize::Utility

@@ -92,4 +92,6 @@ std::map<GameType, PageDesc> Pages() {
 
 std::optional<Page> IsolatePage(GameType type) { return FillFrom(Pages(), type); }
 
+bool HasIsolatePage(GameType type) { return Pages().contains(type); }
+
 }  // namespace baize::StatPage

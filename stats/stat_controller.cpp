@@ -1,13 +1,11 @@
 #include "stats/stat_controller.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <map>
 
 #include "engine/world.h"
-#include "shell/game_identity.h"
 #include "shell/shell_hooks.h"
 
 namespace baize {
@@ -19,11 +17,11 @@ using StatReporter::BaseStatReporter;
 
 struct Entry {
   GameType type;
-  std::string_view property;  // the name the charts list it by
   BaseStatReporter& (*get)();
+  bool charted;      // one of the charts' games, which the totals sum over
   bool inAllRounds;  // counted in the rounds of the whole collection
   bool ownRounds;    // answers the rounds of its own type
-  bool resetData;
+  bool resetData;    // cleared by ResetData
 };
 
 template <auto Accessor>
@@ -31,37 +29,39 @@ BaseStatReporter& Erase() {
   return Accessor();
 }
 
+// The charted games first, in the order of the charts.
+// type, reporter, charted, in the collection's rounds, answers its own rounds, cleared by ResetData
 // clang-format off
 const Entry kEntries[] = {
-    {BAN_LUCK, "BanLuck", &Erase<&StatController::BanLuck>, true, false, true},
-    {WAR, "CasinoWar", &Erase<&StatController::CasinoWar>, true, true, false},
-    {POKER_WAR, "PokerWar", &Erase<&StatController::PokerWar>, true, true, false},
-    {SICBO, "Sicbo", &Erase<&StatController::Sicbo>, false, false, false},
-    {BLACKJACK, "Blackjack", &Erase<&StatController::Blackjack>, true, true, true},
-    {SPANISH21, "Spanish21", &Erase<&StatController::Spanish21>, true, true, false},
-    {CARIBBEAN_BLACKJACK, "CaribbeanBlackjack", &Erase<&StatController::CaribbeanBlackjack>, true, true, false},
-    {THREE_CARD_BLACKJACK, "ThreeCardBlackjack", &Erase<&StatController::ThreeCardBlackjack>, true, true, false},
-    {LUCKY_LADY_BLACKJACK, "LuckyLadyBlackjack", &Erase<&StatController::LuckyLadyBlackjack>, true, true, false},
-    {PAI_GOW_POKER, "PaiGowPoker", &Erase<&StatController::PaiGowPoker>, false, false, false},
-    {THREE_CARD_POKER, "ThreeCardPoker", &Erase<&StatController::ThreeCardPoker>, true, true, false},
-    {BONUS_SIX, "BonusSix", &Erase<&StatController::BonusSix>, true, true, false},
-    {RED_DOG, "RedDog", &Erase<&StatController::RedDog>, true, true, false},
-    {THREE_CARD_HOLDEM, "ThreeCardHoldem", &Erase<&StatController::ThreeCardHoldem>, true, true, false},
-    {CRAZY_FOUR, "CrazyFour", &Erase<&StatController::CrazyFour>, true, true, false},
-    {HIGH_LOW, "HighLow", &Erase<&StatController::HighLow>, true, false, false},
-    {JUBILEE_DRAW, "PokerDJ", &Erase<&StatController::PokerDJ>, true, false, true},
-    {POKER_Bo, "PokerBo", &Erase<&StatController::PokerBo>, false, false, false},
-    {ULTIMATE_TEXAS_HOLDEM, "UltimateTexasHoldem", &Erase<&StatController::UltimateTexasHoldem>, true, true, false},
-    {HIGH_CARD_FLUSH, "HighCardFlush", &Erase<&StatController::HighCardFlush>, true, true, false},
-    {CARIBEAN_POKER, "CaribeanStud", &Erase<&StatController::CaribeanStud>, true, true, true},
-    {BACCARAT, "Baccarat", &Erase<&StatController::Baccarat>, true, false, true},
-    {VIDEO_POKER, "VideoPoker", &Erase<&StatController::VideoPoker>, true, true, false},
-    {LET_IT_RIDE, "LetItRide", &Erase<&StatController::LetItRide>, true, false, true},
-    {STUD5, "Stud5", &Erase<&StatController::Stud5>, true, false, true},
-    {TEXAS_HOLDEM, "TexasHoldem", &Erase<&StatController::TexasHoldem>, true, true, true},
-    {OMAHA_POKER, "OmahaPoker", &Erase<&StatController::OmahaPoker>, false, true, false},
-    {MIS_STUD, "MisStud", &Erase<&StatController::MisStud>, true, true, true},
-    {HORSE_RACE, "HorseRace", &Erase<&StatController::HorseRace>, true, false, false},
+    {BACCARAT, &Erase<&StatController::Baccarat>, true, true, false, true},
+    {BAN_LUCK, &Erase<&StatController::BanLuck>, true, true, false, true},
+    {BLACKJACK, &Erase<&StatController::Blackjack>, true, true, true, true},
+    {CARIBEAN_POKER, &Erase<&StatController::CaribeanStud>, true, true, true, true},
+    {HIGH_LOW, &Erase<&StatController::HighLow>, true, true, false, false},
+    {LET_IT_RIDE, &Erase<&StatController::LetItRide>, true, true, false, true},
+    {MIS_STUD, &Erase<&StatController::MisStud>, true, true, true, true},
+    {JUBILEE_DRAW, &Erase<&StatController::PokerDJ>, true, true, false, true},
+    {SICBO, &Erase<&StatController::Sicbo>, true, false, false, false},
+    {SPANISH21, &Erase<&StatController::Spanish21>, true, true, true, false},
+    {STUD5, &Erase<&StatController::Stud5>, true, true, false, true},
+    {TEXAS_HOLDEM, &Erase<&StatController::TexasHoldem>, true, true, true, true},
+    {THREE_CARD_POKER, &Erase<&StatController::ThreeCardPoker>, true, true, true, false},
+    {HORSE_RACE, &Erase<&StatController::HorseRace>, true, true, false, false},
+    {VIDEO_POKER, &Erase<&StatController::VideoPoker>, true, true, true, false},
+    {ULTIMATE_TEXAS_HOLDEM, &Erase<&StatController::UltimateTexasHoldem>, true, true, true, false},
+    {HIGH_CARD_FLUSH, &Erase<&StatController::HighCardFlush>, true, true, true, false},
+    {CARIBBEAN_BLACKJACK, &Erase<&StatController::CaribbeanBlackjack>, true, true, true, false},
+    {RED_DOG, &Erase<&StatController::RedDog>, true, true, true, false},
+    {THREE_CARD_HOLDEM, &Erase<&StatController::ThreeCardHoldem>, true, true, true, false},
+    {LUCKY_LADY_BLACKJACK, &Erase<&StatController::LuckyLadyBlackjack>, true, true, true, false},
+    {WAR, &Erase<&StatController::CasinoWar>, true, true, true, false},
+    {BONUS_SIX, &Erase<&StatController::BonusSix>, true, true, true, false},
+    {THREE_CARD_BLACKJACK, &Erase<&StatController::ThreeCardBlackjack>, true, true, true, false},
+    {CRAZY_FOUR, &Erase<&StatController::CrazyFour>, true, true, true, false},
+    {POKER_WAR, &Erase<&StatController::PokerWar>, true, true, true, false},
+    {PAI_GOW_POKER, &Erase<&StatController::PaiGowPoker>, false, false, false, false},
+    {POKER_Bo, &Erase<&StatController::PokerBo>, false, false, false, false},
+    {OMAHA_POKER, &Erase<&StatController::OmahaPoker>, false, false, true, false},
 };
 // clang-format on
 
@@ -128,10 +128,8 @@ int StatController::GetTotalHands() {
 }
 
 void StatController::ResetData() {
-  BanLuck().Reset();
-  Blackjack().Reset();
-  for (GameType type : {JUBILEE_DRAW, STUD5, CARIBEAN_POKER, TEXAS_HOLDEM, LET_IT_RIDE, BACCARAT, MIS_STUD}) {
-    GetReporter(type)->Reset();
+  for (const Entry& entry : kEntries) {
+    if (entry.resetData) entry.get().Reset();
   }
 }
 
@@ -145,10 +143,8 @@ namespace baize::Utility {
 
 std::vector<StatReporter::BaseStatReporter*> GetListReporter() {
   std::vector<StatReporter::BaseStatReporter*> list;
-  for (std::string_view name : kReporterNames) {
-    const auto* found =
-        std::find_if(std::begin(kEntries), std::end(kEntries), [name](const Entry& e) { return e.property == name; });
-    if (found != std::end(kEntries)) list.push_back(&found->get());
+  for (const Entry& entry : kEntries) {
+    if (entry.charted) list.push_back(&entry.get());
   }
   return list;
 }

@@ -92,7 +92,7 @@ class StatController {
 
 namespace baize::Utility {
 
-// The reporters of the charts, one per listed game, in the order of kReporterNames.
+// The reporters of the charts, one per charted game, in the order of the charts.
 std::vector<StatReporter::BaseStatReporter*> GetListReporter();
 
 }  // namespace baize::Utility

@@ -62,6 +62,8 @@ Page Fill(const PageDesc& desc);
 
 // The single-game menu's page of a game; none for an edition without a page.
 std::optional<Page> IsolatePage(GameType type);
+// Whether that page exists, without reading the game's counters.
+bool HasIsolatePage(GameType type);
 // The collection panel's page of a game; none for a game without one (the all-games page
 // and pai gow are not rows).
 std::optional<Page> CollectionPage(GameType type);

@@ -58,7 +58,6 @@ constexpr std::array kStrip = {ALL_IN_ONE,
 // The games play now can open.
 constexpr GameType kPlayable[] = {JUBILEE_DRAW, CARIBEAN_POKER, BLACKJACK,   BAN_LUCK, TEXAS_HOLDEM,
                                   SICBO,        BACCARAT,       LET_IT_RIDE, MIS_STUD, STUD5};
-constexpr GameType kNewestGame = POKER_WAR;
 // About this many toggles fit the strip's view; a chosen one keeps this many before it.
 constexpr float kTogglesInView = 6.5F;
 constexpr float kTogglesBefore = 2.5F;
@@ -89,7 +88,7 @@ void StatPanelController::Awake() {
     Node& toggle =
         Node::Instantiate(stripContent, "stats/GameToggle", "toggle" + std::to_string(static_cast<int>(type)));
     toggle.SetProperty("text", ToggleCaption(type));
-    toggle.SetProperty("fresh", fresh && type == kNewestGame);
+    toggle.SetProperty("fresh", fresh && type == Utility::kNewestGame);
     if (auto* widget = toggle.GetComponent<engine::Toggle>()) {
       widget->AddOnValueChanged([this, type](bool on) { OnToggle(type, on); });
     }

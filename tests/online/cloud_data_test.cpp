@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "online/cloud_data_connector.h"
 #include "online/cloud_hooks.h"
@@ -12,6 +13,7 @@
 #include "online/etcd_cloud_database.h"
 #include "online/server_data_manager.h"
 #include "online/stored_cloud_tree.h"
+#include "shell/game_identity.h"
 #include "tests/online/cloud_test_support.h"
 #include "tests/online/etcd_server.h"
 #include "tests/support/qt_stage.h"
@@ -44,6 +46,21 @@ TEST(StoredCloud, AFreshFolderHoldsEverySeededNodeAndKeepsWhatItHas) {
   world.Restart();
   ServerDataManager::Init(false);
   EXPECT_EQ(ReadInWorld(world, {"Jackpot", "Current", "Overall"}), AnyValue(5004)) << "the seed replaced a stored pot";
+}
+
+// The single-game menu reads its rate prompt's trigger below the game's own cloud node: a game
+// whose node is not seeded would never be asked, and a seeded node no game names is dead.
+TEST(StoredCloud, TheTriggerRatesSeededAreTheGamesCloudNodes) {
+  std::set<std::string> seeded;
+  for (const auto& [path, value] : CloudSeed()) {
+    if (path.size() == 3 && path[0] == "Config" && path[1] == "TriggerRate") seeded.insert(path[2]);
+  }
+  std::set<std::string> named;
+  for (const GameInfo& game : Utility::TableGames()) {
+    if (!game.cloud.empty()) named.insert(std::string(game.cloud));
+  }
+  EXPECT_EQ(seeded, named);
+  EXPECT_EQ(named.size(), 18U);
 }
 
 TEST(StoredCloud, ADamagedFileIsSetAsideAndTheSeedReturns) {

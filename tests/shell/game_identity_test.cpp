@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/node.h"
@@ -34,6 +35,24 @@ TEST(GameIdentity, EveryTableTypeMapsToItsOwnSceneAndBack) {
   EXPECT_EQ(tables, 30);
   EXPECT_EQ(TableGames().size(), 30U);
   EXPECT_EQ(GetGameSceneNameFromGameType(GameType::PAI_GOW_POKER), "PaiGow");
+}
+
+// Two games sharing a name would share stored keys, analytics events or a cloud node.
+TEST(GameIdentity, NoTwoGamesShareANameThatIsStoredOrSent) {
+  const struct {
+    const char* column;
+    std::string_view GameInfo::* field;
+  } columns[] = {{"name", &GameInfo::name},
+                 {"scene", &GameInfo::scene},
+                 {"analytics", &GameInfo::analytics},
+                 {"cloud", &GameInfo::cloud}};
+  for (const auto& [column, field] : columns) {
+    std::set<std::string_view> seen;
+    for (const GameInfo& game : TableGames()) {
+      const std::string_view name = game.*field;
+      if (!name.empty()) EXPECT_TRUE(seen.insert(name).second) << column << " " << name;
+    }
+  }
 }
 
 TEST(GameIdentity, TypesWithoutATableAndScenesWithoutAGameFallBack) {
