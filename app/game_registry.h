@@ -3,6 +3,18 @@
 // gives the game its name and its scene; app/ registers that scene and puts the menus, the
 // change logs and the daily tickets on it. The game menu, --edition and the driver all read
 // this list, so nothing offers a game that cannot open.
+//
+// Beyond this line a game is described by tables keyed by its GameType, one row a game, which
+// already hold every game (a game missing from one takes that table's default):
+//   shell/game_identity.cpp                names: shown, scene, analytics, cloud node; ad pacing
+//   online/ad_identifiers.cpp              ad units and edition ids
+//   stats/stat_reporters.h, .cpp           reporter class; stored name and own counters
+//   stats/stat_controller.h, .cpp          accessor; charts, round totals, ResetData
+//   stats/collection_pages.cpp, isolate_pages.cpp   statistics pages
+//   tablekit/game_result_panel.cpp         what a shown win, loss or push counts
+//   tablekit/hand_rank_item.cpp            what a hand label counts
+//   tablekit/jackpot_panel_controller.cpp  poker jackpot rule and pot
+//   app/menu_layout.cpp                    menu tab and caption
 #pragma once
 
 #include <functional>
