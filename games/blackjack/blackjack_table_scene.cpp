@@ -97,7 +97,8 @@ void BlackjackTableScene::Awake() {
   server_ = CreateServer(world);
 
   Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
-  // The ace jackpots' pill, under the style's cloud key; the free chips come from the betting.
+  // The ace jackpots' pill, under the style's cloud key. The bankroll takes no tap: the table's
+  // free chips are its server's (RequestFreeChips).
   const TableFrame frame = BuildTableFrame(
       world, {.title = std::string(Utility::GetGameNameFromGameType(Game())),
               .trayChips = {kFirstChip, 25, 100, 500, 1000},
