@@ -23,14 +23,13 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_reporters.h"
-#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/rule_panels.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {
@@ -98,18 +97,18 @@ void BlackjackTableScene::Awake() {
   server_ = CreateServer(world);
 
   Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
-  Node& bar = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/TopBar", "topBar");
-  bar.SetProperty("title", std::string(Utility::GetGameNameFromGameType(Game())));
+  // The ace jackpots' pill, under the style's cloud key. The bankroll takes no tap: the table's
+  // free chips are its server's (RequestFreeChips).
+  const TableFrame frame = BuildTableFrame(
+      world, {.title = std::string(Utility::GetGameNameFromGameType(Game())),
+              .trayChips = {kFirstChip, 25, 100, 500, 1000},
+              .jackpot = [key = style_.jackpotKey](Node& pill, Node& info) -> BaseJackpotPanelController& {
+                return pill.AddComponent<BlackjackJackpotPanel>(key, &pill, &info);
+              },
+              .freeChipsOnBankroll = false});
   Node& top = world.LayerRoot(engine::Layer::TopUi);
-  Node& jackpotInfo = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");
-  Node& pill = bar.Require("jackpot");
-  auto& jackpot = pill.AddComponent<BlackjackJackpotPanel>(style_.jackpotKey, &pill, &jackpotInfo);
-  panelBooks_ = std::make_unique<JackpotPanelBooks>(jackpot);
+  panelBooks_ = std::make_unique<JackpotPanelBooks>(*frame.jackpot);
   server_->SetBooks(this);
-
-  Node& dock = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Dock", "dock");
-  bars_ = &bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
-  auto& money = dock.AddComponent<UserMoneyPanel>("bankroll");
   // The stakes on the felt, under their caption at the right, clear of every hand, ring and
   // side-bet text of both tables' layouts.
   Node& betCaption = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/FeltText", "betCaption");
@@ -120,11 +119,7 @@ void BlackjackTableScene::Awake() {
   betPill.SetProperty("money", true);
   betPill.SetLocalPosition({kStakesX, kStakesY, 0});
   auto& stakes = betPill.AddComponent<UserMoneyPanel>("text");
-  // The tray's own row, so that putting it away leaves the dock and its buttons in place.
-  Node& trayRow = dock.Require("tray");
-  auto& tray = trayRow.AddComponent<ChipBetPanelController>();
-  tray.SetChips(trayRow, {kFirstChip, 25, 100, 500, 1000});
-  tray.SetOnTap([this](int64_t value) {
+  frame.tray->SetOnTap([this](int64_t value) {
     lastChip_ = value;
     GetWorld().Bus().Broadcast<int64_t>(MessengerDefine::ChipBetClick, value);
   });
@@ -154,14 +149,10 @@ void BlackjackTableScene::Awake() {
   }
 
   BlackjackButtons::Nodes nodes{};
-  Node& actions = dock.Require("actions");
   for (int i = 0; i < BlackjackButtons::kCount; ++i) {
-    Node& button = Node::Instantiate(actions, "kit/ActionButton", "button" + std::to_string(i));
-    button.SetProperty("text", std::string(kButtonTexts[i]));
-    button.SetActive(false);
-    nodes[static_cast<size_t>(i)] = &button;
+    nodes[static_cast<size_t>(i)] = &frame.AddAction("button" + std::to_string(i), kButtonTexts[i]);
   }
-  widgets_.buttons = &dock.AddComponent<BlackjackButtons>(nodes);
+  widgets_.buttons = &frame.dock->AddComponent<BlackjackButtons>(nodes);
   auto button = [&nodes](BlackjackButton which) { return &ButtonOf(*nodes[static_cast<size_t>(which)]); };
   SetBetButtons({.clear = button(BlackjackButton::ClearBet),
                  .lastBet = button(BlackjackButton::LastBet),
@@ -226,29 +217,18 @@ void BlackjackTableScene::Awake() {
         &result.Require("winText"), &result.Require("lostText")});
   }
 
-  // The rules of the game and its settings, from the top bar.
-  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
-  auto& rulesView = Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
-  OnPartTap(bar.Require("help"), [&rulesView] { rulesView.ShowRule(); });
+  // The settings, from the top bar.
   Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
   settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
   settingsPanel_->onChange = [this](const BlackjackSettings& settings) { ApplySettings(settings, false); };
   settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
-  OnPartTap(bar.Require("settings"), [this] { OpenSettings(); });
+  OnPartTap(frame.bar->Require("settings"), [this] { OpenSettings(); });
 
-  // Under the speed icon, wherever the bar's right end stands.
-  Node& underSpeed =
-      bars_->CornerHolder(world.LayerRoot(engine::Layer::GameUi), BarsToSafeArea::Corner::TopRight, "underSpeed");
-  Node& speed = Node::Instantiate(underSpeed, "kit/SpeedMarks", "speedMarks");
-  speed.SetLocalPosition({760, 380, 0});
-  auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
-  OnPartTap(bar.Require("speed"), [&speedPanel] { speedPanel.Show(-1); });
-
-  SetController(server_.get(), nullptr, &jackpot);
-  SetUserMoneyPanel(&money);
+  SetController(server_.get(), nullptr, frame.jackpot);
+  SetUserMoneyPanel(frame.money);
   SetStakeLabel(&stakes);
-  SetTray(&tray);
-  SetSpeedPanelController(&speedPanel);
+  SetTray(frame.tray);
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, false));
   SetTrail(nullptr, {});
 }
 

@@ -28,7 +28,6 @@
 
 namespace baize {
 
-class BarsToSafeArea;
 class BlackjackButtons;
 class BlackjackCardView;
 class BlackjackChipView;
@@ -174,7 +173,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   std::unique_ptr<BaseGameServerBlackjack> server_;
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
   BlackjackSettingPanel* settingsPanel_ = nullptr;
-  BarsToSafeArea* bars_ = nullptr;  // holds the bar and the dock to the window's edges
 
   std::deque<Queued> queue_;
   bool playing_ = false;

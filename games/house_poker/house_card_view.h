@@ -1,7 +1,7 @@
 // HouseCardView: the card view of the house poker tables played against the dealer with a shared
 // board. It deals the player's two cards, the board and the dealer's two face down from the shoe,
 // turns them at the table's steps, greys the table and lights the cards of a best hand, and sweeps
-// every card to the pile at the end (the base's pool and sweep).
+// every card to the pile at the end: a row view (HouseRowCardView) of two cards a side and a board.
 //
 // How to use it: a game's view derives and passes its HouseCardLayout (board size, deal pauses,
 // whether board cards take their spot's scale, the ranker that picks the cards to light and the
@@ -9,15 +9,14 @@
 // one-liners over TurnBoard / TurnBoardCards. The table sets the places before the first deal:
 // SetSpots (anchors whose local positions are read in this view's node space, so put them beside
 // the cards, under the view's node), and the base's holePos, trapPos, startRotation, cardScale,
-// plus dealRotation here. Every pause is multiplied by the speed (SetSpeed) unless the layout
-// marks it fixed.
+// plus dealRotation. Every pause is multiplied by the speed (SetSpeed) unless the layout marks it
+// fixed.
 #pragma once
 
 #include <vector>
 
-#include "cards/base_card_controller.h"
-#include "cards/card_hand.h"
 #include "engine/routine.h"
+#include "games/house_poker/house_row_card_view.h"
 #include "shell/game_type.h"
 
 namespace baize {
@@ -34,7 +33,7 @@ struct HouseDealPauses {
 };
 
 struct HouseCardLayout {
-  enum class Ranker { FiveCard, ThreeCard };
+  using Ranker = HouseRowCardView::Ranker;
   int boardCards = 5;
   HouseDealPauses pauses;
   bool boardTakesSpotScale = false;
@@ -45,7 +44,7 @@ struct HouseCardLayout {
   static HouseCardLayout ThreeCardHoldem();
 };
 
-class HouseCardView : public BaseCardController {
+class HouseCardView : public HouseRowCardView {
  public:
   static constexpr float kDealerTurnGap = 0.2F;  // between the dealer's two cards
 
@@ -57,9 +56,10 @@ class HouseCardView : public BaseCardController {
     std::vector<engine::Node*> board;  // the layout's board size, in deal order
   };
 
-  explicit HouseCardView(HouseCardLayout layout) : layout_(layout) {}
+  explicit HouseCardView(HouseCardLayout layout)
+      : HouseRowCardView(layout.ranker, layout.bestHandGame), layout_(layout) {}
 
-  void SetSpots(Spots spots) { spots_ = std::move(spots); }
+  void SetSpots(const Spots& spots);
   const HouseCardLayout& Layout() const { return layout_; }
 
   // Takes the cards of a hand from the pool, face down at the shoe, and starts the deal; returns
@@ -67,36 +67,20 @@ class HouseCardView : public BaseCardController {
   void AnimateStartGame(int user0, int user1, int dealer0, int dealer1, std::vector<int> board,
                         bool turnFirstBoardCard = false);
   // Turns one board card (a card already face up flips again and stays up).
-  void TurnBoard(int index);
+  void TurnBoard(int index) { Turn(Row::Board, index); }
   // Turns board cards from .. to - 1, pause seconds apart (and after the last when pauseAfterLast).
-  engine::Routine TurnBoardCards(int from, int to, float pause, bool pauseAfterLast);
+  engine::Routine TurnBoardCards(int from, int to, float pause, bool pauseAfterLast) {
+    return TurnCards(Row::Board, from, to, pause, pauseAfterLast);
+  }
   void ShowDealerCard();
   engine::Routine AnimShowDealerCard();
 
-  // Every card grey, the player's best hand recorded, and its deciding cards lit: the player's
-  // frame when isWin, the dealer's otherwise.
-  void ShowHighestCardPlayer(const CardHand& playerHand, bool isWin);
-  // The same for the dealer's hand, always the dealer's frame; nothing recorded.
-  void ShowHighestCardDealer(const CardHand& dealerHand);
-
-  SpriteCard* UserCard(int i) const { return i == 0 ? user0_ : user1_; }
-  SpriteCard* DealerCard(int i) const { return i == 0 ? dealer0_ : dealer1_; }
-  const std::vector<SpriteCard*>& Board() const { return board_; }
-
-  engine::Vec3 dealRotation;  // a card's angles as its deal move begins
+  SpriteCard* UserCard(int i) const { return CardAt(Row::Player, i); }
+  SpriteCard* DealerCard(int i) const { return CardAt(Row::Dealer, i); }
+  const std::vector<SpriteCard*>& Board() const { return Cards(Row::Board); }
 
  private:
-  engine::Routine AnimDeal(bool turnFirstBoardCard);
-  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
-  void Light(const CardHand& hand, bool isWin);
-
   HouseCardLayout layout_;
-  Spots spots_;
-  SpriteCard* user0_ = nullptr;
-  SpriteCard* user1_ = nullptr;
-  SpriteCard* dealer0_ = nullptr;
-  SpriteCard* dealer1_ = nullptr;
-  std::vector<SpriteCard*> board_;
 };
 
 }  // namespace baize

@@ -3,8 +3,7 @@
 #include <string>
 
 #include "engine/world.h"
-#include "tablekit/part_tap.h"
-#include "tablekit/rule_panels.h"
+#include "tablekit/bars_to_safe_area.h"
 
 namespace baize {
 
@@ -23,20 +22,14 @@ constexpr float kButtonBarY = -452;
 RingTableFrame RingTableFrame::Build(Node& root, std::string_view title, bool speedSetting, float settingsY) {
   engine::World& world = root.GetWorld();
   Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
   RingTableFrame frame;
 
   Node::Instantiate(world.LayerRoot(Layer::Table), "kit/Felt", "felt");
-  Node& bar = Node::Instantiate(ui, "kit/TopBar", "topBar");
-  bar.SetProperty("title", std::string(title));
-  bar.SetProperty("showJackpot", false);
-  if (Node* icon = bar.Find("settings")) icon->SetActive(false);
-  if (Node* icon = bar.Find("speed"); icon != nullptr && !speedSetting) icon->SetActive(false);
-  frame.bar = &bar;
-  Node& dock = Node::Instantiate(ui, "kit/Dock", "dock");
-  frame.bars = &bar.AddComponent<BarsToSafeArea>(bar.GetRef(), dock.GetRef());
-  frame.money = &dock.AddComponent<UserMoneyPanel>("bankroll");
-  if (Node* tap = dock.Find("bankrollTap")) tap->AddComponent<UserMoneyPanelOnClick>();
+  // Before the frame's rules page, which opens over it.
+  frame.settings = &Node::Instantiate(world.LayerRoot(Layer::TopUi), "ring/SettingPanel", "settings");
+  frame.settings->SetLocalPosition({0, settingsY, 0});
+  static_cast<TableFrame&>(frame) =
+      BuildTableFrame(world, {.title = std::string(title), .speedIcon = speedSetting, .settingsIcon = false});
 
   frame.table = &Node::Create(ui, "ringTable");
   // The raise panel and the action bar stand on the dock under the right thumb, at every shape.
@@ -47,13 +40,6 @@ RingTableFrame RingTableFrame::Build(Node& root, std::string_view title, bool sp
   barNode.SetLocalPosition({kButtonBarRight - kButtonBarWidth, kButtonBarY, 0});
   frame.buttons = &barNode.AddComponent<Stud5ButtonController>(*frame.raise);
 
-  frame.settings = &Node::Instantiate(top, "ring/SettingPanel", "settings");
-  frame.settings->SetLocalPosition({0, settingsY, 0});
-
-  Node& rulesNode = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
-  auto& rules =
-      Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rulesNode, rulesNode.Require("ruleText"));
-  if (Node* icon = bar.Find("help")) OnPartTap(*icon, [&rules] { rules.ShowRule(); });
   return frame;
 }
 

@@ -1,8 +1,8 @@
-// RingTableFrame: what every ring table's scene holds alike, built once: the felt; the top bar
-// with the game's title, the rules page behind its help icon, and the speed icon only at a table
+// RingTableFrame: what every ring table's scene holds alike, built once: the felt; the kit's frame
+// (TableFrame) with the game's title, no jackpot and no tray, and the speed icon only at a table
 // with a speed setting (never the settings icon: the settings sit on the felt between hands); the
-// dock with the bankroll; the node the seats, pot and cards go under; the raise panel and the
-// action bar; the settings panel. A game builds its own seats, pot, cards and deal onto it.
+// node the seats, pot and cards go under; the raise panel and the action bar; the settings panel.
+// A game builds its own seats, pot, cards and deal onto it.
 #pragma once
 
 #include <string_view>
@@ -12,15 +12,12 @@
 #include "games/ring/ring_game_scene.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_setting_panel.h"
-#include "tablekit/bars_to_safe_area.h"
+#include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {
 
-struct RingTableFrame {
-  engine::Node* bar = nullptr;
-  BarsToSafeArea* bars = nullptr;  // holds the bar and the dock to the window's edges
-  UserMoneyPanel* money = nullptr;
+struct RingTableFrame : TableFrame {
   engine::Node* table = nullptr;
   Stud5RaisePanelController* raise = nullptr;
   Stud5ButtonController* buttons = nullptr;

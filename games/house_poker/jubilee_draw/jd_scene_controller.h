@@ -11,7 +11,7 @@
 
 #include "games/house_poker/jubilee_draw/jd_views.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
-#include "games/house_poker/side_bet_result.h"
+#include "tablekit/side_bet_result.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {

@@ -6,18 +6,16 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
-#include "games/house_poker/house_table_frame.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
-#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/rule_panels.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
 #include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
@@ -44,11 +42,9 @@ engine::Button* Button(Node& node) { return &ButtonOf(node); }
 
 // The dock's action row, as the table names its buttons.
 struct Dock {
-  const HouseTableFrame& frame;
+  const TableFrame& frame;
   Node* Add(const char* name, const char* text, bool gold = false) const { return &frame.AddAction(name, text, gold); }
 };
-
-constexpr int64_t kTrayChips[] = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000};
 
 // A marker hopping above a dock button.
 Node* Hint(Node& button) {
@@ -127,7 +123,9 @@ void BuildJubileeDrawTable(Node& root) {
   auto& settings = settingsNode.AddComponent<PokerJDSettingPanel>();
 
   // The bars.
-  const HouseTableFrame frame = BuildHouseTableFrame(world, kGame, "Jubilee Draw", kTrayChips);
+  const TableFrame frame = BuildTableFrame(world, {.title = "Jubilee Draw",
+                                                   .trayChips = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000},
+                                                   .jackpot = PokerJackpot(kGame)});
   Node& bar = *frame.bar;
   Node& dockNode = *frame.dock;
   auto& money = *frame.money;
@@ -156,11 +154,7 @@ void BuildJubileeDrawTable(Node& root) {
       .fold = fold, .bet = bet, .check = check, .hintFold = Hint(*fold), .hintRaise = Hint(*bet)});
 
   // Under the bar's speed icon, as at the other tables, clear of the pay table.
-  Node& speedNode = Node::Instantiate(frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::TopRight, "underSpeed"),
-                                      "kit/SpeedMarks", "speedMarks");
-  speedNode.SetLocalPosition({800, 380, 0});
-  auto& speed = speedNode.AddComponent<SpeedPanelController>(kGame);
-  if (Node* speedIcon = bar.Find("speed")) OnPartTap(*speedIcon, [&speed] { speed.OnClickChangeSpeed(); });
+  auto& speed = frame.AddSpeedMarks(kGame, {800, 380, 0}, SpeedIconTap::Steps, false);
 
   // Banners and labels over the felt.
   Node& resultNode = Node::Instantiate(ui, "prefab/GameResultPanel", "result");

@@ -5,7 +5,7 @@
 
 #include "cards/three_card_hand_ranker.h"
 #include "engine/world.h"
-#include "games/house_poker/side_bet_result.h"
+#include "tablekit/side_bet_result.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_text.h"

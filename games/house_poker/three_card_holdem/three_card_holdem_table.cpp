@@ -5,22 +5,20 @@
 #include <string>
 
 #include "engine/world.h"
-#include "games/house_poker/house_table_frame.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"
-#include "tablekit/bars_to_safe_area.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/rule_panels.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
 #include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
@@ -36,7 +34,6 @@ constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
 constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
 constexpr float kPayTableClosedRise = 340;
-constexpr int64_t kTrayChips[] = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000};
 
 HandRankItem& HandLabel(Node& label) {
   const engine::Vec3 rest = label.LocalPosition();
@@ -112,9 +109,11 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
 
   // The frame: the top bar with the jackpot and the rules, the dock with the bankroll and tray;
   // the bar's settings icon opens the sound settings.
-  const HouseTableFrame frame = BuildHouseTableFrame(world, Game(), "Three Card Hold'em", kTrayChips);
+  const TableFrame frame = BuildTableFrame(world, {.title = "Three Card Hold'em",
+                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
+                                                   .jackpot = PokerJackpot(Game()),
+                                                   .speedIcon = false});
   Node& bar = *frame.bar;
-  bar.Require("speed").SetActive(false);
   Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
   auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
   sound.SetActive(false);
@@ -124,12 +123,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   });
 
   // The speed selector on the felt while a hand is dealt.
-  Node& speed = Node::Instantiate(frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::TopRight, "underSpeed"),
-                                  "kit/SpeedMarks", "speedMarks");
-  speed.SetLocalPosition({800, 380, 0});
-  auto& speedPanel = speed.AddComponent<SpeedPanelController>(Game());
-  OnPartTap(speed, [&speedPanel] { speedPanel.OnClickChangeSpeed(); });
-  SetSpeedPanelController(&speedPanel);
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
 
   // The buttons of every phase, in the dock.
   const auto button = [&frame](const char* name, const char* text, bool gold) {

@@ -10,7 +10,6 @@
 #include "games/ring/ring_table_frame.h"
 #include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 #include "shell/game_identity.h"
-#include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 
 namespace baize {
@@ -54,23 +53,8 @@ void BuildTexasHoldemTable(Node& root) {
   frame.raise->SetFoot(layout.raisePanel);
   auto& settings = frame.settings->AddComponent<TexasHoldemGameSettingPanel>(Utility::IsAllInOneApp());
 
-  Node& underSpeed = frame.bars->CornerHolder(root.GetWorld().LayerRoot(engine::Layer::GameUi),
-                                              BarsToSafeArea::Corner::TopRight, "underSpeed");
-  Node& speedNode = Node::Instantiate(underSpeed, "kit/SpeedMarks", "speedMarks");
-  speedNode.SetLocalPosition(kSpeedMarks);
-  auto& speed = speedNode.AddComponent<SpeedPanelController>(GameType::TEXAS_HOLDEM);
-  speedNode.SetActive(false);
   // The icon brings the marks up and puts them away; a tap on the marks steps the level.
-  OnPartTap(speedNode, [&speed] { speed.OnClickChangeSpeed(); });
-  if (Node* icon = frame.bar->Find("speed")) {
-    OnPartTap(*icon, [&speed] {
-      if (speed.GetNode().ActiveSelf()) {
-        speed.Dissmiss();
-      } else {
-        speed.Show(-1);
-      }
-    });
-  }
+  auto& speed = frame.AddSpeedMarks(GameType::TEXAS_HOLDEM, kSpeedMarks, SpeedIconTap::Toggles, true);
 
   auto view = std::make_unique<TexasHoldemWidgets>(
       TexasHoldemWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings}, cards,

@@ -1,6 +1,6 @@
-#include "games/house_poker/side_bet_result.h"
+#include "tablekit/side_bet_result.h"
 
-#include "games/house_poker/house_chip_view.h"
+#include "tablekit/house_chip_view.h"
 #include "tablekit/base_game_scene.h"
 #include "tablekit/misc_controller.h"
 

@@ -1,4 +1,4 @@
-#include "games/house_poker/house_chip_view.h"
+#include "tablekit/house_chip_view.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-// PlaySideBetResult: how a house poker table shows a side bet already settled by its server. The
+// PlaySideBetResult: how a house table shows a side bet already settled by its server. The
 // money was booked when the bet was decided; this only reveals it, so a table closed midway loses
 // nothing.
 //   win:  the pay table lights the row and the win label names the hand; the win stacks fly

@@ -1,4 +1,4 @@
-// HouseChipView: the chip view of the house poker tables played against the dealer. Its bets are
+// HouseChipView: the chip view of a house table played against the dealer whose bets are
 // named spots (BetSpot): a stake flies in and the spot then stands as one stack for its total,
 // whatever quick taps or clears do meanwhile. Main-bet wins fly from the dealer beside their
 // spots; a side bet's win spreads as stacks of one stake over the win places (the jackpot places

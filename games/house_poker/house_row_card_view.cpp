@@ -1,0 +1,94 @@
+#include "games/house_poker/house_row_card_view.h"
+
+#include "cards/card_hand_ranker.h"
+#include "cards/three_card_hand_ranker.h"
+#include "engine/node.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+void HouseRowCardView::TakeCards(const std::vector<int>& player, const std::vector<int>& dealer,
+                                 const std::vector<int>& board) {
+  // The last hand's cards are still on their way to the pile: they go at once, so that the pool
+  // serves this hand from them and the sweep's end cannot hide the new cards.
+  StopRoutine("sweep");
+  for (SpriteCard* card : Pool()) card->GetNode().SetActive(false);
+  const auto take = [this](const std::vector<int>& ids, Row row) {
+    std::vector<SpriteCard*>& cards = rows_[static_cast<size_t>(row)];
+    cards.clear();
+    for (const int id : ids) {
+      SpriteCard& card = GetCard();
+      // Face down at the shoe until its deal move; a taken card stays active, or the pool would
+      // hand it out again.
+      MakeCardReady(card, id);
+      cards.push_back(&card);
+    }
+  };
+  take(board, Row::Board);
+  take(player, Row::Player);
+  take(dealer, Row::Dealer);
+}
+
+SpriteCard* HouseRowCardView::CardAt(Row row, int index) const {
+  const std::vector<SpriteCard*>& cards = Cards(row);
+  return index >= 0 && static_cast<size_t>(index) < cards.size() ? cards[static_cast<size_t>(index)] : nullptr;
+}
+
+const engine::Node* HouseRowCardView::SpotOf(Row row, int index) const {
+  const std::vector<engine::Node*>& spots =
+      row == Row::Player ? spots_.player : (row == Row::Dealer ? spots_.dealer : spots_.board);
+  return index >= 0 && static_cast<size_t>(index) < spots.size() ? spots[static_cast<size_t>(index)] : nullptr;
+}
+
+void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale) {
+  engine::Node& node = card.GetNode();
+  node.SetLocalEulerAngles(dealRotation);
+  const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
+  const engine::Vec3 scale = takeScale && spot != nullptr ? spot->LocalScale() : node.LocalScale();
+  card.MoveToPos({at, scale, {}}, timeCardMove * speed_);
+}
+
+engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
+  for (const DealStep& step : steps) {
+    if (SpriteCard* card = CardAt(step.row, step.index)) {
+      if (step.turn) {
+        card->AnimFlipCard(0);
+      } else {
+        DealTo(*card, SpotOf(step.row, step.index), step.takeScale);
+      }
+    }
+    if (step.pause > 0) co_await engine::Seconds(step.pauseFixed ? step.pause : step.pause * speed_);
+  }
+}
+
+void HouseRowCardView::Turn(Row row, int index) {
+  if (SpriteCard* card = CardAt(row, index)) card->AnimFlipCard(0);
+}
+
+engine::Routine HouseRowCardView::TurnCards(Row row, int from, int to, float pause, bool pauseAfterLast) {
+  for (int i = from; i < to; ++i) {
+    Turn(row, i);
+    if (i + 1 < to || pauseAfterLast) co_await engine::Seconds(pause * speed_);
+  }
+}
+
+void HouseRowCardView::Light(const CardHand& hand, bool isWin) {
+  for (SpriteCard* card : Pool()) card->DoBlackoutEffect();
+  const std::vector<Card> lit = ranker_ == Ranker::ThreeCard
+                                    ? ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand)
+                                    : CardHandRanker::GetHighestCards(hand.listCard, hand);
+  for (const Card& card : lit) {
+    for (SpriteCard* pooled : Pool()) {
+      if (pooled->ID() == card.ID()) pooled->DoHightLightEffect(isWin);
+    }
+  }
+}
+
+void HouseRowCardView::ShowHighestCardPlayer(const CardHand& playerHand, bool isWin) {
+  UserController::GetInstance().LogHighestHand(playerHand.GetListCardID(), playerHand.handRank, bestHandGame_);
+  Light(playerHand, isWin);
+}
+
+void HouseRowCardView::ShowHighestCardDealer(const CardHand& dealerHand) { Light(dealerHand, false); }
+
+}  // namespace baize

@@ -1,0 +1,85 @@
+// HouseRowCardView: the card view of the house poker tables where the player and the dealer each
+// hold a row of cards against the other. It takes the hands face down at the shoe, deals them in
+// the order the table names, each card to the spot of its index, turns any card by its index,
+// greys the table and lights the deciding cards of either hand's best, and sweeps every card to
+// the pile at the end (the base's pool and sweep). A table with a shared board puts it in the
+// third row (HouseCardView does); a closed-hand table leaves that row empty.
+//
+// How to use it: set the spots (anchors read in this view's node space) and the base's holePos,
+// trapPos, startRotation, cardScale and dealRotation; then for each hand
+//   TakeCards(player, dealer, board)     the cards, face down at the shoe
+//   StartRoutine(Deal(steps), "deal")    each step deals or turns one card, then pauses
+//   Turn(row, i) / TurnCards(row, ...)   later turns
+//   ShowHighestCardPlayer / ...Dealer    the best hand lit
+// Every pause is multiplied by the speed (SetSpeed) unless its step marks it fixed.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "cards/base_card_controller.h"
+#include "cards/card_hand.h"
+#include "engine/routine.h"
+#include "shell/game_type.h"
+
+namespace baize {
+
+class HouseRowCardView : public BaseCardController {
+ public:
+  enum class Row { Player, Dealer, Board };
+  // Which ranker picks the cards of a best hand to light.
+  enum class Ranker { FiveCard, ThreeCard };
+
+  struct Spots {
+    std::vector<engine::Node*> player;  // by card index
+    std::vector<engine::Node*> dealer;
+    std::vector<engine::Node*> board;
+  };
+
+  // One step of a deal: a card flies to its spot (or turns face up), then the table pauses.
+  struct DealStep {
+    Row row = Row::Player;
+    int index = 0;
+    bool turn = false;
+    float pause = 0;  // seconds at speed 1 after the step; 0: none
+    bool pauseFixed = false;
+    bool takeScale = false;  // the card takes its spot's scale as it lands
+  };
+
+  HouseRowCardView(Ranker ranker, GameType bestHandGame) : ranker_(ranker), bestHandGame_(bestHandGame) {}
+
+  void SetSpots(Spots spots) { spots_ = std::move(spots); }
+
+  // Takes the hands from the pool, face down at the shoe; the board's cards first, so that the
+  // hands lie over it. Cards of the last hand still on their way to the pile go at once.
+  void TakeCards(const std::vector<int>& player, const std::vector<int>& dealer, const std::vector<int>& board = {});
+  // Plays the steps in order; a step whose card is missing does nothing.
+  engine::Routine Deal(std::vector<DealStep> steps);
+  // Turns one card face up (a card already up flips again and stays up); no card there: nothing.
+  void Turn(Row row, int index);
+  // Turns cards from .. to - 1 of a row, pause seconds apart (and after the last when pauseAfterLast).
+  engine::Routine TurnCards(Row row, int from, int to, float pause, bool pauseAfterLast);
+
+  // Every card grey, the player's best hand recorded, and its deciding cards lit: the player's
+  // frame when isWin, the dealer's otherwise.
+  void ShowHighestCardPlayer(const CardHand& playerHand, bool isWin);
+  // The same for the dealer's hand, always the dealer's frame; nothing recorded.
+  void ShowHighestCardDealer(const CardHand& dealerHand);
+
+  SpriteCard* CardAt(Row row, int index) const;
+  const std::vector<SpriteCard*>& Cards(Row row) const { return rows_[static_cast<size_t>(row)]; }
+
+  engine::Vec3 dealRotation;  // a card's angles as its deal move begins
+
+ private:
+  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
+  const engine::Node* SpotOf(Row row, int index) const;
+  void Light(const CardHand& hand, bool isWin);
+
+  Ranker ranker_;
+  GameType bestHandGame_;
+  Spots spots_;
+  std::array<std::vector<SpriteCard*>, 3> rows_;
+};
+
+}  // namespace baize

@@ -1,0 +1,152 @@
+#include "tablekit/house_chip_view.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/node.h"
+#include "tablekit/side_bet_result.h"
+#include "tests/support/test_world.h"
+
+namespace baize {
+namespace {
+
+using engine::Node;
+
+// A chip view with the spots of a five-card board table and ten win places.
+class HouseChipViewTest : public ::testing::Test {
+ protected:
+  HouseChipViewTest() {
+    Node& table = Node::Create(world->SceneRoot(), "chips");
+    const auto at = [&table](const char* name, float x, float y) -> Node& {
+      Node& node = Node::Create(table, name);
+      node.SetLocalPosition({x, y, 0});
+      return node;
+    };
+    Node& player = at("player", 0, -500);
+    Node& dealer = at("dealer", 0, 450);
+    Node& places = at("places", 0, 250);
+    for (int i = 0; i < 10; ++i) Node::Create(places, "place").SetLocalPosition({i * 110.0F - 500, 0, 0});
+    view = &table.AddComponent<HouseChipView>();
+    view->SetPlayerAnchor(&player);
+    view->SetDealerAnchor(&dealer);
+    view->SetJackpotAnchors(&places, &dealer);
+    view->AddSpot("ante", at("ante", 0, 0));
+    view->AddSpot("flop0", at("flop0", -150, 100));
+    view->AddSpot("flop1", at("flop1", 150, 100));
+    view->AddSpot("river", at("river", 300, 100));
+    view->AddSpot("bonus", at("bonus", -300, -100), true);
+    world.Frames(1);
+  }
+  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
+  static Money Worth(const ChipStack& chips) {
+    Money sum;
+    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
+    return sum;
+  }
+  Money ShownWorth() const {
+    Money sum;
+    for (const auto& child : view->GetNode().Children()) {
+      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
+      const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
+      sum += static_cast<int64_t>(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
+    }
+    return sum;
+  }
+
+  testing::TestWorld world;
+  HouseChipView* view = nullptr;
+};
+
+TEST_F(HouseChipViewTest, AHandLeavesEachSpotWithItsStakeAndTheNextHandStartsClean) {
+  view->Add("ante", 5);
+  view->Add("ante", 25);
+  view->Add("bonus", 5);
+  Seconds(1.5);
+  EXPECT_EQ(Worth(view->Spot("ante").Chips()), 30);
+  EXPECT_EQ(view->Spot("ante").Chips().size(), 2U) << "one stack for the total, not two";
+  view->Add("flop0", 30);
+  view->Add("flop1", 30);
+  Seconds(1.5);
+
+  // Wins beside their spots: none for a spot that won nothing.
+  view->AddChipWin({{"ante", 0}, {"flop0", 30}, {"flop1", 30}, {"river", 0}});
+  Seconds(2);
+  EXPECT_EQ(Worth(view->Spot("flop0").Chips()), 60);
+  EXPECT_EQ(Worth(view->Spot("ante").Chips()), 30);
+  EXPECT_TRUE(view->Spot("river").Chips().empty());
+
+  // The main bets go; the bonus stack stays; its win lies over the places and leaves with it.
+  view->MoveAllChipToUserExceptSideBetChip(true);
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 5);
+  view->StartRoutine(view->PaySideBet("bonus", 15));
+  Seconds(2);
+  EXPECT_EQ(Worth(view->Spot("bonus").Chips()), 20);
+  view->MoveSpotTo("bonus", true);
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 0);
+  view->ResetBet();
+
+  // The next hand: the chips the last one used are reused, and no spot's old list keeps a chip
+  // out of the collection.
+  view->Add("ante", 10);
+  Seconds(1.5);
+  EXPECT_EQ(ShownWorth(), 10);
+  for (const char* spot : {"flop0", "flop1", "bonus"}) EXPECT_EQ(view->Spot(spot).Total(), 0) << spot;
+  view->MoveAllChipToDealerExceptSideBetChip();
+  Seconds(3);
+  EXPECT_EQ(ShownWorth(), 0);
+}
+
+TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
+  struct Case {
+    Money win;
+    int reveals;
+    Money revealed;
+    bool lit;  // the row's light: a win or a loss
+  };
+  for (const Case& c : {Case{15, 1, 15, true}, Case{0, 0, 0, false}}) {
+    SCOPED_TRACE(c.win.ToString());
+    view->Add("bonus", 5);
+    Seconds(1.5);
+    int reveals = 0;
+    Money revealed;
+    std::vector<bool> rows;
+    SideBetStage stage;
+    stage.chips = view;
+    stage.spot = "bonus";
+    stage.lightRow = [&rows](bool won) { rows.push_back(won); };
+    stage.reveal = [&](const Money& win) {
+      ++reveals;
+      revealed = win;
+    };
+    // The table takes the spot's amount away when its chips leave, win or loss.
+    std::vector<Money> leftWith;
+    stage.chipsLeft = [&] { leftWith.push_back(view->Spot("bonus").Total()); };
+    view->StartRoutine(PlaySideBetResult(stage, {.stake = 5, .win = c.win}, {}));
+    Seconds(3);
+    EXPECT_EQ(reveals, 0) << "not before the chips have gone";
+    Seconds(8);
+    EXPECT_EQ(reveals, c.reveals);
+    EXPECT_EQ(revealed, c.revealed);
+    EXPECT_EQ(rows, std::vector<bool>{c.lit});
+    EXPECT_EQ(leftWith, std::vector<Money>{0}) << "told once, after the chips left the spot";
+    EXPECT_EQ(ShownWorth(), 0) << "stake and win have left the felt";
+    view->ResetBet();
+  }
+  // No stake: nothing shows.
+  bool lit = false;
+  SideBetStage stage;
+  stage.chips = view;
+  stage.spot = "bonus";
+  stage.lightRow = [&lit](bool) { lit = true; };
+  view->StartRoutine(PlaySideBetResult(stage, {.stake = 0, .win = 10}, {}));
+  Seconds(8);
+  EXPECT_FALSE(lit);
+}
+
+}  // namespace
+}  // namespace baize
