@@ -24,6 +24,10 @@
 
 namespace baize {
 
+// A game's rounds: an enum whose 0 means no hand in progress.
+template <class Round>
+concept RoundEnum = std::is_enum_v<Round>;
+
 class HouseBonusServer : public BaseGameServerPoker {
  public:
   // The ante of the hand, kept after it until the next deal.
@@ -43,19 +47,16 @@ class HouseBonusServer : public BaseGameServerPoker {
   std::vector<int> DealInOrder(int n);
 
   // The decision the hand waits for, in the game's round enum.
-  template <class Round>
-    requires std::is_enum_v<Round>
+  template <RoundEnum Round>
   Round CurrentRound() const {
     return static_cast<Round>(round_);
   }
-  template <class Round>
-    requires std::is_enum_v<Round>
+  template <RoundEnum Round>
   void SetRound(Round round) {
     round_ = static_cast<int>(round);
   }
   // Whether the hand waits for that decision: a request asked out of turn finds it does not.
-  template <class Round>
-    requires std::is_enum_v<Round>
+  template <RoundEnum Round>
   bool Awaits(Round round) const {
     return round_ == static_cast<int>(round);
   }
