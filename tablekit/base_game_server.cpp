@@ -66,4 +66,10 @@ void BaseGameServer::TakeStake(const Money& stake) { Utility::MoveChips(ChipFlow
 
 void BaseGameServer::PayOut(const Money& amount) { Utility::MoveChips(ChipFlow::Payout, amount); }
 
+void BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
+  for (const Money& amount : amounts) {
+    if (amount > 0) PayOut(amount);
+  }
+}
+
 }  // namespace baize

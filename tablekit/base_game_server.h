@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -27,9 +28,10 @@ class BaseGameServer {
   BaseGameServer(const BaseGameServer&) = delete;
   BaseGameServer& operator=(const BaseGameServer&) = delete;
 
-  // What the base table asks of its server. The jackpot class of the hand just decided; a server
-  // whose table runs no poker jackpot need not answer.
-  virtual PokerJackpotType GetPokerJackpotType() const { return PokerJackpotType::Flush; }
+  // What the base table asks of its server. The poker jackpot class, answered only from the
+  // decision that earns it until the next one (OpenJackpot), so a table asking at any other moment
+  // books nothing; None while the gate is closed, and always for a server that never opens it.
+  virtual PokerJackpotType GetPokerJackpotType() const { return jackpot_; }
   virtual BlackjackJackPot GetBlackjackJackpotType() const { return BlackjackJackPot::NONE; }
   struct HigherHandMoney {
     Money winMoney;
@@ -67,6 +69,12 @@ class BaseGameServer {
   // Chips leave the bankroll as a stake and come back as a payout at once, never in an animation.
   static void TakeStake(const Money& stake);
   static void PayOut(const Money& amount);
+  // One bankroll write for each amount above 0, in order: the bankroll damps every gain by itself,
+  // so the writes a game names are kept apart, and the books see each.
+  static void PayEach(std::initializer_list<Money> amounts);
+  // The decision that earns the jackpot opens the gate with its class; the next one closes it.
+  void OpenJackpot(PokerJackpotType earned) { jackpot_ = earned; }
+  void CloseJackpot() { jackpot_ = PokerJackpotType::None; }
   // A deck of the server's own making (a shoe without some ranks, say), drawn from as any other.
   void ReplaceDeck(std::vector<int> deck) { listCard_ = std::move(deck); }
 
@@ -82,6 +90,7 @@ class BaseGameServer {
   int testCardSuit_ = 1;
   HigherHands listCurrentHigherHand_;
   std::optional<int> currentHand_;
+  PokerJackpotType jackpot_ = PokerJackpotType::None;
 };
 
 }  // namespace baize

@@ -1,44 +1,35 @@
-// HousePokerServer: what the house poker servers against the dealer share beneath their rules.
+// HousePokerServer: the house poker servers against the dealer that share a board, beneath their
+// rules, on HouseBonusServer.
 //
 // A hand is dealt from a fresh deck: the player's two cards, the dealer's two, then the board.
-// Each stake leaves the bankroll and each payout enters it as its own write, in the order the
-// game names them (the bankroll damps every gain by itself, and the books see each). A side bet
-// pays stake + stake x multiple in one write. The jackpot class is answered only from the
-// decision that earns it until the next one, so a table asking at any other moment books nothing.
-// Free chips after an advertisement are the same in every game: 100 + the advertisement reward
+// Free chips after an advertisement are the same in both games: 100 + the advertisement reward
 // between hands, twice the ante + the reward while the pre-flop bet is pending, the ante + the
-// reward at any later decision; the bus then hears "RequestGetMoneyAfterWatchAds".
+// reward at any later decision.
 #pragma once
 
 #include <array>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
+#include "games/house_poker/house_bonus_server.h"
 #include "games/house_poker/house_poker_round.h"
 #include "games/house_poker/ordered_best_hand.h"
+#include "shell/game_type.h"
 #include "shell/money.h"
-#include "tablekit/base_game_server.h"
 
 namespace baize {
 
-class HousePokerServer : public BaseGameServer {
+class HousePokerServer : public HouseBonusServer {
  public:
-  JubileeDrawRound GetCurrentRount() const { return currentRound_; }
-  const Money& GetAnteMoney() const { return anteMoney_; }
+  JubileeDrawRound GetCurrentRount() const { return CurrentRound<JubileeDrawRound>(); }
   // The player's two cards, kept after the hand until the next deal.
   std::vector<int> GetListUserCard() const { return {userCard0_, userCard1_}; }
 
-  // The class of the player's two cards with the first three of the board, as one five-card
-  // hand; None outside the moment the game pays it.
-  PokerJackpotType GetPokerJackpotType() const override;
-
-  // Grants the free chips of the current round.
-  void RequestGetMoneyAfterWatchAds();
-  static Money FreeChipsAmount(JubileeDrawRound round, const Money& ante);
+  Money FreeChipsAmount() const override;
 
  protected:
-  HousePokerServer(engine::World& world, int boardCards) : BaseGameServer(world), boardCards_(boardCards) {}
+  HousePokerServer(engine::World& world, GameType game, int boardCards)
+      : HouseBonusServer(world, game), boardCards_(boardCards) {}
 
   // A new hand: fresh deck, both bet flags cleared, the ante kept, every card drawn in deal order.
   void DealHand(const Money& anteMoney);
@@ -60,12 +51,9 @@ class HousePokerServer : public BaseGameServer {
   CardHand ScoreStreets(StreetHands<N>& hands, int street, int hole0, int hole1) const {
     return HandDealt() ? hands.Through(street, WithBoard(hole0, hole1)) : CardHand();
   }
-  // One bankroll write for each amount above 0, in order.
-  static void PayEach(std::initializer_list<Money> amounts);
-  // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
-  // Returns the net win (multiple x stake), 0 when it loses.
-  Money SettleSideBet(const Money& stake, int multiple);
-  void SetJackpotOpen(bool open) { jackpotOpen_ = open; }
+  // The jackpot class of the player's two cards with the first three of the board, as one
+  // five-card hand.
+  PokerJackpotType HoleAndFlopJackpot() const;
   // Whether a hand has been dealt since the table started.
   bool HandDealt() const { return listCommunityCard_.size() == static_cast<size_t>(boardCards_); }
 
@@ -74,14 +62,11 @@ class HousePokerServer : public BaseGameServer {
   int dealerCard0_ = 0;
   int dealerCard1_ = 0;
   std::vector<int> listCommunityCard_;
-  Money anteMoney_;
-  JubileeDrawRound currentRound_ = JubileeDrawRound::Entry;
   bool isBetTurnRound_ = false;
   bool isBetRiverRound_ = false;
 
  private:
   int boardCards_;
-  bool jackpotOpen_ = false;
 };
 
 // A house poker server of N-card hands: the player's hand scored street by street over the
@@ -99,9 +84,9 @@ class HousePokerHandServer : public HousePokerServer {
   CardHand FindDealerHandRank() { return ScoreStreets(dealer_, 0, dealerCard0_, dealerCard1_); }
 
  protected:
-  HousePokerHandServer(engine::World& world, int boardCards, std::span<const Street> userStreets,
+  HousePokerHandServer(engine::World& world, GameType game, int boardCards, std::span<const Street> userStreets,
                        std::span<const Street> dealerStreets)
-      : HousePokerServer(world, boardCards), user_(userStreets), dealer_(dealerStreets) {}
+      : HousePokerServer(world, game, boardCards), user_(userStreets), dealer_(dealerStreets) {}
 
   // A new hand: nothing of the last one's scoring is kept.
   void ResetHands() {

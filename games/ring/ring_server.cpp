@@ -539,7 +539,7 @@ std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
     const CardHandCompareResult result = CardHandComparer::ComparePokerRank(challenger, holder);
     if (result == CardHandCompareResult::Win) {
       best.assign(1, entry.id);
-    } else if (result == CardHandCompareResult::Draw && rules_.splitTies) {
+    } else if (result == CardHandCompareResult::Draw) {
       best.push_back(entry.id);
     }
   }

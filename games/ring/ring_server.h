@@ -56,7 +56,6 @@ struct RingRules {
   int topUpBelowStakes = 50;  // a computer stack below this many stakes gets a new one
   int newStackMinStakes = 70;
   int newStackMaxStakes = 173;
-  bool splitTies = false;  // false: an exact tie goes whole to the pot's first entry
 };
 
 // A seat's turn. The amounts are new round totals: a bet or raise sent is kept between them.
@@ -234,10 +233,10 @@ class RingServer : public BaseGameServer {
   // a pot limit may lower and nothing may raise.
   virtual Money MaximumAmount(int seat) const;
   // One pot's shares, (seat, amount) in pot order, adding up to the pot. By default the best
-  // hands among the pot's seats still in (the first of them alone unless ties split), divided
-  // exactly; a high-low game halves it first.
+  // hands among the pot's seats still in, an exact tie dividing it (DividePot); a high-low game
+  // halves it first.
   virtual std::vector<std::pair<int, Money>> SharePot(const Stud5Pot& pot) const;
-  // The pot's seats still in that hold its best hand, in pot order (one unless ties split).
+  // The pot's seats still in that hold its best hand, in pot order: more than one on an exact tie.
   std::vector<int> BestOfPot(const Stud5Pot& pot) const;
   // A scored showdown hand of a seat still in, once the betting is over.
   const CardHand& HandOf(int seat) const { return hands_.at(static_cast<size_t>(seat)); }

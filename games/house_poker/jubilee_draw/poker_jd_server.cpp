@@ -56,17 +56,17 @@ bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
 }  // namespace
 
 PokerJDServer::PokerJDServer(engine::World& world, PokerJDListener& client)
-    : HousePokerHandServer(world, 5, kUserStreets, kDealerStreets), client_(client) {}
+    : HousePokerHandServer(world, GameType::JUBILEE_DRAW, 5, kUserStreets, kDealerStreets), client_(client) {}
 
 void PokerJDServer::InitStartGame() {
-  currentRound_ = JubileeDrawRound::Entry;
+  SetRound(JubileeDrawRound::Entry);
   client_.OnResponse(PokerJDInitStartGameResponse{});
 }
 
 void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusBetMoney, const Money& c5) {
   bonusBetMoney_ = bonusBetMoney;
   c5BetMoney_ = c5;
-  currentRound_ = JubileeDrawRound::Flop;
+  SetRound(JubileeDrawRound::Flop);
   for (const Money* stake : {&anteMoney, &bonusBetMoney, &c5}) {
     if (*stake > 0) TakeStake(*stake);
   }
@@ -82,26 +82,26 @@ void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusB
 }
 
 void PokerJDServer::RequestBet() {
-  if (currentRound_ != JubileeDrawRound::Flop) {
+  if (!Awaits(JubileeDrawRound::Flop)) {
     Decide(true);
     return;
   }
   TakeStake(anteMoney_ * 2);
-  currentRound_ = JubileeDrawRound::Turn;
-  SetJackpotOpen(true);
+  SetRound(JubileeDrawRound::Turn);
+  OpenJackpot(HoleAndFlopJackpot());
   client_.OnResponse(PokerJDFlopRoundResponse{FindHandRankFlop()});
 }
 
 void PokerJDServer::RequestCheck() { Decide(false); }
 
 void PokerJDServer::OnTurnDecided(bool /*bet*/) {
-  SetJackpotOpen(false);
+  CloseJackpot();
   client_.OnResponse(PokerJDTurnRoundResponse{FindHandRankTurn()});
 }
 
 void PokerJDServer::RequestFold() {
-  if (currentRound_ != JubileeDrawRound::Flop) return;
-  currentRound_ = JubileeDrawRound::Entry;
+  if (!Awaits(JubileeDrawRound::Flop)) return;
+  SetRound(JubileeDrawRound::Entry);
   PokerJDFoldResponse response;
   response.bonusBetWinMoney = SettleBonus(response.winType, response.payoutBonusBet);
   SettleC5();

@@ -28,15 +28,15 @@ constexpr std::array<StreetHands<3>::Street, 1> kDealerStreets = {kDealerHands};
 }  // namespace
 
 ThreeCardHoldemServer::ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client)
-    : HousePokerHandServer(world, 3, kUserStreets, kDealerStreets), client_(client) {}
+    : HousePokerHandServer(world, GameType::THREE_CARD_HOLDEM, 3, kUserStreets, kDealerStreets), client_(client) {}
 
 void ThreeCardHoldemServer::RequestStartGame() {
-  currentRound_ = JubileeDrawRound::Entry;
+  SetRound(JubileeDrawRound::Entry);
   client_.OnResponse(ThreeCardHoldemStartGameResponse{});
 }
 
 void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money& pairMoney) {
-  currentRound_ = JubileeDrawRound::Turn;
+  SetRound(JubileeDrawRound::Turn);
   pairBetMoney_ = pairMoney;
   for (const Money* stake : {&anteMoney, &pairMoney}) {
     if (*stake > 0) TakeStake(*stake);
@@ -64,8 +64,8 @@ void ThreeCardHoldemServer::OnTurnDecided(bool bet) {
 
 void ThreeCardHoldemServer::RequestFold() {
   // Only the first decision offers a fold, when the ante alone is on the table.
-  if (currentRound_ != JubileeDrawRound::Turn) return;
-  currentRound_ = JubileeDrawRound::Entry;
+  if (!Awaits(JubileeDrawRound::Turn)) return;
+  SetRound(JubileeDrawRound::Entry);
   client_.OnResponse(ThreeCardHoldemFoldResponse{.pairWinMoney = pairWinMoney_, .userHandRank = FindHandRankTurn()});
 }
 
@@ -87,7 +87,7 @@ void ThreeCardHoldemServer::ShowDown() {
     case CardHandCompareResult::Lose: model.listWinMoney = {-a, -turn, -river}; break;
     case CardHandCompareResult::Draw: PayEach({a, turn, river}); break;
   }
-  SetJackpotOpen(true);
+  OpenJackpot(HoleAndFlopJackpot());
   client_.OnResponse(std::move(model));
 }
 

@@ -20,7 +20,6 @@ RingRules Stud5Server::Rules() {
   rules.lastRound = LAST_ROUND_INDEX;
   rules.raiseCap = 1;
   rules.stakesToPlay = 1;
-  rules.splitTies = false;
   return rules;
 }
 

@@ -17,7 +17,6 @@ RingRules TexasHoldemServer::Rules() {
   rules.topUpBelowStakes = 50;
   rules.newStackMinStakes = 70;
   rules.newStackMaxStakes = 173;
-  rules.splitTies = true;
   return rules;
 }
 

@@ -122,7 +122,7 @@ TEST(Stud5Server, AnAllInRaisesToItsRoundTotalSoTheCallMatchesItAndNothingReturn
   EXPECT_EQ(t.server->PotMoney(), 2020);
 }
 
-TEST(Stud5Server, EachPotGoesToTheBetterHandWithKickersAndAnExactTieToItsFirstEntry) {
+TEST(Stud5Server, EachPotGoesToTheBetterHandWithKickers) {
   struct Case {
     const char* name;
     std::vector<int> user;
@@ -132,7 +132,6 @@ TEST(Stud5Server, EachPotGoesToTheBetterHandWithKickersAndAnExactTieToItsFirstEn
   const Case cases[] = {
       {"K K A Q 3 beats K K 9 5 2", {48, 49, 34, 19, 4}, {50, 51, 0, 45, 10}, 990},
       {"K K 8 8 2 beats K K 3 3 A", {48, 49, 10, 11, 0}, {50, 51, 28, 29, 6}, 990},
-      {"A K 9 5 3 each: the user takes all", {0, 49, 34, 19, 8}, {1, 48, 32, 17, 10}, 1010},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -144,6 +143,49 @@ TEST(Stud5Server, EachPotGoesToTheBetterHandWithKickersAndAnExactTieToItsFirstEn
     EXPECT_EQ(t.Bankroll(), c.bankroll);
     EXPECT_EQ(t.Chips(1), Money(2000) - c.bankroll);
     ASSERT_EQ(t.table.end.potWins.size(), 1U);
+  }
+}
+
+TEST(Stud5Server, AnExactTieSplitsThePotWithTheOddChipToTheFirstWinnerInPotOrder) {
+  // A-h 9-h 5-c 9-d 4-h against 9-s A-c 5-d 4-d 9-c: a pair of nines with A, 5, 4 each.
+  const std::vector<int> nines = {3, 35, 17, 34, 15};
+  const std::vector<int> sameNines = {32, 1, 18, 14, 33};
+  struct Case {
+    const char* name;
+    std::vector<int> deck;
+    bool thirdSeatCallsThenFolds;  // its bet of 15 in the pot: 75 in all, an odd one to divide
+    Money userShare;
+    Money computerShare;
+  };
+  const Case cases[] = {
+      {"the two pairs of nines", Deal({nines, sameNines}), false, 10, 10},
+      {"A K 9 5 3 each", Deal({{0, 49, 34, 19, 8}, {1, 48, 32, 17, 10}}), false, 10, 10},
+      {"a full house folded, 75 between the nines", Deal({nines, sameNines, kFullHouse}), true, 38, 37},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StudTable t(1000, c.thirdSeatCallsThenFolds ? std::vector<Money>{1000, 1000} : std::vector<Money>{1000}, c.deck);
+    t.Start();
+    if (c.thirdSeatCallsThenFolds) {
+      t.Act(0, A::BET, 15);
+      t.Act(1, A::CALL);
+      t.Act(2, A::CALL);
+      t.Act(0, A::CHECK);
+      t.Act(1, A::CHECK);
+      t.Act(2, A::FOLD);
+    }
+    while (t.server->GetPhase() == RingServer::Phase::Turn) t.CheckAround();
+    t.Finish();
+    ASSERT_TRUE(t.table.ended);
+    const Money putIn = c.thirdSeatCallsThenFolds ? 25 : 10;
+    EXPECT_EQ(t.table.end.userWin, c.userShare);
+    EXPECT_EQ(t.Bankroll(), Money(1000) - putIn + c.userShare);
+    EXPECT_EQ(t.Chips(1), Money(1000) - putIn + c.computerShare);
+    ASSERT_EQ(t.table.end.potWins.size(), 2U);
+    EXPECT_EQ(t.table.end.potWins[0].winPlayerID, 0);
+    EXPECT_EQ(t.table.end.potWins[1].winPlayerID, 1);
+    const BankrollLedger& books = BankrollLedger::Get();
+    EXPECT_EQ(books.payouts - books.stakes, c.userShare - putIn);
   }
 }
 

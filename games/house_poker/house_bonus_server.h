@@ -1,0 +1,76 @@
+// HouseBonusServer: what every house poker server against the dealer shares, with a board or none.
+//
+// A hand starts from a fresh deck (StartHand): the last hand's side-bet totals, extra card and
+// jackpot are cleared and its ante kept. Its cards are drawn in the order the game deals them
+// (DealInOrder). The round names the decision the hand waits for, in the game's own round enum,
+// whose 0 is "no hand in progress"; a request that finds the hand waiting for another decision
+// does nothing and answers nothing (Awaits). Each stake leaves the bankroll and each payout enters
+// it as its own write (TakeStake, PayOut, PayEach); a side bet pays stake + stake x multiple in
+// one write (SettleSideBet), the six-card and three-card bonuses by the tables chosen
+// (BaseGameServerPoker). The jackpot class is answered only from the decision that earns it until
+// the next one (OpenJackpot, JackpotClassOf). Free chips after an advertisement are the game's own
+// amount at that moment (FreeChipsAmount), booked as a gift; the bus then hears
+// "RequestGetMoneyAfterWatchAds".
+#pragma once
+
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "shell/game_type.h"
+#include "shell/jackpot_types.h"
+#include "shell/money.h"
+#include "tablekit/base_game_server_poker.h"
+
+namespace baize {
+
+// A game's rounds: an enum whose 0 means no hand in progress.
+template <class Round>
+concept RoundEnum = std::is_enum_v<Round>;
+
+class HouseBonusServer : public BaseGameServerPoker {
+ public:
+  // The ante of the hand, kept after it until the next deal.
+  const Money& GetAnteMoney() const { return anteMoney_; }
+
+  // What an advertisement brings now: each game's own, by its round and stakes.
+  virtual Money FreeChipsAmount() const = 0;
+  // Grants FreeChipsAmount.
+  void RequestGetMoneyAfterWatchAds();
+
+ protected:
+  HouseBonusServer(engine::World& world, GameType game) : BaseGameServerPoker(world, game) {}
+
+  // A new hand: a fresh deck, nothing of the last hand's settlement or jackpot, the ante kept.
+  void StartHand(const Money& ante);
+  // The next n cards, in the order drawn.
+  std::vector<int> DealInOrder(int n);
+
+  // The decision the hand waits for, in the game's round enum.
+  template <RoundEnum Round>
+  Round CurrentRound() const {
+    return static_cast<Round>(round_);
+  }
+  template <RoundEnum Round>
+  void SetRound(Round round) {
+    round_ = static_cast<int>(round);
+  }
+  // Whether the hand waits for that decision: a request asked out of turn finds it does not.
+  template <RoundEnum Round>
+  bool Awaits(Round round) const {
+    return round_ == static_cast<int>(round);
+  }
+
+  // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
+  // Returns the net win (multiple x stake), 0 when it loses.
+  Money SettleSideBet(const Money& stake, int multiple);
+  // The jackpot class of five cards scored as one poker hand.
+  static PokerJackpotType JackpotClassOf(std::span<const int> five);
+
+  Money anteMoney_;
+
+ private:
+  int round_ = 0;
+};
+
+}  // namespace baize
