@@ -19,6 +19,7 @@
 #include "cards/card_hand.h"
 #include "engine/routine.h"
 #include "shell/game_type.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
@@ -45,9 +46,11 @@ struct HouseCardLayout {
   static HouseCardLayout ThreeCardHoldem();
 };
 
-class HouseCardView : public BaseCardController {
+class HouseCardView : public BaseCardController, public SpeedWidget {
  public:
   static constexpr float kDealerTurnGap = 0.2F;  // between the dealer's two cards
+
+  void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
 
   struct Spots {
     engine::Node* user0 = nullptr;
