@@ -98,6 +98,19 @@ float BaseGameScene::GetGameSpeed() const {
   return 1 + static_cast<float>(kDefaultSpeedLevel - speedPanel_->GetCurrentSpeed()) * kSpeedStep;
 }
 
+void BaseGameScene::ApplySpeed() {
+  UpdateSpeed();
+  for (const Registered<SpeedWidget>& entry : speedWidgets_) {
+    if (entry.alive) entry.widget->SetSpeed(speed_);
+  }
+}
+
+void BaseGameScene::ResetHandWidgets() {
+  for (const Registered<HandWidget>& entry : handWidgets_) {
+    if (entry.alive) entry.widget->ResetForNextHand();
+  }
+}
+
 Money BaseGameScene::GetAvailableMoney() const {
   return UserController::GetInstance().BankRoll() - GetPendingStakes() - unshownJackpot_;
 }

@@ -7,6 +7,8 @@
 // on the felt not yet debited, and hears when the bankroll changes from outside (a refill, the
 // bankroll panel, a slot spin). Money panel, chip tray, chip view, jackpot panel, speed panel and
 // server are each optional. A table sets them in Awake; its own start follows the common one.
+// Widgets that follow the speed, and widgets a hand leaves behind, are registered once where the
+// table gets them (FollowSpeed, ResetEachHand): ApplySpeed and ResetHandWidgets reach them all.
 #pragma once
 
 #include <functional>
@@ -39,8 +41,10 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   // level): a lower level is a slower table.
   float GetGameSpeed() const override;
   float Speed() const { return speed_; }
-  // After the speed setting changed.
+  // Reads the factor of every wait from the speed setting.
   void UpdateSpeed() { speed_ = GetGameSpeed(); }
+  // After the speed setting changed: the factor read again and passed to every widget that follows it.
+  void ApplySpeed();
   // A named duration of the table, at its speed.
   engine::WaitAwaiter Wait(double seconds) const { return engine::Seconds(seconds * speed_); }
 
@@ -110,6 +114,19 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   // The table's own end, before the common one, while the table is still whole: the place to
   // store its last bets as it closes.
   virtual void OnTableEnd() {}
+  // Registers, once, widgets whose animations follow the speed; absent ones are skipped.
+  template <class... W>
+  void FollowSpeed(W*... widgets) {
+    (AddWidget(speedWidgets_, widgets, static_cast<SpeedWidget*>(widgets)), ...);
+  }
+  // Registers, once, widgets a hand leaves behind; absent ones are skipped.
+  template <class... W>
+  void ResetEachHand(W*... widgets) {
+    (AddWidget(handWidgets_, widgets, static_cast<HandWidget*>(widgets)), ...);
+  }
+  // Puts every widget a hand leaves behind back to rest, in the order registered.
+  void ResetHandWidgets();
+
   // The stakes on the felt that the server has not taken from the bankroll yet.
   virtual Money GetPendingStakes() const { return 0; }
   // The bankroll changed from outside; the base has refreshed the money panel and chip tray.
@@ -139,6 +156,16 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   engine::Routine CheckAdReward();
   engine::Routine BankrollOptionStep();
 
+  template <class Widget>
+  struct Registered {
+    engine::Ref<engine::Component> alive;  // a widget whose node has gone is passed over
+    Widget* widget;
+  };
+  template <class Widget>
+  static void AddWidget(std::vector<Registered<Widget>>& list, engine::Component* component, Widget* widget) {
+    if (component != nullptr) list.push_back({engine::MakeRef(*component), widget});
+  }
+
   // Books a jackpot as not yet shown until released, by hand or when its show's routine ends or is stopped.
   class UnshownJackpotHold;
 
@@ -148,6 +175,8 @@ class BaseGameScene : public engine::Component, public GameSpeedSource {
   };
   std::vector<CommonListener> commonListeners_;
   std::vector<engine::Ref<engine::Button>> actions_;
+  std::vector<Registered<SpeedWidget>> speedWidgets_;
+  std::vector<Registered<HandWidget>> handWidgets_;
   Money unshownJackpot_;
   int sessionRoundCount_ = 0;
   bool showUltimateAio_ = false;

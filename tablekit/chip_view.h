@@ -56,7 +56,7 @@ struct JackpotChipLayout {
 JackpotChipLayout GetJackpotChipLayout(PokerJackpotType type, const Money& money);
 JackpotChipLayout GetJackpotChipLayout(BlackjackJackPot type, const Money& money);
 
-class BaseChipController : public BaseUiController, public JackpotChips {
+class BaseChipController : public BaseUiController, public JackpotChips, public SpeedWidget {
  public:
   static constexpr float kChipSize = 104;
   static constexpr float kChipHeight = 9;        // rise of a chip above the one under it
@@ -73,6 +73,7 @@ class BaseChipController : public BaseUiController, public JackpotChips {
   // Its children, in order, are the places of jackpot stacks (and of side-bet wins by default).
   void SetJackpotAnchors(engine::Node* container, engine::Node* start);
   void SetChipScale(float scale) { chipScale_ = scale; }
+  void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
   engine::Node* PlayerAnchor() const { return startPos_; }
 
   // Pool.

@@ -12,6 +12,7 @@
 #include "shell/base_ui_controller.h"
 #include "shell/game_type.h"
 #include "shell/money.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
@@ -35,7 +36,7 @@ struct ResultReport {
 // The row of a game; all zero for a game the panel does not count.
 ResultReport GetResultReport(GameType game);
 
-class GameResultPanel : public BaseUiController {
+class GameResultPanel : public BaseUiController, public SpeedWidget {
  public:
   struct Parts {
     engine::Node* win = nullptr;
@@ -55,6 +56,8 @@ class GameResultPanel : public BaseUiController {
   static constexpr float kBaccaratTieDelay = 2;
 
   explicit GameResultPanel(Parts parts) : parts_(parts) {}
+
+  void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
 
   void HideAllImmediately();
   void HideAll();

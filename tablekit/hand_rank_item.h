@@ -15,6 +15,7 @@
 #include "shell/game_type.h"
 #include "shell/money.h"
 #include "tablekit/family_hand_values.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
@@ -30,7 +31,7 @@ struct LabelReport {
 };
 LabelReport GetLabelReport(GameType game);
 
-class HandRankItem : public engine::Component {
+class HandRankItem : public engine::Component, public SpeedWidget, public HandWidget {
  public:
   static constexpr float kSlideSeconds = 0.75F;
 
@@ -53,7 +54,8 @@ class HandRankItem : public engine::Component {
   void ShowBaccaratHankRank(int point);
   void Dissmiss();
 
-  void SetSpeed(float speed) { speed_ = speed; }
+  void SetSpeed(float speed) override { speed_ = speed; }
+  void ResetForNextHand() override { Dissmiss(); }
   // A speed never set reads 1.
   float GetSpeed();
   const std::string& Text() const { return text_; }

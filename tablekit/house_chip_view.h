@@ -29,7 +29,7 @@
 
 namespace baize {
 
-class HouseChipView : public BaseChipControllerPoker {
+class HouseChipView : public BaseChipControllerPoker, public HandWidget {
  public:
   static constexpr float kWinStep = 0.2F;  // between two main-bet win flights, at speed 1
 
@@ -57,6 +57,7 @@ class HouseChipView : public BaseChipControllerPoker {
   void MoveAllChipToDealer();
   // The hand is over: every spot forgets its stake and chips.
   void ResetBet();
+  void ResetForNextHand() override { ResetBet(); }
 
  protected:
   ChipStack UpdateListSideBetChip() override;

@@ -8,8 +8,6 @@
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
-#include "shell/more_game_guide_panel.h"
-#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/jackpot_panel_controller.h"
@@ -19,7 +17,7 @@
 namespace baize {
 
 HouseTableScene::HouseTableScene(GameType game, HouseBettingRules rules, FoldEndSteps foldEnd)
-    : game_(game), flow_(std::move(rules), *this), foldEnd_(foldEnd) {}
+    : RoundTableScene(game, foldEnd), flow_(std::move(rules), *this) {}
 
 void HouseTableScene::SetTrail(BaseTrailController* trail, std::vector<const engine::Node*> spots) {
   trail_ = trail;
@@ -29,14 +27,6 @@ void HouseTableScene::SetTrail(BaseTrailController* trail, std::vector<const eng
 void HouseTableScene::SetTray(ChipBetPanelController* tray) {
   tray_ = tray;
   SetChipBetPanel(tray);
-}
-
-// The stored level is read at once, so the table runs at it from its first frame; the first start
-// reads it again as the kit's stages have it.
-void HouseTableScene::SetSpeedPanelController(SpeedPanelController* panel) {
-  speedController_ = panel;
-  SetSpeedPanel(panel);
-  if (panel != nullptr) panel->Init();
 }
 
 std::vector<Money> HouseTableScene::InitialRemembered() const {
@@ -49,19 +39,13 @@ std::vector<Money> HouseTableScene::InitialRemembered() const {
   return remembered;
 }
 
-void HouseTableScene::TapSound() { SoundManager::GetInstance().PlaySoundTap(); }
-
 void HouseTableScene::OnTableStart() {
   BindBetButtons();
-  // The stored speed holds from the first frame: the first start's stages wait on it.
-  if (speedController_ != nullptr) speedController_->Init();
-  UpdateSpeed();
-  StartRoutine(AnimateFirstStart());
+  RoundTableScene::OnTableStart();
 }
 
 void HouseTableScene::OnTableEnd() {
-  for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
-  listeners_.clear();
+  RoundTableScene::OnTableEnd();
   UserController::GetInstance().LastBet(0, flow_.Remembered()[0]);
 }
 
@@ -74,15 +58,15 @@ engine::Routine HouseTableScene::AnimateFirstStart() {
   HideButtons();
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
   ResetTableWidgets();
+  ResetHandWidgets();
   co_await engine::Seconds(kStartResetPause);
 
   ReadTableSettings();
-  if (speedController_ != nullptr) {
-    speedController_->Init();
-    speedController_->onChanged = [this](int /*level*/) { OnSpeedPanelValueChanged(); };
-    speedController_->Dissmiss();
+  if (SpeedPanelController* speed = SpeedController()) {
+    speed->Init();
+    speed->Dissmiss();
   }
-  OnSpeedPanelValueChanged();
+  ApplySpeed();
   if (tray_ != nullptr) {
     tray_->Show();
     tray_->InitListChipBet();
@@ -99,34 +83,10 @@ engine::Routine HouseTableScene::AnimateFirstStart() {
 }
 
 void HouseTableScene::AddListeners() {
-  engine::Messenger& bus = GetWorld().Bus();
-  listeners_.emplace_back(
-      MessengerDefine::ChipBetClick,
-      bus.AddListener<int64_t>(MessengerDefine::ChipBetClick, [this](int64_t value) { flow_.OnChip(value); }));
-  listeners_.emplace_back(MessengerDefine::WatchAdsReceiveMoney,
-                          bus.AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [this] {
-                            if (AdsManager* ads = AdsManager::GetInstancce()) {
-                              ads->CheckAndShowInterstitialAdsNotEnoughMoney();
-                            }
-                            RequestFreeChips();
-                          }));
-  listeners_.emplace_back(
-      MessengerDefine::RequestGetMoneyAfterWatchAds,
-      bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OnBankrollChangedFromOutside(); }));
-}
-
-void HouseTableScene::BindTapped(engine::Button* button, std::function<void()> action) {
-  if (button == nullptr) return;
-  AddAction(*button, [action = std::move(action)] {
-    TapSound();
-    action();
-  });
-}
-
-void HouseTableScene::HoldBackCredited() {
-  ReleaseAll();
-  const Money credited = Bankroll() - expectedBankroll_;
-  if (credited > 0) HoldBack(credited);
+  KeepListener(MessengerDefine::ChipBetClick,
+               GetWorld().Bus().AddListener<int64_t>(MessengerDefine::ChipBetClick,
+                                                     [this](int64_t value) { flow_.OnChip(value); }));
+  AddFreeChipsListeners();
 }
 
 void HouseTableScene::BindBetButtons() {
@@ -140,11 +100,6 @@ void HouseTableScene::BindBetButtons() {
   for (engine::Button* ok : betButtons_.ok) bind(ok, &HouseBettingFlow::OnOk);
   for (engine::Button* enter : betButtons_.enter) bind(enter, &HouseBettingFlow::OnEnter);
   for (engine::Button* skip : betButtons_.skip) bind(skip, &HouseBettingFlow::OnSkip);
-}
-
-void HouseTableScene::OnSpeedPanelValueChanged() {
-  UpdateSpeed();
-  OnSpeedChanged();
 }
 
 namespace {
@@ -230,7 +185,7 @@ void HouseTableScene::TakeFee() {
 
 void HouseTableScene::Deal(std::span<const Money> stakes, bool byRebet) {
   InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
-  if (speedController_ != nullptr) speedController_->Show(-1);
+  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   RequestDeal(stakes);
   const HouseDealPath path = flow_.LastDealPath();
   if (!byRebet && (path == HouseDealPath::DealButton || flow_.Rules().shortStartLogs)) {
@@ -239,23 +194,5 @@ void HouseTableScene::Deal(std::span<const Money> stakes, bool byRebet) {
 }
 
 void HouseTableScene::OnBankrollChangedFromOutside() { flow_.Refresh(); }
-
-void HouseTableScene::EndRound(RoundEnd end) {
-  ResetRoundWidgets();
-  flow_.EndHand();
-  if (AdsManager* ads = AdsManager::GetInstancce()) {
-    ads->HideBannerAds(AdsManager::AdProvider::AUTO);
-    if (!end.folded || foldEnd_.adStep) ads->CheckAndShowInterstitialAds();
-  }
-  AnalManager::GetInstance().LogRoundEnd(game_);
-  if (speedController_ != nullptr) speedController_->Dissmiss();
-  if (!end.folded || foldEnd_.ratePrompt) {
-    RequestShowRatePanel(end.won);
-  } else {
-    AnnounceRoundEnd();
-  }
-  UserController& user = UserController::GetInstance();
-  if (Utility::IsAllInOneApp() && !user.DidPlayOtherGame() && user.CanShowMoreGameGuide()) Utility::ShowMoreGameGuide();
-}
 
 }  // namespace baize

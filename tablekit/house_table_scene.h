@@ -1,12 +1,15 @@
 // HouseTableScene: the base of the house-banked tables, played against the dealer with a main bet
-// and side bets (the house poker games, the blackjack family). It owns the kit's first start of such a table, the
-// betting between hands (HouseBettingFlow) drawn on the kit's widgets, the free-chips offer and the end of a round. So
-// a game's table holds only its own requests to its server and the play-back of the answers.
+// and side bets (the house poker games, the blackjack family). On RoundTableScene, which holds back
+// unshown wins, hears the free chips, wires the speed and ends a round, it owns the kit's first
+// start of such a table and the betting between hands (HouseBettingFlow) drawn on the kit's
+// widgets. So a game's table holds only its own requests to its server and the play-back of the
+// answers.
 //
-// A table derives, sets its widgets in Awake (the base's setters and BaseGameScene's), and gives:
-// the chips of its spots (PlaceChips, ClearChips), the deal request (RequestDeal), the free-chips
-// request of its server, and what its own widgets do at start and at the end of a hand. It calls
-// EndRound once the hand's chips are booked and shown.
+// A table derives, sets its widgets in Awake (the base's setters and BaseGameScene's), registers
+// those that follow the speed and those a hand resets, and gives: the chips of its spots
+// (PlaceChips, ClearChips), the deal request (RequestDeal), the free-chips request of its server,
+// and what its own widgets do at start and at the end of a hand. It calls EndRound once the hand's
+// chips are booked and shown.
 #pragma once
 
 #include <functional>
@@ -18,16 +21,15 @@
 
 #include "engine/node.h"
 #include "shell/game_type.h"
-#include "tablekit/base_game_scene.h"
 #include "tablekit/house_betting_flow.h"
+#include "tablekit/round_table_scene.h"
 
 namespace baize {
 
 class BaseTrailController;
 class ChipBetPanelController;
-class SpeedPanelController;
 
-class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
+class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
  public:
   // The kit's unscaled pauses between the stages of a table's first start.
   static constexpr double kStartResetPause = 0.25;
@@ -46,18 +48,6 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
     std::vector<engine::Button*> skip;   // no such side bet
   };
 
-  // What ends a hand; a fold ends it before the showdown.
-  struct RoundEnd {
-    bool won = false;
-    bool folded = false;
-  };
-  // The end steps a fold runs, which vary by game; a showdown runs all.
-  struct FoldEndSteps {
-    bool adStep;
-    bool ratePrompt;
-  };
-
-  GameType Game() const { return game_; }
   HouseBettingFlow& Flow() { return flow_; }
   const HouseBettingFlow& Flow() const { return flow_; }
 
@@ -71,46 +61,22 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
   // The label of the stakes on the felt.
   void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
   void SetTray(ChipBetPanelController* tray);
-  void SetSpeedPanelController(SpeedPanelController* panel);
-  SpeedPanelController* SpeedController() const { return speedController_; }
   BaseTrailController* Trail() const { return trail_; }
   MoneyPanel* StakeLabel() const { return stakeLabel_; }
 
-  // The table's own part of the first start: its widgets hidden and reset (first stage), its
-  // settings read (second stage).
+  // The table's own part of the first start: its widgets hidden and reset (first stage, before
+  // the registered widgets a hand resets), its settings read (second stage).
   virtual void ResetTableWidgets() {}
   virtual void ReadTableSettings() {}
   // The last-bet amounts the table opens with, ante first: by default the player's last bets.
   virtual std::vector<Money> InitialRemembered() const;
-  // The speed changed: the base has set Speed(); the table passes it to its widgets.
-  virtual void OnSpeedChanged() {}
   // Asks the server to deal with these stakes (ante first); the fee is taken, the round counted.
   virtual void RequestDeal(std::span<const Money> stakes) = 0;
-  // Asks the server for the free chips of the not-enough-money offer.
-  virtual void RequestFreeChips() = 0;
-  // The table's widgets after a hand: chips, highlights and labels back to rest.
-  virtual void ResetRoundWidgets() {}
   // Whether the next deal stores every stake as the player's last bets, or only the ante.
   virtual bool StoresSideBets() const { return true; }
 
-  // Plays the sound of a tap on a table button.
-  static void TapSound();
-  // A table button: its tap sounds, then the action runs. Absent buttons are skipped.
-  void BindTapped(engine::Button* button, std::function<void()> action);
-  // Ends the hand: the betting opens again, then the ad step, the round-end event and the rate
-  // prompt, as the game runs them; last, in the collection, the guide to the other games.
-  void EndRound(RoundEnd end);
   // The stake label and the money panel show the figures of the hand in play.
   void ShowHandMoney();
-  // Wins the server has booked that the play-back has not shown yet: the money panel leaves
-  // them out until they are released, so its figure never runs ahead of the chips.
-  void HoldBack(const Money& amount) { unshown_ += amount; }
-  void Release(const Money& amount) { unshown_ -= amount; }
-  void ReleaseAll() { unshown_ = 0; }
-  // For a server that answers inside its request: the bankroll expected once the request has
-  // taken its stakes, then, with the answer, whatever it credited beyond that is held back.
-  void ExpectBankroll(const Money& afterStakes) { expectedBankroll_ = afterStakes; }
-  void HoldBackCredited();
 
   // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBettingButtons(const Buttons& buttons) override;
@@ -126,27 +92,24 @@ class HouseTableScene : public BaseGameScene, protected HouseBettingHost {
 
   void OnTableStart() override;
   void OnTableEnd() override;
-  Money GetPendingStakes() const override { return flow_.PendingStakes() + unshown_; }
+  // The kit's first start, in its unscaled stages.
+  void FirstStart() override { StartRoutine(AnimateFirstStart()); }
+  Money StakesOnFelt() const override { return flow_.PendingStakes(); }
+  // Once a hand's widgets are at rest, the betting opens again.
+  void OpenNextRound() override { flow_.EndHand(); }
   void OnBankrollChangedFromOutside() override;
 
  private:
   engine::Routine AnimateFirstStart();
   void AddListeners();
   void BindBetButtons();
-  void OnSpeedPanelValueChanged();
 
-  GameType game_;
   HouseBettingFlow flow_;
-  FoldEndSteps foldEnd_;
   BetButtons betButtons_;
   BaseTrailController* trail_ = nullptr;
   std::vector<const engine::Node*> trailSpots_;
   MoneyPanel* stakeLabel_ = nullptr;
   ChipBetPanelController* tray_ = nullptr;
-  SpeedPanelController* speedController_ = nullptr;
-  Money unshown_;
-  Money expectedBankroll_;
-  std::vector<std::pair<std::string_view, engine::Messenger::ListenerId>> listeners_;
 };
 
 }  // namespace baize

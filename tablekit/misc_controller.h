@@ -8,13 +8,14 @@
 #include "engine/component.h"
 #include "shell/base_ui_controller.h"
 #include "shell/money.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
 class BaseTrailController;
 class MoneyRunAnimation;
 
-class BaseMiscController : public BaseUiController {
+class BaseMiscController : public BaseUiController, public SpeedWidget, public HandWidget {
  public:
   // Every part is a node of the table's template; absent ones are skipped.
   struct Parts {
@@ -36,7 +37,9 @@ class BaseMiscController : public BaseUiController {
 
   BaseMiscController(Parts parts, float timeFadeIn) : parts_(parts), timeFadeIn_(timeFadeIn) {}
 
+  void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
   virtual void Reset();
+  void ResetForNextHand() override { Reset(); }
   void AnimReset();
   void ShowWinPanel();
   void HideWinPanel();

@@ -15,6 +15,7 @@
 
 #include "engine/component.h"
 #include "tablekit/side_bet_pay_tables.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
@@ -66,7 +67,7 @@ struct PayoutBand {
 };
 int RowOfValue(std::span<const PayoutBand> bands, int value);
 
-class PayoutPanelController : public engine::Component {
+class PayoutPanelController : public engine::Component, public HandWidget {
  public:
   static constexpr float kTimeMove = 0.25F;
   static constexpr float kDefaultScroll = 1;
@@ -90,6 +91,7 @@ class PayoutPanelController : public engine::Component {
 
   // Every row dark again, scrolled to the top; tables call it as they clear for the next round.
   void ResetHightLight();
+  void ResetForNextHand() override { ResetHightLight(); }
   // Lights a row (none: nothing), after darkening the others when willReset.
   void HightlightItem(PayoutTableItem* item, bool isWin, bool willReset);
 

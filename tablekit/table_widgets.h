@@ -1,6 +1,7 @@
 // The widgets of a table as its base scene drives them: the money panel, the chip tray, the jackpot
-// chips of the chip view and the speed selector. The table kit's widgets are these; a table that
-// has no such widget leaves it out.
+// chips of the chip view and the speed selector, and the two kinds a table registers once with its
+// scene: those whose animations follow the speed and those a hand leaves behind. The table kit's
+// widgets are these; a table that has no such widget leaves it out.
 #pragma once
 
 #include "engine/routine.h"
@@ -44,6 +45,24 @@ class SpeedPanel {
  public:
   virtual ~SpeedPanel() = default;
   virtual int GetCurrentSpeed() const = 0;
+};
+
+// A widget whose own animations follow the table's speed. Registered once with the scene
+// (BaseGameScene::FollowSpeed), it hears the factor at the first start and at every change.
+class SpeedWidget {
+ public:
+  virtual ~SpeedWidget() = default;
+  // The factor its animation times are multiplied by: above 1 slower, below 1 faster.
+  virtual void SetSpeed(float speed) = 0;
+};
+
+// A widget a hand leaves behind: chips on the spots, a lit pay row, a hand's label, dealt cards.
+// Registered once with the scene (BaseGameScene::ResetEachHand), it is put back to rest at the
+// first start and at the end of every hand, before the next one opens.
+class HandWidget {
+ public:
+  virtual ~HandWidget() = default;
+  virtual void ResetForNextHand() = 0;
 };
 
 }  // namespace baize

@@ -7,10 +7,11 @@
 #include "engine/math.h"
 #include "engine/tween.h"
 #include "shell/base_ui_controller.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
-class AdvanceTextContentSizeFitter : public BaseUiController {
+class AdvanceTextContentSizeFitter : public BaseUiController, public SpeedWidget {
  public:
   static constexpr float kGrowSeconds = 0.5F;
   static constexpr float kChangeSeconds = 0.25F;
@@ -18,6 +19,7 @@ class AdvanceTextContentSizeFitter : public BaseUiController {
 
   // margin: the box's room around the text.
   explicit AdvanceTextContentSizeFitter(engine::Vec2 margin) : margin_(margin) {}
+  void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
   void AnimChangeText();
   void AnimDismiss();
   bool Growing() const { return growing_; }

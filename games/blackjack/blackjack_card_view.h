@@ -40,6 +40,7 @@
 
 #include "cards/base_card_controller.h"
 #include "engine/math.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
@@ -75,7 +76,7 @@ struct BlackjackCardLayout {
   float highlightPause = 0.5F;  // fixed, between the grey-out and the frames
 };
 
-class BlackjackCardView : public BaseCardController {
+class BlackjackCardView : public BaseCardController, public SpeedWidget, public HandWidget {
  public:
   // Where count cards of a hand lie. Neighbours stay at least kMinFanSpacing x scale apart, so
   // every card's corner index shows however far the hand is squeezed.
@@ -85,6 +86,8 @@ class BlackjackCardView : public BaseCardController {
   const BlackjackCardLayout& Layout() const { return layout_; }
 
   void Reset();
+  void ResetForNextHand() override { Reset(); }
+  void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
   struct PotCards {
     int pot = 0;
     std::vector<int> ids;

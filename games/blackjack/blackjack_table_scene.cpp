@@ -232,15 +232,12 @@ void BlackjackTableScene::Awake() {
   SetTrail(nullptr, {});
 }
 
-// The speed setting is read the moment the table opens; the kit's start shows the selector later.
 void BlackjackTableScene::OnTableStart() {
   // The message box pool is made before play, so that a first message never grows the scene.
   DialogManager::GetInstance().GetItem({}, 0, {}, false, {}, 0);
   DialogManager::HideAll();
-  if (SpeedPanelController* speed = SpeedController()) {
-    speed->Init();
-    UpdateSpeed();
-  }
+  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.strip, widgets_.banner);
+  ResetEachHand(widgets_.cards);
   HouseTableScene::OnTableStart();
 }
 
@@ -262,7 +259,6 @@ void BlackjackTableScene::ResetTableWidgets() {
   for (int i = 0; i < kPooledCards; ++i) widgets_.cards->GetCard();
   for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
   widgets_.chips->Reset();
-  widgets_.cards->Reset();
   widgets_.chips->ResetRound();
   widgets_.strip->Reset();
   widgets_.buttons->HideAll();
@@ -274,13 +270,6 @@ void BlackjackTableScene::ReadTableSettings() {
   widgets_.payTable->ResetHightLight();
   // Put away until asked for: open, it covers the left of the felt where split hands go.
   if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();
-}
-
-void BlackjackTableScene::OnSpeedChanged() {
-  widgets_.cards->SetSpeed(Speed());
-  widgets_.chips->SetSpeed(Speed());
-  widgets_.strip->SetSpeed(Speed());
-  if (widgets_.banner != nullptr) widgets_.banner->SetSpeed(Speed());
 }
 
 // --- Betting, drawn on the family's widgets --------------------------------------------------
@@ -905,7 +894,6 @@ engine::Routine BlackjackTableScene::CleanUp(bool won) {
   widgets_.chips->ResetRound();
   if (widgets_.banner != nullptr) widgets_.banner->HideAll();
   co_await engine::Seconds(kRestFade);
-  ReleaseAll();
   shownEarly_ = 0;
   roundOpen_ = false;
   playing_ = false;
@@ -920,7 +908,6 @@ void BlackjackTableScene::ResetRoundWidgets() {
   natural_.reset();
   peeked_ = false;
   sideBetsShown_ = false;
-  widgets_.cards->Reset();
 }
 
 }  // namespace baize

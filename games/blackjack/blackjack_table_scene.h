@@ -109,7 +109,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   void OnTableStart() override;
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
-  void OnSpeedChanged() override;
   void RequestDeal(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetRoundWidgets() override;

@@ -21,11 +21,13 @@
 #include "cards/card_hand.h"
 #include "engine/routine.h"
 #include "shell/game_type.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
-class HouseRowCardView : public BaseCardController {
+class HouseRowCardView : public BaseCardController, public SpeedWidget {
  public:
+  void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
   enum class Row { Player, Dealer, Board };
   // Which ranker picks the cards of a best hand to light.
   enum class Ranker { FiveCard, ThreeCard };

@@ -53,6 +53,8 @@ void JdSceneController::Awake() {
   BindTapped(w_.fold, [this] { OnFoldButtonClick(); });
   BindTapped(w_.bet, [this] { OnBetButtonClick(); });
   BindTapped(w_.check, [this] { OnCheckButtonClick(); });
+  FollowSpeed(w_.cards, w_.chips, w_.misc, w_.result, w_.userHandRank, w_.dealerHandRank);
+  ResetEachHand(w_.chips, w_.payout, w_.userHandRank, w_.dealerHandRank, w_.buttons);
 }
 
 void JdSceneController::OnTableStart() {
@@ -62,29 +64,14 @@ void JdSceneController::OnTableStart() {
 
 void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
 
+// The result and the strip start hidden; a hand's end leaves them to the next hand's show.
 void JdSceneController::ResetTableWidgets() {
-  if (w_.payout != nullptr) w_.payout->ResetHightLight();
   if (w_.result != nullptr) w_.result->HideAllImmediately();
-  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
-    if (label != nullptr) label->Dissmiss();
-  }
   if (w_.misc != nullptr) w_.misc->Reset();
-  if (w_.buttons != nullptr) w_.buttons->HideAll();
 }
 
 void JdSceneController::ReadTableSettings() {
   if (w_.settings != nullptr) w_.settings->Reset();
-}
-
-void JdSceneController::OnSpeedChanged() {
-  const float speed = Speed();
-  if (w_.cards != nullptr) w_.cards->SetSpeed(speed);
-  if (w_.chips != nullptr) w_.chips->SetSpeed(speed);
-  if (w_.misc != nullptr) w_.misc->SetSpeed(speed);
-  if (w_.result != nullptr) w_.result->SetSpeed(speed);
-  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
-    if (label != nullptr) label->SetSpeed(speed);
-  }
 }
 
 void JdSceneController::HideButtons() {
@@ -431,15 +418,9 @@ void JdSceneController::ClearMainAmounts() {
 }
 
 void JdSceneController::ResetRoundWidgets() {
-  if (w_.chips != nullptr) w_.chips->ResetBet();
   ClearMainAmounts();
   SetSpotAmount(ChipController::kBonus, 0);
   SetSpotAmount(ChipController::kC5, 0);
-  if (w_.payout != nullptr) w_.payout->ResetHightLight();
-  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (w_.buttons != nullptr) w_.buttons->HideAll();
 }
 
 }  // namespace baize

@@ -96,7 +96,6 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
   void OnTableStart() override;
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
-  void OnSpeedChanged() override;
   void RequestDeal(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetRoundWidgets() override;

@@ -56,7 +56,7 @@ class ChipController : public HouseChipView {
 
 // The hand's buttons: bet and fold before the flop, check and bet after it; and, in a
 // single-game edition, a marker hopping over the button the fold hint advises.
-class ButtonManager : public engine::Component {
+class ButtonManager : public engine::Component, public HandWidget {
  public:
   struct Buttons {
     engine::Node* fold = nullptr;
@@ -70,6 +70,7 @@ class ButtonManager : public engine::Component {
   explicit ButtonManager(Buttons buttons) : buttons_(buttons) {}
 
   void HideAll();
+  void ResetForNextHand() override { HideAll(); }
   void ShowFlopButton();
   void ShowTurnButton();
   void ShowRiverButton() { ShowTurnButton(); }

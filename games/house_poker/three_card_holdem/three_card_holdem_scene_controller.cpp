@@ -53,6 +53,9 @@ ThreeCardHoldemSceneController::~ThreeCardHoldemSceneController() = default;
 void ThreeCardHoldemSceneController::Awake() {
   server_ = std::make_unique<ThreeCardHoldemServer>(GetWorld(), *this);
   BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
 }
 
 void ThreeCardHoldemSceneController::OnTableStart() {
@@ -70,28 +73,18 @@ void ThreeCardHoldemSceneController::BindHandButtons() {
   BindTapped(widgets_.fold, [this] { OnFoldButtonClick(); });
 }
 
+// The labels and the result start hidden; a hand's end leaves them to its own clearing.
 void ThreeCardHoldemSceneController::ResetTableWidgets() {
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
-  if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->Dissmiss();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
 }
 
 // Only the ante is ever stored; the Pair's last-bet amount starts as the last ante.
 std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   const Money ante = UserController::GetInstance().LastBet(0);
   return {ante, ante};
-}
-
-void ThreeCardHoldemSceneController::OnSpeedChanged() {
-  const float speed = Speed();
-  if (widgets_.cards != nullptr) widgets_.cards->SetSpeed(speed);
-  if (widgets_.chips != nullptr) widgets_.chips->SetSpeed(speed);
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->SetSpeed(speed);
-  }
-  if (widgets_.result != nullptr) widgets_.result->SetSpeed(speed);
 }
 
 void ThreeCardHoldemSceneController::HideButtons() {
@@ -346,10 +339,6 @@ void ThreeCardHoldemSceneController::RequestFreeChips() { server_->RequestGetMon
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardHoldemSceneController::ResetRoundWidgets() {
-  if (widgets_.chips != nullptr) widgets_.chips->ResetBet();
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  ReleaseAll();
   paying_ = false;
   pairStake_ = 0;
   pairWin_ = 0;

@@ -83,7 +83,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
 
   void ResetTableWidgets() override;
   std::vector<Money> InitialRemembered() const override;
-  void OnSpeedChanged() override;
   void RequestDeal(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetRoundWidgets() override;
