@@ -1,5 +1,5 @@
-// The speed of hand evaluation: the best five of seven random cards, by the mask evaluator and
-// by the plain best-of-21-subsets evaluator of the tests, on the same hands.
+// The speed of hand evaluation: the full strength of seven random cards, and the plain
+// best-of-21-subsets evaluator of the tests on the same hands.
 #include "tools/bench/cards_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "tests/cards/plain_ranker.h"
 
 namespace {
@@ -35,9 +35,10 @@ const std::vector<Hand>& RandomHands() {
 
 void BestOfSeven(benchmark::State& state) {
   const std::vector<Hand>& hands = RandomHands();
+  baize::cards::HandStrengthTables::Get();  // built on first use, outside the timing
   size_t at = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(baize::CardHandRanker::BestValue(hands[at]));
+    benchmark::DoNotOptimize(baize::cards::StrengthOf(hands[at]));
     at = (at + 1) & (hands.size() - 1);
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));

@@ -1,0 +1,98 @@
+// HandStrengthTables: what a HandState reads to give its strength, and the keys its cards add.
+// A state is the sum of its cards' keys: three bits a rank counting that rank's cards, and a
+// nibble a suit that counts from 3, so that a fifth card of the suit sets the nibble's top bit;
+// beside them the four suits' rank masks. Without five of a suit the strength depends on the
+// rank counts alone, and one table holds it, reached by a perfect hash of the counts. With five
+// of a suit (in seven cards that leaves no room for a full house or four of a kind) it depends on
+// the suit's ranks alone, and a 13-bit rank-mask table holds it.
+//
+// The tables are built once, on first use, and then only read: the function-local static makes
+// the first use thread-safe. They hold 288 KiB.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "cards/card.h"
+
+namespace baize::cards {
+
+namespace strength_keys {
+
+inline constexpr int kRankFieldBits = 3;
+inline constexpr int kSuitShift = 40;
+inline constexpr uint64_t kRankCounts = (uint64_t{1} << (13 * kRankFieldBits)) - 1;
+inline constexpr uint64_t kEmptyCounts = uint64_t{0x3333} << kSuitShift;
+inline constexpr uint64_t kFiveOfASuit = uint64_t{0x8888} << kSuitShift;
+inline constexpr uint16_t kSuitRanks = 0x1FFF;
+
+// The rank's place in the counts and in a suit's mask: 0 for the two up to 12 for the ace.
+constexpr int RankPlace(int id) { return RankNumberOfId(id) - CardRankNumber::Two; }
+
+struct CardKey {
+  uint64_t counts = 0;
+  uint64_t suits = 0;  // 16 bits a suit
+};
+
+// The keys of ids 0..51; ids outside them read the last, which adds nothing.
+inline constexpr size_t kNoCardKey = kCardsPerDeck;
+constexpr size_t KeyIndex(int id) { return std::min(static_cast<size_t>(static_cast<unsigned>(id)), kNoCardKey); }
+
+inline constexpr auto kCardKeys = [] {
+  std::array<CardKey, kCardsPerDeck + 1> keys = {};
+  for (int id = 0; id < kCardsPerDeck; ++id) {
+    const int suit = id % 4;
+    keys[static_cast<size_t>(id)].counts =
+        (uint64_t{1} << (RankPlace(id) * kRankFieldBits)) | (uint64_t{1} << (kSuitShift + 4 * suit));
+    keys[static_cast<size_t>(id)].suits = uint64_t{1} << (16 * suit + RankPlace(id));
+  }
+  return keys;
+}();
+// The counts alone, for the sum that reads no suit's ranks.
+inline constexpr auto kCardCounts = [] {
+  std::array<uint64_t, kCardsPerDeck + 1> counts = {};
+  for (size_t i = 0; i < counts.size(); ++i) counts[i] = kCardKeys[i].counts;
+  return counts;
+}();
+
+}  // namespace strength_keys
+
+class HandStrengthTables {
+ public:
+  static constexpr int kSlotBits = 17;
+  static constexpr int kBucketBits = 13;
+  static constexpr int kCategoryShift = 12;
+  static constexpr int kCategories = 11;  // high card .. royal flush, then five aces
+
+  static const HandStrengthTables& Get() {
+    static const HandStrengthTables tables;
+    return tables;
+  }
+
+  // The slot of rank counts: the top bits of their product pick a bucket, whose displacement
+  // moves the next bits to a slot no other counts use.
+  size_t Slot(uint64_t rankCounts) const {
+    const uint64_t h = rankCounts * multiplier_;
+    const size_t bucket = h >> (64 - kBucketBits);
+    const uint64_t base = h >> (64 - kBucketBits - kSlotBits);
+    return (base + displacement_[bucket]) & ((size_t{1} << kSlotBits) - 1);
+  }
+  uint16_t ByRanks(uint64_t rankCounts) const { return byRanks_[Slot(rankCounts)]; }
+  // 0 for a mask of fewer than five ranks.
+  uint16_t ByFlush(uint16_t suitRanks) const { return byFlush_[suitRanks]; }
+  // The five-card-scale value of a strength: its category's base and one rank.
+  int ScaleValue(uint16_t strength) const { return scaleValues_[strength]; }
+
+ private:
+  HandStrengthTables();
+
+  uint64_t multiplier_ = 0;
+  std::array<uint16_t, size_t{1} << kSlotBits> byRanks_ = {};         // 256 KiB
+  std::array<uint16_t, size_t{1} << kBucketBits> displacement_ = {};  // 16 KiB
+  std::array<uint16_t, size_t{1} << 13> byFlush_ = {};                // 16 KiB
+  std::array<int16_t, size_t{kCategories} << kCategoryShift> scaleValues_ = {};
+};
+
+}  // namespace baize::cards

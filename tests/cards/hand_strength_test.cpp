@@ -1,0 +1,317 @@
+#include "cards/hand_strength.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <map>
+#include <random>
+#include <vector>
+
+#include "cards/card_hand_comparer.h"
+#include "cards/card_hand_ranker.h"
+#include "tests/cards/card_names.h"
+#include "tests/cards/plain_ranker.h"
+
+namespace baize {
+namespace {
+
+using Cards = std::vector<int>;
+using R = CardHandCompareResult;
+using cards::CompareStrengths;
+using cards::HandState;
+using cards::HandStrength;
+using cards::StrengthOf;
+using testing::C;
+using testing::ForEachHand;
+
+constexpr size_t kStrengths = size_t{1} << 16;
+
+// The comparer's verdict on the best five of each list.
+R ComparerSays(const Cards& first, const Cards& second) {
+  CardHand a = CardHandRanker::CalculateHandRankFromListCardID(first);
+  CardHand b = CardHandRanker::CalculateHandRankFromListCardID(second);
+  return CardHandComparer::ComparePokerRank(a, b);
+}
+
+// Strength to plain value, filled hand by hand: one strength must never meet two plain values,
+// and the plain values must not fall as the strengths rise.
+struct PlainByStrength {
+  std::vector<int> plain = std::vector<int>(kStrengths, -1);
+  long disagreements = 0;
+
+  void See(HandStrength strength, int plainValue) {
+    int& seen = plain[strength];
+    if (seen >= 0 && seen != plainValue) ++disagreements;
+    seen = plainValue;
+  }
+  long Distinct() const {
+    return std::count_if(plain.begin(), plain.end(), [](int p) { return p >= 0; });
+  }
+  long Falls() const {
+    long falls = 0;
+    int last = -1;
+    for (const int p : plain) {
+      if (p < 0) continue;
+      falls += p < last;
+      last = p;
+    }
+    return falls;
+  }
+};
+
+TEST(HandStrength, AllFiveCardHandsTake7462StrengthsInThePlainEvaluatorsOrder) {
+  PlainByStrength byStrength;
+  std::vector<Cards> representative(kStrengths);
+  long scaleMismatches = 0;
+  long typeMismatches = 0;
+  ForEachHand<5>([&](std::span<const int> hand) {
+    const HandStrength strength = StrengthOf(hand);
+    const int plain = testing::PlainFiveCardValue(Cards(hand.begin(), hand.end()));
+    byStrength.See(strength, plain);
+    CardHand scored;
+    scored.handRank = plain;
+    scaleMismatches += cards::StrengthScaleValue(strength) != plain;
+    typeMismatches += cards::StrengthHandType(strength) != CardHandRanker::FindHandTypeFromHand(scored) ||
+                      cards::StrengthCategory(strength) != CardHandRank::Category(plain);
+    if (representative[strength].empty()) representative[strength].assign(hand.begin(), hand.end());
+  });
+  EXPECT_EQ(byStrength.disagreements, 0);
+  EXPECT_EQ(byStrength.Falls(), 0);
+  EXPECT_EQ(byStrength.Distinct(), 7462);
+  EXPECT_EQ(scaleMismatches, 0);
+  EXPECT_EQ(typeMismatches, 0);
+
+  // Kickers included: each strength's hand beats the one of the next lower strength.
+  const Cards* lower = nullptr;
+  for (const Cards& hand : representative) {
+    if (hand.empty()) continue;
+    if (lower != nullptr) ASSERT_EQ(ComparerSays(hand, *lower), R::Win) << ::testing::PrintToString(hand);
+    lower = &hand;
+  }
+}
+
+TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) {
+#ifdef BAIZE_SANITIZE
+  GTEST_SKIP() << "133 million hands: the optimised build walks them";
+#endif
+  // Hands are walked rank pattern by rank pattern, the suits dealt to each pattern every way.
+  // Within a pattern the plain value depends only on the ranks of a suit holding five or more
+  // (none, mostly), so the plain evaluator scores each such case once.
+  struct Walk {
+    PlainByStrength byStrength;
+    std::vector<long> categories = std::vector<long>(10);
+    long hands = 0;
+    std::array<int, 13> count = {};
+    std::array<int, 7> ids = {};
+    std::array<uint16_t, 4> suitRanks = {};
+    std::vector<std::pair<uint16_t, int>> plainOfPattern;
+
+    void Patterns(int rank, int left) {
+      if (rank == 13) {
+        if (left == 0) {
+          plainOfPattern.clear();
+          Suits(0, 0);
+        }
+        return;
+      }
+      for (int n = 0; n <= std::min(4, left); ++n) {
+        count[static_cast<size_t>(rank)] = n;
+        Patterns(rank + 1, left - n);
+      }
+      count[static_cast<size_t>(rank)] = 0;
+    }
+    void Suits(int rank, int dealt) {
+      while (rank < 13 && count[static_cast<size_t>(rank)] == 0) ++rank;
+      if (rank == 13) return Score();
+      for (unsigned suits = 0; suits < 16; ++suits) {
+        if (std::popcount(suits) != count[static_cast<size_t>(rank)]) continue;
+        int at = dealt;
+        for (int s = 0; s < 4; ++s) {
+          if ((suits >> s & 1U) == 0) continue;
+          ids[static_cast<size_t>(at++)] = rank * 4 + s;
+          suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
+        }
+        Suits(rank + 1, at);
+        for (int s = 0; s < 4; ++s) {
+          if ((suits >> s & 1U) != 0) suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
+        }
+      }
+    }
+    void Score() {
+      uint16_t flushRanks = 0;
+      for (const uint16_t ranks : suitRanks) {
+        if (std::popcount(ranks) >= 5) flushRanks = ranks;
+      }
+      auto known = std::find_if(plainOfPattern.begin(), plainOfPattern.end(),
+                                [&](const auto& p) { return p.first == flushRanks; });
+      if (known == plainOfPattern.end()) {
+        plainOfPattern.emplace_back(flushRanks, testing::PlainBestValue(Cards(ids.begin(), ids.end())));
+        known = plainOfPattern.end() - 1;
+      }
+      const HandStrength strength = StrengthOf(ids);
+      byStrength.See(strength, known->second);
+      ++categories[static_cast<size_t>(cards::StrengthCategory(strength) / 100)];
+      ++hands;
+    }
+  };
+  auto walk = std::make_unique<Walk>();
+  walk->Patterns(0, 7);
+  EXPECT_EQ(walk->hands, 133784560);
+  EXPECT_EQ(walk->byStrength.disagreements, 0);
+  EXPECT_EQ(walk->byStrength.Falls(), 0);
+  EXPECT_EQ(walk->byStrength.Distinct(), 4824);
+  EXPECT_EQ(walk->categories,
+            (std::vector<long>{23294460, 58627800, 31433400, 6461620, 6180020, 4047644, 3473184, 224848, 37260, 4324}));
+}
+
+TEST(HandStrength, OrdersHandsAsTheComparerDoes) {
+  struct Case {
+    const char* name;
+    Cards first;
+    Cards second;
+    R result;
+  };
+  const Case cases[] = {
+      {"the same hand in other suits",
+       {C(14, 'h'), C(9, 'h'), C(5, 'c'), C(9, 'd'), C(4, 'h')},
+       {C(9, 's'), C(14, 'c'), C(5, 'd'), C(4, 'd'), C(9, 'c')},
+       R::Draw},
+      {"pair kickers",
+       {C(13, 's'), C(13, 'h'), C(14, 'd'), C(12, 'c'), C(3, 's')},
+       {C(13, 'd'), C(13, 'c'), C(14, 's'), C(11, 'h'), C(9, 'd')},
+       R::Win},
+      {"two pair, the kicker",
+       {C(13, 's'), C(13, 'h'), C(7, 'd'), C(7, 'c'), C(2, 's')},
+       {C(13, 'd'), C(13, 'c'), C(7, 's'), C(7, 'h'), C(14, 'd')},
+       R::Lose},
+      {"two pair, the lower pair before the kicker",
+       {C(13, 's'), C(13, 'h'), C(8, 'd'), C(8, 'c'), C(2, 's')},
+       {C(13, 'd'), C(13, 'c'), C(7, 's'), C(7, 'h'), C(14, 'd')},
+       R::Win},
+      {"the wheel under six high",
+       {C(14, 'h'), C(2, 'c'), C(3, 'h'), C(4, 'h'), C(5, 'h')},
+       {C(6, 's'), C(2, 's'), C(3, 'd'), C(4, 's'), C(5, 's')},
+       R::Lose},
+      {"two wheels",
+       {C(14, 'h'), C(2, 'c'), C(3, 'h'), C(4, 'h'), C(5, 'h')},
+       {C(14, 's'), C(2, 's'), C(3, 'd'), C(4, 's'), C(5, 'd')},
+       R::Draw},
+      {"the royal flush over the king-high straight flush",
+       {C(14, 'h'), C(13, 'h'), C(12, 'h'), C(11, 'h'), C(10, 'h')},
+       {C(13, 's'), C(12, 's'), C(11, 's'), C(10, 's'), C(9, 's')},
+       R::Win},
+      {"full houses on a shared three",
+       {C(13, 's'), C(13, 'h'), C(13, 'd'), C(2, 'c'), C(2, 's'), C(2, 'h'), C(9, 'c')},
+       {C(13, 's'), C(13, 'h'), C(13, 'd'), C(2, 'c'), C(2, 's'), C(3, 'c'), C(3, 's')},
+       R::Lose},
+      {"four of a kind on the board, the kicker in the hole",
+       {C(9, 's'), C(9, 'h'), C(9, 'd'), C(9, 'c'), C(2, 's'), C(12, 'h'), C(3, 'c')},
+       {C(9, 's'), C(9, 'h'), C(9, 'd'), C(9, 'c'), C(2, 's'), C(11, 'h'), C(10, 'c')},
+       R::Win},
+      {"the board plays",
+       {C(14, 's'), C(13, 'h'), C(12, 'd'), C(11, 'c'), C(9, 's'), C(2, 'h'), C(3, 'c')},
+       {C(14, 's'), C(13, 'h'), C(12, 'd'), C(11, 'c'), C(9, 's'), C(4, 'h'), C(5, 'd')},
+       R::Draw},
+      {"six cards: the best five of a flush",
+       {C(14, 'h'), C(11, 'h'), C(9, 'h'), C(5, 'h'), C(3, 'h'), C(2, 'h')},
+       {C(14, 'd'), C(11, 'd'), C(9, 'd'), C(5, 'd'), C(2, 'd'), C(13, 'c')},
+       R::Win},
+      {"K-Q over K-J-9-5-3",
+       {C(13, 's'), C(12, 'd')},
+       {C(13, 'h'), C(11, 'c'), C(9, 'd'), C(5, 's'), C(3, 'h')},
+       R::Win},
+      {"K-Q under K-Q-9-5-3",
+       {C(13, 's'), C(12, 'd')},
+       {C(13, 'h'), C(12, 'c'), C(9, 'd'), C(5, 's'), C(3, 'h')},
+       R::Lose},
+      {"two-card hands: a pair over ace-king", {C(2, 's'), C(2, 'd')}, {C(14, 'h'), C(13, 'h')}, R::Win},
+      {"nines under nines with kickers",
+       {C(9, 's'), C(9, 'd')},
+       {C(9, 'h'), C(9, 'c'), C(4, 'd'), C(3, 's'), C(2, 'h')},
+       R::Lose},
+      {"five aces over the royal flush",
+       {C(14, 's'), C(14, 's'), C(14, 'c'), C(14, 'd'), C(14, 'h')},
+       {C(14, 'h'), C(13, 'h'), C(12, 'h'), C(11, 'h'), C(10, 'h')},
+       R::Win},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ComparerSays(c.first, c.second), c.result) << "the case itself";
+    EXPECT_EQ(CompareStrengths(StrengthOf(c.first), StrengthOf(c.second)), c.result);
+    EXPECT_EQ(CompareStrengths(StrengthOf(c.second), StrengthOf(c.first)),
+              c.result == R::Draw ? R::Draw : (c.result == R::Win ? R::Lose : R::Win));
+  }
+}
+
+// Hands of one to seven cards of one deck, each of its own size, and hold'em hands on a shared
+// board: the strengths order them as the comparer orders their best five, and a board's state
+// with the hole cards added gives the strength of all seven.
+TEST(HandStrength, OrdersRandomHandsOfAnySizeAndOnASharedBoardAsTheComparerDoes) {
+  std::mt19937 random(20);
+  Cards deck(52);
+  for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
+  for (int round = 0; round < 20000; ++round) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    const auto size0 = static_cast<ptrdiff_t>(1 + round % 7);
+    const auto size1 = static_cast<ptrdiff_t>(1 + round / 7 % 7);
+    const Cards first(deck.begin(), deck.begin() + size0);
+    const Cards second(deck.begin() + size0, deck.begin() + size0 + size1);
+    ASSERT_EQ(CompareStrengths(StrengthOf(first), StrengthOf(second)), ComparerSays(first, second))
+        << ::testing::PrintToString(first) << " against " << ::testing::PrintToString(second);
+    ASSERT_EQ(HandState::Of(first).Strength(), StrengthOf(first));
+  }
+  for (int round = 0; round < 20000; ++round) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    const HandState board = HandState::Of(std::span<const int>(deck.data(), 5));
+    Cards first(deck.begin(), deck.begin() + 7);
+    Cards second(deck.begin(), deck.begin() + 5);
+    second.insert(second.end(), {deck[7], deck[8]});
+    const HandStrength strength0 = board.With(deck[5]).With(deck[6]).Strength();
+    const HandStrength strength1 = board.With(std::span<const int>(deck.data() + 7, 2)).Strength();
+    ASSERT_EQ(strength0, StrengthOf(first));
+    ASSERT_EQ(CompareStrengths(strength0, strength1), ComparerSays(first, second))
+        << ::testing::PrintToString(first) << " against " << ::testing::PrintToString(second);
+  }
+}
+
+TEST(HandStrength, CategoriesAndTheirLowestStrengths) {
+  struct Case {
+    Cards cards;
+    int category;
+    PokerHandType type;
+  };
+  const Case cases[] = {
+      {{}, CardHandRank::HIGH_CARD_RANK, PokerHandType::Highcard},
+      {{C(9, 's'), C(9, 'h'), C(2, 'd')}, CardHandRank::ONE_PAIR_RANK, PokerHandType::OnePair},
+      {{C(14, 'h'), C(13, 'h'), C(12, 'h'), C(11, 'h'), C(10, 'h'), C(10, 's')},
+       CardHandRank::ROYAL_FLUSH_RANK,
+       PokerHandType::RoyalFlush},
+      {{C(14, 's'), C(14, 's'), C(14, 'c'), C(14, 'd'), C(14, 'h')},
+       CardHandRank::FIVE_ACES_RANK,
+       PokerHandType::FiveAce},
+  };
+  for (const Case& c : cases) {
+    const HandStrength strength = StrengthOf(c.cards);
+    EXPECT_EQ(cards::StrengthCategory(strength), c.category) << ::testing::PrintToString(c.cards);
+    EXPECT_EQ(cards::StrengthHandType(strength), c.type);
+    EXPECT_LE(cards::LowestStrengthOf(cards::StrengthCategory(strength)), strength);
+  }
+  // Placeholders, empty slots and the joker add nothing.
+  EXPECT_EQ(StrengthOf(Cards{C(13, 's'), 999, C(13, 'h'), -1, kJokerCardId}),
+            StrengthOf(Cards{C(13, 's'), C(13, 'h')}));
+  // The lowest of each category lies just above every hand of the one below.
+  const std::map<int, Cards> lowest = {
+      {CardHandRank::ONE_PAIR_RANK, {C(2, 's'), C(2, 'h')}},
+      {CardHandRank::STRAIGHT_RANK, {C(14, 's'), C(2, 'h'), C(3, 'd'), C(4, 'c'), C(5, 's')}},
+      {CardHandRank::FLUSH_RANK, {C(7, 's'), C(5, 's'), C(4, 's'), C(3, 's'), C(2, 's')}},
+      {CardHandRank::ROYAL_FLUSH_RANK, {C(14, 's'), C(13, 's'), C(12, 's'), C(11, 's'), C(10, 's')}},
+  };
+  for (const auto& [category, hand] : lowest) {
+    EXPECT_EQ(StrengthOf(hand), cards::LowestStrengthOf(category)) << category;
+  }
+}
+
+}  // namespace
+}  // namespace baize
