@@ -5,9 +5,9 @@
 //
 // A hand of fewer than five cards orders as if padded with cards below the two that pair nothing,
 // as the comparer reads short hands (K-Q beats K-J-9-5-3, loses to K-Q-9-5-3). Five aces, from a
-// joker played as an ace, rank above the royal flush. Ids outside 0..51 (placeholders, empty
-// slots) are left out; a joker must be played into a card first. At most four cards of a rank,
-// five only of the ace. Evaluation allocates nothing.
+// joker played as an ace, rank above the royal flush. Ids that are no card (-1, the placeholder,
+// the joker) are left out: a joker must be played into a card first. At most four cards of a
+// rank, five only of the ace. Evaluation allocates nothing.
 #pragma once
 
 #include <bit>
@@ -71,7 +71,8 @@ HandStrength StrengthWithSuits(std::span<const int> ids);
 // is summed again with its suits' ranks.
 inline HandStrength StrengthOf(std::span<const int> ids) {
   uint64_t counts = strength_keys::kEmptyCounts;
-  for (const int id : ids) counts += strength_keys::kCardCounts[strength_keys::KeyIndex(id)];
+  for (const int id : ids)
+    counts += strength_keys::kCardCounts[static_cast<unsigned>(id) & strength_keys::kCountsIndexMask];
   if ((counts & strength_keys::kFiveOfASuit) != 0) [[unlikely]]
     return StrengthWithSuits(ids);
   return HandStrengthTables::Get().ByRanks(counts & strength_keys::kRankCounts);

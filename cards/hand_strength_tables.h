@@ -6,8 +6,10 @@
 // of a suit (in seven cards that leaves no room for a full house or four of a kind) it depends on
 // the suit's ranks alone, and a 13-bit rank-mask table holds it.
 //
-// The tables are built once, on first use, and then only read: the function-local static makes
-// the first use thread-safe. They hold 288 KiB.
+// The tables are built once, on first use, in some 40 ms, and then only read: the function-local
+// static makes the first use thread-safe. A strength reads 288 KiB of them (rank counts 256,
+// displacements 16, flushes 16), which stays in the core's second-level cache; the five-card-scale
+// values of the strengths, for views, take 88 KiB more.
 #pragma once
 
 #include <algorithm>
@@ -50,10 +52,14 @@ inline constexpr auto kCardKeys = [] {
   }
   return keys;
 }();
-// The counts alone, for the sum that reads no suit's ranks.
+// The counts alone, for the sum that reads no suit's ranks, by the id's low ten bits: one
+// operation cheaper than a bound, and every id not a card (-1, the joker, the placeholder)
+// reads a key that adds nothing.
+inline constexpr unsigned kCountsIndexMask = 1023;
+static_assert(kNullCardId <= static_cast<int>(kCountsIndexMask));
 inline constexpr auto kCardCounts = [] {
-  std::array<uint64_t, kCardsPerDeck + 1> counts = {};
-  for (size_t i = 0; i < counts.size(); ++i) counts[i] = kCardKeys[i].counts;
+  std::array<uint64_t, kCountsIndexMask + 1> counts = {};
+  for (size_t id = 0; id < kCardsPerDeck; ++id) counts[id] = kCardKeys[id].counts;
   return counts;
 }();
 
