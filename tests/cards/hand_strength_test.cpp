@@ -99,6 +99,16 @@ TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) 
   // Hands are walked rank pattern by rank pattern, the suits dealt to each pattern every way.
   // Within a pattern the plain value depends only on the ranks of a suit holding five or more
   // (none, mostly), so the plain evaluator scores each such case once.
+  // The suits a rank's cards may take, by their count: each set of that many of the four.
+  static constexpr auto kSuitsOf = [] {
+    std::array<std::array<unsigned, 6>, 5> sets = {};
+    std::array<size_t, 5> filled = {};
+    for (unsigned suits = 1; suits < 16; ++suits) {
+      const auto n = static_cast<size_t>(std::popcount(suits));
+      sets[n][filled[n]++] = suits;
+    }
+    return sets;
+  }();
   struct Walk {
     PlainByStrength byStrength;
     std::vector<long> categories = std::vector<long>(10);
@@ -106,12 +116,15 @@ TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) 
     std::array<int, 13> count = {};
     std::array<int, 7> ids = {};
     std::array<uint16_t, 4> suitRanks = {};
-    std::vector<std::pair<uint16_t, int>> plainOfPattern;
+    std::array<int, 4> suitCards = {};
+    // By the ranks of the suit holding five (0 for none): the pattern last scored, and its value.
+    std::vector<std::pair<long, int>> plainOfPattern = std::vector<std::pair<long, int>>(1 << 13, {-1, 0});
+    long pattern = 0;
 
     void Patterns(int rank, int left) {
       if (rank == 13) {
         if (left == 0) {
-          plainOfPattern.clear();
+          ++pattern;
           Suits(0, 0);
         }
         return;
@@ -125,33 +138,35 @@ TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) 
     void Suits(int rank, int dealt) {
       while (rank < 13 && count[static_cast<size_t>(rank)] == 0) ++rank;
       if (rank == 13) return Score();
-      for (unsigned suits = 0; suits < 16; ++suits) {
-        if (std::popcount(suits) != count[static_cast<size_t>(rank)]) continue;
+      for (const unsigned suits : kSuitsOf[static_cast<size_t>(count[static_cast<size_t>(rank)])]) {
+        if (suits == 0) break;
         int at = dealt;
         for (int s = 0; s < 4; ++s) {
           if ((suits >> s & 1U) == 0) continue;
           ids[static_cast<size_t>(at++)] = rank * 4 + s;
           suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
+          ++suitCards[static_cast<size_t>(s)];
         }
         Suits(rank + 1, at);
         for (int s = 0; s < 4; ++s) {
-          if ((suits >> s & 1U) != 0) suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
+          if ((suits >> s & 1U) == 0) continue;
+          suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
+          --suitCards[static_cast<size_t>(s)];
         }
       }
     }
     void Score() {
       uint16_t flushRanks = 0;
-      for (const uint16_t ranks : suitRanks) {
-        if (std::popcount(ranks) >= 5) flushRanks = ranks;
+      for (size_t s = 0; s < 4; ++s) {
+        if (suitCards[s] >= 5) flushRanks = suitRanks[s];
       }
-      auto known = std::find_if(plainOfPattern.begin(), plainOfPattern.end(),
-                                [&](const auto& p) { return p.first == flushRanks; });
-      if (known == plainOfPattern.end()) {
-        plainOfPattern.emplace_back(flushRanks, testing::PlainBestValue(Cards(ids.begin(), ids.end())));
-        known = plainOfPattern.end() - 1;
+      auto& [scored, plain] = plainOfPattern[flushRanks];
+      if (scored != pattern) {
+        scored = pattern;
+        plain = testing::PlainBestValue(Cards(ids.begin(), ids.end()));
       }
       const HandStrength strength = StrengthOf(ids);
-      byStrength.See(strength, known->second);
+      byStrength.See(strength, plain);
       ++categories[static_cast<size_t>(cards::StrengthCategory(strength) / 100)];
       ++hands;
     }
