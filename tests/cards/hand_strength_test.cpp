@@ -261,8 +261,8 @@ TEST(HandStrength, OrdersHandsAsTheComparerDoes) {
 }
 
 // Hands of one to seven cards of one deck, each of its own size, and hold'em hands on a shared
-// board: the strengths order them as the comparer orders their best five, and a board's state
-// with the hole cards added gives the strength of all seven.
+// board: the strengths order them as the comparer orders their best five, give the ranker's
+// value, and a board's state with the hole cards added gives the strength of all seven.
 TEST(HandStrength, OrdersRandomHandsOfAnySizeAndOnASharedBoardAsTheComparerDoes) {
   std::mt19937 random(20);
   Cards deck(52);
@@ -276,6 +276,7 @@ TEST(HandStrength, OrdersRandomHandsOfAnySizeAndOnASharedBoardAsTheComparerDoes)
     ASSERT_EQ(CompareStrengths(StrengthOf(first), StrengthOf(second)), ComparerSays(first, second))
         << ::testing::PrintToString(first) << " against " << ::testing::PrintToString(second);
     ASSERT_EQ(HandState::Of(first).Strength(), StrengthOf(first));
+    ASSERT_EQ(cards::StrengthScaleValue(StrengthOf(first)), CardHandRanker::BestValue(first));
   }
   for (int round = 0; round < 20000; ++round) {
     std::shuffle(deck.begin(), deck.end(), random);

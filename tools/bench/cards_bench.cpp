@@ -36,21 +36,23 @@ const std::vector<Hand>& RandomHands() {
 void BestOfSeven(benchmark::State& state) {
   const std::vector<Hand>& hands = RandomHands();
   baize::cards::HandStrengthTables::Get();  // built on first use, outside the timing
+  const size_t last = hands.size() - 1;     // a power of two less one
   size_t at = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(baize::cards::StrengthOf(hands[at]));
-    at = (at + 1) & (hands.size() - 1);
+    at = (at + 1) & last;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
 void BestOfSevenPlain(benchmark::State& state) {
   const std::vector<Hand>& hands = RandomHands();
+  const size_t last = hands.size() - 1;  // a power of two less one
   size_t at = 0;
   for (auto _ : state) {
     const Hand& hand = hands[at];
     benchmark::DoNotOptimize(baize::testing::PlainBestValue(std::vector<int>(hand.begin(), hand.end())));
-    at = (at + 1) & (hands.size() - 1);
+    at = (at + 1) & last;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
