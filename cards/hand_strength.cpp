@@ -6,11 +6,11 @@ namespace baize::cards {
 
 HandStrength HandState::WithFiveOfASuit(uint64_t fives) const {
   const HandStrengthTables& tables = HandStrengthTables::Get();
-  const int suit = (std::countr_zero(fives) - strength_keys::kSuitShift) / 4;
+  const int suit = std::countr_zero(fives) / 4;
   const auto ranks = static_cast<uint16_t>((suits_ >> (16 * suit)) & strength_keys::kSuitRanks);
   // A repeated ace may make five of a suit from four ranks: that is no flush.
   if (const HandStrength flush = tables.ByFlush(ranks); flush != 0) return flush;
-  return tables.ByRanks(counts_ & strength_keys::kRankCounts);
+  return tables.ByRanks(strength_keys::RankCountsOf(counts_));
 }
 
 HandStrength StrengthWithSuits(std::span<const int> ids) { return HandState::Of(ids).Strength(); }

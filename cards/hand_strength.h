@@ -54,7 +54,7 @@ class HandState {
     if (const uint64_t fives = counts_ & strength_keys::kFiveOfASuit; fives != 0) [[unlikely]] {
       return WithFiveOfASuit(fives);
     }
-    return HandStrengthTables::Get().ByRanks(counts_ & strength_keys::kRankCounts);
+    return HandStrengthTables::Get().ByRanks(strength_keys::RankCountsOf(counts_));
   }
 
  private:
@@ -75,7 +75,7 @@ inline HandStrength StrengthOf(std::span<const int> ids) {
     counts += strength_keys::kCardCounts[static_cast<unsigned>(id) & strength_keys::kCountsIndexMask];
   if ((counts & strength_keys::kFiveOfASuit) != 0) [[unlikely]]
     return StrengthWithSuits(ids);
-  return HandStrengthTables::Get().ByRanks(counts & strength_keys::kRankCounts);
+  return HandStrengthTables::Get().ByRanks(strength_keys::RankCountsOf(counts));
 }
 
 inline constexpr int kStrengthCategoryShift = HandStrengthTables::kCategoryShift;

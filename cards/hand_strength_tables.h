@@ -23,11 +23,13 @@ namespace baize::cards {
 
 namespace strength_keys {
 
+// The suits' nibbles sit at the bottom, so that the bias and the test of a state fit in an
+// instruction's immediate, and the rank counts above them, read by one shift.
 inline constexpr int kRankFieldBits = 3;
-inline constexpr int kSuitShift = 40;
-inline constexpr uint64_t kRankCounts = (uint64_t{1} << (13 * kRankFieldBits)) - 1;
-inline constexpr uint64_t kEmptyCounts = uint64_t{0x3333} << kSuitShift;
-inline constexpr uint64_t kFiveOfASuit = uint64_t{0x8888} << kSuitShift;
+inline constexpr int kRankShift = 16;
+inline constexpr uint64_t kEmptyCounts = 0x3333;
+inline constexpr uint64_t kFiveOfASuit = 0x8888;
+constexpr uint64_t RankCountsOf(uint64_t counts) { return counts >> kRankShift; }
 inline constexpr uint16_t kSuitRanks = 0x1FFF;
 
 // The rank's place in the counts and in a suit's mask: 0 for the two up to 12 for the ace.
@@ -47,7 +49,7 @@ inline constexpr auto kCardKeys = [] {
   for (int id = 0; id < kCardsPerDeck; ++id) {
     const int suit = id % 4;
     keys[static_cast<size_t>(id)].counts =
-        (uint64_t{1} << (RankPlace(id) * kRankFieldBits)) | (uint64_t{1} << (kSuitShift + 4 * suit));
+        (uint64_t{1} << (kRankShift + RankPlace(id) * kRankFieldBits)) | (uint64_t{1} << (4 * suit));
     keys[static_cast<size_t>(id)].suits = uint64_t{1} << (16 * suit + RankPlace(id));
   }
   return keys;
