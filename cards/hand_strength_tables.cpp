@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
-#include <cstdlib>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -123,6 +123,73 @@ void CollectRankCounts(std::array<int, 15>& count, int rank, int cards, uint64_t
   count[static_cast<size_t>(rank)] = 0;
 }
 
+// A strength is its category and the place of its class among the category's classes.
+class Numbering {
+ public:
+  explicit Numbering(std::vector<Class> classes) : classes_(std::move(classes)) {
+    std::sort(classes_.begin(), classes_.end());
+    classes_.erase(std::unique(classes_.begin(), classes_.end()), classes_.end());
+    for (int category = 0; category <= kFiveAces + 1; ++category) {
+      firstOf_[static_cast<size_t>(category)] = At(static_cast<Class>(category) << 20);
+    }
+  }
+  const std::vector<Class>& Classes() const { return classes_; }
+  uint16_t StrengthOf(Class c) const {
+    const size_t place = At(c) - firstOf_[static_cast<size_t>(CategoryOf(c))];
+    assert(place < (size_t{1} << HandStrengthTables::kCategoryShift));
+    return static_cast<uint16_t>(CategoryOf(c) << HandStrengthTables::kCategoryShift | static_cast<int>(place));
+  }
+
+ private:
+  size_t At(Class c) const {
+    return static_cast<size_t>(std::lower_bound(classes_.begin(), classes_.end(), c) - classes_.begin());
+  }
+
+  std::vector<Class> classes_;
+  std::array<size_t, kFiveAces + 2> firstOf_ = {};
+};
+
+int ScaleValueOf(Class c) {
+  const int category = CategoryOf(c);
+  if (category == kFiveAces) return CardHandRank::FIVE_ACES_RANK + CardRankNumber::Ace;
+  return category * 100 + FirstRankOf(c);
+}
+
+// The perfect hash: the top bits of a key's product with the multiplier pick its bucket, the
+// next ones its base slot. Buckets are placed largest first, each at the first displacement that
+// puts all its keys in free slots. False when two keys of a bucket share a base, or a bucket
+// finds no room: the multiplier will not do.
+bool PlaceBuckets(const std::vector<uint64_t>& keys, uint64_t multiplier, std::span<uint16_t> displacement) {
+  constexpr int kBucketBits = HandStrengthTables::kBucketBits;
+  constexpr size_t kSlots = size_t{1} << HandStrengthTables::kSlotBits;
+  std::vector<std::vector<uint64_t>> buckets(displacement.size());
+  for (const uint64_t key : keys) {
+    const uint64_t h = key * multiplier;
+    buckets[h >> (64 - kBucketBits)].push_back((h >> (64 - kBucketBits - HandStrengthTables::kSlotBits)) &
+                                               (kSlots - 1));
+  }
+  std::vector<size_t> order(buckets.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return buckets[a].size() != buckets[b].size() ? buckets[a].size() > buckets[b].size() : a < b;
+  });
+  std::vector<bool> taken(kSlots);
+  for (const size_t b : order) {
+    std::vector<uint64_t>& bases = buckets[b];
+    std::sort(bases.begin(), bases.end());
+    if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) return false;
+    const auto freeAt = [&](uint64_t d) {
+      return std::none_of(bases.begin(), bases.end(), [&](uint64_t s) { return taken[(s + d) & (kSlots - 1)]; });
+    };
+    uint64_t d = 0;
+    while (d <= 0xFFFF && !freeAt(d)) ++d;
+    if (d > 0xFFFF) return false;
+    displacement[b] = static_cast<uint16_t>(d);
+    for (const uint64_t s : bases) taken[(s + d) & (kSlots - 1)] = true;
+  }
+  return true;
+}
+
 }  // namespace
 
 HandStrengthTables::HandStrengthTables() {
@@ -132,73 +199,25 @@ HandStrengthTables::HandStrengthTables() {
   std::array<Class, size_t{1} << 13> flushes = {};
   for (size_t mask = 0; mask < flushes.size(); ++mask) flushes[mask] = ClassOfFlush(static_cast<uint16_t>(mask));
 
-  // A strength is its category and the place of its class among the category's classes.
   std::vector<Class> classes;
   for (const RankEntry& e : entries) classes.push_back(e.hand);
   for (const Class c : flushes) {
     if (c != 0) classes.push_back(c);
   }
-  std::sort(classes.begin(), classes.end());
-  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
-  std::array<size_t, kCategories + 1> firstOf = {};
-  for (int category = 0; category <= kCategories; ++category) {
-    firstOf[static_cast<size_t>(category)] = static_cast<size_t>(
-        std::lower_bound(classes.begin(), classes.end(), static_cast<Class>(category) << 20) - classes.begin());
-  }
-  const auto strengthOf = [&](Class c) {
-    const size_t at = static_cast<size_t>(std::lower_bound(classes.begin(), classes.end(), c) - classes.begin());
-    const size_t place = at - firstOf[static_cast<size_t>(CategoryOf(c))];
-    assert(place < (size_t{1} << kCategoryShift));
-    return static_cast<uint16_t>(CategoryOf(c) << kCategoryShift | static_cast<int>(place));
-  };
-  for (const Class c : classes) {
-    const int category = CategoryOf(c);
-    const int base = category == kFiveAces ? CardHandRank::FIVE_ACES_RANK : category * 100;
-    scaleValues_[strengthOf(c)] = static_cast<int16_t>(base + (category == kFiveAces ? 14 : FirstRankOf(c)));
-  }
+  const Numbering numbering(std::move(classes));
+  for (const Class c : numbering.Classes())
+    scaleValues_[numbering.StrengthOf(c)] = static_cast<int16_t>(ScaleValueOf(c));
   for (size_t mask = 0; mask < flushes.size(); ++mask)
-    byFlush_[mask] = flushes[mask] != 0 ? strengthOf(flushes[mask]) : 0;
+    byFlush_[mask] = flushes[mask] != 0 ? numbering.StrengthOf(flushes[mask]) : 0;
 
-  // The perfect hash: buckets are placed largest first, each at the first displacement that puts
-  // all its counts in free slots. A multiplier that leaves two counts of a bucket on one slot, or
-  // a bucket with no room, gives way to the next.
-  constexpr size_t kSlots = size_t{1} << kSlotBits;
-  for (uint64_t multiplier = 0x9E3779B97F4A7C15ULL;;
-       multiplier = multiplier * 6364136223846793005ULL + 1442695040888963407ULL) {
-    multiplier_ = multiplier | 1;
-    std::vector<std::vector<const RankEntry*>> buckets(size_t{1} << kBucketBits);
-    for (const RankEntry& e : entries) buckets[(e.counts * multiplier_) >> (64 - kBucketBits)].push_back(&e);
-    std::vector<size_t> order(buckets.size());
-    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-      return buckets[a].size() != buckets[b].size() ? buckets[a].size() > buckets[b].size() : a < b;
-    });
-    std::vector<bool> taken(kSlots);
-    const auto baseOf = [&](const RankEntry* e) { return (e->counts * multiplier_) >> (64 - kBucketBits - kSlotBits); };
-    bool placedAll = true;
-    for (const size_t b : order) {
-      std::vector<uint64_t> bases;
-      for (const RankEntry* e : buckets[b]) bases.push_back(baseOf(e) & (kSlots - 1));
-      std::sort(bases.begin(), bases.end());
-      if (std::adjacent_find(bases.begin(), bases.end()) != bases.end()) {
-        placedAll = false;
-        break;
-      }
-      bool placed = false;
-      for (uint64_t d = 0; d <= 0xFFFF && !placed; ++d) {
-        placed = std::none_of(bases.begin(), bases.end(), [&](uint64_t s) { return taken[(s + d) & (kSlots - 1)]; });
-        if (!placed) continue;
-        displacement_[b] = static_cast<uint16_t>(d);
-        for (const uint64_t s : bases) taken[(s + d) & (kSlots - 1)] = true;
-      }
-      if (!placed) {
-        placedAll = false;
-        break;
-      }
-    }
-    if (placedAll) break;
+  std::vector<uint64_t> keys;
+  for (const RankEntry& e : entries) keys.push_back(e.counts);
+  uint64_t multiplier = 0x9E3779B97F4A7C15ULL;
+  while (!PlaceBuckets(keys, multiplier | 1, displacement_)) {
+    multiplier = multiplier * 6364136223846793005ULL + 1442695040888963407ULL;
   }
-  for (const RankEntry& e : entries) byRanks_[Slot(e.counts)] = strengthOf(e.hand);
+  multiplier_ = multiplier | 1;
+  for (const RankEntry& e : entries) byRanks_[Slot(e.counts)] = numbering.StrengthOf(e.hand);
 }
 
 }  // namespace baize::cards

@@ -24,7 +24,6 @@ using cards::HandState;
 using cards::HandStrength;
 using cards::StrengthOf;
 using testing::C;
-using testing::ForEachHand;
 
 constexpr size_t kStrengths = size_t{1} << 16;
 
@@ -35,17 +34,21 @@ R ComparerSays(const Cards& first, const Cards& second) {
   return CardHandComparer::ComparePokerRank(a, b);
 }
 
+// Every hand of `cards` cards of one deck, walked rank pattern by rank pattern with the suits
+// dealt to each pattern every way. Within a pattern the plain value depends only on the ranks of
+// a suit holding five or more (none, mostly), so the plain evaluator scores each such case once.
 // Strength to plain value, filled hand by hand: one strength must never meet two plain values,
 // and the plain values must not fall as the strengths rise.
-struct PlainByStrength {
-  std::vector<int> plain = std::vector<int>(kStrengths, -1);
-  long disagreements = 0;
+class EveryHand {
+ public:
+  explicit EveryHand(int cards) : cards_(cards) { Patterns(0, cards); }
 
-  void See(HandStrength strength, int plainValue) {
-    int& seen = plain[strength];
-    if (seen >= 0 && seen != plainValue) ++disagreements;
-    seen = plainValue;
-  }
+  long hands = 0;
+  long disagreements = 0;
+  std::vector<long> categories = std::vector<long>(10);
+  std::vector<int> plain = std::vector<int>(kStrengths, -1);
+  std::vector<Cards> first = std::vector<Cards>(kStrengths);  // of each strength, the first hand met
+
   long Distinct() const {
     return std::count_if(plain.begin(), plain.end(), [](int p) { return p >= 0; });
   }
@@ -59,46 +62,8 @@ struct PlainByStrength {
     }
     return falls;
   }
-};
 
-TEST(HandStrength, AllFiveCardHandsTake7462StrengthsInThePlainEvaluatorsOrder) {
-  PlainByStrength byStrength;
-  std::vector<Cards> representative(kStrengths);
-  long scaleMismatches = 0;
-  long typeMismatches = 0;
-  ForEachHand<5>([&](std::span<const int> hand) {
-    const HandStrength strength = StrengthOf(hand);
-    const int plain = testing::PlainFiveCardValue(Cards(hand.begin(), hand.end()));
-    byStrength.See(strength, plain);
-    CardHand scored;
-    scored.handRank = plain;
-    scaleMismatches += cards::StrengthScaleValue(strength) != plain;
-    typeMismatches += cards::StrengthHandType(strength) != CardHandRanker::FindHandTypeFromHand(scored) ||
-                      cards::StrengthCategory(strength) != CardHandRank::Category(plain);
-    if (representative[strength].empty()) representative[strength].assign(hand.begin(), hand.end());
-  });
-  EXPECT_EQ(byStrength.disagreements, 0);
-  EXPECT_EQ(byStrength.Falls(), 0);
-  EXPECT_EQ(byStrength.Distinct(), 7462);
-  EXPECT_EQ(scaleMismatches, 0);
-  EXPECT_EQ(typeMismatches, 0);
-
-  // Kickers included: each strength's hand beats the one of the next lower strength.
-  const Cards* lower = nullptr;
-  for (const Cards& hand : representative) {
-    if (hand.empty()) continue;
-    if (lower != nullptr) ASSERT_EQ(ComparerSays(hand, *lower), R::Win) << ::testing::PrintToString(hand);
-    lower = &hand;
-  }
-}
-
-TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) {
-#ifdef BAIZE_SANITIZE
-  GTEST_SKIP() << "133 million hands: the optimised build walks them";
-#endif
-  // Hands are walked rank pattern by rank pattern, the suits dealt to each pattern every way.
-  // Within a pattern the plain value depends only on the ranks of a suit holding five or more
-  // (none, mostly), so the plain evaluator scores each such case once.
+ private:
   // The suits a rank's cards may take, by their count: each set of that many of the four.
   static constexpr auto kSuitsOf = [] {
     std::array<std::array<unsigned, 6>, 5> sets = {};
@@ -109,76 +74,117 @@ TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) 
     }
     return sets;
   }();
-  struct Walk {
-    PlainByStrength byStrength;
-    std::vector<long> categories = std::vector<long>(10);
-    long hands = 0;
-    std::array<int, 13> count = {};
-    std::array<int, 7> ids = {};
-    std::array<uint16_t, 4> suitRanks = {};
-    std::array<int, 4> suitCards = {};
-    // By the ranks of the suit holding five (0 for none): the pattern last scored, and its value.
-    std::vector<std::pair<long, int>> plainOfPattern = std::vector<std::pair<long, int>>(1 << 13, {-1, 0});
-    long pattern = 0;
 
-    void Patterns(int rank, int left) {
-      if (rank == 13) {
-        if (left == 0) {
-          ++pattern;
-          Suits(0, 0);
-        }
-        return;
+  void Patterns(int rank, int left) {
+    if (rank == 13) {
+      if (left == 0) {
+        ++pattern_;
+        Suits(0, 0);
       }
-      for (int n = 0; n <= std::min(4, left); ++n) {
-        count[static_cast<size_t>(rank)] = n;
-        Patterns(rank + 1, left - n);
-      }
-      count[static_cast<size_t>(rank)] = 0;
+      return;
     }
-    void Suits(int rank, int dealt) {
-      while (rank < 13 && count[static_cast<size_t>(rank)] == 0) ++rank;
-      if (rank == 13) return Score();
-      for (const unsigned suits : kSuitsOf[static_cast<size_t>(count[static_cast<size_t>(rank)])]) {
-        if (suits == 0) break;
-        int at = dealt;
-        for (int s = 0; s < 4; ++s) {
-          if ((suits >> s & 1U) == 0) continue;
-          ids[static_cast<size_t>(at++)] = rank * 4 + s;
-          suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
-          ++suitCards[static_cast<size_t>(s)];
-        }
-        Suits(rank + 1, at);
-        for (int s = 0; s < 4; ++s) {
-          if ((suits >> s & 1U) == 0) continue;
-          suitRanks[static_cast<size_t>(s)] ^= static_cast<uint16_t>(1U << rank);
-          --suitCards[static_cast<size_t>(s)];
-        }
-      }
+    for (int n = 0; n <= std::min(4, left); ++n) {
+      count_[static_cast<size_t>(rank)] = n;
+      Patterns(rank + 1, left - n);
     }
-    void Score() {
-      uint16_t flushRanks = 0;
-      for (size_t s = 0; s < 4; ++s) {
-        if (suitCards[s] >= 5) flushRanks = suitRanks[s];
-      }
-      auto& [scored, plain] = plainOfPattern[flushRanks];
-      if (scored != pattern) {
-        scored = pattern;
-        plain = testing::PlainBestValue(Cards(ids.begin(), ids.end()));
-      }
-      const HandStrength strength = StrengthOf(ids);
-      byStrength.See(strength, plain);
-      ++categories[static_cast<size_t>(cards::StrengthCategory(strength) / 100)];
-      ++hands;
+    count_[static_cast<size_t>(rank)] = 0;
+  }
+  void Deal(int rank, unsigned suits, int step) {
+    for (size_t s = 0; s < 4; ++s) {
+      if ((suits >> s & 1U) == 0) continue;
+      suitRanks_[s] ^= static_cast<uint16_t>(1U << rank);
+      suitCards_[s] += step;
     }
-  };
-  auto walk = std::make_unique<Walk>();
-  walk->Patterns(0, 7);
-  EXPECT_EQ(walk->hands, 133784560);
-  EXPECT_EQ(walk->byStrength.disagreements, 0);
-  EXPECT_EQ(walk->byStrength.Falls(), 0);
-  EXPECT_EQ(walk->byStrength.Distinct(), 4824);
-  EXPECT_EQ(walk->categories,
+  }
+  void Suits(int rank, int dealt) {
+    while (rank < 13 && count_[static_cast<size_t>(rank)] == 0) ++rank;
+    if (rank == 13) return Score();
+    for (const unsigned suits : kSuitsOf[static_cast<size_t>(count_[static_cast<size_t>(rank)])]) {
+      if (suits == 0) break;
+      int at = dealt;
+      for (int s = 0; s < 4; ++s) {
+        if ((suits >> s & 1U) != 0) ids_[static_cast<size_t>(at++)] = rank * 4 + s;
+      }
+      Deal(rank, suits, 1);
+      Suits(rank + 1, at);
+      Deal(rank, suits, -1);
+    }
+  }
+  void Score() {
+    const std::span<const int> hand(ids_.data(), static_cast<size_t>(cards_));
+    uint16_t flushRanks = 0;
+    for (size_t s = 0; s < 4; ++s) {
+      if (suitCards_[s] >= 5) flushRanks = suitRanks_[s];
+    }
+    auto& [scored, plainValue] = plainOfPattern_[flushRanks];
+    if (scored != pattern_) {
+      scored = pattern_;
+      plainValue = testing::PlainBestValue(Cards(hand.begin(), hand.end()));
+    }
+    const HandStrength strength = StrengthOf(hand);
+    int& seen = plain[strength];
+    if (seen < 0) first[strength].assign(hand.begin(), hand.end());
+    if (seen >= 0 && seen != plainValue) ++disagreements;
+    seen = plainValue;
+    ++categories[static_cast<size_t>(cards::StrengthCategory(strength) / 100)];
+    ++hands;
+  }
+
+  int cards_;
+  std::array<int, 13> count_ = {};
+  std::array<int, 7> ids_ = {};
+  std::array<uint16_t, 4> suitRanks_ = {};
+  std::array<int, 4> suitCards_ = {};
+  // By the ranks of the suit holding five (0 for none): the pattern last scored, and its value.
+  std::vector<std::pair<long, int>> plainOfPattern_ = std::vector<std::pair<long, int>>(1 << 13, {-1, 0});
+  long pattern_ = 0;
+};
+
+// Each strength met gives the ranker's value and category, and its first hand beats the first
+// hand of the next lower strength met, kickers included.
+void ExpectScaleTypesAndComparerOrder(const EveryHand& every) {
+  long scaleMismatches = 0;
+  long typeMismatches = 0;
+  const Cards* lower = nullptr;
+  for (size_t strength = 0; strength < kStrengths; ++strength) {
+    const int plain = every.plain[strength];
+    if (plain < 0) continue;
+    const auto s = static_cast<HandStrength>(strength);
+    CardHand scored;
+    scored.handRank = plain;
+    scaleMismatches += cards::StrengthScaleValue(s) != plain;
+    typeMismatches += cards::StrengthHandType(s) != CardHandRanker::FindHandTypeFromHand(scored) ||
+                      cards::StrengthCategory(s) != CardHandRank::Category(plain);
+    const Cards& hand = every.first[strength];
+    if (lower != nullptr) ASSERT_EQ(ComparerSays(hand, *lower), R::Win) << ::testing::PrintToString(hand);
+    lower = &hand;
+  }
+  EXPECT_EQ(scaleMismatches, 0);
+  EXPECT_EQ(typeMismatches, 0);
+}
+
+TEST(HandStrength, AllFiveCardHandsTake7462StrengthsInThePlainEvaluatorsOrder) {
+  const auto every = std::make_unique<EveryHand>(5);
+  EXPECT_EQ(every->hands, 2598960);
+  EXPECT_EQ(every->disagreements, 0);
+  EXPECT_EQ(every->Falls(), 0);
+  EXPECT_EQ(every->Distinct(), 7462);
+  EXPECT_EQ(every->categories, (std::vector<long>{1302540, 1098240, 123552, 54912, 10200, 5108, 3744, 624, 36, 4}));
+  ExpectScaleTypesAndComparerOrder(*every);
+}
+
+TEST(HandStrength, AllSevenCardHandsTake4824StrengthsInThePlainEvaluatorsOrder) {
+#ifdef BAIZE_SANITIZE
+  GTEST_SKIP() << "133 million hands: the optimised build walks them";
+#endif
+  const auto every = std::make_unique<EveryHand>(7);
+  EXPECT_EQ(every->hands, 133784560);
+  EXPECT_EQ(every->disagreements, 0);
+  EXPECT_EQ(every->Falls(), 0);
+  EXPECT_EQ(every->Distinct(), 4824);
+  EXPECT_EQ(every->categories,
             (std::vector<long>{23294460, 58627800, 31433400, 6461620, 6180020, 4047644, 3473184, 224848, 37260, 4324}));
+  ExpectScaleTypesAndComparerOrder(*every);
 }
 
 TEST(HandStrength, OrdersHandsAsTheComparerDoes) {
