@@ -1,5 +1,5 @@
-// The speed of hand evaluation: the best five of seven random cards, by the mask evaluator and
-// by the plain best-of-21-subsets evaluator of the tests, on the same hands.
+// The speed of hand evaluation: the full strength of seven random cards, and the plain
+// best-of-21-subsets evaluator of the tests on the same hands.
 #include "tools/bench/cards_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "tests/cards/plain_ranker.h"
 
 namespace {
@@ -35,21 +35,24 @@ const std::vector<Hand>& RandomHands() {
 
 void BestOfSeven(benchmark::State& state) {
   const std::vector<Hand>& hands = RandomHands();
+  baize::cards::HandStrengthTables::Get();  // built on first use, outside the timing
+  const size_t last = hands.size() - 1;     // a power of two less one
   size_t at = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(baize::CardHandRanker::BestValue(hands[at]));
-    at = (at + 1) & (hands.size() - 1);
+    benchmark::DoNotOptimize(baize::cards::StrengthOf(hands[at]));
+    at = (at + 1) & last;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
 void BestOfSevenPlain(benchmark::State& state) {
   const std::vector<Hand>& hands = RandomHands();
+  const size_t last = hands.size() - 1;  // a power of two less one
   size_t at = 0;
   for (auto _ : state) {
     const Hand& hand = hands[at];
     benchmark::DoNotOptimize(baize::testing::PlainBestValue(std::vector<int>(hand.begin(), hand.end())));
-    at = (at + 1) & (hands.size() - 1);
+    at = (at + 1) & last;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
