@@ -213,7 +213,7 @@ std::vector<std::string> PlayOn(const fs::path& data, const app::GameEntry& game
 
 // The keys broken together on one start: a start and a table's first rounds cost far more than
 // reading a broken value, and a batch that plays clean clears all its keys at once.
-constexpr size_t kBatch = 16;
+constexpr size_t kBatch = 32;
 
 // Breaks the keys together and plays the table on them; where that finds problems, each half is
 // broken again on its own, down to the one key that the table cannot take broken. Problems that
