@@ -24,18 +24,17 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::JUBILEE_DRAW,
        games::BuildJubileeDrawTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
-       1200},
-      // The bar's menus and panels take their share of the monkey's taps at every table: more taps.
-      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 1200},
+       560},
+      {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 330},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
-      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2000},
+      {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
       // and up to five seats make a hand longer still.
-      {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 2400},
+      {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 600},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
-      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 1200},
-      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 1200},
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
   };
   return games;
 }

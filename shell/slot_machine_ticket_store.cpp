@@ -1,10 +1,22 @@
 #include "shell/slot_machine_ticket_store.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "engine/world.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 
 namespace baize {
+
+namespace {
+
+// The stored counts are the player's file: a sum of two, or a gift on top of one, stops at the
+// ends of the range instead of overflowing.
+int AddCapped(int a, int b) { return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, 0, INT_MAX)); }
+
+}  // namespace
 
 SlotMachineTicketStore::Counts& SlotMachineTicketStore::State() { return engine::World::Current().Singleton<Counts>(); }
 
@@ -23,15 +35,17 @@ std::string SlotMachineTicketStore::AdsTicketKey() {
 
 int SlotMachineTicketStore::GetTicketCount() {
   Counts& counts = State();
-  counts.free = MyPlayerDataSaver::GetInt(FreeTicketKey(), 0);
-  counts.ads = MyPlayerDataSaver::GetInt(AdsTicketKey(), 0);
+  // A count below nothing reads as none.
+  counts.free = std::max(0, MyPlayerDataSaver::GetInt(FreeTicketKey(), 0));
+  counts.ads = std::max(0, MyPlayerDataSaver::GetInt(AdsTicketKey(), 0));
   counts.loaded = true;
-  return counts.free + counts.ads;
+  return AddCapped(counts.free, counts.ads);
 }
 
 void SlotMachineTicketStore::IncreaseTicket(int count, bool isFree) {
   Counts& counts = Loaded();
-  (isFree ? counts.free : counts.ads) += count;
+  int& kept = isFree ? counts.free : counts.ads;
+  kept = AddCapped(kept, count);
   SaveTicket();
 }
 

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         "                     then running with the steps: the same count-downs every run\n"
         "  commands: games, seed N, size W H, open GAME, scene NAME, buttons, texts, tap NAME,\n"
         "            choose NAME STEP, drag NAME NAME, type NAME TEXT, back, wait SECONDS, bankroll,\n"
-        "            shot FILE, monkey N, memory\n"
+        "            shot FILE, monkey N, explore N, memory\n"
         "  each is answered by one line starting 'ok' or 'error'; any error makes the exit code 1\n",
         stdout);
     return 0;

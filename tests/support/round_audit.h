@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -78,6 +80,8 @@ class RoundAudit {
     int64_t outcomes = 0;
     int64_t wins = 0;
     int64_t folds = 0;
+    // A count at the top of its range counts no more: that round's counts are not held to it.
+    bool full = false;
   };
   static size_t Subtree(const engine::Node& node) {
     size_t count = 1;
@@ -87,9 +91,12 @@ class RoundAudit {
   Stats ReadStats() const {
     const StatReporter::BaseStatReporter* reporter = StatController::GetReporter(game_.type);
     if (reporter == nullptr) return {};
+    const int counts[] = {reporter->GetRound(), reporter->GetWin(), reporter->GetLose(), reporter->GetDraw(),
+                          reporter->GetFold()};
+    const bool full = std::find(std::begin(counts), std::end(counts), INT_MAX) != std::end(counts);
     return {reporter->GetRound(),
             int64_t{reporter->GetWin()} + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
-            reporter->GetWin(), reporter->GetFold()};
+            reporter->GetWin(), reporter->GetFold(), full};
   }
   void Problem(const std::string& what) {
     problems_.push_back("round " + std::to_string(counts_.size() + 1) + ": " + what);
@@ -113,7 +120,7 @@ class RoundAudit {
     // switch of tables the counts start afresh, while the books above run on unbroken.
     const bool switched = world_.Scenes().LoadCount() != loads_;
     loads_ = world_.Scenes().LoadCount();
-    const bool counted = !switched && StatController::GetReporter(game_.type) != nullptr;
+    const bool counted = !switched && !stats.full && StatController::GetReporter(game_.type) != nullptr;
     if (counted && game_.stats.perHand) {
       const int64_t rounds = stats.rounds - stats_.rounds;
       const int64_t outcomes = stats.outcomes - stats_.outcomes;

@@ -51,6 +51,13 @@ constexpr double kTableWeight = 3;
 // A game's tile in the menu leaves the table, and the round with it: the monkey rarely takes one,
 // so that a table plays many rounds however many games the menu offers.
 constexpr double kOtherGameWeight = 0.05;
+// A button that covers the table with a panel (a menu, the statistics, a dialog) keeps this share
+// of a table button's weight once the monkey has seen it do so: every panel is still opened over
+// the rounds, but the taps go to the rounds.
+constexpr double kDetourShare = 0.1;
+// Over a panel, a button seen to uncover the table gains this many times its weight in the
+// measure that it did so, so that a panel is left after a few taps instead of a few dozen.
+constexpr double kWayBackWeight = 10;
 
 template <class F>
 void Walk(Node& node, const F& fn) {
@@ -195,10 +202,10 @@ std::string Driver::Execute(std::string_view line) {
   if (command == "bankroll") return "ok " + PlayerState();
   if (command == "memory") return "ok " + Memory();
   if (command == "shot") return a.empty() ? Error("shot needs a file name") : Shot(rest);
-  if (command == "monkey") {
+  if (command == "monkey" || command == "explore") {
     auto taps = Number(a);
-    if (!taps || *taps < 1) return Error("monkey needs a number of taps");
-    return Monkey(static_cast<int>(*taps));
+    if (!taps || *taps < 1) return Error(command + " needs a number of taps");
+    return Monkey(static_cast<int>(*taps), command == "explore");
   }
   return Error("unknown command '" + command + "'");
 }
@@ -425,7 +432,7 @@ std::string Driver::Size(int width, int height) {
   return "ok";
 }
 
-std::string Driver::Monkey(int count) {
+std::string Driver::Monkey(int count, bool explore) {
   const engine::Log& log = world_->GetLog();
   const uint64_t warnings = log.WarningCount();
   const int roundsBefore = rounds_;
@@ -433,6 +440,7 @@ std::string Driver::Monkey(int count) {
   double starved = 0;
   int taps = 0;
   stepMs_.clear();
+  lastTap_.clear();  // what came between two runs is no tap of the monkey's
   timingSteps_ = true;
   struct StopTiming {
     bool& on;
@@ -450,23 +458,35 @@ std::string Driver::Monkey(int count) {
       continue;
     }
     starved = 0;
+    const auto onTable = [this](const Node* node) {
+      return node->IsDescendantOf(world_->LayerRoot(engine::Layer::Table)) ||
+             node->IsDescendantOf(world_->LayerRoot(engine::Layer::GameUi));
+    };
+    const bool tableShown = std::any_of(nodes.begin(), nodes.end(), onTable);
+    if (!lastTap_.empty()) detours_.Learn(lastTap_, lastTapOnTable_, tableShown);
     std::vector<double> weights;
     for (Node* node : nodes) {
-      bool table = node->IsDescendantOf(world_->LayerRoot(engine::Layer::Table)) ||
-                   node->IsDescendantOf(world_->LayerRoot(engine::Layer::GameUi));
       const bool otherGame = std::any_of(app::Games().begin(), app::Games().end(), [node](const app::GameEntry& game) {
         return app::GameId(game) == node->Name();
       });
-      weights.push_back(otherGame ? kOtherGameWeight : table ? kTableWeight : 1);
+      const bool table = onTable(node);
+      const double staying = explore ? 1 : std::max(kDetourShare, 1 - detours_.Covers(node->Name()));
+      const double leaving = explore ? 0 : kWayBackWeight * detours_.Uncovers(node->Name());
+      weights.push_back(otherGame ? kOtherGameWeight : table ? kTableWeight * staying : 1 + leaving);
     }
     Node* node = nodes[std::discrete_distribution<size_t>(weights.begin(), weights.end())(random_)];
     const std::string name = node->Name();
+    lastTap_ = name;
+    lastTapOnTable_ = tableShown;
     Click(host_->Window(), CheckReach(host_->Window(), *node).at);
-    Settle();
     ++taps;
-    // Some taps come at once, as quick fingers do; the others after a pause of up to 3 s.
+    // Some taps come at once, as quick fingers do; the others after a pause of up to 3 s, which
+    // ends on a settled frame of its own: the frame just after the tap would show nobody anything.
     if (std::uniform_int_distribution<int>(0, 2)(random_) != 0) {
+      Step();
       Wait(std::uniform_real_distribution<double>(0.1, 3.0)(random_));
+    } else {
+      Settle();
     }
     if (log.WarningCount() != warnings) {
       return Error("after " + std::to_string(taps) + " taps (last " + name + "): " + log.LastWarning());

@@ -16,6 +16,7 @@
 
 #include "app/game_registry.h"
 #include "engine/node.h"
+#include "tools/drive/detours.h"
 
 namespace baize::engine {
 class QtHost;
@@ -73,7 +74,9 @@ class Driver {
   std::string Wait(double seconds);
   std::string Shot(const std::string& file);
   std::string Size(int width, int height);
-  std::string Monkey(int taps);
+  // Random taps on what can be tapped. Playing, the monkey soon leaves a panel over the table for
+  // the rounds; exploring, it taps a panel's buttons as often as the table's.
+  std::string Monkey(int taps, bool explore);
   // The player's chips and the rounds every game has counted, as `bankroll` answers them.
   std::string PlayerState() const;
   // The resident memory of this process.
@@ -101,6 +104,9 @@ class Driver {
   // Each step's time in milliseconds while `monkey` plays, for its percentiles.
   bool timingSteps_ = false;
   std::vector<double> stepMs_;
+  Detours detours_;
+  std::string lastTap_;
+  bool lastTapOnTable_ = false;
 };
 
 // The nearest-rank percentile (0 < fraction <= 1) of the samples; 0 for none.
