@@ -1,10 +1,12 @@
 #include "tablekit/base_game_server.h"
 
+#include "cards/card_hand.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
+#include "tablekit/jackpot_panel.h"
 
 namespace baize {
 
@@ -70,6 +72,12 @@ void BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
   for (const Money& amount : amounts) {
     if (amount > 0) PayOut(amount);
   }
+}
+
+PokerJackpotType BaseGameServer::JackpotClassOf(std::span<const int> five) {
+  CardHand hand{five};
+  hand.handRank = CardHandRanker::BestValue(five);
+  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand));
 }
 
 }  // namespace baize

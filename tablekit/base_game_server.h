@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,8 @@ class BaseGameServer {
   // The decision that earns the jackpot opens the gate with its class; the next one closes it.
   void OpenJackpot(PokerJackpotType earned) { jackpot_ = earned; }
   void CloseJackpot() { jackpot_ = PokerJackpotType::None; }
+  // The jackpot class of five cards scored as one poker hand, for the class a decision opens.
+  static PokerJackpotType JackpotClassOf(std::span<const int> five);
   // A deck of the server's own making (a shoe without some ranks, say), drawn from as any other.
   void ReplaceDeck(std::vector<int> deck) { listCard_ = std::move(deck); }
 

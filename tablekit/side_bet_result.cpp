@@ -1,7 +1,7 @@
 #include "tablekit/side_bet_result.h"
 
-#include "tablekit/house_chip_view.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/house_chip_view.h"
 #include "tablekit/misc_controller.h"
 
 namespace baize {

@@ -1,12 +1,9 @@
 #include "games/house_poker/house_bonus_server.h"
 
-#include "cards/card_hand.h"
-#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
-#include "tablekit/jackpot_panel.h"
 
 namespace baize {
 
@@ -42,12 +39,6 @@ Money HouseBonusServer::SettleSideBet(const Money& stake, int multiple) {
   PayOut(stake + win);
   currentWinMoney_ += stake + win;
   return win;
-}
-
-PokerJackpotType HouseBonusServer::JackpotClassOf(std::span<const int> five) {
-  CardHand hand{five};
-  hand.handRank = CardHandRanker::BestValue(five);
-  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand));
 }
 
 }  // namespace baize

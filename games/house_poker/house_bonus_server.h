@@ -13,12 +13,10 @@
 // "RequestGetMoneyAfterWatchAds".
 #pragma once
 
-#include <span>
 #include <type_traits>
 #include <vector>
 
 #include "shell/game_type.h"
-#include "shell/jackpot_types.h"
 #include "shell/money.h"
 #include "tablekit/base_game_server_poker.h"
 
@@ -64,8 +62,6 @@ class HouseBonusServer : public BaseGameServerPoker {
   // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
   // Returns the net win (multiple x stake), 0 when it loses.
   Money SettleSideBet(const Money& stake, int multiple);
-  // The jackpot class of five cards scored as one poker hand.
-  static PokerJackpotType JackpotClassOf(std::span<const int> five);
 
   Money anteMoney_;
 

@@ -11,8 +11,8 @@
 
 #include "games/house_poker/jubilee_draw/jd_views.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
-#include "tablekit/side_bet_result.h"
 #include "tablekit/house_table_scene.h"
+#include "tablekit/side_bet_result.h"
 
 namespace baize {
 

@@ -11,8 +11,8 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "games/house_poker/house_card_view.h"
-#include "tablekit/house_chip_view.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "tablekit/house_chip_view.h"
 #include "tablekit/payout_panel.h"
 #include "tablekit/setting_panel.h"
 

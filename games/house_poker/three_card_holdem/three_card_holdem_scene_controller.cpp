@@ -5,7 +5,6 @@
 
 #include "cards/three_card_hand_ranker.h"
 #include "engine/world.h"
-#include "tablekit/side_bet_result.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_text.h"
@@ -15,6 +14,7 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {

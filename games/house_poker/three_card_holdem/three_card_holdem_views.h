@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "games/house_poker/house_card_view.h"
-#include "tablekit/house_chip_view.h"
 #include "games/house_poker/house_poker_round.h"
+#include "tablekit/house_chip_view.h"
 
 namespace baize {
 
