@@ -11,10 +11,14 @@
 //   stats/stat_reporters.h, .cpp           reporter class; stored name and own counters
 //   stats/stat_controller.h, .cpp          accessor; charts, round totals, ResetData
 //   stats/collection_pages.cpp, isolate_pages.cpp   statistics pages
+//   stats/stat_panel_controller.cpp        its toggle on the statistics strip; whether the page
+//                                          offers "Play now"
 //   tablekit/game_result_panel.cpp         what a shown win, loss or push counts
 //   tablekit/hand_rank_item.cpp            what a hand label counts
 //   tablekit/jackpot_panel_controller.cpp  poker jackpot rule and pot
 //   app/menu_layout.cpp                    menu tab and caption
+//   app/entry_scene.cpp                    how its edition opens (by default its scene)
+//   app/change_log_panel_isolate.cpp       its edition's change-log version
 #pragma once
 
 #include <functional>
