@@ -31,7 +31,7 @@ void BaseGameServer::SetTestCard(bool isTest, int testCard, int testCardSuit) {
 engine::Routine BaseGameServer::GetHaveHigherRankThanStraight(std::vector<int> listCardID,
                                                               std::vector<int> listCardLeft,
                                                               std::function<void(const HigherHands&)> callback) {
-  currentHand_ = CardHandRanker::CalculateHandRankFromListCardID(listCardID).handRank;
+  currentHand_ = CardHandRanker::BestValue(listCardID);
   co_await engine::NextFrame();
 
   HigherHands result;

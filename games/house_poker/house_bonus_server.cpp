@@ -1,7 +1,6 @@
 #include "games/house_poker/house_bonus_server.h"
 
-#include "cards/card_hand.h"
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/messenger_define.h"
@@ -45,9 +44,7 @@ Money HouseBonusServer::SettleSideBet(const Money& stake, int multiple) {
 }
 
 PokerJackpotType HouseBonusServer::JackpotClassOf(std::span<const int> five) {
-  CardHand hand{five};
-  hand.handRank = CardHandRanker::BestValue(five);
-  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand));
+  return HandTypeToPokerJackpotType(cards::StrengthHandType(cards::StrengthOf(five)));
 }
 
 }  // namespace baize
