@@ -83,17 +83,9 @@ std::optional<CardHand> BestOfDistinctCards(std::span<const int> ids) {
     const cards::HandStrength strength = cards::StrengthOf(picked);
     const int value = cards::StrengthScaleValue(strength);
     if (value < bestValue) return;
-    if (value == bestValue) {
-      // The tie marks both subsets: the one kept, or the one that wins it.
-      const bool byCard = cards::ComparesCardByCard(value);
-      if (strength <= best) {
-        sorted = sorted || byCard;
-        return;
-      }
-      sorted = byCard;
-    } else {
-      sorted = false;
-    }
+    // A tie of values read card by card sorts both subsets: the one kept and the one that wins.
+    sorted = value == bestValue && cards::ComparesCardByCard(value);
+    if (value == bestValue && strength <= best) return;
     best = strength;
     bestValue = value;
     std::copy(at.begin(), at.end(), bestAt.begin());
