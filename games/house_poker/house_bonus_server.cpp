@@ -1,6 +1,7 @@
 #include "games/house_poker/house_bonus_server.h"
 
-#include "cards/hand_strength.h"
+#include "cards/card_hand.h"
+#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/messenger_define.h"
@@ -44,7 +45,11 @@ Money HouseBonusServer::SettleSideBet(const Money& stake, int multiple) {
 }
 
 PokerJackpotType HouseBonusServer::JackpotClassOf(std::span<const int> five) {
-  return HandTypeToPokerJackpotType(cards::StrengthHandType(cards::StrengthOf(five)));
+  // A class needs no kickers: the value, worked out from the cards alone, reads no table that a
+  // round between two jackpot hands has pushed out of the cache.
+  CardHand scored;
+  scored.handRank = CardHandRanker::BestValue(five);
+  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(scored));
 }
 
 }  // namespace baize

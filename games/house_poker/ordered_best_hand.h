@@ -12,6 +12,7 @@
 #include "cards/best_of_subsets.h"
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
+#include "cards/card_hand_ranker.h"
 #include "cards/hand_strength.h"
 #include "cards/rank_masks.h"
 #include "cards/three_card_hand_ranker.h"
@@ -40,7 +41,7 @@ class OrderedBestHand {
   // The value on the hand's scale.
   int Value() const {
     if constexpr (N == 5) {
-      return cards::StrengthScaleValue(static_cast<cards::HandStrength>(score_));
+      return CardHandRanker::BestValue(ids_);
     } else {
       return score_;
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/hand_strength.h"
+#include "cards/card_hand_ranker.h"
 
 namespace baize::Stud5AI {
 
@@ -53,7 +53,7 @@ int ValueOf(const CardHand& hand, int first, int last) {
   for (int i = first; i <= last && i < static_cast<int>(hand.listCard.size()) && count < ids.size(); ++i) {
     ids[count++] = hand.listCard[static_cast<size_t>(i)].ID();
   }
-  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
+  return CardHandRanker::BestValue(std::span<const int>(ids.data(), count));
 }
 
 // Round weight of both sizes: a half in rounds 0 to 2, whole in the last.

@@ -1,7 +1,6 @@
 #include "games/ring/stud5/stud5_server.h"
 
 #include "cards/card_hand_ranker.h"
-#include "cards/hand_strength.h"
 #include "games/ring/stud5/stud5_ai.h"
 #include "shell/game_setting.h"
 
@@ -65,8 +64,7 @@ Stud5SeatCards Stud5Server::CardsAt(int position) const {
 void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
   const std::vector<int> ids = players_[0].hand.GetListCardID();
-  const int myHandRank =
-      cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), static_cast<size_t>(round + 2))));
+  const int myHandRank = CardHandRanker::BestValue(std::span<const int>(ids.data(), static_cast<size_t>(round + 2)));
   if (studListener_ != nullptr)
     studListener_->OnResponse(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/hand_strength.h"
+#include "cards/card_hand_ranker.h"
 #include "games/ring/computer_player.h"
 
 namespace baize::TexasHoldemAI {
@@ -57,7 +57,7 @@ int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
   }
   const size_t seen = std::min(static_cast<size_t>(std::max(boardCards, 0)), board.size());
   for (size_t i = 0; i < seen; ++i) ids[count++] = board[i];
-  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
+  return CardHandRanker::BestValue(std::span<const int>(ids.data(), count));
 }
 
 }  // namespace
