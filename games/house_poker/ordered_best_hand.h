@@ -41,7 +41,7 @@ class OrderedBestHand {
   // The value on the hand's scale.
   int Value() const {
     if constexpr (N == 5) {
-      return CardHandRanker::BestValue(ids_);
+      return found_ ? CardHandRanker::BestValue(ids_) : 0;
     } else {
       return score_;
     }
