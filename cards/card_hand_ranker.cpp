@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "cards/best_of_subsets.h"
 #include "cards/card_hand_comparer.h"
+#include "cards/hand_strength.h"
 
 namespace baize {
 
@@ -60,6 +63,39 @@ CardHand FromPositions(std::span<const int> ids, std::span<const int> positions)
   return hand;
 }
 
+// Six or seven distinct cards of one deck: a subset's strength orders it exactly as the
+// comparer would, so the walk reads no cards, and it notes the same ties of value as the general
+// walk below, for the sort they leave. Anything else (jokers, placeholders, cards of several
+// decks) gives nothing.
+std::optional<CardHand> BestOfDistinctCards(std::span<const int> ids) {
+  uint64_t seen = 0;
+  for (const int id : ids) {
+    if (id < 0 || id >= kCardsPerDeck || (seen >> id & 1U) != 0) return std::nullopt;
+    seen |= uint64_t{1} << id;
+  }
+  cards::HandStrength best = 0;
+  int bestValue = -1;
+  bool sorted = false;
+  std::array<int, 5> bestAt = {};
+  cards::ForEachSubset<5>(static_cast<int>(ids.size()), [&](std::span<const int, 5> at) {
+    std::array<int, 5> picked;
+    for (size_t i = 0; i < 5; ++i) picked[i] = ids[static_cast<size_t>(at[i])];
+    const cards::HandStrength strength = cards::StrengthOf(picked);
+    const int value = cards::StrengthScaleValue(strength);
+    if (value < bestValue) return;
+    // A tie of values read card by card sorts both subsets: the one kept and the one that wins.
+    sorted = value == bestValue && cards::ComparesCardByCard(value);
+    if (value == bestValue && strength <= best) return;
+    best = strength;
+    bestValue = value;
+    std::copy(at.begin(), at.end(), bestAt.begin());
+  });
+  CardHand hand = FromPositions(ids, bestAt);
+  hand.handRank = bestValue;
+  if (sorted) SortHandRank(hand, true);
+  return hand;
+}
+
 }  // namespace
 
 int BestValue(std::span<const int> ids) {
@@ -80,6 +116,7 @@ CardHand CalculateHandRankFromListCardID(std::span<const int> listCardID) {
     CardHand hand(listCardID);
     return CalculateHandRank(hand);
   }
+  if (std::optional<CardHand> best = BestOfDistinctCards(listCardID)) return std::move(*best);
   // Of each subset only its value is scored; a tie read card by card sorts both hands, and the
   // hand that comes back remembers it. Subsets are named by the bits of their positions.
   const auto bitsOf = [](std::span<const int, 5> at) {

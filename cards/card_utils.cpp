@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "engine/random.h"
 #include "shell/hand_texts.h"
 
@@ -200,11 +200,9 @@ std::vector<int> GetRandomHand(std::vector<int>& listCardOrigin, PokerHandType h
     deck = listCardOrigin;
     hand = SeedCards(deck, handType, random);
     while (static_cast<int>(hand.size()) < cardCount) hand.push_back(GetCardFromList(deck, random));
-    // A five-ace hand is never ranked, so its attempts run out.
-    if (handType != PokerHandType::FiveAce &&
-        CardHandRanker::FindHandTypeFromHand(CardHandRanker::CalculateHandRankFromListCardID(hand)) == handType) {
-      break;
-    }
+    // A five-ace hand is never ranked, so its attempts run out. The deck is one deck's, which
+    // the strength reads.
+    if (handType != PokerHandType::FiveAce && cards::StrengthHandType(cards::StrengthOf(hand)) == handType) break;
   }
   listCardOrigin = deck;
   return hand;

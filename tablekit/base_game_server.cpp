@@ -33,7 +33,7 @@ void BaseGameServer::SetTestCard(bool isTest, int testCard, int testCardSuit) {
 engine::Routine BaseGameServer::GetHaveHigherRankThanStraight(std::vector<int> listCardID,
                                                               std::vector<int> listCardLeft,
                                                               std::function<void(const HigherHands&)> callback) {
-  currentHand_ = CardHandRanker::CalculateHandRankFromListCardID(listCardID).handRank;
+  currentHand_ = CardHandRanker::BestValue(listCardID);
   co_await engine::NextFrame();
 
   HigherHands result;
@@ -75,9 +75,11 @@ void BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
 }
 
 PokerJackpotType BaseGameServer::JackpotClassOf(std::span<const int> five) {
-  CardHand hand{five};
-  hand.handRank = CardHandRanker::BestValue(five);
-  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand));
+  // A class needs no kickers: the value, worked out from the cards alone, reads no table that a
+  // round between two jackpot hands has pushed out of the cache.
+  CardHand scored;
+  scored.handRank = CardHandRanker::BestValue(five);
+  return HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(scored));
 }
 
 }  // namespace baize

@@ -1,8 +1,8 @@
 // OrderedBestHand: the best of candidate hands offered one by one in the order a game lists them.
-// Values decide, then kickers, exactly as the rankers and the comparer do, so the hand is the
-// best hand of the cards whatever the order. Only between candidates that tie outright does the
-// order speak: the one offered first stays, and its cards are the ones the table lights.
-// Scoring allocates nothing; a CardHand is made only when asked for.
+// Values decide, then kickers, exactly as the comparer does (five cards by their strength), so
+// the hand is the best hand of the cards whatever the order. Only between candidates that tie
+// outright does the order speak: the one offered first stays, and its cards are the ones the
+// table lights. Scoring allocates nothing; a CardHand is made only when asked for.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "cards/rank_masks.h"
 #include "cards/three_card_hand_ranker.h"
 
@@ -28,37 +29,52 @@ class OrderedBestHand {
   void Reset() { found_ = false; }
 
   void Offer(const Cards& ids) { Offer(ids, Score(ids)); }
-  // The same with the hand's value known.
-  void Offer(const Cards& ids, int value) {
-    if (found_ && (value < value_ ||
-                   (value == value_ && cards::CompareScored(value, ids, value_, ids_) != CardHandCompareResult::Win))) {
-      return;
-    }
+  // The same with the hand's score known: its strength for five cards, its value for three.
+  void Offer(const Cards& ids, int score) {
+    if (found_ && !Beats(ids, score)) return;
     found_ = true;
-    value_ = value;
+    score_ = score;
     ids_ = ids;
   }
 
-  int Value() const { return value_; }
+  bool Found() const { return found_; }
+  // The value on the hand's scale.
+  int Value() const {
+    if constexpr (N == 5) {
+      return found_ ? CardHandRanker::BestValue(ids_) : 0;
+    } else {
+      return score_;
+    }
+  }
+  int Score() const { return score_; }
   const Cards& Ids() const { return ids_; }
   // The best so far as a scored record, its cards in the order they were offered.
   CardHand Hand() const {
     CardHand hand{std::span<const int>(ids_)};
-    hand.handRank = value_;
+    hand.handRank = Value();
     return hand;
   }
 
   static int Score(std::span<const int, N> ids) {
     if constexpr (N == 5) {
-      return CardHandRanker::BestValue(ids);
+      return cards::StrengthOf(ids);
     } else {
       return cards::ScoreThreeCardScale(cards::RankMasks::Of(ids));
     }
   }
 
  private:
+  bool Beats(const Cards& ids, int score) const {
+    if constexpr (N == 5) {
+      return score > score_;
+    } else {
+      return score > score_ ||
+             (score == score_ && cards::CompareScored(score, ids, score_, ids_) == CardHandCompareResult::Win);
+    }
+  }
+
   Cards ids_ = {};
-  int value_ = 0;
+  int score_ = 0;
   bool found_ = false;
 };
 
@@ -82,13 +98,18 @@ class StreetHands {
     for (; scored_ <= street && scored_ < static_cast<int>(streets_.size()); ++scored_) {
       const Street hands = streets_[static_cast<size_t>(scored_)];
       const int floor = StreetBest(hands, cards);
+      // Nothing of this street can beat a best that already reaches its floor.
+      if (N == 5 && best_.Found() && best_.Score() >= floor) continue;
       for (const Positions& at : hands) {
         typename OrderedBestHand<N>::Cards ids;
         for (size_t i = 0; i < N; ++i) ids[i] = cards[static_cast<size_t>(at[i])];
         // A hand below the street's best can never be its best; skipping it spares the
         // tie-breaks among the lower hands and changes nothing among the best ones.
-        const int value = OrderedBestHand<N>::Score(ids);
-        if (value >= floor) best_.Offer(ids, value);
+        const int score = OrderedBestHand<N>::Score(ids);
+        if (score < floor) continue;
+        best_.Offer(ids, score);
+        // Five cards: the first hand at the floor is the street's best, and no later one beats it.
+        if (N == 5) break;
       }
     }
     return best_.Hand();
@@ -96,8 +117,8 @@ class StreetHands {
   const OrderedBestHand<N>& Best() const { return best_; }
 
  private:
-  // The value of the best five of the cards this street and the ones before it reach; on the
-  // three-card scale, no floor.
+  // The strength of the best five of the cards this street and the ones before it reach, which
+  // the streets' lists cover every way; on the three-card scale, no floor.
   int StreetBest(Street hands, std::span<const int> cards) {
     for (const Positions& at : hands) {
       for (const int p : at) reached_ |= 1U << p;
@@ -110,7 +131,7 @@ class StreetHands {
       for (size_t p = 0; p < cards.size() && count < seen.size(); ++p) {
         if ((reached_ >> p & 1U) != 0) seen[count++] = cards[p];
       }
-      return CardHandRanker::BestValue(std::span<const int>(seen.data(), count));
+      return cards::StrengthOf(std::span<const int>(seen.data(), count));
     }
   }
 
@@ -123,7 +144,12 @@ class StreetHands {
 // Player against dealer on two hands of one scale, from the player's side.
 template <size_t N>
 CardHandCompareResult CompareHands(const OrderedBestHand<N>& player, const OrderedBestHand<N>& dealer) {
-  return cards::CompareScored(player.Value(), player.Ids(), dealer.Value(), dealer.Ids());
+  if constexpr (N == 5) {
+    return cards::CompareStrengths(static_cast<cards::HandStrength>(player.Score()),
+                                   static_cast<cards::HandStrength>(dealer.Score()));
+  } else {
+    return cards::CompareScored(player.Value(), player.Ids(), dealer.Value(), dealer.Ids());
+  }
 }
 
 }  // namespace baize

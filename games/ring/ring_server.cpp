@@ -533,10 +533,7 @@ std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
       best.push_back(entry.id);
       continue;
     }
-    // The comparer sorts what it reads: it gets copies.
-    CardHand challenger = HandOf(entry.id);
-    CardHand holder = HandOf(best.front());
-    const CardHandCompareResult result = CardHandComparer::ComparePokerRank(challenger, holder);
+    const CardHandCompareResult result = cards::CompareStrengths(StrengthAt(entry.id), StrengthAt(best.front()));
     if (result == CardHandCompareResult::Win) {
       best.assign(1, entry.id);
     } else if (result == CardHandCompareResult::Draw) {
@@ -563,10 +560,11 @@ std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) con
   return result;
 }
 
-// Every pot goes to its best hands still in, by the comparer, so kickers count; the shares are
+// Every pot goes to its best hands still in, by strength, so kickers count; the shares are
 // exact. Paid once, when the hand's betting is over.
 void RingServer::Settle() {
   hands_.assign(players_.size(), CardHand{});
+  strengths_.assign(players_.size(), 0);
   showdown_.clear();
   const bool shown = CountPlayingPlayer() > 1;
   for (const Stud5Player& player : players_) {
@@ -574,6 +572,9 @@ void RingServer::Settle() {
     // A lone seat still in shows nothing; its value is never compared.
     if (!shown) continue;
     CardHand hand = ShowdownHand(player.id);
+    cards::HandState state;
+    for (const Card& card : hand.listCard) state.Add(card.ID());
+    strengths_[static_cast<size_t>(player.id)] = state.Strength();
     hands_[static_cast<size_t>(player.id)] = hand;
     showdown_.push_back({player.id, hand, HighlightOf(hand)});
   }

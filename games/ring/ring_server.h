@@ -36,6 +36,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/hand_strength.h"
 #include "engine/random.h"
 #include "games/ring/ring_records.h"
 #include "games/ring/ring_timer.h"
@@ -240,6 +241,8 @@ class RingServer : public BaseGameServer {
   std::vector<int> BestOfPot(const Stud5Pot& pot) const;
   // A scored showdown hand of a seat still in, once the betting is over.
   const CardHand& HandOf(int seat) const { return hands_.at(static_cast<size_t>(seat)); }
+  // Its strength, which the pots compare: that of the five that play, so of the seat's best five.
+  cards::HandStrength StrengthAt(int seat) const { return strengths_.at(static_cast<size_t>(seat)); }
   void SetRaiseCap(int cap) { rules_.raiseCap = cap; }
 
   // The tests of the legal actions; each counts the seat's chips with its round bet.
@@ -321,6 +324,7 @@ class RingServer : public BaseGameServer {
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;
   std::vector<CardHand> hands_;
+  std::vector<cards::HandStrength> strengths_;  // beside hands_
   RingEndGameResponse result_;
 };
 

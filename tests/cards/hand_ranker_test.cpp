@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "cards/best_of_subsets.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/three_card_hand_ranker.h"
@@ -140,6 +141,37 @@ TEST(CardHandRanker, OfEqualSubsetsTheEarliestStaysSortedWhenTheTieWasReadCardBy
   const Cards pair = {C(9, 'c'), C(9, 'd'), C(14, 'h'), C(13, 's'), C(12, 'd'), C(2, 'c'), C(3, 's')};
   EXPECT_EQ(CardHandRanker::CalculateHandRankFromListCardID(pair).GetListCardID(),
             (Cards{C(9, 'c'), C(9, 'd'), C(14, 'h'), C(13, 's'), C(12, 'd')}));
+}
+
+// The best of six or seven cards is the hand the comparer picks from the subsets' own scored
+// hands, offered in order: the same five, in the same order (sorted by every tie read card by
+// card), with the same value. Half the hands come from six ranks, where such ties abound.
+TEST(CardHandRanker, TheBestOfSixOrSevenIsTheComparersPickOfItsSubsetsHands) {
+  std::mt19937 random(19);
+  Cards deck(52);
+  for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
+  for (int round = 0; round < 40000; ++round) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    Cards cards;
+    if (round % 2 == 0) {
+      cards.assign(deck.begin(), deck.begin() + 6 + round / 2 % 2);
+    } else {
+      const auto fewRanks = [&](int id) { return RankNumberOfId(id) <= 5 || RankNumberOfId(id) == 14; };
+      for (size_t i = 0; i < deck.size() && cards.size() < static_cast<size_t>(6 + round / 2 % 2); ++i) {
+        if (fewRanks(deck[i])) cards.push_back(deck[i]);
+      }
+    }
+    std::vector<CardHand> subsets;
+    cards::ForEachSubset<5>(static_cast<int>(cards.size()), [&](std::span<const int, 5> at) {
+      CardHand hand;
+      for (const int p : at) hand.listCard.emplace_back(cards[static_cast<size_t>(p)]);
+      subsets.push_back(CardHandRanker::CalculateHandRank(hand));
+    });
+    const CardHand expected = CardHandRanker::FindHighestHandRankInListHandRank(subsets);
+    const CardHand best = CardHandRanker::CalculateHandRankFromListCardID(cards);
+    ASSERT_EQ(best.GetListCardID(), expected.GetListCardID()) << ::testing::PrintToString(cards);
+    ASSERT_EQ(best.handRank, expected.handRank);
+  }
 }
 
 TEST(CardHandRanker, HandClassesAndTheCardsToLight) {
