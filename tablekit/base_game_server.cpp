@@ -6,6 +6,7 @@
 #include "cards/card_utils.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/user_controller.h"
 #include "tablekit/jackpot_panel.h"
 
 namespace baize {
@@ -72,6 +73,19 @@ void BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
   for (const Money& amount : amounts) {
     if (amount > 0) PayOut(amount);
   }
+}
+
+void BaseGameServer::GrantFreeChips(const Money& amount) {
+  Utility::MoveChips(ChipFlow::Gift, amount);
+  UserController& user = UserController::GetInstance();
+  user.ChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+}
+
+std::vector<int> BaseGameServer::DealInOrder(int n) {
+  std::vector<int> cards;
+  cards.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) cards.push_back(GetCardFromList(1));
+  return cards;
 }
 
 PokerJackpotType BaseGameServer::JackpotClassOf(std::span<const int> five) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,10 @@ class World;
 }
 
 namespace baize {
+
+// A game's rounds: an enum whose 0 means no hand in progress.
+template <class Round>
+concept RoundEnum = std::is_enum_v<Round>;
 
 class BaseGameServer {
  public:
@@ -73,6 +78,9 @@ class BaseGameServer {
   // One bankroll write for each amount above 0, in order: the bankroll damps every gain by itself,
   // so the writes a game names are kept apart, and the books see each.
   static void PayEach(std::initializer_list<Money> amounts);
+  // Free chips after an advertisement: a gift into the books, counted as chips from the free
+  // bankroll. How the grant is answered (the bus, the game's listener) is the game's own.
+  static void GrantFreeChips(const Money& amount);
   // The decision that earns the jackpot opens the gate with its class; the next one closes it.
   void OpenJackpot(PokerJackpotType earned) { jackpot_ = earned; }
   void CloseJackpot() { jackpot_ = PokerJackpotType::None; }
@@ -80,6 +88,24 @@ class BaseGameServer {
   static PokerJackpotType JackpotClassOf(std::span<const int> five);
   // A deck of the server's own making (a shoe without some ranks, say), drawn from as any other.
   void ReplaceDeck(std::vector<int> deck) { listCard_ = std::move(deck); }
+  // The next n cards, in the order drawn.
+  std::vector<int> DealInOrder(int n);
+
+  // The decision the hand waits for, in the game's round enum; a request that finds the hand
+  // waiting for another does nothing and answers nothing (Awaits), so a second tap cannot pay
+  // or take twice.
+  template <RoundEnum Round>
+  Round CurrentRound() const {
+    return static_cast<Round>(round_);
+  }
+  template <RoundEnum Round>
+  void SetRound(Round round) {
+    round_ = static_cast<int>(round);
+  }
+  template <RoundEnum Round>
+  bool Awaits(Round round) const {
+    return round_ == static_cast<int>(round);
+  }
 
   // What the current hand has lost and won so far, summed by side-bet settlements.
   Money currentLoseMoney_;
@@ -94,6 +120,7 @@ class BaseGameServer {
   HigherHands listCurrentHigherHand_;
   std::optional<int> currentHand_;
   PokerJackpotType jackpot_ = PokerJackpotType::None;
+  int round_ = 0;
 };
 
 }  // namespace baize

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "games/blackjack/blackjack_side_bets.h"
-#include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
@@ -572,8 +571,7 @@ void BaseGameServerBlackjack::RequestGetMoneyAfterWatchAds() {
   if (anteMoney_ < 1) anteMoney_ = user.LastBet();
   Money amount = anteMoney_ * rules_.refillBetTimes + GameSetting::DEFAULT_ADS_MONEY * rules_.refillAdsTimes;
   if (rules_.refillAddsSideStakes) amount += betMatchMoney_ + bet213Money_;
-  Utility::MoveChips(ChipFlow::Gift, amount);
-  user.ChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  GrantFreeChips(amount);
   listener_.OnResponse(BlackjackRefillResponse{.amount = amount});
 }
 

@@ -1,17 +1,12 @@
 #include "games/house_poker/house_bonus_server.h"
 
 #include "engine/world.h"
-#include "shell/bankroll_ledger.h"
 #include "shell/messenger_define.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 
 void HouseBonusServer::RequestGetMoneyAfterWatchAds() {
-  const Money amount = FreeChipsAmount();
-  Utility::MoveChips(ChipFlow::Gift, amount);
-  UserController& user = UserController::GetInstance();
-  user.ChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  GrantFreeChips(FreeChipsAmount());
   GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }
 
@@ -20,13 +15,6 @@ void HouseBonusServer::StartHand(const Money& ante) {
   GenerateCard(1);
   CloseJackpot();
   anteMoney_ = ante;
-}
-
-std::vector<int> HouseBonusServer::DealInOrder(int n) {
-  std::vector<int> cards;
-  cards.reserve(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) cards.push_back(GetCardFromList(1));
-  return cards;
 }
 
 Money HouseBonusServer::SettleSideBet(const Money& stake, int multiple) {

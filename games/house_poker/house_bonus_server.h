@@ -9,22 +9,16 @@
 // one write (SettleSideBet), the six-card and three-card bonuses by the tables chosen
 // (BaseGameServerPoker). The jackpot class is answered only from the decision that earns it until
 // the next one (OpenJackpot, JackpotClassOf). Free chips after an advertisement are the game's own
-// amount at that moment (FreeChipsAmount), booked as a gift; the bus then hears
-// "RequestGetMoneyAfterWatchAds".
+// amount at that moment (FreeChipsAmount), granted as every game grants them (GrantFreeChips);
+// the bus then hears "RequestGetMoneyAfterWatchAds". The deal in order and the round gate are
+// the base's (BaseGameServer).
 #pragma once
-
-#include <type_traits>
-#include <vector>
 
 #include "shell/game_type.h"
 #include "shell/money.h"
 #include "tablekit/base_game_server_poker.h"
 
 namespace baize {
-
-// A game's rounds: an enum whose 0 means no hand in progress.
-template <class Round>
-concept RoundEnum = std::is_enum_v<Round>;
 
 class HouseBonusServer : public BaseGameServerPoker {
  public:
@@ -41,32 +35,12 @@ class HouseBonusServer : public BaseGameServerPoker {
 
   // A new hand: a fresh deck, nothing of the last hand's settlement or jackpot, the ante kept.
   void StartHand(const Money& ante);
-  // The next n cards, in the order drawn.
-  std::vector<int> DealInOrder(int n);
-
-  // The decision the hand waits for, in the game's round enum.
-  template <RoundEnum Round>
-  Round CurrentRound() const {
-    return static_cast<Round>(round_);
-  }
-  template <RoundEnum Round>
-  void SetRound(Round round) {
-    round_ = static_cast<int>(round);
-  }
-  // Whether the hand waits for that decision: a request asked out of turn finds it does not.
-  template <RoundEnum Round>
-  bool Awaits(Round round) const {
-    return round_ == static_cast<int>(round);
-  }
 
   // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
   // Returns the net win (multiple x stake), 0 when it loses.
   Money SettleSideBet(const Money& stake, int multiple);
 
   Money anteMoney_;
-
- private:
-  int round_ = 0;
 };
 
 }  // namespace baize

@@ -10,7 +10,6 @@
 #include "engine/world.h"
 #include "games/ring/computer_player.h"
 #include "games/ring/ring_chips.h"
-#include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
 
@@ -656,9 +655,7 @@ void RingServer::RequestGetMoneyAfterWatchAds(const Money& targetStake) {
   constexpr int kPerStake = 100;
   const Money target = targetStake < 1 ? Money(kDefaultTarget) : targetStake;
   const Money amount = target * kPerStake + GameSetting::DEFAULT_ADS_MONEY;
-  Utility::MoveChips(ChipFlow::Gift, amount);
-  UserController& user = UserController::GetInstance();
-  user.ChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  GrantFreeChips(amount);
   Send(RingRefillResponse{amount});
 }
 

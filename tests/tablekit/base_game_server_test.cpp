@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <numeric>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/node.h"
+#include "engine/world.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/messenger_define.h"
+#include "shell/user_controller.h"
 #include "tablekit/table_kit_hooks.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
@@ -17,6 +22,16 @@ namespace baize {
 namespace {
 
 using Cards = std::vector<int>;
+
+// A server of the tests' own, to reach what the base keeps for its games.
+class TinyServer final : public BaseGameServer {
+ public:
+  using BaseGameServer::BaseGameServer;
+  void Pay(std::initializer_list<Money> amounts) { PayEach(amounts); }
+  void Grant(const Money& amount) { GrantFreeChips(amount); }
+};
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 
 TEST(BaseGameServer, DrawsAtTheRandomSourcesIndexOfWhatIsLeftAndRebuildsAnEmptyDeck) {
   testing::TestWorld world;
@@ -108,6 +123,41 @@ TEST(BaseGameServer, TheHigherHandAnalysisListsFlushesThenTheFullHouseThenFourOf
     EXPECT_TRUE(server.ListCurrentHigherHand().empty());
     EXPECT_FALSE(server.CurrentHand().has_value());
   }
+}
+
+// Near a tier of the bankroll's damping a gain written alone can count whole where the same
+// gain written with another is damped, so the order and number of writes show.
+TEST(BaseGameServer, PayoutsAreWrittenOneByOneInOrderAndNothingAtOrBelowZeroIsWritten) {
+  const auto paidFrom = [](std::initializer_list<Money> amounts) {
+    testing::TestWorld world;
+    TinyServer server(*world);
+    UserController::GetInstance().BankRoll(998'000'000);
+    server.Pay(amounts);
+    EXPECT_EQ(BankrollLedger::Get().payouts, Bankroll() - 998'000'000);
+    return Bankroll();
+  };
+  // 998 million + 2 million reaches the tier without passing it; the half million after is small.
+  EXPECT_EQ(paidFrom({2'000'000, 500'000}), 1'000'500'000);
+  EXPECT_EQ(paidFrom({500'000, 2'000'000}), 1'000'400'000) << "the larger gain past the tier is damped";
+  EXPECT_EQ(paidFrom({2'000'000, 0, -5, 500'000}), 1'000'500'000) << "a zero or a negative amount is skipped";
+  EXPECT_EQ(paidFrom({2'500'000}), 1'000'375'000) << "one write of the sum is damped whole";
+}
+
+// The grant is shared by games that answer it differently, so it tells the bus nothing itself:
+// a table hearing it twice would refresh twice.
+TEST(BaseGameServer, FreeChipsAreBookedAsAGiftFromTheFreeBankrollAndAnnouncedByNoOne) {
+  testing::TestWorld world;
+  TinyServer server(*world);
+  UserController::GetInstance().BankRoll(1000);
+  int heard = 0;
+  world->Bus().AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [&] { ++heard; });
+  server.Grant(3109);
+  server.Grant(3129);
+  EXPECT_EQ(Bankroll(), 1000 + 3109 + 3129);
+  EXPECT_EQ(BankrollLedger::Get().gifts, 3109 + 3129);
+  EXPECT_EQ(BankrollLedger::Get().Net(), 3109 + 3129);
+  EXPECT_EQ(UserController::GetInstance().ChipFromFreeBankroll(), Money(3109 + 3129));
+  EXPECT_EQ(heard, 0);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The board-free house poker base through a closed-hand game of the tests' own, on stacked decks:
 // a fresh deck dealt in order each hand, requests out of turn ignored, the jackpot answered only
-// at its moment, payouts written one by one, and each game's free chips.
+// at its moment, and each game's free chips.
 #include "games/house_poker/house_bonus_server.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,6 @@ class TinyBonusServer final : public HouseBonusServer {
   }
 
   TinyRound GetCurrentRount() const { return CurrentRound<TinyRound>(); }
-  void Pay(std::initializer_list<Money> amounts) { PayEach(amounts); }
 
  private:
   TinyListener& table_;
@@ -184,23 +183,6 @@ TEST(HouseBonusServer, TheJackpotIsAnsweredOnlyFromTheDecisionThatEarnsItUntilTh
   table.StackDeck("Kh Kd Ks 2c 2d 4s 5s 6c 8d Td");
   table.Request("D");
   EXPECT_EQ(table.server.GetPokerJackpotType(), PokerJackpotType::None);
-}
-
-// Near a tier of the bankroll's damping a gain written alone can count whole where the same
-// gain written with another is damped, so the order and number of writes show.
-TEST(HouseBonusServer, PayoutsAreWrittenOneByOneInOrderAndNothingAtOrBelowZeroIsWritten) {
-  const auto paidFrom = [](std::initializer_list<Money> amounts) {
-    TinyBonusTable table;
-    UserController::GetInstance().BankRoll(998'000'000);
-    table.server.Pay(amounts);
-    EXPECT_EQ(BankrollLedger::Get().payouts, Bankroll() - 998'000'000);
-    return Bankroll();
-  };
-  // 998 million + 2 million reaches the tier without passing it; the half million after is small.
-  EXPECT_EQ(paidFrom({2'000'000, 500'000}), 1'000'500'000);
-  EXPECT_EQ(paidFrom({500'000, 2'000'000}), 1'000'400'000) << "the larger gain past the tier is damped";
-  EXPECT_EQ(paidFrom({2'000'000, 0, -5, 500'000}), 1'000'500'000) << "a zero or a negative amount is skipped";
-  EXPECT_EQ(paidFrom({2'500'000}), 1'000'375'000) << "one write of the sum is damped whole";
 }
 
 TEST(HouseBonusServer, FreeChipsAreTheGamesOwnAmountForTheMomentAndBookedAsAGift) {
