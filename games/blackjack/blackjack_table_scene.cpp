@@ -230,14 +230,14 @@ void BlackjackTableScene::Awake() {
   SetTray(frame.tray);
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, false));
   SetTrail(nullptr, {});
+  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.strip, widgets_.banner);
+  ResetEachHand(widgets_.cards);
 }
 
 void BlackjackTableScene::OnTableStart() {
   // The message box pool is made before play, so that a first message never grows the scene.
   DialogManager::GetInstance().GetItem({}, 0, {}, false, {}, 0);
   DialogManager::HideAll();
-  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.strip, widgets_.banner);
-  ResetEachHand(widgets_.cards);
   HouseTableScene::OnTableStart();
 }
 

@@ -14,7 +14,6 @@ HouseCardLayout HouseCardLayout::JubileeDraw() {
                      .afterDealer1 = 0.25F,
                      .betweenUserFlips = 0.2F},
           .boardTakesSpotScale = true,
-          .ranker = Ranker::FiveCard,
           .bestHandGame = GameType::JUBILEE_DRAW};
 }
 
@@ -28,7 +27,6 @@ HouseCardLayout HouseCardLayout::ThreeCardHoldem() {
                      .afterDealer1 = 0.2F,
                      .betweenUserFlips = 0.2F},
           .boardTakesSpotScale = false,
-          .ranker = Ranker::ThreeCard,
           .bestHandGame = GameType::THREE_CARD_HOLDEM};
 }
 

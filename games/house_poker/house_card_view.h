@@ -4,9 +4,10 @@
 // every card to the pile at the end: a row view (HouseRowCardView) of two cards a side and a board.
 //
 // How to use it: a game's view derives and passes its HouseCardLayout (board size, deal pauses,
-// whether board cards take their spot's scale, the ranker that picks the cards to light and the
-// game the best hand is recorded for), then adds only the turning operations its table names, as
-// one-liners over TurnBoard / TurnBoardCards. The table sets the places before the first deal:
+// whether board cards take their spot's scale and the game the best hand is recorded for), then
+// adds only the turning operations its table names, as one-liners over TurnBoard /
+// TurnBoardCards, and overrides LitCards when its hands are ranked on another scale than five
+// cards. The table sets the places before the first deal:
 // SetSpots (anchors whose local positions are read in this view's node space, so put them beside
 // the cards, under the view's node), and the base's holePos, trapPos, startRotation, cardScale,
 // plus dealRotation. Every pause is multiplied by the speed (SetSpeed) unless the layout marks it
@@ -33,11 +34,9 @@ struct HouseDealPauses {
 };
 
 struct HouseCardLayout {
-  using Ranker = HouseRowCardView::Ranker;
   int boardCards = 5;
   HouseDealPauses pauses;
   bool boardTakesSpotScale = false;
-  Ranker ranker = Ranker::FiveCard;
   GameType bestHandGame = GameType::ALL_IN_ONE;
 
   static HouseCardLayout JubileeDraw();
@@ -56,8 +55,7 @@ class HouseCardView : public HouseRowCardView {
     std::vector<engine::Node*> board;  // the layout's board size, in deal order
   };
 
-  explicit HouseCardView(HouseCardLayout layout)
-      : HouseRowCardView(layout.ranker, layout.bestHandGame), layout_(layout) {}
+  explicit HouseCardView(HouseCardLayout layout) : HouseRowCardView(layout.bestHandGame), layout_(layout) {}
 
   void SetSpots(const Spots& spots);
   const HouseCardLayout& Layout() const { return layout_; }

@@ -1,7 +1,6 @@
 #include "games/house_poker/house_row_card_view.h"
 
 #include "cards/card_hand_ranker.h"
-#include "cards/three_card_hand_ranker.h"
 #include "engine/node.h"
 #include "shell/user_controller.h"
 
@@ -50,12 +49,12 @@ void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool t
 
 engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
   for (const DealStep& step : steps) {
-    if (SpriteCard* card = CardAt(step.row, step.index)) {
-      if (step.turn) {
-        card->AnimFlipCard(0);
-      } else {
-        DealTo(*card, SpotOf(step.row, step.index), step.takeScale);
-      }
+    SpriteCard* card = CardAt(step.row, step.index);
+    if (card == nullptr) continue;
+    if (step.turn) {
+      card->AnimFlipCard(0);
+    } else {
+      DealTo(*card, SpotOf(step.row, step.index), step.takeScale);
     }
     if (step.pause > 0) co_await engine::Seconds(step.pauseFixed ? step.pause : step.pause * speed_);
   }
@@ -74,14 +73,15 @@ engine::Routine HouseRowCardView::TurnCards(Row row, int from, int to, float pau
 
 void HouseRowCardView::Light(const CardHand& hand, bool isWin) {
   for (SpriteCard* card : Pool()) card->DoBlackoutEffect();
-  const std::vector<Card> lit = ranker_ == Ranker::ThreeCard
-                                    ? ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand)
-                                    : CardHandRanker::GetHighestCards(hand.listCard, hand);
-  for (const Card& card : lit) {
+  for (const Card& card : LitCards(hand)) {
     for (SpriteCard* pooled : Pool()) {
       if (pooled->ID() == card.ID()) pooled->DoHightLightEffect(isWin);
     }
   }
+}
+
+std::vector<Card> HouseRowCardView::LitCards(const CardHand& hand) const {
+  return CardHandRanker::GetHighestCards(hand.listCard, hand);
 }
 
 void HouseRowCardView::ShowHighestCardPlayer(const CardHand& playerHand, bool isWin) {

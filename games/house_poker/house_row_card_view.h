@@ -3,7 +3,8 @@
 // the order the table names, each card to the spot of its index, turns any card by its index,
 // greys the table and lights the deciding cards of either hand's best, and sweeps every card to
 // the pile at the end (the base's pool and sweep). A table with a shared board puts it in the
-// third row (HouseCardView does); a closed-hand table leaves that row empty.
+// third row (HouseCardView does); a closed-hand table leaves that row empty and has the poker
+// base's six-card bonus card (AnimSixCard, MoveSixCardToPot) beside its rows.
 //
 // How to use it: set the spots (anchors read in this view's node space) and the base's holePos,
 // trapPos, startRotation, cardScale and dealRotation; then for each hand
@@ -11,13 +12,14 @@
 //   StartRoutine(Deal(steps), "deal")    each step deals or turns one card, then pauses
 //   Turn(row, i) / TurnCards(row, ...)   later turns
 //   ShowHighestCardPlayer / ...Dealer    the best hand lit
-// Every pause is multiplied by the speed (SetSpeed) unless its step marks it fixed.
+// The cards lit are those of the five-card scale; a game ranked on another scale overrides
+// LitCards. Every pause is multiplied by the speed (SetSpeed) unless its step marks it fixed.
 #pragma once
 
 #include <array>
 #include <vector>
 
-#include "cards/base_card_controller.h"
+#include "cards/base_card_controller_poker.h"
 #include "cards/card_hand.h"
 #include "engine/routine.h"
 #include "shell/game_type.h"
@@ -25,12 +27,10 @@
 
 namespace baize {
 
-class HouseRowCardView : public BaseCardController, public SpeedWidget {
+class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
  public:
   void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
   enum class Row { Player, Dealer, Board };
-  // Which ranker picks the cards of a best hand to light.
-  enum class Ranker { FiveCard, ThreeCard };
 
   struct Spots {
     std::vector<engine::Node*> player;  // by card index
@@ -48,14 +48,14 @@ class HouseRowCardView : public BaseCardController, public SpeedWidget {
     bool takeScale = false;  // the card takes its spot's scale as it lands
   };
 
-  HouseRowCardView(Ranker ranker, GameType bestHandGame) : ranker_(ranker), bestHandGame_(bestHandGame) {}
+  explicit HouseRowCardView(GameType bestHandGame) : bestHandGame_(bestHandGame) {}
 
   void SetSpots(Spots spots) { spots_ = std::move(spots); }
 
   // Takes the hands from the pool, face down at the shoe; the board's cards first, so that the
   // hands lie over it. Cards of the last hand still on their way to the pile go at once.
   void TakeCards(const std::vector<int>& player, const std::vector<int>& dealer, const std::vector<int>& board = {});
-  // Plays the steps in order; a step whose card is missing does nothing.
+  // Plays the steps in order; a step whose card is missing does nothing, its pause included.
   engine::Routine Deal(std::vector<DealStep> steps);
   // Turns one card face up (a card already up flips again and stays up); no card there: nothing.
   void Turn(Row row, int index);
@@ -73,12 +73,15 @@ class HouseRowCardView : public BaseCardController, public SpeedWidget {
 
   engine::Vec3 dealRotation;  // a card's angles as its deal move begins
 
+ protected:
+  // The deciding cards of a ranked hand, those lit: by default the five-card scale's.
+  virtual std::vector<Card> LitCards(const CardHand& hand) const;
+
  private:
   void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
   const engine::Node* SpotOf(Row row, int index) const;
   void Light(const CardHand& hand, bool isWin);
 
-  Ranker ranker_;
   GameType bestHandGame_;
   Spots spots_;
   std::array<std::vector<SpriteCard*>, 3> rows_;

@@ -4,7 +4,6 @@
 
 #include <numeric>
 #include <set>
-#include <string>
 #include <vector>
 
 #include "shell/user_controller.h"
@@ -12,6 +11,7 @@
 #include "tablekit/chip_stack.h"
 #include "tablekit/chip_view_poker.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/chip_fixture.h"
 
 namespace baize {
 namespace {
@@ -44,7 +44,7 @@ TEST(ChipStack, AnAmountIsPicturedByAtMostSixChipsLargestAtTheBottom) {
 
 // A chip view on a bare scene: player at the bottom, dealer at the top, a spot in the middle and
 // a row of jackpot places.
-class ChipViewTest : public ::testing::Test {
+class ChipViewTest : public testing::ChipFixture {
  protected:
   explicit ChipViewTest(int jackpotPlaces = 10) {
     Node& root = world->SceneRoot();
@@ -63,23 +63,8 @@ class ChipViewTest : public ::testing::Test {
     view->SetJackpotAnchors(&places, dealer);
     world.Frames(1);
   }
-  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
-  static Money Worth(const ChipStack& chips) {
-    Money sum;
-    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
-    return sum;
-  }
-  std::multiset<int64_t> ShownValues() const {
-    std::multiset<int64_t> values;
-    for (const auto& child : view->GetNode().Children()) {
-      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
-      const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
-      values.insert(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
-    }
-    return values;
-  }
+  std::multiset<int64_t> ShownValues() const { return ChipFixture::ShownValues(view->GetNode()); }
 
-  testing::TestWorld world;
   Node* player = nullptr;
   Node* dealer = nullptr;
   Node* spot = nullptr;

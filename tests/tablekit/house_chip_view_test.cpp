@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/node.h"
 #include "tablekit/side_bet_result.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/chip_fixture.h"
 
 namespace baize {
 namespace {
@@ -16,7 +15,7 @@ namespace {
 using engine::Node;
 
 // A chip view with the spots of a five-card board table and ten win places.
-class HouseChipViewTest : public ::testing::Test {
+class HouseChipViewTest : public testing::ChipFixture {
  protected:
   HouseChipViewTest() {
     Node& table = Node::Create(world->SceneRoot(), "chips");
@@ -40,23 +39,12 @@ class HouseChipViewTest : public ::testing::Test {
     view->AddSpot("bonus", at("bonus", -300, -100), true);
     world.Frames(1);
   }
-  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
-  static Money Worth(const ChipStack& chips) {
-    Money sum;
-    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
-    return sum;
-  }
   Money ShownWorth() const {
     Money sum;
-    for (const auto& child : view->GetNode().Children()) {
-      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
-      const auto& sprite = std::get<engine::SpriteVisual>(child->GetVisual());
-      sum += static_cast<int64_t>(std::stoll(sprite.path.substr(sprite.path.find('_') + 1)));
-    }
+    for (const int64_t value : ShownValues(view->GetNode())) sum += value;
     return sum;
   }
 
-  testing::TestWorld world;
   HouseChipView* view = nullptr;
 };
 

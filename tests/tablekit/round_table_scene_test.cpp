@@ -53,6 +53,7 @@ class TinyRoundTable final : public RoundTableScene, public testing::TinyListene
   void HoldBackForTest(const Money& amount) { HoldBack(amount); }
 
   NotingWidget* widget = nullptr;
+  NotingWidget* laterWidget = nullptr;  // registered after widget
   SpeedPanelController* speedPanel = nullptr;
   std::vector<DealResponse> revealed;
   int freeChipsAsked = 0;
@@ -65,8 +66,9 @@ class TinyRoundTable final : public RoundTableScene, public testing::TinyListene
     speedPanel = &Node::Create(GetNode(), "speed").AddComponent<SpeedPanelController>(kGame);
     SetSpeedPanelController(speedPanel);
     widget = &Node::Create(GetNode(), "widget").AddComponent<NotingWidget>();
-    FollowSpeed(widget);
-    ResetEachHand(widget);
+    laterWidget = &Node::Create(GetNode(), "laterWidget").AddComponent<NotingWidget>();
+    FollowSpeed(widget, laterWidget);
+    ResetEachHand(widget, laterWidget);
   }
   void RequestFreeChips() override { ++freeChipsAsked; }
   void OnResponse(DealResponse response) override {
@@ -201,12 +203,15 @@ TEST(RoundTableScene, TheStoredSpeedHoldsFromTheFirstFrameAndEveryChangeReachesT
   EXPECT_FLOAT_EQ(table.Speed(), 1.3F);
   EXPECT_EQ(table.widget->speeds, (std::vector<float>{1.6F, 1.3F}));
 
-  // A widget whose node has gone is passed over.
+  // A widget whose node has gone is passed over; the one registered after it still hears.
   table.widget->GetNode().Destroy();
   world->Step();
+  const int laterResets = table.laterWidget->resets;
   table.speedPanel->OnClickChangeSpeed();
   table.Finish({});
   EXPECT_FLOAT_EQ(table.Speed(), 1.0F);
+  EXPECT_EQ(table.laterWidget->speeds, (std::vector<float>{1.6F, 1.3F, 1.0F}));
+  EXPECT_EQ(table.laterWidget->resets, laterResets + 1);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The card and chip views of the Three Card Hold'em table, on the house poker views: three board
-// cards turned one a street, and four spots (the ante, the Pair, and the two bets of the hand).
-// The second bet is laid and paid on one spot. A dealer who does not qualify only returns the
-// ante, so no win flies to it.
+// cards turned one a street, a best hand lit on the three-card scale, and four spots (the ante, the Pair, and the two
+// bets of the hand). The second bet is laid and paid on one spot. A dealer who does not qualify only returns the ante,
+// so no win flies to it.
 #pragma once
 
 #include <vector>
 
+#include "cards/three_card_hand_ranker.h"
 #include "games/house_poker/house_card_view.h"
 #include "games/house_poker/house_poker_round.h"
 #include "tablekit/house_chip_view.h"
@@ -24,6 +25,11 @@ class ThreeCardHoldemCardViewController : public HouseCardView {
   void ShowFirstCommCard() { TurnBoard(0); }
   void ShowRiverCard() { TurnBoard(1); }
   void ShowEndGameCard() { TurnBoard(2); }
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override {
+    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
+  }
 };
 
 class ThreeCardHoldemChipController : public HouseChipView {

@@ -20,6 +20,7 @@
 #include "tablekit/hand_rank_item.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/test_world.h"
+#include "tests/tablekit/chip_fixture.h"
 
 namespace baize {
 namespace {
@@ -208,7 +209,7 @@ TEST_F(BlackjackCardViewTest, TheAcesOfASplitPotAreLitWhereverTheyWent) {
 }
 
 // Seven pots in a row, the side bets beside them, each pot with its double and win places.
-class BlackjackChipViewTest : public ::testing::Test {
+class BlackjackChipViewTest : public testing::ChipFixture {
  protected:
   BlackjackChipViewTest() {
     Node& table = Node::Create(world->SceneRoot(), "table");
@@ -241,14 +242,7 @@ class BlackjackChipViewTest : public ::testing::Test {
     nodes.surrender = style;
     view->SetSpots(nodes);
   }
-  void Seconds(double s) { world.Frames(static_cast<int>(s * 60) + 1); }
-  static Money Worth(const ChipStack& chips) {
-    Money sum;
-    for (const ChipRef& chip : chips) sum += chip.Live() ? chip.chip->money : 0;
-    return sum;
-  }
 
-  testing::TestWorld world;
   BlackjackChipView::Nodes nodes;
   BlackjackChipView* view = nullptr;
 };

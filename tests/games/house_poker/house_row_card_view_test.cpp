@@ -13,6 +13,7 @@
 #include "cards/three_card_hand_ranker.h"
 #include "engine/node.h"
 #include "tests/cards/card_names.h"
+#include "tests/games/house_poker/expect_lit.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -22,12 +23,38 @@ using engine::Node;
 using Row = HouseRowCardView::Row;
 using testing::C;
 
+// A closed-hand view ranked on the three-card scale, as such a game's view overrides the lit cards.
+class ThreeCardRowView : public HouseRowCardView {
+ public:
+  ThreeCardRowView() : HouseRowCardView(GameType::THREE_CARD_HOLDEM) {}
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override {
+    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
+  }
+};
+
+// A scale of a game's own that counts every card of a hand: its override alone decides what is lit.
+class WholeHandRowView : public HouseRowCardView {
+ public:
+  WholeHandRowView() : HouseRowCardView(GameType::THREE_CARD_HOLDEM) {}
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
+};
+
+enum class Scale { FiveCard, ThreeCard, WholeHand };
+
 // N cards a side on a bare scene; the spots' x runs against the index, so a card placed by its
 // deal position instead of its index lands elsewhere.
 struct RowTable {
-  RowTable(int cards, HouseRowCardView::Ranker ranker) {
+  RowTable(int cards, Scale scale) {
     Node& root = Node::Create(world->SceneRoot(), "cards");
-    view = &root.AddComponent<HouseRowCardView>(ranker, GameType::THREE_CARD_HOLDEM);
+    switch (scale) {
+      case Scale::FiveCard: view = &root.AddComponent<HouseRowCardView>(GameType::THREE_CARD_HOLDEM); break;
+      case Scale::ThreeCard: view = &root.AddComponent<ThreeCardRowView>(); break;
+      case Scale::WholeHand: view = &root.AddComponent<WholeHandRowView>(); break;
+    }
     HouseRowCardView::Spots spots;
     for (int i = 0; i < cards; ++i) {
       spots.player.push_back(Spot(root, 400.0F - i * 160.0F, -300));
@@ -59,7 +86,7 @@ TEST(HouseRowCardView, CardsLeaveInTheNamedOrderAndLandOnTheirIndexSpot) {
   };
   for (const Case& c : {Case{1, false, 0.25}, Case{2, false, 0.5}, Case{2, true, 0.25}}) {
     SCOPED_TRACE(std::to_string(c.speed) + (c.fixed ? " fixed" : ""));
-    RowTable table(3, HouseRowCardView::Ranker::ThreeCard);
+    RowTable table(3, Scale::ThreeCard);
     table.view->SetSpeed(c.speed);
     table.view->TakeCards(kPlayer, kDealer);
     // Player and dealer by turns, the last cards first.
@@ -89,8 +116,26 @@ TEST(HouseRowCardView, CardsLeaveInTheNamedOrderAndLandOnTheirIndexSpot) {
   }
 }
 
+// A step naming a card the hand does not have takes no time: the next card leaves at once.
+TEST(HouseRowCardView, AStepWithoutItsCardSkipsItsPause) {
+  RowTable table(3, Scale::ThreeCard);
+  table.view->TakeCards(kPlayer, kDealer);
+  const double start = table.Now();
+  table.view->StartRoutine(table.view->Deal({{.row = Row::Player, .index = 0, .pause = 0.25F},
+                                             {.row = Row::Player, .index = 5, .pause = 1},
+                                             {.row = Row::Board, .index = 0, .pause = 1},
+                                             {.row = Row::Player, .index = 1}}),
+                           "deal");
+  double left = -1;
+  for (int frame = 0; frame < 240 && left < 0; ++frame) {
+    table.world.Frames(1);
+    if (table.view->CardAt(Row::Player, 1)->GetNode().LocalPosition().x != 800) left = table.Now() - start;
+  }
+  EXPECT_NEAR(left, 0.25, 1.5 / 60);
+}
+
 TEST(HouseRowCardView, ATurnTurnsOnlyTheCardOfThatIndex) {
-  RowTable table(3, HouseRowCardView::Ranker::ThreeCard);
+  RowTable table(3, Scale::ThreeCard);
   table.view->TakeCards(kPlayer, kDealer);
   table.view->StartRoutine(table.view->Deal({{.row = Row::Player, .index = 0},
                                              {.row = Row::Player, .index = 1},
@@ -115,7 +160,7 @@ TEST(HouseRowCardView, ATurnTurnsOnlyTheCardOfThatIndex) {
 TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
   struct Case {
     const char* what;
-    HouseRowCardView::Ranker ranker;
+    Scale scale;
     std::vector<int> player, dealer;
     bool dealerHand;
     bool isWin;
@@ -124,29 +169,24 @@ TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
   const std::vector<int> fivePlayer = {C(9, 'h'), C(9, 'c'), C(4, 's'), C(4, 'd'), C(13, 'h')};
   const std::vector<int> fiveDealer = {C(12, 'h'), C(12, 'c'), C(12, 's'), C(2, 'd'), C(7, 'c')};
   const Case cases[] = {
-      {"three cards, the player's pair won",
-       HouseRowCardView::Ranker::ThreeCard,
+      {"three cards, the player's pair won", Scale::ThreeCard, kPlayer, kDealer, false, true, {C(9, 'h'), C(9, 'c')}},
+      {"a game's own scale, the player's pair lit whole",
+       Scale::WholeHand,
        kPlayer,
        kDealer,
        false,
        true,
-       {C(9, 'h'), C(9, 'c')}},
-      {"three cards, the dealer's pair",
-       HouseRowCardView::Ranker::ThreeCard,
-       kPlayer,
-       kDealer,
-       true,
-       false,
-       {C(12, 'h'), C(12, 'c')}},
+       {C(9, 'h'), C(9, 'c'), C(4, 's')}},
+      {"three cards, the dealer's pair", Scale::ThreeCard, kPlayer, kDealer, true, false, {C(12, 'h'), C(12, 'c')}},
       {"five cards, the player's two pairs lost",
-       HouseRowCardView::Ranker::FiveCard,
+       Scale::FiveCard,
        fivePlayer,
        fiveDealer,
        false,
        false,
        {C(9, 'h'), C(9, 'c'), C(4, 's'), C(4, 'd')}},
       {"five cards, the dealer's trips",
-       HouseRowCardView::Ranker::FiveCard,
+       Scale::FiveCard,
        fivePlayer,
        fiveDealer,
        true,
@@ -155,12 +195,12 @@ TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    RowTable table(static_cast<int>(c.player.size()), c.ranker);
+    RowTable table(static_cast<int>(c.player.size()), c.scale);
     table.view->TakeCards(c.player, c.dealer);
     table.world.Frames(2);
     const std::vector<int>& ids = c.dealerHand ? c.dealer : c.player;
     CardHand hand;
-    if (c.ranker == HouseRowCardView::Ranker::ThreeCard) {
+    if (c.scale != Scale::FiveCard) {
       hand = CardHand(std::vector<Card>{Card(ids[0]), Card(ids[1]), Card(ids[2])});
       ThreeCardPokerHandRanker::CalculateHandRank(hand);
     } else {
@@ -173,12 +213,7 @@ TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
     }
     table.world.Frames(60);
     ASSERT_EQ(table.view->Pool().size(), c.player.size() * 2);
-    for (const SpriteCard* card : table.view->Pool()) {
-      const bool lit = c.lit.contains(card->ID());
-      EXPECT_EQ(card->FrameMyUser().ActiveSelf(), lit && c.isWin) << card->ID();
-      EXPECT_EQ(card->FrameEnemy().ActiveSelf(), lit && !c.isWin) << card->ID();
-      EXPECT_EQ(card->Face().Tint().r == SpriteCard::kGrey.r, !lit) << card->ID();
-    }
+    testing::ExpectLit(table.view->Pool(), c.lit, c.isWin);
   }
 }
 

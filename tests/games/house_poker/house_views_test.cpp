@@ -9,7 +9,9 @@
 #include "cards/three_card_hand_ranker.h"
 #include "engine/node.h"
 #include "games/house_poker/house_card_view.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "tests/cards/card_names.h"
+#include "tests/games/house_poker/expect_lit.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -18,11 +20,16 @@ namespace {
 using engine::Node;
 using testing::C;
 
-// A card view on a bare scene with its spots under it.
+// A card view on a bare scene with its spots under it; Three Card Hold'em's layout comes with
+// that game's own view, which picks the lit cards on the three-card scale.
 struct CardTable {
   explicit CardTable(HouseCardLayout layout) {
     Node& root = Node::Create(world->SceneRoot(), "cards");
-    view = &root.AddComponent<HouseCardView>(layout);
+    if (layout.bestHandGame == GameType::THREE_CARD_HOLDEM) {
+      view = &root.AddComponent<ThreeCardHoldemCardViewController>();
+    } else {
+      view = &root.AddComponent<HouseCardView>(layout);
+    }
     HouseCardView::Spots spots;
     const auto spot = [&root](const char* name, float x, float y) {
       Node& node = Node::Create(root, name);
@@ -129,7 +136,7 @@ TEST(HouseCardView, AHighlightLightsExactlyTheDecidingCardsAndGreysTheRest) {
     table.view->AnimateStartGame(u0, u1, d0, d1, shown);
     table.world.Frames(300);
     CardHand hand;
-    if (c.layout.ranker == HouseCardLayout::Ranker::ThreeCard) {
+    if (c.layout.bestHandGame == GameType::THREE_CARD_HOLDEM) {
       hand = CardHand(std::vector<Card>{Card(u0), Card(C(9, 'c')), Card(C(7, 's'))});
       ThreeCardPokerHandRanker::CalculateHandRank(hand);
     } else {
@@ -143,12 +150,7 @@ TEST(HouseCardView, AHighlightLightsExactlyTheDecidingCardsAndGreysTheRest) {
       table.view->ShowHighestCardPlayer(hand, c.isWin);
     }
     table.world.Frames(60);
-    for (const SpriteCard* card : table.view->Pool()) {
-      const bool lit = c.lit.contains(card->ID());
-      EXPECT_EQ(card->FrameMyUser().ActiveSelf(), lit && c.isWin) << card->ID();
-      EXPECT_EQ(card->FrameEnemy().ActiveSelf(), lit && !c.isWin) << card->ID();
-      EXPECT_EQ(card->Face().Tint().r == SpriteCard::kGrey.r, !lit) << card->ID();
-    }
+    testing::ExpectLit(table.view->Pool(), c.lit, c.isWin);
   }
 }
 
