@@ -239,9 +239,8 @@ class RingServer : public BaseGameServer {
   virtual std::vector<std::pair<int, Money>> SharePot(const Stud5Pot& pot) const;
   // The pot's seats still in that hold its best hand, in pot order: more than one on an exact tie.
   std::vector<int> BestOfPot(const Stud5Pot& pot) const;
-  // A scored showdown hand of a seat still in, once the betting is over.
-  const CardHand& HandOf(int seat) const { return hands_.at(static_cast<size_t>(seat)); }
-  // Its strength, which the pots compare: that of the five that play, so of the seat's best five.
+  // The showdown strength of a seat still in, once the betting is over, which the pots compare:
+  // that of the five that play, so of the seat's best five.
   cards::HandStrength StrengthAt(int seat) const { return strengths_.at(static_cast<size_t>(seat)); }
   void SetRaiseCap(int cap) { rules_.raiseCap = cap; }
 
