@@ -44,6 +44,7 @@ std::vector<std::string> PlayEveryRound(const app::GameEntry& game, std::vector<
       options.assetsDir = BAIZE_SOURCE_ASSETS;
       options.games = registry;
       options.seed = seed;
+      options.size = testing::kAuditWindow;
       drive::Driver driver(options);
       if (!driver.StartError().empty()) return {driver.StartError()};
       const std::string id = app::GameId(game);

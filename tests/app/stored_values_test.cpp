@@ -106,6 +106,7 @@ PlayedData Learn(const Games& offered, const fs::path& into) {
     options.assetsDir = BAIZE_SOURCE_ASSETS;
     options.dataDir = into;
     options.games = offered;
+    options.size = testing::kAuditWindow;
     drive::Driver driver(options);
     for (const app::GameEntry& game : offered ? *offered : BuiltIn()) {
       driver.Execute("open " + app::GameId(game));
@@ -187,6 +188,7 @@ std::vector<std::string> PlayOn(const fs::path& data, const app::GameEntry& game
   options.assetsDir = BAIZE_SOURCE_ASSETS;
   options.dataDir = data;
   options.games = games;
+  options.size = testing::kAuditWindow;
   drive::Driver driver(options);
   if (!driver.StartError().empty()) return {"the app did not start: " + driver.StartError()};
   if (std::string opened = driver.Execute("open " + app::GameId(game)); opened != "ok") return {opened};

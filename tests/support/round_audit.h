@@ -5,6 +5,7 @@
 // on demand), tweens and listeners alive; at the end none of those may have grown over the run.
 #pragma once
 
+#include <QSize>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -22,6 +23,11 @@
 #include "tablekit/base_game_scene.h"
 
 namespace baize::testing {
+
+// The window an audit plays in. It reads the books, not the picture: a 16:9 window of a quarter
+// of the usual pixels draws each frame in a fraction of the time, and a tap lands on the same
+// button at any size.
+inline constexpr QSize kAuditWindow{960, 540};
 
 class RoundAudit {
  public:

@@ -69,7 +69,9 @@ bool IsButton(const Node& node) {
   return node.GetComponent<engine::Button>() != nullptr || node.GetComponent<engine::Toggle>() != nullptr;
 }
 
+// What is hidden can be neither seen nor tapped, and is placed when it shows.
 void PolishTree(QQuickItem* item) {
+  if (!item->isVisible()) return;
   for (QQuickItem* child : item->childItems()) PolishTree(child);
   item->ensurePolished();
 }
