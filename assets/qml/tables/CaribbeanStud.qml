@@ -43,7 +43,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 282
+        y: 290
         textColor: Theme.cream
         minWidth: 300
     }
@@ -62,15 +62,15 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 392
+        y: 430
         textColor: Theme.gold
         minWidth: 300
     }
     Pill {
-        // "Dealer not qualified", beside the hands while the ante is paid.
+        // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1406
-        y: 486
+        y: 360
         textColor: Theme.gold
         minWidth: 360
     }
@@ -204,13 +204,13 @@ Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1590; y: 660 }
-        Anchor { objectName: "slot1"; x: 1678; y: 660 }
-        Anchor { objectName: "slot2"; x: 1766; y: 660 }
-        Anchor { objectName: "slot3"; x: 1854; y: 660 }
-        Anchor { objectName: "slot4"; x: 1590; y: 780 }
-        Anchor { objectName: "slot5"; x: 1678; y: 780 }
-        Anchor { objectName: "slot6"; x: 1766; y: 780 }
-        Anchor { objectName: "slot7"; x: 1854; y: 780 }
+        Anchor { objectName: "slot0"; x: 1590; y: 700 }
+        Anchor { objectName: "slot1"; x: 1678; y: 700 }
+        Anchor { objectName: "slot2"; x: 1766; y: 700 }
+        Anchor { objectName: "slot3"; x: 1854; y: 700 }
+        Anchor { objectName: "slot4"; x: 1590; y: 810 }
+        Anchor { objectName: "slot5"; x: 1678; y: 810 }
+        Anchor { objectName: "slot6"; x: 1766; y: 810 }
+        Anchor { objectName: "slot7"; x: 1854; y: 810 }
     }
 }

@@ -260,6 +260,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   // The ante and the raise are shown; the power play's credit waits for its own show.
   Release(MainCredit(result));
   paying_ = false;
+  Flow().SettledMainBets();
   ShowHandMoney();
   co_await AnimPowerPlayResult(result.powerPlayWinMoney);
   if (widgets_.result != nullptr) widgets_.result->HideAll();

@@ -33,6 +33,7 @@ constexpr float kTrailStep = 0.06F;
 constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
 constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
+constexpr float kResultScale = 0.6F;
 
 HandRankItem& HandLabel(Node& label) {
   const engine::Vec3 rest = label.LocalPosition();
@@ -99,7 +100,10 @@ void CaribbeanStudSceneController::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({620, 0, 0});  // right of the player's cards, clear of the hands' names
+  // Right of the player's cards, under the hands' names and over the win places; at this scale
+  // its amount stays above the smallest text.
+  result.SetLocalPosition({690, -20, 0});
+  result.SetLocalScale(kResultScale);
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
