@@ -97,6 +97,17 @@ Item {
         border.color: Theme.gold
     }
 
+    FeltText {
+        // Power play's pay, printed where the side bets' wins are laid.
+        objectName: "sideBetPrint"
+        x: 1546
+        y: 700
+        text: "Power play\npays 6 to 1"
+        dim: true
+        font.pixelSize: Theme.textS
+        lineHeight: 1.1
+    }
+
     Column {
         x: 40
         y: 770
