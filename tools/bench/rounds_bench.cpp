@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "shell/bankroll_ledger.h"

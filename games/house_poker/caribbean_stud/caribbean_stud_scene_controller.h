@@ -14,7 +14,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {

@@ -5,7 +5,7 @@
 #include "cards/card_hand.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "shell/sound_manager.h"
 
 namespace baize {

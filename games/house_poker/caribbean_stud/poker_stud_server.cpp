@@ -1,4 +1,4 @@
-#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // Caribbean Stud through its server alone, on stacked decks: the dealer's qualification over
 // every five-card set, the raise's pays, the power play, the six-card bonus at the deal, the fold,
 // the jackpot class of the player's five and the free chips.
-#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
 
 #include <gtest/gtest.h>
 
