@@ -11,9 +11,11 @@
 #include "app/game_registry.h"
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/table_settings.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
@@ -188,6 +190,22 @@ TEST_F(CaribbeanStudTableTest, EachHandLeavesTheBankrollItsRulesSayAndCountsOneR
     EXPECT_EQ(stats.GetFold(), c.fold ? 1 : 0);
     EXPECT_EQ(stats.GetBiggestWin(), Money(c.biggest));
   }
+}
+
+// With both side bets switched off, the ante's confirmation deals at once; power play switched
+// off on the panel is no longer asked for.
+TEST_F(CaribbeanStudTableTest, SwitchedOffSideBetsAreNotAskedFor) {
+  StoreSwitch(TableSwitch::SixCardBet, GameType::CARIBEAN_POKER, false);
+  Expect("tap settings");
+  TapWhenShown("powerPlayToggle");
+  TapWhenShown("confirm");
+  EXPECT_FALSE(CaribbeanStudSettings::Load().powerPlay) << "stored by the panel";
+  Expect("wait 1");
+  Expect("tap chip25");
+  TapWhenShown("okAnte");
+  Expect("wait 1");
+  EXPECT_EQ(table_->Server().GetCurrentRount(), PokerStudRound::Raise) << "dealt with the ante alone";
+  EXPECT_EQ(table_->Server().GetCurrentPowerPlayBet(), Money(0));
 }
 
 // The six-card bonus is booked at the deal; the balance label holds it back until its show, and
