@@ -114,21 +114,34 @@ TEST_F(CaribbeanStudTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand)
   Deal("8h 8d 4c 4s 9h 7h 7d 2c 3s Jh");
   QQuickWindow& window = driver_->Host().Window();
   const auto settle = [this] { Expect("wait 0.2"); };
+  // Text and taps above the floors, and at most one gold button, in the window of the canvas.
+  const auto floors = [&window] { testing::CheckFloors(window.contentItem(), {.fewestGold = 0, .kitScene = false}); };
   Expect("tap chip25");
   {
     SCOPED_TRACE("betting");
     testing::CheckAtEveryShape(window, settle);
+    floors();
   }
   TapWhenShown("okAnte");
   TapWhenShown("skipSixCard");
   TapWhenShown("enterPowerPlay");
   Expect("tap chip25");
   TapWhenShown("deal");
-  TapWhenShown("raise");
+  for (double waited = 0; !CanTap("raise"); waited += 0.1) {
+    ASSERT_LT(waited, 40.0) << "the decision never came";
+    Expect("wait 0.1");
+  }
+  {
+    SCOPED_TRACE("deciding");
+    testing::CheckAtEveryShape(window, settle);
+    floors();
+  }
+  Expect("tap raise");
   {
     SCOPED_TRACE("the showdown");
     Expect("wait 9");
     testing::CheckAtEveryShape(window, settle);
+    floors();
   }
 }
 
