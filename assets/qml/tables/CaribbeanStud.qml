@@ -101,7 +101,7 @@ Item {
         // Power play's pay, printed where the side bets' wins are laid.
         objectName: "sideBetPrint"
         x: 1546
-        y: 700
+        y: 770
         text: "Power play\npays 6 to 1"
         dim: true
         font.pixelSize: Theme.textS
