@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "games/ring/stud5/stud5_table.h"
@@ -26,6 +27,11 @@ const std::vector<GameEntry>& BuiltIn() {
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        560},
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 330},
+      // A fold counts a fold and a loss; the six-card bonus and the jackpot pay at the deal.
+      {GameType::CARIBEAN_POKER,
+       games::BuildCaribbeanStudTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       360},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board

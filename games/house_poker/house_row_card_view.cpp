@@ -1,5 +1,7 @@
 #include "games/house_poker/house_row_card_view.h"
 
+#include <string>
+
 #include "cards/card_hand_ranker.h"
 #include "engine/node.h"
 #include "shell/user_controller.h"
@@ -26,6 +28,30 @@ void HouseRowCardView::TakeCards(const std::vector<int>& player, const std::vect
   take(board, Row::Board);
   take(player, Row::Player);
   take(dealer, Row::Dealer);
+}
+
+HouseRowCardView::Spots HouseRowCardView::ClosedHandSpots(const engine::Node& felt, std::string_view player,
+                                                          std::string_view dealer, int cards) {
+  Spots spots;
+  for (int i = 0; i < cards; ++i) {
+    spots.player.push_back(&felt.Require(std::string(player) + std::to_string(i)));
+    spots.dealer.push_back(&felt.Require(std::string(dealer) + std::to_string(i)));
+  }
+  return spots;
+}
+
+std::vector<HouseRowCardView::DealStep> HouseRowCardView::ClosedHandDeal(int cards, ClosedDealPauses pauses) {
+  std::vector<DealStep> steps;
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    const float after = row == Row::Player ? pauses.afterPlayer : pauses.afterDealer;
+    for (int i = 0; i < cards; ++i) {
+      steps.push_back({.row = row, .index = i, .pause = pauses.betweenCards + (i + 1 == cards ? after : 0)});
+    }
+  }
+  for (int i = 0; i < cards; ++i)
+    steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = pauses.betweenCards});
+  steps.push_back({.row = Row::Dealer, .index = 0, .turn = true});
+  return steps;
 }
 
 SpriteCard* HouseRowCardView::CardAt(Row row, int index) const {

@@ -14,9 +14,12 @@
 //   ShowHighestCardPlayer / ...Dealer    the best hand lit
 // The cards lit are those of the five-card scale; a game ranked on another scale overrides
 // LitCards. Every pause is multiplied by the speed (SetSpeed) unless its step marks it fixed.
+// A closed-hand table (N cards a side, no board) finds its spots by name (ClosedHandSpots) and
+// deals them as every such table does (ClosedHandDeal).
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "cards/base_card_controller_poker.h"
@@ -48,7 +51,20 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
     bool takeScale = false;  // the card takes its spot's scale as it lands
   };
 
+  // The pauses of a closed-hand deal, seconds at speed 1.
+  struct ClosedDealPauses {
+    float betweenCards = 0;  // after each card dealt, and between two cards turned
+    float afterPlayer = 0;   // more after the player's last card
+    float afterDealer = 0;   // more after the dealer's last card, before the turns
+  };
+
   explicit HouseRowCardView(GameType bestHandGame) : bestHandGame_(bestHandGame) {}
+
+  // The spots of N cards a side and no board: the felt's anchors <player>0 .. and <dealer>0 ...
+  static Spots ClosedHandSpots(const engine::Node& felt, std::string_view player, std::string_view dealer, int cards);
+  // N cards a side: the player's dealt one by one, then the dealer's; then the player's turned one
+  // by one, and the dealer's first, which stays up.
+  static std::vector<DealStep> ClosedHandDeal(int cards, ClosedDealPauses pauses);
 
   void SetSpots(Spots spots) { spots_ = std::move(spots); }
 

@@ -323,6 +323,19 @@ TEST(HouseBettingFlow, HandBetsAreTestedAloneAndShownWithTheStakes) {
   EXPECT_TRUE(t.host.trayShown);
 }
 
+TEST(HouseBettingFlow, SettledBetsLeaveTheStakesOnTheFeltOneByOne) {
+  Table t;
+  t.Play(10, 5, 7);
+  t.flow.AddHandBet(20);
+  EXPECT_EQ(t.flow.OnTable(), 42);
+  t.flow.Settled(1);
+  EXPECT_EQ(t.flow.OnTable(), 37);
+  t.flow.SettledMainBets();
+  EXPECT_EQ(t.flow.OnTable(), 7) << "the second side bet is still to be settled";
+  t.flow.Settled(2);
+  EXPECT_EQ(t.flow.OnTable(), 0);
+}
+
 TEST(HouseBettingFlow, AntesOnSeveralSpotsFixedSideStakesAndAReserveCountInEveryTest) {
   FakeHost host;
   host.bankroll = 100;

@@ -157,6 +157,30 @@ TEST(HouseRowCardView, ATurnTurnsOnlyTheCardOfThatIndex) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(table.view->CardAt(Row::Player, i)->IsCardBack()) << i;
 }
 
+// The closed-hand deal: every card on its index spot, the player's all up, the dealer's first
+// alone; the dealer's cards leave only after the player's last and the pause after it.
+TEST(HouseRowCardView, AClosedHandDealTurnsThePlayersCardsAndTheDealersFirst) {
+  RowTable table(3, Scale::FiveCard);
+  table.view->TakeCards(kPlayer, kDealer);
+  const auto steps = HouseRowCardView::ClosedHandDeal(3, {.betweenCards = 0.1F, .afterPlayer = 0.5F});
+  ASSERT_EQ(steps.size(), 3U + 3U + 3U + 1U);
+  const double start = table.Now();
+  table.view->StartRoutine(table.view->Deal(steps), "deal");
+  double dealerLeft = -1;
+  for (int frame = 0; frame < 180; ++frame) {
+    table.world.Frames(1);
+    const SpriteCard* first = table.view->CardAt(Row::Dealer, 0);
+    if (dealerLeft < 0 && first->GetNode().LocalPosition().x != 800) dealerLeft = table.Now() - start;
+  }
+  EXPECT_NEAR(dealerLeft, 3 * 0.1 + 0.5, 1.5 / 60);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(table.view->CardAt(Row::Player, i)->GetNode().LocalPosition().x, 400 - i * 160, 0.01);
+    EXPECT_NEAR(table.view->CardAt(Row::Dealer, i)->GetNode().LocalPosition().x, 400 - i * 160, 0.01);
+    EXPECT_FALSE(table.view->CardAt(Row::Player, i)->IsCardBack()) << i;
+    EXPECT_EQ(table.view->CardAt(Row::Dealer, i)->IsCardBack(), i > 0) << i;
+  }
+}
+
 TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
   struct Case {
     const char* what;

@@ -1,0 +1,363 @@
+#include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = CaribbeanStudChipController;
+
+constexpr GameType kGame = GameType::CARIBEAN_POKER;
+constexpr int kSixCardSpot = 1;
+constexpr int kPowerPlaySpot = 2;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet sixCard;
+  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
+  HouseSideBet powerPlay;
+  powerPlay.isOn = [] { return CaribbeanStudSettings::Load().powerPlay; };
+  rules.sideBets = {sixCard, powerPlay};
+  rules.stepDelay = 0.5;
+  rules.rebetDelay = 1;
+  return rules;
+}
+
+StatReporter::BaseStatReporter& Reporter() { return StatController::CaribeanStud(); }
+
+const char* SpotName(int spot) {
+  switch (spot) {
+    case kSixCardSpot: return Chips::kSixCard;
+    case kPowerPlaySpot: return Chips::kPowerPlay;
+    default: return Chips::kAnte;
+  }
+}
+
+// The side bets' shows, seconds at speed 1.
+constexpr SideBetPauses kSideBetPauses{.named = 1.65,
+                                       .afterStacks = 0,
+                                       .panel = 2.95,
+                                       .toPlayer = 2,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 0.85,
+                                       .noWinOut = 0.5,
+                                       .pushNamed = 1.75,
+                                       .pushBack = 0.85};
+constexpr double kSideBetStart = 0.75;
+constexpr double kSideBetEnd = 0.5;
+
+// What the showdown credited for the ante and the raise, stakes included.
+Money MainCredit(const PokerStudResultResponse& r) {
+  if (r.compareResult == CardHandCompareResult::Lose) return 0;
+  if (!r.isQualified) return r.anteMoney * 4;
+  if (r.compareResult == CardHandCompareResult::Draw) return r.anteMoney * 3;
+  return r.anteMoney * 2 + r.flopMoney + r.flopWinAdditionMoney;
+}
+
+}  // namespace
+
+CaribbeanStudSceneController::CaribbeanStudSceneController()
+    : HouseTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true}) {}
+
+CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
+
+void CaribbeanStudSceneController::Awake() {
+  server_ = std::make_unique<PokerStudServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
+}
+
+void CaribbeanStudSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.raise, [this] { OnClickBet(); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+// The labels and the result start hidden; a hand's end leaves them to its own clearing.
+void CaribbeanStudSceneController::ResetTableWidgets() {
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.settings != nullptr) widgets_.settings->Reset();
+}
+
+void CaribbeanStudSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
+// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
+void CaribbeanStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kAnte, Chips::kRaise0, Chips::kRaise1, Chips::kPowerPlay, Chips::kSixCard}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    const bool shown = spot.Total() > 0 && !paying_;
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
+void CaribbeanStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
+}
+
+void CaribbeanStudSceneController::ClearChips(int spot) {
+  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
+}
+
+void CaribbeanStudSceneController::Reveal() {
+  ReleaseAll();
+  ShowHandMoney();
+}
+
+// The deal.
+
+void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
+  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
+  sixCardStake_ = at(kSixCardSpot);
+  powerPlayStake_ = at(kPowerPlaySpot);
+  ExpectBankroll(Bankroll() - at(0) - sixCardStake_ - powerPlayStake_);
+  server_->RequestDealCard(at(0), sixCardStake_, powerPlayStake_);
+}
+
+void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimDealCard(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateFlopRound(deal.userCards, deal.dealerCards);
+  co_await Wait(kDealShown);
+  co_await AnimSixCardResult(std::move(deal.sixCard));
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+  // The raise is twice the ante: the button says how much.
+  if (widgets_.raise != nullptr) {
+    widgets_.raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(server_->GetAnteMoney() * 2));
+  }
+  HideButtons();
+  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(true);
+  }
+  SetReady();
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
+}
+
+engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
+  if (sixCardStake_ < 1) co_return;
+  TrailTo(kSixCardSpot);
+  co_await Wait(kSideBetStart);
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  const bool won = result.payout > 0;
+  const int value = result.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kSixCard,
+                              .winText = Utility::GetRankStringFromInt(value, true),
+                              .noWinText = kNoSixCard,
+                              .lightRow =
+                                  [this, value](bool isWin) {
+                                    if (widgets_.payTable != nullptr)
+                                      widgets_.payTable->HightLightSixCard(value, isWin);
+                                  },
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft = {}},
+                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
+                             kSideBetPauses);
+  Flow().Settled(kSixCardSpot);
+  Reveal();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  co_await Wait(kSideBetEnd);
+}
+
+// The decisions.
+
+void CaribbeanStudSceneController::OnClickBet() {
+  if (server_->GetCurrentRount() != PokerStudRound::Raise) return;
+  const Money ante = server_->GetAnteMoney();
+  if (!Flow().CanBet(ante * 2)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - ante * 2);
+  if (widgets_.chips != nullptr) widgets_.chips->AddChipFlop(ante);
+  Flow().AddHandBet(ante * 2);
+  ShowHandMoney();
+  server_->RequestBet();
+}
+
+void CaribbeanStudSceneController::OnClickFold() {
+  HideButtons();
+  server_->RequestFold();
+}
+
+// The showdown.
+
+void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimateResult(std::move(response)));
+}
+
+engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
+  co_await Wait(kRaiseLaid);
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimShowDealerCard();
+  co_await Wait(kDealerTurned);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
+  co_await Wait(kDealerLit);
+  if (widgets_.dealerHand != nullptr)
+    widgets_.dealerHand->ShowPokerHandRank(result.dealerHand.handRank, kGame, false, false);
+  co_await Wait(kDealerNamed);
+  const bool won = result.compareResult == CardHandCompareResult::Win;
+  if (won && result.isQualified && widgets_.payTable != nullptr) {
+    widgets_.payTable->ShowHightLight(result.userHand.handRank);
+    co_await Wait(kRowLit);
+  }
+  co_await AnimShowdownOutcome(result);
+  co_await Wait(kResultShown);
+
+  if (widgets_.chips != nullptr) {
+    if (result.compareResult == CardHandCompareResult::Lose) {
+      widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+    } else {
+      widgets_.chips->MoveAllChipToUserExceptSideBetChip(won);
+    }
+  }
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  // The ante and the raise are shown; the power play's credit waits for its own show.
+  Release(MainCredit(result));
+  paying_ = false;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await AnimPowerPlayResult(result.powerPlayWinMoney);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = won, .folded = false});
+}
+
+engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStudResultResponse& result) {
+  const Money& ante = result.anteMoney;
+  switch (result.compareResult) {
+    case CardHandCompareResult::Win: {
+      if (!result.isQualified && widgets_.qualifiedText != nullptr) {
+        widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+        co_await Wait(kNotQualifiedShown);
+        widgets_.qualifiedText->Dissmiss();
+      }
+      paying_ = true;
+      ShowHandMoney();
+      if (widgets_.chips != nullptr) {
+        co_await widgets_.chips->AnimAddChipWin(ante, result.flopWinAdditionMoney, result.isQualified);
+      }
+      if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, MainCredit(result), kWinBannerDelay);
+      SoundManager::PlayWinSoundEffect();
+      break;
+    }
+    case CardHandCompareResult::Lose:
+      SoundManager::PlayLostSound();
+      if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -(ante + result.flopMoney));
+      break;
+    case CardHandCompareResult::Draw:
+      SoundManager::PlayDrawSound();
+      if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
+      break;
+  }
+}
+
+engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome) {
+  const Money stake = powerPlayStake_;
+  if (stake < 1) co_return;
+  TrailTo(kPowerPlaySpot);
+  co_await Wait(kSideBetStart);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kPowerPlay,
+                              .winText = kPowerPlayWin,
+                              .noWinText = kNoPowerPlay,
+                              .pushText = kPowerPlayPush,
+                              .lightRow = {},
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft = {}},
+                             {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
+                             kSideBetPauses);
+  Flow().Settled(kPowerPlaySpot);
+  Reveal();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await Wait(kSideBetEnd);
+}
+
+// The fold.
+
+void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
+  StartRoutine(AnimFoldAndRestart(std::move(response)));
+}
+
+engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  Reporter().ReportRound();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
+  co_await Wait(kFoldSweep);
+  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  if (showDealer && widgets_.cards != nullptr) {
+    co_await widgets_.cards->AnimShowDealerCard();
+    co_await Wait(kFoldDealerTurned);
+    widgets_.cards->ShowHighestCardDealer(fold.dealerHand);
+    co_await Wait(kFoldDealerLit);
+    if (widgets_.dealerHand != nullptr)
+      widgets_.dealerHand->ShowPokerHandRank(fold.dealerHand.handRank, kGame, false, false);
+    co_await Wait(kFoldDealerNamed);
+  }
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = false, .folded = true});
+}
+
+void CaribbeanStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void CaribbeanStudSceneController::ResetRoundWidgets() {
+  paying_ = false;
+  sixCardStake_ = 0;
+  powerPlayStake_ = 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,116 @@
+// CaribbeanStudSceneController: the Caribbean Stud table. The betting between hands is the house
+// poker flow: an ante, then the six-card bonus and power play asked in turn when switched on, a
+// rebet, and all three stakes stored as the last bets. The server books every stake and win when
+// it decides; the table plays its answers back: the deal with the six-card bonus (paid at the
+// deal, only revealed here) and the jackpot on the player's five (booked as the deal's answer
+// arrives), the raise through the flow's bankroll test, the showdown against the dealer's
+// qualification with the power play, and the fold. The balance label holds each booked win back
+// until its step shows it, so closing the table at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
+#include "tablekit/house_table_scene.h"
+
+namespace baize {
+
+class BaseMiscController;
+class CaribbeanStudCardView;
+class CaribbeanStudChipController;
+class GameResultPanel;
+class HandRankItem;
+class PokerStudPayoutTable;
+class PokerStudSettingPanel;
+
+class CaribbeanStudSceneController : public HouseTableScene, public PokerStudListener {
+ public:
+  static constexpr const char* kTemplate = "tables/CaribbeanStud";
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+  static constexpr const char* kNoSixCard = "No six card bonus win";
+  static constexpr const char* kPowerPlayWin = "Power Play win";
+  static constexpr const char* kNoPowerPlay = "No Power Play bonus win";
+  static constexpr const char* kPowerPlayPush = "Power Play push";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDealShown = 3.5;
+  static constexpr double kRaiseLaid = 0.7;
+  static constexpr double kDealerTurned = 3;
+  static constexpr double kDealerLit = 0.5;
+  static constexpr double kDealerNamed = 2;
+  static constexpr double kRowLit = 1;
+  static constexpr double kNotQualifiedShown = 1.5;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kResultShown = 2;
+  static constexpr double kFoldSweep = 0.5;
+  static constexpr double kFoldDealerTurned = 2;
+  static constexpr double kFoldDealerLit = 0.55;
+  static constexpr double kFoldDealerNamed = 1.75;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets {
+    CaribbeanStudCardView* cards = nullptr;
+    CaribbeanStudChipController* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    PokerStudPayoutTable* payTable = nullptr;
+    PokerStudSettingPanel* settings = nullptr;
+    HandRankItem* userHand = nullptr;
+    HandRankItem* dealerHand = nullptr;
+    HandRankItem* qualifiedText = nullptr;
+    GameResultPanel* result = nullptr;
+    engine::Button* raise = nullptr;
+    engine::Button* fold = nullptr;
+    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+  };
+
+  CaribbeanStudSceneController();
+  ~CaribbeanStudSceneController() override;
+
+  PokerStudServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickBet();
+  void OnClickFold();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void ResetTableWidgets() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(PokerStudDealResponse response) override;
+  void OnResponse(PokerStudResultResponse response) override;
+  void OnResponse(PokerStudFoldResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void Reveal();
+  bool IsSideOn(int spot) const;
+
+  engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
+  engine::Routine AnimSixCardResult(SixCardBonusResult result);
+  engine::Routine AnimateResult(PokerStudResultResponse result);
+  engine::Routine AnimShowdownOutcome(const PokerStudResultResponse& result);
+  engine::Routine AnimPowerPlayResult(Money outcome);
+  engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
+
+  std::unique_ptr<PokerStudServer> server_;
+  Widgets widgets_;
+  Money sixCardStake_;
+  Money powerPlayStake_;
+  bool paying_ = false;  // the showdown's winnings lie on the spots
+};
+
+}  // namespace baize

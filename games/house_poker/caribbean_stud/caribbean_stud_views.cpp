@@ -1,0 +1,111 @@
+#include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
+
+#include <array>
+
+#include "cards/card_hand.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "games/house_poker/caribbean_stud/poker_stud_server.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+namespace {
+
+using Rows = PokerPayOutPanelController;
+
+// The raise rows; the standard loss row becomes the lowest paying one.
+constexpr std::array<PayoutRowText, Rows::kRows> kRaiseRows = {{{"Royal flush", ""},
+                                                                {"Straight flush", ""},
+                                                                {"Four of a kind", ""},
+                                                                {"Full house", ""},
+                                                                {"Flush", ""},
+                                                                {"Straight", ""},
+                                                                {"Three of a kind", ""},
+                                                                {"Two pair", ""},
+                                                                {"Pair or high card", ""}}};
+// A category each row pays, so the pays shown are read from the rule the server pays by.
+constexpr std::array<int, Rows::kRows> kRaiseCategories = {
+    CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK, CardHandRank::FOUR_OF_KIND_RANK,
+    CardHandRank::FULL_HOUSE_RANK,    CardHandRank::FLUSH_RANK,          CardHandRank::STRAIGHT_RANK,
+    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK,       CardHandRank::ONE_PAIR_RANK};
+
+}  // namespace
+
+void CaribbeanStudCardView::AnimateFlopRound(const std::vector<int>& user, const std::vector<int>& dealer) {
+  TakeCards(user, dealer);
+  StartRoutine(Deal(ClosedHandDeal(kCards, kDealPauses)), "deal");
+}
+
+engine::Routine CaribbeanStudCardView::ShowHighestCardSixCard(CardHand hand, bool isWin) {
+  // The player's five and the dealer's up card: six views, so the base adds none.
+  sixCards_ = Cards(Row::Player);
+  if (SpriteCard* up = CardAt(Row::Dealer, 0)) sixCards_.push_back(up);
+  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+}
+
+engine::Routine CaribbeanStudChipController::AnimAddChipWin(Money ante, Money raiseWin, bool qualified) {
+  if (!qualified) {
+    co_await HouseChipView::AnimAddChipWin({{kAnte, ante}});
+    co_return;
+  }
+  co_await HouseChipView::AnimAddChipWin({{kAnte, ante}, {kRaise0, ante}, {kRaise1, ante}});
+  const Money beyondEven = raiseWin - ante * 2;
+  if (beyondEven > 0) co_await PaySideBet(kRaise1, beyondEven);
+}
+
+PokerStudPayoutTable::PokerStudPayoutTable(float yOpen, float yClose)
+    : SixCardBonusPayoutPanel(yOpen, yClose, "Raise pays", kRaiseRows) {}
+
+void PokerStudPayoutTable::Start() {
+  SixCardBonusPayoutPanel::Start();
+  for (int row = 0; row < Rows::kRows; ++row) {
+    if (PayoutTableItem* item = Item(static_cast<Row>(row))) {
+      item->UpdateTextPayout(PayOf(PokerStudServer::RaisePayTable(), kRaiseCategories[static_cast<size_t>(row)]));
+    }
+  }
+}
+
+// A pair or a high card has no standard row: it lights the last.
+void PokerStudPayoutTable::ShowHightLight(int handValue) {
+  PayoutTableItem* item = GetItemStandardPoker(handValue, 0);
+  HightlightItem(item != nullptr ? item : Item(Lost), true, true);
+}
+
+void PokerStudSettingPanel::Awake() {
+  BaseSettingPanel::Awake();
+  engine::Node* node = GetNode().Find(kPowerPlayToggle);
+  if (node == nullptr) return;
+  if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
+  auto* toggle = node->GetComponent<engine::Toggle>();
+  if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
+  toggle->AddOnValueChanged([this](bool /*on*/) { OnClickEnablePowerPlay(); });
+}
+
+void PokerStudSettingPanel::Init() {
+  BaseSettingPanel::Init();
+  settings_ = CaribbeanStudSettings::Load();
+  Mark();
+}
+
+void PokerStudSettingPanel::Show() {
+  BaseSettingPanel::Show();
+  Mark();
+}
+
+void PokerStudSettingPanel::Mark() const {
+  engine::Node* node = GetNode().Find(kPowerPlayToggle);
+  if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) {
+    item->DoChoosen(settings_.powerPlay);
+  }
+}
+
+// Takes effect at the next ask and rebet; a stake already placed stays.
+void PokerStudSettingPanel::OnClickEnablePowerPlay() {
+  SoundManager::GetInstance().PlaySoundTap();
+  settings_.powerPlay = !settings_.powerPlay;
+  settings_.Store();
+  Mark();
+}
+
+}  // namespace baize

@@ -1,0 +1,98 @@
+// The card, chip, pay-table and settings views of the Caribbean Stud table, on the house poker
+// views: five closed cards a side, the dealer's first up; the ante, two raise spots of one ante
+// each, power play and the six-card bonus; the raise pays above the six-card pays; and the
+// settings with the power-play switch.
+#pragma once
+
+#include <vector>
+
+#include "engine/routine.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
+#include "games/house_poker/house_row_card_view.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+
+class CaribbeanStudCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 5;
+  static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.1F, .afterPlayer = 0.2F, .afterDealer = 0.3F};
+  static constexpr float kDealerTurnGap = 0.2F;
+
+  CaribbeanStudCardView() : HouseRowCardView(GameType::CARIBEAN_POKER) {}
+
+  // Takes the hands face down at the shoe and starts the deal; returns at once.
+  void AnimateFlopRound(const std::vector<int>& user, const std::vector<int>& dealer);
+  // Turns the dealer's four hidden cards, one after another.
+  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 1, kCards, kDealerTurnGap, false); }
+  // Greys the cards and lights the six-card bonus hand among the player's five and the up card.
+  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
+
+ private:
+  std::vector<SpriteCard*> sixCards_;
+};
+
+class CaribbeanStudChipController : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kRaise0 = "raise0";  // the raise of twice the ante stands as two stacks
+  static constexpr const char* kRaise1 = "raise1";
+  static constexpr const char* kPowerPlay = "powerPlay";
+  static constexpr const char* kSixCard = "sixCard";
+  // Enough chips for the busiest hand (every spot, a raise win over every win place and the
+  // jackpot), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 128;
+
+  void AddChipFlop(const Money& ante) {
+    Add(kRaise0, ante);
+    Add(kRaise1, ante);
+  }
+  // The ante's win, one ante beside each raise stack, and what the raise wins beyond even money as
+  // stacks of one ante over the win places. Against a dealer who does not qualify only the ante's.
+  engine::Routine AnimAddChipWin(Money ante, Money raiseWin, bool qualified);
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+// The raise pays by the player's hand (a pair or high card in the last row), then the six-card
+// bonus pays of the table the settings choose.
+class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
+ public:
+  PokerStudPayoutTable(float yOpen, float yClose);
+
+  // Lights the raise row of a winning hand.
+  void ShowHightLight(int handValue);
+
+ protected:
+  void Start() override;
+};
+
+// The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a
+// fold) with the six-card table, and the power-play switch.
+class PokerStudSettingPanel : public BaseSettingPanel {
+ public:
+  static constexpr const char* kPowerPlayToggle = "powerPlayToggle";
+
+  PokerStudSettingPanel() : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {}
+
+  void Init() override;
+  void Show() override;
+  bool EnablePowerPlay() const { return settings_.powerPlay; }
+  void OnClickEnablePowerPlay();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void Mark() const;
+
+  CaribbeanStudSettings settings_;
+};
+
+}  // namespace baize
