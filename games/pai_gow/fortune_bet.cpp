@@ -42,8 +42,9 @@ FortuneResult EvaluateFortune(std::span<const int> sevenCards) {
     ++count;
   }
   const PokerHandType type = cards::StrengthHandType(cards::StrengthOf(std::span<const int>(played.data(), count)));
-  for (const FortunePayLine& line : FortunePayTable())
+  for (const FortunePayLine& line : FortunePayTable()) {
     if (line.category == type) return {type, line.payFactor};
+  }
   return {};
 }
 

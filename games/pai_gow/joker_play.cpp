@@ -51,8 +51,9 @@ int FlushCard(const RankBits& bits) {
     const uint16_t held = bits.suits[static_cast<size_t>(suit)];
     if (std::popcount(static_cast<unsigned>(held & ~2u)) < 4) continue;
     if ((held & (1u << 14)) == 0) return IdOf(14, suit);
-    for (int rank = 13; rank >= 2; --rank)
+    for (int rank = 13; rank >= 2; --rank) {
       if ((bits.all & (1u << rank)) == 0) return IdOf(rank, suit);
+    }
   }
   return -1;
 }

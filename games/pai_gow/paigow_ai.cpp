@@ -17,9 +17,11 @@ namespace {
 // Ascending by rank number, ace high; cards of one rank may change places, as the dealer's
 // panel has always shown them.
 void SortByRank(std::vector<int>& cards) {
-  for (size_t i = 0; i < cards.size(); ++i)
-    for (size_t j = i + 1; j < cards.size(); ++j)
+  for (size_t i = 0; i < cards.size(); ++i) {
+    for (size_t j = i + 1; j < cards.size(); ++j) {
       if (RankNumberOfId(cards[j]) < RankNumberOfId(cards[i])) std::swap(cards[i], cards[j]);
+    }
+  }
 }
 
 // The cards of a row that are not in the set hand, counted by occurrence; the joker read as its
@@ -104,8 +106,9 @@ std::string PaigowAi::GetHouseWayName() const { return baize::GetHouseWayName(ai
 void PaigowAi::GenerateMove() {
   const std::vector<int> origins = Leaving(dealt2_, list2Card_, jokerPlayAsID_);
   const std::vector<int> destinations = Leaving(dealt5_, list5Card_, jokerPlayAsID_);
-  for (size_t k = 0; k < std::min(origins.size(), destinations.size()); ++k)
+  for (size_t k = 0; k < std::min(origins.size(), destinations.size()); ++k) {
     listMove_.push_back({origins[k], destinations[k]});
+  }
 }
 
 }  // namespace baize

@@ -21,7 +21,7 @@ const std::vector<Hand>& RandomHands() {
     std::mt19937_64 random(2026);
     std::vector<Hand> dealt(1 << 16);
     for (Hand& hand : dealt) {
-      std::array<int, 53> deck;
+      std::array<int, 53> deck = {};
       for (int i = 0; i < 53; ++i) deck[static_cast<size_t>(i)] = i;
       for (size_t i = 0; i < 7; ++i) {
         std::swap(deck[i], deck[i + random() % (53 - i)]);

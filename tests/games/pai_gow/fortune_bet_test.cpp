@@ -81,8 +81,9 @@ TEST(FortuneBet, ReturnsItsFigureOverEverySevenCardSet) {
   int64_t returned = 0, sets = 0;
   for (const auto& [category, count] : counts) {
     sets += count;
-    for (const FortunePayLine& line : FortunePayTable())
+    for (const FortunePayLine& line : FortunePayTable()) {
       if (line.category == category) returned += count * (1 + line.payFactor);
+    }
   }
   EXPECT_EQ(sets, 154143080);
   EXPECT_EQ(returned, 141401360);

@@ -53,8 +53,9 @@ TEST(PaigowAi, EachWaySetsTheLowHandItsRulesName) {
       {"8s 8c 8d 5h 5c 5d 2s", {"88", "88", "88", "88", "88", "88", "88", "88", "88", "88"}},
   };
   for (const EveryWayCase& c : cases) {
-    for (int way = 0; way < kHouseWayCount; ++way)
+    for (int way = 0; way < kHouseWayCount; ++way) {
       EXPECT_EQ(LowOf(PaiGowAiTypeOf(way), c.cards), c.lows[static_cast<size_t>(way)]) << c.cards << ", way " << way;
+    }
   }
 }
 
@@ -143,8 +144,9 @@ TEST(PaigowAi, SetsTheHandsOfEachWaysOwnRules) {
       {W::FlamingoTallwick, "9h 9c 4h 4d Ah 2h 7h", "44"},
       {W::FlamingoTallwick, "6s 6c 6d 2h 2c Ks 4d", "K4"},
   };
-  for (const WayCase& c : cases)
+  for (const WayCase& c : cases) {
     EXPECT_EQ(LowOf(c.way, c.cards), c.low) << c.cards << ", way " << static_cast<int>(c.way);
+  }
 }
 
 TEST(PaigowAi, SwapsTheJokerOutOfTheLowRowByTheCardItPlaysAs) {
