@@ -39,16 +39,11 @@ void PaiGowCardView::Arm(SpriteCard& card) {
   drag.onBeginDrag = [this, &card](engine::Vec2 at) { OnBeginDrag(card, at); };
   drag.onDrag = [this, &card](engine::Vec2 at) { OnDrag(card, at); };
   drag.onEndDrag = [this, &card](engine::Vec2 /*at*/) { OnEndDrag(card); };
-  auto& tap = node.AddComponent<engine::Button>();
-  tap.AddOnClick([this, &card] {
-    const int index = PlayerIndexOf(card);
-    if (interactive_ && index >= 0) Select(index);
-  });
 }
 
 void PaiGowCardView::TakeHand(const std::vector<int>& player, const std::vector<int>& dealer) {
   TakeCards(player, dealer);
-  dragging_ = lit_ = selected_ = -1;
+  dragging_ = lit_ = -1;
   for (const Row row : {Row::Player, Row::Dealer}) {
     for (SpriteCard* card : Cards(row)) {
       Arm(*card);
@@ -114,15 +109,13 @@ void PaiGowCardView::SetInteraction(bool allow) {
   interactive_ = allow;
   if (!allow) {
     if (dragging_ >= 0) SlideHome(Row::Player, dragging_, kDropSlide);
-    if (selected_ >= 0) SlideHome(Row::Player, selected_, kDropSlide);
     Light(-1);
-    dragging_ = selected_ = -1;
+    dragging_ = -1;
   }
   for (const Row row : {Row::Player, Row::Dealer}) {
     for (SpriteCard* card : Cards(row)) {
       const bool mine = allow && row == Row::Player;
       if (auto* drag = card->GetNode().GetComponent<engine::Draggable>()) drag->enabled = mine;
-      if (auto* tap = card->GetNode().GetComponent<engine::Button>()) tap->SetInteractable(mine);
     }
   }
 }
@@ -194,33 +187,9 @@ void PaiGowCardView::Light(int index) {
   lit_ = index;
 }
 
-// A first tap lifts a card; a tap on another trades the two, on the same one puts it back.
-void PaiGowCardView::Select(int index) {
-  if (selected_ < 0) {
-    selected_ = index;
-    SpriteCard* card = CardAt(Row::Player, index);
-    const engine::Node* spot = SpotOf(Row::Player, index);
-    if (card == nullptr || spot == nullptr) return;
-    const engine::Vec3 home = spot->LocalPosition();
-    engine::tween::MoveTo(card->GetNode(), {home.x, home.y + kSelectRise, home.z}, kDropSlide);
-    Light(index);
-    return;
-  }
-  const int first = selected_;
-  selected_ = -1;
-  Light(-1);
-  if (first == index) {
-    SlideHome(Row::Player, index, kDropSlide);
-    return;
-  }
-  SwapPlayer(first, index);
-}
-
 void PaiGowCardView::OnBeginDrag(SpriteCard& card, engine::Vec2 at) {
   const int index = PlayerIndexOf(card);
   if (!interactive_ || index < 0) return;
-  if (selected_ >= 0 && selected_ != index) SlideHome(Row::Player, selected_, kDropSlide);
-  selected_ = -1;
   Light(-1);
   dragging_ = index;
   engine::Node& node = card.GetNode();

@@ -3,8 +3,8 @@
 // row. It deals the player's cards face up and the dealer's face down, turns the dealer's, plays
 // the swaps of a house way on either side, greys the player's cards while his split is invalid,
 // and lets the player set his hand: a card dragged onto another of his cards (the one it overlaps
-// nearest, lit while he drags) trades places with it, and so does a tap on one card and then on
-// another; a card dropped on the felt slides home. Every swap of the player's ends in onSwapped.
+// nearest, lit while he drags) trades places with it; a card dropped on the felt slides home.
+// Every swap of the player's ends in onSwapped.
 //
 // How to use it: SetSpots (the player's and the dealer's seven places, read in this view's node
 // space), then for each hand TakeHand, co_await Deal(), SetInteraction(true) while he sets it.
@@ -29,7 +29,6 @@ class PaiGowCardView : public HouseRowCardView {
   static constexpr float kTurnPause = 0.1F;   // between two of the dealer's cards turned
   static constexpr float kSwapTime = 0.35F;   // one swap's slide, at speed 1
   static constexpr float kDragLift = 1.08F;   // a card in the finger grows this much
-  static constexpr float kSelectRise = 28;    // a tapped card rises this far, waiting for its partner
   static constexpr float kDropSlide = 0.2F;   // a drop's slide, not scaled by the speed
 
   PaiGowCardView() : HouseRowCardView(GameType::PAI_GOW_POKER) {}
@@ -66,7 +65,6 @@ class PaiGowCardView : public HouseRowCardView {
   int FindInRow(Row row, bool twoCardRow, int id, int jokerPlayAs) const;
   void SlideHome(Row row, int index, float seconds);
   void Light(int index);
-  void Select(int index);
   void OnBeginDrag(SpriteCard& card, engine::Vec2 at);
   void OnDrag(SpriteCard& card, engine::Vec2 at);
   void OnEndDrag(SpriteCard& card);
@@ -74,7 +72,6 @@ class PaiGowCardView : public HouseRowCardView {
   bool interactive_ = false;
   int dragging_ = -1;
   int lit_ = -1;
-  int selected_ = -1;
   engine::Vec2 grab_;  // the card's centre less the finger's, at the press
 };
 

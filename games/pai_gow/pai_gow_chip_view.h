@@ -12,7 +12,7 @@ class PaiGowChipView : public HouseChipView {
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kFortune = "fortune";
   // Enough chips for the busiest moment of a hand, made before the first so the pool never grows.
-  static constexpr size_t kWarmChips = 96;
+  static constexpr size_t kWarmChips = 160;
 
  protected:
   void Start() override {

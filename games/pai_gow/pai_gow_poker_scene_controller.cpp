@@ -49,7 +49,9 @@ void PaiGowPokerSceneController::Awake() {
 }
 
 void PaiGowPokerSceneController::OnTableStart() {
-  // The message box pool is made before play, so that a first message never grows the scene.
+  // The message box pool is made before play, so that no message grows the scene: the refused
+  // Finish and the help's notice can stand at once.
+  DialogManager::GetInstance().GetItem({}, 0, {}, false, {}, 0);
   DialogManager::GetInstance().GetItem({}, 0, {}, false, {}, 0);
   DialogManager::HideAll();
   HouseTableScene::OnTableStart();
