@@ -36,8 +36,8 @@ class PaigowAi {
   const std::vector<int>& List7Card() const { return list7Card_; }
   // The card the joker plays as; -1 without a joker.
   int JokerPlayAsCardID() const { return jokerPlayAsID_; }
-  // The best five of the seven, scored, for the view.
-  const CardHand& Highest7CardHand() const { return highest7CardHand_; }
+  // The best five of the seven, scored, for the view (made on first use).
+  const CardHand& Highest7CardHand() const;
 
   // The rule headings and sentences recorded, in order; paired by position.
   const std::vector<std::string>& ProcessStringRule() const { return processStringRule_; }
@@ -48,7 +48,7 @@ class PaigowAi {
   std::string GetHouseWayName() const;
 
  private:
-  void GenerateMove(std::span<const int> dealt2, std::span<const int> dealt5);
+  void GenerateMove();
 
   PaiGowAiType aiType_ = PaiGowAiType::Canterbury;
   std::vector<PaiGowMove> listMove_;
@@ -59,7 +59,8 @@ class PaigowAi {
   std::vector<int> list7CardOrigin_;
   std::vector<int> list7Card_;
   int jokerPlayAsID_ = -1;
-  CardHand highest7CardHand_;
+  mutable CardHand highest7CardHand_;
+  mutable bool highestScored_ = false;
   std::vector<std::string> processStringRule_;
   std::vector<std::string> processString_;
 };
