@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 
 #include "cards/card.h"
@@ -51,7 +52,20 @@ void PaiGowCardView::TakeHand(const std::vector<int>& player, const std::vector<
       card->DoNormalEffect(false);
     }
   }
+  NameCards();
   SetInteraction(false);
+}
+
+// Each card is named by its place ("player0" .. "player6", "dealer0" ..), so a name says where
+// it lies.
+void PaiGowCardView::NameCards() {
+  for (size_t i = 0; i < Pool().size(); ++i) Pool()[i]->GetNode().SetName("card" + std::to_string(i));
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    const std::vector<SpriteCard*>& cards = Cards(row);
+    for (size_t i = 0; i < cards.size(); ++i) {
+      cards[i]->GetNode().SetName((row == Row::Player ? "player" : "dealer") + std::to_string(i));
+    }
+  }
 }
 
 engine::Routine PaiGowCardView::AnimDeal() {
@@ -89,6 +103,7 @@ engine::Routine PaiGowCardView::AnimMoves(Row row, std::vector<PaiGowMove> moves
     const int destination = FindInRow(row, false, move.destinationCard, jokerPlayAs);
     if (origin < 0 || destination < 0) continue;
     SwapCards(row, origin, destination);
+    NameCards();
     SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
     SlideHome(row, origin, kSwapTime * speed_);
     SlideHome(row, destination, kSwapTime * speed_);
@@ -150,6 +165,7 @@ int PaiGowCardView::PlayerIndexOf(const SpriteCard& card) const {
 void PaiGowCardView::SwapPlayer(int a, int b) {
   if (a == b || CardAt(Row::Player, a) == nullptr || CardAt(Row::Player, b) == nullptr) return;
   SwapCards(Row::Player, a, b);
+  NameCards();
   SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
   SlideHome(Row::Player, a, kDropSlide);
   SlideHome(Row::Player, b, kDropSlide);

@@ -61,6 +61,7 @@ class PaiGowCardView : public HouseRowCardView {
 
  private:
   void Arm(SpriteCard& card);
+  void NameCards();
   int PlayerIndexOf(const SpriteCard& card) const;
   int FindInRow(Row row, bool twoCardRow, int id, int jokerPlayAs) const;
   void SlideHome(Row row, int index, float seconds);
