@@ -35,6 +35,7 @@ engine::Routine PaiGowHouseWayPanel::AnimShow(PaigowAi ai, bool isDealer) {
   const std::vector<int> best = CardHandRanker::GetHighestCards(ai.List7Card(), ai.Highest7CardHand());
   const auto inBest = [&best](int id) { return std::find(best.begin(), best.end(), id) != best.end(); };
   rules_->SetText("");
+  title_->SetText("");
   cardRow_->SetActive(false);
   if (!isDealer) {
     Fade::In(node, kFadeIn * speed_, 0);

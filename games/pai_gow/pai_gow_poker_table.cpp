@@ -129,16 +129,23 @@ void PaiGowPokerSceneController::BuildWidgets() {
   const auto button = [&frame](const char* name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
   };
-  widgets_.okAnte = button("okAnte", "Deal", true);
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .rebet = button("rebet", "Rebet", true),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {widgets_.okAnte},
-                 .enter = {nullptr, button("enterFortune", "Fortune bet", false)},
-                 .skip = {nullptr, button("skipFortune", "No fortune, deal", true)}});
+  // Slate buttons first, so the gold one of each set stands under the right thumb.
+  engine::Button* clear = button("clear", "Clear", false);
+  engine::Button* lastBet = button("lastBet", "Last bet", false);
+  engine::Button* enterFortune = button("enterFortune", "Fortune bet", false);
   widgets_.help = button("houseWay", "House way", false);
+  engine::Button* rebet = button("rebet", "Rebet", true);
+  widgets_.okAnte = button("okAnte", "Deal", true);
+  engine::Button* deal = button("deal", "Deal", true);
+  engine::Button* skipFortune = button("skipFortune", "No fortune, deal", true);
   widgets_.finish = button("finish", "Finish", true);
+  SetBetButtons({.clear = clear,
+                 .lastBet = lastBet,
+                 .rebet = rebet,
+                 .deal = deal,
+                 .ok = {widgets_.okAnte},
+                 .enter = {nullptr, enterFortune},
+                 .skip = {nullptr, skipFortune}});
 
   SetController(server_.get(), &chips, nullptr);
   SetUserMoneyPanel(frame.money);

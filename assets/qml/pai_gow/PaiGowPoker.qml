@@ -84,10 +84,10 @@ Item {
         objectName: "fortunePays"
         x: 24
         y: 124
-        width: 320
+        width: 330
         title: "Fortune pays"
-        rowHeight: 44
-        fontSize: Theme.textS
+        rowHeight: 42
+        fontSize: Theme.textDense
         visible: false
     }
     BetSpot { objectName: "anteSpot"; x: 24; y: 594; label: "Ante" }

@@ -18,7 +18,7 @@ DialogFrame {
         Row {
             spacing: Theme.gapM
             Column {
-                width: 380
+                width: 430
                 OptionRow { objectName: "houseWay0"; width: parent.width }
                 OptionRow { objectName: "houseWay1"; width: parent.width }
                 OptionRow { objectName: "houseWay2"; width: parent.width }
@@ -26,7 +26,7 @@ DialogFrame {
                 OptionRow { objectName: "houseWay4"; width: parent.width }
             }
             Column {
-                width: 380
+                width: 430
                 OptionRow { objectName: "houseWay5"; width: parent.width }
                 OptionRow { objectName: "houseWay6"; width: parent.width }
                 OptionRow { objectName: "houseWay7"; width: parent.width }
@@ -35,7 +35,7 @@ DialogFrame {
             }
             Flickable {
                 objectName: "scroll"
-                width: 880
+                width: 800
                 height: 550
                 clip: true
                 contentHeight: description.implicitHeight
