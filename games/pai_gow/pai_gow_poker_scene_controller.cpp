@@ -110,6 +110,8 @@ engine::Routine PaiGowPokerSceneController::AnimClearTable(std::function<void()>
   if (widgets_.labels) widgets_.labels->HideAll();
   co_await Wait(kClearing);
   if (then) then();
+  // A repeat the bankroll refused leaves the betting as it was: its buttons come back.
+  Flow().Reshow();
 }
 
 void PaiGowPokerSceneController::HideButtons() {
