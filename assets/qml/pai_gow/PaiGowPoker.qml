@@ -17,8 +17,8 @@ Item {
     component DealerSlot: CardSlot { width: 105; height: 147; y: 166 }
     component PlayerSlot: CardSlot { width: 128; height: 179; y: 632 }
     // A hand's name under its row, and beside it the badge of its showdown.
-    component HandLabel: Pill { minWidth: 250; visible: false }
-    component Badge: Pill { minWidth: 130; fontSize: Theme.textS; visible: false }
+    component HandLabel: Pill { minWidth: 240; visible: false }
+    component Badge: Pill { minWidth: 124; fontSize: Theme.textS; visible: false }
 
     FeltText {
         objectName: "dealerTitle"
@@ -34,9 +34,9 @@ Item {
     DealerSlot { objectName: "dealerHigh2"; x: 956 }
     DealerSlot { objectName: "dealerHigh3"; x: 1069 }
     DealerSlot { objectName: "dealerHigh4"; x: 1182 }
-    HandLabel { objectName: "dealerLowLabel"; x: 503 - width / 2; y: 322 }
+    HandLabel { objectName: "dealerLowLabel"; x: 486 - width / 2; y: 322 }
     HandLabel { objectName: "dealerHighLabel"; x: 1008 - width / 2; y: 322 }
-    Badge { objectName: "dealerLowBadge"; x: 640; y: 322 }
+    Badge { objectName: "dealerLowBadge"; x: 646; y: 322 }
     Badge { objectName: "dealerHighBadge"; x: 1180; y: 322 }
 
     PlayerSlot { objectName: "userLow0"; x: 370 }
@@ -60,9 +60,9 @@ Item {
         dim: true
         font.pixelSize: Theme.textS
     }
-    HandLabel { objectName: "userLowLabel"; x: 503 - width / 2; y: 826 }
+    HandLabel { objectName: "userLowLabel"; x: 486 - width / 2; y: 826 }
     HandLabel { objectName: "userHighLabel"; x: 1008 - width / 2; y: 826 }
-    Badge { objectName: "userLowBadge"; x: 640; y: 826 }
+    Badge { objectName: "userLowBadge"; x: 646; y: 826 }
     Badge { objectName: "userHighBadge"; x: 1180; y: 826 }
 
     // While the player sets his hand: how to, and why Finish is refused.
