@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "cards/card.h"
 #include "cards/hand_strength.h"
 #include "games/pai_gow/joker_play.h"
 
@@ -25,9 +26,25 @@ constexpr std::array<FortunePayLine, 8> kPayTable = {{
 std::span<const FortunePayLine> FortunePayTable() { return kPayTable; }
 
 FortuneResult EvaluateFortune(std::span<const int> sevenCards) {
-  const PokerHandType type = cards::StrengthHandType(cards::StrengthOf(TransformJoker(sevenCards)));
-  for (const FortunePayLine& line : FortunePayTable())
+  // Allocation-free: the whole deck of sets is walked to give the bet's return.
+  std::array<int, 7> played = {};
+  size_t count = 0;
+  bool joker = false;
+  for (const int id : sevenCards) {
+    if (id == kJokerCardId) {
+      joker = true;
+    } else if (count < played.size() - 1) {
+      played[count++] = id;
+    }
+  }
+  if (joker) {
+    played[count] = JokerCardFor(std::span<const int>(played.data(), count));
+    ++count;
+  }
+  const PokerHandType type = cards::StrengthHandType(cards::StrengthOf(std::span<const int>(played.data(), count)));
+  for (const FortunePayLine& line : FortunePayTable()) {
     if (line.category == type) return {type, line.payFactor};
+  }
   return {};
 }
 

@@ -44,8 +44,7 @@ void HouseWaySetter::Set(PokerHandType category) {
 void HouseWaySetter::ThreeOfAKind() {
   Heading("Three Of A Kind");
   Sentence("Always play in high hand. Exception: Split three aces, leaving a pair of aces in the high hand.");
-  int rank = 14;
-  while (cards_.Count(rank) != 3) --rank;
+  const int rank = cards_.TopRankHeld(3);
   const Mask trips = cards_.OfRank(rank);
   if (rank == 14) {
     const Mask high = FirstTwo(trips);
@@ -55,8 +54,9 @@ void HouseWaySetter::ThreeOfAKind() {
     return;
   }
   high_ = trips;
-  for (int at = 6; at >= 1 && std::popcount(low_) < 2; --at)
+  for (int at = 6; at >= 1 && std::popcount(low_) < 2; --at) {
     if ((high_ & SevenCards::Bit(at)) == 0) low_ |= SevenCards::Bit(at);
+  }
   FillHigh();
 }
 
@@ -115,8 +115,7 @@ bool HouseWaySetter::TwoThreesOfAKind() {
   if (!cards_.ExactPairs().empty()) return false;
   Heading("Two Three-of-a-kinds");
   Sentence("Play the lowest 3 of a kind as the high hand and split the higher 3 of a kind");
-  int rank = 14;
-  while (cards_.Count(rank) != 3) --rank;
+  const int rank = cards_.TopRankHeld(3);
   low_ = FirstTwo(cards_.OfRank(rank));
   FillHigh();
   return true;
@@ -188,9 +187,11 @@ Mask HouseWaySetter::KeptLow(KeptFront front, Mask singles) const {
     }
     case KeptFront::AceAndFace: {
       Mask face = 0;
-      for (int at = 0; at < 7 && face == 0; ++at)
-        if ((singles & SevenCards::Bit(at)) != 0 && cards_.Rank(at) >= 11 && cards_.Rank(at) <= 13)
+      for (int at = 0; at < 7 && face == 0; ++at) {
+        if ((singles & SevenCards::Bit(at)) != 0 && cards_.Rank(at) >= 11 && cards_.Rank(at) <= 13) {
           face = SevenCards::Bit(at);
+        }
+      }
       return static_cast<Mask>(ace | face);
     }
   }
@@ -198,8 +199,7 @@ Mask HouseWaySetter::KeptLow(KeptFront front, Mask singles) const {
 }
 
 void HouseWaySetter::FourOfAKind() {
-  int rank = 14;
-  while (cards_.Count(rank) < 4) --rank;
+  const int rank = cards_.TopRankHeld(4);
   const Mask four = cards_.OfRank(rank);
   const Mask others = static_cast<Mask>(kAll & ~four);
   for (const QuadRow& row : book_.quads) {
@@ -279,8 +279,7 @@ void HouseWaySetter::FullHouse() {
     FillHigh();
     return;
   }
-  int rank = 14;
-  while (cards_.Count(rank) != 3) --rank;
+  const int rank = cards_.TopRankHeld(3);
   const Mask pair = pairs.front().cards;
   const Mask others = static_cast<Mask>(kAll & ~(pair | cards_.OfRank(rank)));
   const bool ace = cards_.Has(14, others), king = cards_.Has(13, others);

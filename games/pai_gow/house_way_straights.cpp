@@ -25,8 +25,9 @@ constexpr std::array<Mask, 21> kSubsets = [] {
       {0, 1, 3, 4, 6}, {0, 1, 2, 4, 6}, {0, 1, 2, 3, 6},
   }};
   std::array<Mask, 21> masks = {};
-  for (size_t i = 0; i < positions.size(); ++i)
+  for (size_t i = 0; i < positions.size(); ++i) {
     for (const int at : positions[i]) masks[i] = static_cast<Mask>(masks[i] | SevenCards::Bit(at));
+  }
   return masks;
 }();
 
@@ -75,11 +76,14 @@ void HouseWaySetter::StandardPlacement(PokerHandType category) {
   const bool aceLow = run && cards_.Has(14, made) && cards_.Has(2, made);
   std::array<int, 7> order = {};
   size_t count = 0;
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((made & SevenCards::Bit(at)) != 0) order[count++] = at;
+  }
   const auto rankOf = [&](int at) { return aceLow && cards_.Rank(at) == 14 ? 1 : cards_.Rank(at); };
-  for (size_t i = 1; i < count; ++i)  // insertion: equal ranks keep their places
+  // An insertion sort: equal ranks keep their places.
+  for (size_t i = 1; i < count; ++i) {
     for (size_t j = i; j > 0 && rankOf(order[j]) < rankOf(order[j - 1]); --j) std::swap(order[j], order[j - 1]);
+  }
   const Mask lowest = SevenCards::Bit(order[0]), highest = SevenCards::Bit(order[count - 1]);
   const Mask other = Rest(made);
   const Mask a = count == 6 ? static_cast<Mask>(other | lowest) : static_cast<Mask>(lowest | highest);
@@ -97,8 +101,9 @@ std::vector<Mask> HouseWaySetter::Alternatives(Mask made) const {
   const auto idsOf = [&](Mask cards) {
     std::array<int, 5> ids = {};
     size_t count = 0;
-    for (int at = 0; at < 7; ++at)
+    for (int at = 0; at < 7; ++at) {
       if ((cards & SevenCards::Bit(at)) != 0) ids[count++] = cards_.Id(at);
+    }
     std::sort(ids.begin(), ids.end());
     return ids;
   };
@@ -309,8 +314,9 @@ void HouseWaySetter::FourQueensStraight(PokerHandType category) {
       return StandardPlacement(category);
     case PokerHandType::Flush:
       Heading("Flush");
-      if (pairs.size() == 1)
+      if (pairs.size() == 1) {
         return FourQueensPairLow(category, "5 or 6 card flush with a pair - use the pair as the low hand.");
+      }
       if (pairs.size() == 2) {
         Sentence("Flush with 2 pair - play the 2 pair rule.");
         return TwoPair(canterburyRule, higher, lower);
@@ -364,8 +370,9 @@ void HouseWaySetter::GoldenNuggetStraight(PokerHandType category) {
   if (category == PokerHandType::Straight || category == PokerHandType::Flush) return StandardPlacement(category);
   ChooseAlternative(cards_.BestFive(), 11, false);
   if (low_ == 0) return StandardPlacement(category);
-  if (category == PokerHandType::RoyalFlush)
+  if (category == PokerHandType::RoyalFlush) {
     Sentence("Play Straight or Flush over Straight Flush to improve front hand to King or better");
+  }
 }
 
 void HouseWaySetter::MgmGrandStraight(PokerHandType category) {

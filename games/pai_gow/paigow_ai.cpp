@@ -17,9 +17,11 @@ namespace {
 // Ascending by rank number, ace high; cards of one rank may change places, as the dealer's
 // panel has always shown them.
 void SortByRank(std::vector<int>& cards) {
-  for (size_t i = 0; i < cards.size(); ++i)
-    for (size_t j = i + 1; j < cards.size(); ++j)
+  for (size_t i = 0; i < cards.size(); ++i) {
+    for (size_t j = i + 1; j < cards.size(); ++j) {
       if (RankNumberOfId(cards[j]) < RankNumberOfId(cards[i])) std::swap(cards[i], cards[j]);
+    }
+  }
 }
 
 // The cards of a row that are not in the set hand, counted by occurrence; the joker read as its
@@ -99,13 +101,24 @@ std::string PaigowAi::GetProcessRule() const {
   return text;
 }
 
+void PaigowAi::ShowProcessRule(engine::Log& log) const {
+  if (processStringRule_.empty() || processString_.empty()) return;
+  if (processStringRule_.size() > 1 && processString_.size() > 1) {
+    log.Debug("Primary rule: " + processStringRule_[0] + "\n" + processString_[0] +
+              "\nSub rule: " + processStringRule_[1] + "\n" + processString_[1]);
+  } else {
+    log.Debug(processStringRule_[0] + "\n" + processString_[0] + "\n");
+  }
+}
+
 std::string PaigowAi::GetHouseWayName() const { return baize::GetHouseWayName(aiType_); }
 
 void PaigowAi::GenerateMove() {
   const std::vector<int> origins = Leaving(dealt2_, list2Card_, jokerPlayAsID_);
   const std::vector<int> destinations = Leaving(dealt5_, list5Card_, jokerPlayAsID_);
-  for (size_t k = 0; k < std::min(origins.size(), destinations.size()); ++k)
+  for (size_t k = 0; k < std::min(origins.size(), destinations.size()); ++k) {
     listMove_.push_back({origins[k], destinations[k]});
+  }
 }
 
 }  // namespace baize

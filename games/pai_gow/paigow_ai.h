@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cards/card_hand.h"
+#include "engine/log.h"
 #include "games/pai_gow/pai_gow_ai_type.h"
 #include "games/pai_gow/pai_gow_move.h"
 
@@ -44,6 +45,8 @@ class PaigowAi {
   const std::vector<std::string>& ProcessString() const { return processString_; }
   // The display text of the first two complete heading and sentence pairs, with rich-text tags.
   std::string GetProcessRule() const;
+  // Writes the same pairs to the log, as debug lines: the driver counts errors as failures.
+  void ShowProcessRule(engine::Log& log) const;
   // The casino's short name for the dealer's panel.
   std::string GetHouseWayName() const;
 

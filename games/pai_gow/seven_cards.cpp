@@ -20,35 +20,47 @@ SevenCards::SevenCards(std::span<const int, 7> ids, int jokerAt) : jokerAt_(joke
 cards::HandStrength SevenCards::Strength(Mask cards) const {
   std::array<int, 7> picked = {};
   size_t count = 0;
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((cards & Bit(at)) != 0) picked[count++] = Id(at);
+  }
   return cards::StrengthOf(std::span<const int>(picked.data(), count));
 }
 
 SevenCards::Mask SevenCards::OfRank(int rank, Mask among) const {
   Mask cards = 0;
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((among & Bit(at)) != 0 && Rank(at) == rank) cards |= Bit(at);
+  }
   return cards;
 }
 
 bool SevenCards::HasIn(int low, int high, Mask among) const {
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((among & Bit(at)) != 0 && Rank(at) >= low && Rank(at) <= high) return true;
+  }
   return false;
 }
 
 int SevenCards::TopRank(Mask among) const {
   int top = 0;
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((among & Bit(at)) != 0 && Rank(at) > top) top = Rank(at);
+  }
   return top;
+}
+
+int SevenCards::TopRankHeld(int times) const {
+  for (int rank = 14; rank >= 2; --rank) {
+    if (Count(rank) == times) return rank;
+  }
+  return 0;
 }
 
 SevenCards::Mask SevenCards::Highest(Mask among) const {
   int best = -1;
-  for (int at = 0; at < 7; ++at)
+  for (int at = 0; at < 7; ++at) {
     if ((among & Bit(at)) != 0 && (best < 0 || Rank(at) >= Rank(best))) best = at;
+  }
   return best < 0 ? 0 : Bit(best);
 }
 
@@ -85,8 +97,9 @@ SevenCards::Mask SevenCards::BestFive() const {
   for (int code = 0x7F; code >= 0; --code) {
     if (std::popcount(static_cast<unsigned>(code)) != 5) continue;
     Mask cards = 0;
-    for (int at = 0; at < 7; ++at)
+    for (int at = 0; at < 7; ++at) {
       if ((code & (0x40 >> at)) != 0) cards |= Bit(at);
+    }
     const cards::HandStrength strength = Strength(cards);
     if (best == 0 || strength > bestStrength) {
       best = cards;
@@ -100,7 +113,7 @@ SevenCards::Mask SevenCards::LongestRun(bool suited) const {
   Mask longest = 0;
   for (int suit = 0; suit < (suited ? 4 : 1); ++suit) {
     // The first card of each rank, the ace both at 1 and at 14.
-    std::array<int, 15> cardOf;
+    std::array<int, 15> cardOf = {};
     cardOf.fill(-1);
     for (int at = 0; at < 7; ++at) {
       if (suited && Suit(at) != suit) continue;
@@ -123,8 +136,9 @@ SevenCards::Mask SevenCards::LargestSuit() const {
   Mask largest = 0;
   for (int suit = 0; suit < 4; ++suit) {
     Mask cards = 0;
-    for (int at = 0; at < 7; ++at)
+    for (int at = 0; at < 7; ++at) {
       if (Suit(at) == suit) cards |= Bit(at);
+    }
     if (std::popcount(cards) > std::popcount(largest)) largest = cards;
   }
   return largest;

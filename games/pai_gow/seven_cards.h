@@ -40,6 +40,8 @@ class SevenCards {
   bool Has(int rank, Mask among) const { return OfRank(rank, among) != 0; }
   bool HasIn(int low, int high, Mask among) const;
   int TopRank(Mask among) const;  // 0 for none
+  // The highest rank held exactly so many times; 0 for none.
+  int TopRankHeld(int times) const;
   // The first card of a rank, by position; 0 for none.
   Mask First(int rank, Mask among) const { return LowestBit(OfRank(rank, among)); }
   // The highest card by rank (the later of equal ranks).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 
+#include "cards/card.h"
 #include "tests/games/pai_gow/pai_gow_cards.h"
 
 namespace baize {
@@ -43,29 +44,50 @@ TEST(FortuneBet, PaysTheBestFiveOfTheSevenByItsTable) {
   EXPECT_EQ(FortunePayTable().front().payFactor, 400);
 }
 
-#ifndef BAIZE_SANITIZE
-// Every one of the C(53, 7) = 154,143,080 sets, counted by category.
+// Over every one of the C(53, 7) = 154,143,080 sets: those without the joker are the 133,784,560
+// seven-card hands whose categories the hand strength's own walk counts; those with it are walked
+// here, the joker beside each of the C(52, 6) six-card sets.
 TEST(FortuneBet, ReturnsItsFigureOverEverySevenCardSet) {
-  std::map<PokerHandType, int64_t> counts;
-  std::array<int, 7> at = {0, 1, 2, 3, 4, 5, 6};
-  int64_t sets = 0, returned = 0;
+#ifdef BAIZE_SANITIZE
+  GTEST_SKIP() << "20 million hands: the optimised build walks them";
+#endif
+  std::map<PokerHandType, int64_t> counts = {
+      {PokerHandType::RoyalFlush, 4324},     {PokerHandType::StraightFlush, 37260}, {PokerHandType::FourOfKind, 224848},
+      {PokerHandType::FullHouse, 3473184},   {PokerHandType::Flush, 4047644},       {PokerHandType::Straight, 6180020},
+      {PokerHandType::ThreeOfKind, 6461620},
+  };
+  counts[PokerHandType::None] = 133784560 - 4324 - 37260 - 224848 - 3473184 - 4047644 - 6180020 - 6461620;
+  std::array<int, 7> seven = {0, 1, 2, 3, 4, 5, kJokerCardId};
   for (;;) {
-    const FortuneResult result = EvaluateFortune(at);
-    ++counts[result.category];
-    ++sets;
-    if (result.Wins()) returned += 1 + result.payFactor;
-    int i = 6;
-    while (i >= 0 && at[static_cast<size_t>(i)] == 53 - 7 + i) --i;
+    ++counts[EvaluateFortune(seven).category];
+    int i = 5;
+    while (i >= 0 && seven[static_cast<size_t>(i)] == 52 - 6 + i) --i;
     if (i < 0) break;
-    ++at[static_cast<size_t>(i)];
-    for (size_t j = static_cast<size_t>(i) + 1; j < 7; ++j) at[j] = at[j - 1] + 1;
+    ++seven[static_cast<size_t>(i)];
+    for (size_t j = static_cast<size_t>(i) + 1; j < 6; ++j) seven[j] = seven[j - 1] + 1;
+  }
+  EXPECT_EQ(counts, (std::map<PokerHandType, int64_t>{
+                        {PokerHandType::RoyalFlush, 26132},
+                        {PokerHandType::StraightFlush, 184832},
+                        {PokerHandType::FourOfKind, 307472},
+                        {PokerHandType::FullHouse, 4188528},
+                        {PokerHandType::Flush, 6172088},
+                        {PokerHandType::Straight, 11236028},
+                        {PokerHandType::ThreeOfKind, 7470676},
+                        {PokerHandType::None, 124556196},
+                        {PokerHandType::FiveAce, 1128},
+                    }));
+  // Stake and pay back on each win, per unit staked: 141,401,360 / 154,143,080.
+  int64_t returned = 0, sets = 0;
+  for (const auto& [category, count] : counts) {
+    sets += count;
+    for (const FortunePayLine& line : FortunePayTable()) {
+      if (line.category == category) returned += count * (1 + line.payFactor);
+    }
   }
   EXPECT_EQ(sets, 154143080);
-  for (const auto& [category, count] : counts)
-    std::printf("fortune %d: %lld\n", static_cast<int>(category), static_cast<long long>(count));
-  std::printf("fortune return per unit staked: %.6f\n", static_cast<double>(returned) / static_cast<double>(sets));
+  EXPECT_EQ(returned, 141401360);
 }
-#endif
 
 }  // namespace
 }  // namespace baize

@@ -53,8 +53,9 @@ TEST(PaigowAi, EachWaySetsTheLowHandItsRulesName) {
       {"8s 8c 8d 5h 5c 5d 2s", {"88", "88", "88", "88", "88", "88", "88", "88", "88", "88"}},
   };
   for (const EveryWayCase& c : cases) {
-    for (int way = 0; way < kHouseWayCount; ++way)
+    for (int way = 0; way < kHouseWayCount; ++way) {
       EXPECT_EQ(LowOf(PaiGowAiTypeOf(way), c.cards), c.lows[static_cast<size_t>(way)]) << c.cards << ", way " << way;
+    }
   }
 }
 
@@ -81,6 +82,9 @@ TEST(PaigowAi, SetsTheHandsOfEachWaysOwnRules) {
       {W::Foxwoods, "9s 9c 9d 9h Kc 7s 3d", "K7"},
       {W::Foxwoods, "9s 9c 9d 9h Qc 7s 3d", "99"},
       {W::Foxwoods, "9s 9c 4d 4h Ac 7s 3d", "A3"},
+      // An ace and a pair of queens beside a six-card flush: another flush frees the pair.
+      {W::Foxwoods, "2h 5h 8h 9h Qh Ah Qc", "QQ"},
+      {W::Foxwoods, "2h 5h 8h 9h Th Ah Tc", "AT"},
       {W::BritishColumbia, "As Ac Ad Ah Kc Ks Kd", "KK"},
       {W::BritishColumbia, "As Ac Ad Ah Qc Qs Qd", "AA"},
       {W::BritishColumbia, "2s 2c 7d 7h 7c As Kd", "AK"},
@@ -143,8 +147,9 @@ TEST(PaigowAi, SetsTheHandsOfEachWaysOwnRules) {
       {W::FlamingoTallwick, "9h 9c 4h 4d Ah 2h 7h", "44"},
       {W::FlamingoTallwick, "6s 6c 6d 2h 2c Ks 4d", "K4"},
   };
-  for (const WayCase& c : cases)
+  for (const WayCase& c : cases) {
     EXPECT_EQ(LowOf(c.way, c.cards), c.low) << c.cards << ", way " << static_cast<int>(c.way);
+  }
 }
 
 TEST(PaigowAi, SwapsTheJokerOutOfTheLowRowByTheCardItPlaysAs) {
@@ -156,6 +161,18 @@ TEST(PaigowAi, SwapsTheJokerOutOfTheLowRowByTheCardItPlaysAs) {
   EXPECT_EQ(set.two, PaiGowCards("Ks 2c"));
   EXPECT_EQ(set.five, PaiGowCards("5h 6h 8h 9h Jk"));
   EXPECT_EQ(RanksOf(ai.List2Card()), "K2");
+}
+
+// The joker plays the ace of spades beside the ace of spades: two cards of one id, each found
+// once, the real one by its id and the joker as the card it plays as.
+TEST(PaigowAi, SwapsBothCardsOfOneIdWhenTheJokerDoublesTheAceOfSpades) {
+  const PaigowAi ai = SetBy(PaiGowAiType::Canterbury, "Jk 3c As Kd 9c 7h 2d");
+  EXPECT_EQ(ai.JokerPlayAsCardID(), 0);
+  EXPECT_EQ(RanksOf(ai.List2Card()), "K9");
+  EXPECT_EQ(RanksOf(ai.List5Card()), "AA732");
+  const PaiGowRows set = ai.SetRows();
+  EXPECT_EQ(RanksOf(set.two), "K9");
+  EXPECT_EQ(RanksOf(set.five), "*A732");
 }
 
 TEST(PaigowAi, KeepsTheDealtRowsWithoutMoves) {

@@ -1,0 +1,4 @@
+// The pai gow benchmarks of baize-bench.
+#pragma once
+
+void RegisterPaiGowBenchmarks();
