@@ -128,6 +128,13 @@ TEST(PaiGowServer, SettlesTheFortuneOnThePlayersSevenAtTheDealWhateverFollows) {
   EXPECT_EQ(Bankroll(), Money(1100));
   table.ExpectBooked();
 
+  // The seven are read whole, whichever card completes the hand: here the fifth heart comes last.
+  PaiGowTable late;
+  late.Deal("Kc Qd 2h 4h 6h 8h Th", kDealerKingHigh, 100, 25);
+  ASSERT_TRUE(late.deal.has_value());
+  EXPECT_EQ(late.deal->fortune.category, PokerHandType::Flush);
+  EXPECT_EQ(late.deal->fortuneWin, Money(125));
+
   // Without a fortune stake nothing is evaluated or paid, flush or not.
   PaiGowTable plain;
   plain.Deal("2h 4h 6h 8h Th Kc Qd", kDealerKingHigh, 100);
