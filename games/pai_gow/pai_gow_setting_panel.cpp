@@ -35,6 +35,10 @@ void PaiGowSettingPanel::Awake() {
       SoundManager::GetInstance().PlaySoundTap();
       choices_.houseWay = way;
       Changed();
+      // A new way's rules are read from their top.
+      if (engine::Node* scroll = GetNode().Find("scroll")) {
+        if (auto* view = scroll->GetComponent<engine::ScrollView>()) view->SetNormalizedPosition(1);
+      }
     });
   }
   for (int which = 0; which < 2; ++which) {

@@ -34,6 +34,7 @@ DialogFrame {
                 OptionRow { objectName: "houseWay9"; width: parent.width }
             }
             Flickable {
+                id: rulesScroll
                 objectName: "scroll"
                 width: 800
                 height: 550
@@ -55,6 +56,7 @@ DialogFrame {
                     }
                 }
             }
+            ScrollIndicator { view: rulesScroll }
         }
         Row {
             spacing: Theme.gapXL
