@@ -10,6 +10,7 @@
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
+#include "games/pai_gow/pai_gow_poker_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
 #include "shell/game_identity.h"
@@ -41,6 +42,8 @@ const std::vector<GameEntry>& BuiltIn() {
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
       {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
+      // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
+      {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
   };
   return games;
 }

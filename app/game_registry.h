@@ -48,6 +48,8 @@ struct RoundStats {
   // The counts follow the hands a round settles: at least one round, and an outcome a round but
   // for a round whose one hand was given up.
   bool perHand = false;
+  // A push counts no round and no outcome: nothing is counted, and the stake comes back.
+  bool pushCountsNothing = false;
 };
 
 struct GameEntry {

@@ -65,6 +65,10 @@ int HouseBettingFlow::NextSideBet(int after) const {
   return 0;
 }
 
+void HouseBettingFlow::Reshow() {
+  if (IsBetting()) ShowPhase();
+}
+
 void HouseBettingFlow::Refresh() const { host_.ShowStakes(OnTable(), host_.Bankroll() - PendingStakes()); }
 
 void HouseBettingFlow::ShowPhase() {

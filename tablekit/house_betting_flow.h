@@ -128,6 +128,9 @@ class HouseBettingFlow {
   void EndHand();
   // Shows the stakes and bankroll again, after the bankroll changed.
   void Refresh() const;
+  // While betting, shows the phase's buttons, tray and stakes again, after the table hid them
+  // for a show of its own; otherwise nothing.
+  void Reshow();
 
   HousePhase Phase() const { return phase_; }
   int Spot() const { return spot_; }

@@ -80,6 +80,7 @@ engine::Routine HouseTableScene::AnimateFirstStart() {
   flow_.Open(InitialRemembered());
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
   AnalManager::GetInstance().LogRoundStart();
+  OnBettingOpened();
 }
 
 void HouseTableScene::AddListeners() {
@@ -93,9 +94,12 @@ void HouseTableScene::BindBetButtons() {
   auto bind = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
     BindTapped(button, [this, action] { (flow_.*action)(); });
   };
+  auto repeat = [this](engine::Button* button, void (HouseBettingFlow::*action)()) {
+    BindTapped(button, [this, action] { RepeatBets([this, action] { (flow_.*action)(); }); });
+  };
   bind(betButtons_.clear, &HouseBettingFlow::OnClear);
-  bind(betButtons_.lastBet, &HouseBettingFlow::OnLastBet);
-  bind(betButtons_.rebet, &HouseBettingFlow::OnRebet);
+  repeat(betButtons_.lastBet, &HouseBettingFlow::OnLastBet);
+  repeat(betButtons_.rebet, &HouseBettingFlow::OnRebet);
   bind(betButtons_.deal, &HouseBettingFlow::OnOk);
   for (engine::Button* ok : betButtons_.ok) bind(ok, &HouseBettingFlow::OnOk);
   for (engine::Button* enter : betButtons_.enter) bind(enter, &HouseBettingFlow::OnEnter);

@@ -74,6 +74,12 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
   virtual void RequestDeal(std::span<const Money> stakes) = 0;
   // Whether the next deal stores every stake as the player's last bets, or only the ante.
   virtual bool StoresSideBets() const { return true; }
+  // Betting has just opened at the end of the first start: a table that deals its first hand by
+  // itself rebets here.
+  virtual void OnBettingOpened() {}
+  // A tap on last bet or rebet: by default the flow acts at once; a table that keeps the last
+  // hand on the felt until the next bet clears it first, then repeats.
+  virtual void RepeatBets(std::function<void()> repeat) { repeat(); }
 
   // The stake label and the money panel show the figures of the hand in play.
   void ShowHandMoney();

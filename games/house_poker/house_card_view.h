@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "games/house_poker/house_row_card_view.h"
+#include "tablekit/house_row_card_view.h"
 #include "shell/game_type.h"
 
 namespace baize {

@@ -126,7 +126,11 @@ class RoundAudit {
     // switch of tables the counts start afresh, while the books above run on unbroken.
     const bool switched = world_.Scenes().LoadCount() != loads_;
     loads_ = world_.Scenes().LoadCount();
-    const bool counted = !switched && !stats.full && StatController::GetReporter(game_.type) != nullptr;
+    // A push that the game counts nowhere: nothing counted, and the stake came back.
+    const bool uncountedPush = game_.stats.pushCountsNothing && stats.rounds == stats_.rounds &&
+                               stats.outcomes == stats_.outcomes && books.payouts > books_.payouts;
+    const bool counted =
+        !switched && !stats.full && !uncountedPush && StatController::GetReporter(game_.type) != nullptr;
     if (counted && game_.stats.perHand) {
       const int64_t rounds = stats.rounds - stats_.rounds;
       const int64_t outcomes = stats.outcomes - stats_.outcomes;

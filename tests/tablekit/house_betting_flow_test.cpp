@@ -290,6 +290,29 @@ TEST(HouseBettingFlow, ClearAndLastBetActOnThePhasesSpot) {
   EXPECT_EQ(t.host.available, 990);
 }
 
+// A table that hid the betting for a show of its own (a repeat the bankroll then refused) gets
+// the phase back; in a hand there is nothing to show.
+TEST(HouseBettingFlow, ReshowGivesTheBettingBackOnlyWhileBetting) {
+  Table t;
+  t.host.bankroll = 10;
+  t.host.HideButtons();
+  t.host.trayShown = false;
+  t.flow.OnLastBet();
+  EXPECT_EQ(t.host.needed, std::vector<Money>{44}) << "the last bet is refused";
+  EXPECT_FALSE(t.host.buttons.has_value());
+  t.flow.Reshow();
+  ASSERT_TRUE(t.host.buttons.has_value());
+  EXPECT_TRUE(t.host.buttons->showLastBet);
+  EXPECT_TRUE(t.host.trayShown);
+
+  t.host.bankroll = 1000;
+  t.Play(10, 0, 0);
+  ASSERT_EQ(t.flow.Phase(), HousePhase::Hand);
+  t.host.HideButtons();
+  t.flow.Reshow();
+  EXPECT_FALSE(t.host.buttons.has_value());
+}
+
 TEST(HouseBettingFlow, InputThePhaseDoesNotOfferIsIgnored) {
   FakeHost host;
   HouseBettingFlow flow({}, host);

@@ -32,10 +32,10 @@ class StackedRandom final : public engine::Random {
     return pick;
   }
 
-  // The indices that deal these cards, in order, from a fresh ordered deck.
-  static std::deque<int> Dealing(const std::vector<int>& cards) {
-    std::vector<int> deck(52);
-    for (int i = 0; i < 52; ++i) deck[i] = i;
+  // The indices that deal these cards, in order, from a fresh ordered deck (ids 0 .. deckSize - 1).
+  static std::deque<int> Dealing(const std::vector<int>& cards, int deckSize = 52) {
+    std::vector<int> deck(deckSize);
+    for (int i = 0; i < deckSize; ++i) deck[i] = i;
     std::deque<int> picks;
     for (const int card : cards) {
       const auto at = std::find(deck.begin(), deck.end(), card);

@@ -12,6 +12,8 @@
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "games/pai_gow/pai_gow_poker_server.h"
+#include "games/pai_gow/pai_gow_split.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 
@@ -136,10 +138,54 @@ void CaribbeanStudRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+struct PaiGowPlayer final : PaiGowPokerListener {
+  void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
+  void OnResponse(PaiGowEndResponse) override {}
+  Money sidePayouts;
+};
+
+// The first valid split of the seven, for a house way that left the rows invalid.
+PaiGowRows AnyValidSplit(const std::vector<int>& seven) {
+  for (size_t a = 0; a < seven.size(); ++a) {
+    for (size_t b = a + 1; b < seven.size(); ++b) {
+      PaiGowRows rows{{seven[a], seven[b]}, {}};
+      for (size_t i = 0; i < seven.size(); ++i) {
+        if (i != a && i != b) rows.five.push_back(seven[i]);
+      }
+      if (IsValidSplit(rows.two, rows.five)) return rows;
+    }
+  }
+  return {};
+}
+
+// The player stakes a unit on the ante and one on the fortune, and sets his hand by the house way.
+void PaiGowPokerRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  PaiGowPlayer player;
+  PaiGowPokerServer server(world, player);
+  Money sideStakes;
+  int64_t invalid = 0;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, PaiGowAiType::Canterbury);
+    sideStakes += kUnit;
+    const PaiGowRows set = server.UserAi().SetRows();
+    server.RequestEndGame(set.five, set.two);
+    if (server.GetCurrentRound() == PaiGowRound::Setting) {
+      ++invalid;
+      const PaiGowRows rows = AnyValidSplit(server.UserCards());
+      server.RequestEndGame(rows.five, rows.two);
+    }
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  state.counters["house_way_invalid"] = static_cast<double>(invalid);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/JUBILEE_DRAW", JubileeDrawRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
+  benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
 }

@@ -1,6 +1,6 @@
 // The row view of a closed-hand table, with no board: cards go to the spot of their index in the
 // order the table names, turn by index, and either hand's best is lit.
-#include "games/house_poker/house_row_card_view.h"
+#include "tablekit/house_row_card_view.h"
 
 #include <gtest/gtest.h>
 

@@ -92,10 +92,13 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
  protected:
   // The deciding cards of a ranked hand, those lit: by default the five-card scale's.
   virtual std::vector<Card> LitCards(const CardHand& hand) const;
+  // The places of a row's cards, by index.
+  const engine::Node* SpotOf(Row row, int index) const;
+  // Two cards of a row trade indices (each now belongs to the other's spot); the caller moves them.
+  void SwapCards(Row row, int a, int b);
 
  private:
   void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
-  const engine::Node* SpotOf(Row row, int index) const;
   void Light(const CardHand& hand, bool isWin);
 
   GameType bestHandGame_;

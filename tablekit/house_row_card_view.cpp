@@ -1,4 +1,4 @@
-#include "games/house_poker/house_row_card_view.h"
+#include "tablekit/house_row_card_view.h"
 
 #include <string>
 
@@ -57,6 +57,13 @@ std::vector<HouseRowCardView::DealStep> HouseRowCardView::ClosedHandDeal(int car
 SpriteCard* HouseRowCardView::CardAt(Row row, int index) const {
   const std::vector<SpriteCard*>& cards = Cards(row);
   return index >= 0 && static_cast<size_t>(index) < cards.size() ? cards[static_cast<size_t>(index)] : nullptr;
+}
+
+void HouseRowCardView::SwapCards(Row row, int a, int b) {
+  std::vector<SpriteCard*>& cards = rows_[static_cast<size_t>(row)];
+  const auto size = static_cast<int>(cards.size());
+  if (a < 0 || b < 0 || a >= size || b >= size) return;
+  std::swap(cards[static_cast<size_t>(a)], cards[static_cast<size_t>(b)]);
 }
 
 const engine::Node* HouseRowCardView::SpotOf(Row row, int index) const {

@@ -1,0 +1,46 @@
+// PaiGowHandLabels: the names of the four hands on the felt, each under its row, and the badge
+// of each hand's showdown beside its name. The player's names are gold while his split is valid
+// and red while it is not; the dealer's are cream. A low hand without a pair reads by its two
+// cards ("A-K"), so the player sees which two cards decide it.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "cards/card_hand_comparer.h"
+#include "engine/node.h"
+
+namespace baize {
+
+class PaiGowHandLabels {
+ public:
+  enum class Hand { UserLow, UserHigh, DealerLow, DealerHigh };
+
+  struct Parts {
+    std::array<engine::Node*, 4> labels{};  // by Hand
+    std::array<engine::Node*, 4> badges{};
+  };
+
+  explicit PaiGowHandLabels(Parts parts) : parts_(parts) {}
+
+  // The name of a row's hand, its joker played for the row: "Pair of King", "A-K", "Flush".
+  static std::string HandText(std::span<const int> row);
+
+  void ShowUser(std::span<const int> two, std::span<const int> five, bool valid);
+  void ShowDealer(std::span<const int> two, std::span<const int> five);
+  // The badges of the low or the high hands, from the player's side.
+  void ShowResult(bool low, CardHandCompareResult result);
+  void HideBadges();
+  void HideAll();
+  const engine::Node* Label(Hand hand) const { return parts_.labels[static_cast<size_t>(hand)]; }
+  const engine::Node* Badge(Hand hand) const { return parts_.badges[static_cast<size_t>(hand)]; }
+
+ private:
+  void Show(Hand hand, std::string text, const char* colour);
+  void ShowBadge(Hand hand, CardHandCompareResult result);
+
+  Parts parts_;
+};
+
+}  // namespace baize

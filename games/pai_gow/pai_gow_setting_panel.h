@@ -1,0 +1,45 @@
+// PaiGowSettingPanel: the table-settings popup of the pai gow table: the house way (ten casinos,
+// the chosen one's rules shown beside them), clearing the table right after each hand, and the
+// fortune side bet offered. Every choice is stored at once and handed to onChange, so the table
+// reads it at its next use (the house way at the next deal, the fortune at the next ask or
+// rebet, the clearing at the next hand's end).
+//
+// Interface for the table builder:
+//   On a pai_gow/PaiGowSettings node. Parts: houseWay0..9 (kit/OptionRow), houseWayText (the
+//   rules, rich text) in scroll, autoStartToggle, fortuneToggle (kit/ToggleSwitch), confirm.
+//   Show(settings)   opens the popup on them; Dismiss() closes it.
+//   HouseWayText(i)  the header and rules shown for house way i.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "games/pai_gow/pai_gow_settings.h"
+
+namespace baize {
+
+class PaiGowSettingPanel : public engine::Component {
+ public:
+  static std::string HouseWayText(int way);
+
+  void Show(const PaiGowSettings& settings);
+  void Dismiss();
+  bool IsOpen() const { return open_; }
+  const PaiGowSettings& Choices() const { return choices_; }
+
+  std::function<void(const PaiGowSettings&)> onChange;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void ShowChoices();
+  void Changed();
+
+  PaiGowSettings choices_;
+  bool showing_ = false;  // writing the widgets, not a person editing them
+  bool open_ = false;
+};
+
+}  // namespace baize

@@ -1,0 +1,202 @@
+// The Pai Gow Poker table played through real drags and taps on stacked decks: the split checked
+// after every drop and Finish refused while it is invalid, the house way's help, what a hand
+// leaves in the bankroll and that a booked win survives leaving before it is shown, the last hand
+// kept on the felt until the next bet, and the table held to the window at every shape.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "engine/world.h"
+#include "games/pai_gow/pai_gow_card_view.h"
+#include "games/pai_gow/pai_gow_poker_scene_controller.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/pai_gow/pai_gow_deal.h"
+#include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
+#include "tools/drive/driver.h"
+
+namespace baize {
+namespace {
+
+using testing::PaiGowCards;
+
+constexpr int kBankroll = 1000;
+// A dealer whose dealt rows are his house way under every way: J-9 / K-high.
+constexpr std::string_view kDealerKingHigh = "Jd 9c Kh 7s 5h 3d 2c";
+
+class PaiGowTableTest : public ::testing::Test {
+ protected:
+  // A fresh world whose first hand, dealt by itself as the table opens, is stacked.
+  void Open(std::string_view player, std::string_view dealer) {
+    table_ = nullptr;
+    driver_.reset();
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    for (const app::GameEntry& game : app::BuiltInGames()) {
+      if (game.type == GameType::PAI_GOW_POKER) options.games = std::vector<app::GameEntry>{game};
+    }
+    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
+    driver_ = std::make_unique<drive::Driver>(options);
+    UserController::GetInstance().BankRoll(kBankroll);
+    testing::StackPaiGowDeal(driver_->GetWorld(), player, dealer);
+    Expect("open PaiGow");
+    table_ = dynamic_cast<PaiGowPokerSceneController*>(BaseGameScene::Instance());
+    ASSERT_NE(table_, nullptr);
+    WaitUntilSetting();
+  }
+
+  void Expect(std::string_view command) {
+    const std::string answer = driver_->Execute(command);
+    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
+  }
+  bool CanTap(std::string_view name) const {
+    for (engine::Node* node : driver_->Tappable()) {
+      if (node->Name() == name) return true;
+    }
+    return false;
+  }
+  void TapWhenShown(std::string_view name, double patience = 30) {
+    for (double waited = 0; !CanTap(name); waited += 0.1) {
+      ASSERT_LT(waited, patience) << name << " never came";
+      Expect("wait 0.1");
+    }
+    Expect("tap " + std::string(name));
+  }
+  // Until the player may set his cards.
+  void WaitUntilSetting() {
+    for (double waited = 0; !CanTap("finish"); waited += 0.1) {
+      ASSERT_LT(waited, 30.0) << "the hand was never dealt";
+      Expect("wait 0.1");
+    }
+  }
+  // Until betting is open again: the hand is over.
+  void FinishHand() {
+    for (double waited = 0; !CanTap("rebet") && !CanTap("okAnte"); waited += 0.1) {
+      ASSERT_LT(waited, 60.0) << "the hand never ended";
+      Expect("wait 0.1");
+    }
+  }
+  PaiGowCardView& Cards() const { return *table_->GetWidgets().cards; }
+  std::vector<int> Two() const { return Cards().PlayerRow(true); }
+  std::vector<int> Five() const { return Cards().PlayerRow(false); }
+  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+  Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  // Whether a hand's name shows in that colour (its hex digits, as the look reads them back).
+  bool LabelIs(PaiGowHandLabels::Hand hand, std::string_view rgb) const {
+    const engine::Value value = table_->GetWidgets().labels->Label(hand)->Property("textColor");
+    return std::holds_alternative<std::string>(value) && std::get<std::string>(value).ends_with(rgb);
+  }
+
+  std::unique_ptr<drive::Driver> driver_;
+  PaiGowPokerSceneController* table_ = nullptr;
+};
+
+TEST_F(PaiGowTableTest, ADropSwapsTwoCardsTheSplitIsCheckedAfterEachAndFinishWaitsForAValidOne) {
+  // Two aces in front of a king-high five: invalid as dealt.
+  Open("As Ah Kd 8c 6s 4c 2d", kDealerKingHigh);
+  EXPECT_FALSE(table_->SplitValid());
+  EXPECT_TRUE(LabelIs(PaiGowHandLabels::Hand::UserLow, "e2705f")) << "an invalid split reads red";
+  Expect("tap finish");
+  Expect("wait 1");
+  EXPECT_EQ(table_->Server().GetCurrentRound(), PaiGowRound::Setting) << "Finish is refused";
+  Expect("wait 5");  // the message hides itself
+
+  // A-heart onto 8-club: A-8 in front of A-K-6-4-2, valid.
+  Expect("drag player1 player3");
+  Expect("wait 0.5");
+  EXPECT_EQ(Two(), PaiGowCards("As 8c"));
+  EXPECT_EQ(Five(), PaiGowCards("Kd Ah 6s 4c 2d"));
+  EXPECT_TRUE(table_->SplitValid());
+  EXPECT_TRUE(LabelIs(PaiGowHandLabels::Hand::UserLow, "e8c36a")) << "a valid one gold";
+
+  // Dropped on the felt, a card slides home; within a row, two cards trade places.
+  Expect("drag player2 setHint");
+  Expect("wait 0.5");
+  EXPECT_EQ(Five(), PaiGowCards("Kd Ah 6s 4c 2d"));
+  Expect("drag player5 player6");
+  Expect("wait 0.5");
+  EXPECT_EQ(Five(), PaiGowCards("Kd Ah 6s 2d 4c"));
+  EXPECT_EQ(Two(), PaiGowCards("As 8c"));
+
+  TapWhenShown("finish");
+  FinishHand();
+  EXPECT_EQ(table_->Server().GetCurrentRound(), PaiGowRound::Entry);
+}
+
+TEST_F(PaiGowTableTest, TheHouseWaySetsThePlayersHandWhichThenNeedsNoHelp) {
+  // One pair: the pair and the three lowest singles behind, the two highest singles in front.
+  Open("As Ah Kd 8c 6s 4c 2d", kDealerKingHigh);
+  TapWhenShown("houseWay");
+  for (double waited = 0; !CanTap("finish"); waited += 0.1) {
+    ASSERT_LT(waited, 20.0);
+    Expect("wait 0.1");
+  }
+  std::vector<int> two = Two();
+  std::sort(two.begin(), two.end());
+  std::vector<int> expected = PaiGowCards("Kd 8c");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(two, expected);
+  EXPECT_TRUE(table_->SplitValid());
+  EXPECT_FALSE(CanTap("houseWay")) << "the help stays away until the two-card hand changes";
+}
+
+// Ante as last bet; the dealer's J-9 / K-high beaten twice: 2 x ante back, booked at Finish and
+// shown with the banner; a table left before it loses nothing.
+TEST_F(PaiGowTableTest, AWinIsBookedAtFinishShownLateAndSurvivesLeavingTheTable) {
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh);
+  const Money ante = table_->Server().GetAnteMoney();
+  ASSERT_GT(ante, 0);
+  EXPECT_EQ(Bankroll(), Money(kBankroll) - ante);
+  Expect("tap finish");
+  EXPECT_EQ(Bankroll(), Money(kBankroll) + ante) << "booked when decided";
+  EXPECT_EQ(Shown(), Money(kBankroll) - ante) << "shown only with the result";
+  Expect("scene TestScene");
+  Expect("wait 2");
+  EXPECT_EQ(Bankroll(), Money(kBankroll) + ante);
+}
+
+TEST_F(PaiGowTableTest, TheLastHandStaysOnTheFeltUntilTheNextBetClearsIt) {
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh);
+  const Money ante = table_->Server().GetAnteMoney();
+  Expect("tap finish");
+  FinishHand();
+  EXPECT_EQ(Shown(), Bankroll());
+  EXPECT_EQ(StatController::PaiGowPoker().GetWin(), 1);
+  EXPECT_TRUE(table_->TableKept());
+  EXPECT_TRUE(Cards().CardAt(HouseRowCardView::Row::Player, 0)->GetNode().ActiveInHierarchy());
+  EXPECT_FALSE(CanTap("chip5")) << "no chips while the last hand lies on the felt";
+
+  Expect("tap lastBet");
+  Expect("wait 3");
+  EXPECT_FALSE(table_->TableKept());
+  EXPECT_FALSE(Cards().CardAt(HouseRowCardView::Row::Player, 0)->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(table_->Flow().Stake(0), ante) << "then the last ante is placed";
+  EXPECT_TRUE(CanTap("okAnte"));
+}
+
+// At every shape of window, while setting the hand and at the result: the bars at the window's
+// edges, the felt inside it and clear of the bars.
+TEST_F(PaiGowTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh);
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  {
+    SCOPED_TRACE("setting");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  Expect("tap finish");
+  Expect("wait 12");
+  SCOPED_TRACE("the result");
+  testing::CheckAtEveryShape(window, settle);
+}
+
+}  // namespace
+}  // namespace baize
