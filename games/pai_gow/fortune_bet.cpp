@@ -33,7 +33,7 @@ FortuneResult EvaluateFortune(std::span<const int> sevenCards) {
   for (const int id : sevenCards) {
     if (id == kJokerCardId) {
       joker = true;
-    } else if (count < played.size() - 1) {
+    } else if (count < played.size()) {
       played[count++] = id;
     }
   }

@@ -404,7 +404,10 @@ void HouseWaySetter::MgmGrandStraight(PokerHandType category) {
   }
   if (pairs.size() != 1) return StandardPlacement(category);
   const SevenCards::Pair pair = pairs.front();
-  if (cards_.Count(14) >= 1 && pair.rank >= 10 && pair.rank <= 13) {
+  // A pair the joker makes is no pair of the high hand's: played in a row of its own, the joker
+  // completes nothing there and scores as an ace.
+  const bool realPair = (pair.cards & cards_.Joker()) == 0;
+  if (realPair && cards_.Count(14) >= 1 && pair.rank >= 10 && pair.rank <= 13) {
     Sentence(
         "With Ace or Joker and pair of 10's, Jacks, Queens or Kings: play Ace or Joker in front hand and pair "
         "in high hand, unless a straight or flush can be maintained with an Ace in the low hand.");

@@ -8,7 +8,7 @@
 
 #include "engine/routine.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
-#include "games/house_poker/house_row_card_view.h"
+#include "tablekit/house_row_card_view.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"

@@ -29,8 +29,10 @@ TEST(FortuneBet, PaysTheBestFiveOfTheSevenByItsTable) {
       {"9s 9c 9d 9h Kc 5d 2s", PokerHandType::FourOfKind, 25},
       {"7s 7c 7d 2h 2c Ad Ks", PokerHandType::FullHouse, 5},
       {"2h 5h 8h Th Ks 3c Jk", PokerHandType::Flush, 4},
+      {"Kc Qd 2h 4h 6h 8h Th", PokerHandType::Flush, 4},  // the seventh card makes it
       {"As Ac Jk 9h Jc 4d 2s", PokerHandType::ThreeOfKind, 3},
       {"5c 7d 8h 9s Kc 2d Jk", PokerHandType::Straight, 2},
+      {"2c 3d 9h Ts Jc Qd Kh", PokerHandType::Straight, 2},
       {"8s 8c 5d 5h Jc Ad 2s", PokerHandType::None, 0},
       {"2s 5c 7d 9h Jc Qd Jk", PokerHandType::None, 0},
   };

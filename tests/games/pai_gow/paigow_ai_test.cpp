@@ -210,6 +210,22 @@ TEST(PaigowAi, AWayOutsideTheTenPlaysCanterbury) {
   EXPECT_EQ(PaiGowAiTypeOf(9), PaiGowAiType::FlamingoTallwick);
 }
 
+// A joker that completes a straight flush by pairing a ten to a king makes no pair to keep high:
+// in the five-card row alone it completes nothing, and the ace beside a king would beat that row.
+TEST(PaigowAi, AJokerThatPairsAFaceCardLeavesEveryWaysSplitValid) {
+  for (const char* seven : {"7d Jc Jk Kc Th Ac Qc", "Ts Jk Jd Qd 4c Ad Kd", "Kh Js Ah Jk 5c Th Qh"}) {
+    const std::vector<int> cards = PaiGowCards(seven);
+    const auto two = std::span(cards).first(2), five = std::span(cards).subspan(2);
+    PaigowAi ai;
+    for (int way = 0; way < kHouseWayCount; ++way) {
+      ai.Init(PaiGowAiTypeOf(way), two, five);
+      ai.CalculateMove();
+      const PaiGowRows set = ApplyMoves(two, five, ai.ListMove(), ai.JokerPlayAsCardID());
+      EXPECT_TRUE(IsValidSplit(set.two, set.five)) << "way " << way << ": " << seven;
+    }
+  }
+}
+
 // Every way on 10,000 random deals: two cards and five, the seven's own, a split no row reading can
 // call foul, and the swaps reach the set hands from the dealt rows.
 TEST(PaigowAi, EveryWaySetsEveryDealIntoAValidSplitOfItsOwnCards) {
