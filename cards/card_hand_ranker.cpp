@@ -267,9 +267,12 @@ std::vector<int> GetHighestCards(std::span<const int> handCards, const CardHand&
   const int category = CardHandRank::Category(rank.handRank);
   if (LitsEveryCard(category)) return ids;
   std::vector<Card> sorted;
+  sorted.reserve(ids.size());
   for (const int id : ids) sorted.emplace_back(id);
+  const std::vector<size_t> positions = HighestPositions(sorted, category);
   std::vector<int> lit;
-  for (const size_t at : HighestPositions(sorted, category)) lit.push_back(ids[at]);
+  lit.reserve(positions.size());
+  for (const size_t at : positions) lit.push_back(ids[at]);
   return lit;
 }
 
