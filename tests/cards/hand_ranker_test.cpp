@@ -319,6 +319,12 @@ TEST(ThreeCardPokerHandRanker, TheStrengthOrdersEveryHandAsTheComparerDoes) {
     ASSERT_EQ(comparerSays(a, b), strengthsSay(a, b));
     ASSERT_EQ(comparerSays(b, a), strengthsSay(b, a));
   }
+  // A placeholder is read as no card: the pair without a kicker loses to the pair with one.
+  const std::array<int, 3> placeholder = {C(13, 's'), C(13, 'h'), kNullCardId};
+  const std::array<int, 3> kicker = {C(13, 'd'), C(13, 'c'), C(2, 's')};
+  EXPECT_EQ(cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(placeholder)), 113);
+  EXPECT_LT(cards::ThreeCardStrengthOf(placeholder), cards::ThreeCardStrengthOf(kicker));
+  EXPECT_EQ(cards::CompareScored(113, placeholder, 113, kicker), R::Lose);
 }
 
 }  // namespace
