@@ -59,13 +59,28 @@ int RankIndex(const Card& card) { return card.Rank(); }
 
 CardHand FromPositions(std::span<const int> ids, std::span<const int> positions) {
   CardHand hand;
+  hand.listCard.reserve(positions.size());
   for (const int at : positions) hand.listCard.emplace_back(ids[static_cast<size_t>(at)]);
   return hand;
 }
 
-// Six or seven distinct cards of one deck: a subset's strength orders it exactly as the
-// comparer would, so the walk reads no cards, and it notes the same ties of value as the general
-// walk below, for the sort they leave. Anything else (jokers, placeholders, cards of several
+// The five-card subsets of n cards, by positions in lexicographic order.
+template <int N>
+constexpr auto kFivesOf = [] {
+  std::array<std::array<int, 5>, N == 7 ? 21 : 6> fives = {};
+  size_t next = 0;
+  cards::ForEachSubset<5>(N, [&](std::span<const int, 5> at) {
+    std::copy(at.begin(), at.end(), fives[next].begin());
+    ++next;
+  });
+  return fives;
+}();
+
+// Six or seven distinct cards of one deck. All the cards' strength is that of their best five,
+// and a subset's strength orders it exactly as the comparer would, so the subset kept is the
+// first of that strength, as the general walk below keeps it. That walk sorts the hand it keeps
+// when a tie of values read card by card met it, which is when another subset has its value; so
+// the walk stops once both are known. Anything else (jokers, placeholders, cards of several
 // decks) gives nothing.
 std::optional<CardHand> BestOfDistinctCards(std::span<const int> ids) {
   uint64_t seen = 0;
@@ -73,26 +88,28 @@ std::optional<CardHand> BestOfDistinctCards(std::span<const int> ids) {
     if (id < 0 || id >= kCardsPerDeck || (seen >> id & 1U) != 0) return std::nullopt;
     seen |= uint64_t{1} << id;
   }
-  cards::HandStrength best = 0;
-  int bestValue = -1;
-  bool sorted = false;
-  std::array<int, 5> bestAt = {};
-  cards::ForEachSubset<5>(static_cast<int>(ids.size()), [&](std::span<const int, 5> at) {
+  const std::span<const std::array<int, 5>> fives =
+      ids.size() == 7 ? std::span<const std::array<int, 5>>(kFivesOf<7>) : kFivesOf<6>;
+  const cards::HandStrength best = cards::StrengthOf(ids);
+  const int bestValue = cards::StrengthScaleValue(best);
+  const bool cardByCard = cards::ComparesCardByCard(bestValue);
+  const std::array<int, 5>* kept = nullptr;
+  bool tied = false;
+  for (const std::array<int, 5>& at : fives) {
     std::array<int, 5> picked;
     for (size_t i = 0; i < 5; ++i) picked[i] = ids[static_cast<size_t>(at[i])];
     const cards::HandStrength strength = cards::StrengthOf(picked);
-    const int value = cards::StrengthScaleValue(strength);
-    if (value < bestValue) return;
-    // A tie of values read card by card sorts both subsets: the one kept and the one that wins.
-    sorted = value == bestValue && cards::ComparesCardByCard(value);
-    if (value == bestValue && strength <= best) return;
-    best = strength;
-    bestValue = value;
-    std::copy(at.begin(), at.end(), bestAt.begin());
-  });
-  CardHand hand = FromPositions(ids, bestAt);
+    if (strength == best && kept == nullptr) {
+      kept = &at;
+    } else if (cardByCard && !tied) {
+      tied = strength >> cards::kStrengthCategoryShift == best >> cards::kStrengthCategoryShift &&
+             cards::StrengthScaleValue(strength) == bestValue;
+    }
+    if (kept != nullptr && (tied || !cardByCard)) break;
+  }
+  CardHand hand = FromPositions(ids, *kept);
   hand.handRank = bestValue;
-  if (sorted) SortHandRank(hand, true);
+  if (tied) SortHandRank(hand, true);
   return hand;
 }
 
@@ -250,9 +267,12 @@ std::vector<int> GetHighestCards(std::span<const int> handCards, const CardHand&
   const int category = CardHandRank::Category(rank.handRank);
   if (LitsEveryCard(category)) return ids;
   std::vector<Card> sorted;
+  sorted.reserve(ids.size());
   for (const int id : ids) sorted.emplace_back(id);
+  const std::vector<size_t> positions = HighestPositions(sorted, category);
   std::vector<int> lit;
-  for (const size_t at : HighestPositions(sorted, category)) lit.push_back(ids[at]);
+  lit.reserve(positions.size());
+  for (const size_t at : positions) lit.push_back(ids[at]);
   return lit;
 }
 

@@ -86,6 +86,7 @@ namespace {
 
 std::vector<int> Passes(int count, int idsPerPass) {
   std::vector<int> ids;
+  ids.reserve(static_cast<size_t>(std::max(count, 0) * idsPerPass));
   for (int pass = 0; pass < count; ++pass) {
     for (int id = 0; id < idsPerPass; ++id) ids.push_back(id);
   }

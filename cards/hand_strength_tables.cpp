@@ -205,8 +205,20 @@ HandStrengthTables::HandStrengthTables() {
     if (c != 0) classes.push_back(c);
   }
   const Numbering numbering(std::move(classes));
-  for (const Class c : numbering.Classes())
-    scaleValues_[numbering.StrengthOf(c)] = static_cast<int16_t>(ScaleValueOf(c));
+  static_assert(kFiveAcesValue == CardHandRank::FIVE_ACES_RANK + CardRankNumber::Ace);
+  for (auto& firsts : firstPlaceOfRank_) firsts.fill(kPlaceMask + 1);
+  for (const Class c : numbering.Classes()) {
+    const uint16_t strength = numbering.StrengthOf(c);
+    const int category = CategoryOf(c);
+    if (category == kFiveAces) continue;
+    // Each rank up to the class's own keeps the least place that reaches it.
+    const int rank = ScaleValueOf(c) - category * 100;
+    auto& firsts = firstPlaceOfRank_[static_cast<size_t>(category)];
+    for (int r = 1; r <= rank; ++r) {
+      uint16_t& first = firsts[static_cast<size_t>(r - 1)];
+      first = std::min(first, static_cast<uint16_t>(strength & kPlaceMask));
+    }
+  }
   for (size_t mask = 0; mask < flushes.size(); ++mask)
     byFlush_[mask] = flushes[mask] != 0 ? numbering.StrengthOf(flushes[mask]) : 0;
 

@@ -9,7 +9,7 @@
 // The tables are built once, on first use, in some 40 ms, and then only read: the function-local
 // static makes the first use thread-safe. A strength reads 288 KiB of them (rank counts 256,
 // displacements 16, flushes 16), which stays in the core's second-level cache; the five-card-scale
-// values of the strengths, for views, take 88 KiB more.
+// value of a strength reads 352 bytes more, so a lone value costs no miss of its own.
 #pragma once
 
 #include <algorithm>
@@ -90,8 +90,18 @@ class HandStrengthTables {
   uint16_t ByRanks(uint64_t rankCounts) const { return byRanks_[Slot(rankCounts)]; }
   // 0 for a mask of fewer than five ranks.
   uint16_t ByFlush(uint16_t suitRanks) const { return byFlush_[suitRanks]; }
-  // The five-card-scale value of a strength: its category's base and one rank.
-  int ScaleValue(uint16_t strength) const { return scaleValues_[strength]; }
+  // The five-card-scale value of a strength: its category's base and one rank. A category's
+  // strengths rise with the rank the scale keeps, so that rank counts the ranks whose first
+  // strength the place reaches.
+  int ScaleValue(uint16_t strength) const {
+    const size_t category = strength >> kCategoryShift;
+    if (category == kCategories - 1) return kFiveAcesValue;
+    const uint16_t place = strength & kPlaceMask;
+    const std::array<uint16_t, kRankSlots>& firsts = firstPlaceOfRank_[category];
+    int rank = 0;
+    for (size_t r = 0; r < kRankSlots; ++r) rank += firsts[r] <= place ? 1 : 0;
+    return static_cast<int>(category) * 100 + rank;
+  }
 
  private:
   HandStrengthTables();
@@ -100,7 +110,12 @@ class HandStrengthTables {
   std::array<uint16_t, size_t{1} << kSlotBits> byRanks_ = {};         // 256 KiB
   std::array<uint16_t, size_t{1} << kBucketBits> displacement_ = {};  // 16 KiB
   std::array<uint16_t, size_t{1} << 13> byFlush_ = {};                // 16 KiB
-  std::array<int16_t, size_t{kCategories} << kCategoryShift> scaleValues_ = {};
+  static constexpr uint16_t kPlaceMask = (1U << kCategoryShift) - 1;
+  static constexpr int kFiveAcesValue = 10014;
+  // Entry r - 1 of a category: the first place whose scale rank is r or more (1 .. 16), past
+  // every place when none is.
+  static constexpr size_t kRankSlots = 16;
+  std::array<std::array<uint16_t, kRankSlots>, kCategories> firstPlaceOfRank_ = {};
 };
 
 }  // namespace baize::cards

@@ -3,6 +3,7 @@
 // Equal values are settled by the hand comparer like five-card ones.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -22,7 +23,17 @@ inline constexpr int HIGH_CARD_RANK = 0;
 
 namespace cards {
 int ScoreThreeCardScale(const RankMasks& masks);
-}
+
+// The full strength of three cards of one deck on the three-card scale: the value above in the
+// high bits, below it the rank mask of what the comparer reads when values tie (the kicker of a
+// pair; all three ranks of a high card, flush, straight or straight flush; nothing of three of a
+// kind or the mini royal, which tie outright). Higher wins and equal draws, as the comparer says.
+// Allocates nothing.
+inline constexpr int kThreeCardValueShift = 16;
+int ThreeCardStrengthOf(std::span<const int, 3> ids);
+// The three-card-scale value of such a strength.
+constexpr int ThreeCardStrengthValue(int strength) { return strength >> kThreeCardValueShift; }
+}  // namespace cards
 
 namespace ThreeCardPokerHandRanker {
 

@@ -4,6 +4,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
+#include "cards/hand_strength.h"
 #include "engine/world.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
@@ -34,7 +35,9 @@ void BaseGameServer::SetTestCard(bool isTest, int testCard, int testCardSuit) {
 engine::Routine BaseGameServer::GetHaveHigherRankThanStraight(std::vector<int> listCardID,
                                                               std::vector<int> listCardLeft,
                                                               std::function<void(const HigherHands&)> callback) {
-  currentHand_ = CardHandRanker::BestValue(listCardID);
+  // More than seven cards have no value on the scale.
+  constexpr size_t kMostCards = 7;
+  currentHand_ = listCardID.size() > kMostCards ? 0 : cards::StrengthScaleValue(cards::StrengthOf(listCardID));
   co_await engine::NextFrame();
 
   HigherHands result;

@@ -1,5 +1,5 @@
 // OrderedBestHand: the best of candidate hands offered one by one in the order a game lists them.
-// Values decide, then kickers, exactly as the comparer does (five cards by their strength), so
+// Values decide, then kickers, exactly as the comparer does (each scale by its strength), so
 // the hand is the best hand of the cards whatever the order. Only between candidates that tie
 // outright does the order speak: the one offered first stays, and its cards are the ones the
 // table lights. Scoring allocates nothing; a CardHand is made only when asked for.
@@ -12,9 +12,7 @@
 #include "cards/best_of_subsets.h"
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
-#include "cards/card_hand_ranker.h"
 #include "cards/hand_strength.h"
-#include "cards/rank_masks.h"
 #include "cards/three_card_hand_ranker.h"
 
 namespace baize {
@@ -29,9 +27,9 @@ class OrderedBestHand {
   void Reset() { found_ = false; }
 
   void Offer(const Cards& ids) { Offer(ids, Score(ids)); }
-  // The same with the hand's score known: its strength for five cards, its value for three.
+  // The same with the hand's score known: its strength, of five cards or on the three-card scale.
   void Offer(const Cards& ids, int score) {
-    if (found_ && !Beats(ids, score)) return;
+    if (found_ && !Beats(score)) return;
     found_ = true;
     score_ = score;
     ids_ = ids;
@@ -41,9 +39,9 @@ class OrderedBestHand {
   // The value on the hand's scale.
   int Value() const {
     if constexpr (N == 5) {
-      return found_ ? CardHandRanker::BestValue(ids_) : 0;
+      return found_ ? cards::StrengthScaleValue(static_cast<cards::HandStrength>(score_)) : 0;
     } else {
-      return score_;
+      return cards::ThreeCardStrengthValue(score_);
     }
   }
   int Score() const { return score_; }
@@ -59,19 +57,12 @@ class OrderedBestHand {
     if constexpr (N == 5) {
       return cards::StrengthOf(ids);
     } else {
-      return cards::ScoreThreeCardScale(cards::RankMasks::Of(ids));
+      return cards::ThreeCardStrengthOf(ids);
     }
   }
 
  private:
-  bool Beats(const Cards& ids, int score) const {
-    if constexpr (N == 5) {
-      return score > score_;
-    } else {
-      return score > score_ ||
-             (score == score_ && cards::CompareScored(score, ids, score_, ids_) == CardHandCompareResult::Win);
-    }
-  }
+  bool Beats(int score) const { return score > score_; }
 
   Cards ids_ = {};
   int score_ = 0;
@@ -118,7 +109,8 @@ class StreetHands {
 
  private:
   // The strength of the best five of the cards this street and the ones before it reach, which
-  // the streets' lists cover every way; on the three-card scale, no floor.
+  // the streets' lists cover every way; on the three-card scale, or for a lone first hand that
+  // is the best whatever it scores, no floor.
   int StreetBest(Street hands, std::span<const int> cards) {
     for (const Positions& at : hands) {
       for (const int p : at) reached_ |= 1U << p;
@@ -126,6 +118,7 @@ class StreetHands {
     if constexpr (N != 5) {
       return 0;
     } else {
+      if (hands.size() == 1 && !best_.Found()) return 0;
       std::array<int, cards::kMaxSubsetSize> seen = {};
       size_t count = 0;
       for (size_t p = 0; p < cards.size() && count < seen.size(); ++p) {
@@ -144,12 +137,8 @@ class StreetHands {
 // Player against dealer on two hands of one scale, from the player's side.
 template <size_t N>
 CardHandCompareResult CompareHands(const OrderedBestHand<N>& player, const OrderedBestHand<N>& dealer) {
-  if constexpr (N == 5) {
-    return cards::CompareStrengths(static_cast<cards::HandStrength>(player.Score()),
-                                   static_cast<cards::HandStrength>(dealer.Score()));
-  } else {
-    return cards::CompareScored(player.Value(), player.Ids(), dealer.Value(), dealer.Ids());
-  }
+  if (player.Score() == dealer.Score()) return CardHandCompareResult::Draw;
+  return player.Score() > dealer.Score() ? CardHandCompareResult::Win : CardHandCompareResult::Lose;
 }
 
 }  // namespace baize

@@ -562,7 +562,6 @@ std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) con
 // Every pot goes to its best hands still in, by strength, so kickers count; the shares are
 // exact. Paid once, when the hand's betting is over.
 void RingServer::Settle() {
-  hands_.assign(players_.size(), CardHand{});
   strengths_.assign(players_.size(), 0);
   showdown_.clear();
   const bool shown = CountPlayingPlayer() > 1;
@@ -574,8 +573,8 @@ void RingServer::Settle() {
     cards::HandState state;
     for (const Card& card : hand.listCard) state.Add(card.ID());
     strengths_[static_cast<size_t>(player.id)] = state.Strength();
-    hands_[static_cast<size_t>(player.id)] = hand;
-    showdown_.push_back({player.id, hand, HighlightOf(hand)});
+    std::vector<int> highlight = HighlightOf(hand);
+    showdown_.push_back({player.id, std::move(hand), std::move(highlight)});
   }
   result_ = {};
   for (Stud5Pot& pot : pots_) {

@@ -322,8 +322,7 @@ class RingServer : public BaseGameServer {
   Stud5PotPlayer gatheredReturn_{-1, 0};
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;
-  std::vector<CardHand> hands_;
-  std::vector<cards::HandStrength> strengths_;  // beside hands_
+  std::vector<cards::HandStrength> strengths_;  // by seat
   RingEndGameResponse result_;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <vector>
@@ -275,6 +276,55 @@ TEST(ThreeCardPokerHandRanker, AllThreeCardHandsAndTheWorkedValues) {
     EXPECT_EQ(ThreeCardPokerHandRanker::CalculateHandRank(hand).handRank, c.value) << ::testing::PrintToString(c.cards);
     EXPECT_EQ(hand.GetListCardID(), c.cards) << "the order is kept";
   }
+}
+
+// The three-card strength against the comparer on the three-card scale: over every hand, sorted
+// by strength, each hand draws with the one before it or beats it as the strengths say; random
+// pairs agree both ways round; the value is the ranker's.
+TEST(ThreeCardPokerHandRanker, TheStrengthOrdersEveryHandAsTheComparerDoes) {
+  using R = CardHandCompareResult;
+  struct Scored {
+    std::array<int, 3> ids;
+    int strength;
+    int value;
+  };
+  std::vector<Scored> hands;
+  ForEachHand<3>([&](std::span<const int> ids) {
+    Scored h{{ids[0], ids[1], ids[2]}, cards::ThreeCardStrengthOf(std::span<const int, 3>(ids.data(), 3)), 0};
+    CardHand hand(ids);
+    h.value = ThreeCardPokerHandRanker::CalculateHandRank(hand).handRank;
+    hands.push_back(h);
+  });
+  const auto comparerSays = [](const Scored& a, const Scored& b) {
+    return cards::CompareScored(a.value, a.ids, b.value, b.ids);
+  };
+  const auto strengthsSay = [](const Scored& a, const Scored& b) {
+    return a.strength == b.strength ? R::Draw : (a.strength > b.strength ? R::Win : R::Lose);
+  };
+  std::sort(hands.begin(), hands.end(), [](const Scored& a, const Scored& b) { return a.strength < b.strength; });
+  int classes = 1;
+  for (size_t i = 0; i < hands.size(); ++i) {
+    ASSERT_EQ(cards::ThreeCardStrengthValue(hands[i].strength), hands[i].value);
+    if (i == 0) continue;
+    ASSERT_EQ(comparerSays(hands[i], hands[i - 1]), strengthsSay(hands[i], hands[i - 1]))
+        << ::testing::PrintToString(hands[i].ids) << " after " << ::testing::PrintToString(hands[i - 1].ids);
+    classes += hands[i].strength != hands[i - 1].strength ? 1 : 0;
+  }
+  EXPECT_EQ(classes, 741);
+  std::mt19937 random(3);
+  std::uniform_int_distribution<size_t> pick(0, hands.size() - 1);
+  for (int round = 0; round < 20000; ++round) {
+    const Scored& a = hands[pick(random)];
+    const Scored& b = hands[pick(random)];
+    ASSERT_EQ(comparerSays(a, b), strengthsSay(a, b));
+    ASSERT_EQ(comparerSays(b, a), strengthsSay(b, a));
+  }
+  // A placeholder is read as no card: the pair without a kicker loses to the pair with one.
+  const std::array<int, 3> placeholder = {C(13, 's'), C(13, 'h'), kNullCardId};
+  const std::array<int, 3> kicker = {C(13, 'd'), C(13, 'c'), C(2, 's')};
+  EXPECT_EQ(cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(placeholder)), 113);
+  EXPECT_LT(cards::ThreeCardStrengthOf(placeholder), cards::ThreeCardStrengthOf(kicker));
+  EXPECT_EQ(cards::CompareScored(113, placeholder, 113, kicker), R::Lose);
 }
 
 }  // namespace

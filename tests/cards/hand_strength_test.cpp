@@ -318,6 +318,7 @@ TEST(HandStrength, CategoriesAndTheirLowestStrengths) {
     const HandStrength strength = StrengthOf(c.cards);
     EXPECT_EQ(cards::StrengthCategory(strength), c.category) << ::testing::PrintToString(c.cards);
     EXPECT_EQ(cards::StrengthHandType(strength), c.type);
+    EXPECT_EQ(cards::StrengthScaleValue(strength), CardHandRanker::BestValue(c.cards));
     EXPECT_LE(cards::LowestStrengthOf(cards::StrengthCategory(strength)), strength);
   }
   // Placeholders, empty slots and the joker add nothing.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 
 namespace baize::Stud5AI {
 
@@ -46,14 +46,14 @@ Stud5AiCharacter FromList(const std::array<T, N>& list, engine::Random& random) 
   return character;
 }
 
-// The value of positions first .. last of the hand (cut to what it holds).
+// The five-card-scale value of positions first .. last of the hand (cut to what it holds).
 int ValueOf(const CardHand& hand, int first, int last) {
   std::array<int, 5> ids{};
   size_t count = 0;
   for (int i = first; i <= last && i < static_cast<int>(hand.listCard.size()) && count < ids.size(); ++i) {
     ids[count++] = hand.listCard[static_cast<size_t>(i)].ID();
   }
-  return CardHandRanker::BestValue(std::span<const int>(ids.data(), count));
+  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
 // Round weight of both sizes: a half in rounds 0 to 2, whole in the last.

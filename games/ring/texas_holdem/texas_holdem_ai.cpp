@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
 #include "games/ring/computer_player.h"
 
 namespace baize::TexasHoldemAI {
@@ -47,7 +47,8 @@ const ComputerRule* HoldemRow(Stud5AiCharacterType type, TexasHoldemRound round)
   }
 }
 
-// The hole cards followed by the first `boardCards` of the board, valued without kickers.
+// The hole cards followed by the first `boardCards` of the board, valued without kickers: the
+// rules compare the values of the five-card scale.
 int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
   std::array<int, 7> ids{};
   size_t count = 0;
@@ -57,7 +58,7 @@ int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
   }
   const size_t seen = std::min(static_cast<size_t>(std::max(boardCards, 0)), board.size());
   for (size_t i = 0; i < seen; ++i) ids[count++] = board[i];
-  return CardHandRanker::BestValue(std::span<const int>(ids.data(), count));
+  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
 }  // namespace

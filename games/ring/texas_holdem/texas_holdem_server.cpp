@@ -1,5 +1,7 @@
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 
+#include <array>
+
 #include "cards/card_hand_ranker.h"
 #include "games/ring/texas_holdem/texas_holdem_ai.h"
 #include "shell/game_setting.h"
@@ -24,9 +26,14 @@ TexasHoldemServer::TexasHoldemServer(engine::World& world, RingTimer* timer) : B
 
 // Any five of the seven: the ranker keeps the best by the comparer, kickers included.
 CardHand TexasHoldemServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
-  std::vector<int> cards(hole.begin(), hole.end());
-  cards.insert(cards.end(), board.begin(), board.end());
-  return CardHandRanker::CalculateHandRankFromListCardID(cards);
+  std::array<int, HOLE_CARDS + BOARD_CARDS> cards = {};
+  size_t count = 0;
+  for (const std::span<const int> part : {hole, board}) {
+    for (const int id : part) {
+      if (count < cards.size()) cards[count++] = id;
+    }
+  }
+  return CardHandRanker::CalculateHandRankFromListCardID(std::span<const int>(cards.data(), count));
 }
 
 // aiLevel is the table's roll for this hand, 0 .. 9.
