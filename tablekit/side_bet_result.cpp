@@ -1,5 +1,7 @@
 #include "tablekit/side_bet_result.h"
 
+#include <utility>
+
 #include "tablekit/base_game_scene.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/misc_controller.h"
@@ -12,10 +14,24 @@ engine::WaitAwaiter Pause(const SideBetStage& stage, double seconds) {
   return stage.table != nullptr ? stage.table->Wait(seconds) : engine::Seconds(seconds);
 }
 
+engine::Routine PlayPush(SideBetStage stage, SideBetPauses pauses) {
+  if (stage.misc != nullptr) stage.misc->ShowPushObject(stage.pushText, true);
+  co_await Pause(stage, pauses.pushNamed);
+  if (stage.chips != nullptr) stage.chips->Spot(stage.spot).SweepToPlayer(false);
+  if (stage.chipsLeft) stage.chipsLeft();
+  co_await Pause(stage, pauses.pushBack);
+  if (stage.misc != nullptr) stage.misc->ShowPushObject(stage.pushText, false);
+  if (stage.reveal) stage.reveal(0);
+}
+
 }  // namespace
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
   if (outcome.stake < 1) co_return;
+  if (outcome.pushed) {
+    co_await PlayPush(std::move(stage), pauses);
+    co_return;
+  }
   const bool won = outcome.win > 0;
   if (won) {
     if (stage.lightRow) stage.lightRow(true);

@@ -6,6 +6,8 @@
 //         stake and win chips fly to the player, the panel goes; last the balance shows the win.
 //   loss: the no-win label fades in and the pay table lights the row as a loss; the stake goes
 //         to the dealer; the label fades out.
+//   push: the push label fades in; the stake goes back to the player, not as a win; the label
+//         fades out and the balance shows the stake returned. No row lights.
 // Nothing at all without a stake.
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
@@ -33,7 +35,8 @@ class HouseChipView;
 
 struct SideBetOutcome {
   Money stake;
-  Money win;  // the net win, 0 on a loss
+  Money win;            // the net win, 0 on a loss or a push
+  bool pushed = false;  // neither won nor lost: the stake was paid back
 };
 
 struct SideBetPauses {
@@ -44,6 +47,8 @@ struct SideBetPauses {
   double lossNamed = 1.5;  // after the no-win label comes in
   double toDealer = 1;     // after the stake leaves for the dealer
   double noWinOut = 1;     // after the no-win label goes
+  double pushNamed = 1.5;  // after the push label comes in
+  double pushBack = 1;     // after the stake leaves for the player
 };
 
 struct SideBetStage {
@@ -53,9 +58,10 @@ struct SideBetStage {
   std::string spot;
   std::string winText;
   std::string noWinText;
+  std::string pushText{};                         // the push label; a bet that cannot push leaves it out
   std::function<void(bool won)> lightRow;         // the pay table's row, as a win or a loss
   std::function<void(const Money& win)> onPanel;  // when the win panel shows (a statistic, say)
-  std::function<void(const Money& win)> reveal;   // the balance shows the booked win
+  std::function<void(const Money& win)> reveal;   // the balance shows the booked win (0: a push)
   std::function<void()> chipsLeft;                // the spot's chips have left, to either side
 };
 

@@ -136,5 +136,39 @@ TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
   EXPECT_FALSE(lit);
 }
 
+TEST_F(HouseChipViewTest, ASideBetPushSendsTheStakeBackToThePlayerAndRevealsNoWin) {
+  view->Add("bonus", 5);
+  Seconds(1.5);
+  const ChipStack stake = view->Spot("bonus").Chips();
+  ASSERT_FALSE(stake.empty());
+  int reveals = 0;
+  Money revealed = -1;
+  bool lit = false;
+  int left = 0;
+  SideBetStage stage;
+  stage.chips = view;
+  stage.spot = "bonus";
+  stage.lightRow = [&lit](bool) { lit = true; };
+  stage.reveal = [&](const Money& win) {
+    ++reveals;
+    revealed = win;
+  };
+  stage.chipsLeft = [&left] { ++left; };
+  const SideBetPauses pauses{.pushNamed = 1, .pushBack = 1};
+  view->StartRoutine(PlaySideBetResult(stage, {.stake = 5, .win = 0, .pushed = true}, pauses));
+  Seconds(1.2);
+  // The player sits below the spot, the dealer above it.
+  const engine::Node* chip = stake.front().Node();
+  ASSERT_NE(chip, nullptr);
+  EXPECT_LT(chip->LocalPosition().y, -100) << "on its way to the player";
+  EXPECT_EQ(reveals, 0);
+  Seconds(3);
+  EXPECT_EQ(reveals, 1);
+  EXPECT_EQ(revealed, 0);
+  EXPECT_EQ(left, 1);
+  EXPECT_FALSE(lit) << "a push lights no pay row";
+  EXPECT_EQ(ShownWorth(), 0);
+}
+
 }  // namespace
 }  // namespace baize

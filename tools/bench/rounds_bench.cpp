@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
@@ -149,10 +150,37 @@ void UltimateTexasHoldemRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+// Raises every hand; the six-card bonus and power play are the side bets.
+struct CaribbeanStudPlayer final : PokerStudListener {
+  void OnResponse(PokerStudDealResponse response) override { sidePayouts += response.sixCard.winMoney; }
+  void OnResponse(PokerStudResultResponse response) override {
+    const Money& powerPlay = response.powerPlayWinMoney;
+    if (powerPlay > 0) sidePayouts += powerPlay;
+    if (powerPlay == 0) sidePayouts += kUnit;  // returned on a draw with a dealer's pair
+  }
+  void OnResponse(PokerStudFoldResponse) override {}
+  Money sidePayouts;
+};
+
+void CaribbeanStudRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  CaribbeanStudPlayer player;
+  PokerStudServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDealCard(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    server.RequestBet();
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/JUBILEE_DRAW", JubileeDrawRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
   benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
+  benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
 }

@@ -1,0 +1,145 @@
+#include "games/house_poker/caribbean_stud/caribbean_stud_server.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "cards/card.h"
+#include "cards/card_hand_ranker.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kHandCards = 5;
+
+// Category to the raise's pay; a pair and a high card share the lowest row.
+constexpr std::array<std::pair<int, int>, 10> kRaisePays = {{{CardHandRank::ROYAL_FLUSH_RANK, 100},
+                                                             {CardHandRank::STRAIGHT_FLUSH_RANK, 50},
+                                                             {CardHandRank::FOUR_OF_KIND_RANK, 20},
+                                                             {CardHandRank::FULL_HOUSE_RANK, 7},
+                                                             {CardHandRank::FLUSH_RANK, 5},
+                                                             {CardHandRank::STRAIGHT_RANK, 4},
+                                                             {CardHandRank::THREE_OF_KIND_RANK, 3},
+                                                             {CardHandRank::TWO_PAIR_RANK, 2},
+                                                             {CardHandRank::ONE_PAIR_RANK, 1},
+                                                             {CardHandRank::HIGH_CARD_RANK, 1}}};
+
+bool HoldsRank(std::span<const int> ids, int rankIndex) {
+  return std::any_of(ids.begin(), ids.end(), [rankIndex](int id) { return id / 4 == rankIndex; });
+}
+
+bool PairOrBetter(cards::HandStrength strength) {
+  return strength >= cards::LowestStrengthOf(CardHandRank::ONE_PAIR_RANK);
+}
+
+}  // namespace
+
+PokerStudServer::PokerStudServer(engine::World& world, PokerStudListener& client)
+    : HouseBonusServer(world, GameType::CARIBEAN_POKER), client_(client) {}
+
+PayTable PokerStudServer::RaisePayTable() { return kRaisePays; }
+
+bool PokerStudServer::IsNotQualified(std::span<const int> five) {
+  if (PairOrBetter(cards::StrengthOf(five))) return false;
+  constexpr int kAceIndex = 0;
+  constexpr int kKingIndex = 12;
+  return !(HoldsRank(five, kAceIndex) && HoldsRank(five, kKingIndex));
+}
+
+int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {
+  return PayOf(kRaisePays, cards::StrengthCategory(strength));
+}
+
+Money PokerStudServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {
+  if (!Awaits(PokerStudRound::Entry)) return;
+  SetRound(PokerStudRound::Raise);
+  StartHand(anteMoney);
+  sixCardMoney_ = sixCardMoney;
+  powerPlayMoney_ = powerPlayMoney;
+  const std::vector<int> cards = DealInOrder(2 * kHandCards);
+  userCards_.assign(cards.begin(), cards.begin() + kHandCards);
+  dealerCards_.assign(cards.begin() + kHandCards, cards.end());
+  const Money stakes = anteMoney + sixCardMoney + powerPlayMoney;
+  if (stakes > 0) TakeStake(stakes);
+
+  std::vector<int> sixCards = userCards_;
+  sixCards.push_back(dealerCards_.front());
+  PokerStudDealResponse response{.userCards = userCards_,
+                                 .dealerCards = dealerCards_,
+                                 .userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_),
+                                 .sixCard = GetResultSixCard(std::move(sixCards), sixCardMoney, false)};
+  OpenJackpot(JackpotClassOf(userCards_));
+  client_.OnResponse(std::move(response));
+}
+
+void PokerStudServer::RequestBet() {
+  if (!Awaits(PokerStudRound::Raise)) return;
+  SetRound(PokerStudRound::Entry);
+  CloseJackpot();
+  TakeStake(anteMoney_ * 2);
+  client_.OnResponse(Settle());
+}
+
+PokerStudResultResponse PokerStudServer::Settle() {
+  const Money& a = anteMoney_;
+  const cards::HandStrength user = cards::StrengthOf(userCards_);
+  const cards::HandStrength dealer = cards::StrengthOf(dealerCards_);
+  PokerStudResultResponse result;
+  result.anteMoney = a;
+  result.flopMoney = a * 2;
+  result.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_);
+  result.userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_);
+  result.isQualified = !IsNotQualified(dealerCards_);
+  if (!result.isQualified) {
+    result.compareResult = CardHandCompareResult::Win;
+    PayEach({a * 4});
+    result.powerPlayWinMoney = SettlePowerPlay(CardHandCompareResult::Lose, false);
+    return result;
+  }
+  result.compareResult = cards::CompareStrengths(user, dealer);
+  switch (result.compareResult) {
+    case CardHandCompareResult::Win: {
+      const int factor = GetWinMoneyFactorOfFlop(user);
+      result.flopWinAdditionMoney = a * 2 * Money(factor);
+      PayEach({a * 2, a * 2 * Money(factor + 1)});
+      break;
+    }
+    case CardHandCompareResult::Draw: PayEach({a * 3}); break;
+    case CardHandCompareResult::Lose: break;
+  }
+  result.powerPlayWinMoney = SettlePowerPlay(result.compareResult, PairOrBetter(dealer));
+  return result;
+}
+
+// Against a dealer's pair or better a win pays and a draw returns the stake; anything else loses.
+Money PokerStudServer::SettlePowerPlay(CardHandCompareResult result, bool dealerPair) {
+  const Money& p = powerPlayMoney_;
+  if (p <= 0) return 0;
+  if (dealerPair && result == CardHandCompareResult::Win) {
+    return p + SettleSideBet(p, kPowerPlayMultiple);
+  }
+  if (dealerPair && result == CardHandCompareResult::Draw) {
+    PayOut(p);
+    return 0;
+  }
+  SettleSideBet(p, 0);
+  return -p;
+}
+
+void PokerStudServer::RequestFold() {
+  if (!Awaits(PokerStudRound::Raise)) return;
+  SetRound(PokerStudRound::Entry);
+  CloseJackpot();
+  client_.OnResponse(
+      PokerStudFoldResponse{.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_)});
+}
+
+}  // namespace baize
