@@ -9,6 +9,7 @@
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
 #include "shell/game_identity.h"
@@ -26,6 +27,11 @@ const std::vector<GameEntry>& BuiltIn() {
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        560},
       {GameType::THREE_CARD_HOLDEM, games::BuildThreeCardHoldemTable, {.gainIsWin = false}, 330},
+      // A fold counts a fold and a loss; trips, the six-card bet and the jackpot pay on a lost hand.
+      {GameType::ULTIMATE_TEXAS_HOLDEM,
+       games::BuildUltimateTexasHoldemTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       500},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
