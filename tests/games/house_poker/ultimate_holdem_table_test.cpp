@@ -10,6 +10,7 @@
 
 #include "app/game_registry.h"
 #include "engine/world.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -203,6 +204,24 @@ TEST_F(UltimateHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelShow
   const auto& stats = StatController::UltimateTexasHoldem();
   EXPECT_EQ(stats.GetRoyalFlushCount(), 1);
   EXPECT_EQ(CategoriesCounted(), 1);
+}
+
+// A table chosen in the settings shows on the felt's pay table and pays the next hand.
+TEST_F(UltimateHoldemTableTest, ATripsTableChosenInTheSettingsIsShownAndPays) {
+  const UltimateHoldemPayoutTable& pays = *table_->GetWidgets().payTable;
+  constexpr auto kTrips = UltimateHoldemPayoutTable::Bet::Trips;
+  EXPECT_EQ(pays.Row(kTrips, 400)->Payout(), "4 to 1");
+  Expect("tap settings");
+  TapWhenShown("tripsTable2");
+  TapWhenShown("confirm");
+  EXPECT_EQ(pays.Row(kTrips, 400)->Payout(), "5 to 1");
+  EXPECT_EQ(pays.Row(kTrips, 500)->Payout(), "6 to 1");
+  Expect("wait 1");
+  Deal("8s 6c Ah Jc Kd 9h 7d 5c 2s");  // a straight on the river
+  Bet(true, false);
+  Decide({"check", "check", "fold"});
+  FinishHand();
+  EXPECT_EQ(Bankroll(), Money(kBankroll - 2 - 20 - 5 + 30));
 }
 
 }  // namespace
