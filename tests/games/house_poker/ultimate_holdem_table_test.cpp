@@ -206,6 +206,23 @@ TEST_F(UltimateHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelShow
   EXPECT_EQ(CategoriesCounted(), 1);
 }
 
+// Every stake is tested together, the blind beside the ante: 100 holds ante 25 (with its blind),
+// trips 25 and bad beat 25, and not one chip more.
+TEST_F(UltimateHoldemTableTest, TheBankrollMustHoldEveryStakeOnTheFeltTheBlindIncluded) {
+  UserController::GetInstance().BankRoll(100);
+  table_->Flow().Refresh();
+  Expect("tap chip25");
+  TapWhenShown("okAnte");
+  TapWhenShown("enterTrips");
+  Expect("tap chip25");
+  TapWhenShown("okTrips");
+  TapWhenShown("enterBadBeat");
+  Expect("tap chip25");
+  EXPECT_EQ(table_->Flow().Total(), Money(100));
+  table_->Flow().OnChip(1);
+  EXPECT_EQ(table_->Flow().Total(), Money(100)) << "101 is refused, and the offer of free chips opens instead";
+}
+
 // A table chosen in the settings shows on the felt's pay table and pays the next hand.
 TEST_F(UltimateHoldemTableTest, ATripsTableChosenInTheSettingsIsShownAndPays) {
   const UltimateHoldemPayoutTable& pays = *table_->GetWidgets().payTable;
