@@ -11,6 +11,7 @@
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "games/pai_gow/pai_gow_poker_table.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
 #include "shell/game_identity.h"
@@ -33,6 +34,11 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildCaribbeanStudTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        360},
+      // A fold counts a fold and a loss; trips, the six-card bet and the jackpot pay on a lost hand.
+      {GameType::ULTIMATE_TEXAS_HOLDEM,
+       games::BuildUltimateTexasHoldemTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       500},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board

@@ -34,6 +34,12 @@ SwitchKey KeyOf(TableSwitch setting, GameType game) {
   return {};
 }
 
+SixCardChoice SixCardChoiceOf(GameType game) {
+  // Ultimate Texas Hold'em offers the first two tables, the first until one is chosen.
+  if (game == GameType::ULTIMATE_TEXAS_HOLDEM) return {.defaultTable = 0, .count = 2};
+  return {};
+}
+
 std::string SixCardTableKey(GameType game) { return std::string(Key::SixCardPayTable) + Name(game); }
 std::string ThreeCardTableKey(GameType game) { return std::string(Key::PairPlusPayTable) + Name(game); }
 
@@ -56,12 +62,13 @@ TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> sw
   }
   // An index out of range (an old or damaged store) reads as the default, so the table shown as
   // chosen is the one that pays.
-  const auto index = [](const std::string& key, int count) {
-    const int stored = MyPlayerDataSaver::GetInt(key, kDefaultPayTable);
-    return stored >= 0 && stored < count ? stored : kDefaultPayTable;
+  const auto index = [](const std::string& key, int count, int fallback) {
+    const int stored = MyPlayerDataSaver::GetInt(key, fallback);
+    return stored >= 0 && stored < count ? stored : fallback;
   };
-  settings.sixCardTable = index(SixCardTableKey(game), kSixCardTableCount);
-  settings.threeCardTable = index(ThreeCardTableKey(game), kThreeCardTableCount);
+  const SixCardChoice six = SixCardChoiceOf(game);
+  settings.sixCardTable = index(SixCardTableKey(game), six.count, six.defaultTable);
+  settings.threeCardTable = index(ThreeCardTableKey(game), kThreeCardTableCount, kDefaultPayTable);
   return settings;
 }
 

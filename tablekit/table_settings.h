@@ -22,6 +22,14 @@ struct SwitchKey {
 // The stored key of a switch in a game (the game's display name joined to a fixed word).
 SwitchKey KeyOf(TableSwitch setting, GameType game);
 std::string SixCardTableKey(GameType game);
+
+// The six-card tables a game offers: the first `count` of the shared ones, `defaultTable` until
+// the player chooses.
+struct SixCardChoice {
+  int defaultTable = kDefaultPayTable;
+  int count = kSixCardTableCount;
+};
+SixCardChoice SixCardChoiceOf(GameType game);
 std::string ThreeCardTableKey(GameType game);
 
 // What a table's settings say, loaded from the store.

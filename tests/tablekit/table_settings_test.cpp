@@ -88,5 +88,15 @@ TEST(TableSettings, AStoredIndexOutOfRangeReadsAsTheDefaultTable) {
   }
 }
 
+TEST(TableSettings, AGameOfferingFewerSixCardTablesHasItsOwnDefaultAndRange) {
+  testing::TestWorld world;
+  EXPECT_EQ(TableSettings::Load(GameType::ULTIMATE_TEXAS_HOLDEM, {}).sixCardTable, 0);
+  EXPECT_EQ(TableSettings::Load(GameType::CARIBEAN_POKER, {}).sixCardTable, kDefaultPayTable);
+  for (const auto& [stored, read] : {std::pair{1, 1}, {2, 0}, {-1, 0}}) {
+    StoreSixCardTable(GameType::ULTIMATE_TEXAS_HOLDEM, stored);
+    EXPECT_EQ(TableSettings::Load(GameType::ULTIMATE_TEXAS_HOLDEM, {}).sixCardTable, read) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace baize

@@ -6,12 +6,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_split.h"
 #include "shell/bankroll_ledger.h"
@@ -112,6 +114,44 @@ void ThreeCardHoldemRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+// Ultimate Texas Hold'em: the player follows the hints, raising 4x before the flop when told to.
+struct UltimateHoldemPlayer final : UltimateTexasHoldemListener {
+  void OnResponse(UltimateTexasHoldemStartGameResponse) override {}
+  void OnResponse(UltimateTexasHoldemTurnRoundResponse) override {}
+  void OnResponse(UltimateTexasHoldemRiverRoundResponse) override {}
+  void OnResponse(UltimateTexasHoldemEndGameResponse end) override {
+    for (const Money& win : {end.tripsWin, end.badBeatWin, end.sixCard.winMoney - kUnit}) {
+      if (win > 0) sidePayouts += win + kUnit;
+    }
+  }
+  Money sidePayouts;
+};
+
+void UltimateTexasHoldemRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  UltimateHoldemPlayer player;
+  UltimateTexasHoldemServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 3;
+    const std::array<int, 3> bets = {4, UltimateTexasHoldemServer::kFlopBet, UltimateTexasHoldemServer::kRiverBet};
+    for (const int bet : bets) {
+      const UltimateTexasHoldemAction hint = server.Hint();
+      if (hint == UltimateTexasHoldemAction::Raise || hint == UltimateTexasHoldemAction::Call) {
+        server.RequestBet(bet);
+      } else if (hint == UltimateTexasHoldemAction::Fold) {
+        server.RequestFold();
+      } else {
+        server.RequestCheck();
+      }
+      if (server.Round() == UltimateTexasHoldemRound::Entry) break;
+    }
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 // Raises every hand; the six-card bonus and power play are the side bets.
 struct CaribbeanStudPlayer final : PokerStudListener {
   void OnResponse(PokerStudDealResponse response) override { sidePayouts += response.sixCard.winMoney; }
@@ -186,6 +226,7 @@ void PaiGowPokerRounds(benchmark::State& state) {
 void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/JUBILEE_DRAW", JubileeDrawRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
+  benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
 }

@@ -491,7 +491,12 @@ std::string Driver::Monkey(int count, bool explore) {
       Settle();
     }
     if (log.WarningCount() != warnings) {
-      return Error("after " + std::to_string(taps) + " taps (last " + name + "): " + log.LastWarning());
+      const std::string error =
+          Error("after " + std::to_string(taps) + " taps (last " + name + "): " + log.LastWarning());
+      // A tap that led elsewhere is walked back before the monkey stops too, so that the next run
+      // plays this table again.
+      if (world_->Scenes().CurrentName() != table && world_->Scenes().Load(table)) Settle();
+      return error;
     }
   }
   char steps[160];

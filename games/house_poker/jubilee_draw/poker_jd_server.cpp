@@ -4,51 +4,11 @@
 #include <span>
 
 #include "cards/card.h"
+#include "games/house_poker/five_of_seven_streets.h"
 
 namespace baize {
 
 namespace {
-
-// Positions in (hole card 0, hole card 1, board 0 .. board 4). The order of the lists picks
-// which of outright-tied hands is shown; every five-card hand of the seven cards is listed once.
-using Positions = StreetHands<5>::Positions;
-constexpr std::array<Positions, 1> kFlopHand = {{{0, 1, 2, 3, 4}}};
-constexpr std::array<Positions, 5> kTurnHands = {{
-    {0, 1, 2, 3, 5},
-    {0, 1, 4, 3, 5},
-    {0, 1, 4, 2, 5},
-    {0, 2, 3, 5, 4},
-    {1, 2, 3, 5, 4},
-}};
-constexpr std::array<Positions, 15> kRiverHands = {{
-    {0, 1, 2, 3, 6},
-    {0, 1, 2, 4, 6},
-    {0, 1, 2, 5, 6},
-    {0, 1, 3, 4, 6},
-    {0, 1, 3, 5, 6},
-    {0, 1, 4, 5, 6},
-    {0, 2, 3, 4, 6},
-    {0, 2, 3, 5, 6},
-    {0, 2, 4, 5, 6},
-    {0, 3, 4, 5, 6},
-    {1, 2, 3, 4, 6},
-    {1, 2, 3, 5, 6},
-    {1, 2, 4, 5, 6},
-    {1, 3, 4, 5, 6},
-    {2, 3, 4, 5, 6},
-}};
-// The dealer's: both cards with the first board card, both with three of the others, each card
-// with four of the board, the board.
-constexpr std::array<Positions, 21> kDealerHands = {{
-    {0, 1, 2, 3, 4}, {0, 1, 2, 3, 5}, {0, 1, 2, 3, 6}, {0, 1, 2, 4, 5}, {0, 1, 2, 4, 6}, {0, 1, 2, 5, 6},
-    {0, 1, 3, 4, 5}, {0, 1, 3, 4, 6}, {0, 1, 3, 5, 6}, {0, 1, 4, 5, 6}, {0, 2, 3, 4, 5}, {0, 2, 3, 4, 6},
-    {0, 2, 3, 5, 6}, {0, 2, 4, 5, 6}, {0, 3, 4, 5, 6}, {1, 2, 3, 4, 5}, {1, 2, 3, 4, 6}, {1, 2, 3, 5, 6},
-    {1, 2, 4, 5, 6}, {1, 3, 4, 5, 6}, {2, 3, 4, 5, 6},
-}};
-
-// The player's best five after the flop, the turn and the river; the dealer's best of seven.
-constexpr std::array<StreetHands<5>::Street, 3> kUserStreets = {kFlopHand, kTurnHands, kRiverHands};
-constexpr std::array<StreetHands<5>::Street, 1> kDealerStreets = {kDealerHands};
 
 int Rank(int card) { return RankNumberOfId(card); }
 bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
@@ -56,7 +16,9 @@ bool SameSuit(int card0, int card1) { return card0 % 4 == card1 % 4; }
 }  // namespace
 
 PokerJDServer::PokerJDServer(engine::World& world, PokerJDListener& client)
-    : HousePokerHandServer(world, GameType::JUBILEE_DRAW, 5, kUserStreets, kDealerStreets), client_(client) {}
+    : HousePokerHandServer(world, GameType::JUBILEE_DRAW, 5, five_of_seven::kUserStreets,
+                           five_of_seven::kDealerStreets),
+      client_(client) {}
 
 void PokerJDServer::InitStartGame() {
   SetRound(JubileeDrawRound::Entry);

@@ -1,0 +1,258 @@
+// The end of an Ultimate Texas Hold'em hand at its table: the settlement the server has booked,
+// shown stage by stage, then the hand's category counted once and the table cleared.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/world.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
+#include "shell/hand_texts.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = UltimateHoldemChipView;
+using Bet = UltimateHoldemPayoutTable::Bet;
+using Result = CardHandCompareResult;
+namespace Rank = CardHandRank;
+
+StatReporter::StatReportUltimateTexasHoldem& Reporter() { return StatController::UltimateTexasHoldem(); }
+
+constexpr SideBetPauses kSidePauses{.named = 1,
+                                    .afterStacks = 1.55,
+                                    .panel = 1,
+                                    .toPlayer = 2,
+                                    .lossNamed = 1.5,
+                                    .toDealer = 0.85,
+                                    .noWinOut = 0,
+                                    .pushNamed = 1.25,
+                                    .pushBack = 1};
+
+}  // namespace
+
+SideBetStage UltimateTexasHoldemSceneController::Stage(const char* spot, std::string winText, std::string noWinText) {
+  SideBetStage stage;
+  stage.table = this;
+  stage.misc = widgets_.misc;
+  stage.chips = widgets_.chips;
+  stage.spot = spot;
+  stage.winText = std::move(winText);
+  stage.noWinText = std::move(noWinText);
+  return stage;
+}
+
+void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemEndGameResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHoldemEndGameResponse end,
+                                                                PokerJackpotWin jackpot) {
+  HideButtons();
+  if (end.playMoney > 0) co_await Wait(kAfterBet);
+  co_await AnimRevealBoard(end);
+
+  if (Stake(kTripsSpot) > 0) TrailTo(kTripsSpot);
+  SideBetStage trips = Stage(Chips::kTrips, "Trips win", "No trips win");
+  trips.lightRow = [this, value = end.userHand.handRank](bool won) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::Trips, value, won);
+  };
+  trips.chipsLeft = [this] { Reveal(kTripsSpot, 0); };
+  trips.reveal = [this, stake = Stake(kTripsSpot)](const Money& win) { Reveal(kTripsSpot, win > 0 ? stake + win : 0); };
+  co_await PlaySideBetResult(std::move(trips), {.stake = Stake(kTripsSpot), .win = end.tripsWin}, kSidePauses);
+
+  co_await AnimSixCard(end);
+  co_await AnimDealerCards(end);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+
+  // What the hand won: the play and ante terms count only on a win.
+  const bool won = !end.isFold && end.result == Result::Win;
+  Money biggest = end.TotalWin();
+  if (won) biggest += end.playWin + (end.isDealerQualified ? end.anteWin * 2 : Stake(0));
+  Reporter().ReportBiggestWin(biggest);
+
+  if (end.isFold) {
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+    Reporter().ReportRound();
+    Reporter().ReportFold();
+    Reporter().ReportLose();
+  } else {
+    if (end.isDealerQualified) {
+      co_await Wait(kQualified);
+    } else if (widgets_.notQualified != nullptr) {
+      co_await Wait(kBeforeNotQualified);
+      widgets_.notQualified->ShowCustom(kNotQualified, 0);
+      co_await Wait(kNotQualifiedShown);
+      widgets_.notQualified->Dissmiss();
+    }
+    if (end.userHand.handRank == end.dealerHand.handRank) co_await Wait(kTie);
+
+    if (Stake(kBadBeatSpot) > 0) TrailTo(kBadBeatSpot);
+    SideBetStage badBeat = Stage(Chips::kBadBeat, "Bad beat win", "No bad beat win");
+    badBeat.lightRow = [this, value = end.badBeatHand.handRank](bool won) {
+      if (widgets_.payTable != nullptr && won) widgets_.payTable->Light(Bet::BadBeat, value, won);
+    };
+    badBeat.chipsLeft = [this] { Reveal(kBadBeatSpot, 0); };
+    badBeat.reveal = [this, stake = Stake(kBadBeatSpot)](const Money& win) {
+      Reveal(kBadBeatSpot, win > 0 ? stake + win : 0);
+    };
+    co_await PlaySideBetResult(std::move(badBeat), {.stake = Stake(kBadBeatSpot), .win = end.badBeatWin}, kSidePauses);
+    co_await AnimMainResult(end);
+  }
+  ReleaseAll();
+  ShowHandMoney();
+
+  Report(end.userHand);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = end.TotalWin() > 0, .folded = end.isFold});
+}
+
+// The cards still face down turn, unless a fold leaves nothing to show.
+engine::Routine UltimateTexasHoldemSceneController::AnimRevealBoard(const UltimateTexasHoldemEndGameResponse& end) {
+  if (end.isFold && Stake(kTripsSpot) < 1 && Stake(kSixCardSpot) < 1 && !ShowsCardsAfterFold()) co_return;
+  const bool turned = !flopShown_ || !riverShown_;
+  if (widgets_.cards != nullptr) {
+    if (!flopShown_) co_await widgets_.cards->AnimTurnFlop();
+    if (!riverShown_) co_await widgets_.cards->AnimTurnRiver();
+  }
+  flopShown_ = riverShown_ = true;
+  if (!turned) co_return;
+  co_await Wait(kBoardShown);
+  if (ShowsHandRank() && (Stake(kSixCardSpot) < 1 || Stake(kTripsSpot) > 0)) {
+    if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.userHand, true);
+    co_await Wait(kBoardShown);
+    NamePlayer(end.userHand);
+  }
+  co_await Wait(kPlayerNamed);
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTexasHoldemEndGameResponse& end) {
+  const Money stake = Stake(kSixCardSpot);
+  if (stake < 1) co_return;
+  TrailTo(kSixCardSpot);
+  co_await Wait(kSixCardTrail);
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  const SixCardBonusResult& six = end.sixCard;
+  const bool won = six.winMoney > 0;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(six.hand, won);
+  co_await Wait(kSixCardLit);
+
+  SideBetStage stage =
+      Stage(Chips::kSixCard, "Six-card: " + Utility::GetRankStringFromInt(six.hand.handRank, true), "No six-card win");
+  stage.lightRow = [this, value = six.hand.handRank](bool won) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::SixCard, value, won);
+  };
+  stage.chipsLeft = [this] { Reveal(kSixCardSpot, 0); };
+  stage.reveal = [this, stake](const Money& win) { Reveal(kSixCardSpot, win > 0 ? stake + win : 0); };
+  const Money win = won ? six.winMoney - stake : Money(0);
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = win}, kSidePauses);
+
+  if (ShowsHandRank() && !end.isFold) {
+    if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.userHand, true);
+    co_await Wait(kHandLit);
+    NamePlayer(end.userHand);
+    co_await Wait(kPlayerNamed);
+  }
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimDealerCards(const UltimateTexasHoldemEndGameResponse& end) {
+  if (end.isFold && !ShowsCardsAfterFold()) co_return;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimShowDealerCard();
+  co_await Wait(kDealerShown);
+  if (!ShowsHandRank()) co_return;
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(end.dealerHand);
+  co_await Wait(kHandLit);
+  if (widgets_.dealerHand != nullptr)
+    widgets_.dealerHand->ShowPokerHandRank(end.dealerHand.handRank, Game(), false, false);
+  co_await Wait(kDealerNamed);
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const UltimateTexasHoldemEndGameResponse& end) {
+  UltimateHoldemChipView* chips = widgets_.chips;
+  const Money ante = Stake(0);
+  switch (end.result) {
+    case Result::Draw:
+      SoundManager::PlayDrawSound();
+      if (widgets_.result != nullptr) widgets_.result->ShowDraw(Game());
+      co_await Wait(kDraw);
+      if (chips != nullptr) {
+        for (const char* spot : {Chips::kAnte, Chips::kBlind}) chips->MoveSpotTo(spot, true);
+        chips->MovePlayTo(true);
+      }
+      co_await Wait(kDraw);
+      co_return;
+    case Result::Win: {
+      // The blind pays by the hand, below a straight it pushes.
+      SideBetStage blind = Stage(Chips::kBlind, "Blind win", "");
+      blind.pushText = "Blind pushes";
+      blind.lightRow = [this, value = end.userHand.handRank](bool won) {
+        if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::Blind, value, won);
+      };
+      blind.reveal = [this, ante](const Money& win) {
+        Release(ante + win);
+        ShowHandMoney();
+      };
+      co_await PlaySideBetResult(std::move(blind), {.stake = ante, .win = end.blindWin, .pushed = end.blindWin <= 0},
+                                 kSidePauses);
+      if (chips != nullptr) chips->AddMainWin(end.anteWin, ante);
+      co_await Wait(kMainWins);
+      SoundManager::PlayWinSoundEffect();
+      const Money shown = (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2;
+      if (widgets_.result != nullptr) widgets_.result->ShowWin(Game(), shown, kWinBannerDelay);
+      co_await Wait(kChipsToPlayer);
+      if (chips != nullptr) {
+        chips->MoveSpotTo(Chips::kAnte, true);
+        chips->MovePlayTo(true);
+      }
+      co_return;
+    }
+    case Result::Lose:
+      co_await Wait(kBeforeLoss);
+      SoundManager::PlayLostSound();
+      if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), 0);
+      co_await Wait(kLossShown);
+      if (chips == nullptr) co_return;
+      if (end.isDealerQualified) {
+        chips->MoveAllChipToDealer();
+        co_return;
+      }
+      // An unqualified dealer takes the blind and the play bet and returns the ante.
+      chips->MoveSpotTo(Chips::kBlind, false);
+      co_await Wait(kSweepStep);
+      chips->MovePlayTo(false);
+      co_await Wait(kSweepStep);
+      chips->MoveSpotTo(Chips::kAnte, true);
+      co_return;
+  }
+}
+
+// Exactly one category counter a hand, folded hands included.
+void UltimateTexasHoldemSceneController::Report(const CardHand& hand) const {
+  StatReporter::StatReportUltimateTexasHoldem& reporter = Reporter();
+  switch (Rank::Category(std::min(hand.handRank, Rank::ROYAL_FLUSH_RANK))) {
+    case Rank::ROYAL_FLUSH_RANK: reporter.ReportRoyalFlush(); return;
+    case Rank::STRAIGHT_FLUSH_RANK: reporter.ReportStraightFlush(); return;
+    case Rank::FOUR_OF_KIND_RANK: reporter.ReportFourOfKind(); return;
+    case Rank::FULL_HOUSE_RANK: reporter.ReportFullHouse(); return;
+    case Rank::FLUSH_RANK: reporter.ReportFlush(); return;
+    case Rank::STRAIGHT_RANK: reporter.ReportStraight(); return;
+    case Rank::THREE_OF_KIND_RANK: reporter.ReportThreeOfKind(); return;
+    case Rank::TWO_PAIR_RANK: reporter.ReportTwoPair(); return;
+    case Rank::ONE_PAIR_RANK: reporter.ReportOnePair(); return;
+    default: reporter.ReportHighCard(); return;
+  }
+}
+
+}  // namespace baize

@@ -1,0 +1,285 @@
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/world.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
+#include "shell/game_identity.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = UltimateHoldemChipView;
+using Round = UltimateTexasHoldemRound;
+using Action = UltimateTexasHoldemAction;
+
+const char* SpotName(int spot) {
+  switch (spot) {
+    case UltimateTexasHoldemSceneController::kTripsSpot: return Chips::kTrips;
+    case UltimateTexasHoldemSceneController::kBadBeatSpot: return Chips::kBadBeat;
+    case UltimateTexasHoldemSceneController::kSixCardSpot: return Chips::kSixCard;
+    default: return Chips::kAnte;
+  }
+}
+
+}  // namespace
+
+HouseBettingRules UltimateTexasHoldemSceneController::Rules(const UltimateTexasHoldemSceneController* table) {
+  HouseBettingRules rules;
+  rules.anteSpots = 2;  // the blind equals the ante
+  for (const int spot : {kTripsSpot, kBadBeatSpot, kSixCardSpot}) {
+    rules.sideBets.push_back({.isOn = [table, spot] { return table->SideBetOn(spot); }});
+  }
+  rules.stepDelay = 0.25;
+  rules.rebetDelay = 1;
+  return rules;
+}
+
+UltimateTexasHoldemSceneController::UltimateTexasHoldemSceneController()
+    : HouseTableScene(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
+
+UltimateTexasHoldemSceneController::~UltimateTexasHoldemSceneController() = default;
+
+bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
+  const UltimateHoldemSettingPanel* settings = widgets_.settings;
+  if (settings == nullptr) return true;
+  switch (spot) {
+    case kTripsSpot: return settings->EnableTrip();
+    case kBadBeatSpot: return settings->EnableBadBeat();
+    default: return settings->EnableSixCardBet();
+  }
+}
+
+void UltimateTexasHoldemSceneController::Awake() {
+  server_ = std::make_unique<UltimateTexasHoldemServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.notQualified, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
+}
+
+void UltimateTexasHoldemSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindHandButtons();
+}
+
+void UltimateTexasHoldemSceneController::BindHandButtons() {
+  BindTapped(widgets_.check, [this] { OnClickCheck(); });
+  BindTapped(widgets_.bet4, [this] { OnClickBet(4); });
+  BindTapped(widgets_.bet3, [this] { OnClickBet(3); });
+  BindTapped(widgets_.bet2, [this] { OnClickBet(UltimateTexasHoldemServer::kFlopBet); });
+  BindTapped(widgets_.call, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+// The labels and the result start hidden; a hand's end clears its own.
+void UltimateTexasHoldemSceneController::ResetTableWidgets() {
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.notQualified}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+}
+
+void UltimateTexasHoldemSceneController::ReadTableSettings() {
+  if (widgets_.settings != nullptr) widgets_.settings->Reset();
+}
+
+void UltimateTexasHoldemSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button :
+       {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+  HideHints();
+}
+
+void UltimateTexasHoldemSceneController::HideHints() {
+  for (engine::Node* hint : widgets_.hints) {
+    if (hint != nullptr) hint->SetActive(false);
+  }
+}
+
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; the play
+// spot's its stacks together.
+void UltimateTexasHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  const UltimateHoldemChipView* chips = widgets_.chips;
+  if (chips == nullptr) return;
+  const auto show = [](engine::Node& spot, const Money& amount) {
+    spot.SetProperty("amount", amount > 0 ? Utility::ConvertMoneyNormal(amount) : std::string());
+  };
+  for (const char* name : {Chips::kAnte, Chips::kBlind, Chips::kTrips, Chips::kBadBeat, Chips::kSixCard}) {
+    show(chips->Spot(name).Anchor(), chips->Spot(name).Total());
+  }
+  Money play;
+  for (const char* name : Chips::kPlay) play += chips->Spot(name).Total();
+  if (widgets_.playSpot != nullptr) show(*widgets_.playSpot, play);
+}
+
+void UltimateTexasHoldemSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips == nullptr) return;
+  widgets_.chips->Add(SpotName(spot), added);
+  if (spot == 0) widgets_.chips->Add(Chips::kBlind, added);
+}
+
+void UltimateTexasHoldemSceneController::ClearChips(int spot) {
+  if (widgets_.chips == nullptr) return;
+  widgets_.chips->Clear(SpotName(spot));
+  if (spot == 0) widgets_.chips->Clear(Chips::kBlind);
+}
+
+bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
+  return widgets_.settings == nullptr || widgets_.settings->EnableShowHandRank();
+}
+
+bool UltimateTexasHoldemSceneController::ShowsCardsAfterFold() const {
+  return widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+}
+
+// The labels count nothing in the statistics: the hand's end counts its category once.
+void UltimateTexasHoldemSceneController::NamePlayer(const CardHand& hand) {
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), false, false);
+}
+
+void UltimateTexasHoldemSceneController::Reveal(int spot, const Money& back) {
+  Release(back);
+  Flow().Settled(spot);
+  ShowHandMoney();
+}
+
+// The deal and the decisions.
+
+void UltimateTexasHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
+  stakes_.assign(stakes.begin(), stakes.end());
+  stakes_.resize(4);
+  flopShown_ = false;
+  riverShown_ = false;
+  ExpectBankroll(Bankroll() - stakes_[0] * 2 - Stake(kTripsSpot) - Stake(kBadBeatSpot) - Stake(kSixCardSpot));
+  server_->RequestStartGame(stakes_[0], Stake(kTripsSpot), Stake(kBadBeatSpot), Stake(kSixCardSpot));
+}
+
+void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemStartGameResponse response) {
+  HoldBackCredited();
+  HideButtons();
+  StartRoutine(AnimDeal(std::move(response.deal)));
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameModel deal) {
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDeal(std::move(deal));
+  if (Trail() != nullptr && widgets_.playSpot != nullptr) Trail()->MoveToPos(*widgets_.playSpot);
+  ShowDecision({widgets_.check, widgets_.bet3, widgets_.bet4});
+  co_await Wait(kHint);
+  ShowHint();
+}
+
+void UltimateTexasHoldemSceneController::ShowDecision(std::vector<engine::Button*> buttons) {
+  HideButtons();
+  for (engine::Button* button : buttons) {
+    if (button != nullptr) button->GetNode().SetActive(true);
+  }
+  SetReady();
+}
+
+// In the game's own edition, with hints on: a marker over each button the advice names.
+void UltimateTexasHoldemSceneController::ShowHint() {
+  if (Utility::IsAllInOneApp() || widgets_.settings == nullptr || !widgets_.settings->EnableTrainMode()) return;
+  std::vector<engine::Button*> advised;
+  const Action advice = server_->Hint();
+  switch (server_->Round()) {
+    case Round::PreFlop:
+      advised = advice == Action::Raise ? std::vector{widgets_.bet4, widgets_.bet3} : std::vector{widgets_.check};
+      break;
+    case Round::Flop: advised = {advice == Action::Raise ? widgets_.bet2 : widgets_.check}; break;
+    case Round::River: advised = {advice == Action::Call ? widgets_.call : widgets_.fold}; break;
+    default: return;
+  }
+  const std::vector<engine::Button*> order = {widgets_.check, widgets_.bet4, widgets_.bet3,
+                                              widgets_.bet2,  widgets_.call, widgets_.fold};
+  for (size_t i = 0; i < order.size() && i < widgets_.hints.size(); ++i) {
+    const bool shown = order[i] != nullptr && order[i]->GetNode().ActiveSelf() &&
+                       std::ranges::find(advised, order[i]) != advised.end();
+    if (widgets_.hints[i] != nullptr) widgets_.hints[i]->SetActive(shown);
+  }
+}
+
+void UltimateTexasHoldemSceneController::OnClickCheck() {
+  const Round round = server_->Round();
+  if (round != Round::PreFlop && round != Round::Flop) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  server_->RequestCheck();
+}
+
+void UltimateTexasHoldemSceneController::OnClickBet(int antes) {
+  if (!server_->Offers(antes)) return;
+  const Money ante = server_->GetAnteMoney();
+  const Money play = ante * antes;
+  if (!Flow().CanBet(play)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  if (widgets_.chips != nullptr) widgets_.chips->AddPlay(ante, antes);
+  Flow().AddHandBet(play);
+  ExpectBankroll(Bankroll() - play);
+  ShowHandMoney();
+  server_->RequestBet(antes);
+}
+
+void UltimateTexasHoldemSceneController::OnClickFold() {
+  if (server_->Round() != Round::River) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  server_->RequestFold();
+}
+
+void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemTurnRoundResponse response) {
+  HoldBackCredited();
+  StartRoutine(AnimStreet(false, std::move(response.userHand)));
+}
+
+void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemRiverRoundResponse response) {
+  HoldBackCredited();
+  StartRoutine(AnimStreet(true, std::move(response.userHand)));
+}
+
+engine::Routine UltimateTexasHoldemSceneController::AnimStreet(bool river, CardHand hand) {
+  if (widgets_.cards != nullptr) co_await (river ? widgets_.cards->AnimTurnRiver() : widgets_.cards->AnimTurnFlop());
+  (river ? riverShown_ : flopShown_) = true;
+  co_await Wait(kStreetShown);
+  if (ShowsHandRank()) {
+    if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
+    co_await Wait(kHandLit);
+    NamePlayer(hand);
+  }
+  if (river) {
+    ShowDecision({widgets_.fold, widgets_.call});
+  } else {
+    ShowDecision({widgets_.check, widgets_.bet2});
+  }
+  co_await Wait(kHint);
+  ShowHint();
+}
+
+void UltimateTexasHoldemSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: nothing of it reaches the next one.
+void UltimateTexasHoldemSceneController::ResetRoundWidgets() {
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.notQualified}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  stakes_.clear();
+}
+
+}  // namespace baize

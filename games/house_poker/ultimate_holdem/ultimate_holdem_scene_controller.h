@@ -1,0 +1,147 @@
+// UltimateTexasHoldemSceneController: the Ultimate Texas Hold'em table. The betting between hands
+// is the house poker flow: the ante laid on the ante and the blind spots at once, then trips, bad
+// beat and the six-card bet asked in turn (each as its switch says), rebet, four last bets. The
+// server books every stake and win inside the request that decides it; the table plays its answers
+// back: the deal, a check or a bet of 4x or 3x, the flop, a check or 2x, the turn and river, a
+// call or a fold, then the settlement stage by stage (the board, trips, the six-card bonus, the
+// dealer's cards, the jackpot, the dealer's qualification, bad beat, the blind, ante and play).
+// Each booked win is held back from the balance until its stage shows it, so closing the table at
+// any moment loses nothing. Hints show in the game's own edition when the settings ask for them.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
+#include "tablekit/house_table_scene.h"
+#include "tablekit/side_bet_result.h"
+
+namespace baize {
+
+class BaseMiscController;
+class GameResultPanel;
+class HandRankItem;
+class UltimateHoldemCardView;
+class UltimateHoldemChipView;
+class UltimateHoldemPayoutTable;
+class UltimateHoldemSettingPanel;
+
+class UltimateTexasHoldemSceneController : public HouseTableScene, public UltimateTexasHoldemListener {
+ public:
+  static constexpr int kTripsSpot = 1;
+  static constexpr int kBadBeatSpot = 2;
+  static constexpr int kSixCardSpot = 3;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kAfterBet = 0.5;
+  static constexpr double kHint = 0.4;
+  static constexpr double kStreetShown = 0.5;
+  static constexpr double kHandLit = 0.5;
+  static constexpr double kBoardShown = 1;
+  static constexpr double kPlayerNamed = 1.25;
+  static constexpr double kDealerShown = 1;
+  static constexpr double kDealerNamed = 1.5;
+  static constexpr double kQualified = 1.5;
+  static constexpr double kBeforeNotQualified = 0.5;
+  static constexpr double kNotQualifiedShown = 3;
+  static constexpr double kTie = 2.35;
+  static constexpr double kSixCardTrail = 0.75;
+  static constexpr double kSixCardLit = 0.5;
+  static constexpr double kSixCardNamed = 2;
+  static constexpr double kDraw = 1;
+  static constexpr double kMainWins = 1;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kChipsToPlayer = 1.5;
+  static constexpr double kBeforeLoss = 0.5;
+  static constexpr double kLossShown = 0.95;
+  static constexpr double kSweepStep = 0.2;
+
+  static constexpr const char* kNotQualified = "Dealer does not qualify";
+
+  // The widgets of the table, made by its builder.
+  struct Widgets {
+    UltimateHoldemCardView* cards = nullptr;
+    UltimateHoldemChipView* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    UltimateHoldemPayoutTable* payTable = nullptr;
+    UltimateHoldemSettingPanel* settings = nullptr;
+    HandRankItem* userHand = nullptr;
+    HandRankItem* dealerHand = nullptr;
+    HandRankItem* notQualified = nullptr;
+    GameResultPanel* result = nullptr;
+    engine::Button* check = nullptr;
+    engine::Button* bet4 = nullptr;
+    engine::Button* bet3 = nullptr;
+    engine::Button* bet2 = nullptr;
+    engine::Button* call = nullptr;
+    engine::Button* fold = nullptr;
+    std::vector<engine::Node*> hints;  // one marker over each decision button, in the order above
+    engine::Node* playSpot = nullptr;
+  };
+
+  UltimateTexasHoldemSceneController();
+  ~UltimateTexasHoldemSceneController() override;
+
+  UltimateTexasHoldemServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The decisions, as the buttons call them.
+  void OnClickCheck();
+  void OnClickBet(int antes);
+  void OnClickFold();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void ResetTableWidgets() override;
+  void ReadTableSettings() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(UltimateTexasHoldemStartGameResponse response) override;
+  void OnResponse(UltimateTexasHoldemTurnRoundResponse response) override;
+  void OnResponse(UltimateTexasHoldemRiverRoundResponse response) override;
+  void OnResponse(UltimateTexasHoldemEndGameResponse response) override;
+
+ private:
+  static HouseBettingRules Rules(const UltimateTexasHoldemSceneController* table);
+  bool SideBetOn(int spot) const;
+  void BuildWidgets();
+  void BindHandButtons();
+  void ShowDecision(std::vector<engine::Button*> buttons);
+  void ShowHint();
+  void HideHints();
+  bool ShowsHandRank() const;
+  bool ShowsCardsAfterFold() const;
+  void NamePlayer(const CardHand& hand);
+  // Shows a settled stake and its win in the balance and off the felt.
+  void Reveal(int spot, const Money& back);
+  SideBetStage Stage(const char* spot, std::string winText, std::string noWinText);
+
+  engine::Routine AnimDeal(PokerDJStartGameModel deal);
+  engine::Routine AnimStreet(bool river, CardHand hand);
+  engine::Routine AnimEndGame(UltimateTexasHoldemEndGameResponse end, PokerJackpotWin jackpot);
+  engine::Routine AnimRevealBoard(const UltimateTexasHoldemEndGameResponse& end);
+  engine::Routine AnimSixCard(const UltimateTexasHoldemEndGameResponse& end);
+  engine::Routine AnimDealerCards(const UltimateTexasHoldemEndGameResponse& end);
+  engine::Routine AnimMainResult(const UltimateTexasHoldemEndGameResponse& end);
+  void Report(const CardHand& hand) const;
+
+  std::unique_ptr<UltimateTexasHoldemServer> server_;
+  Widgets widgets_;
+  std::vector<Money> stakes_;  // the hand's: ante, trips, bad beat, six-card
+  Money Stake(int spot) const { return spot < static_cast<int>(stakes_.size()) ? stakes_[spot] : Money(); }
+  bool flopShown_ = false;
+  bool riverShown_ = false;
+};
+
+}  // namespace baize

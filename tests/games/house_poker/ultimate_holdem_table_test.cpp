@@ -1,0 +1,245 @@
+// The Ultimate Texas Hold'em table played through real taps on a stacked deck (player, dealer,
+// board): what each hand leaves in the bankroll and the statistics, one category counted a hand
+// whatever its labels show, and the felt held to the window at every shape through a hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game_registry.h"
+#include "engine/world.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/house_poker/house_poker_round.h"
+#include "tests/support/qt_stage.h"
+#include "tests/support/window_shapes.h"
+#include "tests/tablekit/table_fakes.h"
+#include "tools/drive/driver.h"
+
+namespace baize {
+namespace {
+
+using testing::Cards;
+using testing::StackedRandom;
+
+constexpr int kBankroll = 1000;
+
+class UltimateHoldemTableTest : public ::testing::Test {
+ protected:
+  UltimateHoldemTableTest() { Reopen(); }
+
+  // A fresh world with the table open and the player holding 1,000.
+  void Reopen() {
+    table_ = nullptr;
+    driver_.reset();
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    for (const app::GameEntry& game : app::BuiltInGames()) {
+      if (game.type == GameType::ULTIMATE_TEXAS_HOLDEM) options.games = std::vector<app::GameEntry>{game};
+    }
+    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
+    driver_ = std::make_unique<drive::Driver>(options);
+    UserController::GetInstance().BankRoll(kBankroll);
+    Expect("open UltimateTexasHoldem");
+    Expect("wait 3");
+    table_ = dynamic_cast<UltimateTexasHoldemSceneController*>(BaseGameScene::Instance());
+    ASSERT_NE(table_, nullptr);
+  }
+
+  void Expect(std::string_view command) {
+    const std::string answer = driver_->Execute(command);
+    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
+  }
+  bool CanTap(std::string_view name) const {
+    for (engine::Node* node : driver_->Tappable()) {
+      if (node->Name() == name) return true;
+    }
+    return false;
+  }
+  void TapWhenShown(std::string_view name, double patience = 40) {
+    for (double waited = 0; !CanTap(name); waited += 0.1) {
+      ASSERT_LT(waited, patience) << name << " never came";
+      Expect("wait 0.1");
+    }
+    Expect("tap " + std::string(name));
+  }
+  void FinishHand() {
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      // The jackpot's message waits for its tap.
+      if (CanTap("confirm")) Expect("tap confirm");
+      ASSERT_LT(waited, 90.0) << "the hand never ended";
+      Expect("wait 0.1");
+    }
+  }
+  void Deal(std::string_view cards) {
+    driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
+  }
+  // An ante of 10 (and a blind of 10), trips of 5 when asked, no bad beat, a six-card bet of 5
+  // when asked; the last answer deals.
+  void Bet(bool trips, bool sixCard) {
+    Expect("tap chip5");
+    Expect("tap chip5");
+    TapWhenShown("okAnte");
+    if (trips) {
+      TapWhenShown("enterTrips");
+      Expect("tap chip5");
+      TapWhenShown("okTrips");
+    } else {
+      TapWhenShown("noTrips");
+    }
+    TapWhenShown("noBadBeat");
+    if (sixCard) {
+      TapWhenShown("enterSixCard");
+      Expect("tap chip5");
+      TapWhenShown("deal");
+    } else {
+      TapWhenShown("noSixCard");
+    }
+  }
+  // The decisions, in order: each a button's name.
+  void Decide(std::initializer_list<const char*> buttons) {
+    for (const char* button : buttons) TapWhenShown(button);
+  }
+  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+  static int CategoriesCounted() {
+    const auto& s = StatController::UltimateTexasHoldem();
+    return s.GetRoyalFlushCount() + s.GetStraightFlushCount() + s.GetFourOfKindCount() + s.GetFullHouseCount() +
+           s.GetFlushCount() + s.GetStraightCount() + s.GetThreeOfKindCount() + s.GetTwoPairCount() +
+           s.GetOnePairCount() + s.GetHighCardCount();
+  }
+
+  std::unique_ptr<drive::Driver> driver_;
+  UltimateTexasHoldemSceneController* table_ = nullptr;
+};
+
+TEST_F(UltimateHoldemTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
+  Deal("Ks 9c Qh Qc Kd 9h 7d 4c 2s");
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  Expect("tap chip5");
+  {
+    SCOPED_TRACE("betting");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  Expect("tap chip5");
+  TapWhenShown("okAnte");
+  TapWhenShown("noTrips");
+  TapWhenShown("noBadBeat");
+  TapWhenShown("noSixCard");
+  TapWhenShown("check");
+  TapWhenShown("bet2");
+  {
+    SCOPED_TRACE("deciding");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  Expect("wait 10");
+  SCOPED_TRACE("the result");
+  testing::CheckAtEveryShape(window, settle);
+}
+
+// Bankroll 1,000, ante and blind 10 each, the jackpot fee of 2.
+TEST_F(UltimateHoldemTableTest, EachHandLeavesTheBankrollAndTheStatisticsItsRulesSay) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool trips;
+    std::initializer_list<const char*> decisions;
+    int bankroll;
+    Money biggest;  // the biggest win counted
+    bool folded;
+  };
+  const Case cases[] = {
+      {"4x two pair over a pair: the blind pushes", "Ks 9c Qh Qc Kd 9h 7d 4c 2s", false, {"bet4"}, 1048, 110, false},
+      {"1x flush over a pair: the blind pays 3 to 2",
+       "Ad 3d Qh Qc Kd 9d 5c 7d 2s",
+       false,
+       {"check", "check", "call"},
+       1033,
+       65,
+       false},
+      {"a fold with trips on a full house",
+       "7s 3c Ah Ac Kd Kh 7d 7c 2s",
+       true,
+       {"check", "check", "fold"},
+       1018,
+       40,
+       true},
+      {"a fold against ace-jack high wins nothing, however big the ante",
+       "Ks 8c Ah Jc Qd 9h 7d 5c 2s",
+       false,
+       {"check", "check", "fold"},
+       978,
+       0,
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(c.trips, false);
+    Decide(c.decisions);
+    FinishHand();
+    Expect("wait 3");
+    EXPECT_EQ(Bankroll(), Money(c.bankroll));
+    EXPECT_EQ(table_->GetMoneyPanel()->Target(), Bankroll());
+    const auto& stats = StatController::UltimateTexasHoldem();
+    EXPECT_EQ(stats.GetRound(), 1);
+    EXPECT_EQ(stats.GetFold(), c.folded ? 1 : 0);
+    EXPECT_EQ(stats.GetBiggestWin(), c.biggest);
+    EXPECT_EQ(CategoriesCounted(), 1) << "one category a hand";
+  }
+}
+
+// A royal flush shown on the flop, the river and with the six-card bonus is counted once.
+TEST_F(UltimateHoldemTableTest, ARoyalIsCountedOnceAHandHoweverOftenItsLabelShows) {
+  Deal("Ah Kh 2c 3c Qh Jh Th 5c 6d");
+  Bet(false, true);
+  Decide({"check", "check", "call"});
+  FinishHand();
+  const auto& stats = StatController::UltimateTexasHoldem();
+  EXPECT_EQ(stats.GetRoyalFlushCount(), 1);
+  EXPECT_EQ(CategoriesCounted(), 1);
+}
+
+// Every stake is tested together, the blind beside the ante: 100 holds ante 25 (with its blind),
+// trips 25 and bad beat 25, and not one chip more.
+TEST_F(UltimateHoldemTableTest, TheBankrollMustHoldEveryStakeOnTheFeltTheBlindIncluded) {
+  UserController::GetInstance().BankRoll(100);
+  table_->Flow().Refresh();
+  Expect("tap chip25");
+  TapWhenShown("okAnte");
+  TapWhenShown("enterTrips");
+  Expect("tap chip25");
+  TapWhenShown("okTrips");
+  TapWhenShown("enterBadBeat");
+  Expect("tap chip25");
+  EXPECT_EQ(table_->Flow().Total(), Money(100));
+  table_->Flow().OnChip(1);
+  EXPECT_EQ(table_->Flow().Total(), Money(100)) << "101 is refused, and the offer of free chips opens instead";
+}
+
+// A table chosen in the settings shows on the felt's pay table and pays the next hand.
+TEST_F(UltimateHoldemTableTest, ATripsTableChosenInTheSettingsIsShownAndPays) {
+  const UltimateHoldemPayoutTable& pays = *table_->GetWidgets().payTable;
+  constexpr auto kTrips = UltimateHoldemPayoutTable::Bet::Trips;
+  EXPECT_EQ(pays.Row(kTrips, 400)->Payout(), "4 to 1");
+  Expect("tap settings");
+  TapWhenShown("tripsTable2");
+  TapWhenShown("confirm");
+  EXPECT_EQ(pays.Row(kTrips, 400)->Payout(), "5 to 1");
+  EXPECT_EQ(pays.Row(kTrips, 500)->Payout(), "6 to 1");
+  Expect("wait 1");
+  Deal("8s 6c Ah Jc Kd 9h 7d 5c 2s");  // a straight on the river
+  Bet(true, false);
+  Decide({"check", "check", "fold"});
+  FinishHand();
+  EXPECT_EQ(Bankroll(), Money(kBankroll - 2 - 20 - 5 + 30));
+}
+
+}  // namespace
+}  // namespace baize
