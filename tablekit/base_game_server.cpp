@@ -72,10 +72,12 @@ void BaseGameServer::TakeStake(const Money& stake) { Utility::MoveChips(ChipFlow
 
 void BaseGameServer::PayOut(const Money& amount) { Utility::MoveChips(ChipFlow::Payout, amount); }
 
-void BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
+Money BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
+  const Money before = UserController::GetInstance().BankRoll();
   for (const Money& amount : amounts) {
     if (amount > 0) PayOut(amount);
   }
+  return UserController::GetInstance().BankRoll() - before;
 }
 
 void BaseGameServer::GrantFreeChips(const Money& amount) {

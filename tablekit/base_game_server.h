@@ -76,8 +76,9 @@ class BaseGameServer {
   static void TakeStake(const Money& stake);
   static void PayOut(const Money& amount);
   // One bankroll write for each amount above 0, in order: the bankroll damps every gain by itself,
-  // so the writes a game names are kept apart, and the books see each.
-  static void PayEach(std::initializer_list<Money> amounts);
+  // so the writes a game names are kept apart, and the books see each. Returns what the bankroll
+  // took in: less than asked when its cap or damping trims a gain.
+  static Money PayEach(std::initializer_list<Money> amounts);
   // Free chips after an advertisement: a gift into the books, counted as chips from the free
   // bankroll. How the grant is answered (the bus, the game's listener) is the game's own.
   static void GrantFreeChips(const Money& amount);

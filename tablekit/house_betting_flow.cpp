@@ -128,6 +128,10 @@ void HouseBettingFlow::OnOk() {
 // To the next side bet's ask after the table's pause; the deal when none is left.
 void HouseBettingFlow::GoOn() {
   const int next = NextSideBet(spot_);
+  if (next == 0 && rules_.shortStartAtOnce) {
+    Deal(HouseDealPath::ShortStart);
+    return;
+  }
   resumePhase_ = phase_;
   phase_ = HousePhase::Pending;
   host_.HideButtons();

@@ -46,6 +46,8 @@ struct HouseBettingRules {
   // Whether a short start (a confirmation with no side bet left to ask, before the last one's
   // own deal button) logs the start of a game as the deal button does.
   bool shortStartLogs = true;
+  // Whether a short start deals at once rather than after the step's pause.
+  bool shortStartAtOnce = false;
   // A deal the bankroll no longer covers (it can fall while chips lie on the felt): the chips go
   // back and betting starts again on an empty ante, rather than waiting with the stakes in place.
   bool shortDealReturnsChips = false;

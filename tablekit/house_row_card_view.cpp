@@ -104,11 +104,12 @@ engine::Routine HouseRowCardView::TurnCards(Row row, int from, int to, float pau
   }
 }
 
-void HouseRowCardView::Light(const CardHand& hand, bool isWin) {
-  for (SpriteCard* card : Pool()) card->DoBlackoutEffect();
+void HouseRowCardView::Light(Row row, const CardHand& hand, bool isWin) {
+  const std::vector<SpriteCard*>& cards = greyScope_ == GreyScope::OwnRow ? Cards(row) : Pool();
+  for (SpriteCard* card : cards) card->DoBlackoutEffect();
   for (const Card& card : LitCards(hand)) {
-    for (SpriteCard* pooled : Pool()) {
-      if (pooled->ID() == card.ID()) pooled->DoHightLightEffect(isWin);
+    for (SpriteCard* shown : cards) {
+      if (shown->ID() == card.ID()) shown->DoHightLightEffect(isWin);
     }
   }
 }
@@ -119,9 +120,9 @@ std::vector<Card> HouseRowCardView::LitCards(const CardHand& hand) const {
 
 void HouseRowCardView::ShowHighestCardPlayer(const CardHand& playerHand, bool isWin) {
   UserController::GetInstance().LogHighestHand(playerHand.GetListCardID(), playerHand.handRank, bestHandGame_);
-  Light(playerHand, isWin);
+  Light(Row::Player, playerHand, isWin);
 }
 
-void HouseRowCardView::ShowHighestCardDealer(const CardHand& dealerHand) { Light(dealerHand, false); }
+void HouseRowCardView::ShowHighestCardDealer(const CardHand& dealerHand) { Light(Row::Dealer, dealerHand, false); }
 
 }  // namespace baize

@@ -1,10 +1,11 @@
 // HouseRowCardView: the card view of the house poker tables where the player and the dealer each
 // hold a row of cards against the other. It takes the hands face down at the shoe, deals them in
 // the order the table names, each card to the spot of its index, turns any card by its index,
-// greys the table and lights the deciding cards of either hand's best, and sweeps every card to
-// the pile at the end (the base's pool and sweep). A table with a shared board puts it in the
-// third row (HouseCardView does); a closed-hand table leaves that row empty and has the poker
-// base's six-card bonus card (AnimSixCard, MoveSixCardToPot) beside its rows.
+// greys the table (or only the hand's own row) and lights the deciding cards of either hand's
+// best, and sweeps every card to the pile at the end (the base's pool and sweep). A table with a
+// shared board puts it in the third row (HouseCardView does); a closed-hand table leaves that row
+// empty and has the poker base's six-card bonus card (AnimSixCard, MoveSixCardToPot) beside its
+// rows.
 //
 // How to use it: set the spots (anchors read in this view's node space) and the base's holePos,
 // trapPos, startRotation, cardScale and dealRotation; then for each hand
@@ -58,7 +59,13 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
     float afterDealer = 0;   // more after the dealer's last card, before the turns
   };
 
-  explicit HouseRowCardView(GameType bestHandGame) : bestHandGame_(bestHandGame) {}
+  // What a hand's light greys before it lights the hand's best: every card on the table (a
+  // board's games, whose hands draw on the board), or only the hand's own row, so that a closed
+  // hand keeps its light while the other hand is lit.
+  enum class GreyScope { Table, OwnRow };
+
+  explicit HouseRowCardView(GameType bestHandGame, GreyScope greyScope = GreyScope::Table)
+      : bestHandGame_(bestHandGame), greyScope_(greyScope) {}
 
   // The spots of N cards a side and no board: the felt's anchors <player>0 .. and <dealer>0 ...
   static Spots ClosedHandSpots(const engine::Node& felt, std::string_view player, std::string_view dealer, int cards);
@@ -78,8 +85,8 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   // Turns cards from .. to - 1 of a row, pause seconds apart (and after the last when pauseAfterLast).
   engine::Routine TurnCards(Row row, int from, int to, float pause, bool pauseAfterLast);
 
-  // Every card grey, the player's best hand recorded, and its deciding cards lit: the player's
-  // frame when isWin, the dealer's otherwise.
+  // The cards grey (by the grey scope), the player's best hand recorded, and its deciding cards
+  // lit: the player's frame when isWin, the dealer's otherwise.
   void ShowHighestCardPlayer(const CardHand& playerHand, bool isWin);
   // The same for the dealer's hand, always the dealer's frame; nothing recorded.
   void ShowHighestCardDealer(const CardHand& dealerHand);
@@ -99,9 +106,10 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
 
  private:
   void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
-  void Light(const CardHand& hand, bool isWin);
+  void Light(Row row, const CardHand& hand, bool isWin);
 
   GameType bestHandGame_;
+  GreyScope greyScope_;
   Spots spots_;
   std::array<std::vector<SpriteCard*>, 3> rows_;
 };

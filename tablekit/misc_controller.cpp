@@ -90,6 +90,13 @@ void BaseMiscController::HideTextWin() {
   Fade::Out(*holder, 0, Scaled(kTextFade));
 }
 
+void BaseMiscController::ShowTextLose(const std::string& text) {
+  engine::Node* holder = Holder(parts_.loseText);
+  if (holder == nullptr) return;
+  parts_.loseText->SetText(text);
+  Fade::In(*holder, Scaled(kTextFade), 0);
+}
+
 void BaseMiscController::ShowPokerHand(int handValue, bool isWin, bool isFiveCard) {
   engine::Node* text = isWin ? parts_.winText : parts_.loseText;
   engine::Node* holder = Holder(text);
@@ -117,7 +124,7 @@ void BaseMiscController::ShowPushObject(const std::string& text, bool isActive) 
 }
 
 void BaseMiscController::ShowNoWinObject(const std::string& text, bool isActive) {
-  ShowSign(parts_.noWinObject, parts_.loseText, text, isActive);
+  ShowSign(parts_.noWinObject, parts_.noWinText != nullptr ? parts_.noWinText : parts_.loseText, text, isActive);
 }
 
 void BaseMiscController::ShowNoWinObjectv2(const std::string& text, bool isActive) {

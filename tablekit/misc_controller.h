@@ -25,6 +25,7 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
     engine::Node* dockStart = nullptr;
     engine::Node* dockFinish = nullptr;
     engine::Node* noWinObject = nullptr;
+    engine::Node* noWinText = nullptr;  // the no-win sign's own words; none: the lose text holds them
     engine::Node* pushObject = nullptr;
     BaseTrailController* trail = nullptr;
     engine::Node* winText = nullptr;  // each text's parent is what shows, hides and fades
@@ -47,6 +48,8 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
   void ShowTempWinObject(const Money& money);
   void ShowTextWin(const std::string& text);
   void HideTextWin();
+  // Words in the lose text, such as the name of a hand that won nothing.
+  void ShowTextLose(const std::string& text);
   // The hand's name in the win or the lose text.
   void ShowPokerHand(int handValue, bool isWin, bool isFiveCard);
   void ShowPushObject(const std::string& text, bool isActive);

@@ -151,6 +151,7 @@ void PokerPayOutPanelController::AddItemPoker() {
   for (int row = 0; row < kRows; ++row) {
     const auto at = static_cast<size_t>(row);
     const PayoutRowText& text = at < rowTexts_.size() ? rowTexts_[at] : StandardRows()[at];
+    if (row == Lost) AddRowsAboveLoss(section);
     poker_[row] = &AddRow(section, text.rank, text.payout);
   }
 }

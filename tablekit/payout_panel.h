@@ -136,7 +136,7 @@ class PokerPayOutPanelController : public PayoutPanelController {
                              std::span<const PayoutRowText> rows = StandardRows())
       : PayoutPanelController(yOpen, yClose), title_(std::move(title)), rowTexts_(rows.begin(), rows.end()) {}
 
-  // The nine rows, as a section of their own.
+  // The nine rows, as a section of their own, with the game's own rows above the loss row.
   void AddItemPoker();
   // The row of a hand value: the loss row below minHandAllow and for -1, none for an allowed pair
   // or high card.
@@ -146,6 +146,8 @@ class PokerPayOutPanelController : public PayoutPanelController {
 
  protected:
   void Start() override;
+  // A game's rows of its own in the standard section, above the loss row.
+  virtual void AddRowsAboveLoss(PayoutSection& /*section*/) {}
 
  private:
   std::string title_;

@@ -67,6 +67,10 @@ void RoundTableScene::HoldBackCredited() {
   if (credited > 0) HoldBack(credited);
 }
 
+void RoundTableScene::LogFoldTime() const {
+  if (foldEnd_.timedAtFold) AnalManager::GetInstance().LogRoundEnd(game_);
+}
+
 void RoundTableScene::EndRound(RoundEnd end) {
   ResetHandWidgets();
   ResetRoundWidgets();
@@ -76,7 +80,11 @@ void RoundTableScene::EndRound(RoundEnd end) {
     ads->HideBannerAds(AdsManager::AdProvider::AUTO);
     if (!end.folded || foldEnd_.adStep) ads->CheckAndShowInterstitialAds();
   }
-  AnalManager::GetInstance().LogRoundEnd(game_);
+  if (end.folded && foldEnd_.timedAtFold) {
+    AnalManager::GetInstance().LogRoundStart();
+  } else {
+    AnalManager::GetInstance().LogRoundEnd(game_);
+  }
   if (speedController_ != nullptr) speedController_->Dissmiss();
   if (!end.folded || foldEnd_.ratePrompt) {
     RequestShowRatePanel(end.won);

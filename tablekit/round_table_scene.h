@@ -29,6 +29,15 @@ namespace baize {
 
 class SpeedPanelController;
 
+// The end steps a fold runs, which vary by game; a showdown runs all.
+struct RoundFoldEndSteps {
+  bool adStep;
+  bool ratePrompt;
+  // The hand's time is logged as the fold begins (LogFoldTime), and the clock starts again once
+  // the table is reset; otherwise the round's end logs it.
+  bool timedAtFold = false;
+};
+
 class RoundTableScene : public BaseGameScene {
  public:
   // What ends a round; a fold ends it before the showdown.
@@ -36,11 +45,7 @@ class RoundTableScene : public BaseGameScene {
     bool won = false;
     bool folded = false;
   };
-  // The end steps a fold runs, which vary by game; a showdown runs all.
-  struct FoldEndSteps {
-    bool adStep;
-    bool ratePrompt;
-  };
+  using FoldEndSteps = RoundFoldEndSteps;
 
   GameType Game() const { return game_; }
 
@@ -73,6 +78,8 @@ class RoundTableScene : public BaseGameScene {
   // the ad step, the round-end event and the rate prompt as the game runs them, and last, in the
   // collection, the guide to the other games.
   void EndRound(RoundEnd end);
+  // A fold begins: a game that times a hand to its fold logs the time now.
+  void LogFoldTime() const;
 
   // Wins the server has booked that the play-back has not shown yet: the money panel leaves
   // them out until they are released, so its figure never runs ahead of the chips.

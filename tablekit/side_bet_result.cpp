@@ -24,6 +24,34 @@ engine::Routine PlayPush(SideBetStage stage, SideBetPauses pauses) {
   if (stage.reveal) stage.reveal(0);
 }
 
+// The panel, the win text gone, counting the amount it shows.
+void ShowPanel(const SideBetStage& stage, const Money& shown, const Money& win) {
+  if (stage.misc != nullptr) {
+    stage.misc->HideTextWin();
+    stage.misc->ShowWinPanel();
+    stage.misc->UpdateWinPanelMoney(shown);
+  }
+  if (stage.onPanel) stage.onPanel(win);
+}
+
+// The panel counts stake and win before the stacks fly, and stays until the balance shows them.
+engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
+  if (stage.lightRow) stage.lightRow(true);
+  if (stage.misc != nullptr) stage.misc->ShowTextWin(stage.winText);
+  co_await Pause(stage, pauses.named);
+  ShowPanel(stage, outcome.stake + outcome.win, outcome.win);
+  co_await Pause(stage, pauses.panel);
+  if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+  if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
+  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
+  if (stage.chipsLeft) stage.chipsLeft();
+  co_await Pause(stage, pauses.toPlayer);
+  if (stage.reveal) stage.reveal(outcome.win);
+  if (pauses.afterReveal > 0) co_await Pause(stage, pauses.afterReveal);
+  if (stage.misc != nullptr) stage.misc->HideWinPanel();
+  if (pauses.panelGone > 0) co_await Pause(stage, pauses.panelGone);
+}
+
 }  // namespace
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
@@ -33,18 +61,17 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     co_return;
   }
   const bool won = outcome.win > 0;
+  if (won && stage.winPanel == SideBetWinPanel::WithStake) {
+    co_await PlayWinWithStake(std::move(stage), outcome, pauses);
+    co_return;
+  }
   if (won) {
     if (stage.lightRow) stage.lightRow(true);
     if (stage.misc != nullptr) stage.misc->ShowTextWin(stage.winText);
     co_await Pause(stage, pauses.named);
     if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
     if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
-    if (stage.misc != nullptr) {
-      stage.misc->HideTextWin();
-      stage.misc->ShowWinPanel();
-      stage.misc->UpdateWinPanelMoney(outcome.win);
-    }
-    if (stage.onPanel) stage.onPanel(outcome.win);
+    ShowPanel(stage, outcome.win, outcome.win);
     co_await Pause(stage, pauses.panel);
     if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
     if (stage.chipsLeft) stage.chipsLeft();
@@ -53,8 +80,13 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     if (stage.reveal) stage.reveal(outcome.win);
     co_return;
   }
+  if (!stage.lossName.empty()) {
+    if (stage.misc != nullptr) stage.misc->ShowTextLose(stage.lossName);
+    if (stage.lightRow) stage.lightRow(false);
+    co_await Pause(stage, pauses.named);
+  }
   if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, true);
-  if (stage.lightRow) stage.lightRow(false);
+  if (stage.lightRow && stage.lossName.empty()) stage.lightRow(false);
   co_await Pause(stage, pauses.lossNamed);
   if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, false);
   if (stage.chipsLeft) stage.chipsLeft();

@@ -8,7 +8,9 @@
 //         to the dealer; the label fades out.
 //   push: the push label fades in; the stake goes back to the player, not as a win; the label
 //         fades out and the balance shows the stake returned. No row lights.
-// Nothing at all without a stake.
+// Nothing at all without a stake. A table may show the win panel otherwise (SideBetWinPanel):
+// with the stake counted in, up before the win stacks fly and kept until the balance has shown
+// the win; and a loss may name the hand first (lossName), the no-win sign then coming beside it.
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -39,11 +41,19 @@ struct SideBetOutcome {
   bool pushed = false;  // neither won nor lost: the stake was paid back
 };
 
+// How the win panel shows a win.
+enum class SideBetWinPanel {
+  Net,        // the net win, once the win stacks have landed; gone as the chips leave
+  WithStake,  // stake and win, before the win stacks fly; gone once the balance has shown them
+};
+
 struct SideBetPauses {
-  double named = 1.5;      // after the row lights and the hand is named
+  double named = 1.5;      // after the row lights and the hand is named (a named loss too)
   double afterStacks = 0;  // after the win stacks land
-  double panel = 2.25;     // the win panel on show
+  double panel = 2.25;     // after the win panel comes up
   double toPlayer = 2.5;   // after the chips leave for the player, before the balance shows
+  double afterReveal = 0;  // WithStake: after the balance shows the win, before the panel goes
+  double panelGone = 0;    // WithStake: after the panel goes
   double lossNamed = 1.5;  // after the no-win label comes in
   double toDealer = 1;     // after the stake leaves for the dealer
   double noWinOut = 1;     // after the no-win label goes
@@ -58,7 +68,9 @@ struct SideBetStage {
   std::string spot;
   std::string winText;
   std::string noWinText;
-  std::string pushText{};                         // the push label; a bet that cannot push leaves it out
+  std::string pushText{};  // the push label; a bet that cannot push leaves it out
+  std::string lossName{};  // a loss names the hand first; none: the sign alone
+  SideBetWinPanel winPanel = SideBetWinPanel::Net;
   std::function<void(bool won)> lightRow;         // the pay table's row, as a win or a loss
   std::function<void(const Money& win)> onPanel;  // when the win panel shows (a statistic, say)
   std::function<void(const Money& win)> reveal;   // the balance shows the booked win (0: a push)

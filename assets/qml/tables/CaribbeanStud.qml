@@ -116,8 +116,8 @@ Item {
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What a side bet did: the hand that paid, the notice that nothing did or that the stake came
-    // back, and the win.
+    // What a side bet did: the hand that paid, or the hand that did not over the notice that
+    // nothing paid; the notice that the stake came back; and the win.
     Item {
         objectName: "sideWinBanner"
         x: 60
@@ -128,6 +128,19 @@ Item {
             objectName: "sideWinText"
             anchors.centerIn: parent
             textColor: Theme.gold
+            minWidth: 360
+        }
+    }
+    Item {
+        objectName: "sideLoseBanner"
+        x: 60
+        y: 640 - Theme.pillHeight - Theme.gapXS
+        width: 440
+        height: Theme.pillHeight
+        Pill {
+            objectName: "sideLoseText"
+            anchors.centerIn: parent
+            textColor: Theme.lose
             minWidth: 360
         }
     }

@@ -35,6 +35,7 @@ HouseBettingRules TableRules() {
   rules.sideBets = {sixCard, powerPlay};
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
+  rules.shortStartAtOnce = true;
   return rules;
 }
 
@@ -48,18 +49,28 @@ const char* SpotName(int spot) {
   }
 }
 
-// The side bets' shows, seconds at speed 1.
-constexpr SideBetPauses kSideBetPauses{.named = 1.65,
-                                       .afterStacks = 0,
-                                       .panel = 2.95,
+// The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
+// the win stacks and stays until the balance has counted them.
+constexpr SideBetPauses kSixCardPauses{.named = 0.65,
+                                       .afterStacks = 2.95,
+                                       .panel = 1,
                                        .toPlayer = 2,
+                                       .afterReveal = 1,
+                                       .panelGone = 1.35,
                                        .lossNamed = 1.5,
                                        .toDealer = 0.85,
-                                       .noWinOut = 0.5,
-                                       .pushNamed = 1.75,
-                                       .pushBack = 0.85};
-constexpr double kSideBetStart = 0.75;
-constexpr double kSideBetEnd = 0.5;
+                                       .noWinOut = 0};
+constexpr SideBetPauses kPowerPlayPauses{.named = 0.75,
+                                         .afterStacks = 2.95,
+                                         .panel = 0.5,
+                                         .toPlayer = 2,
+                                         .afterReveal = 1,
+                                         .panelGone = 1.35,
+                                         .lossNamed = 1.75,
+                                         .toDealer = 0.85,
+                                         .noWinOut = 0,
+                                         .pushNamed = 1.75,
+                                         .pushBack = 0.85};
 
 // What the showdown credited for the ante and the raise, stakes included.
 Money MainCredit(const PokerStudResultResponse& r) {
@@ -72,7 +83,7 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true}) {}
+    : HouseTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
 
@@ -172,17 +183,21 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
 engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
   if (sixCardStake_ < 1) co_return;
   TrailTo(kSixCardSpot);
-  co_await Wait(kSideBetStart);
+  co_await Wait(kSixCardStart);
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
+  co_await Wait(kSixCardLit);
+  const std::string name = Utility::GetRankStringFromInt(value, true);
   co_await PlaySideBetResult({.table = this,
                               .misc = widgets_.misc,
                               .chips = widgets_.chips,
                               .spot = Chips::kSixCard,
-                              .winText = Utility::GetRankStringFromInt(value, true),
+                              .winText = name,
                               .noWinText = kNoSixCard,
+                              .lossName = name,
+                              .winPanel = SideBetWinPanel::WithStake,
                               .lightRow =
                                   [this, value](bool isWin) {
                                     if (widgets_.payTable != nullptr)
@@ -190,11 +205,18 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                   },
                               .onPanel = {},
                               .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft = {}},
+                              // A won stake leaves the felt with its chips; a lost one stays
+                              // counted there until the hand ends.
+                              .chipsLeft =
+                                  [this, won] {
+                                    if (!won) return;
+                                    Flow().Settled(kSixCardSpot);
+                                    ShowHandMoney();
+                                  }},
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
-                             kSideBetPauses);
-  Flow().Settled(kSixCardSpot);
+                             kSixCardPauses);
   Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kSideBetEnd);
 }
@@ -232,7 +254,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) 
 engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   if (Trail() != nullptr) Trail()->Dissmiss();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimShowDealerCard();
+  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
   co_await Wait(kDealerTurned);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
   co_await Wait(kDealerLit);
@@ -242,8 +264,8 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isQualified && widgets_.payTable != nullptr) {
     widgets_.payTable->ShowHightLight(result.userHand.handRank);
-    co_await Wait(kRowLit);
   }
+  co_await Wait(kRowLit);
   co_await AnimShowdownOutcome(result);
   co_await Wait(kResultShown);
 
@@ -257,8 +279,8 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
     if (label != nullptr) label->Dissmiss();
   }
-  // The ante and the raise are shown; the power play's credit waits for its own show.
-  Release(MainCredit(result));
+  // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
+  Release(result.mainBooked);
   paying_ = false;
   Flow().SettledMainBets();
   ShowHandMoney();
@@ -280,7 +302,13 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
       paying_ = true;
       ShowHandMoney();
       if (widgets_.chips != nullptr) {
-        co_await widgets_.chips->AnimAddChipWin(ante, result.flopWinAdditionMoney, result.isQualified);
+        // Against a dealer who does not qualify the banner comes as the ante's win flies.
+        engine::Routine win = widgets_.chips->AnimAddChipWin(ante, result.flopWinAdditionMoney, result.isQualified);
+        if (result.isQualified) {
+          co_await std::move(win);
+        } else {
+          widgets_.chips->StartRoutine(std::move(win), "win");
+        }
       }
       if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, MainCredit(result), kWinBannerDelay);
       SoundManager::PlayWinSoundEffect();
@@ -301,7 +329,8 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
   const Money stake = powerPlayStake_;
   if (stake < 1) co_return;
   TrailTo(kPowerPlaySpot);
-  co_await Wait(kSideBetStart);
+  co_await Wait(kPowerPlayStart);
+  co_await Wait(kPowerPlayStaked);
   co_await PlaySideBetResult({.table = this,
                               .misc = widgets_.misc,
                               .chips = widgets_.chips,
@@ -309,14 +338,20 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
                               .winText = kPowerPlayWin,
                               .noWinText = kNoPowerPlay,
                               .pushText = kPowerPlayPush,
+                              .winPanel = SideBetWinPanel::WithStake,
                               .lightRow = {},
                               .onPanel = {},
                               .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft = {}},
+                              // The stake leaves the felt with its chips, to either side.
+                              .chipsLeft =
+                                  [this] {
+                                    Flow().Settled(kPowerPlaySpot);
+                                    ShowHandMoney();
+                                  }},
                              {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
-                             kSideBetPauses);
-  Flow().Settled(kPowerPlaySpot);
+                             kPowerPlayPauses);
   Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr) Trail()->Dissmiss();
   co_await Wait(kSideBetEnd);
 }
@@ -328,6 +363,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
 }
 
 engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
+  LogFoldTime();
   Reporter().ReportFold();
   Reporter().ReportLose();
   Reporter().ReportRound();
@@ -336,8 +372,9 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
   co_await Wait(kFoldSweep);
   const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  if (!showDealer) co_await Wait(kFoldCardsKept);
   if (showDealer && widgets_.cards != nullptr) {
-    co_await widgets_.cards->AnimShowDealerCard();
+    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
     co_await Wait(kFoldDealerTurned);
     widgets_.cards->ShowHighestCardDealer(fold.dealerHand);
     co_await Wait(kFoldDealerLit);

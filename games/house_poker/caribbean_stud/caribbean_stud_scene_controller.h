@@ -38,16 +38,22 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealShown = 3.5;
+  static constexpr double kSixCardStart = 0.75;
+  static constexpr double kSixCardLit = 0.15;  // the bonus hand lit, before it is named
+  static constexpr double kSideBetEnd = 0.5;
+  static constexpr double kPowerPlayStart = 0.5;
+  static constexpr double kPowerPlayStaked = 3.05;  // its stake alone on show, before its outcome
   static constexpr double kRaiseLaid = 0.7;
-  static constexpr double kDealerTurned = 3;
+  static constexpr double kDealerTurned = 3;  // from the turn's start
   static constexpr double kDealerLit = 0.5;
   static constexpr double kDealerNamed = 2;
-  static constexpr double kRowLit = 1;
+  static constexpr double kRowLit = 1;  // whether or not a row lights
   static constexpr double kNotQualifiedShown = 1.5;
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kFoldSweep = 0.5;
-  static constexpr double kFoldDealerTurned = 2;
+  static constexpr double kFoldCardsKept = 0.5;   // the dealer's cards not shown: before they go
+  static constexpr double kFoldDealerTurned = 2;  // from the turn's start
   static constexpr double kFoldDealerLit = 0.55;
   static constexpr double kFoldDealerNamed = 1.75;
 
@@ -97,7 +103,6 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
  private:
   void BuildWidgets();
   void Reveal();
-  bool IsSideOn(int spot) const;
 
   engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);

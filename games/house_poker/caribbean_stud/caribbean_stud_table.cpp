@@ -80,9 +80,10 @@ void CaribbeanStudSceneController::BuildWidgets() {
       BaseMiscController::Parts{.moneyWinPanel = &panel,
                                 .moneyWinText = &counter,
                                 .noWinObject = &felt.Require("noWinObject"),
+                                .noWinText = &felt.Require("noWinObject").Require("noWinText"),
                                 .pushObject = &felt.Require("pushObject"),
                                 .winText = &felt.Require("sideWinBanner").Require("sideWinText"),
-                                .loseText = &felt.Require("noWinObject").Require("noWinText"),
+                                .loseText = &felt.Require("sideLoseBanner").Require("sideLoseText"),
                                 .pushText = &felt.Require("pushObject").Require("pushText")},
       kMiscFade);
 

@@ -14,7 +14,7 @@ namespace {
 
 using Rows = PokerPayOutPanelController;
 
-// The raise rows; the standard loss row becomes the lowest paying one.
+// The raise rows: the standard ones, the loss row a hand beaten by the dealer.
 constexpr std::array<PayoutRowText, Rows::kRows> kRaiseRows = {{{"Royal flush", ""},
                                                                 {"Straight flush", ""},
                                                                 {"Four of a kind", ""},
@@ -23,12 +23,12 @@ constexpr std::array<PayoutRowText, Rows::kRows> kRaiseRows = {{{"Royal flush", 
                                                                 {"Straight", ""},
                                                                 {"Three of a kind", ""},
                                                                 {"Two pair", ""},
-                                                                {"Pair or high card", ""}}};
-// A category each row pays, so the pays shown are read from the rule the server pays by.
-constexpr std::array<int, Rows::kRows> kRaiseCategories = {
+                                                                {"Beaten by the dealer", "Lose"}}};
+// A category each paying row pays, so the pays shown are read from the rule the server pays by.
+constexpr std::array<int, Rows::Lost> kRaiseCategories = {
     CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK, CardHandRank::FOUR_OF_KIND_RANK,
     CardHandRank::FULL_HOUSE_RANK,    CardHandRank::FLUSH_RANK,          CardHandRank::STRAIGHT_RANK,
-    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK,       CardHandRank::ONE_PAIR_RANK};
+    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK};
 
 }  // namespace
 
@@ -59,17 +59,23 @@ PokerStudPayoutTable::PokerStudPayoutTable(float yOpen, float yClose)
 
 void PokerStudPayoutTable::Start() {
   SixCardBonusPayoutPanel::Start();
-  for (int row = 0; row < Rows::kRows; ++row) {
+  for (int row = 0; row < Rows::Lost; ++row) {
     if (PayoutTableItem* item = Item(static_cast<Row>(row))) {
       item->UpdateTextPayout(PayOf(PokerStudServer::RaisePayTable(), kRaiseCategories[static_cast<size_t>(row)]));
     }
   }
 }
 
-// A pair or a high card has no standard row: it lights the last.
-void PokerStudPayoutTable::ShowHightLight(int handValue) {
-  PayoutTableItem* item = GetItemStandardPoker(handValue, 0);
-  HightlightItem(item != nullptr ? item : Item(Lost), true, true);
+void PokerStudPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
+  highCardOrBetter_ = &AddRow(section, "High card or better");
+  highCardOrBetter_->UpdateTextPayout(PayOf(PokerStudServer::RaisePayTable(), CardHandRank::ONE_PAIR_RANK));
+}
+
+// A pair or a high card has no standard row: it lights the high-card-or-better row.
+void PokerStudPayoutTable::ShowHightLight(int handValue, bool isLoss) {
+  const int hand = isLoss ? PAYOUT_PANEL_LOSE_HAND_INDEX : handValue;
+  PayoutTableItem* item = GetItemStandardPoker(hand, 0);
+  HightlightItem(item != nullptr ? item : highCardOrBetter_, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, true);
 }
 
 void PokerStudSettingPanel::Awake() {

@@ -8,8 +8,8 @@
 
 #include "engine/routine.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -21,7 +21,8 @@ class CaribbeanStudCardView : public HouseRowCardView {
   static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.1F, .afterPlayer = 0.2F, .afterDealer = 0.3F};
   static constexpr float kDealerTurnGap = 0.2F;
 
-  CaribbeanStudCardView() : HouseRowCardView(GameType::CARIBEAN_POKER) {}
+  // Each hand keeps its own light: the dealer's lit at the showdown leaves the player's best alone.
+  CaribbeanStudCardView() : HouseRowCardView(GameType::CARIBEAN_POKER, GreyScope::OwnRow) {}
 
   // Takes the hands face down at the shoe and starts the deal; returns at once.
   void AnimateFlopRound(const std::vector<int>& user, const std::vector<int>& dealer);
@@ -60,17 +61,22 @@ class CaribbeanStudChipController : public HouseChipView {
   }
 };
 
-// The raise pays by the player's hand (a pair or high card in the last row), then the six-card
-// bonus pays of the table the settings choose.
+// The raise pays by the player's hand (a pair or high card in the high-card-or-better row, over
+// the loss row), then the six-card bonus pays of the table the settings choose.
 class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
  public:
   PokerStudPayoutTable(float yOpen, float yClose);
 
-  // Lights the raise row of a winning hand.
-  void ShowHightLight(int handValue);
+  // Lights the raise row of a winning hand, or the loss row as a loss.
+  void ShowHightLight(int handValue, bool isLoss = false);
+  PayoutTableItem* HighCardOrBetter() const { return highCardOrBetter_; }
 
  protected:
   void Start() override;
+  void AddRowsAboveLoss(PayoutSection& section) override;
+
+ private:
+  PayoutTableItem* highCardOrBetter_ = nullptr;
 };
 
 // The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a

@@ -100,7 +100,7 @@ PokerStudResultResponse PokerStudServer::Settle() {
   result.isQualified = !IsNotQualified(dealerCards_);
   if (!result.isQualified) {
     result.compareResult = CardHandCompareResult::Win;
-    PayEach({a * 4});
+    result.mainBooked = PayEach({a * 4});
     result.powerPlayWinMoney = SettlePowerPlay(CardHandCompareResult::Lose, false);
     return result;
   }
@@ -109,10 +109,10 @@ PokerStudResultResponse PokerStudServer::Settle() {
     case CardHandCompareResult::Win: {
       const int factor = GetWinMoneyFactorOfFlop(user);
       result.flopWinAdditionMoney = a * 2 * Money(factor);
-      PayEach({a * 2, a * 2 * Money(factor + 1)});
+      result.mainBooked = PayEach({a * 2, a * 2 * Money(factor + 1)});
       break;
     }
-    case CardHandCompareResult::Draw: PayEach({a * 3}); break;
+    case CardHandCompareResult::Draw: result.mainBooked = PayEach({a * 3}); break;
     case CardHandCompareResult::Lose: break;
   }
   result.powerPlayWinMoney = SettlePowerPlay(result.compareResult, PairOrBetter(dealer));

@@ -63,6 +63,7 @@ struct PokerStudResultResponse {
   bool isQualified = false;
   Money flopWinAdditionMoney;  // the raise's net win against a qualified dealer, else 0
   Money powerPlayWinMoney;     // 7 x stake paid, 0 returned, -stake lost
+  Money mainBooked;            // what the ante and the raise brought the bankroll: less when its rules trim a gain
 };
 
 struct PokerStudFoldResponse {
