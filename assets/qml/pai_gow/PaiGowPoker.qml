@@ -20,6 +20,14 @@ Item {
     component HandLabel: Pill { minWidth: 240; visible: false }
     component Badge: Pill { minWidth: 124; fontSize: Theme.textS; visible: false }
 
+    // Darkens the felt while the hands are shown down; the cards and their names stay over it.
+    Rectangle {
+        objectName: "showdownMask"
+        anchors.fill: parent
+        color: "#73000000"
+        visible: false
+    }
+
     FeltText {
         objectName: "dealerTitle"
         x: 398
