@@ -23,7 +23,11 @@ Item {
     // Darkens the felt while the hands are shown down; the cards and their names stay over it.
     Rectangle {
         objectName: "showdownMask"
-        anchors.fill: parent
+        // Beyond the canvas too, so the felt a wide or tall window shows past it darkens alike.
+        x: -parent.width
+        y: -parent.height
+        width: parent.width * 3
+        height: parent.height * 3
         color: "#73000000"
         visible: false
     }
