@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "cards/sprite_card.h"
 #include "engine/world.h"
 #include "games/pai_gow/pai_gow_card_view.h"
 #include "games/pai_gow/pai_gow_poker_scene_controller.h"
@@ -134,6 +135,18 @@ TEST_F(PaiGowTableTest, ADropSwapsTwoCardsTheSplitIsCheckedAfterEachAndFinishWai
   TapWhenShown("finish");
   FinishHand();
   EXPECT_EQ(table_->Server().GetCurrentRound(), PaiGowRound::Entry);
+}
+
+// A card dragged across the others of an invalid split and dropped on the felt: every card it
+// lit on its way is grey again, as are all seven.
+TEST_F(PaiGowTableTest, ACardLitWhileDraggingOverAnInvalidSplitTurnsGreyAgain) {
+  Open("As Ah Kd 8c 6s 4c 2d", kDealerKingHigh);
+  ASSERT_FALSE(table_->SplitValid());
+  Expect("drag player0 setHint");
+  Expect("wait 1.5");
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_FLOAT_EQ(Cards().CardAt(HouseRowCardView::Row::Player, i)->Face().Tint().r, SpriteCard::kGrey.r) << i;
+  }
 }
 
 TEST_F(PaiGowTableTest, TheHouseWaySetsThePlayersHandWhichThenNeedsNoHelp) {
