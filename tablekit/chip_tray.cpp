@@ -25,7 +25,11 @@ std::string Label(int64_t value) {
 
 }  // namespace
 
-void ChipBetItem::Awake() { Button(); }
+// The press's animator is made with the tray, so that the first press grows no scene.
+void ChipBetItem::Awake() {
+  Button();
+  SceneObjectUtilsNewVer::GetInstance();
+}
 
 engine::Button& ChipBetItem::Button() {
   if (button_ == nullptr) button_ = GetNode().GetComponent<engine::Button>();

@@ -1,6 +1,7 @@
 #include "tablekit/house_betting_flow.h"
 
 #include <cassert>
+#include <optional>
 #include <utility>
 
 namespace baize {
@@ -77,7 +78,8 @@ void HouseBettingFlow::ShowPhase() {
   buttons.spot = spot_;
   const bool empty = stakes_[spot_] <= 0;
   buttons.showLastBet = empty && remembered_[spot_] > 0;
-  buttons.showRebet = phase_ == HousePhase::Ante && buttons.showLastBet && rules_.hasRebet;
+  const bool sideRebet = phase_ == HousePhase::Side && empty && rules_.rebetsFromSidePhase;
+  buttons.showRebet = rules_.hasRebet && ((phase_ == HousePhase::Ante && buttons.showLastBet) || sideRebet);
   buttons.confirmDeals = NextSideBet(spot_) == 0;
   host_.ShowBettingButtons(buttons);
   host_.ShowTray(phase_ == HousePhase::Ante || phase_ == HousePhase::Side);
@@ -219,20 +221,34 @@ void HouseBettingFlow::Deal(HouseDealPath path) {
   Refresh();
 }
 
-void HouseBettingFlow::OnRebet() {
-  if (phase_ != HousePhase::Ante || !rules_.hasRebet || stakes_[0] > 0 || lastDealt_[0] <= 0) return;
-  std::vector<Money> stakes = lastDealt_;
-  for (int i = 1; i < SpotCount(); ++i) {
-    if (!IsSideOn(i)) stakes[i] = 0;
+// The stakes a rebet adds: in the ante phase the last hand's again, in a side phase that offers
+// it the side bet's remembered stake beside the ante in place; none when the phase has no rebet.
+std::optional<std::vector<Money>> HouseBettingFlow::RebetStakes() const {
+  if (!rules_.hasRebet) return std::nullopt;
+  std::vector<Money> added(stakes_.size(), Money());
+  if (phase_ == HousePhase::Side && rules_.rebetsFromSidePhase && stakes_[spot_] <= 0) {
+    added[spot_] = remembered_[spot_];
+    return added;
   }
-  if (!Covers(TotalOf(stakes), stakes[0])) return;
-  resumePhase_ = HousePhase::Ante;
+  if (phase_ != HousePhase::Ante || stakes_[0] > 0 || lastDealt_[0] <= 0) return std::nullopt;
+  added = lastDealt_;
+  for (int i = 1; i < SpotCount(); ++i) {
+    if (rules_.sideBets[i - 1].rebetsRemembered) added[i] = remembered_[i];
+    if (!IsSideOn(i)) added[i] = 0;
+  }
+  return added;
+}
+
+void HouseBettingFlow::OnRebet() {
+  const std::optional<std::vector<Money>> added = RebetStakes();
+  if (!added || !Covers(Total() + TotalOf(*added), stakes_[0] + (*added)[0])) return;
+  resumePhase_ = phase_;
   phase_ = HousePhase::Pending;
   host_.HideButtons();
   host_.ShowTray(false);
   for (int i = 0; i < SpotCount(); ++i) {
-    if (stakes[i] <= 0) continue;
-    Add(i, stakes[i]);
+    if ((*added)[i] <= 0) continue;
+    Add(i, (*added)[i]);
     host_.TrailTo(i);
   }
   Refresh();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,12 +32,18 @@ struct HouseSideBet {
   WhenSkipped skipped = WhenSkipped::KeepsLast;
   // Whether the player has the bet switched on; read at every ask and rebet.
   std::function<bool()> isOn = [] { return true; };
+  // Whether a rebet stakes the bet's remembered amount (its last stake above 0, also after hands
+  // dealt without it) rather than the last hand's stake.
+  bool rebetsRemembered = false;
 };
 
 struct HouseBettingRules {
   int anteSpots = 1;
   std::vector<HouseSideBet> sideBets;
   bool hasRebet = true;
+  // Whether a side bet's phase offers the rebet too, while its spot is empty: the bet's
+  // remembered stake (none when it has none) joins the ante in place, and the hand deals.
+  bool rebetsFromSidePhase = false;
   bool hasFee = true;
   // Antes the bankroll must hold beyond the stakes, for a table whose hand can ask for more.
   int reserveAntes = 0;
@@ -75,7 +82,7 @@ class HouseBettingHost {
     HousePhase phase = HousePhase::Ante;
     int spot = 0;               // 0 the ante, 1.. the side bets
     bool showLastBet = false;   // the spot is empty and has a remembered stake
-    bool showRebet = false;     // with the last-bet button, in the ante phase
+    bool showRebet = false;     // with the last-bet button, in the ante phase (or a side phase)
     bool confirmDeals = false;  // the spot's confirmation deals: no side bet is left to ask
   };
   // Hides every button and shows the phase's set.
@@ -165,6 +172,7 @@ class HouseBettingFlow {
   void GoOn();
   void Ask(int spot);
   void Deal(HouseDealPath path);
+  std::optional<std::vector<Money>> RebetStakes() const;
   // The deal of a confirmation or a "no" on the phase's spot: the button only on the last spot.
   HouseDealPath PathFromSpot() const;
 

@@ -189,7 +189,8 @@ void HouseTableScene::TakeFee() {
 
 void HouseTableScene::Deal(std::span<const Money> stakes, bool byRebet) {
   InitStartGame(StoresSideBets() ? stakes : stakes.first(1));
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  SpeedPanelController* speed = ShowsSpeedAtDeal() ? SpeedController() : nullptr;
+  if (speed != nullptr) speed->Show(-1);
   RequestDeal(stakes);
   const HouseDealPath path = flow_.LastDealPath();
   if (!byRebet && (path == HouseDealPath::DealButton || flow_.Rules().shortStartLogs)) {

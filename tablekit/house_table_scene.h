@@ -77,6 +77,9 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
   // Betting has just opened at the end of the first start: a table that deals its first hand by
   // itself rebets here.
   virtual void OnBettingOpened() {}
+  // Whether the speed selector shows from the deal on; a table that shows it only from the end of
+  // its hands says no and shows it itself.
+  virtual bool ShowsSpeedAtDeal() const { return true; }
   // A tap on last bet or rebet: by default the flow acts at once; a table that keeps the last
   // hand on the felt until the next bet clears it first, then repeats.
   virtual void RepeatBets(std::function<void()> repeat) { repeat(); }

@@ -45,6 +45,7 @@ void PaiGowCardView::Arm(SpriteCard& card) {
 void PaiGowCardView::TakeHand(const std::vector<int>& player, const std::vector<int>& dealer) {
   TakeCards(player, dealer);
   dragging_ = lit_ = -1;
+  greyed_ = false;
   for (const Row row : {Row::Player, Row::Dealer}) {
     for (SpriteCard* card : Cards(row)) {
       Arm(*card);
@@ -86,28 +87,40 @@ engine::Routine PaiGowCardView::AnimTurnDealer() {
   co_await TurnCards(Row::Dealer, 0, kTwoCardRow, kTurnPause, true);
 }
 
-int PaiGowCardView::FindInRow(Row row, bool twoCardRow, int id, int jokerPlayAs) const {
-  const int from = twoCardRow ? 0 : kTwoCardRow;
-  const int to = twoCardRow ? kTwoCardRow : kHandSize;
-  for (const int wanted : {id, id == jokerPlayAs ? kJokerCardId : -1}) {
-    for (int i = from; i < to; ++i) {
-      if (const SpriteCard* card = CardAt(row, i); card != nullptr && wanted >= 0 && card->ID() == wanted) return i;
-    }
-  }
-  return -1;
+std::vector<int> PaiGowCardView::RowIds(Row row) const {
+  std::vector<int> ids;
+  for (const SpriteCard* card : Cards(row)) ids.push_back(card->ID());
+  return ids;
 }
 
-engine::Routine PaiGowCardView::AnimMoves(Row row, std::vector<PaiGowMove> moves, int jokerPlayAs, float pause) {
+std::optional<std::pair<int, int>> PaiGowCardView::MovedIndices(Row row, const PaiGowMove& move,
+                                                                int jokerPlayAs) const {
+  const std::vector<int> ids = RowIds(row);
+  if (ids.size() != static_cast<size_t>(kHandSize)) return std::nullopt;
+  const std::span<const int> all(ids);
+  const PaiGowRows after = ApplyMoves(all.first(kTwoCardRow), all.subspan(kTwoCardRow), {&move, 1}, jokerPlayAs);
+  int origin = -1;
+  int destination = -1;
+  for (int i = 0; i < kHandSize; ++i) {
+    const int now = i < kTwoCardRow ? after.two[i] : after.five[i - kTwoCardRow];
+    if (now != ids[i]) (i < kTwoCardRow ? origin : destination) = i;
+  }
+  if (origin < 0 || destination < 0) return std::nullopt;
+  return std::pair{origin, destination};
+}
+
+engine::Routine PaiGowCardView::AnimMoves(Row row, std::vector<PaiGowMove> moves, int jokerPlayAs,
+                                          std::function<float()> pause) {
   for (const PaiGowMove& move : moves) {
-    const int origin = FindInRow(row, true, move.originCard, jokerPlayAs);
-    const int destination = FindInRow(row, false, move.destinationCard, jokerPlayAs);
-    if (origin < 0 || destination < 0) continue;
+    const auto indices = MovedIndices(row, move, jokerPlayAs);
+    if (!indices) continue;
+    const auto [origin, destination] = *indices;
     SwapCards(row, origin, destination);
     NameCards();
     SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
     SlideHome(row, origin, kSwapTime * speed_);
     SlideHome(row, destination, kSwapTime * speed_);
-    co_await engine::Seconds((kSwapTime + pause) * speed_);
+    co_await engine::Seconds((kSwapTime + (pause ? pause() : 0.0F)) * speed_);
   }
 }
 
@@ -136,11 +149,34 @@ void PaiGowCardView::SetInteraction(bool allow) {
 }
 
 void PaiGowCardView::ShowSplitValid(bool valid) {
+  greyed_ = !valid;
   for (SpriteCard* card : Cards(Row::Player)) {
     if (valid) {
       card->DoNormalEffect(true);
     } else {
       card->DoBlackoutEffect();
+    }
+  }
+}
+
+void PaiGowCardView::ShowHandLit(Row row, bool low, bool lit) {
+  for (int i = low ? 0 : kTwoCardRow; i < (low ? kTwoCardRow : kHandSize); ++i) {
+    SpriteCard* card = CardAt(row, i);
+    if (card == nullptr) continue;
+    if (lit) {
+      card->DoNormalEffect(true);
+    } else {
+      card->DoBlackoutEffect();
+    }
+  }
+}
+
+void PaiGowCardView::ShowShowdownPlace(bool low, bool raised) {
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    for (int i = low ? 0 : kTwoCardRow; i < (low ? kTwoCardRow : kHandSize); ++i) {
+      if (SpriteCard* card = CardAt(row, i)) {
+        engine::tween::ScaleTo(card->GetNode(), ScaleOf(row) * (raised ? kShowdownLift : 1), kShowdownMove * speed_);
+      }
     }
   }
 }
@@ -167,8 +203,8 @@ void PaiGowCardView::SwapPlayer(int a, int b) {
   SwapCards(Row::Player, a, b);
   NameCards();
   SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1);
-  SlideHome(Row::Player, a, kDropSlide);
-  SlideHome(Row::Player, b, kDropSlide);
+  SlideHome(Row::Player, a, kDropTime);
+  SlideHome(Row::Player, b, kDropTime);
   if (onSwapped) onSwapped((a < kTwoCardRow) != (b < kTwoCardRow));
 }
 
@@ -198,7 +234,13 @@ int PaiGowCardView::NearestTouched(int dragged) const {
 
 void PaiGowCardView::Light(int index) {
   if (index == lit_) return;
-  if (SpriteCard* was = CardAt(Row::Player, lit_)) was->DoNormalEffect(true);
+  if (SpriteCard* was = CardAt(Row::Player, lit_)) {
+    if (greyed_) {
+      was->DoBlackoutEffect();
+    } else {
+      was->DoNormalEffect(true);
+    }
+  }
   if (SpriteCard* now = CardAt(Row::Player, index)) now->DoHightLightEffect(true);
   lit_ = index;
 }
@@ -230,7 +272,7 @@ void PaiGowCardView::OnEndDrag(SpriteCard& card) {
   dragging_ = -1;
   Light(-1);
   if (target < 0) {
-    SlideHome(Row::Player, dragged, kDropSlide);
+    SlideHome(Row::Player, dragged, kDropTime);
     return;
   }
   SwapPlayer(dragged, target);

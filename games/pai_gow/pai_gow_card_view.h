@@ -11,7 +11,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,11 +27,14 @@ class PaiGowCardView : public HouseRowCardView {
  public:
   static constexpr float kPlayerScale = 128.0F / 150;
   static constexpr float kDealerScale = 0.7F;
-  static constexpr float kDealPause = 0.05F;  // between two dealt cards, at speed 1
-  static constexpr float kTurnPause = 0.1F;   // between two of the dealer's cards turned
-  static constexpr float kSwapTime = 0.35F;   // one swap's slide, at speed 1
-  static constexpr float kDragLift = 1.08F;   // a card in the finger grows this much
-  static constexpr float kDropSlide = 0.2F;   // a drop's slide, not scaled by the speed
+  static constexpr float kDealPause = 0.02F;     // between two dealt cards, at speed 1
+  static constexpr float kTurnPause = 0.1F;      // between two of the dealer's cards turned
+  static constexpr float kSwapTime = 0.35F;      // one swap's slide, at speed 1
+  static constexpr float kDragLift = 1.08F;      // a card in the finger grows this much
+  static constexpr float kDropSlide = 0.2F;      // a lift or a locked card's return, not scaled
+  static constexpr float kShowdownLift = 1.06F;  // a hand at the showdown, over its dealt size
+  static constexpr float kShowdownMove = 0.75F;  // its move there and back, at speed 1
+  static constexpr float kDropTime = 1.0F;       // a dropped card's slide, the card-move time, not scaled
 
   PaiGowCardView() : HouseRowCardView(GameType::PAI_GOW_POKER) {}
 
@@ -38,14 +43,18 @@ class PaiGowCardView : public HouseRowCardView {
   // The player's seven face up, then the dealer's face down.
   engine::Routine AnimDeal();
   engine::Routine AnimTurnDealer();
-  // Plays a house way's swaps on a side's rows, pause seconds (at speed 1) after each.
-  engine::Routine AnimMoves(Row row, std::vector<PaiGowMove> moves, int jokerPlayAs, float pause);
+  // Plays a house way's swaps on a side's rows, pause() seconds (at speed 1) after each.
+  engine::Routine AnimMoves(Row row, std::vector<PaiGowMove> moves, int jokerPlayAs, std::function<float()> pause);
 
   // Whether the player may move his cards now; locking drops a card in the finger where it was.
   void SetInteraction(bool allow);
   bool Interactive() const { return interactive_; }
   // The player's cards grey while his split is invalid.
   void ShowSplitValid(bool valid);
+  // The showdown: a hand's cards (low: the two-card row) lit or greyed, and both sides' hands of
+  // a kind raised to their showdown size or back.
+  void ShowHandLit(Row row, bool low, bool lit);
+  void ShowShowdownPlace(bool low, bool raised);
   // The ids of the player's two-card and five-card rows as they lie, the joker as 52.
   std::vector<int> PlayerRow(bool twoCardRow) const;
   // Trades the player's cards at two indices, sliding each to the other's place.
@@ -63,7 +72,10 @@ class PaiGowCardView : public HouseRowCardView {
   void Arm(SpriteCard& card);
   void NameCards();
   int PlayerIndexOf(const SpriteCard& card) const;
-  int FindInRow(Row row, bool twoCardRow, int id, int jokerPlayAs) const;
+  // The indices a move trades on a side's rows, found by the one applier; nullopt when it
+  // names no card there.
+  std::optional<std::pair<int, int>> MovedIndices(Row row, const PaiGowMove& move, int jokerPlayAs) const;
+  std::vector<int> RowIds(Row row) const;
   void SlideHome(Row row, int index, float seconds);
   void Light(int index);
   void OnBeginDrag(SpriteCard& card, engine::Vec2 at);
@@ -73,7 +85,8 @@ class PaiGowCardView : public HouseRowCardView {
   bool interactive_ = false;
   int dragging_ = -1;
   int lit_ = -1;
-  engine::Vec2 grab_;  // the card's centre less the finger's, at the press
+  bool greyed_ = false;  // the player's cards grey: an unlit card returns to grey
+  engine::Vec2 grab_;    // the card's centre less the finger's, at the press
 };
 
 }  // namespace baize

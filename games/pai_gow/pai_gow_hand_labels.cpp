@@ -50,8 +50,18 @@ void PaiGowHandLabels::ShowUser(std::span<const int> two, std::span<const int> f
 }
 
 void PaiGowHandLabels::ShowDealer(std::span<const int> two, std::span<const int> five) {
-  Show(Hand::DealerLow, HandText(two), kCream);
-  Show(Hand::DealerHigh, HandText(five), kCream);
+  ShowDealerLow(two);
+  ShowDealerHigh(five);
+}
+
+void PaiGowHandLabels::ShowDealerLow(std::span<const int> two) { Show(Hand::DealerLow, HandText(two), kCream); }
+
+void PaiGowHandLabels::ShowDealerHigh(std::span<const int> five) { Show(Hand::DealerHigh, HandText(five), kCream); }
+
+void PaiGowHandLabels::HideUser() {
+  for (const Hand hand : {Hand::UserLow, Hand::UserHigh}) {
+    if (engine::Node* label = parts_.labels[static_cast<size_t>(hand)]) label->SetActive(false);
+  }
 }
 
 void PaiGowHandLabels::ShowBadge(Hand hand, CardHandCompareResult result) {

@@ -29,6 +29,11 @@ class PaiGowHandLabels {
 
   void ShowUser(std::span<const int> two, std::span<const int> five, bool valid);
   void ShowDealer(std::span<const int> two, std::span<const int> five);
+  // The dealer's hands one after the other.
+  void ShowDealerLow(std::span<const int> two);
+  void ShowDealerHigh(std::span<const int> five);
+  // The player's names leave while his cards are moved for him.
+  void HideUser();
   // The badges of the low or the high hands, from the player's side.
   void ShowResult(bool low, CardHandCompareResult result);
   void HideBadges();

@@ -17,7 +17,7 @@ namespace baize {
 class PaiGowHouseWayPanel : public engine::Component, public SpeedWidget {
  public:
   static constexpr float kFadeIn = 0.35F;
-  static constexpr float kCardStep = 0.06F;
+  static constexpr float kCardStep = 0.08F;
   static constexpr float kUnlit = 0.4F;  // the group alpha of a card outside the best five
   static constexpr const char* kDealerTitle = "Dealer's 7 cards hand:";
   static constexpr const char* kPlayerTitle = "Your hand:";

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "cards/sprite_card.h"
 #include "engine/world.h"
 #include "games/pai_gow/fortune_bet.h"
 #include "games/pai_gow/pai_gow_card_view.h"
@@ -11,9 +12,11 @@
 #include "games/pai_gow/pai_gow_house_way_panel.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
 #include "games/pai_gow/pai_gow_split.h"
+#include "online/cloud_read.h"
 #include "shell/dialog_manager.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
+#include "tablekit/fade.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_kit_hooks.h"
@@ -31,12 +34,18 @@ const char* SpotName(int spot) { return spot == kFortuneSpot ? Chips::kFortune :
 
 }  // namespace
 
+// The fortune's rebet stakes its last bet above 0, also after hands without it; its phase offers
+// last bet and rebet. The ante's confirmation asks the fortune at once; a rebet deals 0.1 s later.
 PaiGowPokerSceneController::PaiGowPokerSceneController()
     : HouseTableScene(GameType::PAI_GOW_POKER,
                       HouseBettingRules{.sideBets = {{.stake = HouseSideBet::Stake::Chips,
                                                       .skipped = HouseSideBet::WhenSkipped::KeepsLast,
-                                                      .isOn = [this] { return settings_.fortune; }}},
-                                        .hasFee = false}) {}
+                                                      .isOn = [this] { return settings_.fortune; },
+                                                      .rebetsRemembered = true}},
+                                        .rebetsFromSidePhase = true,
+                                        .hasFee = false,
+                                        .stepDelay = 0,
+                                        .rebetDelay = 0.1}) {}
 
 PaiGowPokerSceneController::~PaiGowPokerSceneController() = default;
 
@@ -56,6 +65,23 @@ void PaiGowPokerSceneController::OnTableStart() {
   DialogManager::HideAll();
   HouseTableScene::OnTableStart();
   BindHandButtons();
+  StartRoutine(ReadCloudHouseWayNames());
+}
+
+// The cloud may rename the house ways. Each read is polled until it answers, without a limit: no
+// answer leaves the built-in names.
+engine::Routine PaiGowPokerSceneController::ReadCloudHouseWayNames() {
+  co_await engine::Seconds(kCloudNamesDelay);
+  const CloudRead on({"Config", "PaigowPokerConfig", "UseOnlineConfig"});
+  co_await on.Wait(kCloudPoll);
+  if (on.GetLong() == 0) co_return;
+  const CloudRead list({"Config", "PaigowPokerConfig", "HousewayName"});
+  co_await list.Wait(kCloudPoll);
+  std::vector<std::string> names;
+  if (const auto* items = std::get_if<AnyList>(&list.Value())) {
+    for (const AnyValue& item : *items) names.push_back(Utility::TextForm(item).value_or(""));
+  }
+  if (widgets_.settings != nullptr) widgets_.settings->SetCloudNames(std::move(names));
 }
 
 void PaiGowPokerSceneController::BindHandButtons() {
@@ -73,6 +99,7 @@ void PaiGowPokerSceneController::ClearTableWidgets() {
   if (widgets_.houseWay != nullptr) widgets_.houseWay->Dismiss(true);
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
   if (widgets_.setHint != nullptr) widgets_.setHint->SetActive(false);
+  if (widgets_.showdownMask != nullptr) widgets_.showdownMask->SetActive(false);
 }
 
 void PaiGowPokerSceneController::ReadTableSettings() { ApplySettings(PaiGowSettings::Load()); }
@@ -97,6 +124,12 @@ void PaiGowPokerSceneController::RepeatBets(std::function<void()> repeat) {
     repeat();
     return;
   }
+  // A bankroll below the last ante leaves the last hand on the felt: only the offer opens.
+  const Money lastAnte = Flow().Remembered()[0];
+  if (Bankroll() < lastAnte) {
+    NotEnoughMoney(lastAnte);
+    return;
+  }
   HideButtons();
   StartRoutine(AnimClearTable(std::move(repeat)));
 }
@@ -104,11 +137,17 @@ void PaiGowPokerSceneController::RepeatBets(std::function<void()> repeat) {
 // The last hand leaves the felt, then the bets are repeated.
 engine::Routine PaiGowPokerSceneController::AnimClearTable(std::function<void()> then) {
   kept_ = false;
-  if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
+  engine::RoutineHandle sweep;
+  if (PaiGowCardView* cards = widgets_.cards) sweep = cards->StartRoutine(cards->AnimMoveAllCardToPot(), "sweep");
   if (widgets_.houseWay != nullptr) widgets_.houseWay->Dismiss(false);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   if (widgets_.labels) widgets_.labels->HideAll();
   co_await Wait(kClearing);
+  // Cleared at a hand's end, the hand ends only once its cards lie on the pile, face down.
+  if (!then) {
+    co_await sweep;
+    co_await Wait(SpriteCard::kTimeFadeColor);
+  }
   if (then) then();
   // A repeat the bankroll refused leaves the betting as it was: its buttons come back.
   Flow().Reshow();
@@ -285,8 +324,9 @@ engine::Routine PaiGowPokerSceneController::AnimUseHouseWay() {
     co_return;
   }
   helpTwo_ = ai.SetRows().two;
+  if (widgets_.labels) widgets_.labels->HideUser();
   co_await Wait(kHelpStep);
-  co_await cards.AnimMoves(Row::Player, ai.ListMove(), ai.JokerPlayAsCardID(), kHelpSwapPause);
+  co_await cards.AnimMoves(Row::Player, ai.ListMove(), ai.JokerPlayAsCardID(), [] { return kHelpSwapPause; });
   co_await Wait(kHelpStep);
   cards.SetInteraction(true);
   ShowSettingButtons(false);
@@ -310,16 +350,17 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
   if (widgets_.houseWay != nullptr) widgets_.houseWay->UpdateInfo(dealer, true);
   co_await Wait(kDealerWayShown);
   if (widgets_.cards != nullptr) {
-    co_await widgets_.cards->AnimMoves(Row::Dealer, dealer.ListMove(), dealer.JokerPlayAsCardID(), kDealerSwapPause);
+    // The dealer's swaps come a little unevenly, as a hand would make them.
+    engine::Random& random = GetWorld().GetRandom();
+    co_await widgets_.cards->AnimMoves(Row::Dealer, dealer.ListMove(), dealer.JokerPlayAsCardID(), [&random] {
+      return kDealerSwapPause * (1 + random.Range(kDealerSwapSpread[0], kDealerSwapSpread[1]));
+    });
   }
-  if (widgets_.labels) widgets_.labels->ShowDealer(end.dealerRows.two, end.dealerRows.five);
-  co_await Wait(kDealerLabels);
-
-  // The low hands, then the high hands.
-  if (widgets_.labels) widgets_.labels->ShowResult(true, end.resultLowHand);
-  co_await Wait(kShowdownStep);
-  if (widgets_.labels) widgets_.labels->ShowResult(false, end.resultHighHand);
-  co_await Wait(kShowdownStep);
+  if (widgets_.labels) widgets_.labels->ShowDealerLow(end.dealerRows.two);
+  co_await Wait(kDealerLowLabel);
+  if (widgets_.labels) widgets_.labels->ShowDealerHigh(end.dealerRows.five);
+  co_await Wait(kDealerHighLabel);
+  co_await AnimShowdown(end);
 
   if (end.winMoney > 0) {
     if (widgets_.chips != nullptr) widgets_.chips->AddChipWin({{Chips::kAnte, server_->GetAnteMoney()}});
@@ -342,6 +383,7 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
       widgets_.chips->MoveAllChipToDealer();
     }
   }
+  if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
   // A hand counts twice toward the rating prompt: once here, once as every round ends.
   if (RatePrompt* rate = TableKitHooks::Get().rate) rate->IncreaseCounter();
   if (settings_.autoStart) {
@@ -351,6 +393,41 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
     kept_ = true;
   }
   EndRound({.won = end.winMoney > 0, .folded = false});
+}
+
+// The showdown under a darkened felt: every hand greyed, then the low hands lit and marked, the
+// loser greyed again, then the high hands the same.
+engine::Routine PaiGowPokerSceneController::AnimShowdown(const PaiGowEndResponse& end) {
+  PaiGowCardView* cards = widgets_.cards;
+  engine::Node* mask = widgets_.showdownMask;
+  const float maskTime = kShowdownMaskTime * Speed();
+  if (mask != nullptr) Fade::In(*mask, maskTime, 0);
+  for (const bool low : {true, false}) {
+    if (cards != nullptr) {
+      cards->ShowHandLit(Row::Player, low, false);
+      cards->ShowHandLit(Row::Dealer, low, false);
+    }
+  }
+  co_await engine::Seconds(maskTime * 0.5F);
+  for (const bool low : {true, false}) {
+    const CardHandCompareResult result = low ? end.resultLowHand : end.resultHighHand;
+    if (cards != nullptr) {
+      cards->ShowHandLit(Row::Player, low, true);
+      cards->ShowHandLit(Row::Dealer, low, true);
+      cards->ShowShowdownPlace(low, true);
+    }
+    co_await Wait(kShowdownBrought);
+    if (widgets_.labels) widgets_.labels->ShowResult(low, result);
+    // The loser's cards grey; a drawn hand keeps both lit.
+    if (cards != nullptr && result != CardHandCompareResult::Draw) {
+      cards->ShowHandLit(result == CardHandCompareResult::Win ? Row::Dealer : Row::Player, low, false);
+    }
+    co_await Wait(kShowdownMarked);
+    if (cards != nullptr) cards->ShowShowdownPlace(low, false);
+    if (low) co_await Wait(kShowdownHome);
+  }
+  if (mask != nullptr) Fade::Out(*mask, maskTime);
+  co_await Wait(kShowdownEnd);
 }
 
 void PaiGowPokerSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }

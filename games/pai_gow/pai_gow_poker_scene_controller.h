@@ -45,11 +45,19 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   static constexpr float kHelpSwapPause = 0.5F;
   static constexpr double kDealerWayShown = 2.15;
   static constexpr float kDealerSwapPause = 0.69F;
-  static constexpr double kDealerLabels = 1;
-  static constexpr double kShowdownStep = 1.5;
+  static constexpr float kDealerSwapSpread[2] = {-0.2F, 0.5F};  // a swap's pause x (1 + r), r in it
+  static constexpr double kDealerLowLabel = 0.5;
+  static constexpr double kDealerHighLabel = 2;
+  static constexpr float kShowdownMaskTime = 0.4F;
+  static constexpr double kShowdownBrought = 2.5;  // a pair of hands at its place, before the badges
+  static constexpr double kShowdownMarked = 2;
+  static constexpr double kShowdownHome = 0.5;
+  static constexpr double kShowdownEnd = 1.5;
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kClearing = 1.9;
+  static constexpr double kCloudNamesDelay = 0.3;  // real seconds before the names are read
+  static constexpr double kCloudPoll = 0.1;
 
   struct Widgets {
     PaiGowCardView* cards = nullptr;
@@ -64,6 +72,7 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
     engine::Node* fortunePays = nullptr;
     engine::Node* fortuneSpot = nullptr;
     engine::Node* setHint = nullptr;
+    engine::Node* showdownMask = nullptr;
   };
 
   PaiGowPokerSceneController();
@@ -88,6 +97,7 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   void ReadTableSettings() override;
   void OnBettingOpened() override;
   void RepeatBets(std::function<void()> repeat) override;
+  bool ShowsSpeedAtDeal() const override { return false; }
   void RequestDeal(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetRoundWidgets() override;
@@ -110,10 +120,12 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   void OnSplitChanged(bool twoCardRowChanged);
   void Reveal();
 
+  engine::Routine ReadCloudHouseWayNames();
   engine::Routine AnimDeal(PaiGowDealResponse deal);
   engine::Routine AnimFortune(PaiGowDealResponse deal);
   engine::Routine AnimUseHouseWay();
   engine::Routine AnimEndGame(PaiGowEndResponse end);
+  engine::Routine AnimShowdown(const PaiGowEndResponse& end);
   engine::Routine AnimClearTable(std::function<void()> then);
   void ClearTableWidgets();
 

@@ -102,6 +102,7 @@ void PaiGowPokerSceneController::BuildWidgets() {
   widgets_.fortunePays->SetProperty("rows", FortuneRows());
   widgets_.fortuneSpot = &felt.Require("fortuneSpot");
   widgets_.setHint = &felt.Require("setHint");
+  widgets_.showdownMask = &felt.Require("showdownMask");
 
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
   SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("fortuneSpot")});

@@ -1,5 +1,7 @@
 #include "games/pai_gow/pai_gow_setting_panel.h"
 
+#include <utility>
+
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "games/pai_gow/house_way_names.h"
@@ -20,9 +22,29 @@ engine::Toggle& ToggleOf(engine::Node& part) {
 
 }  // namespace
 
-std::string PaiGowSettingPanel::HouseWayText(int way) {
-  return "<b><size=34><color=#E8C36A>House way for " + HouseWayDetailedName(way, false) + "</color></size></b>\n\n" +
-         HouseWayDescription(PaiGowAiTypeOf(way));
+std::string PaiGowSettingPanel::HouseWayText(int way) const {
+  return "<b><size=34><color=#E8C36A>House Way for " + HouseWayDetailedName(way, CloudNamesOn()) +
+         ".</color></size></b>\n\n" + HouseWayDescription(PaiGowAiTypeOf(way));
+}
+
+std::string PaiGowSettingPanel::HouseWayName(int way) const {
+  if (!cloudNames_) return HouseWayShortName(way);
+  return way >= 0 && way < static_cast<int>(cloudNames_->size()) ? (*cloudNames_)[static_cast<size_t>(way)]
+                                                                 : HouseWayShortName(-1);
+}
+
+void PaiGowSettingPanel::SetCloudNames(std::vector<std::string> names) {
+  cloudNames_ = std::move(names);
+  ShowNames();
+  if (engine::Node* text = GetNode().Find("houseWayText")) text->SetText(HouseWayText(choices_.houseWay));
+}
+
+void PaiGowSettingPanel::ShowNames() {
+  engine::Node& node = GetNode();
+  for (int way = 0; way < kHouseWayCount; ++way) {
+    if (engine::Node* row = node.Find("houseWay" + std::to_string(way))) row->SetProperty("text", HouseWayName(way));
+  }
+  if (engine::Node* label = node.Find("houseWayName")) label->SetText(HouseWayName(choices_.houseWay));
 }
 
 void PaiGowSettingPanel::Awake() {
@@ -30,7 +52,6 @@ void PaiGowSettingPanel::Awake() {
   for (int way = 0; way < kHouseWayCount; ++way) {
     engine::Node* row = node.Find("houseWay" + std::to_string(way));
     if (row == nullptr) continue;
-    row->SetProperty("text", HouseWayShortName(way));
     OnPartTap(*row, [this, way] {
       SoundManager::GetInstance().PlaySoundTap();
       choices_.houseWay = way;
@@ -52,6 +73,8 @@ void PaiGowSettingPanel::Awake() {
     });
   }
   if (engine::Node* close = node.Find("confirm")) OnPartTap(*close, [this] { Dismiss(); });
+  choices_ = PaiGowSettings::Load();
+  ShowNames();
   node.SetActive(false);
 }
 
@@ -84,6 +107,7 @@ void PaiGowSettingPanel::ShowChoices() {
     if (engine::Node* row = node.Find("houseWay" + std::to_string(way)))
       row->SetProperty("on", way == choices_.houseWay);
   }
+  ShowNames();
   if (engine::Node* text = node.Find("houseWayText")) text->SetText(HouseWayText(choices_.houseWay));
   const bool flags[] = {choices_.autoStart, choices_.fortune};
   for (int which = 0; which < 2; ++which) {

@@ -5,14 +5,20 @@
 // rebet, the clearing at the next hand's end).
 //
 // Interface for the table builder:
-//   On a pai_gow/PaiGowSettings node. Parts: houseWay0..9 (kit/OptionRow), houseWayText (the
-//   rules, rich text) in scroll, autoStartToggle, fortuneToggle (kit/ToggleSwitch), confirm.
-//   Show(settings)   opens the popup on them; Dismiss() closes it.
-//   HouseWayText(i)  the header and rules shown for house way i.
+//   On a pai_gow/PaiGowSettings node. Parts: houseWay0..9 (kit/OptionRow), houseWayName (the
+//   chosen way's name), houseWayText (the rules, rich text) in scroll, autoStartToggle,
+//   fortuneToggle (kit/ToggleSwitch), confirm.
+//   Show(settings)      opens the popup on them; Dismiss() closes it.
+//   HouseWayText(i)     the header and rules shown for house way i.
+//   SetCloudNames(list) the house ways' names from the cloud, element i for way i: the tabs,
+//                       the label and the header change at once; a way the list lacks reads
+//                       "Minesota", and the header takes the cloud's detailed names.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "games/pai_gow/pai_gow_settings.h"
@@ -21,7 +27,11 @@ namespace baize {
 
 class PaiGowSettingPanel : public engine::Component {
  public:
-  static std::string HouseWayText(int way);
+  std::string HouseWayText(int way) const;
+  // A way's short name: the cloud's when its names are on, else the built-in one.
+  std::string HouseWayName(int way) const;
+  void SetCloudNames(std::vector<std::string> names);
+  bool CloudNamesOn() const { return cloudNames_.has_value() && !cloudNames_->empty(); }
 
   void Show(const PaiGowSettings& settings);
   void Dismiss();
@@ -35,11 +45,13 @@ class PaiGowSettingPanel : public engine::Component {
 
  private:
   void ShowChoices();
+  void ShowNames();
   void Changed();
 
   PaiGowSettings choices_;
   bool showing_ = false;  // writing the widgets, not a person editing them
   bool open_ = false;
+  std::optional<std::vector<std::string>> cloudNames_;  // absent until the cloud turns its names on
 };
 
 }  // namespace baize

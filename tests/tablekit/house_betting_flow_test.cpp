@@ -269,6 +269,69 @@ TEST(HouseBettingFlow, RebetLeavesOutSideBetsThatAreOffAndTestsOnlyWhatItPlaces)
   EXPECT_EQ(on.flow.Phase(), HousePhase::Ante);
 }
 
+// A side bet whose rebet stakes its remembered amount: a hand dealt without it (or while it was
+// off) does not lose it, and a rebet after the bet is switched back on stakes it again.
+TEST(HouseBettingFlow, ARebetOfARememberedSideBetStakesItsLastStakeAboveZero) {
+  bool on = true;
+  FakeHost host;
+  host.bankroll = 10000;
+  HouseBettingRules rules;
+  rules.sideBets = {{.stake = HouseSideBet::Stake::Chips,
+                     .skipped = HouseSideBet::WhenSkipped::KeepsLast,
+                     .isOn = [&on] { return on; },
+                     .rebetsRemembered = true}};
+  HouseBettingFlow flow(rules, host);
+  flow.Open(std::vector<Money>{100, 0});
+  const auto rebet = [&] {
+    flow.EndHand();
+    flow.OnRebet();
+    host.RunPending();
+    return host.deals.back();
+  };
+  flow.OnChip(100);
+  flow.OnOk();
+  host.RunPending();
+  flow.OnEnter();
+  flow.OnChip(25);
+  flow.OnOk();
+  EXPECT_EQ(host.deals.back(), (std::vector<Money>{100, 25}));
+  flow.EndHand();
+  flow.OnChip(100);
+  flow.OnOk();
+  host.RunPending();
+  flow.OnSkip();  // a hand without the side bet
+  EXPECT_EQ(host.deals.back(), (std::vector<Money>{100, 0}));
+  EXPECT_EQ(rebet(), (std::vector<Money>{100, 25}));
+  on = false;
+  EXPECT_EQ(rebet(), (std::vector<Money>{100, 0}));
+  on = true;
+  EXPECT_EQ(rebet(), (std::vector<Money>{100, 25})) << "switched on after a hand without it";
+}
+
+// A side phase that offers the rebet: it stakes the bet's remembered amount beside the ante in
+// place and deals; with nothing remembered it deals the ante alone.
+TEST(HouseBettingFlow, ARebetInASidePhaseAddsTheRememberedSideStakeAndDeals) {
+  for (const Money remembered : {Money(25), Money()}) {
+    FakeHost host;
+    HouseBettingRules rules;
+    rules.rebetsFromSidePhase = true;
+    rules.sideBets = {{}};
+    HouseBettingFlow flow(rules, host);
+    flow.Open(std::vector<Money>{100, remembered});
+    flow.OnChip(60);
+    flow.OnOk();
+    host.RunPending();
+    flow.OnEnter();
+    ASSERT_TRUE(host.buttons.has_value());
+    EXPECT_TRUE(host.buttons->showRebet);
+    EXPECT_EQ(host.buttons->showLastBet, remembered > 0);
+    flow.OnRebet();
+    host.RunPending();
+    ASSERT_EQ(host.deals.size(), 1U);
+    EXPECT_EQ(host.deals[0], (std::vector<Money>{60, remembered}));
+  }
+}
+
 TEST(HouseBettingFlow, ClearAndLastBetActOnThePhasesSpot) {
   Table t;
   t.flow.OnChip(10);

@@ -20,6 +20,18 @@ Item {
     component HandLabel: Pill { minWidth: 240; visible: false }
     component Badge: Pill { minWidth: 124; fontSize: Theme.textS; visible: false }
 
+    // Darkens the felt while the hands are shown down; the cards and their names stay over it.
+    Rectangle {
+        objectName: "showdownMask"
+        // Beyond the canvas too, so the felt a wide or tall window shows past it darkens alike.
+        x: -parent.width
+        y: -parent.height
+        width: parent.width * 3
+        height: parent.height * 3
+        color: "#73000000"
+        visible: false
+    }
+
     FeltText {
         objectName: "dealerTitle"
         x: 398

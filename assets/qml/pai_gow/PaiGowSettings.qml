@@ -15,6 +15,15 @@ DialogFrame {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gapS
+        Text {
+            objectName: "houseWayName"
+            textFormat: Text.PlainText
+            text: ""
+            color: Theme.gold
+            font.family: Theme.uiFamily
+            font.pixelSize: Theme.textM
+            font.weight: Font.DemiBold
+        }
         Row {
             spacing: Theme.gapM
             Column {

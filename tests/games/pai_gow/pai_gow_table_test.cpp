@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,12 +13,16 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "cards/sprite_card.h"
 #include "engine/world.h"
 #include "games/pai_gow/pai_gow_card_view.h"
 #include "games/pai_gow/pai_gow_poker_scene_controller.h"
+#include "games/pai_gow/pai_gow_setting_panel.h"
+#include "games/pai_gow/pai_gow_settings.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/games/pai_gow/pai_gow_deal.h"
+#include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
 #include "tools/drive/driver.h"
@@ -34,7 +39,7 @@ constexpr std::string_view kDealerKingHigh = "Jd 9c Kh 7s 5h 3d 2c";
 class PaiGowTableTest : public ::testing::Test {
  protected:
   // A fresh world whose first hand, dealt by itself as the table opens, is stacked.
-  void Open(std::string_view player, std::string_view dealer) {
+  void Open(std::string_view player, std::string_view dealer, const std::function<void()>& before = {}) {
     table_ = nullptr;
     driver_.reset();
     testing::EnsureQtApp();
@@ -47,6 +52,7 @@ class PaiGowTableTest : public ::testing::Test {
     driver_ = std::make_unique<drive::Driver>(options);
     UserController::GetInstance().BankRoll(kBankroll);
     testing::StackPaiGowDeal(driver_->GetWorld(), player, dealer);
+    if (before) before();
     Expect("open PaiGow");
     table_ = dynamic_cast<PaiGowPokerSceneController*>(BaseGameScene::Instance());
     ASSERT_NE(table_, nullptr);
@@ -131,6 +137,18 @@ TEST_F(PaiGowTableTest, ADropSwapsTwoCardsTheSplitIsCheckedAfterEachAndFinishWai
   EXPECT_EQ(table_->Server().GetCurrentRound(), PaiGowRound::Entry);
 }
 
+// A card dragged across the others of an invalid split and dropped on the felt: every card it
+// lit on its way is grey again, as are all seven.
+TEST_F(PaiGowTableTest, ACardLitWhileDraggingOverAnInvalidSplitTurnsGreyAgain) {
+  Open("As Ah Kd 8c 6s 4c 2d", kDealerKingHigh);
+  ASSERT_FALSE(table_->SplitValid());
+  Expect("drag player0 setHint");
+  Expect("wait 1.5");
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_FLOAT_EQ(Cards().CardAt(HouseRowCardView::Row::Player, i)->Face().Tint().r, SpriteCard::kGrey.r) << i;
+  }
+}
+
 TEST_F(PaiGowTableTest, TheHouseWaySetsThePlayersHandWhichThenNeedsNoHelp) {
   // One pair: the pair and the three lowest singles behind, the two highest singles in front.
   Open("As Ah Kd 8c 6s 4c 2d", kDealerKingHigh);
@@ -180,6 +198,90 @@ TEST_F(PaiGowTableTest, TheLastHandStaysOnTheFeltUntilTheNextBetClearsIt) {
   EXPECT_FALSE(Cards().CardAt(HouseRowCardView::Row::Player, 0)->GetNode().ActiveInHierarchy());
   EXPECT_EQ(table_->Flow().Stake(0), ante) << "then the last ante is placed";
   EXPECT_TRUE(CanTap("okAnte"));
+}
+
+// With the fortune offered: the first hand deals itself with the last ante and the last fortune
+// bet, which a flush in the seven pays 4 to 1 at the deal, its pay table on the felt. Then the
+// question after the ante (its phase offering last bet and rebet, which deals with the fortune),
+// a hand skipped without it, and a rebet that stakes the last fortune bet again.
+TEST_F(PaiGowTableTest, TheFortuneBetIsAskedPaidAtTheDealAndRebetAfterAHandWithoutIt) {
+  Open("2s 6s 8s Ts Qs 3h 4c", kDealerKingHigh, [] { PaiGowSettings{.fortune = true}.Save(); });
+  const std::vector<Money> first = table_->Flow().LastDealt();
+  ASSERT_EQ(first.size(), 2U);
+  const Money ante = first[0];
+  const Money fortune = first[1];
+  ASSERT_GT(fortune, 0) << "the opening rebet stakes the last fortune bet";
+  EXPECT_EQ(Bankroll(), Money(kBankroll) - ante + fortune * 4) << "a flush: the stake back and 4 to 1";
+  EXPECT_TRUE(table_->GetWidgets().fortunePays->ActiveInHierarchy()) << "its pay table shows while offered";
+  Expect("tap finish");
+  FinishHand();
+
+  // Last bet, OK: the fortune is asked at once; entering it offers last bet and rebet.
+  Expect("tap lastBet");
+  TapWhenShown("okAnte");
+  Expect("wait 0.05");
+  EXPECT_TRUE(CanTap("enterFortune"));
+  EXPECT_TRUE(CanTap("skipFortune"));
+  Expect("tap enterFortune");
+  EXPECT_TRUE(CanTap("lastBet"));
+  EXPECT_TRUE(CanTap("rebet"));
+  Expect("tap rebet");
+  WaitUntilSetting();
+  EXPECT_EQ(table_->Flow().LastDealt(), (std::vector<Money>{ante, fortune}));
+  TapWhenShown("finish");
+  FinishHand();
+
+  // A hand without it; the rebet after it stakes the fortune again.
+  Expect("tap lastBet");
+  TapWhenShown("okAnte");
+  TapWhenShown("skipFortune");
+  WaitUntilSetting();
+  EXPECT_EQ(table_->Flow().LastDealt(), (std::vector<Money>{ante, Money()}));
+  TapWhenShown("finish");
+  FinishHand();
+  const Money before = Bankroll();
+  Expect("tap rebet");
+  WaitUntilSetting();
+  EXPECT_EQ(table_->Flow().LastDealt(), (std::vector<Money>{ante, fortune}));
+  EXPECT_LE(Bankroll(), before - ante) << "the ante is taken; the fortune is settled at the deal";
+}
+
+// The cloud names the ways: the tabs and the chosen way's label change as the list arrives, a
+// way the short list lacks reads "Minesota", and the header takes the cloud's detailed names.
+TEST_F(PaiGowTableTest, TheCloudsHouseWayNamesReachTheTabsTheLabelAndTheHeader) {
+  std::unique_ptr<testing::FakeOnline> online;
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh, [this, &online] {
+    online = std::make_unique<testing::FakeOnline>(driver_->GetWorld());
+    online->Set("Config/PaigowPokerConfig/UseOnlineConfig", 1);
+    online->Set("Config/PaigowPokerConfig/HousewayName", AnyList{"Shakopee", "Mashantucket"});
+  });
+  Expect("wait 1");
+  const PaiGowSettingPanel& settings = *table_->GetWidgets().settings;
+  const engine::Node& node = settings.GetNode();
+  const auto text = [&node](const char* part) {
+    const engine::Value value = node.Find(part)->Property("text");
+    return std::holds_alternative<std::string>(value) ? std::get<std::string>(value) : std::string();
+  };
+  EXPECT_EQ(text("houseWay0"), "Shakopee");
+  EXPECT_EQ(text("houseWay1"), "Mashantucket");
+  EXPECT_EQ(text("houseWay2"), "Minesota");
+  EXPECT_EQ(node.Find("houseWayName")->Text(), "Shakopee");
+  EXPECT_NE(settings.HouseWayText(0).find("House Way for Canterbury Park casino in Shakopee, Minnesota."),
+            std::string::npos);
+}
+
+TEST_F(PaiGowTableTest, LastBetOnAKeptTableWithTooLittleLeavesTheTableAsItIs) {
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh);
+  const Money ante = table_->Server().GetAnteMoney();
+  Expect("tap finish");
+  FinishHand();
+  ASSERT_TRUE(table_->TableKept());
+  UserController::GetInstance().BankRoll(ante - 1);
+  Expect("tap lastBet");
+  Expect("wait 3");
+  EXPECT_TRUE(table_->TableKept());
+  EXPECT_TRUE(Cards().CardAt(HouseRowCardView::Row::Player, 0)->GetNode().ActiveInHierarchy());
+  EXPECT_EQ(table_->Flow().Stake(0), Money());
 }
 
 // At every shape of window, while setting the hand and at the result: the bars at the window's
