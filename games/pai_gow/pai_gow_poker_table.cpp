@@ -23,7 +23,6 @@ namespace baize {
 
 namespace {
 
-using engine::Layer;
 using engine::Node;
 
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
@@ -64,11 +63,10 @@ std::vector<Node*> Slots(const Node& felt, const std::string& side) {
 
 void PaiGowPokerSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
-  Node& tableLayer = world.LayerRoot(Layer::Table);
-  Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
-  Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, kTemplate, "paiGowPoker");
+  const TableFelt laid = LayFelt(world, kTemplate, "paiGowPoker");
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+  Node& top = laid.top;
 
   // Chips under the cards, in the felt's own space so its anchors are their places.
   auto& chips = Node::Create(felt, "chips").AddComponent<PaiGowChipView>();

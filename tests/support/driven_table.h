@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,8 +25,10 @@ namespace baize::testing {
 template <class Scene>
 class DrivenTable : public ::testing::Test {
  protected:
-  // A fresh world with only this game registered, its table open and the bankroll given.
-  void Open(GameType game, const Money& bankroll) {
+  // A fresh world with only this game registered, its table open and the bankroll given;
+  // before runs just before the table opens (to stack a deal the table makes by itself), and the
+  // table then plays for settle seconds.
+  void Open(GameType game, const Money& bankroll, const std::function<void()>& before = {}, double settle = 3) {
     table_ = nullptr;
     driver_.reset();
     EnsureQtApp();
@@ -37,8 +40,9 @@ class DrivenTable : public ::testing::Test {
     ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
     driver_ = std::make_unique<drive::Driver>(options);
     UserController::GetInstance().BankRoll(bankroll);
+    if (before) before();
     Expect("open " + app::GameId(options.games->front()));
-    Expect("wait 3");
+    if (settle > 0) Expect("wait " + std::to_string(settle));
     table_ = dynamic_cast<Scene*>(BaseGameScene::Instance());
     ASSERT_NE(table_, nullptr);
   }

@@ -22,6 +22,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/games/pai_gow/pai_gow_deal.h"
+#include "tests/support/driven_table.h"
 #include "tests/support/fake_online.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
@@ -36,46 +37,20 @@ constexpr int kBankroll = 1000;
 // A dealer whose dealt rows are his house way under every way: J-9 / K-high.
 constexpr std::string_view kDealerKingHigh = "Jd 9c Kh 7s 5h 3d 2c";
 
-class PaiGowTableTest : public ::testing::Test {
+class PaiGowTableTest : public testing::DrivenTable<PaiGowPokerSceneController> {
  protected:
   // A fresh world whose first hand, dealt by itself as the table opens, is stacked.
   void Open(std::string_view player, std::string_view dealer, const std::function<void()>& before = {}) {
-    table_ = nullptr;
-    driver_.reset();
-    testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    for (const app::GameEntry& game : app::BuiltInGames()) {
-      if (game.type == GameType::PAI_GOW_POKER) options.games = std::vector<app::GameEntry>{game};
-    }
-    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
-    driver_ = std::make_unique<drive::Driver>(options);
-    UserController::GetInstance().BankRoll(kBankroll);
-    testing::StackPaiGowDeal(driver_->GetWorld(), player, dealer);
-    if (before) before();
-    Expect("open PaiGow");
-    table_ = dynamic_cast<PaiGowPokerSceneController*>(BaseGameScene::Instance());
-    ASSERT_NE(table_, nullptr);
+    DrivenTable::Open(
+        GameType::PAI_GOW_POKER, kBankroll,
+        [&] {
+          testing::StackPaiGowDeal(driver_->GetWorld(), player, dealer);
+          if (before) before();
+        },
+        0);
     WaitUntilSetting();
   }
 
-  void Expect(std::string_view command) {
-    const std::string answer = driver_->Execute(command);
-    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
-  }
-  bool CanTap(std::string_view name) const {
-    for (engine::Node* node : driver_->Tappable()) {
-      if (node->Name() == name) return true;
-    }
-    return false;
-  }
-  void TapWhenShown(std::string_view name, double patience = 30) {
-    for (double waited = 0; !CanTap(name); waited += 0.1) {
-      ASSERT_LT(waited, patience) << name << " never came";
-      Expect("wait 0.1");
-    }
-    Expect("tap " + std::string(name));
-  }
   // Until the player may set his cards.
   void WaitUntilSetting() {
     for (double waited = 0; !CanTap("finish"); waited += 0.1) {
@@ -93,16 +68,12 @@ class PaiGowTableTest : public ::testing::Test {
   PaiGowCardView& Cards() const { return *table_->GetWidgets().cards; }
   std::vector<int> Two() const { return Cards().PlayerRow(true); }
   std::vector<int> Five() const { return Cards().PlayerRow(false); }
-  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
   // Whether a hand's name shows in that colour (its hex digits, as the look reads them back).
   bool LabelIs(PaiGowHandLabels::Hand hand, std::string_view rgb) const {
     const engine::Value value = table_->GetWidgets().labels->Label(hand)->Property("textColor");
     return std::holds_alternative<std::string>(value) && std::get<std::string>(value).ends_with(rgb);
   }
-
-  std::unique_ptr<drive::Driver> driver_;
-  PaiGowPokerSceneController* table_ = nullptr;
 };
 
 TEST_F(PaiGowTableTest, ADropSwapsTwoCardsTheSplitIsCheckedAfterEachAndFinishWaitsForAValidOne) {
