@@ -3,20 +3,33 @@
 // leaves in the bankroll and the statistics, and a booked win kept by leaving before its show.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/game_registry.h"
+#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/game_setting.h"
+#include "shell/hand_texts.h"
+#include "shell/money_run_animation.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
 #include "tablekit/table_settings.h"
+#include "tablekit/user_money_panel.h"
+#include "tests/games/house_poker/expect_lit.h"
 #include "tests/games/house_poker/house_poker_round.h"
+#include "tests/online/online_test_support.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -35,7 +48,7 @@ class CaribbeanStudTableTest : public ::testing::Test {
   CaribbeanStudTableTest() { Reopen(kBankroll); }
 
   // A fresh world with the table open and the player holding the bankroll.
-  void Reopen(int bankroll) {
+  void Reopen(const Money& bankroll) {
     table_ = nullptr;
     driver_.reset();
     testing::EnsureQtApp();
@@ -103,6 +116,22 @@ class CaribbeanStudTableTest : public ::testing::Test {
   }
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  engine::Node& Felt() const { return table_->GetWidgets().misc->GetNode(); }
+  Money OnTheTable() const { return Felt().Require("stakeLabel").GetComponent<UserMoneyPanel>()->Target(); }
+  double Now() const { return driver_->GetWorld().GetClock().GameTime(); }
+  // Plays on, a frame at a time, until the condition holds; the moment it first held.
+  double When(const std::function<bool()>& holds, double patience = 40) {
+    for (const double start = Now(); !holds(); Expect("wait 0.016")) {
+      if (Now() - start > patience) {
+        ADD_FAILURE() << "never came";
+        return -1;
+      }
+    }
+    return Now();
+  }
+  static bool Up(const engine::Node& node) { return node.ActiveInHierarchy(); }
+  // Seconds at speed 1, as the table plays them.
+  double Paced(double seconds) const { return seconds * table_->Speed(); }
 
   std::unique_ptr<drive::Driver> driver_;
   CaribbeanStudSceneController* table_ = nullptr;
@@ -233,6 +262,219 @@ TEST_F(CaribbeanStudTableTest, ASixCardWinIsShownLateAndSurvivesLeavingTheTable)
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 400);
+}
+
+// A lost six-card bonus names the hand over its notice, and its stake stays on the table until
+// the hand ends; a won one leaves with its chips.
+TEST_F(CaribbeanStudTableTest, ALostSixCardBonusIsNamedAndStaysOnTheTableUntilTheHandEnds) {
+  // Queens with the dealer's ace up: a pair, which the bonus does not pay.
+  Deal("Qh Qd 9c 5s 2d Ah Kd 8c 5h 2c");
+  Bet(true, false);
+  engine::Node& name = Felt().Require("sideLoseText");
+  engine::Node& notice = Felt().Require("noWinText");
+  When([&] { return Up(notice); });
+  EXPECT_TRUE(Up(name)) << "the hand is named beside the notice";
+  const CardHand best = CardHandRanker::CalculateHandRankFromListCardID(Cards("Qh Qd Ah 9c 5s"));
+  EXPECT_EQ(name.Text(), Utility::GetRankStringFromInt(best.handRank, true));
+  EXPECT_EQ(notice.Text(), CaribbeanStudSceneController::kNoSixCard);
+  TapWhenShown("raise");
+  EXPECT_EQ(OnTheTable(), Money(25 + 25 + 50)) << "ante, the lost bonus and the raise";
+  When([this] { return OnTheTable() != Money(100); });
+  EXPECT_EQ(OnTheTable(), Money(25)) << "the main bets have gone; the lost bonus is still counted";
+  FinishHand();
+  EXPECT_EQ(OnTheTable(), Money(0));
+}
+
+// A side bet's win panel counts the stake in: up before the win stacks fly, gone a second after
+// the balance has counted it.
+TEST_F(CaribbeanStudTableTest, ASideBetsWinPanelShowsTheStakeWithTheWinUntilTheBalanceHasIt) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool sixCard;
+    bool powerPlay;
+    int panel;  // stake included
+  };
+  const Case cases[] = {
+      {"a six-card flush, 15 to 1", "2h 5h 9h Jh 3c Kh Qd 4s 7c 8d", true, false, 25 * 16},
+      {"power play over a pair, 6 to 1", "8h 8d 4c 4s 9h 7h 7d 2c 3s Jh", false, true, 25 * 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen(kBankroll);
+    Deal(c.cards);
+    Bet(c.sixCard, c.powerPlay);
+    engine::Node& panel = Felt().Require("sideWinPanel");
+    const auto* counter = Felt().Require("sideWinAmount").GetComponent<MoneyRunAnimation>();
+    if (c.powerPlay) TapWhenShown("raise");
+    When([&] { return Up(panel) && panel.GroupAlpha() >= 1; }, 60);
+    const Money before = Shown();
+    const double revealed = When([&] { return Shown() != before; }, 20);
+    EXPECT_TRUE(Up(panel)) << "still up as the balance counts";
+    EXPECT_EQ(counter->GetCurrentMoneyValue(), Money(c.panel));
+    const double gone = When([&] { return panel.GroupAlpha() < 1; });
+    EXPECT_NEAR(gone - revealed, Paced(1), 0.05);
+    if (c.sixCard) TapWhenShown("fold");
+    FinishHand();
+  }
+}
+
+// Without a board each hand has its own row: lighting the dealer's best leaves the player's.
+TEST_F(CaribbeanStudTableTest, TheDealersLightLeavesThePlayersBestLit) {
+  for (const bool fold : {false, true}) {
+    SCOPED_TRACE(fold ? "a fold" : "the showdown");
+    Reopen(kBankroll);
+    Deal("8h 8d 4c 4s 9h 7h 7d 2c 3s Jh");  // two pair against a pair of sevens
+    Bet(false, false);
+    TapWhenShown(fold ? "fold" : "raise");
+    When([this] { return Up(table_->GetWidgets().dealerHand->GetNode()); });
+    const CaribbeanStudCardView& cards = *table_->GetWidgets().cards;
+    using Row = HouseRowCardView::Row;
+    const std::vector<int> pairs = Cards("8h 8d 4c 4s");
+    testing::ExpectLit(cards.Cards(Row::Player), {pairs.begin(), pairs.end()}, true);
+    const std::vector<int> sevens = Cards("7h 7d");
+    testing::ExpectLit(cards.Cards(Row::Dealer), {sevens.begin(), sevens.end()}, false);
+    FinishHand();
+  }
+}
+
+// A credit the bankroll damps shows as booked: the money panel never runs past the bankroll.
+TEST_F(CaribbeanStudTableTest, ADampedShowdownNeverShowsMoreThanTheBankroll) {
+  Reopen(Money(GameSetting::OneBillion) * 3);
+  Deal("Qh Jd 9c 5s 2d Ah Qd 8c 7s 3d");  // a dealer who does not qualify: 4 x the ante back
+  for (int chip = 0; chip < 3; ++chip) Expect("tap chip100000");
+  TapWhenShown("okAnte");
+  TapWhenShown("skipSixCard");
+  TapWhenShown("skipPowerPlay");
+  TapWhenShown("raise");
+  const Money staked = Bankroll();
+  for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+    ASSERT_LT(waited, 60.0);
+    ASSERT_LE(Shown(), Bankroll()) << "at " << waited << " s";
+    Expect("wait 0.1");
+  }
+  EXPECT_LT(Bankroll() - staked, Money(1'200'000)) << "the credit was damped";
+  Expect("wait 3");
+  EXPECT_EQ(Shown(), Bankroll());
+}
+
+// The fold logs the hand's time as it begins; the clock starts again once the table is reset.
+TEST_F(CaribbeanStudTableTest, AFoldTimesTheHandToItsTapAndTheNextFromTheReset) {
+  auto events = testing::RecordAnalytics();
+  const auto roundTimes = [&events] {
+    std::vector<std::string> times;
+    for (const auto& [event, parameter, value] : *events) {
+      if (parameter == "RoundTime") times.push_back(value);
+    }
+    return times;
+  };
+  Deal("8h 8d 4c 4s 9h 7h 7d 2c 3s Jh");
+  Bet(false, false);
+  TapWhenShown("fold");
+  EXPECT_EQ(roundTimes().size(), 1U) << "logged at the fold";
+  FinishHand();
+  const double reset = Now();
+  Expect("wait 4.5");
+  Deal("8h 8d 4c 4s 9h 7h 7d 2c 3s Jh");
+  Bet(false, false);
+  TapWhenShown("fold");
+  ASSERT_EQ(roundTimes().size(), 2U);
+  EXPECT_EQ(roundTimes()[1], std::to_string(static_cast<int64_t>(Now() - reset)));
+}
+
+// The moments of a hand fall where its pauses put them.
+TEST_F(CaribbeanStudTableTest, TheHandsMomentsFallWhereItsPausesPutThem) {
+  using Table = CaribbeanStudSceneController;
+  const auto& w = table_->GetWidgets();
+  const auto banner = [this](const char* part) {
+    return [this, part] { return table_->GetWidgets().result->GetNode().Require(part).ActiveSelf(); };
+  };
+  {
+    SCOPED_TRACE("a loss: the dealer's cards turned, named, and the pay row's pause though none lights");
+    Deal("Qh Jd 9c 5s 2d Ah Kd 8c 5h 2c");
+    Bet(false, false);
+    TapWhenShown("raise");
+    const double raised = Now();
+    const double named = When([&w] { return Up(w.dealerHand->GetNode()); });
+    EXPECT_NEAR(named - raised, Paced(Table::kRaiseLaid + Table::kDealerTurned + Table::kDealerLit), 0.05);
+    EXPECT_NEAR(When(banner("lose")) - named, Paced(Table::kDealerNamed + Table::kRowLit), 0.05);
+    FinishHand();
+  }
+  {
+    SCOPED_TRACE("a dealer who does not qualify: the banner does not wait for the ante's chips");
+    Deal("Qh Jd 9c 5s 2d Ah Qd 8c 7s 3d");
+    Bet(false, false);
+    TapWhenShown("raise");
+    const double notice = When([&w] { return Up(w.qualifiedText->GetNode()); });
+    EXPECT_NEAR(When(banner("win")) - notice, Paced(Table::kNotQualifiedShown), 0.05);
+    FinishHand();
+  }
+  {
+    SCOPED_TRACE("power play lost: its own pauses before its notice");
+    Deal("Qh Jd 9c 5s 2d Ah Kd 8c 5h 2c");
+    Bet(false, true);
+    TapWhenShown("raise");
+    const double lost = When(banner("lose"));
+    const double notice = When([this] { return Up(Felt().Require("noWinObject")); });
+    EXPECT_NEAR(notice - lost, Paced(Table::kResultShown + Table::kPowerPlayStart + Table::kPowerPlayStaked), 0.05);
+    FinishHand();
+  }
+  {
+    SCOPED_TRACE("a fold with the dealer's cards kept: a second before the cards go");
+    StoreSwitch(TableSwitch::ShowCardAfterFold, GameType::CARIBEAN_POKER, false);
+    table_->GetWidgets().settings->Init();  // as the panel reads the stored switch
+    Deal("Qh Jd 9c 5s 2d Ah Kd 8c 5h 2c");
+    Bet(false, false);
+    TapWhenShown("fold");
+    const double folded = Now();
+    const engine::Node& card = table_->GetWidgets().cards->CardAt(HouseRowCardView::Row::Player, 0)->GetNode();
+    const engine::Vec3 dealt = card.LocalPosition();
+    const double gone = When([&] { return card.LocalPosition().x != dealt.x || card.LocalPosition().y != dealt.y; });
+    EXPECT_NEAR(gone - folded, Paced(Table::kFoldSweep + Table::kFoldCardsKept), 0.05);
+    FinishHand();
+  }
+  {
+    SCOPED_TRACE("both side bets off: the ante's confirmation deals at once");
+    StoreSwitch(TableSwitch::SixCardBet, GameType::CARIBEAN_POKER, false);
+    CaribbeanStudSettings{.powerPlay = false}.Store();
+    Expect("tap chip25");
+    TapWhenShown("okAnte");
+    EXPECT_EQ(table_->Server().GetCurrentRount(), PokerStudRound::Raise);
+  }
+}
+
+// The raise pays list every standard row, the loss row included, with the high-card-or-better
+// row above it; a winning pair or high card lights that row.
+TEST_F(CaribbeanStudTableTest, TheRaisePaysListTheLossRowAndLightAHighCardWin) {
+  PokerStudPayoutTable& pays = *table_->GetWidgets().payTable;
+  std::vector<std::string> rows;
+  for (size_t i = 0; i < 10 && i < pays.Items().size(); ++i) {
+    rows.push_back(pays.Items()[i]->Rank() + " " + pays.Items()[i]->Payout());
+  }
+  EXPECT_EQ(rows,
+            (std::vector<std::string>{"Royal flush 100 to 1", "Straight flush 50 to 1", "Four of a kind 20 to 1",
+                                      "Full house 7 to 1", "Flush 5 to 1", "Straight 4 to 1", "Three of a kind 3 to 1",
+                                      "Two pair 2 to 1", "High card or better 1 to 1", "Beaten by the dealer Lose"}));
+  using Row = PokerPayOutPanelController::Row;
+  struct Case {
+    const char* hand;
+    bool isLoss;
+    const PayoutTableItem* lit;
+  };
+  const Case cases[] = {
+      {"5h 6d 7c 8s 9h", false, pays.Item(Row::Straight)},
+      {"Ah Ad 7c 8s 9h", false, pays.HighCardOrBetter()},
+      {"Ah Kd 7c 8s 2h", false, pays.HighCardOrBetter()},
+      {"5h 6d 7c 8s 9h", true, pays.Item(Row::Lost)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + (c.isLoss ? " lost" : ""));
+    pays.ShowHightLight(CardHandRanker::CalculateHandRankFromListCardID(Cards(c.hand)).handRank, c.isLoss);
+    for (const PayoutTableItem* item : pays.Items()) {
+      EXPECT_EQ(item->WinLit(), item == c.lit && !c.isLoss) << item->Rank();
+      EXPECT_EQ(item->LoseLit(), item == c.lit && c.isLoss) << item->Rank();
+    }
+  }
 }
 
 }  // namespace

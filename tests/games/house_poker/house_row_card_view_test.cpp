@@ -48,10 +48,10 @@ enum class Scale { FiveCard, ThreeCard, WholeHand };
 // N cards a side on a bare scene; the spots' x runs against the index, so a card placed by its
 // deal position instead of its index lands elsewhere.
 struct RowTable {
-  RowTable(int cards, Scale scale) {
+  RowTable(int cards, Scale scale, HouseRowCardView::GreyScope grey = HouseRowCardView::GreyScope::Table) {
     Node& root = Node::Create(world->SceneRoot(), "cards");
     switch (scale) {
-      case Scale::FiveCard: view = &root.AddComponent<HouseRowCardView>(GameType::THREE_CARD_HOLDEM); break;
+      case Scale::FiveCard: view = &root.AddComponent<HouseRowCardView>(GameType::THREE_CARD_HOLDEM, grey); break;
       case Scale::ThreeCard: view = &root.AddComponent<ThreeCardRowView>(); break;
       case Scale::WholeHand: view = &root.AddComponent<WholeHandRowView>(); break;
     }
@@ -238,6 +238,27 @@ TEST(HouseRowCardView, EitherHandsBestIsLitWithItsOwnersFrame) {
     table.world.Frames(60);
     ASSERT_EQ(table.view->Pool().size(), c.player.size() * 2);
     testing::ExpectLit(table.view->Pool(), c.lit, c.isWin);
+  }
+}
+
+// The player's best lit, then the dealer's: a board's table greys every card again, a closed-hand
+// table only the dealer's row, so the player's light stays.
+TEST(HouseRowCardView, TheGreyScopeDecidesWhetherTheDealersLightKeepsThePlayers) {
+  using Grey = HouseRowCardView::GreyScope;
+  const std::vector<int> player = {C(9, 'h'), C(9, 'c'), C(4, 's'), C(4, 'd'), C(13, 'h')};
+  const std::vector<int> dealer = {C(12, 'h'), C(12, 'c'), C(12, 's'), C(2, 'd'), C(7, 'c')};
+  const std::set<int> playerBest = {C(9, 'h'), C(9, 'c'), C(4, 's'), C(4, 'd')};
+  const std::set<int> dealerBest = {C(12, 'h'), C(12, 'c'), C(12, 's')};
+  for (const Grey grey : {Grey::Table, Grey::OwnRow}) {
+    SCOPED_TRACE(grey == Grey::Table ? "the table" : "the own row");
+    RowTable table(5, Scale::FiveCard, grey);
+    table.view->TakeCards(player, dealer);
+    table.world.Frames(2);
+    table.view->ShowHighestCardPlayer(CardHandRanker::CalculateHandRankFromListCardID(player), true);
+    table.view->ShowHighestCardDealer(CardHandRanker::CalculateHandRankFromListCardID(dealer));
+    table.world.Frames(60);
+    testing::ExpectLit(table.view->Cards(Row::Player), grey == Grey::OwnRow ? playerBest : std::set<int>{}, true);
+    testing::ExpectLit(table.view->Cards(Row::Dealer), dealerBest, false);
   }
 }
 
