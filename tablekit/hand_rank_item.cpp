@@ -220,4 +220,11 @@ void HandRankTextItem::UpdateMoneyText(const Money& money) {
   if (parts_.money != nullptr) parts_.money->UpdateMoneyValue(money);
 }
 
+HandRankItem& AddSlidingHandLabel(engine::Node& label, float slide) {
+  const engine::Vec3 rest = label.LocalPosition();
+  auto& item = label.AddComponent<HandRankItem>(engine::Vec3{rest.x - slide, rest.y, 0}, rest);
+  label.SetActive(false);
+  return item;
+}
+
 }  // namespace baize

@@ -70,6 +70,10 @@ class HandRankItem : public engine::Component, public SpeedWidget, public HandWi
   engine::DelayHandle hide_;
 };
 
+// A hand's name on the template's label: it slides in from slide units to the left of where the
+// label stands, and is hidden until shown.
+HandRankItem& AddSlidingHandLabel(engine::Node& label, float slide = 60);
+
 class HandRankTextItem : public BaseUiController {
  public:
   struct Parts {

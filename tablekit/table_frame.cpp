@@ -57,6 +57,13 @@ SpeedPanelController& TableFrame::AddSpeedMarks(GameType game, engine::Vec3 at, 
   return speed;
 }
 
+TableFelt LayFelt(engine::World& world, const std::string& feltTemplate, const std::string& name) {
+  engine::Node& table = world.LayerRoot(engine::Layer::Table);
+  engine::Node::Instantiate(table, "kit/Felt", "felt");
+  engine::Node& felt = engine::Node::Instantiate(table, feltTemplate, name);
+  return {table, world.LayerRoot(engine::Layer::GameUi), world.LayerRoot(engine::Layer::TopUi), felt};
+}
+
 TableFrame BuildTableFrame(engine::World& world, TableFrameOptions options) {
   Node& ui = world.LayerRoot(Layer::GameUi);
   Node& top = world.LayerRoot(Layer::TopUi);

@@ -70,4 +70,14 @@ struct TableFrame {
 
 TableFrame BuildTableFrame(engine::World& world, TableFrameOptions options);
 
+// A table's felt: the kit's cloth on the table layer with the game's template over it, and the
+// layers its widgets go on.
+struct TableFelt {
+  engine::Node& table;
+  engine::Node& ui;
+  engine::Node& top;
+  engine::Node& felt;  // the template, whose anchors are its widgets' places
+};
+TableFelt LayFelt(engine::World& world, const std::string& feltTemplate, const std::string& name);
+
 }  // namespace baize

@@ -23,34 +23,24 @@ namespace baize {
 
 namespace {
 
-using engine::Layer;
 using engine::Node;
 using Chips = CaribbeanStudChipController;
 
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
-constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
 constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
 constexpr float kResultScale = 0.6F;
-
-HandRankItem& HandLabel(Node& label) {
-  const engine::Vec3 rest = label.LocalPosition();
-  auto& item = label.AddComponent<HandRankItem>(engine::Vec3{rest.x - kLabelSlide, rest.y, 0}, rest);
-  label.SetActive(false);
-  return item;
-}
 
 }  // namespace
 
 void CaribbeanStudSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
-  Node& tableLayer = world.LayerRoot(Layer::Table);
-  Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
-  Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, kTemplate, "caribbeanStud");
+  const TableFelt laid = LayFelt(world, kTemplate, "caribbeanStud");
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+  Node& top = laid.top;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<CaribbeanStudCardView>();
@@ -91,9 +81,9 @@ void CaribbeanStudSceneController::BuildWidgets() {
   const float open = payTable.LocalPosition().y;
   widgets_.payTable = &payTable.AddComponent<PokerStudPayoutTable>(open, open + kPayTableClosedRise);
 
-  widgets_.userHand = &HandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &HandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &HandLabel(felt.Require("qualifiedText"));
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
+  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
   widgets_.raiseTrans = &felt.Require("raise0Spot");
 
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);

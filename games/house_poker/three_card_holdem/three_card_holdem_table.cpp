@@ -26,31 +26,21 @@ namespace baize {
 
 namespace {
 
-using engine::Layer;
 using engine::Node;
 
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
-constexpr float kLabelSlide = 60;  // a hand's name slides in from this far to the left
 constexpr float kPayTableClosedRise = 340;
-
-HandRankItem& HandLabel(Node& label) {
-  const engine::Vec3 rest = label.LocalPosition();
-  auto& item = label.AddComponent<HandRankItem>(engine::Vec3{rest.x - kLabelSlide, rest.y, 0}, rest);
-  label.SetActive(false);
-  return item;
-}
 
 }  // namespace
 
 void ThreeCardHoldemSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
-  Node& tableLayer = world.LayerRoot(Layer::Table);
-  Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
-  Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, kTemplate, "threeCardHoldem");
+  const TableFelt laid = LayFelt(world, kTemplate, "threeCardHoldem");
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+  Node& top = laid.top;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<ThreeCardHoldemCardViewController>();
@@ -91,9 +81,9 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   const float open = payTable.LocalPosition().y;
   widgets_.payTable = &payTable.AddComponent<ThreeCardHoldemPayoutTable>(open, open + kPayTableClosedRise);
 
-  widgets_.userHand = &HandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &HandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &HandLabel(felt.Require("qualifiedText"));
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
+  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
   widgets_.flopTrans = &felt.Require("flopSpot");
   widgets_.turnTrans = &felt.Require("riverSpot");
 

@@ -30,6 +30,7 @@
 #include "tests/games/house_poker/expect_lit.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/online/online_test_support.h"
+#include "tests/support/driven_table.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -43,58 +44,12 @@ using testing::StackedRandom;
 
 constexpr int kBankroll = 1000;
 
-class CaribbeanStudTableTest : public ::testing::Test {
+class CaribbeanStudTableTest : public testing::DrivenTable<CaribbeanStudSceneController> {
  protected:
   CaribbeanStudTableTest() { Reopen(kBankroll); }
 
   // A fresh world with the table open and the player holding the bankroll.
-  void Reopen(const Money& bankroll) {
-    table_ = nullptr;
-    driver_.reset();
-    testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    for (const app::GameEntry& game : app::BuiltInGames()) {
-      if (game.type == GameType::CARIBEAN_POKER) options.games = std::vector<app::GameEntry>{game};
-    }
-    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
-    driver_ = std::make_unique<drive::Driver>(options);
-    UserController::GetInstance().BankRoll(bankroll);
-    Expect("open StudPoker");
-    Expect("wait 3");
-    table_ = dynamic_cast<CaribbeanStudSceneController*>(BaseGameScene::Instance());
-    ASSERT_NE(table_, nullptr);
-  }
-
-  void Expect(std::string_view command) {
-    const std::string answer = driver_->Execute(command);
-    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
-  }
-  bool CanTap(std::string_view name) const {
-    for (engine::Node* node : driver_->Tappable()) {
-      if (node->Name() == name) return true;
-    }
-    return false;
-  }
-  // Plays on until the button can be tapped, then taps it.
-  void TapWhenShown(std::string_view name, double patience = 40) {
-    for (double waited = 0; !CanTap(name); waited += 0.1) {
-      ASSERT_LT(waited, patience) << name << " never came";
-      Expect("wait 0.1");
-    }
-    Expect("tap " + std::string(name));
-  }
-  // Until betting is open again: the hand is over.
-  void FinishHand() {
-    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
-      ASSERT_LT(waited, 90.0) << "the hand never ended";
-      Expect("wait 0.1");
-    }
-  }
-  // The player's five, then the dealer's.
-  void Deal(std::string_view cards) {
-    driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
-  }
+  void Reopen(const Money& bankroll) { Open(GameType::CARIBEAN_POKER, bankroll); }
   // An ante of 25; a six-card bonus and power play of 25 each when asked for; then the deal.
   void Bet(bool sixCard, bool powerPlay) {
     Expect("tap chip25");
@@ -114,7 +69,6 @@ class CaribbeanStudTableTest : public ::testing::Test {
       TapWhenShown("skipPowerPlay");
     }
   }
-  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
   engine::Node& Felt() const { return table_->GetWidgets().misc->GetNode(); }
   Money OnTheTable() const { return Felt().Require("stakeLabel").GetComponent<UserMoneyPanel>()->Target(); }
@@ -132,9 +86,6 @@ class CaribbeanStudTableTest : public ::testing::Test {
   static bool Up(const engine::Node& node) { return node.ActiveInHierarchy(); }
   // Seconds at speed 1, as the table plays them.
   double Paced(double seconds) const { return seconds * table_->Speed(); }
-
-  std::unique_ptr<drive::Driver> driver_;
-  CaribbeanStudSceneController* table_ = nullptr;
 };
 
 // At every shape of window, while betting, deciding and at the result: the bars at the window's

@@ -19,6 +19,7 @@
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
+#include "tests/support/driven_table.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -33,56 +34,14 @@ using Chips = ThreeCardHoldemChipController;
 
 constexpr int kBankroll = 1000;
 
-class ThreeCardHoldemTableTest : public ::testing::Test {
+class ThreeCardHoldemTableTest : public testing::DrivenTable<ThreeCardHoldemSceneController> {
  protected:
   ThreeCardHoldemTableTest() { Reopen(); }
 
   // A fresh world with the table open and the player holding 1,000.
   void Reopen() {
-    table_ = nullptr;
-    driver_.reset();
-    testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    for (const app::GameEntry& game : app::BuiltInGames()) {
-      if (game.type == GameType::THREE_CARD_HOLDEM) options.games = std::vector<app::GameEntry>{game};
-    }
-    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
-    driver_ = std::make_unique<drive::Driver>(options);
-    UserController::GetInstance().BankRoll(kBankroll);
-    Expect("open ThreeCardHoldem");
-    Expect("wait 3");
-    table_ = dynamic_cast<ThreeCardHoldemSceneController*>(BaseGameScene::Instance());
+    Open(GameType::THREE_CARD_HOLDEM, kBankroll);
     ASSERT_EQ(Bankroll(), Money(kBankroll));
-  }
-
-  void Expect(std::string_view command) {
-    const std::string answer = driver_->Execute(command);
-    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
-  }
-  bool CanTap(std::string_view name) const {
-    for (engine::Node* node : driver_->Tappable()) {
-      if (node->Name() == name) return true;
-    }
-    return false;
-  }
-  // Plays on until the button can be tapped, then taps it.
-  void TapWhenShown(std::string_view name, double patience = 30) {
-    for (double waited = 0; !CanTap(name); waited += 0.1) {
-      ASSERT_LT(waited, patience) << name << " never came";
-      Expect("wait 0.1");
-    }
-    Expect("tap " + std::string(name));
-  }
-  // Until betting is open again: the hand is over.
-  void FinishHand() {
-    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
-      ASSERT_LT(waited, 60.0) << "the hand never ended";
-      Expect("wait 0.1");
-    }
-  }
-  void Deal(std::string_view cards) {
-    driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
   }
   // An ante of 10 and, when above 0, a Pair bet of 5; then the deal.
   void Bet(bool pair) {
@@ -97,11 +56,7 @@ class ThreeCardHoldemTableTest : public ::testing::Test {
     Expect("tap chip5");
     TapWhenShown("deal");
   }
-  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
-
-  std::unique_ptr<drive::Driver> driver_;
-  ThreeCardHoldemSceneController* table_ = nullptr;
 };
 
 // At every shape of window, while betting, deciding and at the result: the bars at the window's
