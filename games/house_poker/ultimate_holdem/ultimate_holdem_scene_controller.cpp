@@ -80,7 +80,11 @@ void UltimateTexasHoldemSceneController::BindHandButtons() {
   BindTapped(widgets_.bet2, [this] { OnClickBet(UltimateTexasHoldemServer::kFlopBet); });
   BindTapped(widgets_.call, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
-  BindTapped(widgets_.hint, [this] { OnTriggerHint(); });
+  // The advice leaves the decision open.
+  BindTapped(widgets_.hint, [this] {
+    OnTriggerHint();
+    SetReady();
+  });
 }
 
 // The labels and the result start hidden; a hand's end clears its own.
@@ -210,7 +214,6 @@ void UltimateTexasHoldemSceneController::ShowHint() {
 }
 
 void UltimateTexasHoldemSceneController::OnTriggerHint() {
-  SoundManager::GetInstance().PlaySoundTap();
   if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
     HideHints();
     return;

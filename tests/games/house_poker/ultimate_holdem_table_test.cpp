@@ -333,6 +333,7 @@ TEST_F(UltimateHoldemTableTest, TheHintButtonShowsTheAdviceInTheGamesOwnEdition)
       EXPECT_FALSE(hints[0]->ActiveSelf());
       EXPECT_TRUE(hints[1]->ActiveSelf());
       EXPECT_TRUE(hints[2]->ActiveSelf());
+      EXPECT_TRUE(CanTap("check")) << "the decision stays open";
     }
     BuildFlavour::Get().isIsolate = false;
   }
