@@ -268,6 +268,8 @@ void HouseBettingFlow::AddHandBet(const Money& bet) { handBets_ += bet; }
 
 void HouseBettingFlow::Settled(int spot) { settled_ += spot == 0 ? stakes_[0] * rules_.anteSpots : stakes_[spot]; }
 
+void HouseBettingFlow::SettledAnteSpot() { settled_ += stakes_[0]; }
+
 void HouseBettingFlow::SettledMainBets() { settled_ += stakes_[0] * rules_.anteSpots + handBets_; }
 
 void HouseBettingFlow::EndHand() {

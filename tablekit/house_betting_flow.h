@@ -131,6 +131,8 @@ class HouseBettingFlow {
   void AddHandBet(const Money& bet);
   // A settled side bet leaves the stakes on the felt.
   void Settled(int spot);
+  // One of the ante spots (a blind beside the ante, say) has left the felt.
+  void SettledAnteSpot();
   // The main bets (the ante and the hand's own bets) have left the felt; the side bets stay.
   void SettledMainBets();
   // The hand is over, its chips are booked and shown: every stake back to 0, the ante phase.

@@ -3,6 +3,7 @@
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "shell/hand_texts.h"
+#include "shell/money_run.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/fade.h"
 #include "tablekit/trail_controller.h"
@@ -21,6 +22,7 @@ void BaseMiscController::Start() {
 }
 
 void BaseMiscController::Reset() {
+  StopRoutine(count_);
   if (engine::Node* panel = parts_.moneyWinPanel) {
     Fade::Stop(*panel);
     panel->SetGroupAlpha(0);
@@ -81,6 +83,13 @@ void BaseMiscController::ShowTextWin(const std::string& text) {
   if (holder == nullptr) return;
   parts_.winText->SetText(text);
   Fade::In(*holder, Scaled(kTextFade), 0);
+}
+
+void BaseMiscController::ShowTextWinCounting(const std::string& words, const Money& amount) {
+  ShowTextWin(words + "0");
+  if (parts_.winText == nullptr) return;
+  StopRoutine(count_);
+  count_ = StartRoutine(Utility::RunAnimMoney(parts_.winText->GetRef(), 0, amount, words, "", kCountSeconds));
 }
 
 void BaseMiscController::HideTextWin() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/routine.h"
 #include "shell/base_ui_controller.h"
 #include "shell/money.h"
 #include "tablekit/table_widgets.h"
@@ -35,6 +36,7 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
   static constexpr float kTextFade = 0.5F;
   static constexpr float kFlySeconds = 0.5F;
   static constexpr float kFlownStay = 1.75F;
+  static constexpr float kCountSeconds = 0.35F;  // a counting win text's run, not scaled
 
   BaseMiscController(Parts parts, float timeFadeIn) : parts_(parts), timeFadeIn_(timeFadeIn) {}
 
@@ -47,6 +49,8 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
   void UpdateWinPanelMoney(const Money& money);
   void ShowTempWinObject(const Money& money);
   void ShowTextWin(const std::string& text);
+  // The win text as its words followed by an amount counting up from 0.
+  void ShowTextWinCounting(const std::string& words, const Money& amount);
   void HideTextWin();
   // Words in the lose text, such as the name of a hand that won nothing.
   void ShowTextLose(const std::string& text);
@@ -70,6 +74,7 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
 
   Parts parts_;
   float timeFadeIn_;
+  engine::RoutineHandle count_;
 };
 
 }  // namespace baize

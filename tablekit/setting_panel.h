@@ -46,12 +46,14 @@ class BaseSettingPanel : public engine::Component {
   bool EnableShowCardAfterFold() const { return settings_.showCardAfterFold; }
   bool EnableThreeCardBet() const { return settings_.threeCardBet; }
   const TableSettings& Settings() const { return settings_; }
+  // Whether the settings have been read since the panel was made.
+  bool IsInited() const { return isInited_; }
   int GetPayOutSixCard(int handValue) const { return PayOut(settings_.SixCardTable(), handValue); }
   int GetPayOutThreeCard(int handValue) const { return PayOut(settings_.ThreeCardTable(), handValue); }
 
   // Switch and table handlers, bound to the parts.
   void OnClickSwitch(TableSwitch setting);
-  void OnSixCardTableChosen(int index);
+  virtual void OnSixCardTableChosen(int index);
   void OnThreeCardTableChosen(int index);
 
   std::function<void(PayTable)> onSixCardTable;

@@ -24,6 +24,16 @@ engine::Routine PlayPush(SideBetStage stage, SideBetPauses pauses) {
   if (stage.reveal) stage.reveal(0);
 }
 
+// The win text, with the amount the panel will show when the stage counts it.
+void NameWin(const SideBetStage& stage, const Money& shown) {
+  if (stage.misc == nullptr) return;
+  if (stage.winTextCounts) {
+    stage.misc->ShowTextWinCounting(stage.winText, shown);
+  } else {
+    stage.misc->ShowTextWin(stage.winText);
+  }
+}
+
 // The panel, the win text gone, counting the amount it shows.
 void ShowPanel(const SideBetStage& stage, const Money& shown, const Money& win) {
   if (stage.misc != nullptr) {
@@ -37,7 +47,7 @@ void ShowPanel(const SideBetStage& stage, const Money& shown, const Money& win) 
 // The panel counts stake and win before the stacks fly, and stays until the balance shows them.
 engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
   if (stage.lightRow) stage.lightRow(true);
-  if (stage.misc != nullptr) stage.misc->ShowTextWin(stage.winText);
+  NameWin(stage, outcome.stake + outcome.win);
   co_await Pause(stage, pauses.named);
   ShowPanel(stage, outcome.stake + outcome.win, outcome.win);
   co_await Pause(stage, pauses.panel);
@@ -67,7 +77,7 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
   }
   if (won) {
     if (stage.lightRow) stage.lightRow(true);
-    if (stage.misc != nullptr) stage.misc->ShowTextWin(stage.winText);
+    NameWin(stage, outcome.win);
     co_await Pause(stage, pauses.named);
     if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
     if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);

@@ -11,6 +11,7 @@
 // Nothing at all without a stake. A table may show the win panel otherwise (SideBetWinPanel):
 // with the stake counted in, up before the win stacks fly and kept until the balance has shown
 // the win; and a loss may name the hand first (lossName), the no-win sign then coming beside it.
+// The win text may count the amount up after its words (winTextCounts).
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -75,6 +76,8 @@ struct SideBetStage {
   std::function<void(const Money& win)> onPanel;  // when the win panel shows (a statistic, say)
   std::function<void(const Money& win)> reveal;   // the balance shows the booked win (0: a push)
   std::function<void()> chipsLeft;                // the spot's chips have left, to either side
+  // The win text's words are followed by the amount the panel shows, counting up from 0.
+  bool winTextCounts = false;
 };
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);

@@ -27,26 +27,73 @@ namespace Rank = CardHandRank;
 
 StatReporter::StatReportUltimateTexasHoldem& Reporter() { return StatController::UltimateTexasHoldem(); }
 
-constexpr SideBetPauses kSidePauses{.named = 1,
-                                    .afterStacks = 1.55,
-                                    .panel = 1,
-                                    .toPlayer = 2,
-                                    .lossNamed = 1.5,
-                                    .toDealer = 0.85,
-                                    .noWinOut = 0,
-                                    .pushNamed = 1.25,
-                                    .pushBack = 1};
+// The side bets' shows, seconds at speed 1 (a pushed blind's in plain seconds).
+constexpr SideBetPauses kTripsPauses{.named = 1,
+                                     .afterStacks = 1.55,
+                                     .panel = 1,
+                                     .toPlayer = 3,
+                                     .afterReveal = 1,
+                                     .panelGone = 1.35,
+                                     .lossNamed = 1.5,
+                                     .toDealer = 0.85,
+                                     .noWinOut = 0};
+constexpr SideBetPauses kBadBeatPauses{.named = 1,
+                                       .afterStacks = 1.55,
+                                       .panel = 1,
+                                       .toPlayer = 2,
+                                       .afterReveal = 1,
+                                       .panelGone = 1.35,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 1.15,
+                                       .noWinOut = 0};
+constexpr SideBetPauses kBlindPauses{.named = 1,
+                                     .afterStacks = 1.55,
+                                     .panel = 1,
+                                     .toPlayer = 2,
+                                     .afterReveal = 1,
+                                     .panelGone = 1.05,
+                                     .pushNamed = 1.25,
+                                     .pushBack = 1};
+constexpr SideBetPauses kSixCardPauses{.named = UltimateTexasHoldemSceneController::kSixCardNamed,
+                                       .afterStacks = 2.95,
+                                       .panel = 1,
+                                       .toPlayer = 2,
+                                       .afterReveal = 1,
+                                       .panelGone = 1.35,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 0.85,
+                                       .noWinOut = 0};
+
+constexpr int kSuperRoyal = 1900;
+
+const char* ChipSpot(int spot) {
+  switch (spot) {
+    case UltimateTexasHoldemSceneController::kTripsSpot: return Chips::kTrips;
+    case UltimateTexasHoldemSceneController::kBadBeatSpot: return Chips::kBadBeat;
+    default: return Chips::kSixCard;
+  }
+}
 
 }  // namespace
 
-SideBetStage UltimateTexasHoldemSceneController::Stage(const char* spot, std::string winText, std::string noWinText) {
+SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::string winText, std::string noWinText) {
   SideBetStage stage;
   stage.table = this;
   stage.misc = widgets_.misc;
   stage.chips = widgets_.chips;
-  stage.spot = spot;
+  stage.spot = ChipSpot(spot);
   stage.winText = std::move(winText);
   stage.noWinText = std::move(noWinText);
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.chipsLeft = [this, spot, won] {
+    if (!won) return;
+    Flow().Settled(spot);
+    ShowHandMoney();
+  };
+  stage.reveal = [this, stake = Stake(spot)](const Money& win) {
+    Release(stake + win);
+    ShowHandMoney();
+  };
   return stage;
 }
 
@@ -65,13 +112,12 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
   co_await AnimRevealBoard(end);
 
   if (Stake(kTripsSpot) > 0) TrailTo(kTripsSpot);
-  SideBetStage trips = Stage(Chips::kTrips, "Trips win", "No trips win");
+  SideBetStage trips = Stage(kTripsSpot, end.tripsWin > 0, kTripsWin, kNoTrips);
+  trips.winTextCounts = true;
   trips.lightRow = [this, value = end.userHand.handRank](bool won) {
     if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::Trips, value, won);
   };
-  trips.chipsLeft = [this] { Reveal(kTripsSpot, 0); };
-  trips.reveal = [this, stake = Stake(kTripsSpot)](const Money& win) { Reveal(kTripsSpot, win > 0 ? stake + win : 0); };
-  co_await PlaySideBetResult(std::move(trips), {.stake = Stake(kTripsSpot), .win = end.tripsWin}, kSidePauses);
+  co_await PlaySideBetResult(std::move(trips), {.stake = Stake(kTripsSpot), .win = end.tripsWin}, kTripsPauses);
 
   co_await AnimSixCard(end);
   co_await AnimDealerCards(end);
@@ -100,15 +146,13 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
     if (end.userHand.handRank == end.dealerHand.handRank) co_await Wait(kTie);
 
     if (Stake(kBadBeatSpot) > 0) TrailTo(kBadBeatSpot);
-    SideBetStage badBeat = Stage(Chips::kBadBeat, "Bad beat win", "No bad beat win");
+    SideBetStage badBeat = Stage(kBadBeatSpot, end.badBeatWin > 0, kBadBeatWin, kNoBadBeat);
+    badBeat.winTextCounts = true;
     badBeat.lightRow = [this, value = end.badBeatHand.handRank](bool won) {
       if (widgets_.payTable != nullptr && won) widgets_.payTable->Light(Bet::BadBeat, value, won);
     };
-    badBeat.chipsLeft = [this] { Reveal(kBadBeatSpot, 0); };
-    badBeat.reveal = [this, stake = Stake(kBadBeatSpot)](const Money& win) {
-      Reveal(kBadBeatSpot, win > 0 ? stake + win : 0);
-    };
-    co_await PlaySideBetResult(std::move(badBeat), {.stake = Stake(kBadBeatSpot), .win = end.badBeatWin}, kSidePauses);
+    co_await PlaySideBetResult(std::move(badBeat), {.stake = Stake(kBadBeatSpot), .win = end.badBeatWin},
+                               kBadBeatPauses);
     co_await AnimMainResult(end);
   }
   ReleaseAll();
@@ -148,20 +192,25 @@ engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTe
   const bool won = six.winMoney > 0;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(six.hand, won);
   co_await Wait(kSixCardLit);
+  co_await Wait(kSixCardKept);
 
-  SideBetStage stage =
-      Stage(Chips::kSixCard, "Six-card: " + Utility::GetRankStringFromInt(six.hand.handRank, true), "No six-card win");
-  stage.lightRow = [this, value = six.hand.handRank](bool won) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::SixCard, value, won);
+  // The hand is named whether it pays or not; a win's panel counts the stake in.
+  const int value = six.hand.handRank;
+  const std::string name =
+      value == kSuperRoyal ? std::string("Super Royal Flush") : Utility::GetRankStringFromInt(value, true);
+  SideBetStage stage = Stage(kSixCardSpot, won, name, kNoSixCard);
+  stage.lossName = name;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::SixCard, value, isWin);
   };
-  stage.chipsLeft = [this] { Reveal(kSixCardSpot, 0); };
-  stage.reveal = [this, stake](const Money& win) { Reveal(kSixCardSpot, win > 0 ? stake + win : 0); };
   const Money win = won ? six.winMoney - stake : Money(0);
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = win}, kSidePauses);
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = win}, kSixCardPauses);
 
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (ShowsHandRank() && !end.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.userHand, true);
-    co_await Wait(kHandLit);
+    co_await Wait(kShowdownLit);
     NamePlayer(end.userHand);
     co_await Wait(kPlayerNamed);
   }
@@ -173,7 +222,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimDealerCards(const Ultima
   co_await Wait(kDealerShown);
   if (!ShowsHandRank()) co_return;
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(end.dealerHand);
-  co_await Wait(kHandLit);
+  co_await Wait(kShowdownLit);
   if (widgets_.dealerHand != nullptr)
     widgets_.dealerHand->ShowPokerHandRank(end.dealerHand.handRank, Game(), false, false);
   co_await Wait(kDealerNamed);
@@ -194,19 +243,12 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
       co_await Wait(kDraw);
       co_return;
     case Result::Win: {
-      // The blind pays by the hand, below a straight it pushes.
-      SideBetStage blind = Stage(Chips::kBlind, "Blind win", "");
-      blind.pushText = "Blind pushes";
-      blind.lightRow = [this, value = end.userHand.handRank](bool won) {
-        if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::Blind, value, won);
-      };
-      blind.reveal = [this, ante](const Money& win) {
-        Release(ante + win);
-        ShowHandMoney();
-      };
-      co_await PlaySideBetResult(std::move(blind), {.stake = ante, .win = end.blindWin, .pushed = end.blindWin <= 0},
-                                 kSidePauses);
-      if (chips != nullptr) chips->AddMainWin(end.anteWin, ante);
+      co_await AnimBlind(end);
+      if (chips != nullptr && end.isDealerQualified) {
+        chips->AddAnteWin(end.anteWin);
+        co_await Wait(kAnteWinStep);
+      }
+      if (chips != nullptr) chips->AddPlayWin(ante);
       co_await Wait(kMainWins);
       SoundManager::PlayWinSoundEffect();
       const Money shown = (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2;
@@ -236,6 +278,42 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
       chips->MoveSpotTo(Chips::kAnte, true);
       co_return;
   }
+}
+
+// The blind pays by the hand: its win panel counts the ante in, and the ante leaves the felt as the
+// panel comes. Below a straight it pushes, shown in plain seconds: back as the chips go.
+engine::Routine UltimateTexasHoldemSceneController::AnimBlind(const UltimateTexasHoldemEndGameResponse& end) {
+  const Money ante = Stake(0);
+  const bool pushed = end.blindWin <= 0;
+  SideBetStage blind;
+  blind.table = pushed ? nullptr : this;
+  blind.misc = widgets_.misc;
+  blind.chips = widgets_.chips;
+  blind.spot = Chips::kBlind;
+  blind.winText = kBlindWin;
+  blind.pushText = kBlindPush;
+  blind.winPanel = SideBetWinPanel::WithStake;
+  blind.winTextCounts = true;
+  blind.lightRow = [this, value = end.userHand.handRank](bool won) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->Light(Bet::Blind, value, won);
+  };
+  const auto leaves = [this] {
+    Flow().SettledAnteSpot();
+    ShowHandMoney();
+  };
+  blind.onPanel = [leaves](const Money& /*win*/) { leaves(); };
+  blind.chipsLeft = [this, pushed, ante, leaves] {
+    if (!pushed) return;
+    Release(ante);
+    leaves();
+  };
+  blind.reveal = [this, pushed, ante](const Money& win) {
+    if (pushed) return;
+    Release(ante + win);
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(std::move(blind), {.stake = ante, .win = end.blindWin, .pushed = pushed}, kBlindPauses);
+  if (pushed) co_await engine::Seconds(kBlindPushGone);
 }
 
 // Exactly one category counter a hand, folded hands included.

@@ -169,15 +169,20 @@ void UltimateHoldemSettingPanel::OnClickEnableBadBeat() {
   Mark();
 }
 
-bool UltimateHoldemSettingPanel::Guarded() {
+bool UltimateHoldemSettingPanel::TakesChoice() {
+  if (!IsInited() || !GetNode().ActiveInHierarchy()) return false;
   const double now = GetWorld().GetClock().RealTime();
-  if (now - lastChoice_ < kChoiceGuard) return true;
+  if (now - lastChoice_ < kChoiceGuard) return false;
   lastChoice_ = now;
-  return false;
+  return true;
+}
+
+void UltimateHoldemSettingPanel::OnSixCardTableChosen(int index) {
+  if (TakesChoice()) BaseSettingShowHintPanel::OnSixCardTableChosen(index);
 }
 
 void UltimateHoldemSettingPanel::OnTripsTableChosen(int table) {
-  if (Guarded()) return;
+  if (!TakesChoice()) return;
   own_.tripsTable = table;
   own_.Store();
   Mark();
@@ -185,7 +190,7 @@ void UltimateHoldemSettingPanel::OnTripsTableChosen(int table) {
 }
 
 void UltimateHoldemSettingPanel::OnBadBeatTableChosen(int table) {
-  if (Guarded()) return;
+  if (!TakesChoice()) return;
   own_.badBeatTable = table;
   own_.Store();
   Mark();

@@ -37,7 +37,7 @@ class UltimateHoldemPayoutTable : public PayoutPanelController {
 
 class UltimateHoldemSettingPanel : public BaseSettingShowHintPanel {
  public:
-  // Two choices within this long are one tap (a pair of parts can both report it).
+  // Two choices of a table within this long are one tap (a pair of parts can both report it).
   static constexpr double kChoiceGuard = 0.1;
 
   UltimateHoldemSettingPanel()
@@ -53,6 +53,7 @@ class UltimateHoldemSettingPanel : public BaseSettingShowHintPanel {
   void OnClickEnableBadBeat();
   void OnTripsTableChosen(int table);
   void OnBadBeatTableChosen(int table);
+  void OnSixCardTableChosen(int index) override;
 
   // Hears every change of the pays shown: the own tables and the six-card table.
   std::function<void()> onTablesChanged;
@@ -62,7 +63,8 @@ class UltimateHoldemSettingPanel : public BaseSettingShowHintPanel {
 
  private:
   void Mark() const;
-  bool Guarded();
+  // Whether a table choice counts: the panel is set up and open, and no choice came just before.
+  bool TakesChoice();
 
   UltimateHoldemSettings own_;
   double lastChoice_ = -99;

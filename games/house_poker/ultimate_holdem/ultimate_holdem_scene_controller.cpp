@@ -80,6 +80,11 @@ void UltimateTexasHoldemSceneController::BindHandButtons() {
   BindTapped(widgets_.bet2, [this] { OnClickBet(UltimateTexasHoldemServer::kFlopBet); });
   BindTapped(widgets_.call, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
+  // The advice leaves the decision open.
+  BindTapped(widgets_.hint, [this] {
+    OnTriggerHint();
+    SetReady();
+  });
 }
 
 // The labels and the result start hidden; a hand's end clears its own.
@@ -97,7 +102,7 @@ void UltimateTexasHoldemSceneController::ReadTableSettings() {
 void UltimateTexasHoldemSceneController::HideButtons() {
   HouseTableScene::HideButtons();
   for (engine::Button* button :
-       {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold}) {
+       {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold, widgets_.hint}) {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
   HideHints();
@@ -151,12 +156,6 @@ void UltimateTexasHoldemSceneController::NamePlayer(const CardHand& hand) {
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), false, false);
 }
 
-void UltimateTexasHoldemSceneController::Reveal(int spot, const Money& back) {
-  Release(back);
-  Flow().Settled(spot);
-  ShowHandMoney();
-}
-
 // The deal and the decisions.
 
 void UltimateTexasHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -184,6 +183,8 @@ engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameMod
 
 void UltimateTexasHoldemSceneController::ShowDecision(std::vector<engine::Button*> buttons) {
   HideButtons();
+  // The markers show only in the game's own edition: there alone the hint button offers them.
+  if (!Utility::IsAllInOneApp()) buttons.push_back(widgets_.hint);
   for (engine::Button* button : buttons) {
     if (button != nullptr) button->GetNode().SetActive(true);
   }
@@ -210,6 +211,14 @@ void UltimateTexasHoldemSceneController::ShowHint() {
                        std::ranges::find(advised, order[i]) != advised.end();
     if (widgets_.hints[i] != nullptr) widgets_.hints[i]->SetActive(shown);
   }
+}
+
+void UltimateTexasHoldemSceneController::OnTriggerHint() {
+  if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
+    HideHints();
+    return;
+  }
+  ShowHint();
 }
 
 void UltimateTexasHoldemSceneController::OnClickCheck() {

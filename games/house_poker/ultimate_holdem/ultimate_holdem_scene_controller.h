@@ -40,6 +40,7 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   static constexpr double kHint = 0.4;
   static constexpr double kStreetShown = 0.5;
   static constexpr double kHandLit = 0.5;
+  static constexpr double kShowdownLit = 1;  // a hand lit at the end, before its name
   static constexpr double kBoardShown = 1;
   static constexpr double kPlayerNamed = 1.25;
   static constexpr double kDealerShown = 1;
@@ -50,16 +51,27 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   static constexpr double kTie = 2.35;
   static constexpr double kSixCardTrail = 0.75;
   static constexpr double kSixCardLit = 0.5;
-  static constexpr double kSixCardNamed = 2;
+  static constexpr double kSixCardKept = 0.75;  // the hand kept as a best hand, before its name
+  static constexpr double kSixCardNamed = 1.25;
   static constexpr double kDraw = 1;
+  static constexpr double kAnteWinStep = 0.2;  // the ante's win leaves before the play's
   static constexpr double kMainWins = 1;
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kChipsToPlayer = 1.5;
   static constexpr double kBeforeLoss = 0.5;
   static constexpr double kLossShown = 0.95;
   static constexpr double kSweepStep = 0.2;
+  // A pushed blind's show is timed in plain seconds, whatever the speed.
+  static constexpr double kBlindPushGone = 0.5;
 
-  static constexpr const char* kNotQualified = "Dealer does not qualify";
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+  static constexpr const char* kTripsWin = "Trips Win +";
+  static constexpr const char* kNoTrips = "No Trip bet win";
+  static constexpr const char* kBadBeatWin = "Bad Beat Win +";
+  static constexpr const char* kNoBadBeat = "No Bad Beat win";
+  static constexpr const char* kBlindWin = "Blind Win +";
+  static constexpr const char* kBlindPush = "Blind pushes";
+  static constexpr const char* kNoSixCard = "No six card bonus win";
 
   // The widgets of the table, made by its builder.
   struct Widgets {
@@ -78,6 +90,7 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
     engine::Button* bet2 = nullptr;
     engine::Button* call = nullptr;
     engine::Button* fold = nullptr;
+    engine::Button* hint = nullptr;    // the advice again, in the game's own edition
     std::vector<engine::Node*> hints;  // one marker over each decision button, in the order above
     engine::Node* playSpot = nullptr;
   };
@@ -92,6 +105,8 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   void OnClickCheck();
   void OnClickBet(int antes);
   void OnClickFold();
+  // The hint button: the advice for the decision in play, or none when hints are off.
+  void OnTriggerHint();
 
  protected:
   void Awake() override;
@@ -123,9 +138,9 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   bool ShowsHandRank() const;
   bool ShowsCardsAfterFold() const;
   void NamePlayer(const CardHand& hand);
-  // Shows a settled stake and its win in the balance and off the felt.
-  void Reveal(int spot, const Money& back);
-  SideBetStage Stage(const char* spot, std::string winText, std::string noWinText);
+  // A side bet's show: a win's panel counts the stake in; a won stake leaves the felt with its
+  // chips, a lost one stays counted there until the hand ends; the balance shows stake and win.
+  SideBetStage Stage(int spot, bool won, std::string winText, std::string noWinText);
 
   engine::Routine AnimDeal(PokerDJStartGameModel deal);
   engine::Routine AnimStreet(bool river, CardHand hand);
@@ -134,6 +149,7 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   engine::Routine AnimSixCard(const UltimateTexasHoldemEndGameResponse& end);
   engine::Routine AnimDealerCards(const UltimateTexasHoldemEndGameResponse& end);
   engine::Routine AnimMainResult(const UltimateTexasHoldemEndGameResponse& end);
+  engine::Routine AnimBlind(const UltimateTexasHoldemEndGameResponse& end);
   void Report(const CardHand& hand) const;
 
   std::unique_ptr<UltimateTexasHoldemServer> server_;

@@ -173,6 +173,7 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   widgets_.bet4 = button("bet4", "Bet 4x", true);
   widgets_.bet2 = button("bet2", "Bet 2x", true);
   widgets_.call = button("call", "Call 1x", true);
+  widgets_.hint = button("hint", "Hint", false);
   for (engine::Button* advised :
        {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold}) {
     widgets_.hints.push_back(Hint(advised->GetNode()));

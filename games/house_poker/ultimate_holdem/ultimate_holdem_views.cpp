@@ -43,11 +43,10 @@ engine::Routine UltimateHoldemCardView::AnimDeal(PokerDJStartGameModel deal) {
 }
 
 engine::Routine UltimateHoldemCardView::AnimSixCard(CardHand hand, bool won) {
-  // Every card greys; the hand's, all among the player's and the first four of the board, light.
+  // The player's two and the board grey; the hand's, among the player's and the first four of the
+  // board, light. The dealer's cards are no part of the bet and stay as they are.
   sixCardCards_ = {UserCard(0), UserCard(1)};
   for (int i = 0; i < 5; ++i) sixCardCards_.push_back(CardAt(Row::Board, i));
-  sixCardCards_.push_back(DealerCard(0));
-  sixCardCards_.push_back(DealerCard(1));
   std::erase(sixCardCards_, nullptr);
   co_await ShowHighestCardSixCard(std::move(hand), won, &sixCardCards_);
 }
@@ -62,8 +61,10 @@ int UltimateHoldemChipView::PlayStacks() const {
   return stacks;
 }
 
-void UltimateHoldemChipView::AddMainWin(const Money& anteWin, const Money& ante) {
-  std::vector<Win> wins = {{kAnte, anteWin}};
+void UltimateHoldemChipView::AddAnteWin(const Money& anteWin) { AddChipWin({{kAnte, anteWin}}); }
+
+void UltimateHoldemChipView::AddPlayWin(const Money& ante) {
+  std::vector<Win> wins;
   for (const char* spot : kPlay) {
     if (Spot(spot).Total() > 0) wins.push_back({spot, ante});
   }

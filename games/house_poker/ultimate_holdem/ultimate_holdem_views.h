@@ -45,8 +45,9 @@ class UltimateHoldemChipView : public HouseChipView {
   // The play bet, as one stack of an ante per multiple.
   void AddPlay(const Money& ante, int stacks);
   int PlayStacks() const;
-  // The ante's win (0 against an unqualified dealer) and a win of one ante beside each play stack.
-  void AddMainWin(const Money& anteWin, const Money& ante);
+  // The ante's win beside the ante; a win of one ante beside each play stack.
+  void AddAnteWin(const Money& anteWin);
+  void AddPlayWin(const Money& ante);
   void MovePlayTo(bool toPlayer);
 
   // Enough chips for the busiest hand (every spot, its flights, a win over every win place).

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "engine/world.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+#include "shell/build_flavour.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
@@ -104,6 +108,28 @@ class UltimateHoldemTableTest : public ::testing::Test {
   // The decisions, in order: each a button's name.
   void Decide(std::initializer_list<const char*> buttons) {
     for (const char* button : buttons) TapWhenShown(button);
+  }
+  // Plays the hand to its end, gathering every text shown on the way and each value the stakes
+  // on the felt took, in order.
+  void FinishHandWatching(std::set<std::string>& texts, std::vector<Money>& onTable) {
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      if (CanTap("confirm")) Expect("tap confirm");
+      ASSERT_LT(waited, 90.0) << "the hand never ended";
+      const Money now = table_->Flow().OnTable();
+      if (onTable.empty() || onTable.back() != now) onTable.push_back(now);
+      std::istringstream shown(driver_->Execute("texts").substr(3));
+      for (std::string text; std::getline(shown, text, '|');) {
+        text.erase(0, text.find_first_not_of(' '));
+        text.erase(text.find_last_not_of(' ') + 1);
+        texts.insert(text);
+      }
+      // The hand labels are pills, which write their own text.
+      if (const HandRankItem* notice = table_->GetWidgets().notQualified; notice->GetNode().ActiveInHierarchy()) {
+        texts.insert("notQualified=" + notice->GetNode().Text());
+      }
+      Expect("wait 0.1");
+    }
+    onTable.push_back(table_->Flow().OnTable());
   }
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   static int CategoriesCounted() {
@@ -221,6 +247,115 @@ TEST_F(UltimateHoldemTableTest, TheBankrollMustHoldEveryStakeOnTheFeltTheBlindIn
   EXPECT_EQ(table_->Flow().Total(), Money(100));
   table_->Flow().OnChip(1);
   EXPECT_EQ(table_->Flow().Total(), Money(100)) << "101 is refused, and the offer of free chips opens instead";
+}
+
+// Ante and blind 10, trips 5 and six-card 5 as each case asks. A won side bet and the blind leave
+// the felt's count once, as their chips go; a lost one stays counted until the hand ends. Each
+// show uses the table's words, a win counting stake and win.
+TEST_F(UltimateHoldemTableTest, EachSettledBetLeavesTheFeltOnceAndSaysItInTheTablesWords) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool trips;
+    bool sixCard;
+    std::initializer_list<const char*> decisions;
+    std::vector<Money> onTable;
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {
+      {"trips on a full house after a fold",
+       "7s 3c Ah Ac Kd Kh 7d 7c 2s",
+       true,
+       false,
+       {"check", "check", "fold"},
+       {25, 20, 0},
+       {"winText=Trips Win +45", "winAmount=45"}},
+      {"the blind paid 3 to 2 on a flush",
+       "Ad 3d Qh Qc Kd 9d 5c 7d 2s",
+       false,
+       false,
+       {"check", "check", "call"},
+       {30, 20, 0},
+       {"winText=Blind Win +25", "winAmount=25"}},
+      {"the blind pushes below a straight",
+       "Ks 9c Qh Qc Kd 9h 7d 4c 2s",
+       false,
+       false,
+       {"bet4"},
+       {60, 50, 0},
+       {"pushText=Blind pushes"}},
+      {"lost side bets against a dealer who does not qualify",
+       "Ks 8c Ah Jc Qd 9h 7d 5c 2s",
+       true,
+       true,
+       {"check", "check", "call"},
+       {40, 0},
+       {"noWinText=No Trip bet win", "noWinText=King high", "noWinText=No six card bonus win",
+        "notQualified=Dealer not qualified"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(c.trips, c.sixCard);
+    Decide(c.decisions);
+    std::set<std::string> texts;
+    std::vector<Money> onTable;
+    FinishHandWatching(texts, onTable);
+    EXPECT_EQ(onTable, c.onTable);
+    for (const std::string& text : c.texts) EXPECT_TRUE(texts.contains(text)) << text;
+  }
+}
+
+// The hint button comes with each decision in the game's own edition, where the markers show, and
+// puts the advice back; the collection, which shows no marker, offers none.
+TEST_F(UltimateHoldemTableTest, TheHintButtonShowsTheAdviceInTheGamesOwnEdition) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "collection");
+    Reopen();
+    BuildFlavour::Get().isIsolate = edition;
+    Deal("Ks 9c Qh Qc Kd 9h 7d 4c 2s");  // king-nine: raise
+    Expect("tap chip10");
+    TapWhenShown("okAnte");
+    TapWhenShown("noTrips");
+    TapWhenShown("noBadBeat");
+    TapWhenShown("noSixCard");
+    for (double waited = 0; !CanTap("check"); waited += 0.1) {
+      ASSERT_LT(waited, 40.0);
+      Expect("wait 0.1");
+    }
+    Expect("wait 1");
+    EXPECT_EQ(CanTap("hint"), edition);
+    if (edition) {
+      const std::vector<engine::Node*>& hints = table_->GetWidgets().hints;  // check, bet4, bet3, ...
+      for (engine::Node* hint : hints) hint->SetActive(false);
+      Expect("tap hint");
+      EXPECT_FALSE(hints[0]->ActiveSelf());
+      EXPECT_TRUE(hints[1]->ActiveSelf());
+      EXPECT_TRUE(hints[2]->ActiveSelf());
+      EXPECT_TRUE(CanTap("check")) << "the decision stays open";
+    }
+    BuildFlavour::Get().isIsolate = false;
+  }
+}
+
+// Every table choice counts once a tap, the six-card table's too, and none while the panel is
+// closed or before it has read the settings.
+TEST_F(UltimateHoldemTableTest, TableChoicesAreGuardedAndIgnoredWhileThePanelIsClosed) {
+  UltimateHoldemSettingPanel& panel = *table_->GetWidgets().settings;
+  panel.OnSixCardTableChosen(1);
+  panel.OnTripsTableChosen(2);
+  EXPECT_EQ(panel.Settings().sixCardTable, 0) << "closed";
+  EXPECT_EQ(panel.Own().tripsTable, 1) << "closed";
+  Expect("tap settings");
+  Expect("wait 1");
+  panel.OnSixCardTableChosen(1);
+  panel.OnTripsTableChosen(2);
+  EXPECT_EQ(panel.Settings().sixCardTable, 1);
+  EXPECT_EQ(panel.Own().tripsTable, 1) << "within the guard of the six-card choice";
+  Expect("wait 0.2");
+  panel.OnBadBeatTableChosen(2);
+  EXPECT_EQ(panel.Own().badBeatTable, 2);
 }
 
 // A table chosen in the settings shows on the felt's pay table and pays the next hand.
