@@ -24,7 +24,6 @@ namespace baize {
 
 namespace {
 
-using engine::Layer;
 using engine::Node;
 using engine::Vec3;
 using Chips = UltimateHoldemChipView;
@@ -62,11 +61,11 @@ Node* Hint(Node& button) {
 
 void UltimateTexasHoldemSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
-  Node& tableLayer = world.LayerRoot(Layer::Table);
-  Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
-  Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, "house_poker/UltimateHoldem", "ultimateHoldem");
+  const TableFelt laid = LayFelt(world, "house_poker/UltimateHoldem", "ultimateHoldem");
+  Node& tableLayer = laid.table;
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+  Node& top = laid.top;
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
   payNode.SetProperty("maxHeight", 480);

@@ -19,6 +19,7 @@
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tests/games/house_poker/house_poker_round.h"
+#include "tests/support/driven_table.h"
 #include "tests/support/qt_stage.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -32,46 +33,13 @@ using testing::StackedRandom;
 
 constexpr int kBankroll = 1000;
 
-class UltimateHoldemTableTest : public ::testing::Test {
+class UltimateHoldemTableTest : public testing::DrivenTable<UltimateTexasHoldemSceneController> {
  protected:
   UltimateHoldemTableTest() { Reopen(); }
 
   // A fresh world with the table open and the player holding 1,000.
-  void Reopen() {
-    table_ = nullptr;
-    driver_.reset();
-    testing::EnsureQtApp();
-    drive::DriverOptions options;
-    options.assetsDir = BAIZE_SOURCE_ASSETS;
-    for (const app::GameEntry& game : app::BuiltInGames()) {
-      if (game.type == GameType::ULTIMATE_TEXAS_HOLDEM) options.games = std::vector<app::GameEntry>{game};
-    }
-    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
-    driver_ = std::make_unique<drive::Driver>(options);
-    UserController::GetInstance().BankRoll(kBankroll);
-    Expect("open UltimateTexasHoldem");
-    Expect("wait 3");
-    table_ = dynamic_cast<UltimateTexasHoldemSceneController*>(BaseGameScene::Instance());
-    ASSERT_NE(table_, nullptr);
-  }
-
-  void Expect(std::string_view command) {
-    const std::string answer = driver_->Execute(command);
-    ASSERT_EQ(answer.rfind("ok", 0), 0U) << command << ": " << answer;
-  }
-  bool CanTap(std::string_view name) const {
-    for (engine::Node* node : driver_->Tappable()) {
-      if (node->Name() == name) return true;
-    }
-    return false;
-  }
-  void TapWhenShown(std::string_view name, double patience = 40) {
-    for (double waited = 0; !CanTap(name); waited += 0.1) {
-      ASSERT_LT(waited, patience) << name << " never came";
-      Expect("wait 0.1");
-    }
-    Expect("tap " + std::string(name));
-  }
+  void Reopen() { Open(GameType::ULTIMATE_TEXAS_HOLDEM, kBankroll); }
+  // The kit's, but the jackpot's message waits for its tap.
   void FinishHand() {
     for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
       // The jackpot's message waits for its tap.
@@ -79,9 +47,6 @@ class UltimateHoldemTableTest : public ::testing::Test {
       ASSERT_LT(waited, 90.0) << "the hand never ended";
       Expect("wait 0.1");
     }
-  }
-  void Deal(std::string_view cards) {
-    driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
   }
   // An ante of 10 (and a blind of 10), trips of 5 when asked, no bad beat, a six-card bet of 5
   // when asked; the last answer deals.
@@ -131,16 +96,12 @@ class UltimateHoldemTableTest : public ::testing::Test {
     }
     onTable.push_back(table_->Flow().OnTable());
   }
-  static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   static int CategoriesCounted() {
     const auto& s = StatController::UltimateTexasHoldem();
     return s.GetRoyalFlushCount() + s.GetStraightFlushCount() + s.GetFourOfKindCount() + s.GetFullHouseCount() +
            s.GetFlushCount() + s.GetStraightCount() + s.GetThreeOfKindCount() + s.GetTwoPairCount() +
            s.GetOnePairCount() + s.GetHighCardCount();
   }
-
-  std::unique_ptr<drive::Driver> driver_;
-  UltimateTexasHoldemSceneController* table_ = nullptr;
 };
 
 TEST_F(UltimateHoldemTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
