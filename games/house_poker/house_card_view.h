@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "tablekit/house_row_card_view.h"
 #include "shell/game_type.h"
+#include "tablekit/house_row_card_view.h"
 
 namespace baize {
 
