@@ -8,6 +8,7 @@
 #include "shell/hand_texts.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
+#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -188,6 +189,8 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
+  // The six cards' best five stand for the player's best hand of the game too.
+  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLit);
   const std::string name = Utility::GetRankStringFromInt(value, true);
   co_await PlaySideBetResult({.table = this,

@@ -10,6 +10,7 @@
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
 #include "shell/hand_texts.h"
 #include "shell/sound_manager.h"
+#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -191,6 +192,8 @@ engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTe
   const SixCardBonusResult& six = end.sixCard;
   const bool won = six.winMoney > 0;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(six.hand, won);
+  // The six cards' best five stand for the player's best hand of the game too.
+  UserController::GetInstance().LogHighestHand(six.hand.GetListCardID(), six.hand.handRank, Game());
   co_await Wait(kSixCardLit);
   co_await Wait(kSixCardKept);
 

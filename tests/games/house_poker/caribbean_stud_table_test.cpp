@@ -3,6 +3,7 @@
 // leaves in the bankroll and the statistics, and a booked win kept by leaving before its show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -213,6 +214,21 @@ TEST_F(CaribbeanStudTableTest, ASixCardWinIsShownLateAndSurvivesLeavingTheTable)
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 400);
+}
+
+// The six-card hand is the player's best of the game when it beats what is stored, as his own
+// five would be.
+TEST_F(CaribbeanStudTableTest, TheSixCardHandIsKeptAsThePlayersBestHand) {
+  Deal("2h 5h 9h Jh 3c Kh Qd 4s 7c 8d");  // a flush of his four hearts and the dealer's king
+  Bet(true, false);
+  TapWhenShown("raise");
+  const auto best = UserController::GetInstance().HighestHandCards(GameType::CARIBEAN_POKER);
+  ASSERT_TRUE(best.has_value());
+  std::vector<int> kept(best->begin(), best->end());
+  std::vector<int> flush = Cards("2h 5h 9h Jh Kh");
+  std::ranges::sort(kept);
+  std::ranges::sort(flush);
+  EXPECT_EQ(kept, flush);
 }
 
 // A lost six-card bonus names the hand over its notice, and its stake stays on the table until
