@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
+#include "engine/tween.h"
 #include "games/pai_gow/joker_play.h"
 #include "shell/hand_texts.h"
 
@@ -25,6 +26,22 @@ std::string ShortRank(int id) {
 }
 
 }  // namespace
+
+PaiGowHandLabels::PaiGowHandLabels(Parts parts) : parts_(parts) {
+  for (size_t i = 0; i < parts_.labels.size(); ++i) {
+    if (parts_.labels[i] != nullptr) labelHomes_[i] = parts_.labels[i]->LocalPosition();
+    if (parts_.badges[i] != nullptr) badgeHomes_[i] = parts_.badges[i]->LocalPosition();
+  }
+}
+
+void PaiGowHandLabels::MoveTo(Hand hand, engine::Vec3 centre, PaiGowCardView::HandPlace place, float seconds) {
+  const auto i = static_cast<size_t>(hand);
+  for (auto [node, home] : {std::pair{parts_.labels[i], labelHomes_[i]}, std::pair{parts_.badges[i], badgeHomes_[i]}}) {
+    if (node == nullptr) continue;
+    engine::tween::MoveTo(*node, place.Of(home, centre), seconds);
+    engine::tween::ScaleTo(*node, place.scale, seconds);
+  }
+}
 
 std::string PaiGowHandLabels::HandText(std::span<const int> row) {
   const std::vector<int> played = TransformJoker(row);
@@ -90,8 +107,15 @@ void PaiGowHandLabels::HideBadges() {
 
 void PaiGowHandLabels::HideAll() {
   HideBadges();
-  for (engine::Node* label : parts_.labels) {
-    if (label != nullptr) label->SetActive(false);
+  for (size_t i = 0; i < parts_.labels.size(); ++i) {
+    if (parts_.labels[i] != nullptr) parts_.labels[i]->SetActive(false);
+    // Home at once, in case a showdown was cut short.
+    for (auto [node, home] :
+         {std::pair{parts_.labels[i], labelHomes_[i]}, std::pair{parts_.badges[i], badgeHomes_[i]}}) {
+      if (node == nullptr) continue;
+      node->SetLocalPosition(home);
+      node->SetLocalScale(1);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "cards/card_hand_comparer.h"
 #include "engine/node.h"
+#include "games/pai_gow/pai_gow_card_view.h"
 
 namespace baize {
 
@@ -22,7 +23,7 @@ class PaiGowHandLabels {
     std::array<engine::Node*, 4> badges{};
   };
 
-  explicit PaiGowHandLabels(Parts parts) : parts_(parts) {}
+  explicit PaiGowHandLabels(Parts parts);
 
   // The name of a row's hand, its joker played for the row: "Pair of King", "A-K", "Flush".
   static std::string HandText(std::span<const int> row);
@@ -38,6 +39,8 @@ class PaiGowHandLabels {
   void ShowResult(bool low, CardHandCompareResult result);
   void HideBadges();
   void HideAll();
+  // A hand's name and badge go where its cards go, about the same centre; the default place is home.
+  void MoveTo(Hand hand, engine::Vec3 centre, PaiGowCardView::HandPlace place, float seconds);
   const engine::Node* Label(Hand hand) const { return parts_.labels[static_cast<size_t>(hand)]; }
   const engine::Node* Badge(Hand hand) const { return parts_.badges[static_cast<size_t>(hand)]; }
 
@@ -46,6 +49,8 @@ class PaiGowHandLabels {
   void ShowBadge(Hand hand, CardHandCompareResult result);
 
   Parts parts_;
+  std::array<engine::Vec3, 4> labelHomes_{};
+  std::array<engine::Vec3, 4> badgeHomes_{};
 };
 
 }  // namespace baize
