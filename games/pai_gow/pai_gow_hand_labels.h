@@ -1,7 +1,7 @@
-// PaiGowHandLabels: the names of the four hands on the felt, each under its row, and the badge
-// of each hand's showdown beside its name. The player's names are gold while his split is valid
-// and red while it is not; the dealer's are cream. A low hand without a pair reads by its two
-// cards ("A-K"), so the player sees which two cards decide it.
+// PaiGowHandLabels: the names of the four hands on the felt, each under its row and each the
+// kit's hand tag, and the badge of each hand's showdown beside its name. The player's names are
+// gold while his split is valid and red while it is not; the dealer's are cream. A low hand without a pair reads by its
+// two cards ("A-K"), so the player sees which two cards decide it.
 #pragma once
 
 #include <array>
@@ -13,6 +13,8 @@
 #include "games/pai_gow/pai_gow_card_view.h"
 
 namespace baize {
+
+class HandRankTextItem;
 
 class PaiGowHandLabels {
  public:
@@ -45,10 +47,10 @@ class PaiGowHandLabels {
   const engine::Node* Badge(Hand hand) const { return parts_.badges[static_cast<size_t>(hand)]; }
 
  private:
-  void Show(Hand hand, std::string text, const char* colour);
   void ShowBadge(Hand hand, CardHandCompareResult result);
 
   Parts parts_;
+  std::array<HandRankTextItem*, 4> tags_{};  // on the labels
   std::array<engine::Vec3, 4> labelHomes_{};
   std::array<engine::Vec3, 4> badgeHomes_{};
 };
