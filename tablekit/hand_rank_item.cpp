@@ -1,6 +1,9 @@
 #include "tablekit/hand_rank_item.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/tween.h"
 #include "engine/world.h"
@@ -162,6 +165,17 @@ void HandRankTextItem::SetSpeed(float speed) {
 void HandRankTextItem::Recolour(engine::Color text, engine::Color background, float seconds) {
   if (parts_.text != nullptr) engine::tween::ColorTo(*parts_.text, text, seconds);
   if (parts_.background != nullptr) engine::tween::ColorTo(*parts_.background, background, seconds);
+  WriteTextColor(text);
+}
+
+void HandRankTextItem::WriteTextColor(engine::Color text) {
+  if (parts_.text == nullptr || parts_.textColorProperty == nullptr) return;
+  const auto byte = [](float channel) {
+    return static_cast<unsigned>(std::lround(std::clamp(channel, 0.F, 1.F) * 255));
+  };
+  std::array<char, 8> hex{};
+  std::snprintf(hex.data(), hex.size(), "#%02x%02x%02x", byte(text.r), byte(text.g), byte(text.b));
+  parts_.text->SetProperty(parts_.textColorProperty, std::string(hex.data()));
 }
 
 void HandRankTextItem::Show(bool anim, bool willApplyCurrentColor) {
@@ -173,10 +187,11 @@ void HandRankTextItem::Show(bool anim, bool willApplyCurrentColor) {
   } else if (willApplyCurrentColor) {
     if (parts_.text != nullptr) parts_.text->SetTint(textColor_);
     if (parts_.background != nullptr) parts_.background->SetTint(backgroundColor_);
+    WriteTextColor(textColor_);
   }
 }
 
-void HandRankTextItem::ShowMarked(int handValue, engine::Color text, engine::Color background) {
+void HandRankTextItem::ShowMarked(const std::string& rank, engine::Color text, engine::Color background) {
   engine::Node& node = GetNode();
   node.SetAsLastSibling();
   node.SetActive(true);
@@ -184,16 +199,27 @@ void HandRankTextItem::ShowMarked(int handValue, engine::Color text, engine::Col
   textColor_ = text;
   backgroundColor_ = background;
   Recolour(text, background, timeFadeColor_ * speed_);
-  if (parts_.text != nullptr) parts_.text->SetText(Utility::GetRankStringFromInt(handValue, true));
+  if (parts_.text != nullptr) parts_.text->SetText(rank);
   if (parts_.fitter != nullptr) parts_.fitter->AnimChangeText();
 }
 
-void HandRankTextItem::ShowYellowHandRank(int handValue) { ShowMarked(handValue, {1, 1, 0.5F, 1}, {1, 1, 1, 1}); }
+void HandRankTextItem::ShowYellowHandRank(int handValue) {
+  ShowYellowHandRank(Utility::GetRankStringFromInt(handValue, true));
+}
 
 void HandRankTextItem::ShowRedHandRank(int handValue) {
-  constexpr float kGrey = 200.F / 255;
-  ShowMarked(handValue, {kGrey, kGrey, kGrey, 1}, {1, 0, 0, 1});
+  ShowRedHandRank(Utility::GetRankStringFromInt(handValue, true));
 }
+
+void HandRankTextItem::ShowYellowHandRank(const std::string& text) {
+  ShowMarked(text, marks_.betterText, marks_.betterBackground);
+}
+
+void HandRankTextItem::ShowRedHandRank(const std::string& text) {
+  ShowMarked(text, marks_.worseText, marks_.worseBackground);
+}
+
+void HandRankTextItem::ShowText(const std::string& text) { ShowMarked(text, textColor_, backgroundColor_); }
 
 void HandRankTextItem::DoBlackOut() {
   constexpr float kDim = 111.F / 255;

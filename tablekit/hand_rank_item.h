@@ -2,7 +2,8 @@
 // beside it, one show per family of games, and some shows count the event in the game's
 // statistics: which reporter counts what is a table by game. A table must show a counted hand
 // once a round. HandRankTextItem is the pai gow tag: a coloured box that marks the better and the
-// worse hand and can grey itself out without forgetting its colours.
+// worse hand, by its rank or by a text of its own, and can grey itself out without forgetting its
+// colours.
 #pragma once
 
 #include <string>
@@ -74,6 +75,15 @@ class HandRankItem : public engine::Component, public SpeedWidget, public HandWi
 // label stands, and is hidden until shown.
 HandRankItem& AddSlidingHandLabel(engine::Node& label, float slide = 60);
 
+// The colours of the kit's hand tag for the better and the worse hand: yellow text on white,
+// grey text on red.
+struct HandRankMarks {
+  engine::Color betterText{1, 1, 0.5F, 1};
+  engine::Color betterBackground{1, 1, 1, 1};
+  engine::Color worseText{200.F / 255, 200.F / 255, 200.F / 255, 1};
+  engine::Color worseBackground{1, 0, 0, 1};
+};
+
 class HandRankTextItem : public BaseUiController {
  public:
   struct Parts {
@@ -81,12 +91,16 @@ class HandRankTextItem : public BaseUiController {
     engine::Node* text = nullptr;
     MoneyRunAnimation* money = nullptr;
     AdvanceTextContentSizeFitter* fitter = nullptr;
+    // A text drawn by a template, whose tint does not colour it, takes its colour through this
+    // property as "#rrggbb".
+    const char* textColorProperty = nullptr;
   };
+  using Marks = HandRankMarks;
   static constexpr float kFade = 0.5F;
   static constexpr float kQuick = 0.25F;
 
-  HandRankTextItem(Parts parts, engine::Color textColor, engine::Color backgroundColor)
-      : parts_(parts), textColor_(textColor), backgroundColor_(backgroundColor) {}
+  HandRankTextItem(Parts parts, engine::Color textColor, engine::Color backgroundColor, Marks marks = {})
+      : parts_(parts), marks_(marks), textColor_(textColor), backgroundColor_(backgroundColor) {}
 
   void SetSpeed(float speed) override;
   void Show(bool anim, bool willApplyCurrentColor);
@@ -94,6 +108,11 @@ class HandRankTextItem : public BaseUiController {
   void ShowYellowHandRank(int handValue);
   // The worse hand: grey text on red.
   void ShowRedHandRank(int handValue);
+  // The same marks with a text of the table's own ("A-K").
+  void ShowYellowHandRank(const std::string& text);
+  void ShowRedHandRank(const std::string& text);
+  // A text in the tag's resting colours: its last marks, else those it was made with.
+  void ShowText(const std::string& text);
   // Dims the tag; its resting colours stay for a later Show.
   void DoBlackOut();
   void Dismiss(bool anim);
@@ -101,10 +120,12 @@ class HandRankTextItem : public BaseUiController {
   engine::Color TextColor() const { return textColor_; }
 
  private:
-  void ShowMarked(int handValue, engine::Color text, engine::Color background);
+  void ShowMarked(const std::string& rank, engine::Color text, engine::Color background);
   void Recolour(engine::Color text, engine::Color background, float seconds);
+  void WriteTextColor(engine::Color text);
 
   Parts parts_;
+  Marks marks_;
   engine::Color textColor_;
   engine::Color backgroundColor_;
   float timeFadeColor_ = 0.5F;

@@ -171,14 +171,28 @@ void PaiGowCardView::ShowHandLit(Row row, bool low, bool lit) {
   }
 }
 
-void PaiGowCardView::ShowShowdownPlace(bool low, bool raised) {
-  for (const Row row : {Row::Player, Row::Dealer}) {
-    for (int i = low ? 0 : kTwoCardRow; i < (low ? kTwoCardRow : kHandSize); ++i) {
-      if (SpriteCard* card = CardAt(row, i)) {
-        engine::tween::ScaleTo(card->GetNode(), ScaleOf(row) * (raised ? kShowdownLift : 1), kShowdownMove * speed_);
-      }
+void PaiGowCardView::MoveHandTo(Row row, bool low, HandPlace place) {
+  const engine::Vec3 centre = HandCentre(row, low);
+  for (int i = low ? 0 : kTwoCardRow; i < (low ? kTwoCardRow : kHandSize); ++i) {
+    SpriteCard* card = CardAt(row, i);
+    const engine::Node* spot = SpotOf(row, i);
+    if (card == nullptr || spot == nullptr) continue;
+    engine::Node& node = card->GetNode();
+    engine::tween::MoveTo(node, place.Of(spot->LocalPosition(), centre), kShowdownMove * speed_);
+    engine::tween::ScaleTo(node, ScaleOf(row) * place.scale, kShowdownMove * speed_);
+  }
+}
+
+engine::Vec3 PaiGowCardView::HandCentre(Row row, bool low) const {
+  engine::Vec3 sum{};
+  int count = 0;
+  for (int i = low ? 0 : kTwoCardRow; i < (low ? kTwoCardRow : kHandSize); ++i) {
+    if (const engine::Node* spot = SpotOf(row, i)) {
+      sum = sum + spot->LocalPosition();
+      ++count;
     }
   }
+  return count > 0 ? sum * (1.0F / static_cast<float>(count)) : sum;
 }
 
 std::vector<int> PaiGowCardView::PlayerRow(bool twoCardRow) const {

@@ -32,9 +32,16 @@ class PaiGowCardView : public HouseRowCardView {
   static constexpr float kSwapTime = 0.35F;      // one swap's slide, at speed 1
   static constexpr float kDragLift = 1.08F;      // a card in the finger grows this much
   static constexpr float kDropSlide = 0.2F;      // a lift or a locked card's return, not scaled
-  static constexpr float kShowdownLift = 1.06F;  // a hand at the showdown, over its dealt size
-  static constexpr float kShowdownMove = 0.75F;  // its move there and back, at speed 1
+  static constexpr float kShowdownMove = 0.75F;  // a hand's move to its showdown place and back, at speed 1
   static constexpr float kDropTime = 1.0F;       // a dropped card's slide, the card-move time, not scaled
+
+  // Where a hand stands at the showdown: shifted, and grown about its centre. The default is home.
+  struct HandPlace {
+    engine::Vec3 shift{};
+    float scale = 1;
+    // Where a point of the hand at home then stands.
+    engine::Vec3 Of(engine::Vec3 home, engine::Vec3 centre) const { return centre + (home - centre) * scale + shift; }
+  };
 
   PaiGowCardView() : HouseRowCardView(GameType::PAI_GOW_POKER) {}
 
@@ -51,10 +58,11 @@ class PaiGowCardView : public HouseRowCardView {
   bool Interactive() const { return interactive_; }
   // The player's cards grey while his split is invalid.
   void ShowSplitValid(bool valid);
-  // The showdown: a hand's cards (low: the two-card row) lit or greyed, and both sides' hands of
-  // a kind raised to their showdown size or back.
+  // The showdown: a hand's cards (low: the two-card row) lit or greyed, and moved to a place.
   void ShowHandLit(Row row, bool low, bool lit);
-  void ShowShowdownPlace(bool low, bool raised);
+  void MoveHandTo(Row row, bool low, HandPlace place);
+  // The middle of a hand's places at home.
+  engine::Vec3 HandCentre(Row row, bool low) const;
   // The ids of the player's two-card and five-card rows as they lie, the joker as 52.
   std::vector<int> PlayerRow(bool twoCardRow) const;
   // Trades the player's cards at two indices, sliding each to the other's place.

@@ -5,17 +5,20 @@
 
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
+#include "engine/tween.h"
 #include "games/pai_gow/joker_play.h"
 #include "shell/hand_texts.h"
+#include "tablekit/hand_rank_item.h"
 
 namespace baize {
 
 namespace {
 
 // The kit's colours of the felt (Theme: gold, lose, cream, win, push).
-constexpr const char* kGold = "#E8C36A";
+constexpr uint32_t kGold = 0xE8C36A;
+constexpr uint32_t kLose = 0xE2705F;
+constexpr uint32_t kCream = 0xF4EFE2;
 constexpr const char* kRed = "#E2705F";
-constexpr const char* kCream = "#F4EFE2";
 constexpr const char* kWin = "#6FD08C";
 constexpr const char* kPush = "#9FB3C8";
 
@@ -26,6 +29,32 @@ std::string ShortRank(int id) {
 
 }  // namespace
 
+PaiGowHandLabels::PaiGowHandLabels(Parts parts) : parts_(parts) {
+  // The names are the felt's pills: only their text takes a colour, through the template.
+  const HandRankTextItem::Marks marks{.betterText = engine::Color::Hex(kGold),
+                                      .betterBackground = {},
+                                      .worseText = engine::Color::Hex(kLose),
+                                      .worseBackground = {}};
+  for (size_t i = 0; i < parts_.labels.size(); ++i) {
+    if (engine::Node* label = parts_.labels[i]) {
+      tags_[i] = &label->AddComponent<HandRankTextItem>(
+          HandRankTextItem::Parts{.text = label, .textColorProperty = "textColor"}, engine::Color::Hex(kCream),
+          engine::Color{}, marks);
+    }
+    if (parts_.labels[i] != nullptr) labelHomes_[i] = parts_.labels[i]->LocalPosition();
+    if (parts_.badges[i] != nullptr) badgeHomes_[i] = parts_.badges[i]->LocalPosition();
+  }
+}
+
+void PaiGowHandLabels::MoveTo(Hand hand, engine::Vec3 centre, PaiGowCardView::HandPlace place, float seconds) {
+  const auto i = static_cast<size_t>(hand);
+  for (auto [node, home] : {std::pair{parts_.labels[i], labelHomes_[i]}, std::pair{parts_.badges[i], badgeHomes_[i]}}) {
+    if (node == nullptr) continue;
+    engine::tween::MoveTo(*node, place.Of(home, centre), seconds);
+    engine::tween::ScaleTo(*node, place.scale, seconds);
+  }
+}
+
 std::string PaiGowHandLabels::HandText(std::span<const int> row) {
   const std::vector<int> played = TransformJoker(row);
   const int value = CardHandRanker::BestValue(played);
@@ -35,18 +64,16 @@ std::string PaiGowHandLabels::HandText(std::span<const int> row) {
   return ShortRank(high[0]) + "-" + ShortRank(high[1]);
 }
 
-void PaiGowHandLabels::Show(Hand hand, std::string text, const char* colour) {
-  engine::Node* label = parts_.labels[static_cast<size_t>(hand)];
-  if (label == nullptr) return;
-  label->SetProperty("text", std::move(text));
-  label->SetProperty("textColor", std::string(colour));
-  label->SetActive(true);
-}
-
 void PaiGowHandLabels::ShowUser(std::span<const int> two, std::span<const int> five, bool valid) {
-  const char* colour = valid ? kGold : kRed;
-  Show(Hand::UserLow, HandText(two), colour);
-  Show(Hand::UserHigh, HandText(five), colour);
+  for (const auto& [hand, row] : {std::pair{Hand::UserLow, two}, std::pair{Hand::UserHigh, five}}) {
+    HandRankTextItem* tag = tags_[static_cast<size_t>(hand)];
+    if (tag == nullptr) continue;
+    if (valid) {
+      tag->ShowYellowHandRank(HandText(row));
+    } else {
+      tag->ShowRedHandRank(HandText(row));
+    }
+  }
 }
 
 void PaiGowHandLabels::ShowDealer(std::span<const int> two, std::span<const int> five) {
@@ -54,13 +81,17 @@ void PaiGowHandLabels::ShowDealer(std::span<const int> two, std::span<const int>
   ShowDealerHigh(five);
 }
 
-void PaiGowHandLabels::ShowDealerLow(std::span<const int> two) { Show(Hand::DealerLow, HandText(two), kCream); }
+void PaiGowHandLabels::ShowDealerLow(std::span<const int> two) {
+  if (HandRankTextItem* tag = tags_[static_cast<size_t>(Hand::DealerLow)]) tag->ShowText(HandText(two));
+}
 
-void PaiGowHandLabels::ShowDealerHigh(std::span<const int> five) { Show(Hand::DealerHigh, HandText(five), kCream); }
+void PaiGowHandLabels::ShowDealerHigh(std::span<const int> five) {
+  if (HandRankTextItem* tag = tags_[static_cast<size_t>(Hand::DealerHigh)]) tag->ShowText(HandText(five));
+}
 
 void PaiGowHandLabels::HideUser() {
   for (const Hand hand : {Hand::UserLow, Hand::UserHigh}) {
-    if (engine::Node* label = parts_.labels[static_cast<size_t>(hand)]) label->SetActive(false);
+    if (HandRankTextItem* tag = tags_[static_cast<size_t>(hand)]) tag->Dismiss(false);
   }
 }
 
@@ -90,8 +121,15 @@ void PaiGowHandLabels::HideBadges() {
 
 void PaiGowHandLabels::HideAll() {
   HideBadges();
-  for (engine::Node* label : parts_.labels) {
-    if (label != nullptr) label->SetActive(false);
+  for (size_t i = 0; i < parts_.labels.size(); ++i) {
+    if (tags_[i] != nullptr) tags_[i]->Dismiss(false);
+    // Home at once, in case a showdown was cut short.
+    for (auto [node, home] :
+         {std::pair{parts_.labels[i], labelHomes_[i]}, std::pair{parts_.badges[i], badgeHomes_[i]}}) {
+      if (node == nullptr) continue;
+      node->SetLocalPosition(home);
+      node->SetLocalScale(1);
+    }
   }
 }
 

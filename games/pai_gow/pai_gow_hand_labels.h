@@ -1,7 +1,7 @@
-// PaiGowHandLabels: the names of the four hands on the felt, each under its row, and the badge
-// of each hand's showdown beside its name. The player's names are gold while his split is valid
-// and red while it is not; the dealer's are cream. A low hand without a pair reads by its two
-// cards ("A-K"), so the player sees which two cards decide it.
+// PaiGowHandLabels: the names of the four hands on the felt, each under its row and each the
+// kit's hand tag, and the badge of each hand's showdown beside its name. The player's names are
+// gold while his split is valid and red while it is not; the dealer's are cream. A low hand without a pair reads by its
+// two cards ("A-K"), so the player sees which two cards decide it.
 #pragma once
 
 #include <array>
@@ -10,8 +10,11 @@
 
 #include "cards/card_hand_comparer.h"
 #include "engine/node.h"
+#include "games/pai_gow/pai_gow_card_view.h"
 
 namespace baize {
+
+class HandRankTextItem;
 
 class PaiGowHandLabels {
  public:
@@ -22,7 +25,7 @@ class PaiGowHandLabels {
     std::array<engine::Node*, 4> badges{};
   };
 
-  explicit PaiGowHandLabels(Parts parts) : parts_(parts) {}
+  explicit PaiGowHandLabels(Parts parts);
 
   // The name of a row's hand, its joker played for the row: "Pair of King", "A-K", "Flush".
   static std::string HandText(std::span<const int> row);
@@ -38,14 +41,18 @@ class PaiGowHandLabels {
   void ShowResult(bool low, CardHandCompareResult result);
   void HideBadges();
   void HideAll();
+  // A hand's name and badge go where its cards go, about the same centre; the default place is home.
+  void MoveTo(Hand hand, engine::Vec3 centre, PaiGowCardView::HandPlace place, float seconds);
   const engine::Node* Label(Hand hand) const { return parts_.labels[static_cast<size_t>(hand)]; }
   const engine::Node* Badge(Hand hand) const { return parts_.badges[static_cast<size_t>(hand)]; }
 
  private:
-  void Show(Hand hand, std::string text, const char* colour);
   void ShowBadge(Hand hand, CardHandCompareResult result);
 
   Parts parts_;
+  std::array<HandRankTextItem*, 4> tags_{};  // on the labels
+  std::array<engine::Vec3, 4> labelHomes_{};
+  std::array<engine::Vec3, 4> badgeHomes_{};
 };
 
 }  // namespace baize

@@ -395,8 +395,8 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
   EndRound({.won = end.winMoney > 0, .folded = false});
 }
 
-// The showdown under a darkened felt: every hand greyed, then the low hands lit and marked, the
-// loser greyed again, then the high hands the same.
+// The showdown under a darkened felt: every hand greyed, then the low hands lit, brought to
+// their places and marked, the loser greyed again, and sent home; then the high hands the same.
 engine::Routine PaiGowPokerSceneController::AnimShowdown(const PaiGowEndResponse& end) {
   PaiGowCardView* cards = widgets_.cards;
   engine::Node* mask = widgets_.showdownMask;
@@ -414,8 +414,8 @@ engine::Routine PaiGowPokerSceneController::AnimShowdown(const PaiGowEndResponse
     if (cards != nullptr) {
       cards->ShowHandLit(Row::Player, low, true);
       cards->ShowHandLit(Row::Dealer, low, true);
-      cards->ShowShowdownPlace(low, true);
     }
+    MoveShowdownHands(low, true);
     co_await Wait(kShowdownBrought);
     if (widgets_.labels) widgets_.labels->ShowResult(low, result);
     // The loser's cards grey; a drawn hand keeps both lit.
@@ -423,11 +423,27 @@ engine::Routine PaiGowPokerSceneController::AnimShowdown(const PaiGowEndResponse
       cards->ShowHandLit(result == CardHandCompareResult::Win ? Row::Dealer : Row::Player, low, false);
     }
     co_await Wait(kShowdownMarked);
-    if (cards != nullptr) cards->ShowShowdownPlace(low, false);
+    MoveShowdownHands(low, false);
     if (low) co_await Wait(kShowdownHome);
   }
   if (mask != nullptr) Fade::Out(*mask, maskTime);
   co_await Wait(kShowdownEnd);
+}
+
+// Both sides' low or high hands, cards, names and badges, to their showdown places or home.
+void PaiGowPokerSceneController::MoveShowdownHands(bool low, bool there) {
+  using Hand = PaiGowHandLabels::Hand;
+  PaiGowCardView* cards = widgets_.cards;
+  if (cards == nullptr) return;
+  const float seconds = PaiGowCardView::kShowdownMove * Speed();
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    const bool user = row == Row::Player;
+    const Hand hand = user ? (low ? Hand::UserLow : Hand::UserHigh) : (low ? Hand::DealerLow : Hand::DealerHigh);
+    const PaiGowCardView::HandPlace place =
+        there ? kShowdownPlaces[static_cast<size_t>(hand)] : PaiGowCardView::HandPlace{};
+    cards->MoveHandTo(row, low, place);
+    if (widgets_.labels) widgets_.labels->MoveTo(hand, cards->HandCentre(row, low), place, seconds);
+  }
 }
 
 void PaiGowPokerSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }

@@ -17,6 +17,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/pai_gow/pai_gow_card_view.h"
 #include "games/pai_gow/pai_gow_hand_labels.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_settings.h"
@@ -25,7 +26,6 @@
 namespace baize {
 
 class GameResultPanel;
-class PaiGowCardView;
 class PaiGowChipView;
 class PaiGowHouseWayPanel;
 class PaiGowSettingPanel;
@@ -53,6 +53,16 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   static constexpr double kShowdownMarked = 2;
   static constexpr double kShowdownHome = 0.5;
   static constexpr double kShowdownEnd = 1.5;
+  // The showdown's places, by PaiGowHandLabels::Hand: the dealer's hands come down to face the
+  // player's in the free felt between the rows, his low hand at the player's size; his high hand
+  // keeps its size and stands a little right, clear of the low hand's badge; the player's grow a
+  // little where they lie.
+  static constexpr PaiGowCardView::HandPlace kShowdownPlaces[4] = {
+      {{}, 1.06F},
+      {{}, 1.06F},
+      {{0, -170, 0}, PaiGowCardView::kPlayerScale / PaiGowCardView::kDealerScale},
+      {{56, -170, 0}, 1},
+  };
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kClearing = 1.9;
@@ -126,6 +136,7 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   engine::Routine AnimUseHouseWay();
   engine::Routine AnimEndGame(PaiGowEndResponse end);
   engine::Routine AnimShowdown(const PaiGowEndResponse& end);
+  void MoveShowdownHands(bool low, bool there);
   engine::Routine AnimClearTable(std::function<void()> then);
   void ClearTableWidgets();
 

@@ -245,6 +245,35 @@ TEST(HandRankTextItem, ThePaiGowTagMarksTheBetterAndWorseHandAndGreysOutWithoutF
   EXPECT_FALSE(tag.ActiveSelf());
 }
 
+// A table's own text and colours on a tag drawn by a template, which takes its colour as a
+// property: marked better or worse, or in its resting colour.
+TEST(HandRankTextItem, ATableTagTakesItsOwnTextAndColoursThroughItsTemplate) {
+  testing::TestWorld world;
+  Node& pill = Node::Create(world->SceneRoot(), "pill");
+  const engine::Color cream = engine::Color::Hex(0xF4EFE2);
+  auto& item = pill.AddComponent<HandRankTextItem>(
+      HandRankTextItem::Parts{.text = &pill, .textColorProperty = "textColor"}, cream, engine::Color{},
+      HandRankMarks{.betterText = engine::Color::Hex(0xE8C36A), .worseText = engine::Color::Hex(0xE2705F)});
+  world.Frames(1);
+  const auto colour = [&pill] { return std::get<std::string>(pill.Property("textColor")); };
+  item.ShowYellowHandRank(std::string("A-K"));
+  EXPECT_EQ(pill.Text(), "A-K");
+  EXPECT_EQ(colour(), "#e8c36a");
+  item.ShowRedHandRank(std::string("Pair of King"));
+  EXPECT_EQ(pill.Text(), "Pair of King");
+  EXPECT_EQ(colour(), "#e2705f");
+  item.Dismiss(false);
+  item.ShowText("Flush");
+  EXPECT_TRUE(pill.ActiveSelf());
+  EXPECT_EQ(colour(), "#e2705f") << "a marked tag rests in its last marks";
+  Node& dealer = Node::Create(world->SceneRoot(), "dealer");
+  dealer
+      .AddComponent<HandRankTextItem>(HandRankTextItem::Parts{.text = &dealer, .textColorProperty = "textColor"}, cream,
+                                      engine::Color{})
+      .ShowText("Flush");
+  EXPECT_EQ(std::get<std::string>(dealer.Property("textColor")), "#f4efe2") << "one never marked: its own colour";
+}
+
 TEST(GameResultText, WinAndLoseReadTheirTextsAndDrawOnlyShows) {
   testing::TestWorld world(1, BAIZE_SOURCE_ASSETS);
   Node& label = Node::Create(world->SceneRoot(), "resultText", engine::LabelVisual{});

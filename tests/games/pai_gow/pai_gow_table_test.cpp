@@ -137,6 +137,49 @@ TEST_F(PaiGowTableTest, TheHouseWaySetsThePlayersHandWhichThenNeedsNoHelp) {
   EXPECT_FALSE(CanTap("houseWay")) << "the help stays away until the two-card hand changes";
 }
 
+// The showdown brings each pair of hands to its places, the dealer's down toward the player's with
+// his name and badge, while the other pair stays home; at the end every card and name is home.
+TEST_F(PaiGowTableTest, TheShowdownBringsEachPairOfHandsToItsPlacesAndSendsThemHome) {
+  using Hand = PaiGowHandLabels::Hand;
+  Open("Ah Qd 4c 4d 6h 8c Ts", kDealerKingHigh);
+  const PaiGowHandLabels& labels = *table_->GetWidgets().labels;
+  const engine::Vec3 labelHome = labels.Label(Hand::DealerLow)->LocalPosition();
+  // The mean place of a hand's cards, less its home.
+  const auto offset = [this](HouseRowCardView::Row row, bool low) {
+    engine::Vec3 sum{};
+    for (int i = low ? 0 : 2; i < (low ? 2 : 7); ++i) sum = sum + Cards().CardAt(row, i)->GetNode().LocalPosition();
+    return sum * (1.0F / (low ? 2 : 5)) - Cards().HandCentre(row, low);
+  };
+  Expect("tap finish");
+  for (double waited = 0; !labels.Badge(Hand::UserLow)->ActiveSelf(); waited += 0.1) {
+    ASSERT_LT(waited, 30.0) << "the low hands were never shown down";
+    Expect("wait 0.1");
+  }
+  const float drop = -offset(HouseRowCardView::Row::Dealer, true).y;
+  EXPECT_GT(drop, 100) << "the dealer's low hand comes down";
+  EXPECT_GE(labelHome.y - labels.Label(Hand::DealerLow)->LocalPosition().y, drop)
+      << "its name with it, under its grown cards";
+  EXPECT_NEAR(offset(HouseRowCardView::Row::Dealer, false).y, 0, 1) << "the high hands wait at home";
+  EXPECT_GT(Cards().CardAt(HouseRowCardView::Row::Dealer, 0)->GetNode().LocalScale().x, PaiGowCardView::kDealerScale);
+
+  for (double waited = 0; !labels.Badge(Hand::UserHigh)->ActiveSelf(); waited += 0.1) {
+    ASSERT_LT(waited, 30.0) << "the high hands were never shown down";
+    Expect("wait 0.1");
+  }
+  EXPECT_GT(-offset(HouseRowCardView::Row::Dealer, false).y, 100) << "then the dealer's high hand comes down";
+  EXPECT_NEAR(offset(HouseRowCardView::Row::Dealer, true).y, 0, 1) << "after the low one went home";
+  FinishHand();
+  for (const auto row : {HouseRowCardView::Row::Player, HouseRowCardView::Row::Dealer}) {
+    for (const bool low : {true, false}) {
+      const engine::Vec3 off = offset(row, low);
+      EXPECT_NEAR(off.x, 0, 1e-3);
+      EXPECT_NEAR(off.y, 0, 1e-3);
+    }
+  }
+  EXPECT_EQ(labels.Label(Hand::DealerLow)->LocalPosition(), labelHome);
+  EXPECT_EQ(Cards().CardAt(HouseRowCardView::Row::Dealer, 0)->GetNode().LocalScale().x, PaiGowCardView::kDealerScale);
+}
+
 // Ante as last bet; the dealer's J-9 / K-high beaten twice: 2 x ante back, booked at Finish and
 // shown with the banner; a table left before it loses nothing.
 TEST_F(PaiGowTableTest, AWinIsBookedAtFinishShownLateAndSurvivesLeavingTheTable) {
