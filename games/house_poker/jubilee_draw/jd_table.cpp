@@ -23,7 +23,6 @@ namespace baize::games {
 
 namespace {
 
-using engine::Layer;
 using engine::Node;
 using engine::Vec3;
 
@@ -61,12 +60,11 @@ Node* Hint(Node& button) {
 
 void BuildJubileeDrawTable(Node& root) {
   engine::World& world = root.GetWorld();
-  Node& tableLayer = world.LayerRoot(Layer::Table);
-  Node& ui = world.LayerRoot(Layer::GameUi);
-  Node& top = world.LayerRoot(Layer::TopUi);
-
-  Node::Instantiate(tableLayer, "kit/Felt", "felt");
-  Node& felt = Node::Instantiate(tableLayer, "house_poker/JubileeDraw", "jubileeDraw");
+  const TableFelt laid = LayFelt(world, "house_poker/JubileeDraw", "jubileeDraw");
+  Node& tableLayer = laid.table;
+  Node& ui = laid.ui;
+  Node& top = laid.top;
+  Node& felt = laid.felt;
 
   Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
   payNode.SetProperty("maxHeight", 480);
