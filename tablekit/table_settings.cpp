@@ -26,6 +26,7 @@ SwitchKey KeyOf(TableSwitch setting, GameType game) {
     case TableSwitch::ShowCardAfterFold: return {std::string(Key::ShowCardAfterFoldOption) + Name(game)};
     case TableSwitch::ThreeCardBet:
       if (game == GameType::MIS_STUD) return {std::string(Key::MisStudThreeCardOption)};
+      if (game == GameType::THREE_CARD_POKER) return {std::string(Key::ThreeCardPokerPairPlusOption)};
       return {std::string(Key::ThreeCardSideBetOption) + Name(game)};
     case TableSwitch::ShowHint:
       if (game == GameType::ULTIMATE_TEXAS_HOLDEM) return {std::string(Key::UltimateTexasHoldemTrainModeOption)};
@@ -41,7 +42,12 @@ SixCardChoice SixCardChoiceOf(GameType game) {
 }
 
 std::string SixCardTableKey(GameType game) { return std::string(Key::SixCardPayTable) + Name(game); }
-std::string ThreeCardTableKey(GameType game) { return std::string(Key::PairPlusPayTable) + Name(game); }
+std::string ThreeCardTableKey(GameType game) {
+  // Three Card Poker's pair plus table has always been stored under the switch's old name, which
+  // its own switch no longer uses.
+  if (game == GameType::THREE_CARD_POKER) return std::string(Key::ThreeCardSideBetOption) + Name(game);
+  return std::string(Key::PairPlusPayTable) + Name(game);
+}
 
 bool& TableSettings::Flag(TableSwitch setting) {
   switch (setting) {

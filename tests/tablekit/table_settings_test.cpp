@@ -44,6 +44,10 @@ TEST(TableSettings, KeysJoinTheGamesNameAndAFewGamesHaveTheirOwn) {
   EXPECT_EQ(KeyOf(TableSwitch::SixCardBet, GameType::CARIBEAN_POKER).key, stud + "SixCardOption");
   EXPECT_EQ(SixCardTableKey(GameType::CARIBEAN_POKER), "SixCardPayTable" + stud);
   EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::MIS_STUD).key, "MisStudThreeCardOption");
+  EXPECT_EQ(ThreeCardTableKey(GameType::MIS_STUD), "PairPlusPayTableMississippi Stud");
+  // Three Card Poker's switch and its table index each have a key of their own.
+  EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::THREE_CARD_POKER).key, "ThreeCardPokerPairPlusOption");
+  EXPECT_EQ(ThreeCardTableKey(GameType::THREE_CARD_POKER), "ThreeCardSideBetOptionThree Card Poker");
   EXPECT_EQ(KeyOf(TableSwitch::ShowHint, GameType::ULTIMATE_TEXAS_HOLDEM).key, "UltimateTexasHoldemTrainModeOption");
   EXPECT_EQ(KeyOf(TableSwitch::ShowHandRank, GameType::ULTIMATE_TEXAS_HOLDEM).key, "UltimateTexasHoldemShowHandOption");
 }
