@@ -41,7 +41,7 @@ const std::vector<GameEntry>& BuiltIn() {
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        500},
       // No fold and no push; the bonuses and the jackpot can pay on a lost hand.
-      {GameType::LET_IT_RIDE, games::BuildLetItRideTable, {.gainIsWin = false}, 300},
+      {GameType::LET_IT_RIDE, games::BuildLetItRideTable, {.gainIsWin = false}, 420},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board

@@ -343,7 +343,7 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr) Trail()->Dissmiss();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->MoveSixCardToPot();
+  // The bonus card goes to the pile with the five, in the one sweep.
 }
 
 void LetItRideSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
