@@ -18,8 +18,8 @@ Item {
     // The player's three, then the two community cards, turned one at a time.
     Row {
         id: userCards
-        x: 520
-        y: 200
+        x: 560
+        y: 216
         spacing: 16
         CardSlot { objectName: "userCard0" }
         CardSlot { objectName: "userCard1" }
@@ -29,20 +29,20 @@ Item {
         id: communityCards
         anchors.left: userCards.right
         anchors.leftMargin: 60
-        y: 200
+        y: 216
         spacing: 16
         CardSlot { objectName: "communityCard0" }
         CardSlot { objectName: "communityCard1" }
     }
     FeltText {
         anchors.horizontalCenter: userCards.horizontalCenter
-        y: 166
+        y: 160
         text: "Your cards"
         dim: true
     }
     FeltText {
         anchors.horizontalCenter: communityCards.horizontalCenter
-        y: 166
+        y: 160
         text: "Community cards"
         dim: true
     }
@@ -50,16 +50,14 @@ Item {
     Item {
         objectName: "sixCardPos"
         x: communityCards.x + 166 + 166 - 83
-        y: 200
+        y: 216
         width: Theme.cardWidth
         height: Theme.cardHeight
     }
     Pill {
         objectName: "userHandLabel"
         anchors.horizontalCenter: table.horizontalCenter
-        anchors.horizontalCenterOffset: 0
-
-        y: 440
+        y: 462
         textColor: Theme.gold
         minWidth: 300
     }
@@ -91,7 +89,7 @@ Item {
         objectName: "sideBetPrint"
         x: 1546
         y: 770
-        text: "Take back 1, then 2;\nthe last bet stays"
+        text: "Bets 1 and 2\ncan come back"
         dim: true
         font.pixelSize: Theme.textS
         lineHeight: 1.1

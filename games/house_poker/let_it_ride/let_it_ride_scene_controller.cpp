@@ -108,13 +108,15 @@ void LetItRideSceneController::ShowDecision(bool usable) {
 }
 
 // Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
+// winnings are laid beside the stakes they cover the pills, and the banner says the amount; the
+// bets' pills go with their chips.
 void LetItRideSceneController::ShowStakes(const Money& onTable, const Money& available) {
   HouseTableScene::ShowStakes(onTable, available);
   if (widgets_.chips == nullptr) return;
   for (const char* name : {Chips::kBets[0], Chips::kBets[1], Chips::kBets[2], Chips::kThreeCard, Chips::kSixCard}) {
     const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
+    const bool settledBet = mainSettled_ && name != Chips::kThreeCard && name != Chips::kSixCard;
+    const bool shown = spot.Total() > 0 && !paying_ && !settledBet;
     spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
   }
 }
@@ -299,6 +301,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
   paying_ = false;
+  mainSettled_ = true;
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kSwept);
@@ -351,6 +354,7 @@ void LetItRideSceneController::RequestFreeChips() { server_->RequestGetMoneyAfte
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void LetItRideSceneController::ResetRoundWidgets() {
   paying_ = false;
+  mainSettled_ = false;
   threeCardStake_ = 0;
   sixCardStake_ = 0;
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();

@@ -111,7 +111,8 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   Widgets widgets_;
   Money threeCardStake_;
   Money sixCardStake_;
-  bool paying_ = false;  // the final hand's winnings lie on the spots
+  bool paying_ = false;       // the final hand's winnings lie on the spots
+  bool mainSettled_ = false;  // the bets have left the felt; the bonuses may still lie there
 };
 
 }  // namespace baize
