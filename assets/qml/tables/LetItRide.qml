@@ -18,7 +18,7 @@ Item {
     // The player's three, then the two community cards, turned one at a time.
     Row {
         id: userCards
-        x: 560
+        x: 600
         y: 216
         spacing: 16
         CardSlot { objectName: "userCard0" }
@@ -59,7 +59,7 @@ Item {
         anchors.horizontalCenter: table.horizontalCenter
         y: 462
         textColor: Theme.gold
-        minWidth: 300
+        minWidth: 360
     }
 
     Row {
@@ -103,12 +103,12 @@ Item {
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What a side bet did: the hand that paid, or the hand that did not over the notice that
-    // nothing paid; the notice that the stake came back; and the win.
+    // What a side bet did, under the cards: the hand that paid, or the hand that did not over
+    // the notice that nothing paid; the notice that the stake came back; and the win.
     Item {
         objectName: "sideWinBanner"
-        x: 60
-        y: 640
+        x: 809
+        y: 510
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -120,8 +120,8 @@ Item {
     }
     Item {
         objectName: "sideLoseBanner"
-        x: 60
-        y: 640 - Theme.pillHeight - Theme.gapXS
+        x: 809
+        y: 510 - Theme.pillHeight - Theme.gapXS
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -133,8 +133,8 @@ Item {
     }
     Item {
         objectName: "noWinObject"
-        x: 60
-        y: 640
+        x: 809
+        y: 510
         width: 440
         height: Theme.pillHeight
         Item {
@@ -149,8 +149,8 @@ Item {
     }
     Item {
         objectName: "pushObject"
-        x: 60
-        y: 640
+        x: 809
+        y: 510
         width: 440
         height: Theme.pillHeight
         Item {
@@ -165,8 +165,8 @@ Item {
     }
     Rectangle {
         objectName: "sideWinPanel"
-        x: 80
-        y: 636
+        x: 829
+        y: 506
         width: 400
         height: 64
         radius: 32
