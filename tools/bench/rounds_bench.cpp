@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "games/house_poker/let_it_ride/let_it_ride_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
@@ -178,6 +179,29 @@ void CaribbeanStudRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+struct LetItRidePlayer final : LetItRideListener {
+  void OnResponse(LetItRideDealResponse response) override { sidePayouts += response.threeCard.winMoney; }
+  void OnResponse(LetItRideTurnResponse) override {}
+  void OnResponse(LetItRideEndResponse response) override { sidePayouts += response.sixCard.winMoney; }
+  Money sidePayouts;
+};
+
+// The player lets every bet ride.
+void LetItRideRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  LetItRidePlayer player;
+  LetItRideServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDealCard(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    server.RequestContinue();
+    server.RequestContinue();
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 struct PaiGowPlayer final : PaiGowPokerListener {
   void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
   void OnResponse(PaiGowEndResponse) override {}
@@ -229,4 +253,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
+  benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
 }
