@@ -92,17 +92,6 @@ Item {
         border.color: Theme.gold
     }
 
-    FeltText {
-        // The ante bonus, printed where the wins are laid: it needs no bet of its own.
-        objectName: "sideBetPrint"
-        x: 1546
-        y: 770
-        text: "Ante bonus on\na straight or better"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
-
     Column {
         x: 40
         y: 770
