@@ -40,7 +40,7 @@ Item {
     }
     Pill {
         objectName: "dealerHandLabel"
-        x: 1406
+        x: 1240
         y: 290
         textColor: Theme.cream
         minWidth: 300
@@ -57,7 +57,7 @@ Item {
     }
     Pill {
         objectName: "userHandLabel"
-        x: 1406
+        x: 1240
         y: 430
         textColor: Theme.gold
         minWidth: 300
@@ -65,7 +65,7 @@ Item {
     Pill {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
-        x: 1406
+        x: 1240
         y: 360
         textColor: Theme.gold
         minWidth: 360
@@ -180,7 +180,7 @@ Item {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 420
+        maxHeight: 530
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
