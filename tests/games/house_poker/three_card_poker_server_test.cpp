@@ -216,5 +216,57 @@ TEST(ThreeCardPokerServer, EveryPlayersThreePaysPairPlusByTheChosenTableAndTheAn
   }
 }
 
+// Every deal of three cards to each side, 407,170,400 of them, played against the dealer: how
+// often the dealer does not qualify, and how a played hand ends against one who does; then what
+// always playing returns per unit on the ante and the play bet, the ante bonus included, and what
+// playing only queen-six-four or better nets per ante. Optimised builds only: about a second.
+#ifndef BAIZE_SANITIZE
+TEST(ThreeCardPokerServer, EveryDealAgainstTheDealerCountsAsTheRulesSay) {
+  std::vector<uint64_t> masks;
+  std::vector<int> strengths;
+  std::vector<int> bonuses;
+  testing::ForEachHand<3>([&](std::span<const int> three) {
+    masks.push_back((1ULL << three[0]) | (1ULL << three[1]) | (1ULL << three[2]));
+    strengths.push_back(cards::ThreeCardStrengthOf(three.first<3>()));
+    bonuses.push_back(ThreeCardPokerServer::AnteBonusMultiple(cards::ThreeCardStrengthValue(strengths.back())));
+  });
+  const size_t hands = masks.size();
+  std::vector<uint8_t> qualified(hands);
+  for (size_t j = 0; j < hands; ++j) {
+    qualified[j] = ThreeCardPokerServer::IsDealerQualified(cards::ThreeCardStrengthValue(strengths[j])) ? 1 : 0;
+  }
+  const int queenSixFour = cards::ThreeCardStrengthOf(std::span<const int, 3>(testing::Cards("Qs 6h 4d").data(), 3));
+  int64_t unqualified = 0, wins = 0, ties = 0, losses = 0, bonus = 0, queenSixFourNet = 0;
+  for (size_t i = 0; i < hands; ++i) {
+    int64_t u = 0, w = 0, t = 0, deals = 0;
+    for (size_t j = 0; j < hands; ++j) {
+      const int64_t apart = (masks[i] & masks[j]) == 0 ? 1 : 0;
+      const int64_t q = qualified[j];
+      deals += apart;
+      u += apart & (1 - q);
+      w += apart & q & (strengths[i] > strengths[j] ? 1 : 0);
+      t += apart & q & (strengths[i] == strengths[j] ? 1 : 0);
+    }
+    const int64_t l = deals - u - w - t;
+    unqualified += u;
+    wins += w;
+    ties += t;
+    losses += l;
+    bonus += deals * bonuses[i];
+    queenSixFourNet += strengths[i] >= queenSixFour ? u + 2 * w - 2 * l + deals * bonuses[i] : -deals;
+  }
+  const int64_t deals = unqualified + wins + ties + losses;
+  EXPECT_EQ(deals, 407'170'400);
+  EXPECT_EQ(unqualified, 123'809'280);
+  EXPECT_EQ(wins, 97'417'516);
+  EXPECT_EQ(ties, 279'840);
+  EXPECT_EQ(losses, 185'663'764);
+  const double returned = static_cast<double>(3 * unqualified + 4 * wins + 2 * ties + bonus);
+  EXPECT_NEAR(returned / static_cast<double>(2 * deals), 0.961731, 5e-7) << "always playing, per unit staked";
+  EXPECT_NEAR(100.0 * static_cast<double>(queenSixFourNet) / static_cast<double>(deals), -3.3730, 5e-5)
+      << "queen-six-four or better, per cent of the ante";
+}
+#endif
+
 }  // namespace
 }  // namespace baize
