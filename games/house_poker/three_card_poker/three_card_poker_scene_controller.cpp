@@ -165,7 +165,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
   co_await Wait(kPlayerLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, false);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
   co_await Wait(kPlayerNamed);
   co_await AnimPairPlus(deal);
   co_await AnimAnteBonus(deal.anteBonus);
@@ -188,7 +188,7 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   const bool lastWin = deal.anteBonus <= 0;
   const Money credited = deal.pairPlusWin > 0 ? stake + deal.pairPlusWin : Money();
   TrailTo(kPairPlusSpot);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, true);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
   co_await Wait(kPairPlusRows);
   co_await PlaySideBetResult({.table = this,
                               .misc = widgets_.misc,
@@ -291,7 +291,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
     ShowHandMoney();
   }
   co_await Wait(kDecisionLaid);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(result.userHand.handRank, false);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (result.isPlay) {
     co_await AnimDealerShown(result, std::move(jackpot));
   } else if (sixCardStake_ > 0 && widgets_.cards != nullptr) {

@@ -94,7 +94,7 @@ PayoutTableItem* ThreeCardPokerPayoutTable::AnteBonusRowOf(const ThreeCardPokerP
   return nullptr;
 }
 
-void ThreeCardPokerPayoutTable::ShowHightLight(int threeCardValue, bool willShowPairPlus) {
+void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {
   ResetHightLight();
   HightlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
   if (willShowPairPlus) HightLightThreeCard(threeCardValue);

@@ -82,7 +82,7 @@ class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
   using ThreeCardBonusPayoutTable::ThreeCardBonusPayoutTable;
 
   // The ante bonus row of the player's three-card value, and its pair plus row when asked.
-  void ShowHightLight(int threeCardValue, bool willShowPairPlus);
+  void LightDealRows(int threeCardValue, bool willShowPairPlus);
   PayoutTableItem* AnteBonusItem(AnteRow row) const { return row < kAnteRows ? ante_[row] : nullptr; }
   static PayoutTableItem* AnteBonusRowOf(const ThreeCardPokerPayoutTable& table, int threeCardValue);
 
