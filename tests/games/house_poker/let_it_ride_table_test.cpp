@@ -4,7 +4,10 @@
 // leaving before its show.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <string>
+#include <vector>
 
 #include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
@@ -47,6 +50,29 @@ class LetItRideTableTest : public testing::DrivenTable<LetItRideSceneController>
     for (const char decision : decisions) TapWhenShown(decision == 'W' ? "withdraw" : "letItRide");
   }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  // Whether every lit pay row lies whole inside the pay table's scrolled view.
+  bool LitRowsInView() const {
+    std::vector<QQuickItem*> items{driver_->Host().Window().contentItem()};
+    for (size_t i = 0; i < items.size(); ++i) {
+      for (QQuickItem* child : items[i]->childItems()) items.push_back(child);
+    }
+    for (QQuickItem* table : items) {
+      const QString lights = table->property("lights").toString();
+      if (!table->property("rowHeight").isValid()) continue;
+      QQuickItem* view = table->parentItem();
+      while (view != nullptr && !view->property("contentY").isValid()) view = view->parentItem();
+      if (view == nullptr) continue;
+      const qreal rowHeight = table->property("rowHeight").toReal();
+      const qreal contentTop = table->property("contentTop").toReal();
+      for (qsizetype row = 0; row < lights.size(); ++row) {
+        if (lights[row] != 'w' && lights[row] != 'l') continue;
+        // The row's edges in the view's own space: inside it when between 0 and its height.
+        const qreal top = table->mapToItem(view, QPointF(0, contentTop + row * rowHeight)).y();
+        if (top < -0.5 || top + rowHeight > view->height() + 0.5) return false;
+      }
+    }
+    return true;
+  }
 };
 
 // At every shape of window, while betting, deciding and at the result: the bars at the window's
@@ -100,6 +126,8 @@ TEST_F(LetItRideTableTest, EachHandPaysTheBetsStillInPlayAndCountsOneRound) {
       {"tens, spot 1 back", "Th Td 2c 5s 9h 2d", false, "WR", 1000 - 77 + 25 + 50 * 2, 100, true},
       {"nines, both back", "9h 9d 2c 5s Kh 2d", false, "WW", 1000 - 77 + 50, 0, false},
       {"kings and a three-card pair, both back", "Ks Kh 4d 9c 2s 7h", true, "WW", 1000 - 102 + 50 + 50 + 50, 50, true},
+      // Three sevens: the bonus pays 25 to 1, more than the hand's 3 to 1 on three bets.
+      {"three-card trips beat the hand's win", "7s 7h 7c 2d 5h 9c", true, "RR", 1000 - 102 + 650 + 300, 650, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,8 +164,8 @@ TEST_F(LetItRideTableTest, GreyedDecisionButtonsIgnoreTaps) {
   FinishHand();
 }
 
-// The final hand lights its row: a pair of jacks the tens-or-better row, a pair of nines the loss
-// row.
+// The final hand lights its row, scrolled into view: a pair of jacks the tens-or-better row, a pair
+// of nines the loss row.
 TEST_F(LetItRideTableTest, TheFinalHandLightsItsPayRow) {
   struct Case {
     const char* cards;
@@ -158,6 +186,8 @@ TEST_F(LetItRideTableTest, TheFinalHandLightsItsPayRow) {
     }
     EXPECT_EQ(pays.ExtraItem(0)->WinLit(), c.tensOrBetter);
     EXPECT_EQ(pays.Item(PokerPayOutPanelController::Lost)->LoseLit(), !c.tensOrBetter);
+    Expect("wait 0.2");
+    EXPECT_TRUE(LitRowsInView()) << "both rows lie below the panel's first view";
     FinishHand();
   }
 }
