@@ -12,6 +12,7 @@
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
@@ -178,6 +179,31 @@ void CaribbeanStudRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+// Bets one ante on every street; the three-card and six-card bonuses are the side bets.
+struct MisStudPlayer final : MisStudListener {
+  void OnResponse(MisStudDealResponse) override {}
+  void OnResponse(MisStudStreetResponse) override {}
+  void OnResponse(MisStudEndResponse response) override {
+    sidePayouts += response.threeCard.winMoney + response.sixCard.winMoney;
+  }
+  void OnResponse(MisStudFoldResponse) override {}
+  Money sidePayouts;
+};
+
+void MisStudRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  MisStudPlayer player;
+  MisStudServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    for (int street = 0; street < MisStudServer::kStreets; ++street) server.RequestBetStreet(1);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 struct PaiGowPlayer final : PaiGowPokerListener {
   void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
   void OnResponse(PaiGowEndResponse) override {}
@@ -229,4 +255,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
+  benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
 }
