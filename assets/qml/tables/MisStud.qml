@@ -14,15 +14,26 @@ Item {
 
     // An unseen place that cards or chips go to; its centre is the point.
     component Anchor: Item { width: 0; height: 0 }
-    // One street: three small rings under its community card, the first on top.
+    // A street's place for one ante: a small ring printed on the felt, never tapped.
+    component StreetRing: Rectangle {
+        width: 76
+        height: 76
+        radius: width / 2
+        color: "transparent"
+        border.width: 3
+        border.color: Theme.goldPrint
+        opacity: 0.8
+    }
+    // One street: three rings under its community card, the first on top.
     component Street: Column {
         id: street
         property int index: 0
         property string title: ""
-        spacing: -118
-        BetSpot { objectName: "street" + street.index + "_0"; ring: 64 }
-        BetSpot { objectName: "street" + street.index + "_1"; ring: 64 }
-        BetSpot { objectName: "street" + street.index + "_2"; ring: 64 }
+        width: 76
+        spacing: 10
+        StreetRing { objectName: "street" + street.index + "_0" }
+        StreetRing { objectName: "street" + street.index + "_1" }
+        StreetRing { objectName: "street" + street.index + "_2" }
         FeltText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: street.title
@@ -34,7 +45,7 @@ Item {
     Row {
         id: cards
         x: 600
-        y: 150
+        y: 190
         spacing: 24
         CardSlot { objectName: "card0" }
         CardSlot { objectName: "card1" }
@@ -44,13 +55,13 @@ Item {
     }
     FeltText {
         x: cards.x
-        y: cards.y - 44
+        y: cards.y - 46
         text: "Your cards"
         dim: true
     }
     FeltText {
         x: cards.x + 2 * (Theme.cardWidth + cards.spacing)
-        y: cards.y - 44
+        y: cards.y - 46
         text: "Community cards"
         dim: true
     }
@@ -65,7 +76,7 @@ Item {
     Row {
         id: spots
         x: 548
-        y: 420
+        y: 440
         spacing: 4
         BetSpot { objectName: "sixCardSpot"; label: "Six-card" }
         BetSpot { objectName: "threeCardSpot"; label: "Three-card" }
@@ -74,12 +85,12 @@ Item {
         objectName: "anteSpot"
         label: "Ante"
         x: 760
-        y: 620
+        y: 640
     }
     // Under the community card each street turns.
-    Street { index: 0; title: "1st"; x: 981; y: 390 }
-    Street { index: 1; title: "2nd"; x: 1155; y: 390 }
-    Street { index: 2; title: "3rd"; x: 1329; y: 390 }
+    Street { index: 0; title: "1st"; x: 985; y: 430 }
+    Street { index: 1; title: "2nd"; x: 1159; y: 430 }
+    Street { index: 2; title: "3rd"; x: 1333; y: 430 }
     // The marker that orbits the spot where the player acts.
     Rectangle {
         objectName: "trail"
@@ -213,7 +224,7 @@ Item {
     Anchor { objectName: "holePos"; x: 1700; y: 200 }
     Anchor { objectName: "trapPos"; x: 230; y: -200 }
     // The six-card bonus card, beside the five.
-    Anchor { objectName: "sixCardPos"; x: 1545; y: 255 }
+    Anchor { objectName: "sixCardPos"; x: 1545; y: 295 }
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }

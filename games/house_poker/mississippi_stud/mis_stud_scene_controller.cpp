@@ -182,12 +182,15 @@ void MisStudSceneController::HideHints() {
   }
 }
 
+// The decision stays open: the hint only marks it.
 void MisStudSceneController::OnTriggerHint() {
+  if (server_->GetCurrentRound() == MisStudRound::Entry) return;
   if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
     HideHints();
-    return;
+  } else {
+    ShowHint();
   }
-  if (server_->GetCurrentRound() != MisStudRound::Entry) ShowHint();
+  SetReady();
 }
 
 // The streets.

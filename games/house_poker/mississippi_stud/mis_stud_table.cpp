@@ -140,7 +140,7 @@ void MisStudSceneController::BuildWidgets() {
                           button("skipSixCard", "No six-card, deal", true)}});
   widgets_.fold = button("fold", "Fold", false);
   widgets_.hint = button("hint", "Hint", false);
-  widgets_.streets = {button("bet1", "Bet 1x", true), button("bet2", "Bet 2x", true), button("bet3", "Bet 3x", true)};
+  widgets_.streets = {button("bet1", "Bet 1x", true), button("bet2", "Bet 2x", false), button("bet3", "Bet 3x", false)};
   for (engine::Button* advised : {widgets_.streets[0], widgets_.streets[1], widgets_.streets[2], widgets_.fold}) {
     widgets_.hints.push_back(Hint(advised->GetNode()));
   }
