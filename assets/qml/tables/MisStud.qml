@@ -68,24 +68,25 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1480
-        y: 400
+        y: 420
         textColor: Theme.gold
         minWidth: 300
     }
 
     Row {
         id: spots
-        x: 548
-        y: 440
+        x: 540
+        y: 396
         spacing: 4
-        BetSpot { objectName: "sixCardSpot"; label: "Six-card" }
-        BetSpot { objectName: "threeCardSpot"; label: "Three-card" }
+        BetSpot { objectName: "sixCardSpot"; label: "Six-card"; ring: 110 }
+        BetSpot { objectName: "threeCardSpot"; label: "Three-card"; ring: 110 }
     }
     BetSpot {
         objectName: "anteSpot"
         label: "Ante"
-        x: 760
-        y: 640
+        ring: 120
+        x: 806
+        y: 646
     }
     // Under the community card each street turns.
     Street { index: 0; title: "1st"; x: 985; y: 430 }
@@ -106,7 +107,7 @@ Item {
         // The house rule, printed where the wins are laid.
         objectName: "rulePrint"
         x: 1480
-        y: 560
+        y: 530
         text: "Jacks or better win\nSixes to tens push"
         dim: true
         font.pixelSize: Theme.textS

@@ -8,6 +8,7 @@
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
+#include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -104,6 +105,16 @@ void MisStudSceneController::HideButtons() {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
   HideHints();
+}
+
+// The pill over the ante and each bonus spot shows what lies on it.
+void MisStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kAnte, Chips::kThreeCard, Chips::kSixCard}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    spot.Anchor().SetProperty("amount", spot.Total() > 0 ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
 }
 
 void MisStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {

@@ -87,6 +87,7 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   void RequestFreeChips() override;
   void ResetRoundWidgets() override;
   void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
 
