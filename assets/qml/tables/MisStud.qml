@@ -116,7 +116,7 @@ Item {
 
     Column {
         x: 40
-        y: 770
+        y: 790
         spacing: Theme.gapXS
         FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
@@ -127,7 +127,7 @@ Item {
     Item {
         objectName: "sideWinBanner"
         x: 60
-        y: 640
+        y: 700
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -140,7 +140,7 @@ Item {
     Item {
         objectName: "sideLoseBanner"
         x: 60
-        y: 640 - Theme.pillHeight - Theme.gapXS
+        y: 700 - Theme.pillHeight - Theme.gapXS
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -153,7 +153,7 @@ Item {
     Item {
         objectName: "noWinObject"
         x: 60
-        y: 640
+        y: 700
         width: 440
         height: Theme.pillHeight
         Item {
@@ -169,7 +169,7 @@ Item {
     Item {
         objectName: "pushObject"
         x: 60
-        y: 640
+        y: 700
         width: 440
         height: Theme.pillHeight
         Item {
@@ -185,7 +185,7 @@ Item {
     Rectangle {
         objectName: "sideWinPanel"
         x: 80
-        y: 636
+        y: 696
         width: 400
         height: 64
         radius: 32

@@ -111,9 +111,11 @@ void MisStudSceneController::HideButtons() {
 void MisStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
   HouseTableScene::ShowStakes(onTable, available);
   if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kThreeCard, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    spot.Anchor().SetProperty("amount", spot.Total() > 0 ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  const std::array<const char*, 3> names = {Chips::kAnte, Chips::kThreeCard, Chips::kSixCard};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const BetSpot& spot = widgets_.chips->Spot(names[i]);
+    const bool shown = spot.Total() > 0 && !stakeGone_[i];
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
   }
 }
 
@@ -260,6 +262,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await AnimMainOutcome(end);
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
   Release(end.mainBooked);
+  stakeGone_[0] = true;
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await AnimSixCardResult(std::move(end.sixCard));
@@ -325,6 +328,7 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
                               .reveal = [this](const Money& /*win*/) { Reveal(); },
                               .chipsLeft =
                                   [this] {
+                                    stakeGone_[kThreeCardSpot] = true;
                                     Flow().Settled(kThreeCardSpot);
                                     ShowHandMoney();
                                   }},
@@ -367,6 +371,7 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
                               .reveal = [this](const Money& /*win*/) { Reveal(); },
                               .chipsLeft =
                                   [this] {
+                                    stakeGone_[kSixCardSpot] = true;
                                     Flow().Settled(kSixCardSpot);
                                     ShowHandMoney();
                                   }},
@@ -411,6 +416,7 @@ engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
   if (showCards && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kFoldPause);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  stakeGone_[0] = true;
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kFoldSweep);
@@ -424,6 +430,7 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   Reporter().ReportRound();
   if (Trail() != nullptr) Trail()->Dissmiss();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+  stakeGone_[0] = true;
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kFoldSweep);
@@ -448,6 +455,7 @@ engine::Routine MisStudSceneController::AnimClearCards() {
 void MisStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
 
 void MisStudSceneController::ResetRoundWidgets() {
+  stakeGone_ = {};
   threeCardStake_ = 0;
   sixCardStake_ = 0;
 }

@@ -8,6 +8,7 @@
 // shows the advised decision.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <vector>
@@ -117,6 +118,7 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   Widgets widgets_;
   Money threeCardStake_;
   Money sixCardStake_;
+  std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt
 };
 
 }  // namespace baize

@@ -97,6 +97,7 @@ void MisStudPayoutTable::HightLight(int handValue, bool isLoss) {
   PayoutTableItem* item = GetItemStandardPoker(hand, 0);
   if (item == nullptr) item = hand >= kPairOfJacks ? jacksOrBetter_ : hand >= kPairOfSixes ? sixesToTens_ : nullptr;
   if (item != nullptr) HightlightItem(item, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, false);
+  ScrollToTop();
 }
 
 }  // namespace baize

@@ -84,7 +84,7 @@ class MisStudPayoutTable : public ThreeCardBonusPayoutTable {
  public:
   MisStudPayoutTable(float yOpen, float yClose);
 
-  // Lights the row of the five, or the loss row as a loss.
+  // Lights the row of the five, or the loss row as a loss, and brings the five's rows into view.
   void HightLight(int handValue, bool isLoss);
   PayoutTableItem* JacksOrBetter() const { return jacksOrBetter_; }
   PayoutTableItem* SixesToTens() const { return sixesToTens_; }

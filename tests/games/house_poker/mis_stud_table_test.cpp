@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
+#include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/build_flavour.h"
 #include "shell/user_controller.h"
@@ -193,6 +195,41 @@ TEST_F(MisStudTableTest, TheHintMarksTheAdviceInTheGamesOwnEditionOnly) {
       EXPECT_TRUE(CanTap("bet3")) << "the decision stays open";
     }
     BuildFlavour::Get().isIsolate = false;
+  }
+}
+
+// The hand pays list the two pair rows of this game above the loss row, read from the rule the
+// server pays by, and the five light their own row.
+TEST_F(MisStudTableTest, TheHandPaysListThePairRowsAndLightTheFivesRow) {
+  MisStudPayoutTable& pays = *table_->GetWidgets().payTable;
+  std::vector<std::string> rows;
+  for (size_t i = 0; i < 11 && i < pays.Items().size(); ++i) {
+    rows.push_back(pays.Items()[i]->Rank() + " " + pays.Items()[i]->Payout());
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"Royal flush 500 to 1", "Straight flush 100 to 1", "Four of a kind 40 to 1",
+                                            "Full house 10 to 1", "Flush 6 to 1", "Straight 4 to 1",
+                                            "Three of a kind 3 to 1", "Two pair 2 to 1", "Jacks or better 1 to 1",
+                                            "Sixes to tens Push", "Pair of fives or less Lose"}));
+  using Row = PokerPayOutPanelController::Row;
+  struct Case {
+    const char* hand;
+    bool isLoss;
+    const PayoutTableItem* lit;
+  };
+  const Case cases[] = {
+      {"Th Td 2c 5s 9h", false, pays.SixesToTens()},
+      {"Qh Qd 2c 5s 9h", false, pays.JacksOrBetter()},
+      {"2h 5h 9h Jh Kh", false, pays.Item(Row::Flush)},
+      {"5h 5d 2c Js 9h", true, pays.Item(Row::Lost)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + (c.isLoss ? " lost" : ""));
+    pays.ResetHightLight();
+    pays.HightLight(CardHandRanker::CalculateHandRankFromListCardID(testing::Cards(c.hand)).handRank, c.isLoss);
+    for (const PayoutTableItem* item : pays.Items()) {
+      EXPECT_EQ(item->WinLit(), item == c.lit && !c.isLoss) << item->Rank();
+      EXPECT_EQ(item->LoseLit(), item == c.lit && c.isLoss) << item->Rank();
+    }
   }
 }
 
