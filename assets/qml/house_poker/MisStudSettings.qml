@@ -9,14 +9,14 @@ DialogFrame {
     message: ""
     confirmText: "Done"
     cancelText: ""
-    panelWidth: 1600
+    panelWidth: 1840
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gapXL
+        spacing: Theme.gapL
 
         Column {
-            width: 460
+            width: 420
             spacing: 0
             ToggleSwitch { objectName: "threeCardToggle"; width: parent.width; text: "Three-card bonus" }
             ToggleSwitch { objectName: "sixCardToggle"; width: parent.width; text: "Six-card bonus" }

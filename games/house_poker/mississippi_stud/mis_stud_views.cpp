@@ -3,7 +3,9 @@
 #include <array>
 
 #include "cards/card_hand.h"
+#include "engine/node.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "shell/game_identity.h"
 
 namespace baize {
 
@@ -98,6 +100,14 @@ void MisStudPayoutTable::HightLight(int handValue, bool isLoss) {
   if (item == nullptr) item = hand >= kPairOfJacks ? jacksOrBetter_ : hand >= kPairOfSixes ? sixesToTens_ : nullptr;
   if (item != nullptr) HightlightItem(item, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, false);
   ScrollToTop();
+}
+
+void MisStudSettingPanel::Awake() {
+  BaseSettingShowHintPanel::Awake();
+  // The collection does not offer a switch that would do nothing.
+  if (Utility::IsAllInOneApp()) {
+    if (engine::Node* node = GetNode().Find(PartName(TableSwitch::ShowHint))) node->SetActive(false);
+  }
 }
 
 }  // namespace baize

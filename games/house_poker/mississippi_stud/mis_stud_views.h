@@ -99,12 +99,16 @@ class MisStudPayoutTable : public ThreeCardBonusPayoutTable {
 };
 
 // The house poker switches Mississippi Stud reads: both bonuses, the cards after a fold, and the
-// hints; with the six-card and three-card tables.
+// hints (offered only in the game's own edition, where the markers show); with the six-card and
+// three-card tables.
 class MisStudSettingPanel : public BaseSettingShowHintPanel {
  public:
   MisStudSettingPanel()
       : BaseSettingShowHintPanel({TableSwitch::ThreeCardBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {
   }
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace baize

@@ -198,6 +198,28 @@ TEST_F(MisStudTableTest, TheHintMarksTheAdviceInTheGamesOwnEditionOnly) {
   }
 }
 
+// The hints switch is offered only where it acts: in the game's own edition.
+TEST(MisStudTable, TheSettingsOfferTheHintsOnlyInTheEdition) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "collection");
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    for (const app::GameEntry& entry : app::BuiltInGames()) {
+      if (entry.type == GameType::MIS_STUD) options.games = std::vector<app::GameEntry>{entry};
+    }
+    if (edition) options.edition = "MisStud";
+    drive::Driver driver(options);
+    if (!edition) EXPECT_EQ(driver.Execute("open MisStud"), "ok");
+    driver.Execute("wait 3");
+    EXPECT_EQ(driver.Execute("tap settings"), "ok");
+    driver.Execute("wait 1");
+    const std::string texts = driver.Execute("texts");
+    EXPECT_NE(texts.find("Three-card bonus"), std::string::npos) << texts;
+    EXPECT_EQ(texts.find("Hints") != std::string::npos, edition) << texts;
+  }
+}
+
 // The hand pays list the two pair rows of this game above the loss row, read from the rule the
 // server pays by, and the five light their own row.
 TEST_F(MisStudTableTest, TheHandPaysListThePairRowsAndLightTheFivesRow) {
