@@ -103,17 +103,6 @@ Item {
         border.color: Theme.gold
     }
 
-    FeltText {
-        // The house rule, printed where the wins are laid.
-        objectName: "rulePrint"
-        x: 1480
-        y: 530
-        text: "Jacks or better win\nSixes to tens push"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
-
     Column {
         x: 40
         y: 790

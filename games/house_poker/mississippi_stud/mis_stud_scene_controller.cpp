@@ -277,6 +277,9 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
   const Money ante = server_->GetAnteMoney();
   if (end.multiple >= 1) {
     if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+    // The win stacks cover the ante's pill: the banner says the amount.
+    stakeGone_[0] = true;
+    ShowHandMoney();
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.multiple);
     // A larger win stays longer on the banner, up to a cap.
     const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
