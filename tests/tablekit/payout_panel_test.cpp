@@ -136,5 +136,37 @@ TEST(PayoutPanel, TheSideBetRowsShowTheTablesTheSettingsChoose) {
   EXPECT_EQ(panel.ThreeCardItem(T::Loss3)->Payout(), "Lose");
 }
 
+// A main table as data: the standard pays read from a rule, two extra rows with their bands (one a
+// push), above the bonus rows.
+TEST(PayoutPanel, MainRowsAsDataShowTheRulesPaysAndLightTheirBands) {
+  static constexpr PayTableRow kPays[] = {{900, 500}, {800, 100}, {700, 40}, {600, 10}, {500, 6},
+                                          {400, 4},   {300, 3},   {200, 2},  {100, 1}};
+  static constexpr ExtraPayRow kExtra[] = {{"Jacks or better", 111, 1}, {"Sixes to tens", 106, 0, "Push"}};
+  static constexpr PayoutRowText kRows[] = {{"Royal flush", ""},     {"Straight flush", ""}, {"Four of a kind", ""},
+                                            {"Full house", ""},      {"Flush", ""},          {"Straight", ""},
+                                            {"Three of a kind", ""}, {"Two pair", ""},       {"Other hands", "Lose"}};
+  testing::TestWorld world;
+  auto& panel = MakePanel<ThreeCardBonusPayoutTable>(world, MainPayRows{"Pays", kRows, kPays, kExtra});
+  using P = PokerPayOutPanelController;
+  EXPECT_EQ(panel.Items().size(), 11U + 9U + 7U);
+  EXPECT_EQ(panel.Item(P::RoyalFlush)->Payout(), "500 to 1");
+  EXPECT_EQ(panel.Item(P::FullHouse)->Payout(), "10 to 1");
+  EXPECT_EQ(panel.Item(P::TwoPair)->Payout(), "2 to 1");
+  EXPECT_EQ(panel.Item(P::Lost)->Payout(), "Lose");
+  EXPECT_EQ(panel.ExtraItem(0)->Payout(), "1 to 1");
+  EXPECT_EQ(panel.ExtraItem(1)->Payout(), "Push");
+  EXPECT_EQ(panel.ExtraItem(2), nullptr);
+  // The main section: royal flush .. two pair, the two extra rows, the loss row.
+  const std::pair<int, const char*> wins[] = {{114, "--------w--"}, {111, "--------w--"}, {110, "---------w-"},
+                                              {106, "---------w-"}, {105, "----------l"}, {205, "-------w---"},
+                                              {900, "w----------"}};
+  for (const auto& [hand, lights] : wins) {
+    panel.ShowHightLight(hand, false);
+    EXPECT_EQ(Lights(panel, 0), lights) << hand;
+  }
+  panel.ShowHightLight(114, true);
+  EXPECT_EQ(Lights(panel, 0), "----------l");
+}
+
 }  // namespace
 }  // namespace baize
