@@ -257,7 +257,10 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await Wait(kHandLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(end.hand.handRank, kGame, true, false);
   co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(end.hand.handRank, end.multiple < 0);
+  if (widgets_.payTable != nullptr) {
+    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0);
+    widgets_.payTable->ScrollToTop();
+  }
   co_await Wait(kRowLit);
   co_await AnimMainOutcome(end);
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.

@@ -25,8 +25,8 @@ class GameResultPanel;
 class HandRankItem;
 class MisStudCardView;
 class MisStudChipView;
-class MisStudPayoutTable;
 class MisStudSettingPanel;
+class ThreeCardBonusPayoutTable;
 
 class MisStudSceneController : public HouseTableScene, public MisStudListener {
  public:
@@ -57,7 +57,7 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
     MisStudCardView* cards = nullptr;
     MisStudChipView* chips = nullptr;
     BaseMiscController* misc = nullptr;
-    MisStudPayoutTable* payTable = nullptr;
+    ThreeCardBonusPayoutTable* payTable = nullptr;
     MisStudSettingPanel* settings = nullptr;
     HandRankItem* userHand = nullptr;
     GameResultPanel* result = nullptr;

@@ -98,7 +98,8 @@ void MisStudSceneController::BuildWidgets() {
 
   Node& payTable = felt.Require("payTable");
   const float open = payTable.LocalPosition().y;
-  widgets_.payTable = &payTable.AddComponent<MisStudPayoutTable>(open, open + kPayTableClosedRise);
+  widgets_.payTable =
+      &payTable.AddComponent<ThreeCardBonusPayoutTable>(open, open + kPayTableClosedRise, MisStudPays());
 
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
 

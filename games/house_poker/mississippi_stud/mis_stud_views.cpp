@@ -22,13 +22,9 @@ constexpr std::array<PayoutRowText, Rows::kRows> kStreetRows = {{{"Royal flush",
                                                                  {"Three of a kind", ""},
                                                                  {"Two pair", ""},
                                                                  {"Pair of fives or less", "Lose"}}};
-// A category each paying row pays, so the pays shown are read from the rule the server pays by.
-constexpr std::array<int, Rows::Lost> kStreetCategories = {
-    CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK, CardHandRank::FOUR_OF_KIND_RANK,
-    CardHandRank::FULL_HOUSE_RANK,    CardHandRank::FLUSH_RANK,          CardHandRank::STRAIGHT_RANK,
-    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK};
-constexpr int kPairOfJacks = CardHandRank::ONE_PAIR_RANK + 11;
-constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
+constexpr ExtraPayRow kPairRows[] = {
+    {"Jacks or better", CardHandRank::ONE_PAIR_RANK + 11, MisStudServer::kJacksOrBetterPays},
+    {"Sixes to tens", CardHandRank::ONE_PAIR_RANK + 6, 0, "Push"}};
 
 }  // namespace
 
@@ -76,30 +72,8 @@ engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, int multiple)
   co_await HouseChipView::AnimAddChipWin(std::move(wins));
 }
 
-MisStudPayoutTable::MisStudPayoutTable(float yOpen, float yClose)
-    : ThreeCardBonusPayoutTable(yOpen, yClose, "Hand pays", kStreetRows) {}
-
-void MisStudPayoutTable::Start() {
-  ThreeCardBonusPayoutTable::Start();
-  for (int row = 0; row < Rows::Lost; ++row) {
-    if (PayoutTableItem* item = Item(static_cast<Row>(row))) {
-      item->UpdateTextPayout(PayOf(MisStudServer::StreetPayTable(), kStreetCategories[static_cast<size_t>(row)]));
-    }
-  }
-}
-
-void MisStudPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
-  jacksOrBetter_ = &AddRow(section, "Jacks or better");
-  jacksOrBetter_->UpdateTextPayout(MisStudServer::kJacksOrBetterPays);
-  sixesToTens_ = &AddRow(section, "Sixes to tens", "Push");
-}
-
-void MisStudPayoutTable::HightLight(int handValue, bool isLoss) {
-  const int hand = isLoss ? PAYOUT_PANEL_LOSE_HAND_INDEX : handValue;
-  PayoutTableItem* item = GetItemStandardPoker(hand, 0);
-  if (item == nullptr) item = hand >= kPairOfJacks ? jacksOrBetter_ : hand >= kPairOfSixes ? sixesToTens_ : nullptr;
-  if (item != nullptr) HightlightItem(item, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, false);
-  ScrollToTop();
+MainPayRows MisStudPays() {
+  return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
 }
 
 void MisStudSettingPanel::Awake() {

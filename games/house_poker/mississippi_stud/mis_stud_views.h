@@ -1,7 +1,7 @@
 // The card, chip, pay-table and settings views of the Mississippi Stud table, on the house poker
 // views: the player's five in one row (two own, three community turned a street at a time); the
 // ante, three spots a street (k antes fill a street's first k), the three-card and six-card
-// bonuses; the hand's pays above both bonus tables; and the settings with the hint switch.
+// bonuses; the hand's pays as data above both bonus tables; and the settings with the hint switch.
 #pragma once
 
 #include <array>
@@ -78,25 +78,9 @@ class MisStudChipView : public HouseChipView {
   std::array<int, kStreets> streetCounts_ = {};
 };
 
-// The five's pays above the loss row (royal to two pair, then jacks or better and sixes to tens),
-// then the six-card and three-card bonus tables the settings choose.
-class MisStudPayoutTable : public ThreeCardBonusPayoutTable {
- public:
-  MisStudPayoutTable(float yOpen, float yClose);
-
-  // Lights the row of the five, or the loss row as a loss, and brings the five's rows into view.
-  void HightLight(int handValue, bool isLoss);
-  PayoutTableItem* JacksOrBetter() const { return jacksOrBetter_; }
-  PayoutTableItem* SixesToTens() const { return sixesToTens_; }
-
- protected:
-  void Start() override;
-  void AddRowsAboveLoss(PayoutSection& section) override;
-
- private:
-  PayoutTableItem* jacksOrBetter_ = nullptr;
-  PayoutTableItem* sixesToTens_ = nullptr;
-};
+// The five's pays, as the three-card bonus pay table's main rows: royal to two pair, then jacks or
+// better and sixes to tens above the loss row; below them both bonus tables the settings choose.
+MainPayRows MisStudPays();
 
 // The house poker switches Mississippi Stud reads: both bonuses, the cards after a fold, and the
 // hints (offered only in the game's own edition, where the markers show); with the six-card and

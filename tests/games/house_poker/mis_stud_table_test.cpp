@@ -11,11 +11,11 @@
 #include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
-#include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/build_flavour.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/side_bet_payout_panels.h"
 #include "tablekit/table_settings.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/driven_table.h"
@@ -223,7 +223,7 @@ TEST(MisStudTable, TheSettingsOfferTheHintsOnlyInTheEdition) {
 // The hand pays list the two pair rows of this game above the loss row, read from the rule the
 // server pays by, and the five light their own row.
 TEST_F(MisStudTableTest, TheHandPaysListThePairRowsAndLightTheFivesRow) {
-  MisStudPayoutTable& pays = *table_->GetWidgets().payTable;
+  ThreeCardBonusPayoutTable& pays = *table_->GetWidgets().payTable;
   std::vector<std::string> rows;
   for (size_t i = 0; i < 11 && i < pays.Items().size(); ++i) {
     rows.push_back(pays.Items()[i]->Rank() + " " + pays.Items()[i]->Payout());
@@ -239,15 +239,14 @@ TEST_F(MisStudTableTest, TheHandPaysListThePairRowsAndLightTheFivesRow) {
     const PayoutTableItem* lit;
   };
   const Case cases[] = {
-      {"Th Td 2c 5s 9h", false, pays.SixesToTens()},
-      {"Qh Qd 2c 5s 9h", false, pays.JacksOrBetter()},
+      {"Th Td 2c 5s 9h", false, pays.ExtraItem(1)},
+      {"Qh Qd 2c 5s 9h", false, pays.ExtraItem(0)},
       {"2h 5h 9h Jh Kh", false, pays.Item(Row::Flush)},
       {"5h 5d 2c Js 9h", true, pays.Item(Row::Lost)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hand) + (c.isLoss ? " lost" : ""));
-    pays.ResetHightLight();
-    pays.HightLight(CardHandRanker::CalculateHandRankFromListCardID(testing::Cards(c.hand)).handRank, c.isLoss);
+    pays.ShowHightLight(CardHandRanker::CalculateHandRankFromListCardID(testing::Cards(c.hand)).handRank, c.isLoss);
     for (const PayoutTableItem* item : pays.Items()) {
       EXPECT_EQ(item->WinLit(), item == c.lit && !c.isLoss) << item->Rank();
       EXPECT_EQ(item->LoseLit(), item == c.lit && c.isLoss) << item->Rank();
