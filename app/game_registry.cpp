@@ -9,8 +9,10 @@
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
+#include "games/house_poker/let_it_ride/let_it_ride_table.h"
 #include "games/house_poker/mississippi_stud/mis_stud_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
+#include "games/house_poker/three_card_poker/three_card_poker_table.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
 #include "games/pai_gow/pai_gow_poker_table.h"
 #include "games/ring/stud5/stud5_table.h"
@@ -45,6 +47,14 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildUltimateTexasHoldemTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        500},
+      // No fold and no push; the bonuses and the jackpot can pay on a lost hand.
+      {GameType::LET_IT_RIDE, games::BuildLetItRideTable, {.gainIsWin = false}, 420},
+      // A fold counts a fold and a loss (a draw when pair plus or the ante bonus won); side bets
+      // and the ante bonus pay on lost hands.
+      {GameType::THREE_CARD_POKER,
+       games::BuildThreeCardPokerTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       360},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board

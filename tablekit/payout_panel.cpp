@@ -143,7 +143,7 @@ std::span<const PayoutRowText> PokerPayOutPanelController::StandardRows() {
 
 void PokerPayOutPanelController::Start() {
   PayoutPanelController::Start();
-  AddItemPoker();
+  AddMainRows();
 }
 
 void PokerPayOutPanelController::AddItemPoker() {

@@ -148,6 +148,8 @@ class PokerPayOutPanelController : public PayoutPanelController {
   void Start() override;
   // A game's rows of its own in the standard section, above the loss row.
   virtual void AddRowsAboveLoss(PayoutSection& /*section*/) {}
+  // The panel's first section: the standard rows, unless the game's main bet pays by other rows.
+  virtual void AddMainRows() { AddItemPoker(); }
 
  private:
   std::string title_;

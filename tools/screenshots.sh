@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Pictures of the six tables in play for the README: builds the driver if needed, plays each
+# Pictures of the tables in play for the README: builds the driver if needed, plays each
 # table headless with real taps from a fresh data folder and a fixed seed, and writes one PNG a
 # table into docs/screenshots/.
 #
@@ -108,3 +108,38 @@ shoot blackjack 4 BlackJack "$blackjack_bets"
 shoot spanish21 8 Spanish21 "$blackjack_bets
 tap button4
 wait 5"
+
+# Ante 50 and a power play of 25, no six-card bonus; the raise to decide.
+shoot caribbean_stud 7 StudPoker "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap skipSixCard
+wait 1
+tap enterPowerPlay
+wait 1
+tap chip25
+tap deal
+wait 10"
+
+# Ante and blind 50 and a Trips bet of 10; checked before the flop, the flop to decide.
+shoot ultimate_holdem 7 UltimateTexasHoldem "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterTrips
+wait 1
+tap chip10
+tap okTrips
+wait 1
+tap noBadBeat
+wait 1
+tap noSixCard
+wait 8
+tap check
+wait 6"
+
+# The hand set by the house way, its help open.
+shoot pai_gow 7 PaiGow "wait 3
+tap houseWay
+wait 2"

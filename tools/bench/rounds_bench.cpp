@@ -7,13 +7,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "games/house_poker/let_it_ride/let_it_ride_server.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "games/house_poker/three_card_poker/three_card_poker_server.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_split.h"
@@ -179,6 +182,65 @@ void CaribbeanStudRounds(benchmark::State& state) {
   SetReturnCounters(state, sideStakes, player.sidePayouts);
 }
 
+struct LetItRidePlayer final : LetItRideListener {
+  void OnResponse(LetItRideDealResponse response) override { sidePayouts += response.threeCard.winMoney; }
+  void OnResponse(LetItRideTurnResponse) override {}
+  void OnResponse(LetItRideEndResponse response) override { sidePayouts += response.sixCard.winMoney; }
+  Money sidePayouts;
+};
+
+// The player lets every bet ride.
+void LetItRideRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  LetItRidePlayer player;
+  LetItRideServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDealCard(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    server.RequestContinue();
+    server.RequestContinue();
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
+// Plays every hand; pair plus and the six-card bonus are the side bets, the ante bonus pays with
+// the main bets. Each hand's main return is kept for its standard error.
+struct ThreeCardPokerPlayer final : ThreeCardPokerListener {
+  void OnResponse(ThreeCardPokerDealResponse response) override {
+    if (response.pairPlusWin > 0) sidePayouts += response.pairPlusWin + kUnit;
+    anteBonus = response.anteBonus;
+  }
+  void OnResponse(ThreeCardPokerResultResponse response) override {
+    sidePayouts += response.sixCard.winMoney;
+    const double main = ((response.mainBooked + anteBonus) / Money(2 * kUnit)).ToDouble();
+    sum += main;
+    squares += main * main;
+  }
+  Money sidePayouts;
+  Money anteBonus;
+  double sum = 0;
+  double squares = 0;
+};
+
+void ThreeCardPokerRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  ThreeCardPokerPlayer player;
+  ThreeCardPokerServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    server.RequestPlay(true);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.sum / n;
+  state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
+}
+
 // Bets one ante on every street; the three-card and six-card bonuses are the side bets.
 struct MisStudPlayer final : MisStudListener {
   void OnResponse(MisStudDealResponse) override {}
@@ -254,6 +316,8 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
   benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
+  benchmark::RegisterBenchmark("rounds/THREE_CARD_POKER", ThreeCardPokerRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
+  benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
 }

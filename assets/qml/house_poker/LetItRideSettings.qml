@@ -1,0 +1,44 @@
+// The Let It Ride settings: the three-card and six-card bonuses and their pay tables.
+import QtQuick
+import Baize
+import kit
+
+DialogFrame {
+    title: "Table settings"
+    message: ""
+    confirmText: "Done"
+    cancelText: ""
+    panelWidth: 1800
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gapXL
+
+        Column {
+            width: 440
+            spacing: 0
+            ToggleSwitch { objectName: "sixCardToggle"; width: parent.width; text: "Six-card bonus" }
+            ToggleSwitch { objectName: "threeCardToggle"; width: parent.width; text: "Three-card bonus" }
+        }
+
+        PayTableChooser {
+            title: "Six-card bonus"
+            choices: [
+                PayTableChoice { objectName: "sixCardTable0"; title: "A" },
+                PayTableChoice { objectName: "sixCardTable1"; title: "B" },
+                PayTableChoice { objectName: "sixCardTable2"; title: "C" },
+                PayTableChoice { objectName: "sixCardTable3"; title: "D" }
+            ]
+        }
+        PayTableChooser {
+            title: "Three-card bonus"
+            choices: [
+                PayTableChoice { objectName: "threeCardTable0"; title: "A" },
+                PayTableChoice { objectName: "threeCardTable1"; title: "B" },
+                PayTableChoice { objectName: "threeCardTable2"; title: "C" },
+                PayTableChoice { objectName: "threeCardTable3"; title: "D" },
+                PayTableChoice { objectName: "threeCardTable4"; title: "E" }
+            ]
+        }
+    }
+}

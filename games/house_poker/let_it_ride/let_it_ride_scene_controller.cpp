@@ -1,0 +1,363 @@
+#include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/house_poker/let_it_ride/let_it_ride_views.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/table_settings.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = LetItRideChipView;
+
+constexpr GameType kGame = GameType::LET_IT_RIDE;
+constexpr int kThreeCardSpot = 1;
+constexpr int kSixCardSpot = 2;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.anteSpots = LetItRideServer::kSpots;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet threeCard;
+  threeCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::ThreeCardBet}).threeCardBet; };
+  HouseSideBet sixCard;
+  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
+  rules.sideBets = {threeCard, sixCard};
+  rules.stepDelay = 0;
+  rules.rebetDelay = 0;
+  return rules;
+}
+
+// The bonuses' shows, seconds at speed 1. A win's panel counts the stake in, comes up before the
+// win stacks and stays until the balance has counted them.
+constexpr SideBetPauses kThreeCardPauses{.named = 0.7,
+                                         .afterStacks = 0.7,
+                                         .panel = 1.5,
+                                         .toPlayer = 1.5,
+                                         .afterReveal = 0.5,
+                                         .panelGone = 0.5,
+                                         .lossNamed = 1,
+                                         .toDealer = 0.85,
+                                         .noWinOut = 0};
+constexpr SideBetPauses kSixCardPauses{.named = 1,
+                                       .afterStacks = 2.95,
+                                       .panel = 1,
+                                       .toPlayer = 1.25,
+                                       .afterReveal = 0.5,
+                                       .panelGone = 1.05,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 1.45,
+                                       .noWinOut = 0};
+
+}  // namespace
+
+LetItRideSceneController::LetItRideSceneController()
+    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+LetItRideSceneController::~LetItRideSceneController() = default;
+
+void LetItRideSceneController::Awake() {
+  server_ = std::make_unique<LetItRideServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
+}
+
+void LetItRideSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.withdraw, [this] { OnClickWithdraw(); });
+  BindTapped(widgets_.letItRide, [this] { OnClickContinue(); });
+}
+
+// The label and the result start hidden; a hand's end leaves them to its own clearing.
+void LetItRideSceneController::ResetTableWidgets() {
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.settings != nullptr) widgets_.settings->Reset();
+}
+
+void LetItRideSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.withdraw, widgets_.letItRide}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+void LetItRideSceneController::ShowDecision(bool usable) {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.withdraw, widgets_.letItRide}) {
+    if (button == nullptr) continue;
+    button->GetNode().SetActive(true);
+    button->SetInteractable(usable);
+  }
+}
+
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
+// winnings are laid beside the stakes they cover the pills, and the banner says the amount; the
+// bets' pills go with their chips.
+void LetItRideSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kBets[0], Chips::kBets[1], Chips::kBets[2], Chips::kThreeCard, Chips::kSixCard}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    const bool settledBet = mainSettled_ && name != Chips::kThreeCard && name != Chips::kSixCard;
+    const bool shown = spot.Total() > 0 && !paying_ && !settledBet;
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
+void LetItRideSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips == nullptr) return;
+  switch (spot) {
+    case kThreeCardSpot: widgets_.chips->Add(Chips::kThreeCard, added); break;
+    case kSixCardSpot: widgets_.chips->Add(Chips::kSixCard, added); break;
+    default: widgets_.chips->AddBets(added); break;
+  }
+}
+
+void LetItRideSceneController::ClearChips(int spot) {
+  if (widgets_.chips == nullptr) return;
+  switch (spot) {
+    case kThreeCardSpot: widgets_.chips->Clear(Chips::kThreeCard); break;
+    case kSixCardSpot: widgets_.chips->Clear(Chips::kSixCard); break;
+    default:
+      for (const char* bet : Chips::kBets) widgets_.chips->Clear(bet);
+      break;
+  }
+}
+
+void LetItRideSceneController::Reveal() {
+  ReleaseAll();
+  ShowHandMoney();
+}
+
+// The deal.
+
+void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
+  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
+  threeCardStake_ = at(kThreeCardSpot);
+  sixCardStake_ = at(kSixCardSpot);
+  ExpectBankroll(Bankroll() - at(0) * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
+  server_->RequestDealCard(at(0), threeCardStake_, sixCardStake_);
+}
+
+void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimDeal(std::move(response)));
+}
+
+engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateDeal(deal.cards);
+  co_await Wait(kDealShown);
+  co_await AnimThreeCardResult(std::move(deal.threeCard));
+  if (Trail() != nullptr && widgets_.betTrans[1] != nullptr) Trail()->MoveToPos(*widgets_.betTrans[1]);
+  ShowDecision(true);
+  SetReady();
+}
+
+engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
+  if (threeCardStake_ < 1) co_return;
+  TrailTo(kThreeCardSpot);
+  const bool won = result.payout > 0;
+  const int value = result.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimThreeCard(result.hand, won);
+  co_await Wait(kThreeCardStart);
+  const std::string name(Utility::ConverThreeCardtRankIntToString(value));
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kThreeCard,
+                              .winText = name,
+                              .noWinText = kNoThreeCard,
+                              .lossName = name,
+                              .winPanel = SideBetWinPanel::WithStake,
+                              .lightRow =
+                                  [this, value](bool /*isWin*/) {
+                                    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+                                  },
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              // Won or lost, the stake leaves the felt with its chips.
+                              .chipsLeft =
+                                  [this] {
+                                    Flow().Settled(kThreeCardSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
+                             kThreeCardPauses);
+  Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+  co_await Wait(kSideBetEnd);
+}
+
+// The decisions.
+
+void LetItRideSceneController::Withdraw(int pos) {
+  const Money bet = server_->GetAnteMoney();
+  if (widgets_.chips != nullptr) widgets_.chips->WithdrawChip(pos);
+  Flow().AddHandBet(-bet);
+  ExpectBankroll(Bankroll() + bet);
+}
+
+void LetItRideSceneController::OnClickWithdraw() {
+  const LetItRideRound round = server_->GetCurrentRount();
+  if (round == LetItRideRound::Entry) return;
+  ShowDecision(false);
+  const bool first = round == LetItRideRound::First;
+  Withdraw(first ? 1 : 2);
+  ShowHandMoney();
+  server_->RequestWithdraw(first);
+}
+
+void LetItRideSceneController::OnClickContinue() {
+  if (server_->GetCurrentRount() == LetItRideRound::Entry) return;
+  ShowDecision(false);
+  ExpectBankroll(Bankroll());
+  server_->RequestContinue();
+}
+
+void LetItRideSceneController::OnResponse(LetItRideTurnResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimTurn(response.withdrew));
+}
+
+engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
+  if (withdrew) co_await Wait(kWithdrawn);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(0);
+  if (Trail() != nullptr && widgets_.betTrans[2] != nullptr) Trail()->MoveToPos(*widgets_.betTrans[2]);
+  co_await Wait(kTurned);
+  ShowDecision(true);
+  SetReady();
+}
+
+// The settlement.
+
+void LetItRideSceneController::OnResponse(LetItRideEndResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot) {
+  if (end.returned > 0) co_await Wait(kWithdrawn);
+  HideButtons();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(1);
+  co_await Wait(kLastTurned);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  co_await AnimFinalHand(end);
+  co_await AnimSixCardResult(std::move(end.sixCard));
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = end.winMultiplier >= 1, .folded = false});
+}
+
+engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndResponse& end) {
+  const bool won = end.winMultiplier >= 1;
+  const int value = end.hand.handRank;
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, won);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+  co_await Wait(kHandNamed);
+  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
+  co_await Wait(kRowLit);
+  if (won) {
+    SoundManager::PlayWinSoundEffect();
+    const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
+    paying_ = true;
+    ShowHandMoney();
+    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(end.betPerPos * Money(end.winMultiplier));
+    co_await Wait(kWinStacked);
+    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainBooked, static_cast<float>(bonus));
+    co_await Wait(kBannerShown + bonus);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
+    Release(end.mainBooked);
+  } else {
+    SoundManager::PlayLostSound();
+    if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -(end.betPerPos * Money(end.betsInPlay)));
+    co_await Wait(kBannerShown);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+  }
+  paying_ = false;
+  mainSettled_ = true;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kSwept);
+}
+
+engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult result) {
+  if (sixCardStake_ < 1) co_return;
+  TrailTo(kSixCardSpot);
+  co_await Wait(kSixCardStart);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  const bool won = result.payout > 0;
+  const int value = result.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId, result.hand, won);
+  // The six cards' best five stand for the player's best hand of the game too.
+  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
+  co_await Wait(kSixCardLit);
+  const std::string name =
+      value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kSixCard,
+                              .winText = name,
+                              .noWinText = kNoSixCard,
+                              .lossName = name,
+                              .winPanel = SideBetWinPanel::WithStake,
+                              .lightRow =
+                                  [this, value](bool isWin) {
+                                    if (widgets_.payTable != nullptr)
+                                      widgets_.payTable->HightLightSixCard(value, isWin);
+                                  },
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft =
+                                  [this] {
+                                    Flow().Settled(kSixCardSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
+                             kSixCardPauses);
+  Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  // The bonus card goes to the pile with the five, in the one sweep.
+}
+
+void LetItRideSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void LetItRideSceneController::ResetRoundWidgets() {
+  paying_ = false;
+  mainSettled_ = false;
+  threeCardStake_ = 0;
+  sixCardStake_ = 0;
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+}
+
+}  // namespace baize

@@ -1,0 +1,118 @@
+// LetItRideSceneController: the Let It Ride table. The betting between hands is the house poker
+// flow: three equal bets (a chip lands on all three spots), then the three-card and six-card
+// bonuses asked in turn when switched on, a rebet, and every stake stored as the last bets. The
+// server books every stake and win when it decides; the table plays its answers back: the deal
+// with the three-card bonus (paid at the deal, only revealed here), the two decisions (withdraw a
+// bet or let it ride; the buttons grey while a decision is on its way and ignore taps), and the
+// second decision's settlement: the community cards, the jackpot on the five, the final hand's
+// pay on each bet still in play, and the six-card bonus with its extra card. The balance label
+// holds each booked win back until its step shows it, so closing the table at any moment loses
+// nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/let_it_ride/let_it_ride_server.h"
+#include "tablekit/house_table_scene.h"
+
+namespace baize {
+
+class BaseMiscController;
+class BaseSettingPanel;
+class GameResultPanel;
+class HandRankItem;
+class LetItRideCardView;
+class LetItRideChipView;
+class ThreeCardBonusPayoutTable;
+
+class LetItRideSceneController : public HouseTableScene, public LetItRideListener {
+ public:
+  static constexpr const char* kTemplate = "tables/LetItRide";
+  static constexpr const char* kNoThreeCard = "No three card bonus win";
+  static constexpr const char* kNoSixCard = "No six card bonus win";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDealShown = 2;
+  static constexpr double kThreeCardStart = 0.5;
+  static constexpr double kSideBetEnd = 0.5;
+  static constexpr double kWithdrawn = 0.15;  // the bet on its way back, before the card turns
+  static constexpr double kTurned = 0.5;      // the card turned, before the buttons take taps again
+  static constexpr double kLastTurned = 1;
+  static constexpr double kHandNamed = 1.5;
+  static constexpr double kRowLit = 0.5;
+  static constexpr double kWinStacked = 0.5;
+  static constexpr double kBannerShown = 0.95;
+  static constexpr double kBigWinStep = 0.095;  // more banner time for each pay step beyond 1 to 1
+  static constexpr double kBigWinMost = 2;
+  static constexpr double kSwept = 0.75;
+  static constexpr double kSixCardStart = 1;
+  static constexpr double kSixCardLit = 0.5;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets {
+    LetItRideCardView* cards = nullptr;
+    LetItRideChipView* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    ThreeCardBonusPayoutTable* payTable = nullptr;
+    BaseSettingPanel* settings = nullptr;
+    HandRankItem* userHand = nullptr;
+    GameResultPanel* result = nullptr;
+    engine::Button* withdraw = nullptr;
+    engine::Button* letItRide = nullptr;
+    const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
+  };
+
+  LetItRideSceneController();
+  ~LetItRideSceneController() override;
+
+  LetItRideServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickWithdraw();
+  void OnClickContinue();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void ResetTableWidgets() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(LetItRideDealResponse response) override;
+  void OnResponse(LetItRideTurnResponse response) override;
+  void OnResponse(LetItRideEndResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void Reveal();
+  // The decision buttons shown; usable, or greyed and deaf to taps.
+  void ShowDecision(bool usable);
+  // The decision's bet back to the player, as the server books it.
+  void Withdraw(int pos);
+
+  engine::Routine AnimDeal(LetItRideDealResponse deal);
+  engine::Routine AnimThreeCardResult(ThreeCardBetResult result);
+  engine::Routine AnimTurn(bool withdrew);
+  engine::Routine AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot);
+  engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
+  engine::Routine AnimSixCardResult(SixCardBonusResult result);
+
+  std::unique_ptr<LetItRideServer> server_;
+  Widgets widgets_;
+  Money threeCardStake_;
+  Money sixCardStake_;
+  bool paying_ = false;       // the final hand's winnings lie on the spots
+  bool mainSettled_ = false;  // the bets have left the felt; the bonuses may still lie there
+};
+
+}  // namespace baize

@@ -1,0 +1,99 @@
+#include "games/house_poker/let_it_ride/let_it_ride_server.h"
+
+#include <array>
+#include <span>
+#include <utility>
+
+#include "cards/card_hand_ranker.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr std::array<std::pair<int, int>, 9> kPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
+                                                       {CardHandRank::STRAIGHT_FLUSH_RANK, 200},
+                                                       {CardHandRank::FOUR_OF_KIND_RANK, 50},
+                                                       {CardHandRank::FULL_HOUSE_RANK, 11},
+                                                       {CardHandRank::FLUSH_RANK, 8},
+                                                       {CardHandRank::STRAIGHT_RANK, 5},
+                                                       {CardHandRank::THREE_OF_KIND_RANK, 3},
+                                                       {CardHandRank::TWO_PAIR_RANK, 2},
+                                                       {CardHandRank::ONE_PAIR_RANK, 1}}};
+
+}  // namespace
+
+LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client)
+    : HouseBonusServer(world, GameType::LET_IT_RIDE), client_(client) {}
+
+PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
+
+int LetItRideServer::WinMultiplier(cards::HandStrength strength) {
+  const int category = cards::StrengthCategory(strength);
+  if (category == CardHandRank::ONE_PAIR_RANK && cards::StrengthScaleValue(strength) < kLowestPayingPair) return -1;
+  const int pay = PayOf(kPays, category);
+  return pay >= 1 ? pay : -1;
+}
+
+Money LetItRideServer::FreeChipsAmount() const {
+  const Money bet = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return bet * kSpots + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney) {
+  if (!Awaits(LetItRideRound::Entry)) return;
+  SetRound(LetItRideRound::First);
+  StartHand(betMoney);
+  betPos1_ = true;
+  betPos2_ = true;
+  betMoneyThreeCard_ = threeCardMoney;
+  betMoneySixCard_ = sixCardMoney;
+  cards_ = DealInOrder(kCards);
+  const Money stakes = betMoney * kSpots + threeCardMoney + sixCardMoney;
+  if (stakes > 0) TakeStake(stakes);
+  const std::span<const int> own(cards_.data(), kPlayerCards);
+  LetItRideDealResponse response{.cards = cards_, .threeCard = GetResultThreeCard(own, threeCardMoney)};
+  client_.OnResponse(std::move(response));
+}
+
+void LetItRideServer::RequestWithdraw(bool isPos1) {
+  if (!Awaits(isPos1 ? LetItRideRound::First : LetItRideRound::Second)) return;
+  PayOut(anteMoney_);
+  if (isPos1) {
+    betPos1_ = false;
+    SetRound(LetItRideRound::Second);
+    client_.OnResponse(LetItRideTurnResponse{.withdrew = true, .returned = anteMoney_});
+    return;
+  }
+  betPos2_ = false;
+  Settle(anteMoney_);
+}
+
+void LetItRideServer::RequestContinue() {
+  if (Awaits(LetItRideRound::First)) {
+    SetRound(LetItRideRound::Second);
+    client_.OnResponse(LetItRideTurnResponse{});
+    return;
+  }
+  if (Awaits(LetItRideRound::Second)) Settle(0);
+}
+
+void LetItRideServer::Settle(Money returned) {
+  SetRound(LetItRideRound::Entry);
+  const cards::HandStrength strength = cards::StrengthOf(cards_);
+  LetItRideEndResponse result;
+  result.betPerPos = anteMoney_;
+  result.betsInPlay = BetsInPlay();
+  result.returned = returned;
+  result.hand = CardHandRanker::CalculateHandRankFromListCardID(cards_);
+  result.winMultiplier = WinMultiplier(strength);
+  if (result.winMultiplier >= 1) {
+    result.mainBooked = PayEach({anteMoney_ * Money(result.betsInPlay) * Money(result.winMultiplier + 1)});
+  }
+  result.sixCard = GetResultSixCard(cards_, betMoneySixCard_, true);
+  OpenJackpot(JackpotClassOf(cards_));
+  client_.OnResponse(std::move(result));
+}
+
+}  // namespace baize

@@ -1,0 +1,105 @@
+// LetItRideServer: the rules of Let It Ride.
+//
+// The hand. Three equal bets, one on each of three spots, and optionally a three-card and a
+// six-card bonus. The player gets three cards, and two community cards lie face down. Before each
+// community card is turned the player may take one bet back: spot 1 at the first decision, spot 2
+// at the second; spot 0 always stays. The five cards are one hand paid on every bet still in play
+// (LetItRidePayTable): tens or better 1 to 1 up to a royal 1000 to 1, anything lower loses; there
+// is no push. The three-card bonus is the player's three, settled at the deal; the six-card bonus
+// is the five with one more card, settled with the hand. The jackpot class is the five's,
+// whatever was withdrawn.
+//
+// Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
+//   RequestDealCard(bet, threeCard, sixCard)
+//                     takes 3 x bet and both stakes in one write; a winning three-card bonus pays
+//                     stake + factor x stake at once. Answers LetItRideDealResponse. Ignored while
+//                     a hand waits.
+//   RequestWithdraw(true)   at the first decision: one bet back; the first community card may be
+//                     turned. RequestContinue() there: nothing. Both answer LetItRideTurnResponse.
+//   RequestWithdraw(false)  at the second decision: one bet back, then the hand settles at once,
+//                     as RequestContinue() there does: each bet still in play pays bet x (pay + 1)
+//                     in one write, then a winning six-card bonus stake + factor x stake; from then
+//                     until the next deal GetPokerJackpotType gives the five's class, for the
+//                     table to book. Answers LetItRideEndResponse.
+//   RequestGetMoneyAfterWatchAds()  free chips: 3 x the bet (the last bet before any hand) + the
+//                     advertisement reward.
+// A request outside its round does nothing and answers nothing (a second spot-1 withdrawal books
+// nothing). The server checks no bankroll, takes no jackpot fee and counts no statistics: the table
+// does. Every answer is sent after its chips are booked.
+#pragma once
+
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/hand_strength.h"
+#include "cards/side_bets.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// The decision the hand waits for: none between hands, then the first and the second.
+enum class LetItRideRound : int { Entry = 0, First = 1, Second = 2 };
+
+struct LetItRideDealResponse {
+  std::vector<int> cards;        // five: the player's three, then the two community cards
+  ThreeCardBetResult threeCard;  // empty without a stake
+};
+
+// The first decision is taken: the first community card may be turned.
+struct LetItRideTurnResponse {
+  bool withdrew = false;
+  Money returned;  // the bet taken back, 0 when the player let it ride
+};
+
+struct LetItRideEndResponse {
+  Money betPerPos;
+  int betsInPlay = 1;          // spot 0 and each spot not withdrawn
+  Money returned;              // the bet the second decision took back, 0 when it let it ride
+  CardHand hand;               // the five, ranked
+  int winMultiplier = -1;      // to 1, on each bet in play; -1 a loss
+  Money mainBooked;            // what the bets in play brought the bankroll, stakes included
+  SixCardBonusResult sixCard;  // empty without a stake
+};
+
+using LetItRideListener = ServerListener<LetItRideDealResponse, LetItRideTurnResponse, LetItRideEndResponse>;
+
+class LetItRideServer final : public HouseBonusServer {
+ public:
+  static constexpr int kCards = 5;
+  static constexpr int kPlayerCards = 3;
+  static constexpr int kSpots = 3;
+
+  LetItRideServer(engine::World& world, LetItRideListener& client);
+
+  void RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney);
+  // isPos1: spot 1, at the first decision; otherwise spot 2, at the second.
+  void RequestWithdraw(bool isPos1);
+  void RequestContinue();
+
+  LetItRideRound GetCurrentRount() const { return CurrentRound<LetItRideRound>(); }
+  const std::vector<int>& GetCards() const { return cards_; }
+  bool IsBetPos1() const { return betPos1_; }
+  bool IsBetPos2() const { return betPos2_; }
+  // The bets in play now: spot 0 and each spot not withdrawn.
+  int BetsInPlay() const { return 1 + (betPos1_ ? 1 : 0) + (betPos2_ ? 1 : 0); }
+
+  Money FreeChipsAmount() const override;
+
+  // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
+  static int WinMultiplier(cards::HandStrength strength);
+  // The categories' pays, two pair to royal, and a pair's (of tens or better only).
+  static PayTable LetItRidePayTable();
+  static constexpr int kLowestPayingPair = 110;  // a pair of tens on the five-card scale
+
+ private:
+  void Settle(Money returned);
+
+  LetItRideListener& client_;
+  std::vector<int> cards_;
+  bool betPos1_ = true;
+  bool betPos2_ = true;
+};
+
+}  // namespace baize

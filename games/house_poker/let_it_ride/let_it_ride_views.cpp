@@ -1,0 +1,91 @@
+#include "games/house_poker/let_it_ride/let_it_ride_views.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/node.h"
+#include "games/house_poker/let_it_ride/let_it_ride_server.h"
+
+namespace baize {
+
+namespace {
+
+constexpr std::array<PayoutRowText, PokerPayOutPanelController::kRows> kMainRows = {{{"Royal flush", ""},
+                                                                                     {"Straight flush", ""},
+                                                                                     {"Four of a kind", ""},
+                                                                                     {"Full house", ""},
+                                                                                     {"Flush", ""},
+                                                                                     {"Straight", ""},
+                                                                                     {"Three of a kind", ""},
+                                                                                     {"Two pair", ""},
+                                                                                     {"Other hands", "Lose"}}};
+constexpr ExtraPayRow kExtraRows[] = {{"Tens or better", LetItRideServer::kLowestPayingPair, 1}};
+
+}  // namespace
+
+MainPayRows LetItRideMainRows() {
+  return {.title = "Let It Ride pays",
+          .rows = kMainRows,
+          .pays = LetItRideServer::LetItRidePayTable(),
+          .extra = kExtraRows};
+}
+
+HouseRowCardView::Spots LetItRideCardView::SpotsOf(const engine::Node& felt) {
+  Spots spots;
+  for (int i = 0; i < kOwnCards; ++i) spots.player.push_back(&felt.Require("userCard" + std::to_string(i)));
+  for (int i = 0; i < kCommunityCards; ++i) spots.board.push_back(&felt.Require("communityCard" + std::to_string(i)));
+  return spots;
+}
+
+void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
+  const std::vector<int> own(cards.begin(), cards.begin() + kOwnCards);
+  const std::vector<int> community(cards.begin() + kOwnCards, cards.end());
+  TakeCards(own, {}, community);
+  std::vector<DealStep> steps;
+  for (int i = 0; i < kOwnCards; ++i)
+    steps.push_back({.row = Row::Player, .index = i, .pause = kDealPauses.betweenCards});
+  for (int i = 0; i < kCommunityCards; ++i) {
+    const float extra = i + 1 == kCommunityCards ? kDealPauses.afterDealer : 0;
+    steps.push_back({.row = Row::Board, .index = i, .pause = kDealPauses.betweenCards + extra});
+  }
+  for (int i = 0; i < kOwnCards; ++i) {
+    steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kDealPauses.betweenCards});
+  }
+  StartRoutine(Deal(std::move(steps)), "deal");
+}
+
+std::vector<SpriteCard*> LetItRideCardView::Five() const {
+  std::vector<SpriteCard*> five = Cards(Row::Player);
+  for (SpriteCard* card : Cards(Row::Board)) five.push_back(card);
+  return five;
+}
+
+engine::Routine LetItRideCardView::AnimThreeCard(CardHand hand, bool isWin) {
+  co_await AnimShowHighestThreeCard(std::move(hand), isWin, Five(), Cards(Row::Player));
+}
+
+engine::Routine LetItRideCardView::AnimSixCard(int sixCardId, CardHand hand, bool isWin) {
+  sixCards_ = Five();
+  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, sixCardId, timeCardMove);
+  co_await ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+}
+
+void LetItRideChipView::AddBets(const Money& bet) {
+  for (const char* spot : kBets) Add(spot, bet);
+}
+
+void LetItRideChipView::WithdrawChip(int pos) {
+  const char* spot = pos == 1 ? kBets[1] : kBets[2];
+  Spot(spot).SweepToPlayer(false);
+}
+
+engine::Routine LetItRideChipView::AnimAddChipWin(Money winPerBet) {
+  std::vector<Win> wins;
+  for (const char* spot : kBets) {
+    if (Spot(spot).Total() > 0) wins.push_back({spot, winPerBet});
+  }
+  co_await HouseChipView::AnimAddChipWin(std::move(wins));
+}
+
+}  // namespace baize

@@ -1,0 +1,70 @@
+// The card, chip and pay-table views of the Let It Ride table, on the house poker views: the
+// player's three and the two community cards in one row of five, the community cards turned one
+// at a time; the three equal bets (an ante lands on all three), the three-card and six-card
+// bonuses, a withdrawn bet flying back to the player; and the final hand's pays as data, the
+// tens-or-better row among them, above the bonus tables.
+#pragma once
+
+#include <vector>
+
+#include "engine/routine.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+
+class LetItRideCardView : public HouseRowCardView {
+ public:
+  static constexpr int kOwnCards = 3;
+  static constexpr int kCommunityCards = 2;
+  static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.175F, .afterPlayer = 0, .afterDealer = 0.2F};
+
+  LetItRideCardView() : HouseRowCardView(GameType::LET_IT_RIDE) {}
+
+  // The felt's anchors userCard0 .. 2 and communityCard0 .. 1.
+  static Spots SpotsOf(const engine::Node& felt);
+
+  // Takes the cards face down at the shoe and starts the deal: all five dealt, the player's three
+  // turned; returns at once.
+  void AnimateDeal(const std::vector<int>& cards);
+  void ShowCommunityCard(int index) { Turn(Row::Board, index); }
+  // Greys the five and lights the three-card bonus hand among the player's three.
+  engine::Routine AnimThreeCard(CardHand hand, bool isWin);
+  // The five slide left, the bonus card is dealt beside them and turned, and the best five of the
+  // six light.
+  engine::Routine AnimSixCard(int sixCardId, CardHand hand, bool isWin);
+
+ private:
+  std::vector<SpriteCard*> Five() const;
+
+  std::vector<SpriteCard*> sixCards_;
+};
+
+class LetItRideChipView : public HouseChipView {
+ public:
+  static constexpr const char* kBets[] = {"bet0", "bet1", "bet2"};  // spot 0 always stays
+  static constexpr const char* kThreeCard = "threeCard";
+  static constexpr const char* kSixCard = "sixCard";
+  // Enough chips for the busiest hand (every spot, a win beside each bet and both bonuses' wins
+  // over the win places), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 128;
+
+  // A stake of each bet lands on all three spots.
+  void AddBets(const Money& bet);
+  // The bet of spot 1 or 2 flies back to the player.
+  void WithdrawChip(int pos);
+  // The final hand's win beside each bet still on the felt.
+  engine::Routine AnimAddChipWin(Money winPerBet);
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+// The final hand's pays, read from the rule the server pays by, with the tens-or-better row.
+MainPayRows LetItRideMainRows();
+
+}  // namespace baize

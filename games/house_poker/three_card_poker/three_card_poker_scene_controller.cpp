@@ -1,0 +1,428 @@
+#include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/house_poker/three_card_poker/three_card_poker_views.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = ThreeCardPokerChipController;
+
+constexpr GameType kGame = GameType::THREE_CARD_POKER;
+constexpr int kPairPlusSpot = 1;
+constexpr int kSixCardSpot = 2;
+
+bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet pairPlus;
+  pairPlus.isOn = [] { return IsOn(TableSwitch::ThreeCardBet); };
+  HouseSideBet sixCard;
+  sixCard.isOn = [] { return IsOn(TableSwitch::SixCardBet); };
+  rules.sideBets = {pairPlus, sixCard};
+  rules.stepDelay = 0.5;
+  rules.rebetDelay = 1;
+  rules.shortStartLogs = false;
+  return rules;
+}
+
+StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPoker(); }
+
+const char* SpotName(int spot) {
+  switch (spot) {
+    case kPairPlusSpot: return Chips::kPairPlus;
+    case kSixCardSpot: return Chips::kSixCard;
+    default: return Chips::kAnte;
+  }
+}
+
+// The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
+// the win stacks and stays until the balance has counted them.
+constexpr SideBetPauses kSideBetPauses{.named = 0.85,
+                                       .afterStacks = 1,
+                                       .panel = 1,
+                                       .toPlayer = 2,
+                                       .afterReveal = 1,
+                                       .panelGone = 0,
+                                       .lossNamed = 0.5,
+                                       .toDealer = 1,
+                                       .noWinOut = 0};
+
+// What the ante and the play bet brought back, stakes included: the ante's stake and win on a
+// win or against a dealer who does not qualify, the play bet's on a win, and the play bet's stake
+// pushed by a dealer who does not qualify (so that hand reads as the win it is).
+Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
+  Money won;
+  if (r.anteWin > 0) won += ante + r.anteWin;
+  if (r.playWin > 0) won += ante + r.playWin;
+  if (r.isPlay && !r.isDealerQualified) won += ante;
+  return won;
+}
+
+}  // namespace
+
+ThreeCardPokerSceneController::ThreeCardPokerSceneController()
+    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+ThreeCardPokerSceneController::~ThreeCardPokerSceneController() = default;
+
+void ThreeCardPokerSceneController::Awake() {
+  server_ = std::make_unique<ThreeCardPokerServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
+}
+
+void ThreeCardPokerSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.play, [this] { OnClickPlay(); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+// The labels and the result start hidden; the settings are read once, which brings the chosen
+// pair plus table into the pay table.
+void ThreeCardPokerSceneController::ResetTableWidgets() {
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.settings != nullptr) widgets_.settings->Reset();
+}
+
+void ThreeCardPokerSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
+// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
+void ThreeCardPokerSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  for (const char* name : {Chips::kAnte, Chips::kPlay, Chips::kPairPlus, Chips::kSixCard}) {
+    const BetSpot& spot = widgets_.chips->Spot(name);
+    const bool shown = spot.Total() > 0 && !paying_;
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
+void ThreeCardPokerSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
+}
+
+void ThreeCardPokerSceneController::ClearChips(int spot) {
+  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
+}
+
+void ThreeCardPokerSceneController::Reveal() {
+  ReleaseAll();
+  ShowHandMoney();
+}
+
+// The deal.
+
+void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
+  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
+  pairPlusStake_ = at(kPairPlusSpot);
+  sixCardStake_ = at(kSixCardSpot);
+  ExpectBankroll(Bankroll() - at(0) - pairPlusStake_ - sixCardStake_);
+  server_->RequestStartGame(at(0), pairPlusStake_, sixCardStake_);
+}
+
+void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
+  dealWon_ = deal.pairPlusWin + deal.anteBonus;
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
+  co_await Wait(kDealt);
+  const int value = deal.userHand.handRank;
+  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
+  co_await Wait(kPlayerLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
+  co_await Wait(kPlayerNamed);
+  co_await AnimPairPlus(deal);
+  co_await AnimAnteBonus(deal.anteBonus);
+  Reveal();
+  // The play bet is one ante: the button says how much.
+  if (widgets_.play != nullptr) {
+    widgets_.play->GetNode().SetProperty("text", "Play " + Utility::ConvertMoneyNormal(server_->GetAnteMoney()));
+  }
+  HideButtons();
+  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(true);
+  }
+  SetReady();
+}
+
+engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPokerDealResponse& deal) {
+  const Money stake = deal.pairPlusStake;
+  if (stake < 1) co_return;
+  const int value = deal.userHand.handRank;
+  const bool lastWin = deal.anteBonus <= 0;
+  const Money credited = deal.pairPlusWin > 0 ? stake + deal.pairPlusWin : Money();
+  TrailTo(kPairPlusSpot);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
+  co_await Wait(kPairPlusRows);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kPairPlus,
+                              .winText = kPairPlusWin,
+                              .noWinText = kNoPairPlus,
+                              .winPanel = SideBetWinPanel::WithStake,
+                              .lightRow = {},
+                              .onPanel = {},
+                              // The ante bonus, when there is one, is still held back for its own show.
+                              .reveal =
+                                  [this, lastWin, credited](const Money& /*win*/) {
+                                    if (lastWin) {
+                                      ReleaseAll();
+                                    } else {
+                                      Release(credited);
+                                    }
+                                    ShowHandMoney();
+                                  },
+                              .chipsLeft =
+                                  [this] {
+                                    Flow().Settled(kPairPlusSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = stake, .win = deal.pairPlusWin}, kSideBetPauses);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  co_await Wait(kAfterPairPlus);
+}
+
+// The ante bonus has no stake of its own: its stacks of one ante each go to the player, and the
+// ante stays for the decision.
+engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
+  if (bonus <= 0) co_return;
+  BaseMiscController* misc = widgets_.misc;
+  if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
+  co_await Wait(kBonusNamed);
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayAnteBonus(server_->GetAnteMoney(), bonus);
+  if (misc != nullptr) {
+    misc->HideTextWin();
+    misc->ShowWinPanel();
+    misc->UpdateWinPanelMoney(bonus);
+  }
+  co_await Wait(kBonusPanel);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAnteBonusToPlayer();
+  co_await Wait(kBonusToPlayer);
+  Reveal();
+  if (misc != nullptr) {
+    misc->HideWinPanel();
+    misc->Reset();
+  }
+}
+
+// The decision.
+
+void ThreeCardPokerSceneController::OnClickPlay() {
+  if (server_->GetCurrentRount() != ThreeCardPokerRound::Play) return;
+  const Money ante = server_->GetAnteMoney();
+  // A play bet the bankroll does not cover opens the offer; play and fold stay.
+  if (!Flow().CanBet(ante)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - ante);
+  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, ante);
+  Flow().AddHandBet(ante);
+  ShowHandMoney();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestPlay(true);
+}
+
+void ThreeCardPokerSceneController::OnClickFold() {
+  if (server_->GetCurrentRount() != ThreeCardPokerRound::Play) return;
+  HideButtons();
+  Reporter().ReportFold();
+  ExpectBankroll(Bankroll());
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestPlay(false);
+}
+
+void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerResultResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = response.isPlay ? WinJackpotPoker() : PokerJackpotWin{};
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultResponse result,
+                                                           PokerJackpotWin jackpot) {
+  HideButtons();
+  const Money ante = server_->GetAnteMoney();
+  const Money won = dealWon_ + MainWon(result, ante);
+  if (!result.isPlay) {
+    if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
+    if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
+    Flow().SettledMainBets();
+    ShowHandMoney();
+  }
+  co_await Wait(kDecisionLaid);
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
+  if (result.isPlay) {
+    co_await AnimDealerShown(result, std::move(jackpot));
+  } else if (sixCardStake_ > 0 && widgets_.cards != nullptr) {
+    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+    co_await Wait(kDealerTurned);
+  }
+  if (result.isPlay && widgets_.chips != nullptr) {
+    paying_ = result.anteWin > 0;
+    ShowHandMoney();
+    co_await widgets_.chips->AnimAddChipWin(result.anteWin, result.playWin, result.isDraw);
+    if (result.anteWin > 0) co_await engine::RealSeconds(kAnteWinFixed);
+  }
+  ShowResult(result, won);
+  co_await Wait(kResultShown);
+
+  if (result.isPlay && widgets_.chips != nullptr && (won > 0 || result.isDraw)) {
+    widgets_.chips->MoveAllChipToUserExceptSideBetChip(won > 0);
+  }
+  // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
+  Release(result.mainBooked);
+  paying_ = false;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kChipsSwept);
+  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  if (!result.isPlay && sixCardStake_ < 1 && showDealer && widgets_.cards != nullptr) {
+    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+    co_await Wait(kFoldDealerShown);
+  }
+  co_await AnimSixCard(result);
+  Reveal();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await Wait(kClearing);
+  EndRound({.won = won > 0, .folded = !result.isPlay});
+}
+
+engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
+                                                               PokerJackpotWin jackpot) {
+  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+  co_await Wait(kDealerTurned);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
+  co_await Wait(kDealerLit);
+  if (!result.isDealerQualified) {
+    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+    co_await Wait(kDealerNamed);
+    co_return;
+  }
+  if (widgets_.dealerHand != nullptr)
+    widgets_.dealerHand->ShowPokerHandRank(result.dealerHand.handRank, kGame, false, true);
+  co_await Wait(kDealerNamed);
+  if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
+}
+
+// The banner, by what the hand won (W) against what lay on the felt at the decision (T): a win
+// over a played hand that won more than it staked; a draw for a push, for a win no greater than
+// the stakes, and for a fold whose pair plus or ante bonus won more; else a loss.
+void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultResponse& result, const Money& won) {
+  const Money ante = server_->GetAnteMoney();
+  const Money staked = ante + (result.isPlay ? ante : Money()) + sixCardStake_;
+  GameResultPanel* banner = widgets_.result;
+  if (result.isPlay && won > staked) {
+    if (banner != nullptr) banner->ShowWin(kGame, result.anteWin + result.playWin, kWinBannerDelay);
+    SoundManager::PlayWinSoundEffect();
+  } else if (won > 0 || result.isDraw) {
+    if (banner != nullptr) banner->ShowDraw(kGame);
+    SoundManager::PlayDrawSound();
+  } else {
+    if (banner != nullptr) banner->ShowLose(kGame, won);
+    SoundManager::PlayLostSound();
+  }
+}
+
+engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
+  const Money stake = sixCardStake_;
+  if (stake < 1) co_return;
+  if (result.isPlay) {
+    co_await Wait(kBeforeSixCard);
+    for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+      if (label != nullptr) label->Dissmiss();
+    }
+    if (widgets_.result != nullptr) widgets_.result->HideAll();
+    co_await Wait(kLabelsGone);
+    if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+    co_await Wait(kLightsOut);
+  } else if (widgets_.userHand != nullptr) {
+    widgets_.userHand->Dissmiss();
+  }
+  TrailTo(kSixCardSpot);
+  const bool won = result.sixCardWin > 0;
+  const int value = result.sixCard.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHightLightSixCard(result.sixCard.hand, won);
+  co_await Wait(kSixCardLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, false, false);
+  co_await Wait(kSixCardNamed);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kSixCard,
+                              .winText = kSixCardWin,
+                              .noWinText = kNoSixCard,
+                              .winPanel = SideBetWinPanel::WithStake,
+                              .lightRow =
+                                  [this, value](bool isWin) {
+                                    if (widgets_.payTable != nullptr)
+                                      widgets_.payTable->HightLightSixCard(value, isWin);
+                                  },
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft =
+                                  [this] {
+                                    Flow().Settled(kSixCardSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = stake, .win = result.sixCardWin}, kSideBetPauses);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+}
+
+void ThreeCardPokerSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void ThreeCardPokerSceneController::ResetRoundWidgets() {
+  paying_ = false;
+  pairPlusStake_ = 0;
+  sixCardStake_ = 0;
+  dealWon_ = 0;
+}
+
+}  // namespace baize

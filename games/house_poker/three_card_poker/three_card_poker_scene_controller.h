@@ -1,0 +1,128 @@
+// ThreeCardPokerSceneController: the Three Card Poker table. The betting between hands is the
+// house poker flow: an ante, then pair plus and the six-card bonus asked in turn when switched
+// on, a rebet, and all three stakes stored as the last bets. The server books every stake and win
+// when it decides; the table plays its answers back: the deal with pair plus and the ante bonus
+// (paid at the deal, only revealed here), the play bet through the flow's bankroll test, or the
+// fold; then the dealer's cards against queen high, the jackpot of a played hand (booked as the
+// answer arrives), the ante and play chips, the banner, and the six-card bonus on both hands. The
+// balance label holds each booked win back until its step shows it, so closing the table at any
+// moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/three_card_poker/three_card_poker_server.h"
+#include "tablekit/house_table_scene.h"
+
+namespace baize {
+
+class BaseMiscController;
+class BaseSettingPanel;
+class GameResultPanel;
+class HandRankItem;
+class ThreeCardPokerCardView;
+class ThreeCardPokerChipController;
+class ThreeCardPokerPayoutTable;
+
+class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPokerListener {
+ public:
+  static constexpr const char* kTemplate = "tables/ThreeCardPoker";
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+  static constexpr const char* kPairPlusWin = "Pair Plus Win";
+  static constexpr const char* kNoPairPlus = "No Pair Plus";
+  static constexpr const char* kAnteBonusWin = "Ante Bonus Win";
+  static constexpr const char* kSixCardWin = "Six Card Bonus Win";
+  static constexpr const char* kNoSixCard = "No Six Card Bonus";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDealt = 2;
+  static constexpr double kPlayerLit = 0.75;
+  static constexpr double kPlayerNamed = 0.5;
+  static constexpr double kPairPlusRows = 1;
+  static constexpr double kAfterPairPlus = 0.5;
+  static constexpr double kBonusNamed = 0.85;
+  static constexpr double kBonusPanel = 1;
+  static constexpr double kBonusToPlayer = 2;
+  static constexpr double kDecisionLaid = 1;
+  static constexpr double kDealerTurned = 1.95;
+  static constexpr double kDealerLit = 0.95;
+  static constexpr double kDealerNamed = 1.3;
+  static constexpr double kTie = 2.35;
+  static constexpr double kAnteWinFixed = 0.285;  // unscaled
+  static constexpr float kWinBannerDelay = 2;
+  static constexpr double kResultShown = 2;
+  static constexpr double kChipsSwept = 0.6;  // the hand's chips home before the next show
+  static constexpr double kFoldDealerShown = 2.55;
+  static constexpr double kBeforeSixCard = 1.5;
+  static constexpr double kLabelsGone = 0.5;
+  static constexpr double kLightsOut = 1.05;
+  static constexpr double kSixCardLit = 0.55;
+  static constexpr double kSixCardNamed = 0.75;
+  static constexpr double kClearing = 0.5;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets {
+    ThreeCardPokerCardView* cards = nullptr;
+    ThreeCardPokerChipController* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    ThreeCardPokerPayoutTable* payTable = nullptr;
+    BaseSettingPanel* settings = nullptr;
+    HandRankItem* userHand = nullptr;
+    HandRankItem* dealerHand = nullptr;
+    HandRankItem* qualifiedText = nullptr;
+    GameResultPanel* result = nullptr;
+    engine::Button* play = nullptr;
+    engine::Button* fold = nullptr;
+    const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+  };
+
+  ThreeCardPokerSceneController();
+  ~ThreeCardPokerSceneController() override;
+
+  ThreeCardPokerServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickPlay();
+  void OnClickFold();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void ResetTableWidgets() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(ThreeCardPokerDealResponse response) override;
+  void OnResponse(ThreeCardPokerResultResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void Reveal();
+
+  engine::Routine AnimStartGame(ThreeCardPokerDealResponse deal);
+  engine::Routine AnimPairPlus(const ThreeCardPokerDealResponse& deal);
+  engine::Routine AnimAnteBonus(Money bonus);
+  engine::Routine AnimEndGame(ThreeCardPokerResultResponse result, PokerJackpotWin jackpot);
+  engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);
+  void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
+  engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);
+
+  std::unique_ptr<ThreeCardPokerServer> server_;
+  Widgets widgets_;
+  Money pairPlusStake_;
+  Money sixCardStake_;
+  Money dealWon_;        // what the deal won: pair plus net and the ante bonus
+  bool paying_ = false;  // the winnings lie on the spots
+};
+
+}  // namespace baize

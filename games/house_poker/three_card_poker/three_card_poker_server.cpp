@@ -1,0 +1,116 @@
+#include "games/house_poker/three_card_poker/three_card_poker_server.h"
+
+#include <utility>
+
+#include "cards/hand_strength.h"
+#include "cards/three_card_hand_ranker.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+std::span<const int, ThreeCardPokerServer::kHandCards> Three(const std::vector<int>& ids) {
+  return std::span<const int, ThreeCardPokerServer::kHandCards>(ids.data(), ThreeCardPokerServer::kHandCards);
+}
+
+}  // namespace
+
+ThreeCardPokerServer::ThreeCardPokerServer(engine::World& world, ThreeCardPokerListener& client)
+    : HouseBonusServer(world, GameType::THREE_CARD_POKER), client_(client) {}
+
+int ThreeCardPokerServer::AnteBonusMultiple(int threeCardValue) {
+  if (threeCardValue > ThreeCardHandRank::STRAIGHT_FLUSH_RANK) return 5;
+  if (threeCardValue > ThreeCardHandRank::THREE_OF_KIND_RANK) return 4;
+  if (threeCardValue > ThreeCardHandRank::STRAIGHT_RANK) return 1;
+  return 0;
+}
+
+CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
+  CardHand hand(ids);
+  ThreeCardPokerHandRanker::CalculateHandRank(hand);
+  return hand;
+}
+
+Money ThreeCardPokerServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,
+                                            const Money& sixCardBonusBet) {
+  if (!Awaits(ThreeCardPokerRound::Entry)) return;
+  SetRound(ThreeCardPokerRound::Play);
+  StartHand(betMoney);
+  pairPlusMoney_ = pairPlusBet;
+  betMoneySixCard_ = sixCardBonusBet;
+  for (const Money& stake : {betMoney, pairPlusBet, sixCardBonusBet}) {
+    if (stake > 0) TakeStake(stake);
+  }
+  const std::vector<int> cards = DealInOrder(2 * kHandCards);
+  userCards_.assign(cards.begin(), cards.begin() + kHandCards);
+  dealerCards_.assign(cards.begin() + kHandCards, cards.end());
+
+  const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
+  const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
+  const Money anteBonus = betMoney * Money(AnteBonusMultiple(value));
+  if (anteBonus > 0) PayOut(anteBonus);
+  client_.OnResponse(
+      ThreeCardPokerDealResponse{.userCards = userCards_,
+                                 .dealerCards = dealerCards_,
+                                 .userHand = ThreeCardHand(userCards_),
+                                 .pairPlusStake = pairPlusBet,
+                                 .pairPlusWin = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money(),
+                                 .anteBonus = anteBonus});
+}
+
+void ThreeCardPokerServer::RequestPlay(bool isPlay) {
+  if (!Awaits(ThreeCardPokerRound::Play)) return;
+  SetRound(ThreeCardPokerRound::Entry);
+  if (isPlay) {
+    TakeStake(anteMoney_);
+    // The jackpot is the player's three with the dealer's first two, and only for a played hand.
+    std::vector<int> five = userCards_;
+    five.insert(five.end(), dealerCards_.begin(), dealerCards_.begin() + 2);
+    OpenJackpot(JackpotClassOf(five));
+  }
+  client_.OnResponse(Settle(isPlay));
+}
+
+ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
+  const Money& a = anteMoney_;
+  const int user = cards::ThreeCardStrengthOf(Three(userCards_));
+  const int dealer = cards::ThreeCardStrengthOf(Three(dealerCards_));
+  ThreeCardPokerResultResponse result;
+  result.dealerHand = ThreeCardHand(dealerCards_);
+  result.userHand = ThreeCardHand(userCards_);
+  result.isPlay = isPlay;
+  result.compareResult = user == dealer ? CardHandCompareResult::Draw
+                                        : (user > dealer ? CardHandCompareResult::Win : CardHandCompareResult::Lose);
+
+  std::vector<int> six = userCards_;
+  six.insert(six.end(), dealerCards_.begin(), dealerCards_.end());
+  result.sixCard = GetResultSixCard(std::move(six), betMoneySixCard_, false);
+  if (betMoneySixCard_ > 0 && result.sixCard.winMoney > 0)
+    result.sixCardWin = result.sixCard.winMoney - betMoneySixCard_;
+  if (!isPlay) return result;
+
+  result.isDealerQualified = IsDealerQualified(cards::ThreeCardStrengthValue(dealer));
+  Money returned;
+  if (!result.isDealerQualified) {
+    result.anteWin = a;
+    returned = a * 3;
+  } else if (result.compareResult == CardHandCompareResult::Win) {
+    result.anteWin = a;
+    result.playWin = a;
+    returned = a * 4;
+  } else if (result.compareResult == CardHandCompareResult::Draw) {
+    result.isDraw = true;
+    returned = a * 2;
+  }
+  result.mainBooked = PayEach({returned});
+  return result;
+}
+
+}  // namespace baize

@@ -1,0 +1,103 @@
+#include "games/house_poker/three_card_poker/three_card_poker_views.h"
+
+#include "engine/world.h"
+#include "games/house_poker/three_card_poker/three_card_poker_server.h"
+#include "shell/messenger_define.h"
+#include "tablekit/side_bet_pay_tables.h"
+
+namespace baize {
+
+namespace {
+
+struct AnteBonusRowText {
+  const char* rank;
+  int value;  // the lowest three-card value the row pays
+};
+constexpr AnteBonusRowText kAnteBonusRows[] = {{"Straight flush", ThreeCardHandRank::STRAIGHT_FLUSH_RANK + 1},
+                                               {"Three of a kind", ThreeCardHandRank::THREE_OF_KIND_RANK + 1},
+                                               {"Straight", ThreeCardHandRank::STRAIGHT_RANK + 1}};
+
+}  // namespace
+
+void ThreeCardPokerCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
+  TakeCards(user, dealer);
+  std::vector<DealStep> steps;
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    for (int i = 0; i < kCards; ++i) {
+      steps.push_back({.row = row, .index = i, .pause = i + 1 < kCards ? kBetweenCards : kBetweenCards + kAfterRow});
+    }
+  }
+  for (int i = 0; i < kCards; ++i) steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnGap});
+  StartRoutine(Deal(std::move(steps)), "deal");
+}
+
+void ThreeCardPokerCardView::FadeOutUserCard() {
+  for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
+}
+
+engine::Routine ThreeCardPokerCardView::ShowHightLightSixCard(CardHand hand, bool isWin) {
+  // The player's three and the dealer's three: six views, so the base adds none.
+  sixCards_ = Cards(Row::Player);
+  sixCards_.insert(sixCards_.end(), Cards(Row::Dealer).begin(), Cards(Row::Dealer).end());
+  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+}
+
+engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Money playWin, bool isDraw) {
+  if (anteWin < 1 && !isDraw) {
+    MoveSpotTo(kAnte, false);
+    MoveSpotTo(kPlay, false);
+  }
+  co_await engine::Seconds(Scaled(timeChipMove_ + 0.3F));
+  co_await HouseChipView::AnimAddChipWin({{kAnte, anteWin}, {kPlay, playWin}});
+}
+
+engine::Routine ThreeCardPokerChipController::PayAnteBonus(Money ante, Money bonus) {
+  anteBonus_.clear();
+  if (bonus <= 0) co_return;
+  co_await AddChipWinSidebet(bonus, ante, &anteBonus_,
+                             listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
+}
+
+void ThreeCardPokerChipController::MoveAnteBonusToPlayer() {
+  if (!anteBonus_.empty()) MoveListChipToUser(anteBonus_, true, kBonusToPlayer, {}, true);
+}
+
+void ThreeCardPokerChipController::ResetForNextHand() {
+  HouseChipView::ResetForNextHand();
+  anteBonus_.clear();
+}
+
+void ThreeCardPokerPayoutTable::Awake() {
+  ThreeCardBonusPayoutTable::Awake();
+  listener_ = GetWorld().Bus().AddListener<int>(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut,
+                                                [this](int index) { UpdatePayOutThreeCard(ThreeCardPayTable(index)); });
+}
+
+void ThreeCardPokerPayoutTable::OnDestroyed() {
+  GetWorld().Bus().RemoveListener(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut, listener_);
+  ThreeCardBonusPayoutTable::OnDestroyed();
+}
+
+void ThreeCardPokerPayoutTable::AddMainRows() {
+  PayoutSection& section = AddSection("Ante bonus");
+  for (int row = 0; row < kAnteRows; ++row) {
+    const AnteBonusRowText& text = kAnteBonusRows[row];
+    ante_[row] = &AddRow(section, text.rank);
+    ante_[row]->UpdateTextPayout(ThreeCardPokerServer::AnteBonusMultiple(text.value));
+  }
+}
+
+PayoutTableItem* ThreeCardPokerPayoutTable::AnteBonusRowOf(const ThreeCardPokerPayoutTable& table, int threeCardValue) {
+  for (int row = 0; row < kAnteRows; ++row) {
+    if (threeCardValue >= kAnteBonusRows[row].value) return table.ante_[row];
+  }
+  return nullptr;
+}
+
+void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {
+  ResetHightLight();
+  HightlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
+  if (willShowPairPlus) HightLightThreeCard(threeCardValue);
+}
+
+}  // namespace baize

@@ -1,0 +1,100 @@
+// The card, chip and pay-table views of the Three Card Poker table, on the house poker views:
+// three closed cards a side, the dealer's turned only at the decision and lit on the three-card
+// scale; the ante, play, pair plus and six-card spots, with the ante bonus laid beside the ante
+// while the ante stays; and the pay table of the ante bonus, the six-card bonus and pair plus,
+// whose pair plus pays follow the table the settings announce on the bus.
+#pragma once
+
+#include <vector>
+
+#include "cards/three_card_hand_ranker.h"
+#include "engine/messenger.h"
+#include "engine/routine.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+
+class ThreeCardPokerCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 3;
+  static constexpr float kBetweenCards = 0.1F;
+  static constexpr float kAfterRow = 0.3F;
+  static constexpr float kTurnGap = 0.2F;
+
+  ThreeCardPokerCardView() : HouseRowCardView(GameType::THREE_CARD_POKER, GreyScope::OwnRow) {}
+
+  // Takes the hands face down at the shoe and starts the deal: the player's three, the dealer's
+  // three, then the player's turned one by one; the dealer's stay down. Returns at once.
+  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
+  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
+  // The fold greys the player's cards.
+  void FadeOutUserCard();
+  // Greys the six cards and lights the six-card bonus hand among them.
+  engine::Routine ShowHightLightSixCard(CardHand hand, bool isWin);
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override {
+    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
+  }
+
+ private:
+  std::vector<SpriteCard*> sixCards_;
+};
+
+class ThreeCardPokerChipController : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kPlay = "play";
+  static constexpr const char* kPairPlus = "pairPlus";
+  static constexpr const char* kSixCard = "sixCard";
+  static constexpr float kBonusToPlayer = 0.6F;  // seconds at speed 1
+  // Enough chips for the busiest hand (every spot, pair plus over every win place, the ante bonus
+  // and the jackpot), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 128;
+
+  // The ante and the play bet: a hand that neither won nor drew sends both to the dealer first;
+  // then each net win flies beside its spot.
+  engine::Routine AnimAddChipWin(Money anteWin, Money playWin, bool isDraw);
+  // The ante bonus as stacks of one ante over the win places; the ante itself stays.
+  engine::Routine PayAnteBonus(Money ante, Money bonus);
+  // Those stacks to the player as a win.
+  void MoveAnteBonusToPlayer();
+  void ResetForNextHand() override;
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+
+ private:
+  ChipStack anteBonus_;
+};
+
+// The ante bonus rows (fixed: 5, 4 and 1 to 1 on the ante), then the six-card bonus and pair
+// plus of the kit's side-bet tables.
+class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
+ public:
+  enum AnteRow { StraightFlushBonus, ThreeOfKindBonus, StraightBonus, kAnteRows };
+
+  using ThreeCardBonusPayoutTable::ThreeCardBonusPayoutTable;
+
+  // The ante bonus row of the player's three-card value, and its pair plus row when asked.
+  void LightDealRows(int threeCardValue, bool willShowPairPlus);
+  PayoutTableItem* AnteBonusItem(AnteRow row) const { return row < kAnteRows ? ante_[row] : nullptr; }
+  static PayoutTableItem* AnteBonusRowOf(const ThreeCardPokerPayoutTable& table, int threeCardValue);
+
+ protected:
+  // Hears the pair plus table before the settings first announce it, so that one reset fills it.
+  void Awake() override;
+  void OnDestroyed() override;
+  void AddMainRows() override;
+
+ private:
+  PayoutTableItem* ante_[kAnteRows] = {};
+  engine::Messenger::ListenerId listener_ = 0;
+};
+
+}  // namespace baize
