@@ -241,15 +241,21 @@ void ThreeCardPokerRounds(benchmark::State& state) {
   state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
 }
 
-// Bets one ante on every street; the three-card and six-card bonuses are the side bets.
+// Bets one ante on every street; the three-card and six-card bonuses are the side bets. Each
+// hand's main return is kept for its standard error.
 struct MisStudPlayer final : MisStudListener {
   void OnResponse(MisStudDealResponse) override {}
   void OnResponse(MisStudStreetResponse) override {}
   void OnResponse(MisStudEndResponse response) override {
     sidePayouts += response.threeCard.winMoney + response.sixCard.winMoney;
+    const double main = (response.mainBooked / Money(4 * kUnit)).ToDouble();
+    sum += main;
+    squares += main * main;
   }
   void OnResponse(MisStudFoldResponse) override {}
   Money sidePayouts;
+  double sum = 0;
+  double squares = 0;
 };
 
 void MisStudRounds(benchmark::State& state) {
@@ -264,6 +270,9 @@ void MisStudRounds(benchmark::State& state) {
     for (int street = 0; street < MisStudServer::kStreets; ++street) server.RequestBetStreet(1);
   }
   SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.sum / n;
+  state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
 }
 
 struct PaiGowPlayer final : PaiGowPokerListener {
