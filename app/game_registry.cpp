@@ -10,6 +10,7 @@
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/let_it_ride/let_it_ride_table.h"
+#include "games/house_poker/mississippi_stud/mis_stud_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
 #include "games/house_poker/three_card_poker/three_card_poker_table.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
@@ -36,6 +37,11 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildCaribbeanStudTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        360},
+      // A fold counts a fold and a loss; both bonuses and the jackpot pay on a lost or folded hand.
+      {GameType::MIS_STUD,
+       games::BuildMisStudTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       500},
       // A fold counts a fold and a loss; trips, the six-card bet and the jackpot pay on a lost hand.
       {GameType::ULTIMATE_TEXAS_HOLDEM,
        games::BuildUltimateTexasHoldemTable,

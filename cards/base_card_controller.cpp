@@ -26,12 +26,20 @@ SpriteCard& BaseCardController::GetCard() {
     card->DoNormalEffect(false);
     return *card;
   }
+  return NewCard();
+}
+
+SpriteCard& BaseCardController::NewCard() {
   SpriteCard& card = pool_.Keep(SpriteCard::Create(GetNode(), "card" + std::to_string(pool_.Cards().size())));
   card.GetNode().SetLocalScale(cardScale);
   card.SetCardBack();
   card.DoNormalEffect(false);
   card.SetSpeed(speed_);
   return card;
+}
+
+void BaseCardController::Prewarm(size_t count) {
+  while (pool_.Cards().size() < count) NewCard().GetNode().SetActive(false);
 }
 
 void BaseCardController::MakeCardReady(SpriteCard& card, int id) {

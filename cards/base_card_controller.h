@@ -25,6 +25,9 @@ class BaseCardController : public engine::Component {
 
   // A free card face down in its normal look, or a new one.
   SpriteCard& GetCard();
+  // Makes the pool hold count cards before the first deal (a hand's busiest moment, its bonus
+  // card included), so that it never grows during play.
+  void Prewarm(size_t count);
   // Gives the card its id, face down, at the shoe.
   void MakeCardReady(SpriteCard& card, int id);
   // Starts the sweep of every card on the table to the discard pile.
@@ -67,6 +70,8 @@ class BaseCardController : public engine::Component {
   float speed_ = 1;
 
  private:
+  SpriteCard& NewCard();
+
   cards::CardPool<SpriteCard> pool_;
 };
 

@@ -159,7 +159,7 @@ std::span<const PokerJackpotGame> PokerJackpotGames() {
       {GameType::THREE_CARD_POKER, "Based on “Player’s Three Cards” & “Dealer's First Two Card”", K::JubileeDraw},
       {GameType::THREE_CARD_HOLDEM, "Based on “Player’s Hole Cards” & “Community Cards”", K::ThreeCardHoldem},
       {GameType::LET_IT_RIDE, "Based on “Player’s Five Cards”", K::LetItRide},
-      {GameType::MIS_STUD, "Based on “Player’s Five Cards (Fold doest not count)", K::MisStud},
+      {GameType::MIS_STUD, "Based on “Player’s Five Cards” (a fold counts with a side bet)", K::MisStud},
       {GameType::CARIBBEAN_BLACKJACK, "Based on first “4 Player’s Cards” & dealer's face up card",
        K::CaribbeanBlackjack},
       {GameType::BONUS_SIX, "Based on first 5 cards", K::BonusSix},

@@ -101,6 +101,18 @@ TEST(BaseCardController, ReusesFreeCardsFaceDownWithoutAFrameAndNeverGrowsOverRo
   EXPECT_EQ(&table.controller.GetCard(), table.controller.Pool().front()) << "the earliest free card first";
 }
 
+TEST(BaseCardController, APrewarmedPoolHandsOutItsCardsHiddenAndMakesNoneForAHandThatFitsIt) {
+  Table table;
+  table.controller.Prewarm(6);
+  ASSERT_EQ(table.controller.Pool().size(), 6U);
+  EXPECT_EQ(table.Active(), 0U) << "the made cards wait hidden";
+  const size_t nodes = table.world->NodeCount();
+  for (int i = 0; i < 6; ++i) EXPECT_TRUE(table.Deal(i).IsCardBack());
+  EXPECT_EQ(table.world->NodeCount(), nodes);
+  table.controller.Prewarm(3);
+  EXPECT_EQ(table.controller.Pool().size(), 6U) << "a pool is never shrunk";
+}
+
 TEST(SpriteCard, TurnsOverInTwoHalvesAndShowsItsFaceEdgeOn) {
   Table table;
   SpriteCard& card = table.Deal(C(12, 'h'));

@@ -14,6 +14,7 @@
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
+#include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
@@ -240,6 +241,40 @@ void ThreeCardPokerRounds(benchmark::State& state) {
   state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
 }
 
+// Bets one ante on every street; the three-card and six-card bonuses are the side bets. Each
+// hand's main return is kept for its standard error.
+struct MisStudPlayer final : MisStudListener {
+  void OnResponse(MisStudDealResponse) override {}
+  void OnResponse(MisStudStreetResponse) override {}
+  void OnResponse(MisStudEndResponse response) override {
+    sidePayouts += response.threeCard.winMoney + response.sixCard.winMoney;
+    const double main = (response.mainBooked / Money(4 * kUnit)).ToDouble();
+    sum += main;
+    squares += main * main;
+  }
+  void OnResponse(MisStudFoldResponse) override {}
+  Money sidePayouts;
+  double sum = 0;
+  double squares = 0;
+};
+
+void MisStudRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  MisStudPlayer player;
+  MisStudServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    sideStakes += kUnit * 2;
+    for (int street = 0; street < MisStudServer::kStreets; ++street) server.RequestBetStreet(1);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.sum / n;
+  state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
+}
+
 struct PaiGowPlayer final : PaiGowPokerListener {
   void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
   void OnResponse(PaiGowEndResponse) override {}
@@ -293,4 +328,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/THREE_CARD_POKER", ThreeCardPokerRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
+  benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
 }

@@ -1,0 +1,469 @@
+#include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/house_poker/mississippi_stud/mis_stud_views.h"
+#include "shell/game_identity.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = MisStudChipView;
+using Row = HouseRowCardView::Row;
+
+constexpr GameType kGame = GameType::MIS_STUD;
+constexpr int kThreeCardSpot = 1;
+constexpr int kSixCardSpot = 2;
+constexpr size_t kFoldHint = 3;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet threeCard;
+  threeCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::ThreeCardBet}).threeCardBet; };
+  HouseSideBet sixCard;
+  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
+  rules.sideBets = {threeCard, sixCard};
+  rules.stepDelay = 0;
+  rules.rebetDelay = 0;
+  rules.shortStartLogs = true;
+  return rules;
+}
+
+StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
+
+const char* SpotName(int spot) {
+  switch (spot) {
+    case kThreeCardSpot: return Chips::kThreeCard;
+    case kSixCardSpot: return Chips::kSixCard;
+    default: return Chips::kAnte;
+  }
+}
+
+constexpr SideBetPauses kThreeCardPauses{
+    .named = 1, .afterStacks = 0.7, .panel = 1.5, .toPlayer = 1.5, .lossNamed = 1, .toDealer = 0.85, .noWinOut = 0};
+constexpr SideBetPauses kSixCardPauses{.named = 1,
+                                       .afterStacks = 2.95,
+                                       .panel = 1,
+                                       .toPlayer = 1.25,
+                                       .afterReveal = 0.5,
+                                       .panelGone = 1.05,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 0.85,
+                                       .noWinOut = 0};
+
+}  // namespace
+
+MisStudSceneController::MisStudSceneController()
+    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+MisStudSceneController::~MisStudSceneController() = default;
+
+void MisStudSceneController::Awake() {
+  server_ = std::make_unique<MisStudServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
+}
+
+void MisStudSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  for (size_t i = 0; i < widgets_.streets.size(); ++i) {
+    BindTapped(widgets_.streets[i], [this, i] { OnClickBetStreet(static_cast<int>(i) + 1); });
+  }
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+  BindTapped(widgets_.hint, [this] { OnTriggerHint(); });
+}
+
+void MisStudSceneController::ResetTableWidgets() {
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.settings != nullptr) widgets_.settings->Reset();
+}
+
+void MisStudSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : widgets_.streets) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+  for (engine::Button* button : {widgets_.fold, widgets_.hint}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+  HideHints();
+}
+
+// The pill over the ante and each bonus spot shows what lies on it.
+void MisStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (widgets_.chips == nullptr) return;
+  const std::array<const char*, 3> names = {Chips::kAnte, Chips::kThreeCard, Chips::kSixCard};
+  for (size_t i = 0; i < names.size(); ++i) {
+    const BetSpot& spot = widgets_.chips->Spot(names[i]);
+    const bool shown = spot.Total() > 0 && !stakeGone_[i];
+    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  }
+}
+
+void MisStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
+}
+
+void MisStudSceneController::ClearChips(int spot) {
+  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
+}
+
+void MisStudSceneController::Reveal() {
+  ReleaseAll();
+  ShowHandMoney();
+}
+
+// The deal.
+
+void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
+  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
+  threeCardStake_ = at(kThreeCardSpot);
+  sixCardStake_ = at(kSixCardSpot);
+  ExpectBankroll(Bankroll() - at(0) - threeCardStake_ - sixCardStake_);
+  server_->RequestStartGame(at(0), threeCardStake_, sixCardStake_);
+}
+
+void MisStudSceneController::OnResponse(MisStudDealResponse response) {
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response.cards)));
+}
+
+engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->TakeHand(cards);
+    co_await widgets_.cards->Deal(MisStudCardView::DealSteps());
+  }
+  ShowStreetButtons();
+}
+
+void MisStudSceneController::ShowStreetButtons() {
+  const int street = static_cast<int>(server_->GetCurrentRound()) - 1;
+  if (Trail() != nullptr && street >= 0 && street < static_cast<int>(widgets_.streetTrans.size())) {
+    Trail()->MoveToPos(*widgets_.streetTrans[static_cast<size_t>(street)]);
+  }
+  HideButtons();
+  for (engine::Button* button : widgets_.streets) {
+    if (button != nullptr) button->GetNode().SetActive(true);
+  }
+  if (widgets_.fold != nullptr) widgets_.fold->GetNode().SetActive(true);
+  // The markers show only in the game's own edition: there alone the hint button offers them.
+  if (widgets_.hint != nullptr && !Utility::IsAllInOneApp()) widgets_.hint->GetNode().SetActive(true);
+  SetReady();
+  ShowHint();
+}
+
+// In the game's own edition, with hints on: a marker over the advised button (both 2x and 3x for
+// three antes, as the table has always shown it).
+void MisStudSceneController::ShowHint() {
+  HideHints();
+  if (Utility::IsAllInOneApp() || widgets_.settings == nullptr || !widgets_.settings->EnableTrainMode()) return;
+  std::vector<size_t> advised;
+  switch (server_->GetHintAction()) {
+    case MisStudAction::Raise3X:
+    case MisStudAction::Raise2X: advised = {1, 2}; break;
+    case MisStudAction::Raise: advised = {0}; break;
+    case MisStudAction::Fold: advised = {kFoldHint}; break;
+  }
+  for (const size_t i : advised) {
+    if (i < widgets_.hints.size() && widgets_.hints[i] != nullptr) widgets_.hints[i]->SetActive(true);
+  }
+}
+
+void MisStudSceneController::HideHints() {
+  for (engine::Node* hint : widgets_.hints) {
+    if (hint != nullptr) hint->SetActive(false);
+  }
+}
+
+// The decision stays open: the hint only marks it.
+void MisStudSceneController::OnTriggerHint() {
+  if (server_->GetCurrentRound() == MisStudRound::Entry) return;
+  if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
+    HideHints();
+  } else {
+    ShowHint();
+  }
+  SetReady();
+}
+
+// The streets.
+
+void MisStudSceneController::OnClickBetStreet(int count) {
+  const MisStudRound round = server_->GetCurrentRound();
+  if (round == MisStudRound::Entry || count < 1 || count > MisStudServer::kMaxStreetBet) return;
+  const Money bet = server_->GetAnteMoney() * Money(count);
+  if (!Flow().CanBet(bet)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - bet);
+  if (widgets_.chips != nullptr) widgets_.chips->AddStreet(static_cast<int>(round) - 1, server_->GetAnteMoney(), count);
+  Flow().AddHandBet(bet);
+  ShowHandMoney();
+  server_->RequestBetStreet(count);
+}
+
+void MisStudSceneController::OnResponse(MisStudStreetResponse response) { StartRoutine(AnimBetStreet(response)); }
+
+engine::Routine MisStudSceneController::AnimBetStreet(MisStudStreetResponse street) {
+  co_await Wait(kStreetLaid);
+  if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, street.index);
+  co_await Wait(kCardTurned);
+  ShowStreetButtons();
+}
+
+// The end of a played hand, settled by the third street.
+
+void MisStudSceneController::OnResponse(MisStudEndResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot) {
+  co_await Wait(kStreetLaid);
+  if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, MisStudServer::kHandCards - 1);
+  co_await Wait(kCardTurned);
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  Reporter().ReportBiggestWin(end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney);
+  co_await Wait(kEndStart);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  co_await AnimThreeCardResult(end.threeCard);
+  const bool won = end.multiple >= 1;
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, end.multiple >= 0);
+  co_await Wait(kHandLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(end.hand.handRank, kGame, true, false);
+  co_await Wait(kHandNamed);
+  if (widgets_.payTable != nullptr) {
+    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0);
+    widgets_.payTable->ScrollToTop();
+  }
+  co_await Wait(kRowLit);
+  co_await AnimMainOutcome(end);
+  // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
+  Release(end.mainBooked);
+  stakeGone_[0] = true;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await AnimSixCardResult(std::move(end.sixCard));
+  co_await Wait(kResetPause);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  co_await AnimClearCards();
+  EndRound({.won = won, .folded = false});
+}
+
+engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
+  const Money ante = server_->GetAnteMoney();
+  if (end.multiple >= 1) {
+    if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+    // The win stacks cover the ante's pill: the banner says the amount.
+    stakeGone_[0] = true;
+    ShowHandMoney();
+    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.multiple);
+    // A larger win stays longer on the banner, up to a cap.
+    const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
+    const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
+    SoundManager::PlayWinSoundEffect();
+    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainWin, wait * 0.5F);
+    co_await Wait(wait);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
+    co_await Wait(kChipsHome);
+    co_return;
+  }
+  if (end.multiple == 0) {
+    SoundManager::PlayDrawSound();
+    if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
+    co_await Wait(kPushShown);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(false);
+    co_await Wait(kChipsHome);
+    co_return;
+  }
+  SoundManager::PlayLostSound();
+  Money staked = ante;
+  for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
+  if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -staked);
+  co_await Wait(kLossShown);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+}
+
+// The bonuses.
+
+engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
+  if (threeCardStake_ < 1) co_return;
+  TrailTo(kThreeCardSpot);
+  co_await Wait(kSideBetStart);
+  const bool won = result.payout > 0;
+  const int value = result.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestThreeCard(result.hand, won);
+  const std::string name(Utility::ConverThreeCardtRankIntToString(value));
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kThreeCard,
+                              .winText = name,
+                              .noWinText = kNoThreeCard,
+                              .lightRow =
+                                  [this, value](bool /*isWin*/) {
+                                    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+                                  },
+                              .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft =
+                                  [this] {
+                                    stakeGone_[kThreeCardSpot] = true;
+                                    Flow().Settled(kThreeCardSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
+                             kThreeCardPauses);
+  Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  co_await Wait(kSideBetEnd);
+}
+
+engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
+  if (sixCardStake_ < 1) co_return;
+  TrailTo(kSixCardSpot);
+  co_await Wait(kSideBetStart);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  const bool won = result.payout > 0;
+  const int value = result.hand.handRank;
+  if (widgets_.cards != nullptr) {
+    co_await widgets_.cards->AnimSixCard(result.sixCardId);
+    co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
+  }
+  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
+  const std::string name = Utility::GetRankStringFromInt(value, true);
+  co_await PlaySideBetResult({.table = this,
+                              .misc = widgets_.misc,
+                              .chips = widgets_.chips,
+                              .spot = Chips::kSixCard,
+                              .winText = name,
+                              .noWinText = kNoSixCard,
+                              .lossName = name,
+                              .winPanel = SideBetWinPanel::WithStake,
+                              .lightRow =
+                                  [this, value](bool isWin) {
+                                    if (widgets_.payTable != nullptr)
+                                      widgets_.payTable->HightLightSixCard(value, isWin);
+                                  },
+                              .onPanel = {},
+                              .reveal = [this](const Money& /*win*/) { Reveal(); },
+                              .chipsLeft =
+                                  [this] {
+                                    stakeGone_[kSixCardSpot] = true;
+                                    Flow().Settled(kSixCardSpot);
+                                    ShowHandMoney();
+                                  }},
+                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
+                             kSixCardPauses);
+  Reveal();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->ResetHightLight();
+    co_await widgets_.cards->MoveSixCardToPot();
+  }
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await Wait(kSideBetEnd);
+}
+
+// The fold.
+
+void MisStudSceneController::OnClickFold() {
+  if (server_->GetCurrentRound() == MisStudRound::Entry) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  server_->RequestEndGameFold();
+}
+
+void MisStudSceneController::OnResponse(MisStudFoldResponse response) {
+  if (!response.sideBets) {
+    StartRoutine(AnimFold(std::move(response)));
+    return;
+  }
+  HoldBackCredited();
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  StartRoutine(AnimEndGameFold(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  Reporter().ReportRound();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  const bool showCards = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  if (showCards && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
+  co_await Wait(kFoldPause);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  stakeGone_[0] = true;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kFoldSweep);
+  co_await AnimClearCards();
+  EndRound({.won = false, .folded = true});
+}
+
+engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot) {
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  Reporter().ReportRound();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+  stakeGone_[0] = true;
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kFoldSweep);
+  // The side bets are settled on all five: the cards not yet seen are shown, whatever the setting.
+  if (widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  co_await AnimThreeCardResult(fold.threeCard);
+  co_await AnimSixCardResult(fold.sixCard);
+  Reveal();
+  co_await Wait(kResetPause);
+  co_await AnimClearCards();
+  EndRound({.won = fold.threeCard.winMoney + fold.sixCard.winMoney > 0, .folded = true});
+}
+
+// The cards to the pile, and their looks back to normal there before the next hand.
+engine::Routine MisStudSceneController::AnimClearCards() {
+  if (widgets_.cards == nullptr) co_return;
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await Wait(kPileSettled);
+}
+
+void MisStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+void MisStudSceneController::ResetRoundWidgets() {
+  stakeGone_ = {};
+  threeCardStake_ = 0;
+  sixCardStake_ = 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,124 @@
+// MisStudSceneController: the Mississippi Stud table. The betting between hands is the house
+// poker flow: an ante, then the three-card and six-card bonuses asked in turn when switched on, a
+// rebet, and all three stakes stored as the last bets. In a hand each street is one, two or three
+// antes through the flow's bankroll test, or a fold. The server books every stake and win when it
+// decides (the third street settles the hand); the table plays its answers back: the deal, each
+// street's card, the five's pay, the bonuses on the community cards and on the five with one
+// more, the jackpot on the five, and the fold. In the game's own edition, with hints on, a marker
+// shows the advised decision.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "tablekit/house_table_scene.h"
+
+namespace baize {
+
+class BaseMiscController;
+class GameResultPanel;
+class HandRankItem;
+class MisStudCardView;
+class MisStudChipView;
+class MisStudSettingPanel;
+class ThreeCardBonusPayoutTable;
+
+class MisStudSceneController : public HouseTableScene, public MisStudListener {
+ public:
+  static constexpr const char* kTemplate = "tables/MisStud";
+  static constexpr const char* kNoThreeCard = "No three card bonus win";
+  static constexpr const char* kNoSixCard = "No six card bonus win";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kStreetLaid = 1.03;
+  static constexpr double kCardTurned = 0.5;
+  static constexpr double kEndStart = 1;
+  static constexpr double kHandLit = 0.5;
+  static constexpr double kHandNamed = 1.25;
+  static constexpr double kRowLit = 1.25;
+  static constexpr double kPushShown = 0.95;
+  static constexpr double kLossShown = 0.5;
+  static constexpr double kChipsHome = 0.5;
+  static constexpr double kSideBetStart = 0.5;
+  static constexpr double kSideBetEnd = 0.5;
+  static constexpr double kFoldPause = 1;
+  static constexpr double kFoldSweep = 0.5;
+  static constexpr double kResetPause = 0.75;
+  static constexpr double kPileSettled = 0.5;
+  static constexpr float kWinBannerDelayPerAnte = 0.15F;
+  static constexpr float kWinBannerMaxWait = 4;
+
+  struct Widgets {
+    MisStudCardView* cards = nullptr;
+    MisStudChipView* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    ThreeCardBonusPayoutTable* payTable = nullptr;
+    MisStudSettingPanel* settings = nullptr;
+    HandRankItem* userHand = nullptr;
+    GameResultPanel* result = nullptr;
+    std::vector<engine::Button*> streets;  // 1x, 2x, 3x
+    engine::Button* fold = nullptr;
+    engine::Button* hint = nullptr;
+    std::vector<engine::Node*> hints;              // over 1x, 2x, 3x and fold
+    std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
+  };
+
+  MisStudSceneController();
+  ~MisStudSceneController() override;
+
+  MisStudServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickBetStreet(int count);
+  void OnClickFold();
+  void OnTriggerHint();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void ResetTableWidgets() override;
+  void RequestDeal(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetRoundWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+
+  void OnResponse(MisStudDealResponse response) override;
+  void OnResponse(MisStudStreetResponse response) override;
+  void OnResponse(MisStudEndResponse response) override;
+  void OnResponse(MisStudFoldResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void Reveal();
+  void ShowStreetButtons();
+  void ShowHint();
+  void HideHints();
+
+  engine::Routine AnimStartGame(std::vector<int> cards);
+  engine::Routine AnimBetStreet(MisStudStreetResponse street);
+  engine::Routine AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot);
+  engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
+  engine::Routine AnimFold(MisStudFoldResponse fold);
+  engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
+  engine::Routine AnimThreeCardResult(ThreeCardBetResult result);
+  engine::Routine AnimSixCardResult(SixCardBonusResult result);
+  engine::Routine AnimClearCards();
+
+  std::unique_ptr<MisStudServer> server_;
+  Widgets widgets_;
+  Money threeCardStake_;
+  Money sixCardStake_;
+  std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt
+};
+
+}  // namespace baize

@@ -1,0 +1,192 @@
+#include "games/house_poker/mississippi_stud/mis_stud_server.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <utility>
+
+#include "cards/card_hand_ranker.h"
+#include "cards/card_search.h"
+#include "cards/card_utils.h"
+#include "cards/hand_strength.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kFirstCommunity = MisStudServer::kOwnCards;
+
+// The pay of each category above a pair, to 1.
+constexpr std::array<std::pair<int, int>, 8> kCategoryPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 500},
+                                                               {CardHandRank::STRAIGHT_FLUSH_RANK, 100},
+                                                               {CardHandRank::FOUR_OF_KIND_RANK, 40},
+                                                               {CardHandRank::FULL_HOUSE_RANK, 10},
+                                                               {CardHandRank::FLUSH_RANK, 6},
+                                                               {CardHandRank::STRAIGHT_RANK, 4},
+                                                               {CardHandRank::THREE_OF_KIND_RANK, 3},
+                                                               {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr int kJacks = 11;
+constexpr int kSixes = 6;
+
+// The five-card scale of the cards seen: a pair 100 + its rank (ace 14), no pair below 100.
+int ScaleValue(std::span<const int> ids) { return cards::StrengthScaleValue(cards::StrengthOf(ids)); }
+constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + kSixes;
+constexpr int kPair = CardHandRank::ONE_PAIR_RANK;
+
+int Rank(int id) { return CardUtils::GetCardRankNumber(id, true); }
+
+// Ten to ace 2, six to nine 1, two to five 0.
+int Points(std::span<const int> ids) {
+  return std::accumulate(ids.begin(), ids.end(), 0, [](int sum, int id) {
+    const int rank = Rank(id);
+    return sum + (rank >= 10 ? 2 : rank >= 6 ? 1 : 0);
+  });
+}
+
+std::pair<int, int> LowAndHigh(std::span<const int> ids) {
+  const auto [low, high] = std::minmax_element(ids.begin(), ids.end(), [](int a, int b) { return Rank(a) < Rank(b); });
+  return {Rank(*low), Rank(*high)};
+}
+
+}  // namespace
+
+MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
+    : HouseBonusServer(world, GameType::MIS_STUD), client_(client) {}
+
+Money MisStudServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante * 3 + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
+
+int MisStudServer::StreetMultiple(std::span<const int> five) {
+  const cards::HandStrength strength = cards::StrengthOf(five);
+  const int category = cards::StrengthCategory(strength);
+  if (category > CardHandRank::ONE_PAIR_RANK) return PayOf(kCategoryPays, category);
+  if (category < CardHandRank::ONE_PAIR_RANK) return -1;
+  const int pairRank = cards::StrengthScaleValue(strength) - CardHandRank::ONE_PAIR_RANK;
+  if (pairRank >= kJacks) return kJacksOrBetterPays;
+  return pairRank >= kSixes ? 0 : -1;
+}
+
+void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard) {
+  if (!Awaits(MisStudRound::Entry)) return;
+  SetRound(MisStudRound::FirstStreet);
+  StartHand(ante);
+  std::fill(streetBets_.begin(), streetBets_.end(), 0);
+  cards_ = DealInOrder(kHandCards);
+  const Money stakes = ante + threeCard + sixCard;
+  if (stakes > 0) TakeStake(stakes);
+  betMoneyThreeCard_ = threeCard;
+  betMoneySixCard_ = sixCard;
+  client_.OnResponse(MisStudDealResponse{.cards = cards_});
+}
+
+void MisStudServer::RequestBetStreet(int count) {
+  const MisStudRound round = GetCurrentRound();
+  if (round == MisStudRound::Entry || count < 1 || count > kMaxStreetBet) return;
+  const int street = static_cast<int>(round) - 1;
+  streetBets_[static_cast<size_t>(street)] = count;
+  TakeStake(anteMoney_ * Money(count));
+  if (round != MisStudRound::ThirdStreet) {
+    SetRound(static_cast<MisStudRound>(static_cast<int>(round) + 1));
+    client_.OnResponse(MisStudStreetResponse{.index = kFirstCommunity + street, .count = count, .ante = anteMoney_});
+    return;
+  }
+  // The last street decides the hand: it is settled here, so leaving during its show loses nothing.
+  SetRound(MisStudRound::Entry);
+  MisStudEndResponse end;
+  end.count = count;
+  end.hand = CardHandRanker::CalculateHandRankFromListCardID(cards_);
+  end.multiple = StreetMultiple(cards_);
+  if (end.multiple >= 0) {
+    end.mainWin = StreetStakes() * Money(end.multiple + 1);
+    end.mainBooked = PayEach({end.mainWin});
+  }
+  end.threeCard = GetResultThreeCard(Community(), betMoneyThreeCard_);
+  end.sixCard = GetResultSixCard(cards_, betMoneySixCard_, true);
+  OpenJackpot(JackpotClassOf(cards_));
+  client_.OnResponse(std::move(end));
+}
+
+void MisStudServer::RequestEndGameFold() {
+  if (Awaits(MisStudRound::Entry)) return;
+  MisStudFoldResponse fold;
+  fold.firstHidden = FirstHidden();
+  SetRound(MisStudRound::Entry);
+  fold.sideBets = betMoneyThreeCard_ > 0 || betMoneySixCard_ > 0;
+  fold.threeCard = GetResultThreeCard(Community(), betMoneyThreeCard_);
+  fold.sixCard = GetResultSixCard(cards_, betMoneySixCard_, true);
+  // The five are shown for the side bets, and earn the jackpot as a played hand does.
+  if (fold.sideBets) OpenJackpot(JackpotClassOf(cards_));
+  client_.OnResponse(std::move(fold));
+}
+
+int MisStudServer::FirstHidden() const { return kFirstCommunity + static_cast<int>(GetCurrentRound()) - 1; }
+
+Money MisStudServer::StreetStakes() const {
+  return anteMoney_ * Money(1 + std::accumulate(streetBets_.begin(), streetBets_.end(), 0));
+}
+
+// The hints.
+
+MisStudAction MisStudServer::GetHintAction() const {
+  const MisStudRound round = GetCurrentRound();
+  if (round == MisStudRound::Entry || cards_.size() < kHandCards) return MisStudAction::Fold;
+  const std::span<const int> seen = std::span(cards_).first(kOwnCards + static_cast<size_t>(round) - 1);
+  switch (round) {
+    case MisStudRound::FirstStreet: return GetHint2Card(seen);
+    case MisStudRound::SecondStreet: return GetHint3Card(seen);
+    default: return GetHint4Card(seen, StreetBet(0) == kMaxStreetBet || StreetBet(1) == kMaxStreetBet);
+  }
+}
+
+// Read by rank, not in the order dealt, so both orders of two cards get one answer.
+MisStudAction MisStudServer::GetHint2Card(std::span<const int> two) {
+  const auto [low, high] = LowAndHigh(two);
+  if (low == high) return MisStudAction::Raise3X;
+  if (Points(two) >= 2) return MisStudAction::Raise;
+  constexpr int kSuitedAtLeast = 6;  // both cards
+  if (CardUtils::IsSameSuit(two) && low >= kSuitedAtLeast) return MisStudAction::Raise;
+  return MisStudAction::Fold;
+}
+
+MisStudAction MisStudServer::GetHint3Card(std::span<const int> three) {
+  const int value = ScaleValue(three);
+  if (value >= kPairOfSixes) return MisStudAction::Raise3X;
+  const auto [low, high] = LowAndHigh(three);
+  const bool suited = CardUtils::IsSameSuit(three);
+  constexpr int kLowestSuitedRun = 5;
+  if (suited && CardUtils::CheckIsStraight(three) && low >= kLowestSuitedRun) return MisStudAction::Raise3X;
+  std::vector<int> sorted(three.begin(), three.end());
+  const int gaps = CardUtils::FindStraightGap(sorted, true);
+  const int points = Points(three);
+  if (suited) {
+    constexpr int kJackHigh = 11;
+    if (gaps == 1 && high >= kJackHigh && !CardUtils::HasPair(three)) return MisStudAction::Raise3X;
+    if (gaps == 2 && points >= 5) return MisStudAction::Raise3X;
+    return MisStudAction::Raise;
+  }
+  if (points >= 3 || value > kPair) return MisStudAction::Raise;
+  if (gaps == 1) return points >= 2 ? MisStudAction::Raise : MisStudAction::Fold;
+  if (gaps >= 2) return MisStudAction::Fold;
+  constexpr int kLowestRun = 4;
+  return low >= kLowestRun ? MisStudAction::Raise : MisStudAction::Fold;
+}
+
+MisStudAction MisStudServer::GetHint4Card(std::span<const int> four, bool tripledBefore) {
+  const int value = ScaleValue(four);
+  if (value >= kPairOfSixes || CardUtils::IsSameSuit(four)) return MisStudAction::Raise3X;
+  if (CardUtils::CheckIsStraight(four)) {
+    constexpr int kLowestStrongRun = 8;
+    return LowAndHigh(four).first >= kLowestStrongRun ? MisStudAction::Raise3X : MisStudAction::Raise;
+  }
+  const int points = Points(four);
+  if (value > kPair || points >= 4 || (points == 3 && tripledBefore)) return MisStudAction::Raise;
+  return MisStudAction::Fold;
+}
+
+}  // namespace baize

@@ -1,0 +1,128 @@
+// MisStudServer: the rules of Mississippi Stud. The player's five are two own cards and three
+// community cards, turned one a street; the hand is paid on a fixed table, not against a dealer.
+//
+// The hand. An ante and optionally a three-card bonus and a six-card bonus. The player sees the
+// two own cards, then on each of three streets bets one, two or three antes or folds; each street
+// bet turns the next community card. After the third the five are paid for the ante and every
+// street bet alike (StreetMultiple): a royal 500 to 1 .. a pair of jacks or better 1 to 1; a pair
+// of sixes to tens returns every stake; anything lower loses them. The three-card bonus is the
+// three community cards, the six-card bonus the five and one more card; both settle at the end
+// of the hand, also after a fold.
+//
+// Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
+//   RequestStartGame(ante, threeCard, sixCard)
+//                     takes the three stakes in one write; answers MisStudDealResponse.
+//                     Ignored while a hand is in play.
+//   RequestBetStreet(count)
+//                     takes count x ante. On the first two streets answers
+//                     MisStudStreetResponse. The third also settles the hand: the ante and street
+//                     stakes x (multiple + 1) unless the hand loses, then a winning three-card
+//                     bonus, then a winning six-card bonus; from then until the next deal
+//                     GetPokerJackpotType gives the class of the five. Answers MisStudEndResponse.
+//   RequestEndGameFold()
+//                     the ante and the streets bet stay lost; a winning three-card bonus, then a
+//                     winning six-card bonus. With a side bet staked the jackpot class of the five
+//                     is answered as after the third street. Answers MisStudFoldResponse.
+//   RequestGetMoneyAfterWatchAds()  free chips: 3 x the ante (the last bet before any hand)
+//                     + the advertisement reward.
+// A request outside its round does nothing and answers nothing. The server checks no bankroll,
+// takes no jackpot fee and counts no statistics: the table does. Every answer is sent after its
+// chips are booked.
+//
+// The hints (GetHint2Card, GetHint3Card, GetHint4Card) depend only on the set of cards seen.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/side_bets.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// The decision the player faces: none between hands, then the street whose bet turns community
+// card 2, 3 or 4 (two, three, four cards seen).
+enum class MisStudRound : int { Entry = 0, FirstStreet = 1, SecondStreet = 2, ThirdStreet = 3 };
+
+// The suggested decision; the hints never suggest twice the ante.
+enum class MisStudAction : int { Raise3X = 0, Raise2X = 1, Raise = 2, Fold = 3 };
+
+struct MisStudDealResponse {
+  std::vector<int> cards;  // five: the player's two, then the community cards in turning order
+};
+
+// A bet on the first or second street: the community card at index is turned.
+struct MisStudStreetResponse {
+  int index = 2;  // 2 or 3
+  int count = 1;
+  Money ante;
+};
+
+struct MisStudEndResponse {
+  int count = 1;      // the third street's bet, which turns card 4
+  CardHand hand;      // the player's five, ranked
+  int multiple = -1;  // to 1 on every stake; 0 a push, -1 a loss
+  Money mainWin;      // credited for the ante and the streets, stakes included
+  Money mainBooked;   // what the bankroll took of it
+  ThreeCardBetResult threeCard;
+  SixCardBonusResult sixCard;
+};
+
+struct MisStudFoldResponse {
+  int firstHidden = 2;  // the first community card not turned: 2, 3 or 4
+  bool sideBets = false;
+  ThreeCardBetResult threeCard;
+  SixCardBonusResult sixCard;
+};
+
+using MisStudListener =
+    ServerListener<MisStudDealResponse, MisStudStreetResponse, MisStudEndResponse, MisStudFoldResponse>;
+
+class MisStudServer final : public HouseBonusServer {
+ public:
+  static constexpr int kHandCards = 5;
+  static constexpr int kOwnCards = 2;
+  static constexpr int kStreets = 3;
+  static constexpr int kMaxStreetBet = 3;
+
+  MisStudServer(engine::World& world, MisStudListener& client);
+
+  void RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard);
+  void RequestBetStreet(int count);
+  void RequestEndGameFold();
+
+  MisStudRound GetCurrentRound() const { return CurrentRound<MisStudRound>(); }
+  const std::vector<int>& GetCards() const { return cards_; }
+  // The multiple bet on each street (0 not bet), first street first.
+  int StreetBet(int street) const { return streetBets_.at(static_cast<size_t>(street)); }
+
+  Money FreeChipsAmount() const override;
+
+  // The pay of five cards, to 1 on the ante and each street: 500 .. 1, a pair of sixes to tens 0,
+  // anything lower -1.
+  static int StreetMultiple(std::span<const int> five);
+  // The pays above a pair, by category, to 1.
+  static PayTable StreetPayTable();
+  static constexpr int kJacksOrBetterPays = 1;
+
+  // The hint for the decision in play, from the cards seen; Fold between hands.
+  MisStudAction GetHintAction() const;
+  static MisStudAction GetHint2Card(std::span<const int> two);
+  static MisStudAction GetHint3Card(std::span<const int> three);
+  // tripledBefore: three antes were bet on the first or the second street.
+  static MisStudAction GetHint4Card(std::span<const int> four, bool tripledBefore);
+
+ private:
+  std::span<const int> Community() const { return std::span(cards_).subspan(kOwnCards); }
+  int FirstHidden() const;
+  Money StreetStakes() const;
+
+  MisStudListener& client_;
+  std::vector<int> cards_;
+  std::vector<int> streetBets_ = std::vector<int>(kStreets, 0);
+};
+
+}  // namespace baize

@@ -1,0 +1,87 @@
+#include "games/house_poker/mississippi_stud/mis_stud_views.h"
+
+#include <array>
+
+#include "cards/card_hand.h"
+#include "engine/node.h"
+#include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "shell/game_identity.h"
+
+namespace baize {
+
+namespace {
+
+using Rows = PokerPayOutPanelController;
+
+constexpr std::array<PayoutRowText, Rows::kRows> kStreetRows = {{{"Royal flush", ""},
+                                                                 {"Straight flush", ""},
+                                                                 {"Four of a kind", ""},
+                                                                 {"Full house", ""},
+                                                                 {"Flush", ""},
+                                                                 {"Straight", ""},
+                                                                 {"Three of a kind", ""},
+                                                                 {"Two pair", ""},
+                                                                 {"Pair of fives or less", "Lose"}}};
+constexpr ExtraPayRow kPairRows[] = {
+    {"Jacks or better", CardHandRank::ONE_PAIR_RANK + 11, MisStudServer::kJacksOrBetterPays},
+    {"Sixes to tens", CardHandRank::ONE_PAIR_RANK + 6, 0, "Push"}};
+
+}  // namespace
+
+std::vector<HouseRowCardView::DealStep> MisStudCardView::DealSteps() {
+  using R = Row;
+  return {{R::Player, 0, false, kBetweenCards}, {R::Player, 1, false, kBetweenCards},
+          {R::Player, 0, true, kBetweenCards},  {R::Player, 1, true, kBeforeCommunity},
+          {R::Player, 2, false, kBetweenCards}, {R::Player, 3, false, kBetweenCards},
+          {R::Player, 4, false, kBetweenCards}};
+}
+
+engine::Routine MisStudCardView::ShowHighestThreeCard(CardHand hand, bool isWin) {
+  const std::vector<SpriteCard*>& five = Cards(Row::Player);
+  std::vector<SpriteCard*> community;
+  for (size_t i = MisStudServer::kOwnCards; i < five.size(); ++i) community.push_back(five[i]);
+  co_await AnimShowHighestThreeCard(std::move(hand), isWin, five, std::move(community));
+}
+
+engine::Routine MisStudCardView::AnimSixCard(int cardId) {
+  sixCards_ = Cards(Row::Player);
+  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, cardId, kBetweenCards * 2);
+}
+
+engine::Routine MisStudCardView::ShowHighestCardSixCard(CardHand hand, bool isWin) {
+  // The five and the extra card already dealt beside them: six views, so the base adds none.
+  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+}
+
+std::string MisStudChipView::StreetSpot(int street, int k) {
+  return "street" + std::to_string(street) + "_" + std::to_string(k);
+}
+
+void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
+  streetCounts_.at(static_cast<size_t>(street)) = count;
+  for (int k = 0; k < count; ++k) Add(StreetSpot(street, k), ante);
+}
+
+engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, int multiple) {
+  const Money win = ante * Money(multiple);
+  std::vector<Win> wins = {{kAnte, win}};
+  for (int street = 0; street < kStreets; ++street) {
+    for (int k = 0; k < streetCounts_.at(static_cast<size_t>(street)); ++k)
+      wins.push_back({StreetSpot(street, k), win});
+  }
+  co_await HouseChipView::AnimAddChipWin(std::move(wins));
+}
+
+MainPayRows MisStudPays() {
+  return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
+}
+
+void MisStudSettingPanel::Awake() {
+  BaseSettingShowHintPanel::Awake();
+  // The collection does not offer a switch that would do nothing.
+  if (Utility::IsAllInOneApp()) {
+    if (engine::Node* node = GetNode().Find(PartName(TableSwitch::ShowHint))) node->SetActive(false);
+  }
+}
+
+}  // namespace baize

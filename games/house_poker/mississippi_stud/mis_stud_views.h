@@ -1,0 +1,98 @@
+// The card, chip, pay-table and settings views of the Mississippi Stud table, on the house poker
+// views: the player's five in one row (two own, three community turned a street at a time); the
+// ante, three spots a street (k antes fill a street's first k), the three-card and six-card
+// bonuses; the hand's pays as data above both bonus tables; and the settings with the hint switch.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/routine.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+
+class MisStudCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 5;
+  static constexpr float kBetweenCards = 0.15F;
+  static constexpr float kBeforeCommunity = 0.5F;
+  static constexpr float kTurnGap = 0.7F;  // between the cards turned after a fold
+
+  MisStudCardView() : HouseRowCardView(GameType::MIS_STUD) {}
+
+  // The two own cards dealt and turned, the three community cards dealt face down.
+  static std::vector<DealStep> DealSteps();
+  void TakeHand(const std::vector<int>& cards) { TakeCards(cards, {}); }
+  // Turns the community cards from index on, one after another.
+  engine::Routine TurnFrom(int index) { return TurnCards(Row::Player, index, kCards, kTurnGap, true); }
+  // Greys the five and lights the three-card bonus hand among the community cards.
+  engine::Routine ShowHighestThreeCard(CardHand hand, bool isWin);
+  engine::Routine AnimSixCard(int cardId);
+  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
+
+ protected:
+  // The five and the bonus card, made before the first hand.
+  void Start() override {
+    HouseRowCardView::Start();
+    Prewarm(kCards + 1);
+  }
+
+ private:
+  std::vector<SpriteCard*> sixCards_;
+};
+
+class MisStudChipView : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kThreeCard = "threeCard";
+  static constexpr const char* kSixCard = "sixCard";
+  static constexpr int kStreets = 3;
+  static constexpr int kStreetSpots = 3;
+  // Enough chips for the busiest hand (every spot, its win beside it and the jackpot), made before
+  // the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 160;
+
+  // The name of spot k (0..2) of street s (0..2).
+  static std::string StreetSpot(int street, int k);
+  // count stacks of one ante on the street's first count spots.
+  void AddStreet(int street, const Money& ante, int count);
+  // The win beside the ante and beside each street stack: multiple x ante each.
+  engine::Routine AnimAddChipWin(const Money& ante, int multiple);
+  void ResetForNextHand() override {
+    streetCounts_ = {};
+    HouseChipView::ResetForNextHand();
+  }
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+
+ private:
+  std::array<int, kStreets> streetCounts_ = {};
+};
+
+// The five's pays, as the three-card bonus pay table's main rows: royal to two pair, then jacks or
+// better and sixes to tens above the loss row; below them both bonus tables the settings choose.
+MainPayRows MisStudPays();
+
+// The house poker switches Mississippi Stud reads: both bonuses, the cards after a fold, and the
+// hints (offered only in the game's own edition, where the markers show); with the six-card and
+// three-card tables.
+class MisStudSettingPanel : public BaseSettingShowHintPanel {
+ public:
+  MisStudSettingPanel()
+      : BaseSettingShowHintPanel({TableSwitch::ThreeCardBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {
+  }
+
+ protected:
+  void Awake() override;
+};
+
+}  // namespace baize
