@@ -70,6 +70,8 @@ void GameResultPanel::CancelPendingText() {
   textRise_.Kill();
 }
 
+void GameResultPanel::SetLoseText(const std::string& text) { GetNode().SetProperty("loseText", text); }
+
 void GameResultPanel::HideAllImmediately() {
   CancelPendingText();
   for (engine::Node* node :

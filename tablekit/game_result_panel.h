@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -66,6 +67,8 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
   // The amount is not shown.
   void ShowLose(GameType gameType, const Money& loseMoney);
   void ShowDraw(GameType gameType);
+  // The lose banner's words, "Dealer wins" until a table says otherwise (one with no dealer's hand).
+  void SetLoseText(const std::string& text);
   // The tie bet paid: the win banner with its amount; lost: the push banner. Baccarat counts a
   // draw and a round either way.
   void ShowBaccaratTie(GameType gameType, const Money& winMoney, bool isTieWin);

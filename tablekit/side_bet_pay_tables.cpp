@@ -17,23 +17,25 @@ PayTable ThreeCardPayTable(int index) {
   return kThreeCardPayTables[static_cast<size_t>(Clamp(index, kThreeCardTableCount))];
 }
 
+std::string PayRowName(int handValue, bool threeCard) {
+  switch (handValue >= 1900 ? 1900 : handValue / 100 * 100) {
+    case 1900: return "Super royal";
+    case 900: return threeCard ? "Suited A-K-Q" : "Royal flush";
+    case 800: return "Straight flush";
+    case 700: return threeCard ? "Three of a kind" : "Four of a kind";
+    case 600: return "Full house";
+    case 500: return threeCard ? "Straight" : "Flush";
+    case 400: return threeCard ? "Flush" : "Straight";
+    case 300: return "Three of a kind";
+    case 100: return "Pair";
+    default: return handValue < 100 ? "High card" : "Pair";
+  }
+}
+
 std::string PayTableText(PayTable table, bool threeCard) {
   std::string text;
-  for (const auto& [category, pays] : table) {
-    std::string name;
-    switch (category) {
-      case 1900: name = "Super royal"; break;
-      case 900: name = threeCard ? "Suited A-K-Q" : "Royal flush"; break;
-      case 800: name = "Straight flush"; break;
-      case 700: name = threeCard ? "Three of a kind" : "Four of a kind"; break;
-      case 600: name = "Full house"; break;
-      case 500: name = threeCard ? "Straight" : "Flush"; break;
-      case 400: name = threeCard ? "Flush" : "Straight"; break;
-      case 300: name = "Three of a kind"; break;
-      default: name = "Pair"; break;
-    }
-    text += name + "|" + std::to_string(pays) + ":1\n";
-  }
+  for (const auto& [category, pays] : table)
+    text += PayRowName(category, threeCard) + "|" + std::to_string(pays) + ":1\n";
   return text;
 }
 

@@ -24,6 +24,10 @@ PayTable SixCardPayTable(int index);
 // Suited A-K-Q 900, straight flush 800, three of a kind 700, straight 500, flush 400, pair 100.
 PayTable ThreeCardPayTable(int index);
 
+// The name a hand value's row carries in a bonus table ("Pair", "Suited A-K-Q", ...); "High
+// card" below a pair.
+std::string PayRowName(int handValue, bool threeCard);
+
 // A table as rows of "name|pays" text, the form the look's pay tables take.
 std::string PayTableText(PayTable table, bool threeCard);
 

@@ -24,6 +24,12 @@ engine::Routine PlayPush(SideBetStage stage, SideBetPauses pauses) {
   if (stage.reveal) stage.reveal(0);
 }
 
+// The pay table's row, after the hand's name has stood its pause when the table asks for one.
+engine::Routine LightRow(const SideBetStage& stage, const SideBetPauses& pauses, bool won) {
+  if (pauses.rowAfterName > 0) co_await Pause(stage, pauses.rowAfterName);
+  if (stage.lightRow) stage.lightRow(won);
+}
+
 // The win text, with the amount the panel will show when the stage counts it.
 void NameWin(const SideBetStage& stage, const Money& shown) {
   if (stage.misc == nullptr) return;
@@ -46,8 +52,8 @@ void ShowPanel(const SideBetStage& stage, const Money& shown, const Money& win) 
 
 // The panel counts stake and win before the stacks fly, and stays until the balance shows them.
 engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
-  if (stage.lightRow) stage.lightRow(true);
   NameWin(stage, outcome.stake + outcome.win);
+  co_await LightRow(stage, pauses, true);
   co_await Pause(stage, pauses.named);
   ShowPanel(stage, outcome.stake + outcome.win, outcome.win);
   co_await Pause(stage, pauses.panel);
@@ -76,23 +82,25 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     co_return;
   }
   if (won) {
-    if (stage.lightRow) stage.lightRow(true);
-    NameWin(stage, outcome.win);
+    const bool withStake = stage.winPanel == SideBetWinPanel::WithStakeAfterStacks;
+    const Money shown = withStake ? outcome.stake + outcome.win : outcome.win;
+    NameWin(stage, shown);
+    co_await LightRow(stage, pauses, true);
     co_await Pause(stage, pauses.named);
     if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
     if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
-    ShowPanel(stage, outcome.win, outcome.win);
+    ShowPanel(stage, shown, outcome.win);
     co_await Pause(stage, pauses.panel);
     if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
     if (stage.chipsLeft) stage.chipsLeft();
-    if (stage.misc != nullptr) stage.misc->HideWinPanel();
+    if (stage.misc != nullptr && !withStake) stage.misc->HideWinPanel();
     co_await Pause(stage, pauses.toPlayer);
     if (stage.reveal) stage.reveal(outcome.win);
     co_return;
   }
   if (!stage.lossName.empty()) {
     if (stage.misc != nullptr) stage.misc->ShowTextLose(stage.lossName);
-    if (stage.lightRow) stage.lightRow(false);
+    co_await LightRow(stage, pauses, false);
     co_await Pause(stage, pauses.named);
   }
   if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, true);

@@ -11,7 +11,8 @@
 // Nothing at all without a stake. A table may show the win panel otherwise (SideBetWinPanel):
 // with the stake counted in, up before the win stacks fly and kept until the balance has shown
 // the win; and a loss may name the hand first (lossName), the no-win sign then coming beside it.
-// The win text may count the amount up after its words (winTextCounts).
+// The win text may count the amount up after its words (winTextCounts). A table may name the hand
+// first and light its row a pause later (rowAfterName).
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -44,22 +45,24 @@ struct SideBetOutcome {
 
 // How the win panel shows a win.
 enum class SideBetWinPanel {
-  Net,        // the net win, once the win stacks have landed; gone as the chips leave
-  WithStake,  // stake and win, before the win stacks fly; gone once the balance has shown them
+  Net,                   // the net win, once the win stacks have landed; gone as the chips leave
+  WithStake,             // stake and win, before the win stacks fly; gone once the balance has shown them
+  WithStakeAfterStacks,  // stake and win, once the win stacks have landed; kept until the table clears it
 };
 
 struct SideBetPauses {
-  double named = 1.5;      // after the row lights and the hand is named (a named loss too)
-  double afterStacks = 0;  // after the win stacks land
-  double panel = 2.25;     // after the win panel comes up
-  double toPlayer = 2.5;   // after the chips leave for the player, before the balance shows
-  double afterReveal = 0;  // WithStake: after the balance shows the win, before the panel goes
-  double panelGone = 0;    // WithStake: after the panel goes
-  double lossNamed = 1.5;  // after the no-win label comes in
-  double toDealer = 1;     // after the stake leaves for the dealer
-  double noWinOut = 1;     // after the no-win label goes
-  double pushNamed = 1.5;  // after the push label comes in
-  double pushBack = 1;     // after the stake leaves for the player
+  double rowAfterName = 0;  // after the hand is named, before its row lights; 0: both at once
+  double named = 1.5;       // after the row lights and the hand is named (a named loss too)
+  double afterStacks = 0;   // after the win stacks land
+  double panel = 2.25;      // after the win panel comes up
+  double toPlayer = 2.5;    // after the chips leave for the player, before the balance shows
+  double afterReveal = 0;   // WithStake: after the balance shows the win, before the panel goes
+  double panelGone = 0;     // WithStake: after the panel goes
+  double lossNamed = 1.5;   // after the no-win label comes in
+  double toDealer = 1;      // after the stake leaves for the dealer
+  double noWinOut = 1;      // after the no-win label goes
+  double pushNamed = 1.5;   // after the push label comes in
+  double pushBack = 1;      // after the stake leaves for the player
 };
 
 struct SideBetStage {

@@ -10,6 +10,7 @@
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_game_icon.h"
 #include "app/game_registry.h"
+#include "app/menu_layout.h"
 #include "engine/widgets.h"
 #include "shell/game_identity.h"
 #include "stats/rules_text.h"
@@ -60,8 +61,8 @@ TEST_F(Menu, ListsExactlyTheRegisteredGamesUnderTheirTabs) {
             "error unknown game 'Sicbo' (games: BlackJack, Baccarat, PaiGow, Spanish21, TexasHoldem)");
 }
 
-// The collection's welcome page names the games of this build and no other: a table named there
-// that the menu cannot open is a promise the build breaks.
+// The collection's welcome page names the games of this build, as the menu names them, and no
+// other: a table named there that the menu cannot open is a promise the build breaks.
 TEST_F(Menu, TheWelcomePageNamesTheGamesOfTheBuildAndNoOthers) {
   Start({BLACKJACK});
   // Case and apostrophes aside ("Hold'em" / "Holdem"), as whole words.
@@ -76,8 +77,8 @@ TEST_F(Menu, TheWelcomePageNamesTheGamesOfTheBuildAndNoOthers) {
   const std::string page = plain(Utility::GetRulesText(ALL_IN_ONE));
   for (const GameInfo& game : Utility::TableGames()) {
     const bool built = std::ranges::any_of(BuiltInGames(), [&](const GameEntry& e) { return e.type == game.type; });
-    const std::string name = plain(Utility::GetGameNameFromGameType(game.type));
-    EXPECT_EQ(page.find(name) != std::string::npos, built) << Utility::GetGameNameFromGameType(game.type);
+    const std::string name = plain(app::MenuCaption(game.type));
+    EXPECT_EQ(page.find(name) != std::string::npos, built) << app::MenuCaption(game.type);
   }
 }
 

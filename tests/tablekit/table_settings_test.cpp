@@ -45,6 +45,9 @@ TEST(TableSettings, KeysJoinTheGamesNameAndAFewGamesHaveTheirOwn) {
   EXPECT_EQ(SixCardTableKey(GameType::CARIBEAN_POKER), "SixCardPayTable" + stud);
   EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::MIS_STUD).key, "MisStudThreeCardOption");
   EXPECT_EQ(ThreeCardTableKey(GameType::MIS_STUD), "PairPlusPayTableMississippi Stud");
+  // Let It Ride keeps its stored name in both keys, whatever the table is called on screen.
+  EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::LET_IT_RIDE).key, "ThreeCardSideBetOptionLet'emRide");
+  EXPECT_EQ(ThreeCardTableKey(GameType::LET_IT_RIDE), "PairPlusPayTableLet'emRide");
   // Three Card Poker's switch and its table index each have a key of their own.
   EXPECT_EQ(KeyOf(TableSwitch::ThreeCardBet, GameType::THREE_CARD_POKER).key, "ThreeCardPokerPairPlusOption");
   EXPECT_EQ(ThreeCardTableKey(GameType::THREE_CARD_POKER), "ThreeCardSideBetOptionThree Card Poker");

@@ -1,6 +1,7 @@
 // The result of a round over the middle of the felt. `win` is drawn at a quarter of its size:
 // the engine grows it fourfold as it fades in. `winText` is the "+" amount under it; `lose` and
-// `draw` come at full size. `winParticle` is the sparkle around a win, still art (no particles).
+// `draw` come at full size. `loseText` is the lose banner's words: a table without a dealer's hand
+// says its own. `winParticle` is the sparkle around a win, still art (no particles).
 import QtQuick
 import Baize
 
@@ -8,6 +9,7 @@ Item {
     id: panel
     width: 1200
     height: 420
+    property string loseText: "Dealer wins"
 
     component Banner: Text {
         textFormat: Text.PlainText  // the table's own words
@@ -53,7 +55,7 @@ Item {
         anchors.centerIn: parent
         width: 900
         height: 140
-        Banner { text: "Dealer wins"; color: Theme.cream; font.pixelSize: 96 }
+        Banner { text: panel.loseText; color: Theme.cream; font.pixelSize: 96 }
     }
     Item {
         objectName: "draw"

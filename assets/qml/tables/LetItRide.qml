@@ -85,7 +85,7 @@ Item {
     }
 
     FeltText {
-        // Power play's pay, printed where the side bets' wins are laid.
+        // How the withdrawals work, printed right of the spots.
         objectName: "sideBetPrint"
         x: 1546
         y: 770
@@ -208,8 +208,7 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where jackpot and side-bet win stacks stand, and a raise's pays beyond even money, in order:
-    // two rows right of the spots. The holder spans the felt, so each place reads in the felt's
+    // Where jackpot and bonus win stacks stand, in order: two rows right of the spots. The holder spans the felt, so each place reads in the felt's
     // own space.
     Item {
         objectName: "winSlots"

@@ -10,10 +10,12 @@
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
+#include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_pay_tables.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_settings.h"
 #include "tablekit/trail_controller.h"
@@ -42,14 +44,14 @@ HouseBettingRules TableRules() {
   return rules;
 }
 
-// The bonuses' shows, seconds at speed 1. A win's panel counts the stake in, comes up before the
+// The bonuses' shows, seconds at speed 1. The three-card hand is named before its row lights; its
+// win stacks land before the panel counts stake and win. The six-card panel comes up before the
 // win stacks and stays until the balance has counted them.
-constexpr SideBetPauses kThreeCardPauses{.named = 0.7,
+constexpr SideBetPauses kThreeCardPauses{.rowAfterName = 1,
+                                         .named = 0.7,
                                          .afterStacks = 0.7,
                                          .panel = 1.5,
                                          .toPlayer = 1.5,
-                                         .afterReveal = 0.5,
-                                         .panelGone = 0.5,
                                          .lossNamed = 1,
                                          .toDealer = 0.85,
                                          .noWinOut = 0};
@@ -177,31 +179,33 @@ engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult
   TrailTo(kThreeCardSpot);
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimThreeCard(result.hand, won);
+  if (widgets_.cards != nullptr) widgets_.cards->LightThreeCard(result.hand, won);
   co_await Wait(kThreeCardStart);
-  const std::string name(Utility::ConverThreeCardtRankIntToString(value));
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kThreeCard,
-                              .winText = name,
-                              .noWinText = kNoThreeCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool /*isWin*/) {
-                                    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              // Won or lost, the stake leaves the felt with its chips.
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kThreeCardSpot);
-                                    ShowHandMoney();
-                                  }},
-                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
-                             kThreeCardPauses);
+  const std::string name = PayRowName(value, true);
+  co_await PlaySideBetResult(
+      {.table = this,
+       .misc = widgets_.misc,
+       .chips = widgets_.chips,
+       .spot = Chips::kThreeCard,
+       .winText = name,
+       .noWinText = kNoThreeCard,
+       .lossName = name,
+       .winPanel = SideBetWinPanel::WithStakeAfterStacks,
+       .lightRow =
+           [this, value](bool /*isWin*/) {
+             if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+           },
+       // The panel counts the stake in, and so does the biggest win.
+       .onPanel =
+           [stake = threeCardStake_](const Money& win) { StatController::LetItRide().ReportBiggestWin(stake + win); },
+       .reveal = [this](const Money& /*win*/) { Reveal(); },
+       // Won or lost, the stake leaves the felt with its chips.
+       .chipsLeft =
+           [this] {
+             Flow().Settled(kThreeCardSpot);
+             ShowHandMoney();
+           }},
+      {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()}, kThreeCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -261,7 +265,8 @@ void LetItRideSceneController::OnResponse(LetItRideEndResponse response) {
 }
 
 engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot) {
-  if (end.returned > 0) co_await Wait(kWithdrawn);
+  // The bet flies back and the buttons stand greyed before the last card turns.
+  if (end.returned > 0) co_await Wait(kWithdrawn + kTurned);
   HideButtons();
   if (Trail() != nullptr) Trail()->Dissmiss();
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(1);
@@ -291,7 +296,9 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(end.betPerPos * Money(end.winMultiplier));
     co_await Wait(kWinStacked);
     if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainBooked, static_cast<float>(bonus));
-    co_await Wait(kBannerShown + bonus);
+    co_await Wait(kBannerShown);
+    // A big hand's banner stands longer.
+    if (end.winMultiplier >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
     Release(end.mainBooked);
   } else {
@@ -315,10 +322,13 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId, result.hand, won);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
+  co_await Wait(kSixCardDealt);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->LightSixCard(result.hand, won);
+  co_await Wait(kSixCardLit);
   // The six cards' best five stand for the player's best hand of the game too.
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
-  co_await Wait(kSixCardLit);
+  co_await Wait(kSixCardLogged);
   const std::string name =
       value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
   co_await PlaySideBetResult({.table = this,

@@ -37,7 +37,7 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealShown = 2;
   static constexpr double kThreeCardStart = 0.5;
-  static constexpr double kSideBetEnd = 0.5;
+  static constexpr double kSideBetEnd = 0.85;
   static constexpr double kWithdrawn = 0.15;  // the bet on its way back, before the card turns
   static constexpr double kTurned = 0.5;      // the card turned, before the buttons take taps again
   static constexpr double kLastTurned = 1;
@@ -45,11 +45,15 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   static constexpr double kRowLit = 0.5;
   static constexpr double kWinStacked = 0.5;
   static constexpr double kBannerShown = 0.95;
+  static constexpr int kLongBannerFrom = 3;  // three of a kind and up hold the banner longer
+  static constexpr double kLongBannerMore = 0.5;
   static constexpr double kBigWinStep = 0.095;  // more banner time for each pay step beyond 1 to 1
   static constexpr double kBigWinMost = 2;
   static constexpr double kSwept = 0.75;
-  static constexpr double kSixCardStart = 1;
+  static constexpr double kSixCardStart = 2.85;
+  static constexpr double kSixCardDealt = 0.65;
   static constexpr double kSixCardLit = 0.5;
+  static constexpr double kSixCardLogged = 0.25;
 
   // The widgets of the table, made from its template in Awake.
   struct Widgets {

@@ -101,6 +101,8 @@ void LetItRideSceneController::BuildWidgets() {
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  // No dealer's hand here: the player's hand loses on its own.
+  widgets_.result->SetLoseText("You lose");
 
   // The settings, behind the bar's settings icon; they push the chosen bonus tables to the pays.
   Node& settingsNode = Node::Instantiate(top, "house_poker/LetItRideSettings", "settings");

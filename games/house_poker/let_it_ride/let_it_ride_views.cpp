@@ -50,7 +50,7 @@ void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
     steps.push_back({.row = Row::Board, .index = i, .pause = kDealPauses.betweenCards + extra});
   }
   for (int i = 0; i < kOwnCards; ++i) {
-    steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kDealPauses.betweenCards});
+    steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnApart});
   }
   StartRoutine(Deal(std::move(steps)), "deal");
 }
@@ -61,13 +61,16 @@ std::vector<SpriteCard*> LetItRideCardView::Five() const {
   return five;
 }
 
-engine::Routine LetItRideCardView::AnimThreeCard(CardHand hand, bool isWin) {
-  co_await AnimShowHighestThreeCard(std::move(hand), isWin, Five(), Cards(Row::Player));
+void LetItRideCardView::LightThreeCard(CardHand hand, bool isWin) {
+  StartRoutine(AnimShowHighestThreeCard(std::move(hand), isWin, Five(), Cards(Row::Player)), "threeCard");
 }
 
-engine::Routine LetItRideCardView::AnimSixCard(int sixCardId, CardHand hand, bool isWin) {
+engine::Routine LetItRideCardView::AnimSixCard(int sixCardId) {
   sixCards_ = Five();
   co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, sixCardId, timeCardMove);
+}
+
+engine::Routine LetItRideCardView::LightSixCard(CardHand hand, bool isWin) {
   co_await ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
 }
 

@@ -19,6 +19,7 @@ class LetItRideCardView : public HouseRowCardView {
   static constexpr int kOwnCards = 3;
   static constexpr int kCommunityCards = 2;
   static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.175F, .afterPlayer = 0, .afterDealer = 0.2F};
+  static constexpr float kTurnApart = 0.2F;  // between the player's cards turning
 
   LetItRideCardView() : HouseRowCardView(GameType::LET_IT_RIDE) {}
 
@@ -29,11 +30,12 @@ class LetItRideCardView : public HouseRowCardView {
   // turned; returns at once.
   void AnimateDeal(const std::vector<int>& cards);
   void ShowCommunityCard(int index) { Turn(Row::Board, index); }
-  // Greys the five and lights the three-card bonus hand among the player's three.
-  engine::Routine AnimThreeCard(CardHand hand, bool isWin);
-  // The five slide left, the bonus card is dealt beside them and turned, and the best five of the
-  // six light.
-  engine::Routine AnimSixCard(int sixCardId, CardHand hand, bool isWin);
+  // Greys the five and lights the three-card bonus hand among the player's three; returns at once.
+  void LightThreeCard(CardHand hand, bool isWin);
+  // The five slide left, the bonus card is dealt beside them and turned.
+  engine::Routine AnimSixCard(int sixCardId);
+  // The best five of the six light.
+  engine::Routine LightSixCard(CardHand hand, bool isWin);
 
  private:
   std::vector<SpriteCard*> Five() const;

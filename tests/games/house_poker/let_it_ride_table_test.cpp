@@ -100,6 +100,8 @@ TEST_F(LetItRideTableTest, EachHandPaysTheBetsStillInPlayAndCountsOneRound) {
       {"tens, spot 1 back", "Th Td 2c 5s 9h 2d", false, "WR", 1000 - 77 + 25 + 50 * 2, 100, true},
       {"nines, both back", "9h 9d 2c 5s Kh 2d", false, "WW", 1000 - 77 + 50, 0, false},
       {"kings and a three-card pair, both back", "Ks Kh 4d 9c 2s 7h", true, "WW", 1000 - 102 + 50 + 50 + 50, 50, true},
+      // Three sevens: the bonus pays 25 to 1, more than the hand's 3 to 1 on three bets.
+      {"three-card trips beat the hand's win", "7s 7h 7c 2d 5h 9c", true, "RR", 1000 - 102 + 650 + 300, 650, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
