@@ -1,6 +1,7 @@
 // A pay table that slides open over the felt and closed under the top bar, leaving its tab.
 // The engine puts one PayTable per section into "content", which scrolls by drag past `maxHeight`.
-// Named parts: scroll (with content), openButton, closeButton.
+// Named parts: scroll (with content), openButton, closeButton. A row newly lit comes into view by
+// the least scroll that shows it whole; every row dark again, the view goes back to the top.
 import QtQuick
 import Baize
 
@@ -43,6 +44,55 @@ Item {
     width: 460
     height: scroll.height + Theme.gapS + Theme.tap
 
+    // Each section's lights as last seen, to tell which row has just lit.
+    property var seenLights: []
+    property var watched: []
+
+    // A section is a PayTable, or the engine's frame holding one.
+    function tableOf(item) {
+        if (item.lights !== undefined) return item
+        for (let i = 0; i < item.children.length; ++i) {
+            if (item.children[i].lights !== undefined) return item.children[i]
+        }
+        return null
+    }
+    function watchSections() {
+        for (let i = 0; i < content.children.length; ++i) {
+            const table = tableOf(content.children[i])
+            if (table === null || watched.indexOf(table) >= 0) continue
+            watched.push(table)
+            table.lightsChanged.connect(() => Qt.callLater(payout.revealLit))
+        }
+    }
+    function revealLit() {
+        let target = null
+        let top = 0
+        let anyLit = false
+        for (let i = 0; i < content.children.length; ++i) {
+            const frame = content.children[i]
+            const table = tableOf(frame)
+            if (table === null) continue
+            const now = table.lights
+            const was = seenLights[i] || ""
+            for (let row = 0; row < now.length; ++row) {
+                const lit = now[row] === "w" || now[row] === "l"
+                anyLit = anyLit || lit
+                if (lit && now[row] !== (was[row] || "-")) {
+                    target = table
+                    top = frame.y + (table === frame ? 0 : table.y) + table.contentTop + row * table.rowHeight
+                }
+            }
+            seenLights[i] = now
+        }
+        if (!anyLit) {
+            scroll.contentY = 0
+        } else if (target !== null) {
+            const bottom = top + target.rowHeight
+            if (top < scroll.contentY) scroll.contentY = top
+            else if (bottom > scroll.contentY + scroll.height) scroll.contentY = bottom - scroll.height
+        }
+    }
+
     Flickable {
         id: scroll
         objectName: "scroll"
@@ -58,6 +108,7 @@ Item {
             objectName: "content"
             width: parent.width
             spacing: Theme.gapS
+            onChildrenChanged: payout.watchSections()
         }
     }
     // Says that more pays lie past the edge, and where the view stands.

@@ -19,7 +19,7 @@ Item {
     Row {
         id: userCards
         x: 600
-        y: 216
+        y: 232
         spacing: 16
         CardSlot { objectName: "userCard0" }
         CardSlot { objectName: "userCard1" }
@@ -29,20 +29,20 @@ Item {
         id: communityCards
         anchors.left: userCards.right
         anchors.leftMargin: 60
-        y: 216
+        y: 232
         spacing: 16
         CardSlot { objectName: "communityCard0" }
         CardSlot { objectName: "communityCard1" }
     }
     FeltText {
         anchors.horizontalCenter: userCards.horizontalCenter
-        y: 160
+        y: 176
         text: "Your cards"
         dim: true
     }
     FeltText {
         anchors.horizontalCenter: communityCards.horizontalCenter
-        y: 160
+        y: 176
         text: "Community cards"
         dim: true
     }
@@ -50,7 +50,7 @@ Item {
     Item {
         objectName: "sixCardPos"
         x: communityCards.x + 166 + 166 - 83
-        y: 216
+        y: 232
         width: Theme.cardWidth
         height: Theme.cardHeight
     }
@@ -64,32 +64,31 @@ Item {
 
     Row {
         id: spots
-        x: 560
-        y: 604
-        spacing: 10
+        x: 520
+        y: 572
+        // room between the rings for the marker
+        spacing: 24
         BetSpot { objectName: "sixCardSpot"; label: "Six-card" }
         BetSpot { objectName: "threeCardSpot"; label: "Three-card" }
-        BetSpot { objectName: "bet1Spot"; label: "1" }
-        BetSpot { objectName: "bet2Spot"; label: "2" }
-        BetSpot { objectName: "bet0Spot"; label: "Stays" }
+        BetSpot { objectName: "bet1Spot"; label: "Bet 1" }
+        BetSpot { objectName: "bet2Spot"; label: "Bet 2" }
+        BetSpot { objectName: "bet0Spot"; label: "Bet 3" }
     }
-    // The marker that orbits the spot where the player acts.
-    Rectangle {
+    // The marker beside the ring of the spot where the player acts, clear of its pill and label.
+    Item {
         objectName: "trail"
-        width: 22
-        height: 22
-        radius: 11
-        color: Theme.goldLight
-        border.width: 2
-        border.color: Theme.gold
+        width: 34
+        height: 34
+        Rectangle { anchors.centerIn: parent; width: 34; height: 34; radius: 17; color: Theme.gold; opacity: 0.25 }
+        Rectangle { anchors.centerIn: parent; width: 18; height: 18; radius: 9; color: Theme.goldLight }
     }
 
     FeltText {
         // How the withdrawals work, printed right of the spots.
         objectName: "sideBetPrint"
-        x: 1546
-        y: 770
-        text: "Bets 1 and 2\ncan come back"
+        x: 1590
+        y: 758
+        text: "Bets 1 and 2\ncan come back,\nbet 3 stays"
         dim: true
         font.pixelSize: Theme.textS
         lineHeight: 1.1
@@ -199,7 +198,7 @@ Item {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 420
+        maxHeight: 400  // the title and seven whole rows
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
@@ -208,19 +207,20 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where jackpot and bonus win stacks stand, in order: two rows right of the spots. The holder spans the felt, so each place reads in the felt's
+    // Where jackpot and bonus win stacks stand, in order: two rows right of the cards' lower edge,
+    // above the felt's print. The holder spans the felt, so each place reads in the felt's
     // own space.
     Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1590; y: 700 }
-        Anchor { objectName: "slot1"; x: 1678; y: 700 }
-        Anchor { objectName: "slot2"; x: 1766; y: 700 }
-        Anchor { objectName: "slot3"; x: 1854; y: 700 }
-        Anchor { objectName: "slot4"; x: 1590; y: 810 }
-        Anchor { objectName: "slot5"; x: 1678; y: 810 }
-        Anchor { objectName: "slot6"; x: 1766; y: 810 }
-        Anchor { objectName: "slot7"; x: 1854; y: 810 }
+        Anchor { objectName: "slot0"; x: 1600; y: 580 }
+        Anchor { objectName: "slot1"; x: 1688; y: 580 }
+        Anchor { objectName: "slot2"; x: 1776; y: 580 }
+        Anchor { objectName: "slot3"; x: 1864; y: 580 }
+        Anchor { objectName: "slot4"; x: 1600; y: 690 }
+        Anchor { objectName: "slot5"; x: 1688; y: 690 }
+        Anchor { objectName: "slot6"; x: 1776; y: 690 }
+        Anchor { objectName: "slot7"; x: 1864; y: 690 }
     }
 }

@@ -102,6 +102,11 @@ void LetItRideSceneController::HideButtons() {
 
 void LetItRideSceneController::ShowDecision(bool usable) {
   HouseTableScene::HideButtons();
+  // The button names the bet it takes back: bet 1 at the first decision, bet 2 at the second.
+  if (widgets_.withdraw != nullptr) {
+    const bool first = server_->GetCurrentRount() != LetItRideRound::Second;
+    widgets_.withdraw->GetNode().SetProperty("text", first ? "Pull bet 1" : "Pull bet 2");
+  }
   for (engine::Button* button : {widgets_.withdraw, widgets_.letItRide}) {
     if (button == nullptr) continue;
     button->GetNode().SetActive(true);

@@ -27,9 +27,11 @@ namespace {
 using engine::Node;
 using Chips = LetItRideChipView;
 
-constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
-constexpr float kTrailB = 86;
-constexpr float kTrailStep = 0.06F;
+// The marker stands still right of the ring, between it and the next: circling, it would cross the
+// spot's pill and label.
+constexpr float kTrailA = 94;
+constexpr float kTrailB = 94;
+constexpr float kTrailStep = 0;
 constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
 constexpr float kResultScale = 0.6F;
@@ -134,7 +136,7 @@ void LetItRideSceneController::BuildWidgets() {
                            button("enterSixCard", "Six-card bet", false)},
                  .skip = {nullptr, button("skipThreeCard", "No three-card", true),
                           button("skipSixCard", "No six-card, deal", true)}});
-  widgets_.withdraw = button("withdraw", "Take bet back", false);
+  widgets_.withdraw = button("withdraw", "Pull bet 1", false);
   widgets_.letItRide = button("letItRide", "Let it ride", true);
 
   SetController(server_.get(), &chips, frame.jackpot);
