@@ -50,6 +50,14 @@ void ShowPanel(const SideBetStage& stage, const Money& shown, const Money& win) 
   if (stage.onPanel) stage.onPanel(win);
 }
 
+// The win text goes and the amount the panel will show flies up from the spot.
+engine::Routine FlyAmount(const SideBetStage& stage, const SideBetPauses& pauses, const Money& shown) {
+  if (stage.misc != nullptr) stage.misc->HideTextWin();
+  if (pauses.textGone > 0) co_await Pause(stage, pauses.textGone);
+  if (stage.misc != nullptr) stage.misc->ShowTempWinObject(shown);
+  if (pauses.flown > 0) co_await Pause(stage, pauses.flown);
+}
+
 // The panel counts stake and win before the stacks fly, and stays until the balance shows them.
 engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
   NameWin(stage, outcome.stake + outcome.win);
@@ -89,6 +97,7 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     co_await Pause(stage, pauses.named);
     if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
     if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
+    if (stage.flyingAmount) co_await FlyAmount(stage, pauses, shown);
     ShowPanel(stage, shown, outcome.win);
     co_await Pause(stage, pauses.panel);
     if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);

@@ -12,7 +12,8 @@
 // with the stake counted in, up before the win stacks fly and kept until the balance has shown
 // the win; and a loss may name the hand first (lossName), the no-win sign then coming beside it.
 // The win text may count the amount up after its words (winTextCounts). A table may name the hand
-// first and light its row a pause later (rowAfterName).
+// first and light its row a pause later (rowAfterName). With the panel after the stacks, the win
+// text may go first and the amount fly up from the spot before the panel comes (flyingAmount).
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -54,6 +55,8 @@ struct SideBetPauses {
   double rowAfterName = 0;  // after the hand is named, before its row lights; 0: both at once
   double named = 1.5;       // after the row lights and the hand is named (a named loss too)
   double afterStacks = 0;   // after the win stacks land
+  double textGone = 0;      // flyingAmount: after the win text goes, before the amount flies
+  double flown = 0;         // flyingAmount: after the amount has flown, before the panel
   double panel = 2.25;      // after the win panel comes up
   double toPlayer = 2.5;    // after the chips leave for the player, before the balance shows
   double afterReveal = 0;   // WithStake: after the balance shows the win, before the panel goes
@@ -81,6 +84,8 @@ struct SideBetStage {
   std::function<void()> chipsLeft;                // the spot's chips have left, to either side
   // The win text's words are followed by the amount the panel shows, counting up from 0.
   bool winTextCounts = false;
+  // Panel after the stacks: the win text goes, then the amount the panel will show flies up.
+  bool flyingAmount = false;
 };
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);

@@ -20,7 +20,7 @@ DialogFrame {
             spacing: 0
             ToggleSwitch { objectName: "sixCardToggle"; width: parent.width; text: "Six-card bonus" }
             ToggleSwitch { objectName: "threeCardToggle"; width: parent.width; text: "Pair plus" }
-            ToggleSwitch { objectName: "showCardAfterFoldToggle"; width: parent.width; text: "Cards after a fold" }
+            ToggleSwitch { objectName: "showCardAfterFoldToggle"; width: parent.width; text: "Dealer's cards after a fold" }
         }
 
         PayTableChooser {

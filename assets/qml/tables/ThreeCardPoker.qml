@@ -92,20 +92,22 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
-        x: 40
-        y: 770
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
+    // Right of the spots, under the win stacks: what lies on the felt.
+    Row {
+        x: 1380
+        y: 842
+        spacing: Theme.gapS
+        FeltText { anchors.verticalCenter: parent.verticalCenter; text: "On the table"; dim: true; font.pixelSize: Theme.textS }
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What a side bet did: the hand that paid, or the hand that did not over the notice that
-    // nothing paid; and the win.
+    // What a side bet did, right of the spots between the player's hand name and the win stacks:
+    // the hand that paid, or the notice that nothing paid (a named loss takes the same place);
+    // and the win, whose amount first flies up from the win stacks to the panel.
     Item {
         objectName: "sideWinBanner"
-        x: 60
-        y: 640
+        x: 1380
+        y: 524
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -117,8 +119,8 @@ Item {
     }
     Item {
         objectName: "sideLoseBanner"
-        x: 60
-        y: 640 - Theme.pillHeight - Theme.gapXS
+        x: 1380
+        y: 524
         width: 440
         height: Theme.pillHeight
         Pill {
@@ -130,8 +132,8 @@ Item {
     }
     Item {
         objectName: "noWinObject"
-        x: 60
-        y: 640
+        x: 1380
+        y: 524
         width: 440
         height: Theme.pillHeight
         Item {
@@ -146,8 +148,8 @@ Item {
     }
     Rectangle {
         objectName: "sideWinPanel"
-        x: 80
-        y: 636
+        x: 1400
+        y: 520
         width: 400
         height: 64
         radius: 32
@@ -175,12 +177,26 @@ Item {
             }
         }
     }
+    Text {
+        objectName: "flyingWin"
+        width: 400
+        height: 64
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.goldLight
+        font.family: Theme.moneyFamily
+        font.pixelSize: Theme.textM
+        font.weight: Font.DemiBold
+        visible: false
+    }
+    Anchor { objectName: "flyFrom"; x: 1600; y: 640 }
+    Anchor { objectName: "flyTo"; x: 1600; y: 470 }
 
     PayoutPanel {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 530
+        maxHeight: 600  // the ante bonus, the six-card title and six whole rows
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
@@ -196,13 +212,13 @@ Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1590; y: 700 }
-        Anchor { objectName: "slot1"; x: 1678; y: 700 }
-        Anchor { objectName: "slot2"; x: 1766; y: 700 }
-        Anchor { objectName: "slot3"; x: 1854; y: 700 }
-        Anchor { objectName: "slot4"; x: 1590; y: 810 }
-        Anchor { objectName: "slot5"; x: 1678; y: 810 }
-        Anchor { objectName: "slot6"; x: 1766; y: 810 }
-        Anchor { objectName: "slot7"; x: 1854; y: 810 }
+        Anchor { objectName: "slot0"; x: 1590; y: 712 }
+        Anchor { objectName: "slot1"; x: 1678; y: 712 }
+        Anchor { objectName: "slot2"; x: 1766; y: 712 }
+        Anchor { objectName: "slot3"; x: 1854; y: 712 }
+        Anchor { objectName: "slot4"; x: 1590; y: 818 }
+        Anchor { objectName: "slot5"; x: 1678; y: 818 }
+        Anchor { objectName: "slot6"; x: 1766; y: 818 }
+        Anchor { objectName: "slot7"; x: 1854; y: 818 }
     }
 }

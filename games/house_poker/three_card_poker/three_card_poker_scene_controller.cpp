@@ -53,14 +53,23 @@ const char* SpotName(int spot) {
   }
 }
 
-// The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
-// the win stacks and stays until the balance has counted them.
-constexpr SideBetPauses kSideBetPauses{.named = 0.85,
-                                       .afterStacks = 1,
+// The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
+// up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
+// the hand before its row lights; pair plus lit its row with the deal's.
+constexpr SideBetPauses kPairPlusPauses{.named = 0.85,
+                                        .textGone = 1,
+                                        .flown = 1,
+                                        .panel = 1,
+                                        .toPlayer = 2,
+                                        .lossNamed = 0.5,
+                                        .toDealer = 1,
+                                        .noWinOut = 0};
+constexpr SideBetPauses kSixCardPauses{.rowAfterName = 0.85,
+                                       .named = 0,
+                                       .textGone = 1,
+                                       .flown = 1,
                                        .panel = 1,
                                        .toPlayer = 2,
-                                       .afterReveal = 1,
-                                       .panelGone = 0,
                                        .lossNamed = 0.5,
                                        .toDealer = 1,
                                        .noWinOut = 0};
@@ -158,6 +167,7 @@ void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse respon
 
 engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
   dealWon_ = deal.pairPlusWin + deal.anteBonus;
+  if (deal.pairPlusStake > 0) co_await Wait(kBeforePairPlusDeal);
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealt);
   const int value = deal.userHand.handRank;
@@ -196,7 +206,7 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
                               .spot = Chips::kPairPlus,
                               .winText = kPairPlusWin,
                               .noWinText = kNoPairPlus,
-                              .winPanel = SideBetWinPanel::WithStake,
+                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
                               .lightRow = {},
                               .onPanel = {},
                               // The ante bonus, when there is one, is still held back for its own show.
@@ -213,8 +223,10 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
                                   [this] {
                                     Flow().Settled(kPairPlusSpot);
                                     ShowHandMoney();
-                                  }},
-                             {.stake = stake, .win = deal.pairPlusWin}, kSideBetPauses);
+                                  },
+                              .flyingAmount = true},
+                             {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
+  if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
   co_await Wait(kAfterPairPlus);
@@ -225,11 +237,16 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
 engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   if (bonus <= 0) co_return;
   BaseMiscController* misc = widgets_.misc;
+  // After pair plus the pay table stands at its three-card rows: back to the ante bonus row.
+  if (widgets_.payTable != nullptr) widgets_.payTable->ScrollToTop();
   if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
   co_await Wait(kBonusNamed);
   if (widgets_.chips != nullptr) co_await widgets_.chips->PayAnteBonus(server_->GetAnteMoney(), bonus);
+  if (misc != nullptr) misc->HideTextWin();
+  co_await Wait(kBonusTextGone);
+  if (misc != nullptr) misc->ShowTempWinObject(bonus);
+  co_await Wait(kBonusFlown);
   if (misc != nullptr) {
-    misc->HideTextWin();
     misc->ShowWinPanel();
     misc->UpdateWinPanelMoney(bonus);
   }
@@ -313,7 +330,8 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
   Release(result.mainBooked);
   paying_ = false;
-  Flow().SettledMainBets();
+  // A fold's ante left the felt when it went to the dealer.
+  if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
   const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
@@ -350,15 +368,17 @@ engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPo
   if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
 }
 
-// The banner, by what the hand won (W) against what lay on the felt at the decision (T): a win
-// over a played hand that won more than it staked; a draw for a push, for a win no greater than
-// the stakes, and for a fold whose pair plus or ante bonus won more; else a loss.
+// The banner, by what the hand won (W) against what lay on the felt for it (T: the ante and the
+// play bet; the six-card bonus is settled in its own show after the banner): a win over a played
+// hand that won more than it staked; a draw for a push, for a win no greater than the stakes, and
+// for a fold whose pair plus or ante bonus won more; else a loss. A win shows what the hand
+// brought, W - T, so pair plus on a pushed hand reads as its own net.
 void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultResponse& result, const Money& won) {
   const Money ante = server_->GetAnteMoney();
-  const Money staked = ante + (result.isPlay ? ante : Money()) + sixCardStake_;
+  const Money staked = ante + (result.isPlay ? ante : Money());
   GameResultPanel* banner = widgets_.result;
   if (result.isPlay && won > staked) {
-    if (banner != nullptr) banner->ShowWin(kGame, result.anteWin + result.playWin, kWinBannerDelay);
+    if (banner != nullptr) banner->ShowWin(kGame, won - staked, kWinBannerDelay);
     SoundManager::PlayWinSoundEffect();
   } else if (won > 0 || result.isDraw) {
     if (banner != nullptr) banner->ShowDraw(kGame);
@@ -397,7 +417,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
                               .spot = Chips::kSixCard,
                               .winText = kSixCardWin,
                               .noWinText = kNoSixCard,
-                              .winPanel = SideBetWinPanel::WithStake,
+                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
                               .lightRow =
                                   [this, value](bool isWin) {
                                     if (widgets_.payTable != nullptr)
@@ -409,8 +429,10 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
                                   [this] {
                                     Flow().Settled(kSixCardSpot);
                                     ShowHandMoney();
-                                  }},
-                             {.stake = stake, .win = result.sixCardWin}, kSideBetPauses);
+                                  },
+                              .flyingAmount = true},
+                             {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
+  if (won) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr) Trail()->Dissmiss();
 }

@@ -38,12 +38,16 @@ class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPo
   static constexpr const char* kNoSixCard = "No Six Card Bonus";
 
   // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kBeforePairPlusDeal = 0.5;
   static constexpr double kDealt = 2;
   static constexpr double kPlayerLit = 0.75;
   static constexpr double kPlayerNamed = 0.5;
   static constexpr double kPairPlusRows = 1;
+  static constexpr double kAfterSideBetWin = 1;  // after the balance shows a side bet's win
   static constexpr double kAfterPairPlus = 0.5;
   static constexpr double kBonusNamed = 0.85;
+  static constexpr double kBonusTextGone = 1;
+  static constexpr double kBonusFlown = 1;
   static constexpr double kBonusPanel = 1;
   static constexpr double kBonusToPlayer = 2;
   static constexpr double kDecisionLaid = 1;

@@ -38,6 +38,11 @@ Money ThreeCardPokerServer::FreeChipsAmount() const {
   return ante + GameSetting::DEFAULT_ADS_MONEY;
 }
 
+void ThreeCardPokerServer::RequestGetMoneyAfterWatchAds() {
+  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
+  HouseBonusServer::RequestGetMoneyAfterWatchAds();
+}
+
 void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,
                                             const Money& sixCardBonusBet) {
   if (!Awaits(ThreeCardPokerRound::Entry)) return;

@@ -83,8 +83,10 @@ class ThreeCardPokerServer final : public HouseBonusServer {
   void RequestPlay(bool isPlay);
 
   ThreeCardPokerRound GetCurrentRount() const { return CurrentRound<ThreeCardPokerRound>(); }
-  // No hand dealt yet at this table.
+  // No hand dealt and no free chips granted yet at this table.
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
+  // Free chips before the first hand are counted on the last bet, which then stands as the ante.
+  void RequestGetMoneyAfterWatchAds();
   const Money& GetPairPlusBetMoney() const { return pairPlusMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }

@@ -67,6 +67,9 @@ void ThreeCardPokerSceneController::BuildWidgets() {
   widgets_.misc = &felt.AddComponent<BaseMiscController>(
       BaseMiscController::Parts{.moneyWinPanel = &panel,
                                 .moneyWinText = &counter,
+                                .moneyWinTmp = &felt.Require("flyingWin"),
+                                .dockStart = &felt.Require("flyFrom"),
+                                .dockFinish = &felt.Require("flyTo"),
                                 .noWinObject = &felt.Require("noWinObject"),
                                 .noWinText = &felt.Require("noWinObject").Require("noWinText"),
                                 .winText = &felt.Require("sideWinBanner").Require("sideWinText"),

@@ -97,7 +97,8 @@ PayoutTableItem* ThreeCardPokerPayoutTable::AnteBonusRowOf(const ThreeCardPokerP
 void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {
   ResetHightLight();
   HightlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
-  if (willShowPairPlus) HightLightThreeCard(threeCardValue);
+  // A high card pays no pair plus: only its no-win sign shows.
+  if (willShowPairPlus && threeCardValue > ThreeCardHandRank::ONE_PAIR_RANK) HightLightThreeCard(threeCardValue);
 }
 
 }  // namespace baize

@@ -157,6 +157,9 @@ TEST(ThreeCardPokerServer, FreeChipsAreTheAnteOrTheLastBetBeforeAnyHandWithTheRe
   UserController::GetInstance().LastBet(0, 42);
   EXPECT_TRUE(table.server.IsFirstPlayGame());
   EXPECT_EQ(testing::GrantFreeChips(table.server), Money(3151));
+  EXPECT_FALSE(table.server.IsFirstPlayGame()) << "the grant takes the last bet as the ante";
+  UserController::GetInstance().LastBet(0, 50);
+  EXPECT_EQ(testing::GrantFreeChips(table.server), Money(3151)) << "and counts on it from then on";
   table.Deal("Ks Kh 4d Qc 8d 3s 2c");
   EXPECT_FALSE(table.server.IsFirstPlayGame());
   EXPECT_EQ(testing::GrantFreeChips(table.server), Money(3119));

@@ -4,6 +4,7 @@
 // shape through a hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
@@ -27,8 +28,8 @@ class ThreeCardPokerTableTest : public testing::DrivenTable<ThreeCardPokerSceneC
     Open(GameType::THREE_CARD_POKER, bankroll);
     ASSERT_EQ(Bankroll(), Money(bankroll));
   }
-  // An ante of 10, pair plus and the six-card bonus of 5 each when asked; then the deal.
-  void Bet(bool pairPlus, bool sixCard) {
+  // An ante of 10, pair plus of 5 and the six-card bonus of 5 a chip when asked; then the deal.
+  void Bet(bool pairPlus, bool sixCard, int sixCardChips = 1) {
     Expect("tap chip5");
     Expect("tap chip5");
     TapWhenShown("okAnte");
@@ -41,7 +42,7 @@ class ThreeCardPokerTableTest : public testing::DrivenTable<ThreeCardPokerSceneC
     }
     if (sixCard) {
       TapWhenShown("enterSixCard");
-      Expect("tap chip5");
+      for (int chip = 0; chip < sixCardChips; ++chip) Expect("tap chip5");
       TapWhenShown("deal");
     } else {
       TapWhenShown("skipSixCard");
@@ -51,8 +52,9 @@ class ThreeCardPokerTableTest : public testing::DrivenTable<ThreeCardPokerSceneC
 };
 
 // Bankroll 1,000, ante 10, the jackpot fee of 2; the player's three, the dealer's, the unused
-// seventh. A hand against a dealer who does not qualify wins; a fold whose side bets won more
-// than it lost counts a draw.
+// seventh. A hand against a dealer who does not qualify wins, whatever lies on the six-card bonus;
+// a fold whose side bets won more than it lost counts a draw, and a fold lost with a six-card win
+// still counts a loss.
 TEST_F(ThreeCardPokerTableTest, EachHandLeavesTheBankrollAndTheResultItsRulesSay) {
   enum Counted { Win, Draw, Lose };
   struct Case {
@@ -61,6 +63,7 @@ TEST_F(ThreeCardPokerTableTest, EachHandLeavesTheBankrollAndTheResultItsRulesSay
     bool pairPlus, sixCard, fold;
     int bankroll;
     Counted counted;
+    int sixCardChips = 1;
   };
   const Case cases[] = {
       {"kings over queen high", "Ks Kh 4d Qc 8d 3s 2c", true, true, false, 1018, Win},
@@ -69,12 +72,16 @@ TEST_F(ThreeCardPokerTableTest, EachHandLeavesTheBankrollAndTheResultItsRulesSay
       {"beaten", "Qh 8c 3d Kc 9d 5s 2c", false, false, false, 978, Lose},
       {"a fold with pair plus and the ante bonus won", "Ah Kh Qh 2c 7d 9s 4c", true, false, true, 1288, Draw},
       {"a fold", "2h 5c 9d Kc 9c 5s 2c", false, false, true, 988, Lose},
+      {"a dealer's jack high beside a lost six-card 10", "Ts 7h 2d Jc 8d 3s 2c", false, true, false, 998, Win, 2},
+      {"a dealer's jack high beside a lost six-card 20", "Ts 7h 2d Jc 8d 3s 2c", false, true, false, 988, Win, 4},
+      {"kings beside a lost six-card 20", "Ks Kh 4d Qc 8d 3s 2c", false, true, false, 998, Win, 4},
+      {"a fold with a six-card flush", "2h 5h 9c Kh 7h 3h 2c", false, true, true, 1063, Lose},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Reopen();
     Deal(c.cards);
-    Bet(c.pairPlus, c.sixCard);
+    Bet(c.pairPlus, c.sixCard, c.sixCardChips);
     TapWhenShown(c.fold ? "fold" : "play");
     FinishHand();
     Expect("wait 5");
@@ -86,6 +93,59 @@ TEST_F(ThreeCardPokerTableTest, EachHandLeavesTheBankrollAndTheResultItsRulesSay
     EXPECT_EQ(stats.GetDraw(), c.counted == Draw ? 1 : 0);
     EXPECT_EQ(stats.GetLose(), c.counted == Lose ? 1 : 0);
     EXPECT_EQ(stats.GetFold(), c.fold ? 1 : 0);
+  }
+}
+
+// A fold leaves the felt once: through its six-card show the figure on the table is the six-card
+// stake until those chips leave, and never below nothing.
+TEST_F(ThreeCardPokerTableTest, AFoldTakesItsAnteOffTheFeltOnce) {
+  Reopen();
+  Deal("2h 5c 9d Kc 9c 5s 2c");
+  Bet(false, true);
+  TapWhenShown("fold");
+  Money least = table_->Flow().OnTable();
+  bool sixCardAlone = false;
+  for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+    ASSERT_LT(waited, 90) << "the hand never ended";
+    least = std::min(least, table_->Flow().OnTable());
+    sixCardAlone = sixCardAlone || table_->Flow().OnTable() == Money(5);
+    Expect("wait 0.1");
+  }
+  EXPECT_EQ(least, Money(0));
+  EXPECT_TRUE(sixCardAlone) << "the six-card stake stood alone on the felt";
+}
+
+// At the decision the pay table shows what the deal paid: the ante bonus row in view after the
+// pair plus show, and no pair plus row for a high card, whose no-win sign says it all.
+TEST_F(ThreeCardPokerTableTest, TheDealLeavesLitAndInViewOnlyTheRowsItPays) {
+  using Pays = ThreeCardPokerPayoutTable;
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool anteBonus;
+    int pairPlusRow;  // -1: none lit
+  };
+  const Case cases[] = {
+      {"a mini royal", "Ah Kh Qh 2c 7d 9s 4c", true, Pays::MiniRoyal},
+      {"a high card", "2h 5c 9d Kc 9c 5s 2c", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(true, false);
+    for (double waited = 0; !CanTap("play"); waited += 0.1) {
+      ASSERT_LT(waited, 40) << "the decision never came";
+      Expect("wait 0.1");
+    }
+    const Pays& pays = *table_->GetWidgets().payTable;
+    EXPECT_EQ(pays.AnteBonusItem(Pays::StraightFlushBonus)->WinLit(), c.anteBonus);
+    if (c.anteBonus) EXPECT_EQ(pays.ScrollPosition(), 1.0F) << "scrolled back to the ante bonus rows";
+    for (int row = 0; row < Pays::kThreeRows; ++row) {
+      const PayoutTableItem& item = *pays.ThreeCardItem(static_cast<Pays::ThreeRow>(row));
+      EXPECT_EQ(item.WinLit(), row == c.pairPlusRow) << item.Rank();
+      EXPECT_FALSE(item.LoseLit()) << item.Rank();
+    }
   }
 }
 
