@@ -93,4 +93,9 @@ engine::Routine BetSpot::Pay(Money win, std::vector<engine::Node*> places) {
   if (const auto live = epoch.lock()) chips_.insert(chips_.end(), won.begin(), won.end());
 }
 
+void BetSpot::PayAt(const Money& win, engine::Node& place) {
+  const ChipStack stack = view_.AddChipWin(win, place, true);
+  chips_.insert(chips_.end(), stack.begin(), stack.end());
+}
+
 }  // namespace baize

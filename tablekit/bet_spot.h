@@ -34,6 +34,8 @@ class BetSpot {
   // A win paid beside the bet, as stacks worth the stake each over the win places (none given:
   // a single stack beside the spot), appended to the spot's chips.
   engine::Routine Pay(Money win, std::vector<engine::Node*> places = {});
+  // One win stack of its own on that place, appended to the spot's chips.
+  void PayAt(const Money& win, engine::Node& place);
   // Chips leave the spot; it is empty at once.
   void SweepToPlayer(bool isWin);
   void SweepToDealer();

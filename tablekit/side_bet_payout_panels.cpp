@@ -84,9 +84,9 @@ PayoutTableItem* ThreeCardBonusPayoutTable::GetItemMain(int handValue) const {
   return nullptr;
 }
 
-void ThreeCardBonusPayoutTable::ShowHightLight(int handValue, bool isLoss) {
+void ThreeCardBonusPayoutTable::ShowHightLight(int handValue, bool isLoss, bool alone) {
   PayoutTableItem* item = isLoss ? Item(Lost) : GetItemMain(handValue);
-  HightlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, true);
+  HightlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, alone);
 }
 
 void ThreeCardBonusPayoutTable::Start() {

@@ -83,8 +83,9 @@ class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
   // The main row of a final hand: its standard row, else the extra row whose band holds it; the
   // loss row for -1; none below them all.
   PayoutTableItem* GetItemMain(int handValue) const;
-  // Lights the main row of a final hand as a win, or the loss row as a loss, alone.
-  void ShowHightLight(int handValue, bool isLoss);
+  // Lights the main row of a final hand as a win, or the loss row as a loss: alone, or beside the
+  // rows already lit (a bonus shown before it) when not alone.
+  void ShowHightLight(int handValue, bool isLoss, bool alone = true);
   PayoutTableItem* ExtraItem(size_t row) const { return row < extraItems_.size() ? extraItems_[row] : nullptr; }
 
   // None below a pair.

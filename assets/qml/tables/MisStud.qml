@@ -77,7 +77,8 @@ Item {
         id: spots
         x: 540
         y: 396
-        spacing: 4
+        // Room between the rings for the marker beside the six-card spot.
+        spacing: 60
         BetSpot { objectName: "sixCardSpot"; label: "Six-card"; ring: 110 }
         BetSpot { objectName: "threeCardSpot"; label: "Three-card"; ring: 110 }
     }
@@ -207,7 +208,7 @@ Item {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 420
+        maxHeight: 540
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.

@@ -54,8 +54,16 @@ const char* SpotName(int spot) {
   }
 }
 
-constexpr SideBetPauses kThreeCardPauses{
-    .named = 1, .afterStacks = 0.7, .panel = 1.5, .toPlayer = 1.5, .lossNamed = 1, .toDealer = 0.85, .noWinOut = 0};
+// The three-card hand is named before its row lights, won or lost; its win stacks land before the
+// panel counts stake and win.
+constexpr SideBetPauses kThreeCardPauses{.rowAfterName = 1,
+                                         .named = 0.7,
+                                         .afterStacks = 0.7,
+                                         .panel = 1.5,
+                                         .toPlayer = 1.5,
+                                         .lossNamed = 1,
+                                         .toDealer = 0.85,
+                                         .noWinOut = 0};
 constexpr SideBetPauses kSixCardPauses{.named = 1,
                                        .afterStacks = 2.95,
                                        .panel = 1,
@@ -252,13 +260,15 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await Wait(kEndStart);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   co_await AnimThreeCardResult(end.threeCard);
-  const bool won = end.multiple >= 1;
+  // The rate prompt counts any money back as a won hand, a push included.
+  const bool won = end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney > 0;
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, end.multiple >= 0);
   co_await Wait(kHandLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(end.hand.handRank, kGame, true, false);
   co_await Wait(kHandNamed);
   if (widgets_.payTable != nullptr) {
-    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0);
+    // The three-card row stays lit beside the hand's.
+    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
     widgets_.payTable->ScrollToTop();
   }
   co_await Wait(kRowLit);
@@ -279,11 +289,11 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
 engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
   const Money ante = server_->GetAnteMoney();
   if (end.multiple >= 1) {
-    if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-    // The win stacks cover the ante's pill: the banner says the amount.
+    // The hand's name stays up beside its lit row while it is paid. The win stacks cover the
+    // ante's pill: the banner says the amount.
     stakeGone_[0] = true;
     ShowHandMoney();
-    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.multiple);
+    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.mainWin, end.multiple);
     // A larger win stays longer on the banner, up to a cap.
     const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
     const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
@@ -320,27 +330,37 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestThreeCard(result.hand, won);
   const std::string name(Utility::ConverThreeCardtRankIntToString(value));
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kThreeCard,
-                              .winText = name,
-                              .noWinText = kNoThreeCard,
-                              .lightRow =
-                                  [this, value](bool /*isWin*/) {
-                                    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-                                  },
-                              .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    stakeGone_[kThreeCardSpot] = true;
-                                    Flow().Settled(kThreeCardSpot);
-                                    ShowHandMoney();
-                                  }},
-                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
-                             kThreeCardPauses);
-  Reveal();
+  // Only this bonus's win is shown: the hand's and the six-card win wait for their own shows.
+  Money held = won ? result.winMoney : Money();
+  const auto release = [this, &held] {
+    Release(held);
+    held = 0;
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(
+      {.table = this,
+       .misc = widgets_.misc,
+       .chips = widgets_.chips,
+       .spot = Chips::kThreeCard,
+       .winText = name,
+       .noWinText = kNoThreeCard,
+       .lossName = name,
+       .winPanel = SideBetWinPanel::WithStakeAfterStacks,
+       .lightRow =
+           [this, value](bool /*isWin*/) {
+             if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+           },
+       // The panel counts the stake in, and so does the biggest win.
+       .onPanel = [stake = threeCardStake_](const Money& win) { Reporter().ReportBiggestWin(stake + win); },
+       .reveal = [&release](const Money& /*win*/) { release(); },
+       .chipsLeft =
+           [this] {
+             stakeGone_[kThreeCardSpot] = true;
+             Flow().Settled(kThreeCardSpot);
+             ShowHandMoney();
+           }},
+      {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()}, kThreeCardPauses);
+  release();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kSideBetEnd);
@@ -349,16 +369,17 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
 engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
   if (sixCardStake_ < 1) co_return;
   TrailTo(kSixCardSpot);
-  co_await Wait(kSideBetStart);
+  co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) {
-    co_await widgets_.cards->AnimSixCard(result.sixCardId);
-    co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
-  }
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
+  co_await Wait(kSixCardDealt);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
+  co_await Wait(kSixCardLit);
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
+  co_await Wait(kSixCardLogged);
   const std::string name = Utility::GetRankStringFromInt(value, true);
   co_await PlaySideBetResult({.table = this,
                               .misc = widgets_.misc,
@@ -435,15 +456,19 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   Reporter().ReportLose();
   Reporter().ReportRound();
   if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await Wait(kFoldStart);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   stakeGone_[0] = true;
   Flow().SettledMainBets();
   ShowHandMoney();
-  co_await Wait(kFoldSweep);
+  co_await Wait(kFoldSwept + kBeforeTurn);
   // The side bets are settled on all five: the cards not yet seen are shown, whatever the setting.
   if (widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
+  co_await Wait(kAfterTurn);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   co_await AnimThreeCardResult(fold.threeCard);
+  // No hand of five is paid after a fold: the six-card row is lit alone.
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   co_await AnimSixCardResult(fold.sixCard);
   Reveal();
   co_await Wait(kResetPause);

@@ -37,7 +37,7 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kStreetLaid = 1.03;
   static constexpr double kCardTurned = 0.5;
-  static constexpr double kEndStart = 1;
+  static constexpr double kEndStart = 2;
   static constexpr double kHandLit = 0.5;
   static constexpr double kHandNamed = 1.25;
   static constexpr double kRowLit = 1.25;
@@ -48,6 +48,16 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   static constexpr double kSideBetEnd = 0.5;
   static constexpr double kFoldPause = 1;
   static constexpr double kFoldSweep = 0.5;
+  // A fold with a bonus staked: the buttons go, the main stakes go, the rest of the five turn.
+  static constexpr double kFoldStart = 0.2;
+  static constexpr double kFoldSwept = 1.745;
+  static constexpr double kBeforeTurn = 0.5;
+  static constexpr double kAfterTurn = 1.25;
+  // The six-card show: the trail reaches its spot, the extra card lands, the hand lights.
+  static constexpr double kSixCardStart = 1.35;
+  static constexpr double kSixCardDealt = 0.65;
+  static constexpr double kSixCardLit = 0.5;
+  static constexpr double kSixCardLogged = 0.25;
   static constexpr double kResetPause = 0.75;
   static constexpr double kPileSettled = 0.5;
   static constexpr float kWinBannerDelayPerAnte = 0.15F;

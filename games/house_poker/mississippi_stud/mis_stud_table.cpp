@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
@@ -26,12 +27,15 @@ namespace {
 using engine::Node;
 using Chips = MisStudChipView;
 
-constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
-constexpr float kTrailB = 86;
-constexpr float kTrailStep = 0.06F;
+// The marker stands still right of the ring, between it and the next: circling, it would cross the
+// spot's pill and label.
+constexpr float kTrailA = 94;
+constexpr float kTrailB = 94;
+constexpr float kTrailStep = 0;
 constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
 constexpr float kResultScale = 0.6F;
+constexpr float kHintJump = 10;
 
 // A marker above a dock button: the hint's advice.
 Node* Hint(Node& button) {
@@ -40,6 +44,8 @@ Node* Hint(Node& button) {
   hint.SetProperty("textColor", std::string("#E8C36A"));
   hint.SetProperty("minWidth", 64);
   hint.SetLocalPosition({0, 85, 0});
+  // It bounces in place, a small jump a second, for as long as the table lives.
+  engine::tween::JumpTo(hint, hint.LocalPosition(), kHintJump, 1).SetLoops(-1);
   hint.SetActive(false);
   return &hint;
 }
@@ -113,6 +119,8 @@ void MisStudSceneController::BuildWidgets() {
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  // The hand is paid on a fixed table: no dealer wins it.
+  widgets_.result->SetLoseText("You lose");
 
   // The settings, behind the bar's settings icon; they push the chosen tables to the pays.
   Node& settingsNode = Node::Instantiate(top, "house_poker/MisStudSettings", "settings");

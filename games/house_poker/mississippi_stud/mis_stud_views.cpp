@@ -1,5 +1,6 @@
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 
+#include <algorithm>
 #include <array>
 
 #include "cards/card_hand.h"
@@ -62,14 +63,21 @@ void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
   for (int k = 0; k < count; ++k) Add(StreetSpot(street, k), ante);
 }
 
-engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, int multiple) {
-  const Money win = ante * Money(multiple);
-  std::vector<Win> wins = {{kAnte, win}};
+engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, const Money& win, int multiple) {
+  std::vector<Win> wins = {{kAnte, ante}};
   for (int street = 0; street < kStreets; ++street) {
     for (int k = 0; k < streetCounts_.at(static_cast<size_t>(street)); ++k)
-      wins.push_back({StreetSpot(street, k), win});
+      wins.push_back({StreetSpot(street, k), ante});
   }
   co_await HouseChipView::AnimAddChipWin(std::move(wins));
+  if (multiple < 2) co_return;
+  // The extra stacks join the ante's chips, so they go home with the rest of the main win.
+  const Money share = (win / multiple).Round(0);
+  const size_t extra = std::min(static_cast<size_t>(multiple - 1), listAdditionalWinPos_.size());
+  for (size_t j = 0; j < extra; ++j) {
+    Spot(kAnte).PayAt(share, *listAdditionalWinPos_[j]);
+    co_await engine::Seconds(kWinStep);
+  }
 }
 
 MainPayRows MisStudPays() {

@@ -61,8 +61,9 @@ class MisStudChipView : public HouseChipView {
   static std::string StreetSpot(int street, int k);
   // count stacks of one ante on the street's first count spots.
   void AddStreet(int street, const Money& ante, int count);
-  // The win beside the ante and beside each street stack: multiple x ante each.
-  engine::Routine AnimAddChipWin(const Money& ante, int multiple);
+  // The win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a
+  // stack of win / multiple on each of the first multiple - 1 win places there are.
+  engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int multiple);
   void ResetForNextHand() override {
     streetCounts_ = {};
     HouseChipView::ResetForNextHand();

@@ -171,6 +171,37 @@ TEST_F(MisStudTableTest, AHandSettledByItsThirdStreetSurvivesLeavingTheTable) {
   EXPECT_EQ(Bankroll(), settled);
 }
 
+// With a three-card bonus staked the bonus is shown first, then the hand, then the six-card bonus:
+// each show adds only its own win, so the balance label never reads more than the bankroll.
+TEST_F(MisStudTableTest, TheBalanceShowsEachWinAtItsShowAndNeverMoreThanTheBankroll) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool sixCard;
+    int bankroll;
+  };
+  const Case cases[] = {
+      {"eights push, the bonus lost", "8h 8d 2c 5s 9h 3c", false, 1000 - 127 + 100},
+      {"queens and the bonus's pair both win", "2h 7d Qc Qs 9h 3c", false, 1000 - 127 + 200 + 50},
+      {"queens, the bonus and the six-card pair", "2h 7d Qc Qs 9h 3c", true, 1000 - 152 + 200 + 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen(kBankroll);
+    Deal(c.cards);
+    Bet(true, c.sixCard);
+    Play("111");
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      ASSERT_LT(waited, 90.0) << "the hand never ended";
+      ASSERT_LE(Shown(), Bankroll()) << "at " << waited << " s";
+      Expect("wait 0.1");
+    }
+    Expect("wait 3");
+    EXPECT_EQ(Bankroll(), Money(c.bankroll));
+    EXPECT_EQ(Shown(), Bankroll());
+  }
+}
+
 // Each street's decision comes with a marker over the advice in the game's own edition, and with
 // the hint button; the collection shows neither.
 TEST_F(MisStudTableTest, TheHintMarksTheAdviceInTheGamesOwnEditionOnly) {
