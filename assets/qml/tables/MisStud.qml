@@ -78,7 +78,7 @@ Item {
         x: 540
         y: 396
         // Room between the rings for the marker beside the six-card spot.
-        spacing: 60
+        spacing: 24
         BetSpot { objectName: "sixCardSpot"; label: "Six-card"; ring: 110 }
         BetSpot { objectName: "threeCardSpot"; label: "Three-card"; ring: 110 }
     }
@@ -208,7 +208,7 @@ Item {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 540
+        maxHeight: 420
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.

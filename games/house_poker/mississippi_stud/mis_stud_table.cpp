@@ -29,8 +29,8 @@ using Chips = MisStudChipView;
 
 // The marker stands still right of the ring, between it and the next: circling, it would cross the
 // spot's pill and label.
-constexpr float kTrailA = 94;
-constexpr float kTrailB = 94;
+constexpr float kTrailA = 86;
+constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0;
 constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
