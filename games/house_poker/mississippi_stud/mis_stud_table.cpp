@@ -36,6 +36,9 @@ constexpr float kPayTableClosedRise = 340;
 constexpr float kMiscFade = 0.5F;
 constexpr float kResultScale = 0.6F;
 constexpr float kHintJump = 10;
+constexpr float kAnteWinBeside = 95;
+constexpr float kStreetWinBeside = 62;
+constexpr float kWinBelow = -10;
 
 // A marker above a dock button: the hint's advice.
 Node* Hint(Node& button) {
@@ -86,6 +89,12 @@ void MisStudSceneController::BuildWidgets() {
     for (int k = 0; k < Chips::kStreetSpots; ++k)
       spot(Chips::StreetSpot(street, k), Chips::StreetSpot(street, k), false);
     widgets_.streetTrans.push_back(&felt.Require(Chips::StreetSpot(street, 0)));
+  }
+  // The wins stand beside their stacks, level with them: above, they would hide the cards' corners.
+  chips.Spot(Chips::kAnte).winBeside = engine::Vec3{-kAnteWinBeside, kWinBelow, 0};
+  for (int street = 0; street < Chips::kStreets; ++street) {
+    for (int k = 0; k < Chips::kStreetSpots; ++k)
+      chips.Spot(Chips::StreetSpot(street, k)).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
   }
   widgets_.chips = &chips;
 
