@@ -42,14 +42,6 @@ HouseBettingRules TableRules() {
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::CaribeanStud(); }
 
-const char* SpotName(int spot) {
-  switch (spot) {
-    case kSixCardSpot: return Chips::kSixCard;
-    case kPowerPlaySpot: return Chips::kPowerPlay;
-    default: return Chips::kAnte;
-  }
-}
-
 // The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
 // the win stacks and stays until the balance has counted them.
 constexpr SideBetPauses kSixCardPauses{.named = 0.65,
@@ -84,63 +76,20 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
 
 void CaribbeanStudSceneController::Awake() {
   server_ = std::make_unique<PokerStudServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void CaribbeanStudSceneController::OnTableStart() {
   HouseTableScene::OnTableStart();
   BindTapped(widgets_.raise, [this] { OnClickBet(); });
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
-
-// The labels and the result start hidden; a hand's end leaves them to its own clearing.
-void CaribbeanStudSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
-void CaribbeanStudSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void CaribbeanStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kRaise0, Chips::kRaise1, Chips::kPowerPlay, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void CaribbeanStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
-}
-
-void CaribbeanStudSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void CaribbeanStudSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
 }
 
 // The deal.
@@ -173,10 +122,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   if (widgets_.raise != nullptr) {
     widgets_.raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(server_->GetAnteMoney() * 2));
   }
-  HideButtons();
-  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
+  ShowDecisions();
   SetReady();
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
@@ -284,7 +230,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   }
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
   Release(result.mainBooked);
-  paying_ = false;
+  SetPaying(false);
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await AnimPowerPlayResult(result.powerPlayWinMoney);
@@ -302,7 +248,7 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
         co_await Wait(kNotQualifiedShown);
         widgets_.qualifiedText->Dissmiss();
       }
-      paying_ = true;
+      SetPaying(true);
       ShowHandMoney();
       if (widgets_.chips != nullptr) {
         // Against a dealer who does not qualify the banner comes as the ante's win flies.
@@ -391,11 +337,9 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   EndRound({.won = false, .folded = true});
 }
 
-void CaribbeanStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void CaribbeanStudSceneController::ResetRoundWidgets() {
-  paying_ = false;
+  ClosedHandTableScene::ResetRoundWidgets();
   sixCardStake_ = 0;
   powerPlayStake_ = 0;
 }

@@ -45,14 +45,6 @@ HouseBettingRules TableRules() {
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPoker(); }
 
-const char* SpotName(int spot) {
-  switch (spot) {
-    case kPairPlusSpot: return Chips::kPairPlus;
-    case kSixCardSpot: return Chips::kSixCard;
-    default: return Chips::kAnte;
-  }
-}
-
 // The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
 // up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
 // the hand before its row lights; pair plus lit its row with the deal's.
@@ -88,64 +80,20 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 ThreeCardPokerSceneController::~ThreeCardPokerSceneController() = default;
 
 void ThreeCardPokerSceneController::Awake() {
   server_ = std::make_unique<ThreeCardPokerServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void ThreeCardPokerSceneController::OnTableStart() {
   HouseTableScene::OnTableStart();
   BindTapped(widgets_.play, [this] { OnClickPlay(); });
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
-
-// The labels and the result start hidden; the settings are read once, which brings the chosen
-// pair plus table into the pay table.
-void ThreeCardPokerSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
-void ThreeCardPokerSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void ThreeCardPokerSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kPlay, Chips::kPairPlus, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void ThreeCardPokerSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
-}
-
-void ThreeCardPokerSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void ThreeCardPokerSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
 }
 
 // The deal.
@@ -184,10 +132,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.play != nullptr) {
     widgets_.play->GetNode().SetProperty("text", "Play " + Utility::ConvertMoneyNormal(server_->GetAnteMoney()));
   }
-  HideButtons();
-  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
+  ShowDecisions();
   SetReady();
 }
 
@@ -316,7 +261,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
     co_await Wait(kDealerTurned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
-    paying_ = result.anteWin > 0;
+    SetPaying(result.anteWin > 0);
     ShowHandMoney();
     co_await widgets_.chips->AnimAddChipWin(result.anteWin, result.playWin, result.isDraw);
     if (result.anteWin > 0) co_await engine::RealSeconds(kAnteWinFixed);
@@ -329,7 +274,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   }
   // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
   Release(result.mainBooked);
-  paying_ = false;
+  SetPaying(false);
   // A fold's ante left the felt when it went to the dealer.
   if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
@@ -437,11 +382,9 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   if (Trail() != nullptr) Trail()->Dissmiss();
 }
 
-void ThreeCardPokerSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardPokerSceneController::ResetRoundWidgets() {
-  paying_ = false;
+  ClosedHandTableScene::ResetRoundWidgets();
   pairPlusStake_ = 0;
   sixCardStake_ = 0;
   dealWon_ = 0;
