@@ -64,6 +64,25 @@ void ClosedHandTableScene::ClearChips(int spot) {
   }
 }
 
+SideBetStage ClosedHandTableScene::SideBetShow(int flowSpot) {
+  SideBetStage stage;
+  stage.table = this;
+  stage.misc = kit_.misc;
+  stage.chips = kit_.chips;
+  for (const Spot& laid : spots_) {
+    if (laid.flowSpot == flowSpot) {
+      stage.spot = laid.name;
+      break;
+    }
+  }
+  stage.reveal = [this](const Money& /*win*/) { Reveal(); };
+  stage.chipsLeft = [this, flowSpot] {
+    Flow().Settled(flowSpot);
+    ShowHandMoney();
+  };
+  return stage;
+}
+
 void ClosedHandTableScene::RequestFreeChips() {
   if (server_ != nullptr) server_->RequestGetMoneyAfterWatchAds();
 }

@@ -13,6 +13,7 @@
 // then calls KeepWidgets(widgets_).
 #pragma once
 
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "tablekit/house_table_scene.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
 
 namespace baize {
 
@@ -121,6 +123,14 @@ class ClosedHandTableScene : public HouseTableScene {
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
   void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
+
+  // The stake of the flow's spot among a deal's stakes; none when that bet is off.
+  static Money StakeAt(std::span<const Money> stakes, int spot) {
+    return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money();
+  }
+  // A side bet's show on this table's widgets, at the flow's spot: every booked win shown at the
+  // reveal, the stake settled once its chips have left. The game adds its texts and pay rows.
+  SideBetStage SideBetShow(int flowSpot);
 
   const std::vector<engine::Button*>& Decisions() const { return decisions_; }
   // The decision buttons shown, the betting ones hidden.

@@ -20,8 +20,6 @@ namespace baize {
 
 namespace {
 
-using Chips = CaribbeanStudChipController;
-
 constexpr GameType kGame = GameType::CARIBEAN_POKER;
 constexpr int kSixCardSpot = 1;
 constexpr int kPowerPlaySpot = 2;
@@ -95,11 +93,11 @@ void CaribbeanStudSceneController::OnTableStart() {
 // The deal.
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  sixCardStake_ = at(kSixCardSpot);
-  powerPlayStake_ = at(kPowerPlaySpot);
-  ExpectBankroll(Bankroll() - at(0) - sixCardStake_ - powerPlayStake_);
-  server_->RequestDealCard(at(0), sixCardStake_, powerPlayStake_);
+  const Money ante = StakeAt(stakes, 0);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  powerPlayStake_ = StakeAt(stakes, kPowerPlaySpot);
+  ExpectBankroll(Bankroll() - ante - sixCardStake_ - powerPlayStake_);
+  server_->RequestDealCard(ante, sixCardStake_, powerPlayStake_);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -139,29 +137,21 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLit);
   const std::string name = Utility::GetRankStringFromInt(value, true);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = name,
-                              .noWinText = kNoSixCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              // A won stake leaves the felt with its chips; a lost one stays
-                              // counted there until the hand ends.
-                              .chipsLeft =
-                                  [this, won] {
-                                    if (!won) return;
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  }},
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoSixCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
+  stage.chipsLeft = [this, won] {
+    if (!won) return;
+    Flow().Settled(kSixCardSpot);
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
                              kSixCardPauses);
   Reveal();
@@ -280,23 +270,13 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
   TrailTo(kPowerPlaySpot);
   co_await Wait(kPowerPlayStart);
   co_await Wait(kPowerPlayStaked);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kPowerPlay,
-                              .winText = kPowerPlayWin,
-                              .noWinText = kNoPowerPlay,
-                              .pushText = kPowerPlayPush,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow = {},
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              // The stake leaves the felt with its chips, to either side.
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kPowerPlaySpot);
-                                    ShowHandMoney();
-                                  }},
+  // The stake leaves the felt with its chips, to either side.
+  SideBetStage stage = SideBetShow(kPowerPlaySpot);
+  stage.winText = kPowerPlayWin;
+  stage.noWinText = kNoPowerPlay;
+  stage.pushText = kPowerPlayPush;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
                              kPowerPlayPauses);
   Reveal();

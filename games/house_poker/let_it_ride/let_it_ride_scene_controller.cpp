@@ -24,8 +24,6 @@ namespace baize {
 
 namespace {
 
-using Chips = LetItRideChipView;
-
 constexpr GameType kGame = GameType::LET_IT_RIDE;
 constexpr int kThreeCardSpot = 1;
 constexpr int kSixCardSpot = 2;
@@ -97,11 +95,11 @@ void LetItRideSceneController::ShowDecision(bool usable) {
 // The deal.
 
 void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  threeCardStake_ = at(kThreeCardSpot);
-  sixCardStake_ = at(kSixCardSpot);
-  ExpectBankroll(Bankroll() - at(0) * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
-  server_->RequestDealCard(at(0), threeCardStake_, sixCardStake_);
+  const Money bet = StakeAt(stakes, 0);
+  threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - bet * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
+  server_->RequestDealCard(bet, threeCardStake_, sixCardStake_);
 }
 
 void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
@@ -128,30 +126,22 @@ engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult
   if (widgets_.cards != nullptr) widgets_.cards->LightThreeCard(result.hand, won);
   co_await Wait(kThreeCardStart);
   const std::string name = PayRowName(value, true);
-  co_await PlaySideBetResult(
-      {.table = this,
-       .misc = widgets_.misc,
-       .chips = widgets_.chips,
-       .spot = Chips::kThreeCard,
-       .winText = name,
-       .noWinText = kNoThreeCard,
-       .lossName = name,
-       .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-       .lightRow =
-           [this, value](bool /*isWin*/) {
-             if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-           },
-       // The panel counts the stake in, and so does the biggest win.
-       .onPanel =
-           [stake = threeCardStake_](const Money& win) { StatController::LetItRide().ReportBiggestWin(stake + win); },
-       .reveal = [this](const Money& /*win*/) { Reveal(); },
-       // Won or lost, the stake leaves the felt with its chips.
-       .chipsLeft =
-           [this] {
-             Flow().Settled(kThreeCardSpot);
-             ShowHandMoney();
-           }},
-      {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()}, kThreeCardPauses);
+  SideBetStage stage = SideBetShow(kThreeCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoThreeCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.lightRow = [this, value](bool /*isWin*/) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+  };
+  // The panel counts the stake in, and so does the biggest win.
+  stage.onPanel = [stake = threeCardStake_](const Money& win) {
+    StatController::LetItRide().ReportBiggestWin(stake + win);
+  };
+  // Won or lost, the stake leaves the felt with its chips.
+  co_await PlaySideBetResult(std::move(stage),
+                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
+                             kThreeCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -277,26 +267,15 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   co_await Wait(kSixCardLogged);
   const std::string name =
       value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = name,
-                              .noWinText = kNoSixCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  }},
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoSixCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
                              kSixCardPauses);
   Reveal();

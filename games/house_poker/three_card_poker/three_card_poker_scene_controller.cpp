@@ -99,11 +99,11 @@ void ThreeCardPokerSceneController::OnTableStart() {
 // The deal.
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  pairPlusStake_ = at(kPairPlusSpot);
-  sixCardStake_ = at(kSixCardSpot);
-  ExpectBankroll(Bankroll() - at(0) - pairPlusStake_ - sixCardStake_);
-  server_->RequestStartGame(at(0), pairPlusStake_, sixCardStake_);
+  const Money ante = StakeAt(stakes, 0);
+  pairPlusStake_ = StakeAt(stakes, kPairPlusSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - ante - pairPlusStake_ - sixCardStake_);
+  server_->RequestStartGame(ante, pairPlusStake_, sixCardStake_);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
@@ -145,32 +145,21 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   TrailTo(kPairPlusSpot);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
   co_await Wait(kPairPlusRows);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kPairPlus,
-                              .winText = kPairPlusWin,
-                              .noWinText = kNoPairPlus,
-                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-                              .lightRow = {},
-                              .onPanel = {},
-                              // The ante bonus, when there is one, is still held back for its own show.
-                              .reveal =
-                                  [this, lastWin, credited](const Money& /*win*/) {
-                                    if (lastWin) {
-                                      ReleaseAll();
-                                    } else {
-                                      Release(credited);
-                                    }
-                                    ShowHandMoney();
-                                  },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kPairPlusSpot);
-                                    ShowHandMoney();
-                                  },
-                              .flyingAmount = true},
-                             {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
+  SideBetStage stage = SideBetShow(kPairPlusSpot);
+  stage.winText = kPairPlusWin;
+  stage.noWinText = kNoPairPlus;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  // The ante bonus, when there is one, is still held back for its own show.
+  stage.reveal = [this, lastWin, credited](const Money& /*win*/) {
+    if (lastWin) {
+      ReleaseAll();
+    } else {
+      Release(credited);
+    }
+    ShowHandMoney();
+  };
+  stage.flyingAmount = true;
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
   if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
@@ -356,27 +345,15 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   co_await Wait(kSixCardLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, false, false);
   co_await Wait(kSixCardNamed);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = kSixCardWin,
-                              .noWinText = kNoSixCard,
-                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  },
-                              .flyingAmount = true},
-                             {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = kSixCardWin;
+  stage.noWinText = kNoSixCard;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  stage.flyingAmount = true;
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   if (won) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr) Trail()->Dissmiss();
