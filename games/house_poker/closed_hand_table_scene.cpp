@@ -43,8 +43,9 @@ void ClosedHandTableScene::ShowStakes(const Money& onTable, const Money& availab
   HouseTableScene::ShowStakes(onTable, available);
   if (kit_.chips == nullptr) return;
   for (const Spot& laid : spots_) {
+    if (!laid.pill) continue;
     const BetSpot& spot = kit_.chips->Spot(laid.name);
-    const bool shown = spot.Total() > 0 && !paying_ && !(mainSettled_ && !laid.sideBet);
+    const bool shown = spot.Total() > 0 && PillShown(laid);
     spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
   }
 }

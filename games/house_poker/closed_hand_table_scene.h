@@ -55,13 +55,15 @@ class ClosedHandTableScene : public HouseTableScene {
   static constexpr float kMiscFade = 0.5F;
   static constexpr float kResultScale = 0.6F;
 
-  // A bet spot printed on the felt: its name in the chip view, its anchor, and which of the flow's
-  // spots it holds (0 the ante, then each side bet; -1 a bet of the hand, as a raise).
+  // A bet spot printed on the felt: its name in the chip view, its anchor, which of the flow's
+  // spots it holds (0 the ante, then each side bet; -1 a bet of the hand, as a raise), and whether
+  // a pill over it shows what lies on it.
   struct Spot {
     std::string name;
     std::string node;
     int flowSpot = -1;
     bool sideBet = false;
+    bool pill = true;
   };
   // The trail's orbit around a spot's ring; a step of 0 stands it still.
   struct TrailOrbit {
@@ -141,6 +143,10 @@ class ClosedHandTableScene : public HouseTableScene {
   void SetPaying(bool paying) { paying_ = paying; }
   // The main bets have left the felt; the side bets may still lie there.
   void SetMainSettled(bool settled) { mainSettled_ = settled; }
+
+  // Whether the spot's pill shows its stake: not while the winnings lie on the spots, nor for a
+  // main bet once the main bets have left.
+  virtual bool PillShown(const Spot& spot) const { return !paying_ && !(mainSettled_ && !spot.sideBet); }
 
   void ResetTableWidgets() override;
   void HideButtons() override;
