@@ -52,6 +52,36 @@ void SetReturnCounters(benchmark::State& state, const Money& sideStakes, const M
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// Each hand's main return, for its standard error.
+struct MainReturns {
+  void Add(double main) {
+    sum += main;
+    squares += main * main;
+  }
+  void Report(benchmark::State& state) const {
+    const double n = static_cast<double>(state.iterations());
+    const double mean = sum / n;
+    state.counters["main_return_se"] = std::sqrt((squares / n - mean * mean) / n);
+  }
+  double sum = 0;
+  double squares = 0;
+};
+
+// Rounds of a closed-hand game, whose player stakes a unit on the ante and on both side bets:
+// play deals and takes the hand's decisions.
+template <class Server, class Player, class Play>
+void ClosedHandRounds(benchmark::State& state, Player& player, Play play) {
+  engine::World world(BenchWorld());
+  Server server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    play(server);
+    sideStakes += kUnit * 2;
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 struct JubileeDrawPlayer final : PokerJDListener {
   void OnResponse(PokerJDInitStartGameResponse) override {}
   void OnResponse(PokerDJStartGameModel model) override { fold = model.isHintFold; }
@@ -169,17 +199,11 @@ struct CaribbeanStudPlayer final : PokerStudListener {
 };
 
 void CaribbeanStudRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   CaribbeanStudPlayer player;
-  PokerStudServer server(world, player);
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  ClosedHandRounds<PokerStudServer>(state, player, [](PokerStudServer& server) {
     server.RequestDealCard(kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 2;
     server.RequestBet();
-  }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  });
 }
 
 struct LetItRidePlayer final : LetItRideListener {
@@ -191,18 +215,12 @@ struct LetItRidePlayer final : LetItRideListener {
 
 // The player lets every bet ride.
 void LetItRideRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   LetItRidePlayer player;
-  LetItRideServer server(world, player);
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  ClosedHandRounds<LetItRideServer>(state, player, [](LetItRideServer& server) {
     server.RequestDealCard(kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 2;
     server.RequestContinue();
     server.RequestContinue();
-  }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  });
 }
 
 // Plays every hand; pair plus and the six-card bonus are the side bets, the ante bonus pays with
@@ -214,31 +232,20 @@ struct ThreeCardPokerPlayer final : ThreeCardPokerListener {
   }
   void OnResponse(ThreeCardPokerResultResponse response) override {
     sidePayouts += response.sixCard.winMoney;
-    const double main = ((response.mainBooked + anteBonus) / Money(2 * kUnit)).ToDouble();
-    sum += main;
-    squares += main * main;
+    mainReturns.Add(((response.mainBooked + anteBonus) / Money(2 * kUnit)).ToDouble());
   }
   Money sidePayouts;
   Money anteBonus;
-  double sum = 0;
-  double squares = 0;
+  MainReturns mainReturns;
 };
 
 void ThreeCardPokerRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   ThreeCardPokerPlayer player;
-  ThreeCardPokerServer server(world, player);
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  ClosedHandRounds<ThreeCardPokerServer>(state, player, [](ThreeCardPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 2;
     server.RequestPlay(true);
-  }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  const double n = static_cast<double>(state.iterations());
-  const double mean = player.sum / n;
-  state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
+  });
+  player.mainReturns.Report(state);
 }
 
 // Bets one ante on every street; the three-card and six-card bonuses are the side bets. Each

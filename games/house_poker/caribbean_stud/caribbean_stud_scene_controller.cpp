@@ -20,8 +20,6 @@ namespace baize {
 
 namespace {
 
-using Chips = CaribbeanStudChipController;
-
 constexpr GameType kGame = GameType::CARIBEAN_POKER;
 constexpr int kSixCardSpot = 1;
 constexpr int kPowerPlaySpot = 2;
@@ -41,14 +39,6 @@ HouseBettingRules TableRules() {
 }
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::CaribeanStud(); }
-
-const char* SpotName(int spot) {
-  switch (spot) {
-    case kSixCardSpot: return Chips::kSixCard;
-    case kPowerPlaySpot: return Chips::kPowerPlay;
-    default: return Chips::kAnte;
-  }
-}
 
 // The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
 // the win stacks and stays until the balance has counted them.
@@ -84,16 +74,14 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
 
 void CaribbeanStudSceneController::Awake() {
   server_ = std::make_unique<PokerStudServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void CaribbeanStudSceneController::OnTableStart() {
@@ -102,55 +90,14 @@ void CaribbeanStudSceneController::OnTableStart() {
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
 }
 
-// The labels and the result start hidden; a hand's end leaves them to its own clearing.
-void CaribbeanStudSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
-void CaribbeanStudSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void CaribbeanStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kRaise0, Chips::kRaise1, Chips::kPowerPlay, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void CaribbeanStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
-}
-
-void CaribbeanStudSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void CaribbeanStudSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
-}
-
 // The deal.
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  sixCardStake_ = at(kSixCardSpot);
-  powerPlayStake_ = at(kPowerPlaySpot);
-  ExpectBankroll(Bankroll() - at(0) - sixCardStake_ - powerPlayStake_);
-  server_->RequestDealCard(at(0), sixCardStake_, powerPlayStake_);
+  const Money ante = StakeAt(stakes, 0);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  powerPlayStake_ = StakeAt(stakes, kPowerPlaySpot);
+  ExpectBankroll(Bankroll() - ante - sixCardStake_ - powerPlayStake_);
+  server_->RequestDealCard(ante, sixCardStake_, powerPlayStake_);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -173,10 +120,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   if (widgets_.raise != nullptr) {
     widgets_.raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(server_->GetAnteMoney() * 2));
   }
-  HideButtons();
-  for (engine::Button* button : {widgets_.raise, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
+  ShowDecisions();
   SetReady();
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
@@ -193,29 +137,21 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLit);
   const std::string name = Utility::GetRankStringFromInt(value, true);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = name,
-                              .noWinText = kNoSixCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              // A won stake leaves the felt with its chips; a lost one stays
-                              // counted there until the hand ends.
-                              .chipsLeft =
-                                  [this, won] {
-                                    if (!won) return;
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  }},
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoSixCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
+  stage.chipsLeft = [this, won] {
+    if (!won) return;
+    Flow().Settled(kSixCardSpot);
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
                              kSixCardPauses);
   Reveal();
@@ -284,7 +220,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   }
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
   Release(result.mainBooked);
-  paying_ = false;
+  SetPaying(false);
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await AnimPowerPlayResult(result.powerPlayWinMoney);
@@ -302,7 +238,7 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
         co_await Wait(kNotQualifiedShown);
         widgets_.qualifiedText->Dissmiss();
       }
-      paying_ = true;
+      SetPaying(true);
       ShowHandMoney();
       if (widgets_.chips != nullptr) {
         // Against a dealer who does not qualify the banner comes as the ante's win flies.
@@ -334,23 +270,13 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
   TrailTo(kPowerPlaySpot);
   co_await Wait(kPowerPlayStart);
   co_await Wait(kPowerPlayStaked);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kPowerPlay,
-                              .winText = kPowerPlayWin,
-                              .noWinText = kNoPowerPlay,
-                              .pushText = kPowerPlayPush,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow = {},
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              // The stake leaves the felt with its chips, to either side.
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kPowerPlaySpot);
-                                    ShowHandMoney();
-                                  }},
+  // The stake leaves the felt with its chips, to either side.
+  SideBetStage stage = SideBetShow(kPowerPlaySpot);
+  stage.winText = kPowerPlayWin;
+  stage.noWinText = kNoPowerPlay;
+  stage.pushText = kPowerPlayPush;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
                              kPowerPlayPauses);
   Reveal();
@@ -391,11 +317,9 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   EndRound({.won = false, .folded = true});
 }
 
-void CaribbeanStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void CaribbeanStudSceneController::ResetRoundWidgets() {
-  paying_ = false;
+  ClosedHandTableScene::ResetRoundWidgets();
   sixCardStake_ = 0;
   powerPlayStake_ = 0;
 }

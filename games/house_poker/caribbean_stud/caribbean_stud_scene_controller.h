@@ -15,19 +15,16 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
-#include "tablekit/house_table_scene.h"
+#include "games/house_poker/closed_hand_table_scene.h"
 
 namespace baize {
 
-class BaseMiscController;
 class CaribbeanStudCardView;
 class CaribbeanStudChipController;
-class GameResultPanel;
-class HandRankItem;
 class PokerStudPayoutTable;
 class PokerStudSettingPanel;
 
-class CaribbeanStudSceneController : public HouseTableScene, public PokerStudListener {
+class CaribbeanStudSceneController : public ClosedHandTableScene, public PokerStudListener {
  public:
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
   static constexpr const char* kNotQualified = "Dealer not qualified";
@@ -58,16 +55,8 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
   static constexpr double kFoldDealerNamed = 1.75;
 
   // The widgets of the table, made from its template in Awake.
-  struct Widgets {
-    CaribbeanStudCardView* cards = nullptr;
-    CaribbeanStudChipController* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    PokerStudPayoutTable* payTable = nullptr;
-    PokerStudSettingPanel* settings = nullptr;
-    HandRankItem* userHand = nullptr;
-    HandRankItem* dealerHand = nullptr;
-    HandRankItem* qualifiedText = nullptr;
-    GameResultPanel* result = nullptr;
+  struct Widgets : ClosedHandWidgets<CaribbeanStudCardView, CaribbeanStudChipController, PokerStudPayoutTable,
+                                     PokerStudSettingPanel> {
     engine::Button* raise = nullptr;
     engine::Button* fold = nullptr;
     const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
@@ -87,14 +76,8 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
   void Awake() override;
   void OnTableStart() override;
 
-  void ResetTableWidgets() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
-  void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
 
   void OnResponse(PokerStudDealResponse response) override;
   void OnResponse(PokerStudResultResponse response) override;
@@ -102,7 +85,6 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
 
  private:
   void BuildWidgets();
-  void Reveal();
 
   engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
@@ -115,7 +97,6 @@ class CaribbeanStudSceneController : public HouseTableScene, public PokerStudLis
   Widgets widgets_;
   Money sixCardStake_;
   Money powerPlayStake_;
-  bool paying_ = false;  // the showdown's winnings lie on the spots
 };
 
 }  // namespace baize

@@ -24,8 +24,6 @@ namespace baize {
 
 namespace {
 
-using Chips = LetItRideChipView;
-
 constexpr GameType kGame = GameType::LET_IT_RIDE;
 constexpr int kThreeCardSpot = 1;
 constexpr int kSixCardSpot = 2;
@@ -68,16 +66,14 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 LetItRideSceneController::LetItRideSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 LetItRideSceneController::~LetItRideSceneController() = default;
 
 void LetItRideSceneController::Awake() {
   server_ = std::make_unique<LetItRideServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void LetItRideSceneController::OnTableStart() {
@@ -86,81 +82,24 @@ void LetItRideSceneController::OnTableStart() {
   BindTapped(widgets_.letItRide, [this] { OnClickContinue(); });
 }
 
-// The label and the result start hidden; a hand's end leaves them to its own clearing.
-void LetItRideSceneController::ResetTableWidgets() {
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
-void LetItRideSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.withdraw, widgets_.letItRide}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
 void LetItRideSceneController::ShowDecision(bool usable) {
-  HouseTableScene::HideButtons();
+  ShowDecisions();
   // The button names the bet it takes back: bet 1 at the first decision, bet 2 at the second.
   if (widgets_.withdraw != nullptr) {
     const bool first = server_->GetCurrentRount() != LetItRideRound::Second;
     widgets_.withdraw->GetNode().SetProperty("text", first ? "Pull bet 1" : "Pull bet 2");
   }
-  for (engine::Button* button : {widgets_.withdraw, widgets_.letItRide}) {
-    if (button == nullptr) continue;
-    button->GetNode().SetActive(true);
-    button->SetInteractable(usable);
-  }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount; the
-// bets' pills go with their chips.
-void LetItRideSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kBets[0], Chips::kBets[1], Chips::kBets[2], Chips::kThreeCard, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool settledBet = mainSettled_ && name != Chips::kThreeCard && name != Chips::kSixCard;
-    const bool shown = spot.Total() > 0 && !paying_ && !settledBet;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void LetItRideSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips == nullptr) return;
-  switch (spot) {
-    case kThreeCardSpot: widgets_.chips->Add(Chips::kThreeCard, added); break;
-    case kSixCardSpot: widgets_.chips->Add(Chips::kSixCard, added); break;
-    default: widgets_.chips->AddBets(added); break;
-  }
-}
-
-void LetItRideSceneController::ClearChips(int spot) {
-  if (widgets_.chips == nullptr) return;
-  switch (spot) {
-    case kThreeCardSpot: widgets_.chips->Clear(Chips::kThreeCard); break;
-    case kSixCardSpot: widgets_.chips->Clear(Chips::kSixCard); break;
-    default:
-      for (const char* bet : Chips::kBets) widgets_.chips->Clear(bet);
-      break;
-  }
-}
-
-void LetItRideSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
+  for (engine::Button* button : Decisions()) button->SetInteractable(usable);
 }
 
 // The deal.
 
 void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  threeCardStake_ = at(kThreeCardSpot);
-  sixCardStake_ = at(kSixCardSpot);
-  ExpectBankroll(Bankroll() - at(0) * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
-  server_->RequestDealCard(at(0), threeCardStake_, sixCardStake_);
+  const Money bet = StakeAt(stakes, 0);
+  threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - bet * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
+  server_->RequestDealCard(bet, threeCardStake_, sixCardStake_);
 }
 
 void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
@@ -187,30 +126,22 @@ engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult
   if (widgets_.cards != nullptr) widgets_.cards->LightThreeCard(result.hand, won);
   co_await Wait(kThreeCardStart);
   const std::string name = PayRowName(value, true);
-  co_await PlaySideBetResult(
-      {.table = this,
-       .misc = widgets_.misc,
-       .chips = widgets_.chips,
-       .spot = Chips::kThreeCard,
-       .winText = name,
-       .noWinText = kNoThreeCard,
-       .lossName = name,
-       .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-       .lightRow =
-           [this, value](bool /*isWin*/) {
-             if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-           },
-       // The panel counts the stake in, and so does the biggest win.
-       .onPanel =
-           [stake = threeCardStake_](const Money& win) { StatController::LetItRide().ReportBiggestWin(stake + win); },
-       .reveal = [this](const Money& /*win*/) { Reveal(); },
-       // Won or lost, the stake leaves the felt with its chips.
-       .chipsLeft =
-           [this] {
-             Flow().Settled(kThreeCardSpot);
-             ShowHandMoney();
-           }},
-      {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()}, kThreeCardPauses);
+  SideBetStage stage = SideBetShow(kThreeCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoThreeCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.lightRow = [this, value](bool /*isWin*/) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+  };
+  // The panel counts the stake in, and so does the biggest win.
+  stage.onPanel = [stake = threeCardStake_](const Money& win) {
+    StatController::LetItRide().ReportBiggestWin(stake + win);
+  };
+  // Won or lost, the stake leaves the felt with its chips.
+  co_await PlaySideBetResult(std::move(stage),
+                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
+                             kThreeCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -296,7 +227,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
   if (won) {
     SoundManager::PlayWinSoundEffect();
     const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
-    paying_ = true;
+    SetPaying(true);
     ShowHandMoney();
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(end.betPerPos * Money(end.winMultiplier));
     co_await Wait(kWinStacked);
@@ -312,8 +243,8 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
-  paying_ = false;
-  mainSettled_ = true;
+  SetPaying(false);
+  SetMainSettled(true);
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kSwept);
@@ -336,26 +267,15 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   co_await Wait(kSixCardLogged);
   const std::string name =
       value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = name,
-                              .noWinText = kNoSixCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  }},
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoSixCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
                              kSixCardPauses);
   Reveal();
@@ -364,12 +284,9 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   // The bonus card goes to the pile with the five, in the one sweep.
 }
 
-void LetItRideSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void LetItRideSceneController::ResetRoundWidgets() {
-  paying_ = false;
-  mainSettled_ = false;
+  ClosedHandTableScene::ResetRoundWidgets();
   threeCardStake_ = 0;
   sixCardStake_ = 0;
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();

@@ -15,20 +15,16 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_hand_table_scene.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
-#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
-class BaseMiscController;
-class BaseSettingPanel;
-class GameResultPanel;
-class HandRankItem;
 class LetItRideCardView;
 class LetItRideChipView;
 class ThreeCardBonusPayoutTable;
 
-class LetItRideSceneController : public HouseTableScene, public LetItRideListener {
+class LetItRideSceneController : public ClosedHandTableScene, public LetItRideListener {
  public:
   static constexpr const char* kTemplate = "tables/LetItRide";
   static constexpr const char* kNoThreeCard = "No three card bonus win";
@@ -56,14 +52,7 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   static constexpr double kSixCardLogged = 0.25;
 
   // The widgets of the table, made from its template in Awake.
-  struct Widgets {
-    LetItRideCardView* cards = nullptr;
-    LetItRideChipView* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    ThreeCardBonusPayoutTable* payTable = nullptr;
-    BaseSettingPanel* settings = nullptr;
-    HandRankItem* userHand = nullptr;
-    GameResultPanel* result = nullptr;
+  struct Widgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView, ThreeCardBonusPayoutTable> {
     engine::Button* withdraw = nullptr;
     engine::Button* letItRide = nullptr;
     const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
@@ -83,14 +72,8 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   void Awake() override;
   void OnTableStart() override;
 
-  void ResetTableWidgets() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
-  void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
 
   void OnResponse(LetItRideDealResponse response) override;
   void OnResponse(LetItRideTurnResponse response) override;
@@ -98,7 +81,6 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
 
  private:
   void BuildWidgets();
-  void Reveal();
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
   // The decision's bet back to the player, as the server books it.
@@ -115,8 +97,6 @@ class LetItRideSceneController : public HouseTableScene, public LetItRideListene
   Widgets widgets_;
   Money threeCardStake_;
   Money sixCardStake_;
-  bool paying_ = false;       // the final hand's winnings lie on the spots
-  bool mainSettled_ = false;  // the bets have left the felt; the bonuses may still lie there
 };
 
 }  // namespace baize

@@ -45,14 +45,6 @@ HouseBettingRules TableRules() {
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPoker(); }
 
-const char* SpotName(int spot) {
-  switch (spot) {
-    case kPairPlusSpot: return Chips::kPairPlus;
-    case kSixCardSpot: return Chips::kSixCard;
-    default: return Chips::kAnte;
-  }
-}
-
 // The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
 // up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
 // the hand before its row lights; pair plus lit its row with the deal's.
@@ -88,16 +80,14 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 ThreeCardPokerSceneController::~ThreeCardPokerSceneController() = default;
 
 void ThreeCardPokerSceneController::Awake() {
   server_ = std::make_unique<ThreeCardPokerServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void ThreeCardPokerSceneController::OnTableStart() {
@@ -106,56 +96,14 @@ void ThreeCardPokerSceneController::OnTableStart() {
   BindTapped(widgets_.fold, [this] { OnClickFold(); });
 }
 
-// The labels and the result start hidden; the settings are read once, which brings the chosen
-// pair plus table into the pay table.
-void ThreeCardPokerSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
-void ThreeCardPokerSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void ThreeCardPokerSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kPlay, Chips::kPairPlus, Chips::kSixCard}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void ThreeCardPokerSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
-}
-
-void ThreeCardPokerSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void ThreeCardPokerSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
-}
-
 // The deal.
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  pairPlusStake_ = at(kPairPlusSpot);
-  sixCardStake_ = at(kSixCardSpot);
-  ExpectBankroll(Bankroll() - at(0) - pairPlusStake_ - sixCardStake_);
-  server_->RequestStartGame(at(0), pairPlusStake_, sixCardStake_);
+  const Money ante = StakeAt(stakes, 0);
+  pairPlusStake_ = StakeAt(stakes, kPairPlusSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - ante - pairPlusStake_ - sixCardStake_);
+  server_->RequestStartGame(ante, pairPlusStake_, sixCardStake_);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
@@ -184,10 +132,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.play != nullptr) {
     widgets_.play->GetNode().SetProperty("text", "Play " + Utility::ConvertMoneyNormal(server_->GetAnteMoney()));
   }
-  HideButtons();
-  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
+  ShowDecisions();
   SetReady();
 }
 
@@ -200,32 +145,21 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   TrailTo(kPairPlusSpot);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
   co_await Wait(kPairPlusRows);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kPairPlus,
-                              .winText = kPairPlusWin,
-                              .noWinText = kNoPairPlus,
-                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-                              .lightRow = {},
-                              .onPanel = {},
-                              // The ante bonus, when there is one, is still held back for its own show.
-                              .reveal =
-                                  [this, lastWin, credited](const Money& /*win*/) {
-                                    if (lastWin) {
-                                      ReleaseAll();
-                                    } else {
-                                      Release(credited);
-                                    }
-                                    ShowHandMoney();
-                                  },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kPairPlusSpot);
-                                    ShowHandMoney();
-                                  },
-                              .flyingAmount = true},
-                             {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
+  SideBetStage stage = SideBetShow(kPairPlusSpot);
+  stage.winText = kPairPlusWin;
+  stage.noWinText = kNoPairPlus;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  // The ante bonus, when there is one, is still held back for its own show.
+  stage.reveal = [this, lastWin, credited](const Money& /*win*/) {
+    if (lastWin) {
+      ReleaseAll();
+    } else {
+      Release(credited);
+    }
+    ShowHandMoney();
+  };
+  stage.flyingAmount = true;
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
   if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
@@ -316,7 +250,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
     co_await Wait(kDealerTurned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
-    paying_ = result.anteWin > 0;
+    SetPaying(result.anteWin > 0);
     ShowHandMoney();
     co_await widgets_.chips->AnimAddChipWin(result.anteWin, result.playWin, result.isDraw);
     if (result.anteWin > 0) co_await engine::RealSeconds(kAnteWinFixed);
@@ -329,7 +263,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   }
   // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
   Release(result.mainBooked);
-  paying_ = false;
+  SetPaying(false);
   // A fold's ante left the felt when it went to the dealer.
   if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
@@ -411,37 +345,23 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   co_await Wait(kSixCardLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, false, false);
   co_await Wait(kSixCardNamed);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = kSixCardWin,
-                              .noWinText = kNoSixCard,
-                              .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  },
-                              .flyingAmount = true},
-                             {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = kSixCardWin;
+  stage.noWinText = kNoSixCard;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  stage.flyingAmount = true;
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   if (won) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (Trail() != nullptr) Trail()->Dissmiss();
 }
 
-void ThreeCardPokerSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardPokerSceneController::ResetRoundWidgets() {
-  paying_ = false;
+  ClosedHandTableScene::ResetRoundWidgets();
   pairPlusStake_ = 0;
   sixCardStake_ = 0;
   dealWon_ = 0;

@@ -14,20 +14,16 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_hand_table_scene.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
-#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
-class BaseMiscController;
-class BaseSettingPanel;
-class GameResultPanel;
-class HandRankItem;
 class ThreeCardPokerCardView;
 class ThreeCardPokerChipController;
 class ThreeCardPokerPayoutTable;
 
-class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPokerListener {
+class ThreeCardPokerSceneController : public ClosedHandTableScene, public ThreeCardPokerListener {
  public:
   static constexpr const char* kTemplate = "tables/ThreeCardPoker";
   static constexpr const char* kNotQualified = "Dealer not qualified";
@@ -68,16 +64,7 @@ class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPo
   static constexpr double kClearing = 0.5;
 
   // The widgets of the table, made from its template in Awake.
-  struct Widgets {
-    ThreeCardPokerCardView* cards = nullptr;
-    ThreeCardPokerChipController* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    ThreeCardPokerPayoutTable* payTable = nullptr;
-    BaseSettingPanel* settings = nullptr;
-    HandRankItem* userHand = nullptr;
-    HandRankItem* dealerHand = nullptr;
-    HandRankItem* qualifiedText = nullptr;
-    GameResultPanel* result = nullptr;
+  struct Widgets : ClosedHandWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
     engine::Button* play = nullptr;
     engine::Button* fold = nullptr;
     const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
@@ -97,21 +84,14 @@ class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPo
   void Awake() override;
   void OnTableStart() override;
 
-  void ResetTableWidgets() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
-  void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
 
   void OnResponse(ThreeCardPokerDealResponse response) override;
   void OnResponse(ThreeCardPokerResultResponse response) override;
 
  private:
   void BuildWidgets();
-  void Reveal();
 
   engine::Routine AnimStartGame(ThreeCardPokerDealResponse deal);
   engine::Routine AnimPairPlus(const ThreeCardPokerDealResponse& deal);
@@ -125,8 +105,7 @@ class ThreeCardPokerSceneController : public HouseTableScene, public ThreeCardPo
   Widgets widgets_;
   Money pairPlusStake_;
   Money sixCardStake_;
-  Money dealWon_;        // what the deal won: pair plus net and the ante bonus
-  bool paying_ = false;  // the winnings lie on the spots
+  Money dealWon_;  // what the deal won: pair plus net and the ante bonus
 };
 
 }  // namespace baize

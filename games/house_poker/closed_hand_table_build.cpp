@@ -1,0 +1,114 @@
+// The builders of ClosedHandTableScene: the pieces of the felt and the frame every closed-hand
+// table makes alike, each bound to the scene.
+#include <string>
+
+#include "engine/world.h"
+#include "games/house_poker/closed_hand_table_scene.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money_run_animation.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/trail_controller.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+using engine::Node;
+
+void ClosedHandTableScene::LayCardPiles(HouseRowCardView& cards, const Node& felt) {
+  cards.holePos.position = felt.Require("holePos").LocalPosition();
+  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+}
+
+void ClosedHandTableScene::LaySpots(HouseChipView& chips, Node& felt, std::vector<Spot> spots, TrailOrbit orbit) {
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
+  // The spots are print on the felt: chips reach them from the tray, never by a tap on them.
+  std::vector<const Node*> trailSpots;
+  for (const Spot& spot : spots) {
+    Node& anchor = felt.Require(spot.node);
+    if (auto* tap = anchor.GetComponent<engine::Button>()) tap->SetInteractable(false);
+    chips.AddSpot(spot.name, anchor, spot.sideBet);
+    // The trail marks each of the flow's spots at its first place on the felt.
+    if (spot.flowSpot >= static_cast<int>(trailSpots.size())) trailSpots.resize(spot.flowSpot + 1, nullptr);
+    if (spot.flowSpot >= 0 && trailSpots[spot.flowSpot] == nullptr) trailSpots[spot.flowSpot] = &anchor;
+  }
+  spots_ = std::move(spots);
+  auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(orbit.a, orbit.b, orbit.step);
+  SetTrail(&trail, std::move(trailSpots));
+  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+}
+
+BaseMiscController& ClosedHandTableScene::AddSideBetMisc(Node& felt, SideBetSigns signs) {
+  Node& panel = felt.Require("sideWinPanel");
+  BaseMiscController::Parts parts{.moneyWinPanel = &panel,
+                                  .moneyWinText = &panel.Require("sideWinAmount").AddComponent<MoneyRunAnimation>(),
+                                  .noWinObject = &felt.Require("noWinObject"),
+                                  .noWinText = &felt.Require("noWinObject").Require("noWinText"),
+                                  .winText = &felt.Require("sideWinBanner").Require("sideWinText"),
+                                  .loseText = &felt.Require("sideLoseBanner").Require("sideLoseText")};
+  if (signs == SideBetSigns::Push) {
+    parts.pushObject = &felt.Require("pushObject");
+    parts.pushText = &felt.Require("pushObject").Require("pushText");
+  } else {
+    parts.moneyWinTmp = &felt.Require("flyingWin");
+    parts.dockStart = &felt.Require("flyFrom");
+    parts.dockFinish = &felt.Require("flyTo");
+  }
+  return felt.AddComponent<BaseMiscController>(parts, kMiscFade);
+}
+
+GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
+  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition({690, -20, 0});
+  result.SetLocalScale(kResultScale);
+  return result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+}
+
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
+                                            const BetButtonTexts& texts) {
+  TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
+                                                  .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
+                                                  .jackpot = PokerJackpot(Game()),
+                                                  .speedIcon = false});
+  if (Node* icon = frame.bar->Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
+
+  const auto button = [&frame](const std::string& name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  const std::string first = texts.first.name;
+  const std::string second = texts.second.name;
+  SetBetButtons({.clear = button("clear", "Clear", false),
+                 .lastBet = button("lastBet", "Last bet", false),
+                 .rebet = button("rebet", "Rebet", true),
+                 .deal = button("deal", "Deal", true),
+                 .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
+                 .enter = {nullptr, button("enter" + first, texts.first.enter, false),
+                           button("enter" + second, texts.second.enter, false)},
+                 .skip = {nullptr, button("skip" + first, texts.first.skip, true),
+                          button("skip" + second, texts.second.skip, true)}});
+  return frame;
+}
+
+engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const char* name, const char* text,
+                                                  bool gold) {
+  engine::Button* button = &ButtonOf(frame.AddAction(name, text, gold));
+  decisions_.push_back(button);
+  return button;
+}
+
+void ClosedHandTableScene::FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame) {
+  server_ = &server;
+  SetController(&server, &chips, frame.jackpot);
+  SetUserMoneyPanel(frame.money);
+  SetTray(frame.tray);
+}
+
+}  // namespace baize

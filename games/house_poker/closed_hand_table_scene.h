@@ -1,0 +1,178 @@
+// ClosedHandTableScene: the base of the house poker tables without a board, where the player's
+// hand lies closed against the dealer's or the pay table (Caribbean Stud, Three Card Poker, Let It
+// Ride, Mississippi Stud). On HouseTableScene it holds what those tables do alike: the widgets they
+// all have (ClosedHandWidgets), hidden and reset at the start; the decision buttons hidden with the
+// betting ones; each spot's pill; the flow's stakes laid on the chip view's named spots; the free
+// chips asked of the server; and the building of the felt's spots and trail, the side-bet signs,
+// the result panel, the frame with its settings icon and speed marks, and the standard betting
+// buttons. So a game names its spots and buttons as data and keeps its requests and play-back.
+//
+// How to use it: a game's Widgets derives from ClosedHandWidgets with its own view types and adds
+// its decision buttons. In Awake it makes its server, builds its widgets with the helpers below
+// (LaySpots, AddSideBetMisc, AddPayTable, AddResultPanel, BuildFrame, AddDecision, FinishTable),
+// then calls KeepWidgets(widgets_).
+#pragma once
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/house_table_scene.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
+
+namespace baize {
+
+class HouseBonusServer;
+struct TableFrame;
+struct TableFelt;
+
+// The widgets every closed-hand table has, in its own view types; absent ones stay null.
+template <class Cards, class Chips, class PayTable, class Settings = BaseSettingPanel>
+struct ClosedHandWidgets {
+  Cards* cards = nullptr;
+  Chips* chips = nullptr;
+  BaseMiscController* misc = nullptr;
+  PayTable* payTable = nullptr;
+  Settings* settings = nullptr;
+  HandRankItem* userHand = nullptr;
+  HandRankItem* dealerHand = nullptr;
+  HandRankItem* qualifiedText = nullptr;
+  GameResultPanel* result = nullptr;
+};
+
+class ClosedHandTableScene : public HouseTableScene {
+ public:
+  static constexpr float kPayTableClosedRise = 340;
+  static constexpr float kMiscFade = 0.5F;
+  static constexpr float kResultScale = 0.6F;
+
+  // A bet spot printed on the felt: its name in the chip view, its anchor, which of the flow's
+  // spots it holds (0 the ante, then each side bet; -1 a bet of the hand, as a raise), and whether
+  // a pill over it shows what lies on it.
+  struct Spot {
+    std::string name;
+    std::string node;
+    int flowSpot = -1;
+    bool sideBet = false;
+    bool pill = true;
+  };
+  // The trail's orbit around a spot's ring; a step of 0 stands it still.
+  struct TrailOrbit {
+    float a = 86;
+    float b = 86;
+    float step = 0.06F;
+  };
+  // The standard betting buttons' texts: the ante's confirm, and for each of the two side bets its
+  // part of the buttons' names with the enter and skip texts (the second skip also deals).
+  struct SideBetButtons {
+    const char* name;
+    const char* enter;
+    const char* skip;
+  };
+  struct BetButtonTexts {
+    const char* confirmAnte;
+    SideBetButtons first;
+    SideBetButtons second;
+  };
+  // Which signs the side bets' shows use besides the panel and the win, loss and no-win texts.
+  enum class SideBetSigns { Push, FlyingAmount };
+
+ protected:
+  using HouseTableScene::HouseTableScene;
+
+  // Registers the common widgets: kept for the shared overrides, following the speed and reset
+  // each hand.
+  template <class W>
+  void KeepWidgets(const W& w) {
+    kit_ = {.cards = w.cards,
+            .chips = w.chips,
+            .misc = w.misc,
+            .settings = w.settings,
+            .labels = {w.userHand, w.dealerHand, w.qualifiedText},
+            .result = w.result};
+    FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+    ResetEachHand(w.chips, w.payTable, w.misc);
+  }
+
+  // The builders, in the order a table calls them.
+  // The card view's hole and trap piles at the felt's anchors of those names.
+  static void LayCardPiles(HouseRowCardView& cards, const engine::Node& felt);
+  // The chip view's anchors and spots on the felt (taps on the print are off), the trail over the
+  // flow's spots and the stake label.
+  void LaySpots(HouseChipView& chips, engine::Node& felt, std::vector<Spot> spots, TrailOrbit orbit);
+  static BaseMiscController& AddSideBetMisc(engine::Node& felt, SideBetSigns signs);
+  template <class Pays, class... Args>
+  static Pays& AddPayTable(engine::Node& felt, Args&&... args) {
+    engine::Node& node = felt.Require("payTable");
+    const float open = node.LocalPosition().y;
+    return node.AddComponent<Pays>(open, open + kPayTableClosedRise, std::forward<Args>(args)...);
+  }
+  // Right of the player's cards, over the win places; at this scale its amount stays above the
+  // smallest text.
+  static GameResultPanel& AddResultPanel(engine::Node& ui);
+  // The top bar with the jackpot, the rules and the settings icon, the dock with the bankroll, the
+  // tray and the standard betting buttons, and the speed marks on the felt while a hand is dealt.
+  TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts);
+  // A decision button of the hand, in the dock, hidden with the betting ones.
+  engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
+  void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
+
+  // The stake of the flow's spot among a deal's stakes; none when that bet is off.
+  static Money StakeAt(std::span<const Money> stakes, int spot) {
+    return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money();
+  }
+  // A side bet's show on this table's widgets, at the flow's spot: every booked win shown at the
+  // reveal, the stake settled once its chips have left. The game adds its texts and pay rows.
+  SideBetStage SideBetShow(int flowSpot);
+
+  const std::vector<engine::Button*>& Decisions() const { return decisions_; }
+  // The decision buttons shown, the betting ones hidden.
+  void ShowDecisions();
+  // Every booked win shown.
+  void Reveal();
+  // The winnings lie on the spots and cover their pills.
+  void SetPaying(bool paying) { paying_ = paying; }
+  // The main bets have left the felt; the side bets may still lie there.
+  void SetMainSettled(bool settled) { mainSettled_ = settled; }
+
+  // Whether the spot's pill shows its stake: not while the winnings lie on the spots, nor for a
+  // main bet once the main bets have left.
+  virtual bool PillShown(const Spot& spot) const { return !paying_ && !(mainSettled_ && !spot.sideBet); }
+
+  void ResetTableWidgets() override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+  void RequestFreeChips() override;
+  // A game that clears more at a hand's end extends this.
+  void ResetRoundWidgets() override;
+
+ private:
+  struct Kit {
+    HouseRowCardView* cards = nullptr;
+    HouseChipView* chips = nullptr;
+    BaseMiscController* misc = nullptr;
+    BaseSettingPanel* settings = nullptr;
+    std::vector<HandRankItem*> labels;
+    GameResultPanel* result = nullptr;
+  };
+
+  Kit kit_;
+  std::vector<Spot> spots_;
+  std::vector<engine::Button*> decisions_;
+  HouseBonusServer* server_ = nullptr;
+  bool paying_ = false;
+  bool mainSettled_ = false;
+};
+
+}  // namespace baize
