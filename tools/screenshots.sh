@@ -143,3 +143,39 @@ wait 6"
 shoot pai_gow 7 PaiGow "wait 3
 tap houseWay
 wait 2"
+
+# Ante 50 and a pair plus bet of 25; play or fold to decide.
+shoot three_card_poker 7 ThreeCardPoker "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterPairPlus
+wait 1
+tap chip25
+tap okPairPlus
+wait 1
+tap skipSixCard
+wait 9"
+
+# Ante 25 and a three-card bonus of 25; three antes on the first street, the second to decide.
+shoot mississippi_stud 7 MisStud "tap chip25
+tap okAnte
+wait 1
+tap enterThreeCard
+wait 1
+tap chip25
+tap okThreeCard
+wait 1
+tap skipSixCard
+wait 5
+tap bet3
+wait 4"
+
+# Three bets of 25; the first bet to pull back or let ride.
+shoot let_it_ride 7 LetItRide "tap chip25
+tap okAnte
+wait 1
+tap skipThreeCard
+wait 1
+tap skipSixCard
+wait 6"
