@@ -1,5 +1,7 @@
 #include "online/rate_panel.h"
 
+#include <limits>
+
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "online/anal_manager.h"
@@ -52,7 +54,8 @@ void RatePanel::Init() {
 void RatePanel::IncreaseCounter() {
   State& state = MutableState();
   if (!state.isInited) Init();
-  if (!state.didRate) ++state.countRequest;
+  // A stored count can be anything; at its top it stays there (it only has to pass a threshold).
+  if (!state.didRate && state.countRequest < std::numeric_limits<int>::max()) ++state.countRequest;
 }
 
 void RatePanel::RequestShow() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "shell/my_player_data_saver.h"
 #include "shell/on_demand_panel.h"
@@ -45,6 +46,13 @@ TEST_F(Rate, TheFirstWinAfterFiftyOneRoundsShowsItAndStoresWhen) {
   EXPECT_EQ(RatePanel::GetState().countRequest, 0);
   EXPECT_EQ(world->Prefs().GetInt(PlayerPrefKey::CountRequestShowRatePanel, -1), 0);
   EXPECT_EQ(MyPlayerDataSaver::GetLong(PlayerPrefKey::LastTimeShowRatePanel), world->Calendar().Ticks());
+}
+
+TEST_F(Rate, AStoredCountAtItsTopStaysThereAndStillShows) {
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::CountRequestShowRatePanel, std::numeric_limits<int>::max());
+  Play(1);
+  EXPECT_EQ(Shows(), 1);
+  EXPECT_EQ(RatePanel::GetState().countRequest, 0);
 }
 
 TEST_F(Rate, ItStaysQuietForTwoWholeDaysAfterALater) {
