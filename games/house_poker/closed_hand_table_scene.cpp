@@ -27,7 +27,7 @@ void ClosedHandTableScene::HideButtons() {
 void ClosedHandTableScene::ShowDecisions() {
   HouseTableScene::HideButtons();
   for (engine::Button* button : decisions_) {
-    if (button != nullptr) button->GetNode().SetActive(true);
+    if (button != nullptr && DecisionShown(*button)) button->GetNode().SetActive(true);
   }
 }
 

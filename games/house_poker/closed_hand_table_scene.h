@@ -137,6 +137,8 @@ class ClosedHandTableScene : public HouseTableScene {
   const std::vector<engine::Button*>& Decisions() const { return decisions_; }
   // The decision buttons shown, the betting ones hidden.
   void ShowDecisions();
+  // Whether ShowDecisions shows this decision: a table may keep one of its own out.
+  virtual bool DecisionShown(const engine::Button& /*button*/) const { return true; }
   // Every booked win shown.
   void Reveal();
   // The winnings lie on the spots and cover their pills.

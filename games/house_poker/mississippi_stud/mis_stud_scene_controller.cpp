@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,6 @@ namespace baize {
 
 namespace {
 
-using Chips = MisStudChipView;
 using Row = HouseRowCardView::Row;
 
 constexpr GameType kGame = GameType::MIS_STUD;
@@ -45,14 +45,6 @@ HouseBettingRules TableRules() {
 }
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
-
-const char* SpotName(int spot) {
-  switch (spot) {
-    case kThreeCardSpot: return Chips::kThreeCard;
-    case kSixCardSpot: return Chips::kSixCard;
-    default: return Chips::kAnte;
-  }
-}
 
 // The three-card hand is named before its row lights, won or lost; its win stacks land before the
 // panel counts stake and win.
@@ -77,16 +69,14 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 MisStudSceneController::MisStudSceneController()
-    : HouseTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 MisStudSceneController::~MisStudSceneController() = default;
 
 void MisStudSceneController::Awake() {
   server_ = std::make_unique<MisStudServer>(GetWorld(), *this);
   BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
+  KeepWidgets(widgets_);
 }
 
 void MisStudSceneController::OnTableStart() {
@@ -98,56 +88,34 @@ void MisStudSceneController::OnTableStart() {
   BindTapped(widgets_.hint, [this] { OnTriggerHint(); });
 }
 
-void MisStudSceneController::ResetTableWidgets() {
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
 void MisStudSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : widgets_.streets) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-  for (engine::Button* button : {widgets_.fold, widgets_.hint}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
+  ClosedHandTableScene::HideButtons();
   HideHints();
 }
 
-// The pill over the ante and each bonus spot shows what lies on it.
-void MisStudSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  const std::array<const char*, 3> names = {Chips::kAnte, Chips::kThreeCard, Chips::kSixCard};
-  for (size_t i = 0; i < names.size(); ++i) {
-    const BetSpot& spot = widgets_.chips->Spot(names[i]);
-    const bool shown = spot.Total() > 0 && !stakeGone_[i];
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
+bool MisStudSceneController::PillShown(const Spot& spot) const {
+  return spot.flowSpot >= 0 && !stakeGone_.at(static_cast<size_t>(spot.flowSpot));
 }
 
-void MisStudSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
+std::function<void()> MisStudSceneController::GoneWith(int spot, std::function<void()> settle) {
+  return [this, spot, settle = std::move(settle)] {
+    stakeGone_.at(static_cast<size_t>(spot)) = true;
+    settle();
+  };
 }
 
-void MisStudSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void MisStudSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
+bool MisStudSceneController::DecisionShown(const engine::Button& button) const {
+  return &button != widgets_.hint || !Utility::IsAllInOneApp();
 }
 
 // The deal.
 
 void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](int spot) { return spot < static_cast<int>(stakes.size()) ? stakes[spot] : Money(); };
-  threeCardStake_ = at(kThreeCardSpot);
-  sixCardStake_ = at(kSixCardSpot);
-  ExpectBankroll(Bankroll() - at(0) - threeCardStake_ - sixCardStake_);
-  server_->RequestStartGame(at(0), threeCardStake_, sixCardStake_);
+  const Money ante = StakeAt(stakes, 0);
+  threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - ante - threeCardStake_ - sixCardStake_);
+  server_->RequestStartGame(ante, threeCardStake_, sixCardStake_);
 }
 
 void MisStudSceneController::OnResponse(MisStudDealResponse response) {
@@ -169,13 +137,8 @@ void MisStudSceneController::ShowStreetButtons() {
   if (Trail() != nullptr && street >= 0 && street < static_cast<int>(widgets_.streetTrans.size())) {
     Trail()->MoveToPos(*widgets_.streetTrans[static_cast<size_t>(street)]);
   }
-  HideButtons();
-  for (engine::Button* button : widgets_.streets) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
-  if (widgets_.fold != nullptr) widgets_.fold->GetNode().SetActive(true);
-  // The markers show only in the game's own edition: there alone the hint button offers them.
-  if (widgets_.hint != nullptr && !Utility::IsAllInOneApp()) widgets_.hint->GetNode().SetActive(true);
+  HideHints();
+  ShowDecisions();
   SetReady();
   ShowHint();
 }
@@ -337,29 +300,21 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
     held = 0;
     ShowHandMoney();
   };
-  co_await PlaySideBetResult(
-      {.table = this,
-       .misc = widgets_.misc,
-       .chips = widgets_.chips,
-       .spot = Chips::kThreeCard,
-       .winText = name,
-       .noWinText = kNoThreeCard,
-       .lossName = name,
-       .winPanel = SideBetWinPanel::WithStakeAfterStacks,
-       .lightRow =
-           [this, value](bool /*isWin*/) {
-             if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-           },
-       // The panel counts the stake in, and so does the biggest win.
-       .onPanel = [stake = threeCardStake_](const Money& win) { Reporter().ReportBiggestWin(stake + win); },
-       .reveal = [&release](const Money& /*win*/) { release(); },
-       .chipsLeft =
-           [this] {
-             stakeGone_[kThreeCardSpot] = true;
-             Flow().Settled(kThreeCardSpot);
-             ShowHandMoney();
-           }},
-      {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()}, kThreeCardPauses);
+  SideBetStage stage = SideBetShow(kThreeCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoThreeCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.lightRow = [this, value](bool /*isWin*/) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
+  };
+  // The panel counts the stake in, and so does the biggest win.
+  stage.onPanel = [stake = threeCardStake_](const Money& win) { Reporter().ReportBiggestWin(stake + win); };
+  stage.reveal = [&release](const Money& /*win*/) { release(); };
+  stage.chipsLeft = GoneWith(kThreeCardSpot, std::move(stage.chipsLeft));
+  co_await PlaySideBetResult(std::move(stage),
+                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
+                             kThreeCardPauses);
   release();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -381,27 +336,16 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLogged);
   const std::string name = Utility::GetRankStringFromInt(value, true);
-  co_await PlaySideBetResult({.table = this,
-                              .misc = widgets_.misc,
-                              .chips = widgets_.chips,
-                              .spot = Chips::kSixCard,
-                              .winText = name,
-                              .noWinText = kNoSixCard,
-                              .lossName = name,
-                              .winPanel = SideBetWinPanel::WithStake,
-                              .lightRow =
-                                  [this, value](bool isWin) {
-                                    if (widgets_.payTable != nullptr)
-                                      widgets_.payTable->HightLightSixCard(value, isWin);
-                                  },
-                              .onPanel = {},
-                              .reveal = [this](const Money& /*win*/) { Reveal(); },
-                              .chipsLeft =
-                                  [this] {
-                                    stakeGone_[kSixCardSpot] = true;
-                                    Flow().Settled(kSixCardSpot);
-                                    ShowHandMoney();
-                                  }},
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = name;
+  stage.noWinText = kNoSixCard;
+  stage.lossName = name;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  stage.chipsLeft = GoneWith(kSixCardSpot, std::move(stage.chipsLeft));
+  co_await PlaySideBetResult(std::move(stage),
                              {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
                              kSixCardPauses);
   Reveal();
@@ -483,9 +427,8 @@ engine::Routine MisStudSceneController::AnimClearCards() {
   co_await Wait(kPileSettled);
 }
 
-void MisStudSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 void MisStudSceneController::ResetRoundWidgets() {
+  ClosedHandTableScene::ResetRoundWidgets();
   stakeGone_ = {};
   threeCardStake_ = 0;
   sixCardStake_ = 0;

@@ -9,26 +9,24 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_hand_table_scene.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
-#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
-class BaseMiscController;
-class GameResultPanel;
-class HandRankItem;
 class MisStudCardView;
 class MisStudChipView;
 class MisStudSettingPanel;
 class ThreeCardBonusPayoutTable;
 
-class MisStudSceneController : public HouseTableScene, public MisStudListener {
+class MisStudSceneController : public ClosedHandTableScene, public MisStudListener {
  public:
   static constexpr const char* kTemplate = "tables/MisStud";
   static constexpr const char* kNoThreeCard = "No three card bonus win";
@@ -63,14 +61,8 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   static constexpr float kWinBannerDelayPerAnte = 0.15F;
   static constexpr float kWinBannerMaxWait = 4;
 
-  struct Widgets {
-    MisStudCardView* cards = nullptr;
-    MisStudChipView* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    ThreeCardBonusPayoutTable* payTable = nullptr;
-    MisStudSettingPanel* settings = nullptr;
-    HandRankItem* userHand = nullptr;
-    GameResultPanel* result = nullptr;
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets : ClosedHandWidgets<MisStudCardView, MisStudChipView, ThreeCardBonusPayoutTable, MisStudSettingPanel> {
     std::vector<engine::Button*> streets;  // 1x, 2x, 3x
     engine::Button* fold = nullptr;
     engine::Button* hint = nullptr;
@@ -93,14 +85,13 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
   void Awake() override;
   void OnTableStart() override;
 
-  void ResetTableWidgets() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
   void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
+  // A spot's pill goes with its own chips: the bonuses' stay while the hand is paid.
+  bool PillShown(const Spot& spot) const override;
+  // The hint button shows only in the game's own edition: there alone it offers the markers.
+  bool DecisionShown(const engine::Button& button) const override;
 
   void OnResponse(MisStudDealResponse response) override;
   void OnResponse(MisStudStreetResponse response) override;
@@ -109,10 +100,11 @@ class MisStudSceneController : public HouseTableScene, public MisStudListener {
 
  private:
   void BuildWidgets();
-  void Reveal();
   void ShowStreetButtons();
   void ShowHint();
   void HideHints();
+  // A bonus's chips have left: its pill goes, then the base settles the spot.
+  std::function<void()> GoneWith(int spot, std::function<void()> settle);
 
   engine::Routine AnimStartGame(std::vector<int> cards);
   engine::Routine AnimBetStreet(MisStudStreetResponse street);
