@@ -5,6 +5,8 @@
 #include "engine/world.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "shell/scene_object_utils_new_ver.h"
 #include "shell/user_controller.h"
 #include "tablekit/fade.h"
@@ -79,7 +81,26 @@ void ChipBetPanelController::SetChips(engine::Node& row, const std::vector<int64
 
 void ChipBetPanelController::SetOnTap(std::function<void(int64_t)> onTap) { onTap_ = std::move(onTap); }
 
-void ChipBetPanelController::Tap(int64_t value) const {
+void ChipBetPanelController::KeepSelected() {
+  keepsSelected_ = true;
+  HighlightItem(MyPlayerDataSaver::GetInt(PlayerPrefKey::SicboLastBet, 1));
+}
+
+void ChipBetPanelController::HighlightItem(int64_t value) {
+  selected_ = 0;
+  for (ChipBetItem* item : listChipBet_) {
+    item->SetSelected(item->ItemBetAmount() == value);
+    if (item->ItemBetAmount() == value) selected_ = value;
+  }
+}
+
+int64_t ChipBetPanelController::GetCurrentSelectedChipBetMoney() const {
+  if (selected_ != 0) return selected_;
+  return listChipBet_.empty() ? 0 : listChipBet_.front()->ItemBetAmount();
+}
+
+void ChipBetPanelController::Tap(int64_t value) {
+  if (keepsSelected_) HighlightItem(value);
   if (onTap_) {
     onTap_(value);
     return;

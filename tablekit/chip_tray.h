@@ -24,6 +24,7 @@ class ChipBetItem : public engine::Component {
   static constexpr float kFadeSeconds = 0.35F;
 
   void SetItemBetAmount(int64_t amount);
+  int64_t ItemBetAmount() const { return itemBetAmount_; }
   bool IsEnoughMoneyBet() const { return isEnoughMoneyBet_; }
   // Fades to full when userMoney covers the chip, else to half.
   void UpdateAvailabilityStatus(const Money& userMoney);
@@ -56,6 +57,15 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
   // Replaces what a tap does, for every chip; the default announces the value.
   void SetOnTap(std::function<void(int64_t)> onTap);
 
+  // The selecting tray of a board table: the player picks a chip once and every tap on a spot
+  // stakes it. One chip stays selected, by value; the tray opens on the stored choice (the int
+  // under "SicboLastBet", 1 by default) and a tap selects its chip before it is announced.
+  void KeepSelected();
+  void HighlightItem(int64_t value);
+  // The selected chip's value, or the first chip's when none is selected (a stored choice that
+  // matches no chip); 0 for an empty tray.
+  int64_t GetCurrentSelectedChipBetMoney() const;
+
   virtual void Show() { GetNode().SetActive(true); }
   void Dissmiss() { GetNode().SetActive(false); }
   void InitListChipBet();
@@ -68,10 +78,12 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
 
  private:
   engine::Routine AnimInitListChip();
-  void Tap(int64_t value) const;
+  void Tap(int64_t value);
 
   std::vector<ChipBetItem*> listChipBet_;
   std::function<void(int64_t)> onTap_;
+  bool keepsSelected_ = false;
+  int64_t selected_ = 0;
   int window_ = kDefaultWindow;
   float scrollValue_ = 0;
 };

@@ -206,6 +206,35 @@ struct KitWidgets {
   SpeedPanelController* speed = nullptr;
 };
 
+TEST(ChipTray, ASelectingTrayKeepsOneChipByValueAndOpensOnTheStoredChoice) {
+  testing::TestWorld world;
+  Node& row = Node::Create(world->SceneRoot(), "tray");
+  auto& tray = row.AddComponent<ChipBetPanelController>();
+  tray.SetChips(row, {1, 5, 25, 100});
+  std::vector<int64_t> heard;
+  tray.SetOnTap([&heard](int64_t v) { heard.push_back(v); });
+  auto selected = [&tray] {
+    std::vector<int64_t> on;
+    for (ChipBetItem* item : tray.Chips()) {
+      if (item->GetNode().Property("selected") == engine::Value{true}) on.push_back(item->ItemBetAmount());
+    }
+    return on;
+  };
+  tray.KeepSelected();
+  EXPECT_EQ(selected(), std::vector<int64_t>{1}) << "a fresh store selects the 1";
+  tray.Chips()[2]->Button().Tap();
+  EXPECT_EQ(selected(), std::vector<int64_t>{25});
+  EXPECT_EQ(tray.GetCurrentSelectedChipBetMoney(), 25);
+  EXPECT_EQ(heard, std::vector<int64_t>{25}) << "the tap is still announced";
+  tray.Chips()[2]->Button().Tap();
+  EXPECT_EQ(selected(), std::vector<int64_t>{25}) << "a second tap keeps it";
+
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::SicboLastBet, 7);
+  tray.KeepSelected();
+  EXPECT_TRUE(selected().empty()) << "a stored choice matching no chip selects none";
+  EXPECT_EQ(tray.GetCurrentSelectedChipBetMoney(), 1) << "and a spot then stakes the first chip";
+}
+
 TEST(KitTable, AJackpotRoundEndsWithTheMoneyShownEqualToTheBankrollAndNoChipLeft) {
   testing::TestWorld world;
   testing::FakeLayers layers;
