@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/horse_race/horse_race_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -325,6 +326,31 @@ void PaiGowPokerRounds(benchmark::State& state) {
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
 
+// Whole races, a unit on spades each: the race is drawn at the deal and the bet pays at once.
+struct HorseRacePlayer final : HorseRaceListener {
+  void OnResponse(HorseRaceStartResponse) override {}
+  void OnResponse(HorseRaceBetResponse response) override { credited = response.credited; }
+  void OnResponse(HorseRaceResultResponse) override {}
+  Money credited;
+};
+
+void HorseRaceRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  HorseRacePlayer player;
+  HorseRaceServer server(world, player);
+  const HorseRaceBets bets = {{CardSuit::Spades, kUnit}};
+  MainReturns returns;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame();
+    server.RequestBet(bets);
+    server.RequestResult(bets);
+    returns.Add((player.credited / kUnit).ToDouble());
+  }
+  SetReturnCounters(state, 0, 0);
+  returns.Report(state);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -336,4 +362,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
 }
