@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "shell/bankroll_ledger.h"
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
+#include "tests/games/dice_and_machines/horse_race_deal.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/test_world.h"
 #include "tests/tablekit/table_fakes.h"
@@ -25,25 +23,6 @@ namespace {
 using testing::Bankroll;
 using testing::Cards;
 using S = CardSuit;
-
-// The picks that deal these cards from the 48-card deck, each deal from a fresh deck and the race
-// on from the last deal's.
-std::deque<int> Picks(const std::vector<std::vector<int>>& deals, const std::vector<int>& race) {
-  std::deque<int> picks;
-  std::vector<int> deck;
-  auto draw = [&](int card) {
-    const auto at = std::find(deck.begin(), deck.end(), card);
-    EXPECT_NE(at, deck.end()) << card << " is not in the deck";
-    picks.push_back(static_cast<int>(at - deck.begin()));
-    deck.erase(at);
-  };
-  for (const std::vector<int>& deal : deals) {
-    deck = HorseRaceServer::RaceDeck();
-    for (const int card : deal) draw(card);
-  }
-  for (const int card : race) draw(card);
-  return picks;
-}
 
 // The table's side: keeps every answer.
 struct RaceTable final : HorseRaceListener {
@@ -64,9 +43,7 @@ struct RaceTable final : HorseRaceListener {
 
   // Deals the start cards (each a deal from a fresh deck; only the last is kept) and the race.
   void Deal(const std::vector<std::string_view>& deals, std::string_view race) {
-    std::vector<std::vector<int>> ids;
-    for (const std::string_view deal : deals) ids.push_back(Cards(deal));
-    world->SetRandom(std::make_unique<testing::StackedRandom>(Picks(ids, Cards(race))));
+    testing::StackRace(*world, deals, race);
     server.RequestStartGame();
   }
   void ExpectBooked() const {
