@@ -152,6 +152,16 @@ Item {
                     font.family: Theme.uiFamily
                     font.pixelSize: Theme.textS
                 }
+                Text {
+                    // The bet on this horse, once placed.
+                    objectName: "betAmount"
+                    text: ""
+                    visible: text !== ""
+                    color: Theme.cream
+                    font.family: Theme.moneyFamily
+                    font.pixelSize: Theme.textS
+                    font.weight: Font.Bold
+                }
             }
             Rectangle {
                 // The suit's bet spot: chips stand at its centre.
@@ -163,14 +173,6 @@ Item {
                 color: Theme.shade
                 border.width: 2
                 border.color: Theme.printLine
-            }
-            Pill {
-                objectName: "betAmount"
-                x: 340
-                y: lane.height - 40
-                minWidth: 144
-                money: true
-                visible: text !== ""
             }
         }
     }

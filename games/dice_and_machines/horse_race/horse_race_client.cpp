@@ -144,7 +144,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   for (const HorseRaceBet& bet : listBetInfo_) {
     widgets_.chips->Add(SpotOf(bet.suit), bet.bet);
     if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(bet.suit)]) {
-      stake->SetProperty("text", Utility::ConvertMoneyNormal(bet.bet));
+      stake->SetText("Bet " + Utility::ConvertMoneyNormal(bet.bet));
     }
     co_await Wait(kBetChips);
   }
@@ -264,8 +264,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   for (const HorseRaceResult& record : response.result) {
     if (record.winMoney > 0) continue;
     widgets_.chips->MoveSpotTo(SpotOf(record.suitCard), false);
-    if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(record.suitCard)])
-      stake->SetProperty("text", std::string());
+    if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(record.suitCard)]) stake->SetText("");
     co_await Wait(kLossSwept);
     Reporter().ReportLose();
   }
@@ -283,7 +282,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   widgets_.cards->Sweep();
   for (const char* spot : kSpotNames) widgets_.chips->MoveSpotTo(spot, true);
   for (engine::Node* stake : widgets_.stakes) {
-    if (stake != nullptr) stake->SetProperty("text", std::string());
+    if (stake != nullptr) stake->SetText("");
   }
   co_await Wait(kClearing);
   Release(heldBack_);

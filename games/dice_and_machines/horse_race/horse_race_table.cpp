@@ -115,7 +115,7 @@ void HorseRaceClient::BuildWidgets() {
   widgets_.okBet = &ButtonOf(popup.Require("okBet"));
 
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({560, 330, 0});  // over the open track, clear of the lanes' labels
+  result.SetLocalPosition({0, 300, 0});  // over the start cards' places, empty by the result
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
