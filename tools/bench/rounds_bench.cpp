@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -327,6 +328,43 @@ void PaiGowPokerRounds(benchmark::State& state) {
 
 }  // namespace
 
+// Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
+// net_per_ante is the main bets' net over the ante, with its standard error.
+struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
+  void OnResponse(ThreeCardBlackjackStartGameResponse response) override {
+    if (response.acePlusWinMoney > 0) sidePayouts += response.acePlusWinMoney + kUnit;
+  }
+  void OnResponse(ThreeCardBlackjackEndGameResponse end) override {
+    // Each line returns its net win and its stake, or nothing.
+    double net = -2;
+    for (const Money& win : {end.anteWinMoney, end.playWinMoney}) {
+      if (end.result != BlackjackResult::LOSE) net += (win / kUnit).ToDouble() + 1;
+    }
+    nets.Add(net);
+  }
+  Money sidePayouts;
+  MainReturns nets;
+};
+
+void ThreeCardBlackjackRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  ThreeCardBlackjackPlayer player;
+  ThreeCardBlackjackServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit);
+    sideStakes += kUnit;
+    server.RequestRaise(true);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["net_per_ante"] = player.nets.sum / n;
+  player.nets.Report(state);
+  state.counters["net_per_ante_se"] = state.counters["main_return_se"];
+  state.counters.erase("main_return_se");
+}
+
 void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/JUBILEE_DRAW", JubileeDrawRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_HOLDEM", ThreeCardHoldemRounds);
@@ -336,4 +374,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
 }
