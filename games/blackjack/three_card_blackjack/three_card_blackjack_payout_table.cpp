@@ -9,7 +9,7 @@ namespace baize {
 namespace {
 
 constexpr std::array<const char*, ThreeCardBlackjackPayoutTable::kRows - 1> kNames = {
-    "Three aces", "Two aces and a ten", "Two aces", "Ace and two tens", "Ace and a ten", "One ace"};
+    "Three aces", "Two aces, ten", "Two aces", "Ace, two tens", "Ace, ten", "One ace"};
 
 }  // namespace
 

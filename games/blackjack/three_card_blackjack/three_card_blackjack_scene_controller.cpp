@@ -50,8 +50,8 @@ void ThreeCardBlackjackSceneController::Awake() {
   server_ = std::make_unique<ThreeCardBlackjackServer>(GetWorld(), *this);
   BuildWidgets();
   const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.result);
-  ResetEachHand(w.cards, w.payTable, w.misc, w.userHand, w.dealerHand);
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.cards, w.payTable, w.misc, w.userHand, w.dealerHand, w.qualifiedText);
 }
 
 void ThreeCardBlackjackSceneController::OnTableStart() {
@@ -220,11 +220,8 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
     co_await Wait(kDealerTurned);
     StartRoutine(widgets_.cards->HighLight(Among(widgets_.cards->DealerHand(), end.dealerHandRank.Cards)));
     co_await Wait(kDealerLit);
-    if (end.isDealerQualified) {
-      widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
-    } else {
-      widgets_.dealerHand->ShowCustom(std::to_string(end.dealerHandRank.point) + ": " + kNotQualified, 0);
-    }
+    widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
+    if (!end.isDealerQualified) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
     co_await Wait(kDealerNamed + (end.isDealerQualified && end.isDraw ? kTiePause : 0));
     co_await AnimSettle(end);
   } else {
@@ -260,6 +257,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
   widgets_.result->HideAllImmediately();
   widgets_.userHand->Dissmiss();
   widgets_.dealerHand->Dissmiss();
+  widgets_.qualifiedText->Dissmiss();
   co_await Wait(kClearing);
   EndRound({.won = won, .folded = !end.isRaise});
 }

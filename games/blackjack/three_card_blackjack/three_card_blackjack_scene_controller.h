@@ -63,6 +63,7 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
     ThreeCardBlackjackPayoutTable* payTable = nullptr;
     HandRankItem* userHand = nullptr;
     HandRankItem* dealerHand = nullptr;
+    HandRankItem* qualifiedText = nullptr;
     GameResultPanel* result = nullptr;
     engine::Button* play = nullptr;
     engine::Button* fold = nullptr;

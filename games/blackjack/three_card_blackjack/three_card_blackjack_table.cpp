@@ -31,6 +31,10 @@ using Scene = ThreeCardBlackjackSceneController;
 
 constexpr float kAcePlusX = -380;
 constexpr float kPlayX = 300;
+constexpr float kCardSpacing = 132;
+constexpr float kLabelX = -330;
+// Between the dealer's cards and the player's.
+constexpr engine::Vec3 kQualifiedAt{0, 152, 0};
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
@@ -40,8 +44,12 @@ constexpr float kTrailStep = 0.06F;
 BlackjackTableLayout ThreeCardLayout() {
   namespace L = blackjack_layout;
   BlackjackTableLayout layout = L::Common();
-  layout.cards.pots = {{.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = 110, .maxWidth = 400}};
-  layout.cards.dealer.spacing = 110;
+  // Three cards side by side, each corner clear.
+  layout.cards.pots = {{.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = kCardSpacing, .maxWidth = 0}};
+  layout.cards.dealer.spacing = kCardSpacing;
+  layout.cards.dealer.maxWidth = 0;
+  // The hands' labels stand left of the hands, clear of the pay table.
+  layout.dealerLabel = {kLabelX, L::kDealerY, 0};
   layout.spots[Scene::kAnteSpot] = L::PotSpot(0);
   layout.spots[Scene::kAnteSpot].label = "Ante";
   layout.spots[Scene::kPlaySpot] = L::PotSpot(kPlayX);
@@ -99,12 +107,17 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   felt.dealerLabel->Parent()->SetActive(true);
   widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
-  Node& userHolder = Node::Create(table, "userLabelHolder");
-  userHolder.SetLocalPosition({layout.dealerLabel.x, blackjack_layout::kHandY, 0});
-  Node& userLabel = Node::Instantiate(userHolder, "kit/Pill", "userLabel");
-  userLabel.SetProperty("textColor", std::string("#F4EFE2"));
-  userLabel.SetProperty("fontSize", 34);
-  widgets_.userHand = &userLabel.AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  // A label of the table's own, in a holder as the family's are.
+  const auto label = [&table](const char* name, engine::Vec3 at) -> HandRankItem& {
+    Node& holder = Node::Create(table, std::string(name) + "Holder");
+    holder.SetLocalPosition(at);
+    Node& pill = Node::Instantiate(holder, "kit/Pill", name);
+    pill.SetProperty("textColor", std::string("#F4EFE2"));
+    pill.SetProperty("fontSize", 34);
+    return pill.AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  };
+  widgets_.userHand = &label("userLabel", {kLabelX, blackjack_layout::kHandY, 0});
+  widgets_.qualifiedText = &label("qualifiedText", kQualifiedAt);
 
   Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
   payNode.SetLocalPosition({-680, 90, 0});
