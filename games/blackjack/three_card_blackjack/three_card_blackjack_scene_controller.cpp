@@ -1,7 +1,9 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "cards/sprite_card.h"
 #include "engine/world.h"
@@ -149,6 +151,9 @@ engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBl
     co_await Wait(kStep);
     widgets_.misc->ShowTempWinObject(deal.acePlusWinMoney);
     co_await Wait(kStep);
+    // The pay's words over the amount counting up.
+    const int pay = ThreeCardBlackjackServer::AcePlusPay(deal.acePlusWinType);
+    widgets_.misc->ShowTextWin("Ace Plus pays " + std::to_string(pay) + " to 1");
     widgets_.misc->ShowWinPanel();
     widgets_.misc->UpdateWinPanelMoney(deal.acePlusWinMoney);
     widgets_.chips->SweepSideBet(kAcePlusSpot, true, true);
@@ -158,6 +163,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBl
     widgets_.chips->SweepSideBet(kAcePlusSpot, false, false);
     co_await Wait(kStep);
   }
+  widgets_.misc->HideTextWin();
   widgets_.misc->Reset();
   Flow().Settled(kSideBet);
   Release(won ? deal.acePlusBetMoney + deal.acePlusWinMoney : Money());
@@ -218,7 +224,10 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
     co_await Wait(kStep);
     co_await widgets_.cards->ShowDealerCards();
     co_await Wait(kDealerTurned);
-    StartRoutine(widgets_.cards->HighLight(Among(widgets_.cards->DealerHand(), end.dealerHandRank.Cards)));
+    // Both best hands lit, so the result reads from the cards.
+    std::vector<SpriteCard*> lit = Among(widgets_.cards->DealerHand(), end.dealerHandRank.Cards);
+    for (SpriteCard* card : Among(widgets_.cards->Hand(0), end.userHandRank.Cards)) lit.push_back(card);
+    StartRoutine(widgets_.cards->HighLight(std::move(lit)));
     co_await Wait(kDealerLit);
     widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
     if (!end.isDealerQualified) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);

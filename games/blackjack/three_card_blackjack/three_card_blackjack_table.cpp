@@ -33,6 +33,7 @@ constexpr float kAcePlusX = -380;
 constexpr float kPlayX = 300;
 constexpr float kCardSpacing = 132;
 constexpr float kLabelX = -330;
+constexpr float kStripX = 470;
 // Between the dealer's cards and the player's.
 constexpr engine::Vec3 kQualifiedAt{0, 152, 0};
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
@@ -57,9 +58,13 @@ BlackjackTableLayout ThreeCardLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].bet = {kAcePlusX, L::kSpotY, 0};
   layout.spots[BlackjackChipView::kMatchSpot].label = "Ace Plus";
   layout.spots[BlackjackChipView::k213Spot].present = false;
-  // The Ace Plus wins line up left of its ring.
-  layout.matchWinPlaces.clear();
-  for (int i = 0; i < 5; ++i) layout.matchWinPlaces.push_back({kAcePlusX - 110 - 80 * static_cast<float>(i), -215, 0});
+  // The Ace Plus win is one stack beside its ring, toward the ante: the pay table's column is on
+  // the other side. A win row keeps its last place free, so the row is that place and a spare.
+  layout.matchWinPlaces = {{kAcePlusX + 135, L::kSpotY - 5, 0}, {kAcePlusX + 135, L::kSpotY - 5, 0}};
+  // The Ace Plus result beside the player's hand, clear of the stakes' caption.
+  layout.sideBetText = {kStripX, 120, 0};
+  layout.noWinSign = {kStripX, 120, 0};
+  layout.winPanel = {kStripX, 50, 0};
   layout.dealtPots = {Scene::kAnteSpot, Scene::kPlaySpot};
   return layout;
 }
