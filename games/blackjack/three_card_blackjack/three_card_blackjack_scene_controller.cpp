@@ -149,8 +149,6 @@ engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBl
   if (won) {
     co_await widgets_.chips->PaySideBet(kAcePlusSpot, deal.acePlusWinMoney);
     co_await Wait(kStep);
-    widgets_.misc->ShowTempWinObject(deal.acePlusWinMoney);
-    co_await Wait(kStep);
     // The pay's words over the amount counting up.
     const int pay = ThreeCardBlackjackServer::AcePlusPay(deal.acePlusWinType);
     widgets_.misc->ShowTextWin("Ace Plus pays " + std::to_string(pay) + " to 1");
