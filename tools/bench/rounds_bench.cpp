@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
@@ -351,6 +352,42 @@ void HorseRaceRounds(benchmark::State& state) {
   returns.Report(state);
 }
 
+// Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
+// net_per_ante is the main bets' net over the ante, with its standard error.
+struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
+  void OnResponse(ThreeCardBlackjackStartGameResponse response) override {
+    if (response.acePlusWinMoney > 0) sidePayouts += response.acePlusWinMoney + kUnit;
+  }
+  void OnResponse(ThreeCardBlackjackEndGameResponse end) override {
+    // Each line returns its net win and its stake, or nothing.
+    double net = -2;
+    for (const Money& win : {end.anteWinMoney, end.playWinMoney}) {
+      if (end.result != BlackjackResult::LOSE) net += (win / kUnit).ToDouble() + 1;
+    }
+    nets.Add(net);
+  }
+  Money sidePayouts;
+  MainReturns nets;
+};
+
+void ThreeCardBlackjackRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  ThreeCardBlackjackPlayer player;
+  ThreeCardBlackjackServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit);
+    sideStakes += kUnit;
+    server.RequestRaise(true);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["net_per_ante"] = player.nets.sum / n;
+  player.nets.Report(state);
+  state.counters["net_per_ante_se"] = state.counters["main_return_se"];
+  state.counters.erase("main_return_se");
+}
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -363,4 +400,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
   benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
+  benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
 }
