@@ -18,6 +18,7 @@
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "tablekit/jackpot_panel.h"
+#include "tests/games/dice_and_machines/poker_bo_shoe.h"
 #include "tests/games/house_poker/house_poker_round.h"
 
 namespace baize {
@@ -27,20 +28,6 @@ using testing::Bankroll;
 using testing::Cards;
 using S = PokerBoBetSlot;
 
-// The picks that deal these cards from a fresh shoe of six ordered decks.
-std::deque<int> ShoeDealing(std::string_view cards) {
-  std::vector<int> shoe;
-  for (int deck = 0; deck < PokerBoServer::kShoeDecks; ++deck)
-    for (int id = 0; id < kCardsPerDeck; ++id) shoe.push_back(id);
-  std::deque<int> picks;
-  for (const int card : Cards(cards)) {
-    const auto at = std::find(shoe.begin(), shoe.end(), card);
-    picks.push_back(static_cast<int>(at - shoe.begin()));
-    shoe.erase(at);
-  }
-  return picks;
-}
-
 struct PokerBoTable final : PokerBoListener, testing::StackedTable {
   PokerBoTable() : server(*world, *this) {}
   void OnResponse(PokerBoDealResponse response) override {
@@ -49,7 +36,7 @@ struct PokerBoTable final : PokerBoListener, testing::StackedTable {
     deal = std::move(response);
   }
   void Deal(std::string_view cards, std::vector<PokerBoStake> stakes) {
-    world->SetRandom(std::make_unique<testing::StackedRandom>(ShoeDealing(cards)));
+    world->SetRandom(std::make_unique<testing::StackedRandom>(testing::ShoeDealing(cards)));
     server.RequestStartGame(stakes);
   }
   // The factor each spot paid, 0 for a losing or unstaked one.
