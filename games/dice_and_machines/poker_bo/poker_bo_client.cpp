@@ -242,6 +242,9 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   stats.Save();
   MyPlayerDataSaver::Save();
   if (cards_ != nullptr) co_await cards_->AnimMoveAllCardToPot();
+  // The board is cleared a moment before the round's end steps (the rate prompt among them).
+  ResetRoundWidgets();
+  co_await engine::Seconds(kRestPause);
   EndRound({.won = !response.wins.empty()});
 }
 
