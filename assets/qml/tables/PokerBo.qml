@@ -1,9 +1,10 @@
-// The felt of the PokerBo table: five card places under the bar, the hand's name beneath them, the
-// straight-up pay table at the right, the board of nine spots printed with their pays (four suit
-// spots over five hand spots), what lies on the table and the round's win at the left, and the
-// unseen anchors that cards and chips fly between. A spot's `amount` is its stake (left of its
-// chips), `win` what it won with its pay (over its printed pays), and `look` how it stands (the
-// board table's looks). The top bar and the dock are templates of their own.
+// The felt of the PokerBo table: five card places under the bar, the hand's name beneath them,
+// the straight-up pay table at the right under the speed marks, the board of nine spots printed
+// with their pays (four suit spots over five hand spots), what lies on the table and the round's
+// win at the left, and the unseen anchors that cards and chips fly between. A spot's `amount` is
+// its stake (left of its chips), `win` what it won with its pay (over its printed pays), and
+// `look` how it stands (the board table's looks). The top bar and the dock are templates of their
+// own.
 import QtQuick
 import Baize
 import kit
@@ -112,9 +113,9 @@ Item {
 
     PayTable {
         objectName: "payTable"
-        x: 1440
-        y: 124
-        width: 440
+        x: 1548
+        y: 196
+        width: 352
         title: "Straight up pays"
         rowHeight: 32
         fontSize: Theme.textDense
@@ -163,7 +164,7 @@ Item {
 
     // The suits, paid by how many of the five show them.
     Row {
-        x: 284
+        x: 180
         y: 444
         spacing: 24
         Spot { objectName: "spades"; width: 320; height: 192; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }

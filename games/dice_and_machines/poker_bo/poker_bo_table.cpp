@@ -24,8 +24,8 @@ using engine::Node;
 
 // A win stack stands right of its stake, whose amount is printed on the left.
 constexpr engine::Vec3 kWinBeside{84, 0, 0};
-// The speed marks at the left, under the win panel and clear of the pay table.
-constexpr engine::Vec3 kSpeedMarks{-700, 130, 0};
+// The speed marks under the bar's right end, over the pay table.
+constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
 
 }  // namespace
 
