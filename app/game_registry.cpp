@@ -68,8 +68,7 @@ const std::vector<GameEntry>& BuiltIn() {
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // Each staked spot counts a round; a round lost on balance can win spots, and the jackpot pays.
-      // Nine spots share the taps with the deal: many taps for a few rounds.
-      {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 1000},
+      {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 400},
   };
   return games;
 }

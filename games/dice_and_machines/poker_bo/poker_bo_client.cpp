@@ -14,6 +14,7 @@
 #include "tablekit/chip_tray.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_row_card_view.h"
+#include "tablekit/jackpot_panel_controller.h"
 
 namespace baize {
 
@@ -246,6 +247,11 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   ResetRoundWidgets();
   co_await engine::Seconds(kRestPause);
   EndRound({.won = !response.wins.empty()});
+}
+
+// The shared jackpot's panel starts closed, its pot read from the cloud.
+void PokerBoClient::ResetTableWidgets() {
+  if (jackpot_ != nullptr) jackpot_->Init();
 }
 
 void PokerBoClient::ResetRoundWidgets() {

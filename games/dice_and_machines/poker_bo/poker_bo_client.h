@@ -21,6 +21,7 @@
 
 namespace baize {
 
+class BaseJackpotPanelController;
 class HandRankItem;
 class HouseRowCardView;
 class MoneyRunAnimation;
@@ -71,6 +72,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void ShowBoardButtons(bool empty, BoardMode mode) override;
   void ResetRoundWidgets() override;
   void OnTableStart() override;
+  void ResetTableWidgets() override;
 
  private:
   void BuildWidgets();
@@ -84,6 +86,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   engine::Node* payTable_ = nullptr;
   engine::Node* winPanel_ = nullptr;
   MoneyRunAnimation* winAmount_ = nullptr;
+  BaseJackpotPanelController* jackpot_ = nullptr;
   int64_t chosenChip_ = 0;
 };
 

@@ -60,7 +60,7 @@ void PokerBoClient::BuildWidgets() {
   winPanel_->SetActive(false);
 
   const TableFrame frame =
-      BuildTableFrame(GetWorld(), {.title = "PokerBo",
+      BuildTableFrame(GetWorld(), {.title = "Roulette Poker",
                                    .trayChips = std::vector<int64_t>(kTrayChips.begin(), kTrayChips.end()),
                                    .jackpot = PokerJackpot(GameType::POKER_Bo),
                                    .speedIcon = false,
@@ -75,6 +75,7 @@ void PokerBoClient::BuildWidgets() {
                    .lastBet = button("rebet", "Rebet", true)});
 
   SetController(server_.get(), &chips, frame.jackpot);
+  jackpot_ = frame.jackpot;
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
   FollowSpeed(&cards, &chips, handLabel_);

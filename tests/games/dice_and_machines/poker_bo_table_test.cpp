@@ -27,11 +27,6 @@ class PokerBoTableTest : public testing::DrivenTable<PokerBoClient> {
  protected:
   void Reopen(int bankroll = kBankroll) {
     Open(GameType::POKER_Bo, bankroll);
-    // The shared jackpot's rules open once, over the first table that shows it.
-    if (CanTap("confirm")) {
-      Expect("tap confirm");
-      Expect("wait 1");  // the box fades out with its mask up
-    }
     ASSERT_EQ(table_->Flow().Phase(), BoardPhase::Betting);
   }
   void Shoe(std::string_view cards) {
@@ -97,7 +92,7 @@ TEST_F(PokerBoTableTest, ARoundPaysItsSpotsCountsEachAndStoresItsBoard) {
   EXPECT_EQ(Bankroll(), dealt + 400 - 50 - kFee);
 }
 
-TEST_F(PokerBoTableTest, AWinBookedAtTheDealSurvivesLeavingTheTable) {
+TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
   Reopen();
   Shoe("Ah 9h 7h 4h 2h");
   Expect("tap chip25");
@@ -106,6 +101,10 @@ TEST_F(PokerBoTableTest, AWinBookedAtTheDealSurvivesLeavingTheTable) {
   const Money won = Money(kBankroll) - 25 - kFee + 25 + 25 * 50 + 100;  // and the flush's jackpot of 100
   EXPECT_EQ(Bankroll(), won);
   EXPECT_LT(Shown(), won);
+  Expect("wait 5");
+  const engine::Node* pays = driver_->GetWorld().LayerRoot(engine::Layer::Table).Find("payTable");
+  ASSERT_NE(pays, nullptr);
+  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{5}}) << "the flush's row is lit once the hand is named";
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), won);
