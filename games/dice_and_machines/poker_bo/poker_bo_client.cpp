@@ -1,6 +1,7 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -33,21 +34,13 @@ BoardBettingRules PokerBoRules() {
 
 std::string LastBetKey(int spot) { return PokerBoClient::kLastBetKey + std::to_string(spot); }
 
-// The row of the straight-up pay table that a hand lights, -1 for none.
+// The row of the straight-up pay table that a hand lights, -1 for none: the rows as printed, by
+// the pay of straight up.
 int PayRowOf(const PokerBoDealResponse& deal) {
-  const auto& cards = deal.cards;
-  const bool sameRank =
-      !cards.empty() && std::all_of(cards.begin(), cards.end(), [&](int id) { return id / 4 == cards.front() / 4; });
-  if (sameRank) return 0;
-  switch (CardHandRank::Category(deal.hand.handRank)) {
-    case CardHandRank::ROYAL_FLUSH_RANK: return 1;
-    case CardHandRank::STRAIGHT_FLUSH_RANK: return 2;
-    case CardHandRank::FOUR_OF_KIND_RANK: return 3;
-    case CardHandRank::FULL_HOUSE_RANK: return 4;
-    case CardHandRank::FLUSH_RANK: return 5;
-    case CardHandRank::STRAIGHT_RANK: return 6;
-    default: return -1;
-  }
+  constexpr std::array<int, 7> kRowPays = {300, 500, 400, 150, 100, 50, 25};
+  const int pays = PokerBoServer::SpotFactor(PokerBoBetSlot::StraightUp, deal.cards, deal.hand.handRank);
+  const auto* at = std::find(kRowPays.begin(), kRowPays.end(), pays);
+  return at != kRowPays.end() ? static_cast<int>(at - kRowPays.begin()) : -1;
 }
 
 // A pair of sixes or better lights the cards with the player's frame.
