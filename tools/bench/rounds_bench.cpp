@@ -9,10 +9,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -388,6 +391,41 @@ void ThreeCardBlackjackRounds(benchmark::State& state) {
   state.counters["net_per_ante_se"] = state.counters["main_return_se"];
   state.counters.erase("main_return_se");
 }
+// PokerBo: a unit on each of the nine spots every deal; beside the whole return, each spot's own
+// with its standard error, to hold against the exact figures.
+struct PokerBoPlayer final : PokerBoListener {
+  void OnResponse(PokerBoDealResponse response) override {
+    std::array<double, kPokerBoSpots> back = {};
+    for (const PokerBoSpotWin& win : response.wins) back[static_cast<size_t>(SpotIndex(win.slot))] = 1 + win.factor;
+    for (size_t spot = 0; spot < back.size(); ++spot) {
+      sums[spot] += back[spot];
+      squares[spot] += back[spot] * back[spot];
+    }
+  }
+  std::array<double, kPokerBoSpots> sums = {};
+  std::array<double, kPokerBoSpots> squares = {};
+};
+
+void PokerBoRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  PokerBoPlayer player;
+  PokerBoServer server(world, player);
+  std::vector<PokerBoStake> stakes;
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) stakes.push_back({SpotAt(spot), kUnit});
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(stakes);
+  }
+  SetReturnCounters(state, 0, 0);
+  const double n = static_cast<double>(state.iterations());
+  for (size_t spot = 0; spot < player.sums.size(); ++spot) {
+    const double mean = player.sums[spot] / n;
+    const std::string name(kPokerBoSpotNames[spot]);
+    state.counters["return_" + name] = mean;
+    state.counters["se_" + name] = std::sqrt((player.squares[spot] / n - mean * mean) / n);
+  }
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -401,4 +439,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
   benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
+  benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
 }
