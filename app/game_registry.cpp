@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
+#include "games/dice_and_machines/sicbo/sicbo_table.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/let_it_ride/let_it_ride_table.h"
@@ -66,6 +67,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
+      // A roll counts a round and no outcome; a roll that pays back less than it took can still win.
+      {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
   };
   return games;
 }
