@@ -192,9 +192,16 @@ void BoardTableScene::ClearAllChips() {
   }
 }
 
-void BoardTableScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+// A refused action shows no new buttons: the tapped ones take taps again at once.
+void BoardTableScene::NotEnoughMoney(const Money& needed) {
+  SetReady();
+  DialogManager::ShowNotEnoughMoney(needed);
+}
 
-void BoardTableScene::NoBet() { DialogManager::Show(kNoBetText, kNoBetDialogSeconds); }
+void BoardTableScene::NoBet() {
+  SetReady();
+  DialogManager::Show(kNoBetText, kNoBetDialogSeconds);
+}
 
 void BoardTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
