@@ -79,7 +79,7 @@ engine::Routine SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   ShowNow(true);
   mask_->SetActive(true);
   mask_->SetGroupAlpha(0.35F);
-  tween::GroupFadeTo(*mask_, 1, 0.65F);
+  tween::GroupFadeTo(*mask_, 1, kMaskFall);
   result_->SetActive(false);
   glow_->SetActive(false);
   for (engine::Node* die : dice_nodes_) die->SetActive(false);
@@ -154,7 +154,7 @@ engine::Routine SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   cover_->SetActive(false);
   cover_->SetLocalPosition(coverRest_);
   glow_->SetActive(false);
-  tween::GroupFadeTo(*mask_, 0, 0.95F);
+  tween::GroupFadeTo(*mask_, 0, kMaskLift);
 }
 
 void SicboDiceShaker::HideResultPanel() {

@@ -22,6 +22,8 @@ class SicboDiceShaker : public engine::Component {
   static constexpr std::array<double, 12> kSteps = {0.5, 0.4, 0.2, 0.2, 0.1, 0.1, 0.9, 0.4, 0.3, 2.3, 1.9, 0.5};
   static constexpr double kShakeSeconds = 7.8;
   static constexpr float kResultFade = 1;
+  static constexpr float kMaskFall = 0.65F;
+  static constexpr float kMaskLift = 0.95F;
 
   // Shows or hides the whole shaker.
   void ShowNow(bool shown);

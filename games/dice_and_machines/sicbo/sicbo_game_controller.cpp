@@ -100,7 +100,11 @@ void SicboGameController::OnResponse(SicboStartGameResponse response) {
 
 engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
+  // The chips stand over the felt's own parts: they dim with the shaker's mask.
+  engine::Node& chips = Chips()->GetNode();
+  engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
   co_await widgets_.shaker->DoShakeEffect(result.dice);
+  engine::tween::GroupFadeTo(chips, 1, SicboDiceShaker::kMaskLift);
 
   // Each spot lights as won with a stake, won without one, or lost.
   const auto stakedWin = [&result](int spot) {

@@ -47,6 +47,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr double kWinShown = 0.95;
   static constexpr double kSpotReset = 0.15;
   static constexpr double kShakerLeaves = 1;
+  static constexpr float kChipsUnderMask = 0.35F;
   // The win label: it rises from below its rest, grows by its size's steps and fades.
   static constexpr float kWinRise = 58.25F;
   static constexpr float kWinFadeIn = 0.5F;

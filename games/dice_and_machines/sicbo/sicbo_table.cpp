@@ -9,6 +9,7 @@
 #include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
 #include "games/dice_and_machines/sicbo/sicbo_game_controller.h"
 #include "shell/popup_animation.h"
+#include "tablekit/bet_spot.h"
 #include "tablekit/chip_view.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/sound_setting_panel.h"
@@ -25,6 +26,7 @@ using engine::Node;
 // Board chips are small and stand in a spot's upper right corner, clear of its print.
 constexpr float kChipScale = 0.36F;
 constexpr float kChipInset = 26;
+constexpr float kWinBeside = 44;
 
 }  // namespace
 
@@ -50,10 +52,11 @@ void SicboGameController::BuildWidgets() {
     places.push_back(&place);
   }
   SetSpots(chips, spots, places);
+  // A win stands beside its stake, inside the spot.
+  for (int spot = 0; spot < kSicboSpotCount; ++spot) Spot(spot).winBeside = engine::Vec3{-kWinBeside, 0, 0};
 
-  // The shaker over the board, on top of the chips.
+  // The shaker over the board; the chips on it dim with its mask (AnimResult).
   Node& shaker = felt.Require("shaker");
-  shaker.SetAsLastSibling();
   widgets_.shaker = &shaker.AddComponent<SicboDiceShaker>();
   widgets_.winLabel = &felt.Require("winLabel");
   widgets_.winText = &widgets_.winLabel->Require("winText");
@@ -61,7 +64,7 @@ void SicboGameController::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   const TableFrame frame =
-      BuildTableFrame(world, {.title = "Sic Bo", .trayChips = {1, 5, 10, 25, 100, 500, 1000}, .trayWindow = 7});
+      BuildTableFrame(world, {.title = "Sic Bo", .trayChips = {1, 5, 25, 100, 500, 1000}, .trayWindow = 6});
   Node& bar = *frame.bar;
   Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
   auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
