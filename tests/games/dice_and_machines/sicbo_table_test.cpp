@@ -52,9 +52,8 @@ class SicboTableTest : public testing::DrivenTable<SicboGameController> {
 // Ten on a total of four, the dice 1, 1, 2: 62 to 1, booked at the roll and shown at the end.
 TEST_F(SicboTableTest, ARollBooksItsWinsAtOnceAndTheMoneyPanelShowsThemOnlyAtTheEnd) {
   OpenWith(1000);
-  Expect("tap chip10");
-  Expect("tap " + SpotName(T::TOTAL_4));
-  Expect("tap " + SpotName(T::BIG));
+  Expect("tap chip5");
+  for (const T spot : {T::TOTAL_4, T::TOTAL_4, T::BIG, T::BIG}) Expect("tap " + SpotName(spot));
   EXPECT_EQ(Shown(), 980);
   Roll({1, 1, 2});
   Expect("tap start");
@@ -75,6 +74,7 @@ TEST_F(SicboTableTest, ARollBooksItsWinsAtOnceAndTheMoneyPanelShowsThemOnlyAtThe
 
   // Leaving while a win is still unshown keeps it.
   Roll({1, 1, 2});
+  Expect("tap " + SpotName(T::TOTAL_4));
   Expect("tap " + SpotName(T::TOTAL_4));
   Expect("tap start");
   const Money decided = Bankroll();
