@@ -6,13 +6,17 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/world.h"
 #include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
 #include "games/dice_and_machines/sicbo/sicbo_game_controller.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/game_identity.h"
 #include "shell/messenger_define.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/bet_spot.h"
@@ -155,6 +159,31 @@ TEST_F(SicboTableTest, ARollTheBankrollNoLongerCoversTapsDuringARoundOrARepeatCh
   ExpectBoard(Money(13 * 3 + 100 + 100));
   EXPECT_EQ(table_->Flow().Stake(SpotIndex(T::EVEN)), 100);
   EXPECT_EQ(table_->Flow().Stake(SpotIndex(T::BIG)), 3);
+}
+
+// The shake lasts its fixed seconds at every speed: the spots light only once it has ended, while
+// the play-back after it follows the speed.
+TEST_F(SicboTableTest, TheShakeLastsItsFixedSecondsAtEverySpeed) {
+  for (const int level : {0, 4}) {
+    SCOPED_TRACE(level);
+    Open(GameType::SICBO, 1000, [level] {
+      MyPlayerDataSaver::SetInt(std::string(PlayerPrefKey::SpeedPanelCurrentSpeed) +
+                                    std::string(Utility::GetGameNameFromGameType(GameType::SICBO)),
+                                level);
+    });
+    Expect("tap " + SpotName(T::BIG));
+    Roll({2, 3, 6});
+    Expect("tap start");
+    const auto look = [this] {
+      const engine::Value value = table_->SpotNode(SpotIndex(T::BIG)).Property("look");
+      const auto* text = std::get_if<std::string>(&value);
+      return text != nullptr ? *text : std::string();
+    };
+    Expect("wait " + std::to_string(SicboDiceShaker::kShakeSeconds - 0.1));
+    EXPECT_EQ(look(), BoardTableScene::Look::kStaked) << "still shaking";
+    Expect("wait 0.2");
+    EXPECT_EQ(look(), BoardTableScene::Look::kWon) << "big, the first spot, is lit as soon as the shake ends";
+  }
 }
 
 }  // namespace
