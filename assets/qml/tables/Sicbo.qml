@@ -176,88 +176,105 @@ Item {
     readonly property int boardTop: 128
     readonly property int boardLeft: 63
 
-    Spot {
-        objectName: "spot1"; x: table.boardLeft; y: table.boardTop; width: 230; height: 110
-        title: "Small"; subtitle: "4 - 10"; pays: "1 to 1"; titleSize: Theme.textM
-    }
-    Spot {
-        objectName: "spot2"; x: table.boardLeft; y: table.boardTop + 120; width: 230; height: 110
-        title: "Odd"; pays: "1 to 1"; titleSize: Theme.textM
-    }
-    Repeater {
-        model: 3
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (11 + index)
-            x: 305 + index * 123; y: table.boardTop; width: 115; height: 230
-            dice: [index + 1, index + 1]; dieSize: 52; pays: "11 to 1"
+    // Each row of the board clips its spots, so that a point outside a row skips all of them.
+    Item {
+        x: 0; y: table.boardTop; width: table.width; height: 230
+        clip: true
+        Spot {
+            objectName: "spot1"; x: table.boardLeft; y: 0; width: 230; height: 110
+            title: "Small"; subtitle: "4 - 10"; pays: "1 to 1"; titleSize: Theme.textM
         }
-    }
-    Repeater {
-        model: 6
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (4 + index)
-            x: 678 + (index % 3) * 133; y: table.boardTop + Math.floor(index / 3) * 120; width: 125; height: 110
-            dice: [index + 1, index + 1, index + 1]; dieSize: 32; pays: "180 to 1"
+        Spot {
+            objectName: "spot2"; x: table.boardLeft; y: 120; width: 230; height: 110
+            title: "Odd"; pays: "1 to 1"; titleSize: Theme.textM
         }
-    }
-    Spot {
-        objectName: "spot10"; x: 1081; y: table.boardTop; width: 160; height: 230
-        title: "Any\ntriple"; pays: "31 to 1"
-    }
-    Repeater {
-        model: 3
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (14 + index)
-            x: 1253 + index * 123; y: table.boardTop; width: 115; height: 230
-            dice: [index + 4, index + 4]; dieSize: 52; pays: "11 to 1"
+        Repeater {
+            model: 3
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (11 + index)
+                x: 305 + index * 123; y: 0; width: 115; height: 230
+                dice: [index + 1, index + 1]; dieSize: 52; pays: "11 to 1"
+            }
         }
-    }
-    Spot {
-        objectName: "spot0"; x: 1626; y: table.boardTop; width: 230; height: 110
-        title: "Big"; subtitle: "11 - 17"; pays: "1 to 1"; titleSize: Theme.textM
-    }
-    Spot {
-        objectName: "spot3"; x: 1626; y: table.boardTop + 120; width: 230; height: 110
-        title: "Even"; pays: "1 to 1"; titleSize: Theme.textM
+        Repeater {
+            model: 6
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (4 + index)
+                x: 678 + (index % 3) * 133; y: Math.floor(index / 3) * 120; width: 125; height: 110
+                dice: [index + 1, index + 1, index + 1]; dieSize: 32; pays: "180 to 1"
+            }
+        }
+        Spot {
+            objectName: "spot10"; x: 1081; y: 0; width: 160; height: 230
+            title: "Any\ntriple"; pays: "31 to 1"
+        }
+        Repeater {
+            model: 3
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (14 + index)
+                x: 1253 + index * 123; y: 0; width: 115; height: 230
+                dice: [index + 4, index + 4]; dieSize: 52; pays: "11 to 1"
+            }
+        }
+        Spot {
+            objectName: "spot0"; x: 1626; y: 0; width: 230; height: 110
+            title: "Big"; subtitle: "11 - 17"; pays: "1 to 1"; titleSize: Theme.textM
+        }
+        Spot {
+            objectName: "spot3"; x: 1626; y: 120; width: 230; height: 110
+            title: "Even"; pays: "1 to 1"; titleSize: Theme.textM
+        }
     }
 
     // The totals, with their pays.
     readonly property var totalPays: [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
-    Repeater {
-        model: 14
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (17 + index)
-            x: 68 + index * 128; y: 370; width: 120; height: 120
-            title: String(index + 4); titleSize: Theme.textL
-            pays: table.totalPays[index] + " to 1"
+    Item {
+        x: 0; y: 370; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 14
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (17 + index)
+                x: 68 + index * 128; y: 0; width: 120; height: 120
+                title: String(index + 4); titleSize: Theme.textL
+                pays: table.totalPays[index] + " to 1"
+            }
         }
     }
 
     // The two-dice combinations, 1-2 to 5-6.
     readonly property var combinations: [[1, 2], [1, 3], [1, 4], [1, 5], [1, 6], [2, 3], [2, 4], [2, 5],
                                          [2, 6], [3, 4], [3, 5], [3, 6], [4, 5], [4, 6], [5, 6]]
-    Repeater {
-        model: 15
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (31 + index)
-            x: 64 + index * 120; y: 500; width: 112; height: 120
-            dice: table.combinations[index]; dieSize: 40; pays: "6 to 1"
+    Item {
+        x: 0; y: 500; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 15
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (31 + index)
+                x: 64 + index * 120; y: 0; width: 112; height: 120
+                dice: table.combinations[index]; dieSize: 40; pays: "6 to 1"
+            }
         }
     }
 
     // The single faces: 1 to 1 on one die, 2 to 1 on two, 12 to 1 on three.
-    Repeater {
-        model: 6
-        delegate: Spot {
-            required property int index
-            objectName: "spot" + (46 + index)
-            x: 63 + index * 300; y: 630; width: 292; height: 120
-            dice: [index + 1]; dieSize: 58; pays: "1 · 2 · 12 to 1"
+    Item {
+        x: 0; y: 630; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 6
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (46 + index)
+                x: 63 + index * 300; y: 0; width: 292; height: 120
+                dice: [index + 1]; dieSize: 58; pays: "1 · 2 · 12 to 1"
+            }
         }
     }
 

@@ -28,8 +28,9 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr int kSeedStake = 3;
   // Below this bankroll the table opens with the free-chips offer.
   static constexpr int kLeastBankroll = 14;
-  // Chips made at the first start: a full stack on every spot and a win beside a dozen.
-  static constexpr size_t kPrewarmedChips = 52 * 6 + 12 * 6;
+  // Chips made at the first start, as many as a busy round shows (stakes, wins and flights), so
+  // that a board grown by the merged last bet needs no new ones in the middle of its show.
+  static constexpr size_t kPrewarmedChips = 300;
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDeleteLock = 0.25;  // half the chips' clear time
