@@ -27,6 +27,7 @@ using engine::Node;
 constexpr float kChipScale = 0.36F;
 constexpr float kChipInset = 26;
 constexpr float kWinBeside = 44;
+constexpr engine::Vec3 kSpeedMarks{660, -290, 0};
 
 }  // namespace
 
@@ -74,8 +75,12 @@ void SicboGameController::BuildWidgets() {
     soundPanel.OnClickShow();
   });
 
-  // The speed selector in the band under the board, where the modes stand while betting.
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {660, -290, 0}, SpeedIconTap::Shows, true));
+  // The speed selector in the band under the board, where the modes stand while betting: on the
+  // canvas, not under the bar's corner, so that no window shape lifts it onto the board.
+  SpeedPanelController& speed = frame.AddSpeedMarks(Game(), kSpeedMarks, SpeedIconTap::Shows, true);
+  speed.GetNode().SetParent(laid.ui, false);
+  speed.GetNode().SetLocalPosition(kSpeedMarks);
+  SetSpeedPanelController(&speed);
 
   const auto button = [&frame](const char* name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
