@@ -10,6 +10,7 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
 #include "games/dice_and_machines/horse_race/horse_race_table.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_table.h"
+#include "games/dice_and_machines/sicbo/sicbo_table.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/let_it_ride/let_it_ride_table.h"
@@ -78,6 +79,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::HORSE_RACE, games::BuildHorseRaceTable, {.outcomesPerStake = true}, 480},
       // Each staked spot counts a round; a round lost on balance can win spots, and the jackpot pays.
       {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 400},
+      // A roll counts a round and no outcome; a roll that pays back less than it took can still win.
+      {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
   };
   return games;
 }

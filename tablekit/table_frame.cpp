@@ -87,7 +87,7 @@ TableFrame BuildTableFrame(engine::World& world, TableFrameOptions options) {
     // On the tray itself: hiding the tray leaves the bankroll and the buttons.
     Node& tray = dock.Require("tray");
     frame.tray = &tray.AddComponent<ChipBetPanelController>();
-    frame.tray->SetChips(tray, options.trayChips);
+    frame.tray->SetChips(tray, options.trayChips, options.trayWindow);
   }
 
   Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");

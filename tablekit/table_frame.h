@@ -38,6 +38,7 @@ JackpotFactory PokerJackpot(GameType game);
 struct TableFrameOptions {
   std::string title{};
   std::vector<int64_t> trayChips{};  // none: no tray (a ring table bets from its action bar)
+  int trayWindow = 5;                // how many of them show at once
   JackpotFactory jackpot{};          // none: the bar shows no jackpot
   bool freeChipsOnBankroll = true;
   bool speedIcon = true;

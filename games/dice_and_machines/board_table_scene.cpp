@@ -24,12 +24,19 @@ BoardTableScene::BoardTableScene(GameType game, BoardBettingRules rules, FoldEnd
 BoardTableScene::~BoardTableScene() = default;
 
 void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots) {
+  std::vector<engine::Node*> places = spots;
+  SetSpots(chips, std::move(spots), std::move(places));
+}
+
+void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots,
+                               std::vector<engine::Node*> chipPlaces) {
   chips_ = &chips;
   spotNodes_ = std::move(spots);
   spots_.clear();
   for (size_t i = 0; i < spotNodes_.size(); ++i) {
     engine::Node& node = *spotNodes_[i];
-    spots_.push_back(std::make_unique<BetSpot>(chips, node));
+    engine::Node& place = i < chipPlaces.size() && chipPlaces[i] != nullptr ? *chipPlaces[i] : node;
+    spots_.push_back(std::make_unique<BetSpot>(chips, place));
     OnPartTap(node, [this, spot = static_cast<int>(i)] { OnSpotTapped(spot); });
   }
 }
@@ -185,9 +192,16 @@ void BoardTableScene::ClearAllChips() {
   }
 }
 
-void BoardTableScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+// A refused action shows no new buttons: the tapped ones take taps again at once.
+void BoardTableScene::NotEnoughMoney(const Money& needed) {
+  SetReady();
+  DialogManager::ShowNotEnoughMoney(needed);
+}
 
-void BoardTableScene::NoBet() { DialogManager::Show(kNoBetText, kNoBetDialogSeconds); }
+void BoardTableScene::NoBet() {
+  SetReady();
+  DialogManager::Show(kNoBetText, kNoBetDialogSeconds);
+}
 
 void BoardTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
@@ -206,6 +220,7 @@ void BoardTableScene::Start(std::span<const Money> stakes) {
 }
 
 void BoardTableScene::OpenNextRound() {
+  if (chips_ != nullptr) chips_->Reset();
   for (const auto& spot : spots_) spot->Forget();
   if (tray_ != nullptr) tray_->Show();
   flow_.EndRound();

@@ -90,6 +90,9 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
 
   // The spots, in the flow's order, on the chip view's felt; a tap on a spot's node stakes it.
   void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots);
+  // The same, with the places the spots' chips stand on, by spot: a dense board keeps its chips
+  // to a corner, clear of the print.
+  void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots, std::vector<engine::Node*> chipPlaces);
   void SetBoardButtons(BoardButtons buttons) { buttons_ = buttons; }
   void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
   // The tray keeps one chip selected; spot taps stake it.
@@ -132,8 +135,8 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void OnTableStart() override;
   void FirstStart() override { StartRoutine(AnimateFirstStart()); }
   Money StakesOnFelt() const override { return flow_.PendingStakes(); }
-  // Once a round's widgets are at rest: the spots forget their chips (the chip view has taken
-  // them), the tray comes back and betting opens again.
+  // Once a round's widgets are at rest: every chip back to the pool and the spots empty, the
+  // tray back and betting open again.
   void OpenNextRound() override;
   void OnBankrollChangedFromOutside() override { flow_.Refresh(); }
 

@@ -16,6 +16,7 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
+#include "games/dice_and_machines/sicbo/sicbo_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -424,7 +425,35 @@ void PokerBoRounds(benchmark::State& state) {
     state.counters["return_" + name] = mean;
     state.counters["se_" + name] = std::sqrt((player.squares[spot] / n - mean * mean) / n);
   }
-}
+  // Sic Bo: a unit on one spot of each kind every roll (big, odd, a triple, any triple, a double, a
+  // total, a combination, a face). Its exact return per unit staked, from the 216 rolls, is
+  // (214 + 216 + 181 + 192 + 192 + 200 + 210 + 208) / (8 x 216) = 1,613 / 1,728; each roll's return
+  // gives the standard error.
+  constexpr std::array<SicboBetSlotType, 8> kSicboSpread = {
+      SicboBetSlotType::BIG,      SicboBetSlotType::ODD,     SicboBetSlotType::TRIPLE_3, SicboBetSlotType::TRIPLE_ANY,
+      SicboBetSlotType::DOUBLE_2, SicboBetSlotType::TOTAL_9, SicboBetSlotType::COMB_2_5, SicboBetSlotType::DICE_6};
+
+  struct SicboPlayer final : SicboListener {
+    void OnResponse(SicboStartGameResponse response) override {
+      returns.Add(response.paidBack.ToDouble() / (kUnit * static_cast<double>(kSicboSpread.size())));
+    }
+    MainReturns returns;
+  };
+
+  void SicboRounds(benchmark::State & state) {
+    engine::World world(BenchWorld());
+    SicboPlayer player;
+    SicboServer server(world, player);
+    std::vector<Money> board(kSicboSpotCount);
+    for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
+    for (auto _ : state) {
+      TopUp();
+      server.RequestStartGame(board);
+    }
+    SetReturnCounters(state, 0, 0);
+    player.returns.Report(state);
+    state.counters["exact_return"] = 1'613.0 / 1'728.0;
+  }
 
 }  // namespace
 
@@ -440,4 +469,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
   benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
+  benchmark::RegisterBenchmark("rounds/SICBO", SicboRounds);
 }

@@ -1,0 +1,435 @@
+// The felt of the Sic Bo table: the board of 52 spots as the cloth prints it (small and odd, the
+// doubles, the triples and any triple, big and even along the top; the totals 4 to 17; the
+// fifteen two-dice combinations; the six single faces), each with its pay, the dice shaker over
+// the board with its result box, the stake and win labels, and the buttons of the modes.
+// A spot is named "spot" + its value and draws two properties the engine sets: "amount" (the
+// stake, empty for none) and "look" (rest, staked, double, delete, won, unplayed, lost).
+import QtQuick
+import Baize
+import kit
+
+Item {
+    id: table
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    component Anchor: Item { width: 0; height: 0 }
+
+    // One die, drawn: a rounded cream block with the face's pips.
+    component Die: Rectangle {
+        id: die
+        property int face: 1
+        property int size: 40
+        width: size
+        height: size
+        radius: size * 0.18
+        color: Theme.cream
+        border.width: Math.max(1, size * 0.04)
+        border.color: Qt.rgba(0, 0, 0, 0.35)
+        // Where pips stand on a 3 x 3 grid, for each face.
+        readonly property var pips: [[], [4], [0, 8], [0, 4, 8], [0, 2, 6, 8], [0, 2, 4, 6, 8],
+                                     [0, 2, 3, 5, 6, 8]]
+        Repeater {
+            model: die.pips[Math.max(1, Math.min(6, die.face))]
+            delegate: Rectangle {
+                required property int modelData
+                width: die.size * 0.2
+                height: width
+                radius: width / 2
+                color: die.face === 1 ? "#B3261E" : Theme.ink
+                x: die.size * (0.23 + 0.27 * (modelData % 3)) - width / 2
+                y: die.size * (0.23 + 0.27 * Math.floor(modelData / 3)) - height / 2
+            }
+        }
+    }
+
+    // One spot of the board: its print, its look and its stake.
+    component Spot: Item {
+        id: spot
+        signal tapped()
+        property string amount: ""
+        property string look: ""
+        property string title: ""
+        property string subtitle: ""
+        property string pays: ""
+        property var dice: []
+        property int dieSize: 34
+        property int titleSize: Theme.textS
+        readonly property bool lit: look === "won"
+        readonly property bool pressed: area.pressed
+        // Everything a spot draws lies inside it; so a point outside it skips its parts.
+        clip: true
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusS
+            color: {
+                switch (spot.look) {
+                case "staked": return Qt.rgba(0.91, 0.765, 0.416, 0.16)
+                case "double": return Qt.rgba(0.91, 0.765, 0.416, 0.32)
+                case "delete": return Qt.rgba(0.886, 0.439, 0.373, 0.2)
+                case "won": return Qt.rgba(0.91, 0.765, 0.416, 0.62)
+                case "unplayed": return Qt.rgba(0.42, 0.84, 0.93, 0.3)
+                case "lost": return Qt.rgba(0, 0, 0, 0.42)
+                default: return area.pressed ? Qt.rgba(0.91, 0.765, 0.416, 0.14) : Theme.shade
+                }
+            }
+            border.width: spot.look === "" || spot.look === "lost" ? 2 : 4
+            border.color: {
+                switch (spot.look) {
+                case "staked": return Theme.gold
+                case "double": return Theme.goldLight
+                case "delete": return Theme.lose
+                case "won": return Theme.goldLight
+                case "unplayed": return "#7FDFF0"
+                case "lost": return Qt.rgba(0.91, 0.765, 0.416, 0.2)
+                default: return Theme.printLine
+                }
+            }
+        }
+        Column {
+            anchors.centerIn: parent
+            anchors.verticalCenterOffset: spot.amount === "" ? 0 : -14
+            spacing: 4
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 5
+                visible: spot.dice.length > 0
+                Repeater {
+                    model: spot.dice
+                    delegate: Die {
+                        required property int modelData
+                        face: modelData
+                        size: spot.dieSize
+                    }
+                }
+            }
+            FeltText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: spot.title !== ""
+                text: spot.title
+                color: spot.lit ? Theme.ink : Theme.goldPrint
+                font.pixelSize: spot.titleSize
+                horizontalAlignment: Text.AlignHCenter
+                lineHeight: 0.9
+            }
+            FeltText {
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: spot.subtitle !== "" && spot.amount === ""
+                text: spot.subtitle
+                dim: true
+                font.pixelSize: Theme.textDense
+                font.letterSpacing: 1
+            }
+            Text {
+                textFormat: Text.PlainText
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: spot.amount === ""
+                text: spot.pays
+                color: spot.lit ? Theme.ink : Theme.cream
+                opacity: 0.85
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textDense
+                font.weight: Font.Medium
+            }
+        }
+        Rectangle {
+            // The stake, over the pay it hides.
+            visible: spot.amount !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 6
+            width: Math.min(parent.width - 8, stake.implicitWidth + 20)
+            height: 38
+            radius: height / 2
+            color: Theme.pillFill
+            Text {
+                id: stake
+                textFormat: Text.PlainText
+                anchors.centerIn: parent
+                text: spot.amount
+                color: Theme.cream
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textDense
+                font.weight: Font.DemiBold
+            }
+        }
+        FeltText {
+            // The delete mode's mark on a staked spot.
+            visible: spot.look === "delete"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: 4
+            text: "×"
+            color: Theme.lose
+            font.pixelSize: Theme.textM
+        }
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: spot.tapped()
+        }
+    }
+
+    // The board. Values: 0 big, 1 small, 2 odd, 3 even, 4-9 triples, 10 any triple, 11-16
+    // doubles, 17-30 totals 4 to 17, 31-45 combinations, 46-51 single faces.
+    readonly property int boardTop: 128
+    readonly property int boardLeft: 63
+
+    // Each row of the board clips its spots, so that a point outside a row skips all of them.
+    Item {
+        x: 0; y: table.boardTop; width: table.width; height: 230
+        clip: true
+        Spot {
+            objectName: "spot1"; x: table.boardLeft; y: 0; width: 230; height: 110
+            title: "Small"; subtitle: "4 - 10"; pays: "1 to 1"; titleSize: Theme.textM
+        }
+        Spot {
+            objectName: "spot2"; x: table.boardLeft; y: 120; width: 230; height: 110
+            title: "Odd"; pays: "1 to 1"; titleSize: Theme.textM
+        }
+        Repeater {
+            model: 3
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (11 + index)
+                x: 305 + index * 123; y: 0; width: 115; height: 230
+                dice: [index + 1, index + 1]; dieSize: 52; pays: "11 to 1"
+            }
+        }
+        Repeater {
+            model: 6
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (4 + index)
+                x: 678 + (index % 3) * 133; y: Math.floor(index / 3) * 120; width: 125; height: 110
+                dice: [index + 1, index + 1, index + 1]; dieSize: 32; pays: "180 to 1"
+            }
+        }
+        Spot {
+            objectName: "spot10"; x: 1081; y: 0; width: 160; height: 230
+            title: "Any\ntriple"; pays: "31 to 1"
+        }
+        Repeater {
+            model: 3
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (14 + index)
+                x: 1253 + index * 123; y: 0; width: 115; height: 230
+                dice: [index + 4, index + 4]; dieSize: 52; pays: "11 to 1"
+            }
+        }
+        Spot {
+            objectName: "spot0"; x: 1626; y: 0; width: 230; height: 110
+            title: "Big"; subtitle: "11 - 17"; pays: "1 to 1"; titleSize: Theme.textM
+        }
+        Spot {
+            objectName: "spot3"; x: 1626; y: 120; width: 230; height: 110
+            title: "Even"; pays: "1 to 1"; titleSize: Theme.textM
+        }
+    }
+
+    // The totals, with their pays.
+    readonly property var totalPays: [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
+    Item {
+        x: 0; y: 370; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 14
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (17 + index)
+                x: 68 + index * 128; y: 0; width: 120; height: 120
+                title: String(index + 4); titleSize: Theme.textL
+                pays: table.totalPays[index] + " to 1"
+            }
+        }
+    }
+
+    // The two-dice combinations, 1-2 to 5-6.
+    readonly property var combinations: [[1, 2], [1, 3], [1, 4], [1, 5], [1, 6], [2, 3], [2, 4], [2, 5],
+                                         [2, 6], [3, 4], [3, 5], [3, 6], [4, 5], [4, 6], [5, 6]]
+    Item {
+        x: 0; y: 500; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 15
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (31 + index)
+                x: 64 + index * 120; y: 0; width: 112; height: 120
+                dice: table.combinations[index]; dieSize: 40; pays: "6 to 1"
+            }
+        }
+    }
+
+    // The single faces: 1 to 1 on one die, 2 to 1 on two, 12 to 1 on three.
+    Item {
+        x: 0; y: 630; width: table.width; height: 120
+        clip: true
+        Repeater {
+            model: 6
+            delegate: Spot {
+                required property int index
+                objectName: "spot" + (46 + index)
+                x: 63 + index * 300; y: 0; width: 292; height: 120
+                dice: [index + 1]; dieSize: 58; pays: "1 · 2 · 12 to 1"
+            }
+        }
+    }
+
+    // The stakes on the board.
+    Column {
+        x: 48
+        y: 770
+        spacing: Theme.gapXS
+        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
+        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 220 }
+    }
+
+    // The modes and double-all, on the cloth beside the dock's start.
+    Row {
+        x: 1870 - width
+        y: 774
+        spacing: Theme.gapS
+        ActionButton { objectName: "deleteButton"; text: "Delete"; fontSize: Theme.textM }
+        ActionButton { objectName: "doubleButton"; text: "Double"; fontSize: Theme.textM }
+        ActionButton { objectName: "doubleAllButton"; text: "Double all"; fontSize: Theme.textM }
+    }
+
+    // What a round paid back, rising from below its resting place.
+    Item {
+        objectName: "winLabel"
+        x: 1330
+        y: 828
+        width: 0
+        height: 0
+        Text {
+            textFormat: Text.PlainText
+            objectName: "winText"
+            anchors.centerIn: parent
+            text: "+0"
+            color: Theme.gold
+            font.family: Theme.moneyFamily
+            font.pixelSize: 64
+            font.weight: Font.Bold
+            style: Text.Outline
+            styleColor: Qt.rgba(0, 0, 0, 0.5)
+        }
+    }
+
+    Anchor { objectName: "playerChips"; x: 960; y: 1010 }
+    Anchor { objectName: "dealerChips"; x: 960; y: 40 }
+
+    // The shaker: a dark mask, the plate, the glass cover, three dice and the light of the
+    // reveal, over the middle of the board; the result box stays in the band below.
+    Item {
+        objectName: "shaker"
+        x: 0
+        y: 0
+        width: table.width
+        height: table.height
+
+        Rectangle {
+            objectName: "mask"
+            x: -Theme.bleed
+            y: -Theme.bleed
+            width: table.width + 2 * Theme.bleed
+            height: table.height + 2 * Theme.bleed
+            color: Qt.rgba(0.01, 0.03, 0.02, 0.62)
+        }
+        Item {
+            objectName: "bowl"
+            x: 960
+            y: 440
+            width: 0
+            height: 0
+            Rectangle {
+                objectName: "glow"
+                anchors.centerIn: parent
+                width: 560
+                height: 560
+                radius: 280
+                color: "transparent"
+                border.width: 18
+                border.color: Qt.rgba(0.953, 0.851, 0.561, 0.5)
+            }
+            Item {
+                objectName: "plate"
+                x: 0
+                y: 90
+                width: 0
+                height: 0
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 520
+                    height: 150
+                    radius: 75
+                    color: "#2A1B10"
+                    border.width: 6
+                    border.color: Theme.goldDeep
+                }
+            }
+            Item {
+                objectName: "die0"; x: -110; y: 40; width: 0; height: 0
+                Die { objectName: "face0"; anchors.centerIn: parent; size: 96 }
+            }
+            Item {
+                objectName: "die1"; x: 0; y: 62; width: 0; height: 0
+                Die { objectName: "face1"; anchors.centerIn: parent; size: 96 }
+            }
+            Item {
+                objectName: "die2"; x: 110; y: 36; width: 0; height: 0
+                Die { objectName: "face2"; anchors.centerIn: parent; size: 96 }
+            }
+            Item {
+                objectName: "cover"
+                x: 0
+                y: -40
+                width: 0
+                height: 0
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 440
+                    height: 330
+                    radius: 200
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Qt.rgba(0.85, 0.93, 0.95, 0.55) }
+                        GradientStop { position: 1; color: Qt.rgba(0.55, 0.7, 0.72, 0.35) }
+                    }
+                    border.width: 5
+                    border.color: Qt.rgba(0.95, 0.98, 1, 0.7)
+                }
+            }
+        }
+        Rectangle {
+            objectName: "resultPanel"
+            x: 960 - width / 2
+            y: 772
+            width: 560
+            height: 116
+            radius: Theme.radiusM
+            color: Theme.dialogFill
+            border.width: 2
+            border.color: Theme.hairline
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.gapS
+                Die { objectName: "result0"; size: 76; anchors.verticalCenter: parent.verticalCenter }
+                Die { objectName: "result1"; size: 76; anchors.verticalCenter: parent.verticalCenter }
+                Die { objectName: "result2"; size: 76; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    textFormat: Text.PlainText
+                    objectName: "resultText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: Theme.gapS
+                    text: "3 Points"
+                    color: Theme.gold
+                    font.family: Theme.titleFamily
+                    font.pixelSize: Theme.textL
+                    font.weight: Font.Bold
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,208 @@
+#include "games/dice_and_machines/sicbo/sicbo_game_controller.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/tween.h"
+#include "engine/world.h"
+#include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
+#include "shell/dialog_manager.h"
+#include "shell/money_text.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/bet_spot.h"
+
+namespace baize {
+
+namespace {
+
+BoardBettingRules TableRules() {
+  return {.spotCount = kSicboSpotCount,
+          .lastBet = BoardBettingRules::LastBet::Merged,
+          .hasDoubleMode = true,
+          .offerCountsBoard = false,
+          .deleteLock = SicboGameController::kDeleteLock,
+          .everyDeleteLocks = true,
+          .repeatStep = [](int spots) {
+            return spots < SicboGameController::kSpreadFrom ? 0.0 : SicboGameController::kRepeatSpread / spots;
+          }};
+}
+
+std::string LastBetKey(int spot) { return SicboGameController::kLastBetKey + std::to_string(spot); }
+
+StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
+
+}  // namespace
+
+SicboGameController::SicboGameController()
+    : BoardTableScene(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+SicboGameController::~SicboGameController() = default;
+
+void SicboGameController::Awake() {
+  server_ = std::make_unique<SicboServer>(GetWorld(), *this);
+  BuildWidgets();
+  FollowSpeed(Chips());
+}
+
+std::vector<Money> SicboGameController::StoredLastBet() {
+  std::vector<Money> stored;
+  for (int spot = 0; spot < kSicboSpotCount; ++spot) stored.push_back(MyPlayerDataSaver::GetDecimal(LastBetKey(spot)));
+  return stored;
+}
+
+// A fresh store is seeded once: the key of big is never cleared after.
+std::vector<Money> SicboGameController::InitialRemembered() const {
+  if (MyPlayerDataSaver::GetDecimal(LastBetKey(0)).IsZero()) {
+    for (int spot = 0; spot < kSeededSpots; ++spot) MyPlayerDataSaver::SetDecimal(LastBetKey(spot), kSeedStake);
+  }
+  return StoredLastBet();
+}
+
+void SicboGameController::StoreLastBet(std::span<const Money> remembered) {
+  for (int spot = 0; spot < static_cast<int>(remembered.size()); ++spot) {
+    if (remembered[static_cast<size_t>(spot)] > 0) {
+      MyPlayerDataSaver::SetDecimal(LastBetKey(spot), remembered[static_cast<size_t>(spot)]);
+    }
+  }
+}
+
+void SicboGameController::ResetTableWidgets() {
+  if (Chips() != nullptr) Chips()->Prewarm(kPrewarmedChips);
+  if (widgets_.shaker != nullptr) widgets_.shaker->ShowNow(false);
+  if (widgets_.winLabel != nullptr) widgets_.winLabel->SetActive(false);
+}
+
+void SicboGameController::OnBettingOpened() {
+  if (Bankroll() < kLeastBankroll) DialogManager::ShowNotEnoughMoneyAutoAward(kLeastBankroll);
+}
+
+void SicboGameController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The biggest bet is the board's total as the start takes it.
+void SicboGameController::RequestStart(std::span<const Money> stakes) {
+  Reporter().ReportRound();
+  Reporter().ReportBiggestBet(Flow().Total());
+  Reporter().Save();
+  MyPlayerDataSaver::SetBool(PlayerPrefKey::DidPlayNewGame, true);
+  ExpectBankroll(Bankroll() - Flow().Total());
+  server_->RequestStartGame(stakes);
+}
+
+void SicboGameController::OnResponse(SicboStartGameResponse response) {
+  HoldBackCredited();
+  OnUserMoneyChange();
+  StartRoutine(AnimResult(std::move(response)));
+}
+
+engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
+  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
+  // The chips stand over the felt's own parts: they dim with the shaker's mask.
+  engine::Node& chips = Chips()->GetNode();
+  engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
+  co_await widgets_.shaker->DoShakeEffect(result.dice);
+  engine::tween::GroupFadeTo(chips, 1, SicboDiceShaker::kMaskLift);
+
+  // Each spot lights as won with a stake, won without one, or lost.
+  const auto stakedWin = [&result](int spot) {
+    const auto at = static_cast<size_t>(spot);
+    return result.stakes[at] > 0 && result.Wins(SpotType(spot));
+  };
+  for (int spot = 0; spot < SpotCount(); ++spot) {
+    if (stakedWin(spot)) {
+      SetSpotLook(spot, Look::kWon);
+      SoundManager::PlayMyTurnSound();
+      co_await Wait(kWinLit + kSpotLit);
+    } else if (result.Wins(SpotType(spot))) {
+      SetSpotLook(spot, Look::kUnplayed);
+      co_await Wait(kSpotLit);
+    } else {
+      SetSpotLook(spot, Look::kLost);
+      co_await Wait(kSpotDark);
+    }
+  }
+  co_await Wait(kBeforeSweep);
+
+  // The lost stakes go to the dealer; every other spot is back at rest.
+  for (int spot = 0; spot < SpotCount(); ++spot) {
+    if (stakedWin(spot)) continue;
+    if (Spot(spot).Total() > 0) Spot(spot).SweepToDealer();
+    SetSpotLook(spot, Look::kRest);
+    SetSpotAmount(spot, {});
+    co_await engine::NextFrame();
+  }
+  co_await Wait(kAfterSweep);
+
+  if (result.paidBack > 0) {
+    for (int spot = 0; spot < SpotCount(); ++spot) {
+      if (!stakedWin(spot)) continue;
+      const auto at = static_cast<size_t>(spot);
+      StartRoutine(Spot(spot).Pay(result.wins[at]));
+      SetSpotAmount(spot, Utility::ConvertToKM(result.stakes[at] + result.wins[at]));
+      co_await Wait(kWinLaid);
+    }
+    co_await Wait(kAfterWins);
+    for (int spot = 0; spot < SpotCount(); ++spot) {
+      if (!stakedWin(spot)) continue;
+      Spot(spot).SweepToPlayer(true);
+      co_await Wait(kWinBack);
+    }
+    co_await Wait(kAfterBack);
+    co_await AnimWinMoney(result.paidBack);
+    for (int spot = 0; spot < SpotCount(); ++spot) {
+      if (!stakedWin(spot)) continue;
+      SetSpotLook(spot, Look::kRest);
+      SetSpotAmount(spot, {});
+      co_await Wait(kSpotReset);
+    }
+  }
+  co_await engine::NextFrame();
+
+  // The round's end: every chip shown, the table open for the next bet.
+  ReleaseAll();
+  OnUserMoneyChange();
+  SoundManager::PlayStartGameSound();
+  widgets_.shaker->HideResultPanel();
+  EndRound({.won = result.winning.size() > 4});
+  co_await Wait(kShakerLeaves);
+  widgets_.shaker->ShowNow(false);
+}
+
+float SicboGameController::WinLabelGrowth(const Money& total) {
+  float growth = 1;
+  for (const int above : {1'444, 5'000, 12'000, 19'000}) {
+    if (total > above) growth += 0.175F;
+  }
+  return growth;
+}
+
+// The total paid back: into the money panel as a win, and risen over the board from a fixed rest.
+engine::Routine SicboGameController::AnimWinMoney(Money total) {
+  ReleaseAll();
+  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), true);
+  Reporter().ReportBiggestWin(total.Truncate());
+  Reporter().Save();
+  if (engine::Node* label = widgets_.winLabel) {
+    namespace tween = engine::tween;
+    widgets_.winText->SetProperty("text", "+" + Utility::ConvertMoneyNormal(total));
+    label->SetActive(true);
+    label->SetGroupAlpha(0);
+    label->SetLocalScale(1);
+    label->SetLocalPosition({winRest_.x, winRest_.y - kWinRise, winRest_.z});
+    tween::GroupFadeTo(*label, 1, kWinFadeIn * Speed());
+    tween::MoveTo(*label, winRest_, Speed()).SetEase(engine::Ease::OutBounce);
+    const float growth = WinLabelGrowth(total);
+    tween::ScaleTo(*label, engine::Vec3{1.24F * growth, 1.15F * growth, 1}, Speed()).SetEase(engine::Ease::OutElastic);
+    tween::GroupFadeTo(*label, 0, kWinFadeIn * Speed())
+        .SetDelay(kWinFadeOutDelay * Speed())
+        .OnComplete([label = label->GetRef()] {
+          if (label) label->SetActive(false);
+        });
+  }
+  co_await Wait(kWinShown);
+}
+
+}  // namespace baize

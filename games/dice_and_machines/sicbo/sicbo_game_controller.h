@@ -1,0 +1,97 @@
+// SicboGameController: the Sic Bo table. The board's betting is the board tables' flow: 52 spots
+// staked with the selected chip, double and delete modes, double-all, and the last bet merged
+// spot by spot (seeded with 3 on the first fourteen spots of a fresh store). Every stake stays
+// on the board until the roll, where the server takes them all and pays each winner; the table
+// plays the answer back: the shaker shows the dice, the spots light as won or lost, lost chips go
+// to the dealer, each win is laid beside its stake and comes back with it, and the total paid
+// back rises over the board. The money panel holds that total back until it is shown, so leaving
+// at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "games/dice_and_machines/board_table_scene.h"
+#include "games/dice_and_machines/sicbo/sicbo_server.h"
+
+namespace baize {
+
+class SicboDiceShaker;
+
+class SicboGameController : public BoardTableScene, public SicboListener {
+ public:
+  static constexpr const char* kTemplate = "tables/Sicbo";
+  static constexpr const char* kLastBetKey = "SicboLastBet";
+  static constexpr int kSeededSpots = 14;
+  static constexpr int kSeedStake = 3;
+  // Below this bankroll the table opens with the free-chips offer.
+  static constexpr int kLeastBankroll = 14;
+  // Chips made at the first start, as many as a busy round shows (stakes, wins and flights), so
+  // that a board grown by the merged last bet needs no new ones in the middle of its show.
+  static constexpr size_t kPrewarmedChips = 300;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDeleteLock = 0.25;  // half the chips' clear time
+  static constexpr double kRepeatSpread = 0.5;
+  static constexpr int kSpreadFrom = 10;
+  static constexpr double kWinLit = 0.45;
+  static constexpr double kSpotLit = 0.345;
+  static constexpr double kSpotDark = 0.125;
+  static constexpr double kBeforeSweep = 1.5;
+  static constexpr double kAfterSweep = 1;
+  static constexpr double kWinLaid = 0.75;
+  static constexpr double kAfterWins = 1.35;
+  static constexpr double kWinBack = 0.15;
+  static constexpr double kAfterBack = 0.3;
+  static constexpr double kWinShown = 0.95;
+  static constexpr double kSpotReset = 0.15;
+  static constexpr double kShakerLeaves = 1;
+  static constexpr float kChipsUnderMask = 0.35F;
+  // The win label: it rises from below its rest, grows by its size's steps and fades.
+  static constexpr float kWinRise = 58.25F;
+  static constexpr float kWinFadeIn = 0.5F;
+  static constexpr float kWinFadeOutDelay = 1.45F;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets {
+    SicboDiceShaker* shaker = nullptr;
+    engine::Node* winLabel = nullptr;
+    engine::Node* winText = nullptr;
+  };
+
+  SicboGameController();
+  ~SicboGameController() override;
+
+  SicboServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+  // The last bet stored by spot, as the repeat places it.
+  static std::vector<Money> StoredLastBet();
+  // The win label's growth for a total paid back: 1, then 0.175 more above each of 1,444, 5,000,
+  // 12,000 and 19,000.
+  static float WinLabelGrowth(const Money& total);
+
+ protected:
+  void Awake() override;
+
+  std::vector<Money> InitialRemembered() const override;
+  void StoreLastBet(std::span<const Money> remembered) override;
+  void RequestStart(std::span<const Money> stakes) override;
+  void RequestFreeChips() override;
+  void ResetTableWidgets() override;
+  void OnBettingOpened() override;
+
+  void OnResponse(SicboStartGameResponse response) override;
+
+ private:
+  void BuildWidgets();
+  engine::Routine AnimResult(SicboStartGameResponse result);
+  engine::Routine AnimWinMoney(Money total);
+
+  std::unique_ptr<SicboServer> server_;
+  Widgets widgets_;
+  engine::Vec3 winRest_{};
+};
+
+}  // namespace baize
