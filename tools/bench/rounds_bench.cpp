@@ -425,35 +425,37 @@ void PokerBoRounds(benchmark::State& state) {
     state.counters["return_" + name] = mean;
     state.counters["se_" + name] = std::sqrt((player.squares[spot] / n - mean * mean) / n);
   }
-  // Sic Bo: a unit on one spot of each kind every roll (big, odd, a triple, any triple, a double, a
-  // total, a combination, a face). Its exact return per unit staked, from the 216 rolls, is
-  // (214 + 216 + 181 + 192 + 192 + 200 + 210 + 208) / (8 x 216) = 1,613 / 1,728; each roll's return
-  // gives the standard error.
-  constexpr std::array<SicboBetSlotType, 8> kSicboSpread = {
-      SicboBetSlotType::BIG,      SicboBetSlotType::ODD,     SicboBetSlotType::TRIPLE_3, SicboBetSlotType::TRIPLE_ANY,
-      SicboBetSlotType::DOUBLE_2, SicboBetSlotType::TOTAL_9, SicboBetSlotType::COMB_2_5, SicboBetSlotType::DICE_6};
+}
 
-  struct SicboPlayer final : SicboListener {
-    void OnResponse(SicboStartGameResponse response) override {
-      returns.Add(response.paidBack.ToDouble() / (kUnit * static_cast<double>(kSicboSpread.size())));
-    }
-    MainReturns returns;
-  };
+// Sic Bo: a unit on one spot of each kind every roll (big, odd, a triple, any triple, a double, a
+// total, a combination, a face). Its exact return per unit staked, from the 216 rolls, is
+// (214 + 216 + 181 + 192 + 192 + 200 + 210 + 208) / (8 x 216) = 1,613 / 1,728; each roll's return
+// gives the standard error.
+constexpr std::array<SicboBetSlotType, 8> kSicboSpread = {
+    SicboBetSlotType::BIG,      SicboBetSlotType::ODD,     SicboBetSlotType::TRIPLE_3, SicboBetSlotType::TRIPLE_ANY,
+    SicboBetSlotType::DOUBLE_2, SicboBetSlotType::TOTAL_9, SicboBetSlotType::COMB_2_5, SicboBetSlotType::DICE_6};
 
-  void SicboRounds(benchmark::State & state) {
-    engine::World world(BenchWorld());
-    SicboPlayer player;
-    SicboServer server(world, player);
-    std::vector<Money> board(kSicboSpotCount);
-    for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
-    for (auto _ : state) {
-      TopUp();
-      server.RequestStartGame(board);
-    }
-    SetReturnCounters(state, 0, 0);
-    player.returns.Report(state);
-    state.counters["exact_return"] = 1'613.0 / 1'728.0;
+struct SicboPlayer final : SicboListener {
+  void OnResponse(SicboStartGameResponse response) override {
+    returns.Add(response.paidBack.ToDouble() / (kUnit * static_cast<double>(kSicboSpread.size())));
   }
+  MainReturns returns;
+};
+
+void SicboRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  SicboPlayer player;
+  SicboServer server(world, player);
+  std::vector<Money> board(kSicboSpotCount);
+  for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(board);
+  }
+  SetReturnCounters(state, 0, 0);
+  player.returns.Report(state);
+  state.counters["exact_return"] = 1'613.0 / 1'728.0;
+}
 
 }  // namespace
 
