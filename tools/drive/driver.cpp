@@ -286,12 +286,17 @@ std::vector<Node*> Driver::Named(const std::string& name) const {
 }
 
 std::vector<Node*> Driver::Tappable() const {
-  std::vector<Node*> found;
+  std::vector<Node*> buttons;
   auto collect = [&](Node& node) {
-    if (IsButton(node) && CheckReach(host_->Window(), node).ok) found.push_back(&node);
+    if (IsButton(node)) buttons.push_back(&node);
   };
   Walk(world_->SceneRoot(), collect);
   Walk(world_->PersistentRoot(), collect);
+  const std::vector<Reach> reaches = CheckReach(host_->Window(), buttons);
+  std::vector<Node*> found;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (reaches[i].ok) found.push_back(buttons[i]);
+  }
   return found;
 }
 

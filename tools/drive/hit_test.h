@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <string>
+#include <vector>
 
 class QQuickItem;
 class QQuickWindow;
@@ -11,6 +12,8 @@ class QQuickWindow;
 namespace baize::drive {
 
 QQuickItem* PointerTakerAt(QQuickWindow& window, QPointF scenePos);
+// The same for many points at once, in one walk of the window's items.
+std::vector<QQuickItem*> PointerTakersAt(QQuickWindow& window, const std::vector<QPointF>& scenePoints);
 // A short name for an item in messages: its objectName, or its type's.
 std::string Describe(const QQuickItem* item);
 

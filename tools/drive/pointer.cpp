@@ -15,24 +15,55 @@ namespace baize::drive {
 using engine::Node;
 
 namespace {
+
 Reach No(std::string why) { return Reach{false, {}, std::move(why)}; }
+
+// All that a reach asks but the hit test: the node's tap target and its centre.
+struct Aim {
+  Reach reach;
+  QQuickItem* target = nullptr;
+};
+
+Aim AimAt(QQuickWindow& window, const Node& node) {
+  if (node.IsDestroyed() || !node.ActiveInHierarchy() || node.EffectiveAlpha() <= 0) return {No("hidden")};
+  const auto* button = node.GetComponent<engine::Button>();
+  const auto* toggle = node.GetComponent<engine::Toggle>();
+  if ((button && !button->CanTap()) || (toggle && !toggle->Interactable())) return {No("disabled")};
+  engine::QtNodeView* view = engine::QtViewFactory::ViewOf(node);
+  QQuickItem* target = view ? view->TapTarget() : nullptr;
+  if (!target) return {No("takes no taps")};
+  if (!target->isVisible()) return {No("hidden")};
+  if (!target->isEnabled()) return {No("disabled")};
+  QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  if (!QRectF(QPointF(), QSizeF(window.size())).contains(at)) return {No("off screen")};
+  return {Reach{true, at, {}}, target};
+}
+
+Reach Landed(const Aim& aim, QQuickItem* hit) {
+  if (hit != aim.target && !aim.target->isAncestorOf(hit)) return No("covered by " + Describe(hit));
+  return aim.reach;
+}
+
 }  // namespace
 
 Reach CheckReach(QQuickWindow& window, const Node& node) {
-  if (node.IsDestroyed() || !node.ActiveInHierarchy() || node.EffectiveAlpha() <= 0) return No("hidden");
-  const auto* button = node.GetComponent<engine::Button>();
-  const auto* toggle = node.GetComponent<engine::Toggle>();
-  if ((button && !button->CanTap()) || (toggle && !toggle->Interactable())) return No("disabled");
-  engine::QtNodeView* view = engine::QtViewFactory::ViewOf(node);
-  QQuickItem* target = view ? view->TapTarget() : nullptr;
-  if (!target) return No("takes no taps");
-  if (!target->isVisible()) return No("hidden");
-  if (!target->isEnabled()) return No("disabled");
-  QPointF at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-  if (!QRectF(QPointF(), QSizeF(window.size())).contains(at)) return No("off screen");
-  QQuickItem* hit = PointerTakerAt(window, at);
-  if (hit != target && !target->isAncestorOf(hit)) return No("covered by " + Describe(hit));
-  return Reach{true, at, {}};
+  const Aim aim = AimAt(window, node);
+  if (!aim.reach.ok) return aim.reach;
+  return Landed(aim, PointerTakerAt(window, aim.reach.at));
+}
+
+std::vector<Reach> CheckReach(QQuickWindow& window, const std::vector<Node*>& nodes) {
+  std::vector<Aim> aims;
+  std::vector<QPointF> points;
+  for (const Node* node : nodes) {
+    aims.push_back(AimAt(window, *node));
+    if (aims.back().reach.ok) points.push_back(aims.back().reach.at);
+  }
+  const std::vector<QQuickItem*> hits = PointerTakersAt(window, points);
+  std::vector<Reach> reaches;
+  size_t next = 0;
+  for (const Aim& aim : aims) reaches.push_back(aim.reach.ok ? Landed(aim, hits[next++]) : aim.reach);
+  return reaches;
 }
 
 void Click(QQuickWindow& window, QPointF at) {

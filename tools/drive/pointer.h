@@ -4,6 +4,7 @@
 #include <QPointF>
 #include <QString>
 #include <string>
+#include <vector>
 
 class QQuickWindow;
 
@@ -22,6 +23,8 @@ struct Reach {
 // Whether a tap at the node's centre would land on the node: it is shown and interactable, and
 // the item that takes the press there is the node's own item or inside it.
 Reach CheckReach(QQuickWindow& window, const engine::Node& node);
+// The same for many nodes, in one walk of the window's items.
+std::vector<Reach> CheckReach(QQuickWindow& window, const std::vector<engine::Node*>& nodes);
 
 void Click(QQuickWindow& window, QPointF at);
 // Presses at from, moves there in small steps, releases; between events `between` runs, so
