@@ -121,6 +121,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   int FirstPlayable(int pot) const;
   BlackjackTurn Turn() const;
   void SettleSideBets(BlackjackStartGameResponse& response);
+  // The up card and the two dealt pots (the second first) as one poker hand's jackpot class.
+  PokerJackpotType PokerJackpotOfDeal() const;
   // Ends the pot and moves play on; the round's result when no pot is left.
   std::optional<BlackjackResultResponse> EndPot(int pot);
   // Starts play at the first dealt pot that takes actions, or settles when none does.
@@ -144,6 +146,7 @@ class BaseGameServerBlackjack : public BaseGameServer {
   std::vector<int> dealer_;
   BlackjackPhase phase_ = BlackjackPhase::Betting;
   int currentPot_ = 0;
+  int splitEntry_ = kNoPot;  // the hand the last split put in play
   bool shoeBuilt_ = false;
   Money anteMoney_;
   Money betMatchMoney_;

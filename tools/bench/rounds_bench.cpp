@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -325,6 +326,47 @@ void PaiGowPokerRounds(benchmark::State& state) {
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
 
+// A blackjack player who stakes a unit on every dealt hand and on the first side bet, declines
+// insurance, and hits below 17.
+struct BlackjackPlayer final : BlackjackListener {
+  void OnResponse(BlackjackStartGameResponse response) override { side.Add(response.sideBets[0].returns); }
+  void OnResponse(BjPlayerHaveBlackjackRes) override {}
+  void OnResponse(BlackjackInsurranceResponse) override {}
+  void OnResponse(BlackjackHitResponse) override {}
+  void OnResponse(BlackjackSplitResponse) override {}
+  void OnResponse(BlackjackStandResponse) override {}
+  void OnResponse(BlackjackSurrenderResponse) override {}
+  void OnResponse(BlackjackResultResponse) override {}
+  void OnResponse(BlackjackShuffleResponse) override {}
+  void OnResponse(BlackjackRefillResponse) override {}
+  MainReturns side;  // what the side stake returned per unit, each round
+};
+
+template <class Server>
+void BlackjackRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BlackjackPlayer player;
+  Server server(world, player);
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDeal(kUnit, kUnit, 0);
+    if (server.Phase() == BlackjackPhase::Insurance) server.RequestInsurranceBet(false);
+    while (server.Phase() == BlackjackPhase::Playing) {
+      if (BlackjackHandRanker::Evaluate(server.GetListUserCard(server.GetCurrentPot())).point < 17) {
+        server.RequestHit();
+      } else {
+        server.RequestStand();
+      }
+    }
+  }
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.side.sum / n;
+  state.counters["return"] = (BankrollLedger::Get().payouts / BankrollLedger::Get().stakes).ToDouble();
+  state.counters["side_return"] = mean;
+  state.counters["side_return_se"] = std::sqrt((player.side.squares / n - mean * mean) / n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -336,4 +378,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
 }
