@@ -113,10 +113,11 @@ bool BaseGameServerBlackjack::RequestDeal(const Money& bet, const Money& matchBe
   splitEntry_ = kNoPot;
   dealer_.clear();
   anteMoney_ = bet;
-  betMatchMoney_ = matchBet;
-  bet213Money_ = bet213;
+  // A stake on a side bet the variant does not play is not taken.
+  betMatchMoney_ = rules_.sideBets[0] != nullptr ? matchBet : Money(0);
+  bet213Money_ = rules_.sideBets[1] != nullptr ? bet213 : Money(0);
   insurance_ = 0;
-  totalBet_ = matchBet + bet213;
+  totalBet_ = betMatchMoney_ + bet213Money_;
   for (const int pot : rules_.dealtPots) {
     if (pot == kNoPot) continue;
     pots_[static_cast<size_t>(pot)].exists = true;

@@ -56,7 +56,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   const BlackjackRules& Rules() const { return rules_; }
   GameType GetGameType() const { return game_; }
 
-  // The main bet is staked on every dealt pot; a side stake of 0 is no bet.
+  // The main bet is staked on every dealt pot; a side stake of 0 is no bet, and one on a side bet
+  // the rules leave out is not taken.
   bool RequestDeal(const Money& bet, const Money& matchBet, const Money& bet213);
   bool RequestInsurranceBet(bool isBet);
   bool RequestHit();
