@@ -850,10 +850,8 @@ engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r
   const bool loneTwentyOne =
       server_->Rules().twentyOnePay != nullptr && r.potResult.size() == 1 && r.potResult.front().is21;
   const bool draws = !r.listDealerMove.empty() && live > 0 && !loneTwentyOne;
-  // A dealer blackjack against naturals settled with the round shows too: a push is seen.
-  const bool dealerBlackjack = server_->GetDealerRank().isBlackjack && !natural_;
-  const bool show = draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || dealerBlackjack ||
-                    server_->Settings().enableAlwaysShowDealerCards;
+  const bool show =
+      draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || server_->Settings().enableAlwaysShowDealerCards;
   if (!show) co_return;
   const BlackjackWaits& w = style_.waits;
   if (!draws) {
