@@ -42,7 +42,7 @@ BlackjackTableLayout CaribbeanBlackjackLayout() {
   layout.spots[2].label = "Hand 2";
   layout.spots[BlackjackChipView::kMatchSpot].label = "Poker";
   layout.spots[BlackjackChipView::k213Spot] = {};
-  layout.sliderPlace = {0, -200, 0};  // between the two hands' rings
+  layout.sliderPlace = {0, 40, 0};  // where the hands' cards go, empty while the bet is asked
   return layout;
 }
 
