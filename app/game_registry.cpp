@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
@@ -66,6 +67,7 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
       {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
       {GameType::CARIBBEAN_BLACKJACK, games::BuildCaribbeanBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
+      {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 330},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
   };

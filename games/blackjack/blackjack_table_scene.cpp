@@ -595,8 +595,18 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   if (sideBetsShown_) co_await Wait(w.beforeSideBets);
   // The jackpot, read from the same cards, shows before the side bet's result.
   co_await AnimWinJackpotPoker(std::exchange(pokerJackpot_, {}));
+  const bool awaitsPeek = stakes[0] > 0 && SideBetAwaitsPeek(r);
+  if (awaitsPeek && r.deal.isDealerHaveTen) {
+    co_await PlayPeek(r.deal.dealerHandRank.isBlackjack, w.peekLead, w.peek);
+    widgets_.strip->DismissDealerText();
+    peeked_ = true;
+  }
   for (int which = 0; which < 2; ++which) {
     if (stakes[which] <= 0) continue;
+    if (which == 0 && awaitsPeek && !r.deal.isDealerHaveTen) {
+      afterPeek_.emplace(r, stakes[0]);
+      continue;
+    }
     co_await PlaySideBet(which, r, stakes[which]);
   }
   widgets_.strip->MoveTrailToSpot(FirstDealtPot());
@@ -613,7 +623,7 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
     Dealer("Dealer have ace!");
     co_await Wait(w.aceLead);
     offerInsurance_ = true;
-  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame) {
+  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame && !peeked_) {
     // The peek found nothing: a dealer blackjack would have ended the round at the deal.
     co_await PlayPeek(false, w.peekLead, w.peek);
     if (w.noBlackjack > 0) {
@@ -706,6 +716,11 @@ engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
   const BlackjackWaits& w = style_.waits;
   if (r.isBetInsurrance) co_await Wait(w.insured);
   co_await PlayPeek(r.isDealerHaveBlackjack, w.insuranceLead, w.insurancePeek);
+  if (afterPeek_) {
+    auto [start, stake] = std::move(*afterPeek_);
+    afterPeek_.reset();
+    co_await PlaySideBet(0, start, stake);
+  }
   if (r.isDealerHaveBlackjack) {
     co_await Wait(w.dealerBlackjackLead);
     Dealer(style_.dealerBlackjackText);
@@ -1015,6 +1030,7 @@ void BlackjackTableScene::ResetRoundWidgets() {
   peeked_ = false;
   sideBetsShown_ = false;
   pokerJackpot_ = {};
+  afterPeek_.reset();
 }
 
 }  // namespace baize

@@ -111,6 +111,9 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   // A side bet's show at the deal, which (0 or 1) in the server's order, its stake placed; the
   // money panel counts its pay in when shown (Shown). Match the Dealer and 21+3 by default.
   virtual engine::Routine PlaySideBet(int which, const BlackjackStartGameResponse& r, Money stake);
+  // Whether the first side bet's result waits for the dealer's peek (it names the dealer's hand):
+  // with a ten up the peek comes first, with an ace up the insurance and its peek.
+  virtual bool SideBetAwaitsPeek(const BlackjackStartGameResponse& /*r*/) const { return false; }
   // The side bets' show as the classic table plays it.
   engine::Routine PlayClassicSideBet(int which, int kind, Money stake, Money win);
   // A pay shown: the money panel counts it in.
@@ -210,7 +213,9 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   Money sideInPlay_[2];
   Money insuranceInPlay_;
   std::optional<BjPlayerHaveBlackjackRes> natural_;
-  bool peeked_ = false;         // the insurance answer has shown the peek
+  bool peeked_ = false;  // the insurance answer has shown the peek, or the deal did
+  // A side bet held back for the insurance's peek, with its stake.
+  std::optional<std::pair<BlackjackStartGameResponse, Money>> afterPeek_;
   bool sideBetsShown_ = false;  // the deal's play-back showed a side bet
   bool roundOpen_ = false;
   int cleanUps_ = 0;
