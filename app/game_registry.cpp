@@ -67,7 +67,7 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
       {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
       {GameType::CARIBBEAN_BLACKJACK, games::BuildCaribbeanBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
-      {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 330},
+      {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 400},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
   };
