@@ -14,7 +14,8 @@
 // Money: all stakes leave the bankroll at the deal, insurance, a double's or a split's stake when
 // asked; side bets, insurance, naturals and every settled pot pay into it at once, through the
 // ledger (TakeStake, PayOut). The jackpot fee and the ace prizes are the table's, booked through
-// the BlackjackTableBooks it hands over, at the moment the server names. The server checks no
+// the BlackjackTableBooks it hands over, at the moment the server names. A variant whose rules say
+// so opens the poker jackpot class of the deal's cards from the deal to the next request. The server checks no
 // stake against the bankroll: the table asks the price first (GetInsuranceCost,
 // GetCurrentPotBetMoney) and checks only that, the fee aside.
 //

@@ -1,7 +1,9 @@
 // BlackjackTableScene: the one table of the blackjack family. It takes the bets through the kit's
-// betting flow (the main bet, then Match the Dealer and 21+3 when they are on), asks its server to
-// deal and act, and plays the server's answers back on the family's widgets. A game of the family
-// is this table with its server, its felt and its style (BlackjackTableStyle).
+// betting flow (the main bet on every dealt pot, then the side bets its options name: Match the
+// Dealer and 21+3 when they are on, by default), asks its server to deal and act, and plays the
+// server's answers back on the family's widgets. A game of the family is this table with its
+// server, its felt, its style (BlackjackTableStyle) and its options (BlackjackTableOptions), and
+// where its side bet shows otherwise, its own PlaySideBet and pay table.
 //
 // The server books every chip inside the request that decides it, so the table never pays: its
 // answers are queued and played one after the other by a single play-back (deal, side bets, the
