@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
 #include "games/dice_and_machines/horse_race/horse_race_table.h"
@@ -73,6 +75,8 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildThreeCardBlackjackTable,
        {.foldedOutcomes = 2, .gainIsWin = false},
        400},
+      {GameType::CARIBBEAN_BLACKJACK, games::BuildCaribbeanBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
+      {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 400},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // One round a race, and a win or a loss for each suit bet.

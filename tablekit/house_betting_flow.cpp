@@ -33,7 +33,9 @@ bool HouseBettingFlow::IsSideOn(int spot) const {
 }
 
 bool HouseBettingFlow::IsFixed(int spot) const {
-  return spot > 0 && rules_.sideBets[spot - 1].stake != HouseSideBet::Stake::Chips;
+  if (spot <= 0) return false;
+  const HouseSideBet::Stake stake = rules_.sideBets[spot - 1].stake;
+  return stake == HouseSideBet::Stake::HalfAnte || stake == HouseSideBet::Stake::OneAnte;
 }
 
 Money HouseBettingFlow::FixedStake(int spot) const {
@@ -156,6 +158,19 @@ void HouseBettingFlow::Ask(int spot) {
 
 void HouseBettingFlow::OnEnter() {
   if (phase_ != HousePhase::Ask) return;
+  if (rules_.sideBets[spot_ - 1].stake == HouseSideBet::Stake::Chosen) {
+    const Money stake = rules_.sideBets[spot_ - 1].chosen();
+    if (stake > 0) {
+      if (!Covers(Total() + stake, stakes_[0])) return;
+      Add(spot_, stake);
+    }
+    if (NextSideBet(spot_) == 0) {
+      Deal(PathFromSpot());
+    } else {
+      GoOn();
+    }
+    return;
+  }
   if (IsFixed(spot_)) {
     const Money stake = FixedStake(spot_);
     if (!Covers(Total() + stake, stakes_[0])) return;

@@ -24,8 +24,8 @@ namespace baize {
 // One side bet of a table.
 struct HouseSideBet {
   // A chip bet takes chips from the tray; a fixed one is only asked yes or no, for its share of
-  // the ante.
-  enum class Stake { Chips, HalfAnte, OneAnte };
+  // the ante; a chosen one is the amount the table's picker shows at the yes (0: no bet).
+  enum class Stake { Chips, HalfAnte, OneAnte, Chosen };
   // What a hand dealt without this bet remembers for its last-bet button.
   enum class WhenSkipped { KeepsLast, RemembersAnte };
   Stake stake = Stake::Chips;
@@ -35,6 +35,8 @@ struct HouseSideBet {
   // Whether a rebet stakes the bet's remembered amount (its last stake above 0, also after hands
   // dealt without it) rather than the last hand's stake.
   bool rebetsRemembered = false;
+  // A chosen stake: what the picker shows.
+  std::function<Money()> chosen = [] { return Money(); };
 };
 
 struct HouseBettingRules {

@@ -23,6 +23,11 @@ void PayoutTableItem::UpdateTextPayout(int value) {
   section_.Show();
 }
 
+void PayoutTableItem::UpdateTextRank(std::string rank) {
+  textRank_ = std::move(rank);
+  section_.Show();
+}
+
 PayoutTableItem& PayoutSection::AddRow(std::string rank, std::string payout) {
   PayoutTableItem& item = rows_.emplace_back(*this, std::move(rank), std::move(payout));
   Show();

@@ -31,6 +31,8 @@ class PayoutTableItem {
   void Reset();
   // "50 to 1".
   void UpdateTextPayout(int value);
+  // A row whose hand's words change (a count beside them, say).
+  void UpdateTextRank(std::string rank);
 
   bool WinLit() const { return win_; }
   bool LoseLit() const { return lose_; }

@@ -110,12 +110,14 @@ bool BaseGameServerBlackjack::RequestDeal(const Money& bet, const Money& matchBe
   ResetStartGame();
   PrepareShoe();
   pots_ = {};
+  splitEntry_ = kNoPot;
   dealer_.clear();
   anteMoney_ = bet;
-  betMatchMoney_ = matchBet;
-  bet213Money_ = bet213;
+  // A stake on a side bet the variant does not play is not taken.
+  betMatchMoney_ = rules_.sideBets[0] != nullptr ? matchBet : Money(0);
+  bet213Money_ = rules_.sideBets[1] != nullptr ? bet213 : Money(0);
   insurance_ = 0;
-  totalBet_ = matchBet + bet213;
+  totalBet_ = betMatchMoney_ + bet213Money_;
   for (const int pot : rules_.dealtPots) {
     if (pot == kNoPot) continue;
     pots_[static_cast<size_t>(pot)].exists = true;
@@ -147,7 +149,15 @@ bool BaseGameServerBlackjack::RequestDeal(const Money& bet, const Money& matchBe
   start.deal.isDealerHaveAce = BlackjackHandRanker::IsAceCard(dealer_[0]);
   start.deal.isDealerHaveTen = BlackjackHandRanker::GetPointOfCard(dealer_[0]) == 10;
   start.deal.anteMoney = bet;
+  for (const int pot : rules_.dealtPots) {
+    if (pot == kNoPot) continue;
+    start.dealtPots.push_back({.pot = pot,
+                               .cards = pots_[static_cast<size_t>(pot)].cards,
+                               .rank = RankOf(pot),
+                               .canSplit = CheckCanSplit(pot)});
+  }
   SettleSideBets(start);
+  if (rules_.pokerJackpotAtDeal) OpenJackpot(PokerJackpotOfDeal());
 
   bool allNatural = true;
   for (const int pot : rules_.dealtPots) {
@@ -195,6 +205,7 @@ void BaseGameServerBlackjack::SettleSideBets(BlackjackStartGameResponse& respons
   for (size_t i = 0; i < stakes.size(); ++i) {
     if (rules_.sideBets[i] == nullptr || stakes[i] < 1) continue;
     outcomes[i] = rules_.sideBets[i](dealt);
+    response.sideBets[i] = {.stake = stakes[i], .kind = outcomes[i].kind, .returns = outcomes[i].returns};
     if (outcomes[i].returns > 0) PayOut(stakes[i] * outcomes[i].returns);
     const Money net = stakes[i] * outcomes[i].returns - stakes[i];
     if (net > 0) currentWinMoney_ += net;
@@ -214,8 +225,18 @@ void BaseGameServerBlackjack::SettleSideBets(BlackjackStartGameResponse& respons
   }
 }
 
+PokerJackpotType BaseGameServerBlackjack::PokerJackpotOfDeal() const {
+  const auto& first = pots_[static_cast<size_t>(FirstDealtPot())].cards;
+  const int second = rules_.dealtPots[1];
+  if (second == kNoPot) return PokerJackpotType::None;
+  const auto& other = pots_[static_cast<size_t>(second)].cards;
+  const std::array<int, 5> five = {dealer_[0], other[0], other[1], first[0], first[1]};
+  return JackpotClassOf(five);
+}
+
 bool BaseGameServerBlackjack::RequestInsurranceBet(bool isBet) {
   if (phase_ != BlackjackPhase::Insurance) return false;
+  CloseJackpot();
   BlackjackInsurranceResponse response;
   response.isBetInsurrance = isBet;
   if (isBet) {
@@ -271,12 +292,14 @@ void BaseGameServerBlackjack::DealToPotInPlay(BlackjackHitResponse response) {
 
 bool BaseGameServerBlackjack::RequestHit() {
   if (phase_ != BlackjackPhase::Playing) return false;
+  CloseJackpot();
   DealToPotInPlay({});
   return true;
 }
 
 bool BaseGameServerBlackjack::RequestDouble() {
   if (phase_ != BlackjackPhase::Playing || !CanDouble()) return false;
+  CloseJackpot();
   Pot& hand = pots_[static_cast<size_t>(currentPot_)];
   const Money added = hand.stake;
   TakeStake(added);
@@ -292,6 +315,7 @@ bool BaseGameServerBlackjack::RequestDouble() {
 
 bool BaseGameServerBlackjack::RequestSplit() {
   if (phase_ != BlackjackPhase::Playing || !CheckCanSplit(currentPot_)) return false;
+  CloseJackpot();
   const int pot = currentPot_;
   Pot& split = pots_[static_cast<size_t>(pot)];
   const int firstNew = 2 * pot + 1;
@@ -318,6 +342,9 @@ bool BaseGameServerBlackjack::RequestSplit() {
   response.splitMoney = split.stake;
   if (rules_.splitAcesOneCard && response.isAceSplit0) {
     first.finished = second.finished = true;
+  } else if (rules_.passTwentyOne) {
+    first.finished = response.rank0.point == kTwentyOne;
+    second.finished = response.rank1.point == kTwentyOne;
   } else if (rules_.hitEndsAt21) {
     // A first hand of 21 needs no play; the second is passed too only when the first was.
     first.finished = response.rank0.point == kTwentyOne;
@@ -325,6 +352,7 @@ bool BaseGameServerBlackjack::RequestSplit() {
   }
   std::optional<BlackjackResultResponse> result;
   currentPot_ = FirstPlayable(firstNew);
+  splitEntry_ = currentPot_ == firstNew || currentPot_ == secondNew ? currentPot_ : kNoPot;
   if (currentPot_ == kNoPot) {
     currentPot_ = secondNew;
     result = Settle(BlackjackRoundEnd::Settlement);
@@ -335,6 +363,7 @@ bool BaseGameServerBlackjack::RequestSplit() {
 
 bool BaseGameServerBlackjack::RequestStand() {
   if (phase_ != BlackjackPhase::Playing) return false;
+  CloseJackpot();
   const int pot = currentPot_;
   ++pots_[static_cast<size_t>(pot)].decisions;
   std::optional<BlackjackResultResponse> result = EndPot(pot);
@@ -344,6 +373,7 @@ bool BaseGameServerBlackjack::RequestStand() {
 
 bool BaseGameServerBlackjack::RequestSurrender() {
   if (phase_ != BlackjackPhase::Playing || !CanSurrender()) return false;
+  CloseJackpot();
   const int pot = currentPot_;
   Pot& hand = pots_[static_cast<size_t>(pot)];
   const Money half = hand.stake / 2;
@@ -391,7 +421,9 @@ bool BaseGameServerBlackjack::CheckCanSplit(int pot) const {
 
 bool BaseGameServerBlackjack::CanDouble() const {
   const Pot& hand = pots_[static_cast<size_t>(currentPot_)];
-  return !rules_.doubleFirstTwoCardsOnly || (IsDealtPot(currentPot_) && hand.cards.size() == 2);
+  if (!rules_.doubleFirstTwoCardsOnly) return true;
+  const bool entered = rules_.doubleOnSplitEntry && currentPot_ == splitEntry_;
+  return (IsDealtPot(currentPot_) || entered) && hand.cards.size() == 2;
 }
 
 bool BaseGameServerBlackjack::CanSurrender() const {

@@ -14,7 +14,8 @@
 // Money: all stakes leave the bankroll at the deal, insurance, a double's or a split's stake when
 // asked; side bets, insurance, naturals and every settled pot pay into it at once, through the
 // ledger (TakeStake, PayOut). The jackpot fee and the ace prizes are the table's, booked through
-// the BlackjackTableBooks it hands over, at the moment the server names. The server checks no
+// the BlackjackTableBooks it hands over, at the moment the server names. A variant whose rules say
+// so opens the poker jackpot class of the deal's cards from the deal to the next request. The server checks no
 // stake against the bankroll: the table asks the price first (GetInsuranceCost,
 // GetCurrentPotBetMoney) and checks only that, the fee aside.
 //
@@ -56,7 +57,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   const BlackjackRules& Rules() const { return rules_; }
   GameType GetGameType() const { return game_; }
 
-  // The main bet is staked on every dealt pot; a side stake of 0 is no bet.
+  // The main bet is staked on every dealt pot; a side stake of 0 is no bet, and one on a side bet
+  // the rules leave out is not taken.
   bool RequestDeal(const Money& bet, const Money& matchBet, const Money& bet213);
   bool RequestInsurranceBet(bool isBet);
   bool RequestHit();
@@ -121,6 +123,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   int FirstPlayable(int pot) const;
   BlackjackTurn Turn() const;
   void SettleSideBets(BlackjackStartGameResponse& response);
+  // The up card and the two dealt pots (the second first) as one poker hand's jackpot class.
+  PokerJackpotType PokerJackpotOfDeal() const;
   // Ends the pot and moves play on; the round's result when no pot is left.
   std::optional<BlackjackResultResponse> EndPot(int pot);
   // Starts play at the first dealt pot that takes actions, or settles when none does.
@@ -144,6 +148,7 @@ class BaseGameServerBlackjack : public BaseGameServer {
   std::vector<int> dealer_;
   BlackjackPhase phase_ = BlackjackPhase::Betting;
   int currentPot_ = 0;
+  int splitEntry_ = kNoPot;  // the hand the last split put in play
   bool shoeBuilt_ = false;
   Money anteMoney_;
   Money betMatchMoney_;

@@ -53,7 +53,8 @@ struct BlackjackTableLayout {
   float bannerScale = 0.8F;
   // The ace jackpot's chips are laid out along this row, between the dealer and the hands.
   engine::Vec3 jackpotRow{0, 150, 0};
-  float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge
+  engine::Vec3 sliderPlace{0, -330, 0};  // a side bet's stake picker, when it has one
+  float infoRise = 40;                   // a pot's total panel sits this far above its cards' top edge
   std::vector<int> dealtPots{0};
   BlackjackChipView::SurrenderStyle surrender = BlackjackChipView::SurrenderStyle::ByCount;
 };

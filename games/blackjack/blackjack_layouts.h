@@ -16,5 +16,8 @@ inline constexpr float kDoubleOffset = 100;
 BlackjackSpotPlace PotSpot(float x);
 // The table's common parts: the dealer, the side bets and their win rows, insurance and signs.
 BlackjackTableLayout Common();
+// The classic three pots: the dealt hand in the middle, the two hands of a split to either side,
+// each centred on its place; a surrender shows the half lost as its own stack to the dealer.
+BlackjackTableLayout ThreePots();
 
 }  // namespace baize::blackjack_layout

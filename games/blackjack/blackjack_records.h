@@ -14,6 +14,7 @@
 // may come between them when a draw rebuilds the shoe.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -62,10 +63,28 @@ struct BlackjackDealCardResponse {
   Money anteMoney;
 };
 
+// One dealt pot as the deal left it.
+struct BlackjackDealtHand {
+  int pot = 0;
+  std::vector<int> cards;
+  BlackjackHandRank rank;
+  bool canSplit = false;
+};
+
+// A side bet as the engine settled it: its stake (0: none placed), the class the rules named and
+// what the stake returned (0 lost, 1 back, 1 + n won n to 1).
+struct BlackjackSideBetSettled {
+  Money stake;
+  int kind = 0;
+  int returns = 0;
+};
+
 // The deal, with both side bets already settled (wins paid as stake + win).
 struct BlackjackStartGameResponse {
   BlackjackDealCardResponse deal;
-  bool betMatch = false;  // a Match the Dealer stake was placed
+  std::vector<BlackjackDealtHand> dealtPots;        // every dealt pot, in deal order
+  std::array<BlackjackSideBetSettled, 2> sideBets;  // in the rules' order, whatever the variant plays
+  bool betMatch = false;                            // a Match the Dealer stake was placed
   int matchPayout = 0;
   Money matchWinMoney;  // without the stake
   BlackjackMatchTheDealerKind matchWinType = BlackjackMatchTheDealerKind::NONE;

@@ -52,11 +52,13 @@ struct BlackjackRules {
 
   // Play.
   bool hitEndsAt21 = false;              // else the hand plays on at 21
+  bool passTwentyOne = false;            // a hand of 21 that play comes to is stood at once
   int maxHandCards = 0;                  // a hand ends when it holds so many; 0: no limit
   int lastSplittablePot = 0;             // pots up to this one may split (3..6 never do)
   bool splitAcesOneCard = true;          // split aces take one card each and stand
   bool doubleEndsHand = true;            // else a doubled hand plays on
   bool doubleFirstTwoCardsOnly = false;  // on a dealt pot's first two cards only
+  bool doubleOnSplitEntry = false;       // and on the two cards of the hand a split puts in play
   BlackjackSurrenderRule surrender = BlackjackSurrenderRule::FirstDecision;
   bool surrenderRoundsUp = true;  // the refund of an odd stake rounds up to a whole chip
   bool feeOnSplit = true;         // the table's jackpot fee is due again at each split
@@ -77,6 +79,8 @@ struct BlackjackRules {
 
   // Hands of three or four aces win the ace jackpot, busted and surrendered ones too.
   bool aceJackpots = true;
+  // The poker jackpot class of the up card and the two dealt pots' cards is open after each deal.
+  bool pokerJackpotAtDeal = false;
 
   // Side bets, settled at the deal; none when null.
   std::array<BlackjackSideBet, 2> sideBets = {nullptr, nullptr};

@@ -15,6 +15,7 @@
 #include "games/blackjack/blackjack_setting_panel.h"
 #include "games/blackjack/blackjack_table_frame.h"
 #include "online/anal_manager.h"
+#include "shell/custom_slider.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
@@ -41,13 +42,21 @@ namespace {
 
 constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
 
-HouseBettingRules BettingRules(std::function<bool()> matchOn, std::function<bool()> on213) {
+// The side bets as the style offers them; those it does not keep always on, the settings switch.
+HouseBettingRules BettingRules(const BlackjackTableStyle& style, const BlackjackTableOptions& options,
+                               std::function<bool()> matchOn, std::function<bool()> on213,
+                               std::function<Money()> chosen) {
   HouseBettingRules rules;
-  rules.sideBets = {
-      {.stake = HouseSideBet::Stake::Chips,
-       .skipped = HouseSideBet::WhenSkipped::KeepsLast,
-       .isOn = std::move(matchOn)},
-      {.stake = HouseSideBet::Stake::Chips, .skipped = HouseSideBet::WhenSkipped::KeepsLast, .isOn = std::move(on213)}};
+  for (size_t i = 0; i < options.sideBets.size() && i < 2; ++i) {
+    const BlackjackSideBetStyle& bet = options.sideBets[i];
+    HouseSideBet side{.stake = bet.chosenOnSlider ? HouseSideBet::Stake::Chosen : HouseSideBet::Stake::Chips,
+                      .skipped = HouseSideBet::WhenSkipped::KeepsLast};
+    if (!bet.alwaysOn) side.isOn = i == 0 ? matchOn : on213;
+    if (bet.chosenOnSlider) side.chosen = chosen;
+    rules.sideBets.push_back(std::move(side));
+  }
+  rules.anteSpots = static_cast<int>(style.layout.dealtPots.size());
+  rules.hasRebet = options.hasRebet;
   // The server books the fee with the deal, through the table's books.
   rules.hasFee = false;
   rules.stepDelay = 0.25;
@@ -84,19 +93,24 @@ BlackjackJackpotTimes GetBlackjackJackpotTimes(BlackjackJackPot kind, const Mone
   return {4 + (prize / 10'000).ToDouble(), kTopWait};
 }
 
-BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style)
-    : HouseTableScene(game, BettingRules([this] { return server_->Settings().enableMatchDealer; },
-                                         [this] { return server_->Settings().enable213; })),
-      style_(std::move(style)) {}
+BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style, BlackjackTableOptions options)
+    : HouseTableScene(game, BettingRules(
+                                style, options, [this] { return server_->Settings().enableMatchDealer; },
+                                [this] { return server_->Settings().enable213; },
+                                [this] { return slider_ != nullptr ? Money(slider_->GetCurrentValue()) : Money(); })),
+      style_(std::move(style)),
+      options_(std::move(options)) {}
 
 // The felt, the widgets and the server; the kit's start follows.
 void BlackjackTableScene::Awake() {
   engine::World& world = GetWorld();
   server_ = CreateServer(world);
 
-  // The ace jackpots' pill, under the style's cloud key.
+  // The ace jackpots' pill, under the style's cloud key, unless the table brings its own.
   const BlackjackFrame built = BuildBlackjackFrame(
-      world, Game(), [key = style_.jackpotKey](Node& pill, Node& info) -> BaseJackpotPanelController& {
+      world, Game(),
+      options_.jackpot ? options_.jackpot
+                       : [key = style_.jackpotKey](Node& pill, Node& info) -> BaseJackpotPanelController& {
         return pill.AddComponent<BlackjackJackpotPanel>(key, &pill, &info);
       });
   const TableFrame& frame = built.frame;
@@ -123,10 +137,12 @@ void BlackjackTableScene::Awake() {
   widgets_.chips->SetJackpotAnchors(felt.jackpotPlaces, &dealer);
   widgets_.chips->SetSpots(felt.chipNodes);
   // A tap on the spot being bet on adds the chip last tapped in the tray again; the other rings
-  // take no tap.
+  // take no tap. The ante's rings are every dealt pot's.
   for (int spot = 0; spot < 3; ++spot) {
-    if (Node* ring = felt.chipNodes.spots[static_cast<size_t>(spot == 0 ? 0 : kSideSpots[spot - 1])].bet) {
-      rings_[static_cast<size_t>(spot)] = ring;
+    for (const int chipSpot : ChipSpots(spot)) {
+      Node* ring = felt.chipNodes.spots[static_cast<size_t>(chipSpot)].bet;
+      if (ring == nullptr) continue;
+      rings_[static_cast<size_t>(spot)].push_back(ring);
       OnPartTap(*ring, [this, spot] {
         if (Flow().IsBetting() && Flow().Spot() == spot) Flow().OnChip(lastChip_);
       });
@@ -135,13 +151,15 @@ void BlackjackTableScene::Awake() {
 
   BlackjackButtons::Nodes nodes{};
   for (int i = 0; i < BlackjackButtons::kCount; ++i) {
-    nodes[static_cast<size_t>(i)] = &frame.AddAction("button" + std::to_string(i), kButtonTexts[i]);
+    nodes[static_cast<size_t>(i)] = &frame.AddAction("button" + std::to_string(i), ButtonText(i));
   }
+  // A table without a rebet shows its last bet alone.
+  if (!options_.hasRebet) nodes[static_cast<size_t>(BlackjackButton::Rebet)] = nullptr;
   widgets_.buttons = &frame.dock->AddComponent<BlackjackButtons>(nodes);
   auto button = [&nodes](BlackjackButton which) { return &ButtonOf(*nodes[static_cast<size_t>(which)]); };
   SetBetButtons({.clear = button(BlackjackButton::ClearBet),
                  .lastBet = button(BlackjackButton::LastBet),
-                 .rebet = button(BlackjackButton::Rebet),
+                 .rebet = options_.hasRebet ? button(BlackjackButton::Rebet) : nullptr,
                  .deal = button(BlackjackButton::Deal),
                  .ok = {button(BlackjackButton::OkBet), button(BlackjackButton::OkMatch), nullptr},
                  .enter = {nullptr, button(BlackjackButton::EnterMatch), button(BlackjackButton::Enter213)},
@@ -190,7 +208,14 @@ void BlackjackTableScene::Awake() {
   Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
   payNode.SetLocalPosition({-680, 90, 0});
   payNode.SetProperty("maxHeight", 480);
-  widgets_.payTable = &payNode.AddComponent<BlackjackPayoutPanel>(90.0F, 600.0F, true);
+  widgets_.payTable = &AddPayTable(payNode);
+  if (std::any_of(options_.sideBets.begin(), options_.sideBets.end(),
+                  [](const BlackjackSideBetStyle& bet) { return bet.chosenOnSlider; })) {
+    Node& picker = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/CustomSlider", "sideStake");
+    picker.SetLocalPosition(style_.layout.sliderPlace);
+    slider_ = &picker.AddComponent<CustomSlider>();
+    picker.SetActive(false);
+  }
 
   if (!style_.resultsByPot) {
     // The kit's banners, with the "+" amount under the banner rather than over its words.
@@ -203,13 +228,18 @@ void BlackjackTableScene::Awake() {
   }
 
   // The settings, from the top bar.
-  Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
-  settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
-  settingsPanel_->onChange = [this](const BlackjackSettings& settings) { ApplySettings(settings, false); };
-  settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
-  OnPartTap(frame.bar->Require("settings"), [this] { OpenSettings(); });
+  if (options_.hasSettings) {
+    Node& settingsNode = Node::Instantiate(top, "blackjack/BlackjackSettingPanel", "settings");
+    settingsPanel_ = &settingsNode.AddComponent<BlackjackSettingPanel>();
+    settingsPanel_->onChange = [this](const BlackjackSettings& settings) { ApplySettings(settings, false); };
+    settingsPanel_->onStore = [this](const BlackjackSettings& settings) { ApplySettings(settings, true); };
+    OnPartTap(frame.bar->Require("settings"), [this] { OpenSettings(); });
+  } else {
+    frame.bar->Require("settings").SetActive(false);
+  }
 
-  SetController(server_.get(), nullptr, frame.jackpot);
+  // A poker jackpot's chips come through the felt's chips; the ace jackpots' show is the table's.
+  SetController(server_.get(), widgets_.chips, frame.jackpot);
   SetUserMoneyPanel(frame.money);
   SetStakeLabel(&stakes);
   SetTray(frame.tray);
@@ -226,7 +256,36 @@ void BlackjackTableScene::OnTableStart() {
   HouseTableScene::OnTableStart();
 }
 
-void BlackjackTableScene::OpenSettings() { settingsPanel_->Show(server_->Settings()); }
+void BlackjackTableScene::OpenSettings() {
+  if (settingsPanel_ != nullptr) settingsPanel_->Show(server_->Settings());
+}
+
+PayoutPanelController& BlackjackTableScene::AddPayTable(Node& node) {
+  return node.AddComponent<BlackjackPayoutPanel>(90.0F, 600.0F, true);
+}
+
+std::string BlackjackTableScene::ButtonText(int button) const {
+  const auto side = [this](size_t bet, bool enter) {
+    if (bet >= options_.sideBets.size()) return std::string(kButtonTexts[0]);
+    return enter ? options_.sideBets[bet].enterText : options_.sideBets[bet].skipText;
+  };
+  switch (static_cast<BlackjackButton>(button)) {
+    case BlackjackButton::EnterMatch: return side(0, true);
+    case BlackjackButton::NoMatch: return side(0, false);
+    case BlackjackButton::Enter213: return side(1, true);
+    case BlackjackButton::No213: return side(1, false);
+    default: return kButtonTexts[button];
+  }
+}
+
+std::vector<int> BlackjackTableScene::ChipSpots(int spot) const {
+  if (spot > 0) return {kSideSpots[spot - 1]};
+  std::vector<int> pots;
+  for (const int pot : style_.layout.dealtPots) pots.push_back(pot);
+  return pots;
+}
+
+int BlackjackTableScene::FirstDealtPot() const { return style_.layout.dealtPots.front(); }
 
 // Settings apply at once: the server reads them at its next use, the betting at its next ask.
 void BlackjackTableScene::ApplySettings(const BlackjackSettings& settings, bool store) {
@@ -259,20 +318,24 @@ void BlackjackTableScene::ReadTableSettings() {
 
 // --- Betting, drawn on the family's widgets --------------------------------------------------
 
+// The ante's chips land on every dealt pot.
 void BlackjackTableScene::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  widgets_.chips->AddBet(spot == 0 ? 0 : kSideSpots[spot - 1], added);
+  for (const int chipSpot : ChipSpots(spot)) widgets_.chips->AddBet(chipSpot, added);
 }
 
-void BlackjackTableScene::ClearChips(int spot) { widgets_.chips->ClearBet(spot == 0 ? 0 : kSideSpots[spot - 1]); }
+void BlackjackTableScene::ClearChips(int spot) {
+  for (const int chipSpot : ChipSpots(spot)) widgets_.chips->ClearBet(chipSpot);
+}
 
 void BlackjackTableScene::EnableRings(int spot) {
   for (int i = 0; i < 3; ++i) {
-    if (Node* ring = rings_[static_cast<size_t>(i)]) ring->SetProperty("enabled", i == spot);
+    for (Node* ring : rings_[static_cast<size_t>(i)]) ring->SetProperty("enabled", i == spot);
   }
 }
 
 void BlackjackTableScene::ShowBettingButtons(const Buttons& buttons) {
   EnableRings(buttons.phase == HousePhase::Ante || buttons.phase == HousePhase::Side ? buttons.spot : -1);
+  ShowSlider(buttons.phase == HousePhase::Ask ? buttons.spot : 0);
   BlackjackButtons& bar = *widgets_.buttons;
   const bool empty = Flow().Stake(buttons.spot) <= 0;
   switch (buttons.phase) {
@@ -300,10 +363,28 @@ void BlackjackTableScene::ShowBettingButtons(const Buttons& buttons) {
 
 void BlackjackTableScene::HideButtons() {
   EnableRings(-1);
+  ShowSlider(0);
   widgets_.buttons->HideAll();
 }
 
-void BlackjackTableScene::TrailTo(int spot) { widgets_.strip->MoveTrailToSpot(spot == 0 ? 0 : kSideSpots[spot - 1]); }
+// A side bet chosen on the slider is asked with it: from none to one hand's bet, as far as the
+// bankroll goes, starting halfway.
+void BlackjackTableScene::ShowSlider(int spot) {
+  if (slider_ == nullptr) return;
+  const bool chosen = spot > 0 && static_cast<size_t>(spot) <= options_.sideBets.size() &&
+                      options_.sideBets[static_cast<size_t>(spot - 1)].chosenOnSlider;
+  if (!chosen) {
+    slider_->GetNode().SetActive(false);
+    return;
+  }
+  const Money left = Bankroll() - Flow().Total();
+  const Money most = std::max(Money(0), std::min(Flow().Stake(0), left)).Truncate(0);
+  slider_->InitThenShow(0, most, most / 2 > 0 ? (most / 2).Truncate(0) : Money(0));
+}
+
+void BlackjackTableScene::TrailTo(int spot) {
+  widgets_.strip->MoveTrailToSpot(spot == 0 ? FirstDealtPot() : kSideSpots[spot - 1]);
+}
 
 void BlackjackTableScene::ShowStakes(const Money& onTable, const Money& available) {
   HouseTableScene::ShowStakes(Flow().Phase() != HousePhase::Hand ? onTable : StakesInPlay(), available);
@@ -329,9 +410,11 @@ template <class Request>
 void BlackjackTableScene::Ask(Request request, const Money& staked) {
   const Money before = Bankroll();
   feesBooked_ = 0;
+  jackpotBooked_ = 0;
   const size_t queued = queue_.size();
   const bool asked = request();
-  const Money credit = Bankroll() - before + staked + feesBooked_;
+  // A poker jackpot is held back by its own show.
+  const Money credit = Bankroll() - before + staked + feesBooked_ - jackpotBooked_;
   if (asked && credit != 0 && queue_.size() > queued) {
     queue_.back().credit += credit;
     HoldBack(credit);
@@ -347,12 +430,14 @@ void BlackjackTableScene::Ask(Request request, const Money& staked) {
   if (!playing_ && !queue_.empty()) StartRoutine(PlayBack());
 }
 
+// Only the flow's spots: a slot the table has no spot for deals 0.
 void BlackjackTableScene::RequestDeal(std::span<const Money> stakes) {
-  const Money staked = stakes[0] + stakes[1] + stakes[2];
+  const auto at = [&stakes](size_t spot) { return spot < stakes.size() ? stakes[spot] : Money(0); };
+  const Money staked = at(0) * AnteSpots() + at(1) + at(2);
   roundOpen_ = true;
   natural_.reset();
   potStakes_ = {};
-  Ask([&] { return server_->RequestDeal(stakes[0], stakes[1], stakes[2]); }, staked);
+  Ask([&] { return server_->RequestDeal(at(0), at(1), at(2)); }, staked);
 }
 
 void BlackjackTableScene::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
@@ -415,7 +500,12 @@ void BlackjackTableScene::OnClickIgnoreInsurrance() {
 // Answers arrive inside a request; Ask starts their play-back once the request has returned.
 void BlackjackTableScene::Enqueue(Record record) { queue_.push_back({std::move(record), Money()}); }
 
-void BlackjackTableScene::OnResponse(BlackjackStartGameResponse r) { Enqueue(std::move(r)); }
+// The poker jackpot is booked as its deal arrives, while the server still names it.
+void BlackjackTableScene::OnResponse(BlackjackStartGameResponse r) {
+  pokerJackpot_ = WinJackpotPoker();
+  jackpotBooked_ += pokerJackpot_.win;
+  Enqueue(std::move(r));
+}
 void BlackjackTableScene::OnResponse(BjPlayerHaveBlackjackRes r) { Enqueue(std::move(r)); }
 void BlackjackTableScene::OnResponse(BlackjackInsurranceResponse r) { Enqueue(std::move(r)); }
 void BlackjackTableScene::OnResponse(BlackjackHitResponse r) { Enqueue(std::move(r)); }
@@ -471,32 +561,50 @@ void BlackjackTableScene::Shown(const Money& pay) {
 void BlackjackTableScene::Dealer(const std::string& text, float life) { widgets_.strip->ShowDealerText(text, life); }
 
 engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
-  potStakes_[0] = r.deal.anteMoney;
-  const Money stakes[2] = {Flow().LastDealt()[1], Flow().LastDealt()[2]};
+  for (const BlackjackDealtHand& hand : r.dealtPots) potStakes_[static_cast<size_t>(hand.pot)] = r.deal.anteMoney;
+  const Money stakes[2] = {r.sideBets[0].stake, r.sideBets[1].stake};
   sideInPlay_[0] = stakes[0];
   sideInPlay_[1] = stakes[1];
   sideBetsShown_ = stakes[0] > 0 || stakes[1] > 0;
   ShowHandMoney();
   const BlackjackWaits& w = style_.waits;
-  const bool blackjack = r.deal.userHandRank.isBlackjack;
+  // The round ends at the deal only when every dealt hand is a natural.
+  const bool blackjack = std::all_of(r.dealtPots.begin(), r.dealtPots.end(),
+                                     [](const BlackjackDealtHand& hand) { return hand.rank.isBlackjack; });
   // The cards are dealt while the table goes on: the side bets' results come as they land.
-  StartRoutine(widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard));
+  if (r.dealtPots.size() > 1) {
+    std::vector<BlackjackCardView::PotCards> hands;
+    for (const BlackjackDealtHand& hand : r.dealtPots) hands.push_back({.pot = hand.pot, .ids = hand.cards});
+    StartRoutine(widgets_.cards->AnimStartGame(std::move(hands), r.deal.listDealerCard));
+  } else {
+    StartRoutine(widgets_.cards->AnimStartGame(r.deal.listUserCard, r.deal.listDealerCard));
+  }
   co_await engine::NextFrame();
   co_await Wait(w.afterDeal);
   if (sideBetsShown_) co_await Wait(w.beforeSideBets);
-  if (stakes[0] > 0) {
-    widgets_.strip->MoveTrailToSpot(kSideSpots[0]);
-    co_await Wait(w.matchLead);
-    co_await PlaySideBet(0, static_cast<int>(r.matchWinType), stakes[0], r.matchWinMoney);
+  // The jackpot, read from the same cards, shows before the side bet's result.
+  co_await AnimWinJackpotPoker(std::exchange(pokerJackpot_, {}));
+  const bool awaitsPeek = stakes[0] > 0 && SideBetAwaitsPeek(r);
+  if (awaitsPeek && r.deal.isDealerHaveTen) {
+    co_await PlayPeek(r.deal.dealerHandRank.isBlackjack, w.peekLead, w.peek);
+    widgets_.strip->DismissDealerText();
+    peeked_ = true;
   }
-  if (stakes[1] > 0) {
-    co_await PlaySideBet(1, static_cast<int>(r.blackjack213Result.winType), stakes[1], r.blackjack213Result.winMoney);
+  for (int which = 0; which < 2; ++which) {
+    if (stakes[which] <= 0) continue;
+    if (which == 0 && awaitsPeek && !r.deal.isDealerHaveTen) {
+      afterPeek_.emplace(r, stakes[0]);
+      continue;
+    }
+    co_await PlaySideBet(which, r, stakes[which]);
   }
-  widgets_.strip->MoveTrailToSpot(0);
+  widgets_.strip->MoveTrailToSpot(FirstDealtPot());
   // A natural settled at the deal plays on at once after the side bets; its label comes with it.
   if (!(blackjack && server_->Rules().naturalAtDeal && sideBetsShown_)) co_await Wait(w.beforeLabel);
-  widgets_.strip->ShowRankAtPot(r.deal.userHandRank, 0);
-  if (blackjack) Reporter().ReportBlackjack();
+  for (const BlackjackDealtHand& hand : r.dealtPots) {
+    widgets_.strip->ShowRankAtPot(hand.rank, hand.pot);
+    if (hand.rank.isBlackjack) Reporter().ReportBlackjack();
+  }
   co_await Wait(w.afterLabel);
   if (blackjack) {
     if (!server_->Rules().naturalAtDeal) co_await Wait(w.naturalEnd);
@@ -504,7 +612,7 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
     Dealer("Dealer have ace!");
     co_await Wait(w.aceLead);
     offerInsurance_ = true;
-  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame) {
+  } else if (r.deal.isDealerHaveTen && !r.next.isEndGame && !peeked_) {
     // The peek found nothing: a dealer blackjack would have ended the round at the deal.
     co_await PlayPeek(false, w.peekLead, w.peek);
     if (w.noBlackjack > 0) {
@@ -527,21 +635,33 @@ engine::Routine BlackjackTableScene::PlayPeek(bool isBlackjack, double lead, dou
   co_await Wait(peeked);
 }
 
-engine::Routine BlackjackTableScene::PlaySideBet(int which, int kind, Money stake, Money win) {
+engine::Routine BlackjackTableScene::PlaySideBet(int which, const BlackjackStartGameResponse& r, Money stake) {
+  if (which == 0) {
+    widgets_.strip->MoveTrailToSpot(kSideSpots[0]);
+    co_await Wait(style_.waits.matchLead);
+    co_await PlayClassicSideBet(0, static_cast<int>(r.matchWinType), stake, r.matchWinMoney);
+  } else {
+    co_await PlayClassicSideBet(1, static_cast<int>(r.blackjack213Result.winType), stake,
+                                r.blackjack213Result.winMoney);
+  }
+}
+
+engine::Routine BlackjackTableScene::PlayClassicSideBet(int which, int kind, Money stake, Money win) {
+  auto& payTable = static_cast<BlackjackPayoutPanel&>(*widgets_.payTable);
   const BlackjackWaits& w = style_.waits;
   const int spot = kSideSpots[which];
   const bool won = win > 0;
   widgets_.strip->MoveTrailToSpot(spot);
   if (which == 0) {
     widgets_.strip->ShowMatchResult(kind);
-    widgets_.payTable->ShowMatchResult(kind);
+    payTable.ShowMatchResult(kind);
     co_await Wait(won ? w.matchShownWin : w.matchShownLoss);
   } else {
     const int row = won ? kind : static_cast<int>(Blackjack213WinType::Loss);
     co_await Wait(w.lead213);
     widgets_.strip->Show213Result(row);
     co_await Wait(w.text213);
-    widgets_.payTable->Show213Result(row);
+    payTable.Show213Result(row);
     co_await Wait(w.row213);
   }
   if (won) {
@@ -585,6 +705,11 @@ engine::Routine BlackjackTableScene::Play(BlackjackInsurranceResponse r) {
   const BlackjackWaits& w = style_.waits;
   if (r.isBetInsurrance) co_await Wait(w.insured);
   co_await PlayPeek(r.isDealerHaveBlackjack, w.insuranceLead, w.insurancePeek);
+  if (afterPeek_) {
+    auto [start, stake] = std::move(*afterPeek_);
+    afterPeek_.reset();
+    co_await PlaySideBet(0, start, stake);
+  }
   if (r.isDealerHaveBlackjack) {
     co_await Wait(w.dealerBlackjackLead);
     Dealer(style_.dealerBlackjackText);
@@ -893,6 +1018,8 @@ void BlackjackTableScene::ResetRoundWidgets() {
   natural_.reset();
   peeked_ = false;
   sideBetsShown_ = false;
+  pokerJackpot_ = {};
+  afterPeek_.reset();
 }
 
 }  // namespace baize

@@ -1,7 +1,9 @@
 // BlackjackTableScene: the one table of the blackjack family. It takes the bets through the kit's
-// betting flow (the main bet, then Match the Dealer and 21+3 when they are on), asks its server to
-// deal and act, and plays the server's answers back on the family's widgets. A game of the family
-// is this table with its server, its felt and its style (BlackjackTableStyle).
+// betting flow (the main bet on every dealt pot, then the side bets its options name: Match the
+// Dealer and 21+3 when they are on, by default), asks its server to deal and act, and plays the
+// server's answers back on the family's widgets. A game of the family is this table with its
+// server, its felt, its style (BlackjackTableStyle) and its options (BlackjackTableOptions), and
+// where its side bet shows otherwise, its own PlaySideBet and pay table.
 //
 // The server books every chip inside the request that decides it, so the table never pays: its
 // answers are queued and played one after the other by a single play-back (deal, side bets, the
@@ -31,6 +33,8 @@ namespace baize {
 
 class BlackjackButtons;
 class BlackjackCardView;
+class CustomSlider;
+class PayoutPanelController;
 class BlackjackChipView;
 class BlackjackPayoutPanel;
 class BlackjackResultStrip;
@@ -64,8 +68,8 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
     BlackjackChipView* chips = nullptr;
     BlackjackButtons* buttons = nullptr;
     BlackjackResultStrip* strip = nullptr;
-    BlackjackPayoutPanel* payTable = nullptr;
-    GameResultPanel* banner = nullptr;  // classic only
+    PayoutPanelController* payTable = nullptr;  // the side bets' pays
+    GameResultPanel* banner = nullptr;          // classic only
   };
 
   BaseGameServerBlackjack& Server() { return *server_; }
@@ -101,10 +105,27 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   void OnResponse(BlackjackRefillResponse response) override;
 
  protected:
-  BlackjackTableScene(GameType game, BlackjackTableStyle style);
+  BlackjackTableScene(GameType game, BlackjackTableStyle style, BlackjackTableOptions options = {});
 
   virtual std::unique_ptr<BaseGameServerBlackjack> CreateServer(engine::World& world) = 0;
   virtual StatReporter::StatReportBlackjack& Reporter() const = 0;
+  // The side bets' pay table on its node: Match the Dealer and 21+3 by default.
+  virtual PayoutPanelController& AddPayTable(engine::Node& node);
+  // A side bet's show at the deal, which (0 or 1) in the server's order, its stake placed; the
+  // money panel counts its pay in when shown (Shown). Match the Dealer and 21+3 by default.
+  virtual engine::Routine PlaySideBet(int which, const BlackjackStartGameResponse& r, Money stake);
+  // Whether the first side bet's result waits for the dealer's peek (it names the dealer's hand):
+  // with a ten up the peek comes first, with an ace up the insurance and its peek.
+  virtual bool SideBetAwaitsPeek(const BlackjackStartGameResponse& /*r*/) const { return false; }
+  // The side bets' show as the classic table plays it.
+  engine::Routine PlayClassicSideBet(int which, int kind, Money stake, Money win);
+  // A pay shown: the money panel counts it in.
+  void Shown(const Money& pay);
+  // A side bet's chips have left the felt: its stake leaves the stakes in play.
+  void SideStakeSettled(int which) { sideInPlay_[which] = 0; }
+  void Dealer(const std::string& text, float life = 0);
+  // The side bets' chip spots, in the server's order.
+  static constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
 
   void Awake() override;
   void OnTableStart() override;
@@ -148,7 +169,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   engine::Routine Play(BlackjackSurrenderResponse r);
   engine::Routine Play(BlackjackResultResponse r);
   engine::Routine Play(BlackjackShuffleResponse r);
-  engine::Routine PlaySideBet(int which, int kind, Money stake, Money win);
   // "Checking for blackjack" and the hole card lifted; peeked is how long the play-back waits
   // from the lift.
   engine::Routine PlayPeek(bool isBlackjack, double lead, double peeked);
@@ -159,20 +179,26 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   engine::Routine PlayResultsByPot(const BlackjackResultResponse& r);
   engine::Routine PlayBanner(const BlackjackResultResponse& r);
   engine::Routine CleanUp(bool won);
-  // A pay shown: the money panel counts it in.
-  void Shown(const Money& pay);
   void ShowTurn(const BlackjackTurn& turn);
   void OpenSettings();
   // Only the ring of the spot being bet on takes taps; -1: none.
   void EnableRings(int spot);
   void ApplySettings(const BlackjackSettings& settings, bool store);
-  void Dealer(const std::string& text, float life = 0);
+  std::string ButtonText(int button) const;
+  // The chip spots of a flow spot: the ante's are every dealt pot's.
+  std::vector<int> ChipSpots(int spot) const;
+  int FirstDealtPot() const;
+  int AnteSpots() const { return static_cast<int>(style_.layout.dealtPots.size()); }
+  // The slider of the side bet asked at this flow spot, hidden for any other.
+  void ShowSlider(int spot);
 
   BlackjackTableStyle style_;
+  BlackjackTableOptions options_;
   Widgets widgets_;
   std::unique_ptr<BaseGameServerBlackjack> server_;
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
-  BlackjackSettingPanel* settingsPanel_ = nullptr;
+  BlackjackSettingPanel* settingsPanel_ = nullptr;  // none on a table without settings
+  CustomSlider* slider_ = nullptr;                  // none without a side bet chosen on it
 
   std::deque<Queued> queue_;
   bool playing_ = false;
@@ -181,14 +207,18 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   bool offerInsurance_ = false;
 
   int64_t lastChip_ = kFirstChip;
-  std::array<engine::Node*, 3> rings_{};
+  std::array<std::vector<engine::Node*>, 3> rings_{};
   Money shownEarly_;  // of the credit still to release, shown already (side bets, prizes)
   Money feesBooked_;
+  Money jackpotBooked_;
+  PokerJackpotWin pokerJackpot_;  // booked with the deal, shown in its play-back
   std::array<Money, BaseGameServerBlackjack::kPotCount> potStakes_{};
   Money sideInPlay_[2];
   Money insuranceInPlay_;
   std::optional<BjPlayerHaveBlackjackRes> natural_;
-  bool peeked_ = false;         // the insurance answer has shown the peek
+  bool peeked_ = false;  // the insurance answer has shown the peek, or the deal did
+  // A side bet held back for the insurance's peek, with its stake.
+  std::optional<std::pair<BlackjackStartGameResponse, Money>> afterPeek_;
   bool sideBetsShown_ = false;  // the deal's play-back showed a side bet
   bool roundOpen_ = false;
   int cleanUps_ = 0;

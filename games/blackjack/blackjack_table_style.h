@@ -4,8 +4,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "games/blackjack/blackjack_felt.h"
+#include "tablekit/table_frame.h"
 
 namespace baize {
 
@@ -88,6 +90,17 @@ struct BlackjackWaits {
   bool shuffleNoticeScaled = true;  // else plain seconds, whatever the speed
 };
 
+// A side bet as the table offers it, in the server's order: the words of its ask, and how its
+// stake is placed.
+struct BlackjackSideBetStyle {
+  std::string enterText;
+  std::string skipText;
+  // Chosen on the table's slider, from none to one hand's bet, starting halfway; else chips.
+  bool chosenOnSlider = false;
+  // Else the settings switch it: the first as Match the Dealer, the second as 21+3.
+  bool alwaysOn = false;
+};
+
 // What sets one game's table apart.
 struct BlackjackTableStyle {
   BlackjackTableLayout layout;
@@ -99,6 +112,15 @@ struct BlackjackTableStyle {
   std::string dealerBlackjackText = "Blackjack";
   std::string noMatchText = "No Match The Dealer bonus";
   BlackjackWaits waits;
+};
+
+// What a table offers beyond the classic one's betting and bar; the classic's by default.
+struct BlackjackTableOptions {
+  std::vector<BlackjackSideBetStyle> sideBets = {{.enterText = "Bet Match", .skipText = "No Match"},
+                                                 {.enterText = "Bet 21+3", .skipText = "No 21+3"}};
+  bool hasRebet = true;
+  bool hasSettings = true;
+  JackpotFactory jackpot;  // the pill; none: the ace jackpot's, under the style's jackpotKey
 };
 
 }  // namespace baize

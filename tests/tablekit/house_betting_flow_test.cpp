@@ -444,5 +444,41 @@ TEST(HouseBettingFlow, AntesOnSeveralSpotsFixedSideStakesAndAReserveCountInEvery
   EXPECT_EQ(host.deals[0], (std::vector<Money>{20, 10}));
 }
 
+// A chosen stake is the picker's amount at the yes, tested against the whole total; none deals
+// without it.
+TEST(HouseBettingFlow, AChosenSideStakeIsThePickersAmountAndNoneDealsWithout) {
+  struct Case {
+    Money picked;
+    Money bankroll;
+    std::vector<Money> dealt;  // empty: refused
+  };
+  const Case cases[] = {{5, 100, {10, 5}}, {0, 100, {10, 0}}, {85, 100, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picked.ToDouble());
+    FakeHost host;
+    host.bankroll = c.bankroll;
+    HouseBettingRules rules;
+    rules.anteSpots = 2;
+    rules.hasRebet = false;
+    rules.sideBets = {{.stake = HouseSideBet::Stake::Chosen, .chosen = [&c] { return c.picked; }}};
+    HouseBettingFlow flow(rules, host);
+    flow.Open({});
+    flow.OnChip(10);
+    flow.OnOk();
+    host.RunPending();
+    ASSERT_EQ(flow.Phase(), HousePhase::Ask);
+    flow.OnEnter();
+    host.RunPending();
+    if (c.dealt.empty()) {
+      EXPECT_TRUE(host.deals.empty());
+      EXPECT_EQ(host.needed, std::vector<Money>{105});
+      EXPECT_EQ(flow.Phase(), HousePhase::Ask);
+    } else {
+      ASSERT_EQ(host.deals.size(), 1U);
+      EXPECT_EQ(host.deals[0], c.dealt);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace baize

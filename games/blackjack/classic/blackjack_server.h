@@ -6,10 +6,9 @@
 #pragma once
 
 #include "games/blackjack/base_game_server_blackjack.h"
+#include "games/blackjack/classic_blackjack_rules.h"
 
 namespace baize {
-
-const BlackjackRules& ClassicBlackjackRules();
 
 class BlackjackServer : public BaseGameServerBlackjack {
  public:

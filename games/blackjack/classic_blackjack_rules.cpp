@@ -1,4 +1,4 @@
-#include "games/blackjack/classic/blackjack_server.h"
+#include "games/blackjack/classic_blackjack_rules.h"
 
 #include "games/blackjack/blackjack_side_bet_rules.h"
 
