@@ -40,8 +40,6 @@ using engine::Node;
 
 namespace {
 
-constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
-
 // The side bets as the style offers them; those it does not keep always on, the settings switch.
 HouseBettingRules BettingRules(const BlackjackTableStyle& style, const BlackjackTableOptions& options,
                                std::function<bool()> matchOn, std::function<bool()> on213,

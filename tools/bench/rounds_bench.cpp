@@ -457,46 +457,48 @@ void SicboRounds(benchmark::State& state) {
   SetReturnCounters(state, 0, 0);
   player.returns.Report(state);
   state.counters["exact_return"] = 1'613.0 / 1'728.0;
-  // A blackjack player who stakes a unit on every dealt hand and on the first side bet, declines
-  // insurance, and hits below 17.
-  struct BlackjackPlayer final : BlackjackListener {
-    void OnResponse(BlackjackStartGameResponse response) override { side.Add(response.sideBets[0].returns); }
-    void OnResponse(BjPlayerHaveBlackjackRes) override {}
-    void OnResponse(BlackjackInsurranceResponse) override {}
-    void OnResponse(BlackjackHitResponse) override {}
-    void OnResponse(BlackjackSplitResponse) override {}
-    void OnResponse(BlackjackStandResponse) override {}
-    void OnResponse(BlackjackSurrenderResponse) override {}
-    void OnResponse(BlackjackResultResponse) override {}
-    void OnResponse(BlackjackShuffleResponse) override {}
-    void OnResponse(BlackjackRefillResponse) override {}
-    MainReturns side;  // what the side stake returned per unit, each round
-  };
+}
 
-  template <class Server>
-  void BlackjackRounds(benchmark::State & state) {
-    engine::World world(BenchWorld());
-    BlackjackPlayer player;
-    Server server(world, player);
-    for (auto _ : state) {
-      TopUp();
-      server.RequestDeal(kUnit, kUnit, 0);
-      if (server.Phase() == BlackjackPhase::Insurance) server.RequestInsurranceBet(false);
-      while (server.Phase() == BlackjackPhase::Playing) {
-        if (BlackjackHandRanker::Evaluate(server.GetListUserCard(server.GetCurrentPot())).point < 17) {
-          server.RequestHit();
-        } else {
-          server.RequestStand();
-        }
+// A blackjack player who stakes a unit on every dealt hand and on the first side bet, declines
+// insurance, and hits below 17.
+struct BlackjackPlayer final : BlackjackListener {
+  void OnResponse(BlackjackStartGameResponse response) override { side.Add(response.sideBets[0].returns); }
+  void OnResponse(BjPlayerHaveBlackjackRes) override {}
+  void OnResponse(BlackjackInsurranceResponse) override {}
+  void OnResponse(BlackjackHitResponse) override {}
+  void OnResponse(BlackjackSplitResponse) override {}
+  void OnResponse(BlackjackStandResponse) override {}
+  void OnResponse(BlackjackSurrenderResponse) override {}
+  void OnResponse(BlackjackResultResponse) override {}
+  void OnResponse(BlackjackShuffleResponse) override {}
+  void OnResponse(BlackjackRefillResponse) override {}
+  MainReturns side;  // what the side stake returned per unit, each round
+};
+
+template <class Server>
+void BlackjackRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BlackjackPlayer player;
+  Server server(world, player);
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDeal(kUnit, kUnit, 0);
+    if (server.Phase() == BlackjackPhase::Insurance) server.RequestInsurranceBet(false);
+    while (server.Phase() == BlackjackPhase::Playing) {
+      if (BlackjackHandRanker::Evaluate(server.GetListUserCard(server.GetCurrentPot())).point < 17) {
+        server.RequestHit();
+      } else {
+        server.RequestStand();
       }
     }
-    const double n = static_cast<double>(state.iterations());
-    const double mean = player.side.sum / n;
-    state.counters["return"] = (BankrollLedger::Get().payouts / BankrollLedger::Get().stakes).ToDouble();
-    state.counters["side_return"] = mean;
-    state.counters["side_return_se"] = std::sqrt((player.side.squares / n - mean * mean) / n);
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
   }
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.side.sum / n;
+  state.counters["return"] = (BankrollLedger::Get().payouts / BankrollLedger::Get().stakes).ToDouble();
+  state.counters["side_return"] = mean;
+  state.counters["side_return_se"] = std::sqrt((player.side.squares / n - mean * mean) / n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
 
 }  // namespace
 
