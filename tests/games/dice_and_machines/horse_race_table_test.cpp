@@ -89,6 +89,8 @@ TEST_F(HorseRaceTableTest, ABetAboveTheBankrollOrNoBetIsRefusedAndBettingGoesOn)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Open(GameType::HORSE_RACE, c.bankroll);
+    // No refill left: the offer as the panels open brings no chips until an ad is watched.
+    UserController::GetInstance().TimeRefillMoney(0);
     OpenBets();
     if (c.several) Expect("choose betTabs 1");
     Expect("tap okBet");
