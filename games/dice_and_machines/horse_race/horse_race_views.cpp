@@ -38,11 +38,13 @@ void HorseRaceCards::SetSpeed(float speed) {
 
 void HorseRaceCards::ResetForNextHand() {
   start_.clear();
+  greyed_.clear();
   raced_ = 0;
 }
 
 engine::Routine HorseRaceCards::AnimDealStart(std::vector<int> cards) {
   start_.clear();
+  greyed_.assign(cards.size(), false);
   for (size_t i = 0; i < cards.size() && i < startPlaces_.size(); ++i) {
     Card2D& card = GetCard();
     MakeCardReady(card, cards[i]);
@@ -54,7 +56,9 @@ engine::Routine HorseRaceCards::AnimDealStart(std::vector<int> cards) {
 }
 
 void HorseRaceCards::Blackout(size_t index) {
-  if (index < start_.size()) start_[index]->DoBlackoutEffect(true, true);
+  if (index >= start_.size()) return;
+  start_[index]->DoBlackoutEffect(true, true);
+  greyed_[index] = true;
 }
 
 engine::Routine HorseRaceCards::AnimStartToTrap() {

@@ -37,6 +37,7 @@ class HorseRaceCards final : public BaseCard2DController, public SpeedWidget, pu
   engine::Routine AnimDealStart(std::vector<int> cards);
   // The start card whose suit icon has flown, greyed.
   void Blackout(size_t index);
+  bool Greyed(size_t index) const { return index < greyed_.size() && greyed_[index]; }
   engine::Routine AnimStartToTrap();
   // One race card from the deck, turned on its place over the one before.
   engine::Routine AnimRaceCard(int card);
@@ -49,6 +50,7 @@ class HorseRaceCards final : public BaseCard2DController, public SpeedWidget, pu
   std::vector<engine::Node*> startPlaces_;
   engine::Node* racePlace_ = nullptr;
   std::vector<Card2D*> start_;
+  std::vector<bool> greyed_;
   int raced_ = 0;
   float speed_ = 1;
 };
