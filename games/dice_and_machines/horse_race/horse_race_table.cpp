@@ -30,8 +30,9 @@ constexpr float kIconGlyph = 58;
 constexpr size_t kBusiestChips = 140;
 constexpr float kChipScale = 0.5F;
 // A bet spot's chip places around its centre, and a lane's win places in a row beside it.
+// Stacks grow upward, so the places sit low on the spot.
 constexpr std::array<engine::Vec3, 6> kChipPlaces = {
-    {{-28, 16, 0}, {0, 30, 0}, {28, 16, 0}, {-28, -16, 0}, {0, -30, 0}, {28, -16, 0}}};
+    {{-30, 4, 0}, {0, 16, 0}, {30, 4, 0}, {-30, -26, 0}, {0, -14, 0}, {30, -26, 0}}};
 constexpr float kFirstWinPlace = 112;
 constexpr float kWinPlaceStep = 62;
 constexpr int kWinPlaces = 7;
