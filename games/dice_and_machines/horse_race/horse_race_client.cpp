@@ -170,7 +170,8 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   server_->RequestResult(listBetInfo_);
 }
 
-// Each start card's suit rises from it and flies to its lane, which then counts it.
+// Each start card's suit rises from it and flies to its lane, which then shows all its start
+// cards and its odds.
 engine::Routine HorseRaceClient::AnimIcons(std::vector<int> startCards) {
   co_await engine::NextFrame();
   for (size_t i = 0; i < startCards.size() && i < icons_.size() && i < widgets_.startPlaces.size(); ++i) {
