@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -325,6 +326,31 @@ void PaiGowPokerRounds(benchmark::State& state) {
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
 
+// Spins of the slot machine: each credits its lines as prizes, which the return per spin sums.
+// The bankroll is held low, where no gain is damped.
+void SlotMachineSpins(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  struct Spins final : SlotMachineListener {
+    void OnResponse(SlotMachineSpinResponse r) override {
+      int won = 0;
+      for (const auto& [line, chips] : r.lineWins) won += chips;
+      returns.Add(won);
+    }
+    MainReturns returns;
+  } spins;
+  SlotMachineServer server(world, spins);
+  UserController& user = UserController::GetInstance();
+  for (auto _ : state) {
+    if (user.BankRoll() > kBankroll) user.BankRoll(kBankroll / 2);
+    server.RequestStartGame(SlotMachineServer::kBet);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["return_per_spin"] = BankrollLedger::Get().prizes.ToDouble() / n;
+  const double mean = spins.returns.sum / n;
+  state.counters["return_per_spin_se"] = std::sqrt((spins.returns.squares / n - mean * mean) / n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -336,4 +362,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
 }
