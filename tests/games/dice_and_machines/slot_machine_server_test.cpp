@@ -13,6 +13,7 @@
 #include "shell/list_helpers.h"
 #include "shell/slot_machine_ticket_store.h"
 #include "shell/user_controller.h"
+#include "tests/games/dice_and_machines/slot_machine_picks.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -22,37 +23,8 @@ using Symbol = SlotMachineSlotItemType;
 using Win = SlotMachineLineWinType;
 using Line = SlotMachineLineType;
 
-// Hands out the given draws, then the seeded ones.
-class PickedRandom final : public engine::Random {
- public:
-  explicit PickedRandom(std::deque<int> picks) : Random(7), picks_(std::move(picks)) {}
-  int Range(int min, int max) override {
-    if (picks_.empty()) return Random::Range(min, max);
-    const int pick = picks_.front();
-    picks_.pop_front();
-    EXPECT_TRUE(pick >= min && pick < max) << pick << " outside [" << min << ", " << max << ")";
-    return pick;
-  }
-
- private:
-  std::deque<int> picks_;
-};
-
-// The draws that bring each reel's window up, taken in order from what each draw leaves.
-std::deque<int> PicksFor(const SlotMachineWindows& windows) {
-  std::deque<int> picks;
-  const std::vector<Symbol> strip = SlotMachineServer::ReelStrip();
-  for (const SlotMachineWindow& window : windows) {
-    const std::span<const Symbol> shown = SlotMachineServer::ShownEntries(strip);
-    std::vector<Symbol> left(shown.begin(), shown.end());
-    for (const Symbol symbol : window) {
-      const auto at = std::find(left.begin(), left.end(), symbol);
-      picks.push_back(static_cast<int>(at - left.begin()));
-      left.erase(at);
-    }
-  }
-  return picks;
-}
+using testing::PickedRandom;
+using testing::PicksFor;
 
 struct Recorder final : SlotMachineListener {
   void OnResponse(SlotMachineSpinResponse r) override {
