@@ -219,9 +219,9 @@ Item {
         }
 
         Column {
-            x: 990
+            x: 960
             y: 420
-            width: 260
+            width: 340
             spacing: Theme.gapXS
             Text {
                 textFormat: Text.PlainText
@@ -236,8 +236,8 @@ Item {
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 260
-                height: 96
+                width: 340
+                height: 110
                 radius: Theme.radiusM
                 color: Theme.wellFill
                 border.width: 2
@@ -249,7 +249,7 @@ Item {
                     text: "0"
                     color: Theme.cream
                     font.family: Theme.moneyFamily
-                    font.pixelSize: Theme.textL + 8
+                    font.pixelSize: Theme.textL
                     font.weight: Font.Bold
                 }
             }
@@ -297,11 +297,12 @@ Item {
         }
         Text {
             textFormat: Text.PlainText
-            x: 990
-            y: 830
+            x: 960
+            y: 640
             width: 300
+            horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: "Pull the lever or tap Spin"
+            text: "Pull the lever down or tap Spin"
             color: Theme.creamDim
             font.family: Theme.uiFamily
             font.pixelSize: Theme.textS

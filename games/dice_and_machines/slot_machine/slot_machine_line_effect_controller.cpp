@@ -14,7 +14,9 @@ using Line = SlotMachineLineType;
 
 constexpr engine::Vec2 kFireSize{190, 190};
 constexpr engine::Color kLabelGold = engine::Color::Hex(0xF3D98F);
-constexpr float kLabelFontSize = 52;
+constexpr float kLabelFontSize = 44;
+// A dark pill under each label, so that it reads over any symbol.
+constexpr engine::Vec2 kLabelPill{230, 70};
 
 engine::ParticleSettings Sparks() {
   engine::ParticleSettings s;
@@ -74,12 +76,16 @@ SlotMachineLineEffectController::SlotMachineLineEffectController(engine::Node& w
     (splash1_ ? splash2_ : splash1_) = splash.GetRef();
   }
   for (int i = 0; i < kLabels; ++i) {
+    engine::Node& label =
+        engine::Node::Create(window, "winMoney" + std::to_string(i),
+                             engine::RectVisual{engine::Color::Hex(0x0B1210, 0.9F), kLabelPill.y / 2, kLabelGold, 2});
+    label.SetSize(kLabelPill);
     engine::LabelVisual look;
     look.fontSize = kLabelFontSize;
     look.face = engine::FontFace::Money;
     look.bold = true;
-    engine::Node& label = engine::Node::Create(window, "winMoney" + std::to_string(i), look);
-    label.SetTint(kLabelGold);
+    engine::Node& text = engine::Node::Create(label, "text", look);
+    text.SetTint(kLabelGold);
     listWinMoney_.push_back(label.GetRef());
     labelShows_.emplace_back();
   }
@@ -188,7 +194,7 @@ void SlotMachineLineEffectController::AnimWinMoney(engine::Vec3 pos, float scale
   if (label == nullptr) return;
   const float t = kTimeAnimJumpMoney;
   const float s = scaleFactor;
-  label->SetText("+" + Utility::ConvertMoneyNormal(winMoney));
+  label->Require("text").SetText("+" + Utility::ConvertMoneyNormal(winMoney));
   label->SetLocalScale(0);
   label->SetGroupAlpha(1);
   label->SetActive(true);

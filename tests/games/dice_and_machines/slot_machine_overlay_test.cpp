@@ -107,7 +107,7 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
     for (engine::Node* label : now) {
       if (std::find(shown.begin(), shown.end(), label) != shown.end()) continue;
       ++labelShows;
-      EXPECT_EQ(label->Text(), "+15000");
+      EXPECT_EQ(label->Require("text").Text(), "+15000");
     }
     shown = now;
   };
