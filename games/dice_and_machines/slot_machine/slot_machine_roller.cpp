@@ -99,9 +99,14 @@ void SlotMachineRoller::SetAllLineRestart() {
 }
 
 void SlotMachineRoller::ShowResultOnShortStrips(const SlotMachineWindows& windows) {
+  ShowOnShortStrips({items_[3], items_[4], items_[5]}, windows);
+}
+
+void SlotMachineRoller::ShowOnShortStrips(const std::array<std::vector<engine::NodeRef>, 3>& cells,
+                                          const SlotMachineWindows& windows) {
   for (size_t reel = 0; reel < 3; ++reel) {
-    for (size_t row = 0; row < items_[reel + 3].size() && row < kSlotMachineRows; ++row) {
-      if (engine::Node* cell = items_[reel + 3][row].get()) ShowSymbol(*cell, windows[reel][row]);
+    for (size_t row = 0; row < cells[reel].size() && row < kSlotMachineRows; ++row) {
+      if (engine::Node* cell = cells[reel][row].get()) ShowSymbol(*cell, windows[reel][row]);
     }
   }
 }
@@ -123,7 +128,7 @@ SlotMachineWindows SlotMachineRoller::Shown() const {
   return shown;
 }
 
-void SlotMachineRoller::Slide(int reel) {
+void SlotMachineRoller::Slide(int reel, std::function<void()> landed) {
   engine::Node* strip = lines_[static_cast<size_t>(reel)].get();
   engine::Node* follower = lines_[static_cast<size_t>(reel) + 3].get();
   if (strip == nullptr || follower == nullptr) return;
@@ -132,11 +137,15 @@ void SlotMachineRoller::Slide(int reel) {
   const float to = -kH * (static_cast<float>(kMaxItemPerLine) - 1.5F);
   engine::NodeRef stripRef = strip->GetRef();
   engine::NodeRef followerRef = follower->GetRef();
-  engine::tween::Value(0, 1, kTimeSpin, [=](float t) {
-    const float y = from + (to - from) * InOutCirc(t);
-    if (engine::Node* s = stripRef.get()) s->SetLocalPosition({x, y, 0});
-    if (engine::Node* f = followerRef.get()) f->SetLocalPosition({f->LocalPosition().x, y - 3 * kH, 0});
-  }).SetEase(engine::Ease::Linear);
+  engine::tween::Value(0, 1, kTimeSpin,
+                       [=](float t) {
+                         const float y = from + (to - from) * InOutCirc(t);
+                         if (engine::Node* s = stripRef.get()) s->SetLocalPosition({x, y, 0});
+                         if (engine::Node* f = followerRef.get())
+                           f->SetLocalPosition({f->LocalPosition().x, y - 3 * kH, 0});
+                       })
+      .SetEase(engine::Ease::Linear)
+      .OnComplete(std::move(landed));
 }
 
 void SlotMachineRoller::ShakeArrow(engine::Node* arrow) {
@@ -173,7 +182,10 @@ engine::Routine SlotMachineRoller::AnimSpin(SlotMachineWindows windows) {
   }
   SoundManager::GetInstance().PlaySoundEffect(AudioName::SLOT_MACHINE_SPIN, 1);
   co_await engine::NextFrame();
-  Slide(0);
+  // Once the first reel lands, the short strips, now below the window, take the result for the
+  // next spin's start.
+  // The tween may outlive the machine (a scene left mid-spin): it holds the cells by handle.
+  Slide(0, [cells = std::array{items_[3], items_[4], items_[5]}, windows] { ShowOnShortStrips(cells, windows); });
   ShakeArrow(leftArrow_.get());
   co_await engine::Seconds(random_.Range(kGapMin, kGapMax));
   Slide(1);

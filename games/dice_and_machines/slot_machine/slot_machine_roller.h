@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/node.h"
@@ -42,7 +43,9 @@ class SlotMachineRoller {
   void InitItem(size_t line);
   void SetAllLineRestart();
   void ShowResultOnShortStrips(const SlotMachineWindows& windows);
-  void Slide(int reel);
+  static void ShowOnShortStrips(const std::array<std::vector<engine::NodeRef>, 3>& cells,
+                                const SlotMachineWindows& windows);
+  void Slide(int reel, std::function<void()> landed = {});
   void ShakeArrow(engine::Node* arrow);
   SlotMachineSlotItemType RandomSymbol();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,13 @@ class SlotMachineOverlay : public ::testing::Test {
   }
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   static Money Shown() { return BaseGameScene::Instance()->GetMoneyPanel()->Target(); }
+  std::vector<int> LitLamps() const {
+    std::vector<int> lit;
+    for (size_t i = 0; i < machine_->Lights().size(); ++i) {
+      if (machine_->Lights()[i].IsOn()) lit.push_back(static_cast<int>(i));
+    }
+    return lit;
+  }
   void StackWindow(const SlotMachineWindows& windows) {
     driver_->GetWorld().SetRandom(std::make_unique<testing::PickedRandom>(testing::PicksFor(windows)));
   }
@@ -111,18 +119,41 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
     }
     shown = now;
   };
+  // The reels stop in turn, where their long strips' top cells fill the window.
+  const float landed = -SlotMachineRoller::kItemHeight * (SlotMachineRoller::kMaxItemPerLine - 1.5F);
+  std::array<double, 3> landedAt{-1, -1, -1};
   for (double waited = 0; machine_->IsSpinning(); waited += 0.05) {
     ASSERT_LT(waited, 30) << "the spin never ended";
+    for (size_t reel = 0; reel < 3; ++reel) {
+      const engine::Node& strip = machine_->GetNode().Require("reel" + std::to_string(reel)).Require("longStrip");
+      if (landedAt[reel] < 0 && strip.LocalPosition().y == landed) landedAt[reel] = waited;
+    }
     EXPECT_EQ(Shown(), Money(5000)) << "the money panel waits for the last line";
     countLabels();
+    // From the end of the pull, when the lever goes inactive, the chase has the lamps.
+    const std::vector<int> lit = LitLamps();
+    if (!machine_->Puller().IsActive() && !lit.empty()) {
+      EXPECT_EQ(lit.size(), 4U) << "the chase lights a group of four";
+      EXPECT_EQ(lit.back() - lit.front(), 3);
+    }
     Expect("wait 0.05");
   }
   countLabels();
   EXPECT_EQ(labelShows, 5);
+  EXPECT_GT(landedAt[0], SlotMachineRoller::kTimeSpin);
+  EXPECT_LT(landedAt[0], landedAt[1]);
+  EXPECT_LT(landedAt[1], landedAt[2]);
+  // The lever rests again, and the lamps keep the chase's last group: the idle blinking is over.
+  const SlotMachinePuller::Pose& rest = SlotMachinePuller::Poses().back();
+  EXPECT_EQ(machine_->Puller().Knob()->LocalPosition().y, rest.knobPosition.y);
+  EXPECT_EQ(machine_->Puller().Arm()->LocalPosition().y, rest.armPosition.y);
+  const std::vector<int> lastGroup = LitLamps();
+  EXPECT_EQ(lastGroup.size(), 4U);
   EXPECT_EQ(Shown(), Money(80000));
   EXPECT_EQ(machine_->Roller().Shown(), (SlotMachineWindows{sevens, sevens, sevens}));
   Expect("wait 2");
   EXPECT_EQ(machine_->GetNode().Require("moneyWin").Text(), "75000");
+  EXPECT_EQ(LitLamps(), lastGroup);
 
   Expect("tap close");
   Expect("wait 1");
