@@ -321,6 +321,11 @@ Item {
         border.color: Theme.hairline
         z: 5
 
+        MouseArea {
+            // The machine beneath takes no tap while the pays are open.
+            anchors.fill: parent
+            preventStealing: true
+        }
         Text {
             textFormat: Text.PlainText
             anchors.horizontalCenter: parent.horizontalCenter
@@ -346,9 +351,9 @@ Item {
         }
         PayTable {
             x: 60
-            y: 230
+            y: 215
             width: parent.width - 120
-            rowHeight: 50
+            rowHeight: 46
             fontSize: Theme.textS
             rows: [["Three diamonds", "100,000"], ["Three bells", "50,000"], ["Three clovers", "40,000"],
                    ["Three money bags", "20,000"], ["Three sevens", "15,000"], ["Three triple stars", "10,000"],
