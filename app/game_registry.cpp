@@ -7,6 +7,9 @@
 #include "engine/world.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
+#include "games/dice_and_machines/horse_race/horse_race_table.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_table.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/let_it_ride/let_it_ride_table.h"
@@ -64,8 +67,17 @@ const std::vector<GameEntry>& BuiltIn() {
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
       {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
+      // A fold counts a fold and a loss; the Ace Plus pays on a lost or folded hand.
+      {GameType::THREE_CARD_BLACKJACK,
+       games::BuildThreeCardBlackjackTable,
+       {.foldedOutcomes = 2, .gainIsWin = false},
+       400},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
+      // One round a race, and a win or a loss for each suit bet.
+      {GameType::HORSE_RACE, games::BuildHorseRaceTable, {.outcomesPerStake = true}, 480},
+      // Each staked spot counts a round; a round lost on balance can win spots, and the jackpot pays.
+      {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 400},
   };
   return games;
 }

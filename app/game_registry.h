@@ -50,6 +50,8 @@ struct RoundStats {
   bool perHand = false;
   // A push counts no round and no outcome: nothing is counted, and the stake comes back.
   bool pushCountsNothing = false;
+  // An outcome for each stake the round took (a bet on each of several horses), not `outcomes`.
+  bool outcomesPerStake = false;
 };
 
 struct GameEntry {

@@ -7,7 +7,10 @@ namespace baize {
 
 void BankrollLedger::Book(ChipFlow flow, const Money& amount) {
   switch (flow) {
-    case ChipFlow::Stake: stakes += amount; break;
+    case ChipFlow::Stake:
+      stakes += amount;
+      ++stakeCount;
+      break;
     case ChipFlow::Fee: fees += amount; break;
     case ChipFlow::Payout: payouts += amount; break;
     case ChipFlow::Gift: gifts += amount; break;

@@ -4,6 +4,8 @@
 // that skips MoveChips is missing from the books, which is how a lost chip shows.
 #pragma once
 
+#include <cstdint>
+
 #include "shell/money.h"
 
 namespace baize {
@@ -17,6 +19,7 @@ struct BankrollLedger {
   Money payouts;
   Money gifts;  // refills, rewards, awards, and what bankroll management brings or holds back
   Money prizes;
+  int64_t stakeCount = 0;  // how many stakes were taken, each bet on its own
 
   Money Net() const { return payouts + gifts + prizes - stakes - fees; }
   void Book(ChipFlow flow, const Money& amount);

@@ -9,8 +9,6 @@
 namespace baize {
 
 namespace {
-constexpr int kStepsOfMaximum = 20;
-
 engine::Button* ButtonOf(engine::Node& node) { return node.GetComponent<engine::Button>(); }
 }  // namespace
 
@@ -29,6 +27,7 @@ void CustomSlider::Awake() {
     slider_->AddOnValueChanged([this](float) {
       SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
       ShowAmount();
+      if (onChanged) onChanged(GetCurrentValue());
     });
   }
 }
@@ -46,7 +45,20 @@ void CustomSlider::InitThenShow(const Money& minValue, const Money& maxValue, co
   const Money start = defaultValue.IsZero() ? (minValue + maxValue) / 2 : defaultValue;
   slider_->SetValue(static_cast<float>(start.ToDouble()));
   ShowAmount();
-  stepValue_ = Utility::GetStepValue(maxValue, kStepsOfMaximum);
+  stepValue_ = Utility::GetStepValue(maxValue, stepsOfMaximum_);
+}
+
+void CustomSlider::SetValue(const Money& value) {
+  if (slider_ != nullptr) slider_->SetValue(static_cast<float>(value.ToDouble()));
+  ShowAmount();
+}
+
+void CustomSlider::SetMaximum(const Money& maxValue) {
+  if (slider_ == nullptr) return;
+  const float value = slider_->Value();
+  slider_->SetRange(slider_->Min(), static_cast<float>(maxValue.ToDouble()), true);
+  if (slider_->Value() != value) ShowAmount();
+  stepValue_ = Utility::GetStepValue(maxValue, stepsOfMaximum_);
 }
 
 int64_t CustomSlider::GetCurrentValue() const {

@@ -1,8 +1,10 @@
 // CustomSlider: an amount picker of whole chips between a minimum and a maximum, with minus and
-// plus buttons that step by a twentieth of the maximum, and the amount shown abbreviated.
+// plus buttons that step by a share of the maximum (a twentieth unless the picker says otherwise),
+// and the amount shown abbreviated.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/component.h"
 #include "engine/node.h"
@@ -19,6 +21,13 @@ class CustomSlider final : public engine::Component {
   int64_t GetCurrentValue() const;
   void OnClickMinus();
   void OnClickPlus();
+  // The buttons step by maximum / steps from the next range on.
+  void SetStepsOfMaximum(int steps) { stepsOfMaximum_ = steps; }
+  // A new maximum that keeps the value where it fits; the step follows the new maximum.
+  void SetMaximum(const Money& maxValue);
+  void SetValue(const Money& value);
+  // Hears every change of the value, by a drag, a button or the code.
+  std::function<void(int64_t value)> onChanged;
 
  protected:
   void Awake() override;
@@ -30,6 +39,7 @@ class CustomSlider final : public engine::Component {
   engine::Slider* slider_ = nullptr;
   engine::NodeRef currentBetMoneyText_;
   Money stepValue_;
+  int stepsOfMaximum_ = 20;
 };
 
 }  // namespace baize

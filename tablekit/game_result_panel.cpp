@@ -28,7 +28,7 @@ constexpr std::array kReports = {
     ResultReport{G::THREE_CARD_POKER, kWon, kLost, kPush},
     ResultReport{G::THREE_CARD_HOLDEM, kWon, kLost, kPush},
     ResultReport{G::HIGH_LOW, kCountBiggest, 0, 0},
-    ResultReport{G::HORSE_RACE, kWon, 0, 0},
+    ResultReport{G::HORSE_RACE, kCountWin | kCountBiggest, 0, 0},
     ResultReport{G::LET_IT_RIDE, kWon, kLost, 0},
     ResultReport{G::WAR, kCountWin | kCountRound, kLost, 0},
     ResultReport{G::MIS_STUD, kWon, kLost, kPush},

@@ -13,6 +13,7 @@
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
+#include "games/blackjack/blackjack_table_frame.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
@@ -37,9 +38,6 @@ namespace baize {
 using engine::Node;
 
 namespace {
-
-constexpr float kStakesX = 800;
-constexpr float kStakesY = 215;
 
 constexpr int kSideSpots[2] = {BlackjackChipView::kMatchSpot, BlackjackChipView::k213Spot};
 
@@ -96,29 +94,16 @@ void BlackjackTableScene::Awake() {
   engine::World& world = GetWorld();
   server_ = CreateServer(world);
 
-  Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
-  // The ace jackpots' pill, under the style's cloud key. The bankroll takes no tap: the table's
-  // free chips are its server's (RequestFreeChips).
-  const TableFrame frame = BuildTableFrame(
-      world, {.title = std::string(Utility::GetGameNameFromGameType(Game())),
-              .trayChips = {kFirstChip, 25, 100, 500, 1000},
-              .jackpot = [key = style_.jackpotKey](Node& pill, Node& info) -> BaseJackpotPanelController& {
-                return pill.AddComponent<BlackjackJackpotPanel>(key, &pill, &info);
-              },
-              .freeChipsOnBankroll = false});
+  // The ace jackpots' pill, under the style's cloud key.
+  const BlackjackFrame built = BuildBlackjackFrame(
+      world, Game(), [key = style_.jackpotKey](Node& pill, Node& info) -> BaseJackpotPanelController& {
+        return pill.AddComponent<BlackjackJackpotPanel>(key, &pill, &info);
+      });
+  const TableFrame& frame = built.frame;
   Node& top = world.LayerRoot(engine::Layer::TopUi);
   panelBooks_ = std::make_unique<JackpotPanelBooks>(*frame.jackpot);
   server_->SetBooks(this);
-  // The stakes on the felt, under their caption at the right, clear of every hand, ring and
-  // side-bet text of both tables' layouts.
-  Node& betCaption = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/FeltText", "betCaption");
-  betCaption.SetProperty("text", std::string("On the table"));
-  betCaption.SetProperty("dim", true);
-  betCaption.SetLocalPosition({kStakesX, kStakesY + 55, 0});
-  Node& betPill = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Pill", "bet");
-  betPill.SetProperty("money", true);
-  betPill.SetLocalPosition({kStakesX, kStakesY, 0});
-  auto& stakes = betPill.AddComponent<UserMoneyPanel>("text");
+  UserMoneyPanel& stakes = *built.stakes;
   frame.tray->SetOnTap([this](int64_t value) {
     lastChip_ = value;
     GetWorld().Bus().Broadcast<int64_t>(MessengerDefine::ChipBetClick, value);

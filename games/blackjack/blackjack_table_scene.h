@@ -22,6 +22,7 @@
 #include "games/blackjack/base_game_server_blackjack.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_table_books.h"
+#include "games/blackjack/blackjack_table_frame.h"
 #include "games/blackjack/blackjack_table_style.h"
 #include "shell/jackpot_types.h"
 #include "tablekit/house_table_scene.h"
@@ -54,7 +55,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   static constexpr double kDialogPoll = 0.1;
   // Plain seconds for the felt's fades (the pot frames' is the longest) before betting reopens.
   static constexpr double kRestFade = BlackjackChipView::kFrameFade + 0.1;
-  static constexpr int64_t kFirstChip = 5;
+  static constexpr int64_t kFirstChip = kBlackjackFirstChip;
   static constexpr int kPooledCards = 24;
   static constexpr int kPooledChips = 80;
 

@@ -143,7 +143,9 @@ class RoundAudit {
         Problem("the statistics counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds");
       }
       const bool folded = stats.folds > stats_.folds && game_.stats.foldedOutcomes >= 0;
-      const int outcomes = folded ? game_.stats.foldedOutcomes : game_.stats.outcomes;
+      const int64_t outcomes = game_.stats.outcomesPerStake ? books.stakeCount - books_.stakeCount
+                               : folded                     ? game_.stats.foldedOutcomes
+                                                            : game_.stats.outcomes;
       if (stats.outcomes - stats_.outcomes != outcomes) {
         Problem("the statistics counted " + std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
       }

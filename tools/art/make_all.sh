@@ -5,6 +5,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/make_cards.sh"
 "$here/make_art.sh"
+"$here/make_horses.sh"
 "$here/make_icons.sh"
 "$here/make_game_icons.sh"
 "$here/make_emoticons.sh"

@@ -9,8 +9,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
+#include "games/dice_and_machines/horse_race/horse_race_server.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
@@ -326,6 +331,102 @@ void PaiGowPokerRounds(benchmark::State& state) {
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
 
+// Whole races, a unit on spades each: the race is drawn at the deal and the bet pays at once.
+struct HorseRacePlayer final : HorseRaceListener {
+  void OnResponse(HorseRaceStartResponse) override {}
+  void OnResponse(HorseRaceBetResponse response) override { credited = response.credited; }
+  void OnResponse(HorseRaceResultResponse) override {}
+  Money credited;
+};
+
+void HorseRaceRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  HorseRacePlayer player;
+  HorseRaceServer server(world, player);
+  const HorseRaceBets bets = {{CardSuit::Spades, kUnit}};
+  MainReturns returns;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame();
+    server.RequestBet(bets);
+    server.RequestResult(bets);
+    returns.Add((player.credited / kUnit).ToDouble());
+  }
+  SetReturnCounters(state, 0, 0);
+  returns.Report(state);
+}
+
+// Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
+// net_per_ante is the main bets' net over the ante, with its standard error.
+struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
+  void OnResponse(ThreeCardBlackjackStartGameResponse response) override {
+    if (response.acePlusWinMoney > 0) sidePayouts += response.acePlusWinMoney + kUnit;
+  }
+  void OnResponse(ThreeCardBlackjackEndGameResponse end) override {
+    // Each line returns its net win and its stake, or nothing.
+    double net = -2;
+    for (const Money& win : {end.anteWinMoney, end.playWinMoney}) {
+      if (end.result != BlackjackResult::LOSE) net += (win / kUnit).ToDouble() + 1;
+    }
+    nets.Add(net);
+  }
+  Money sidePayouts;
+  MainReturns nets;
+};
+
+void ThreeCardBlackjackRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  ThreeCardBlackjackPlayer player;
+  ThreeCardBlackjackServer server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit);
+    sideStakes += kUnit;
+    server.RequestRaise(true);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["net_per_ante"] = player.nets.sum / n;
+  player.nets.Report(state);
+  state.counters["net_per_ante_se"] = state.counters["main_return_se"];
+  state.counters.erase("main_return_se");
+}
+// PokerBo: a unit on each of the nine spots every deal; beside the whole return, each spot's own
+// with its standard error, to hold against the exact figures.
+struct PokerBoPlayer final : PokerBoListener {
+  void OnResponse(PokerBoDealResponse response) override {
+    std::array<double, kPokerBoSpots> back = {};
+    for (const PokerBoSpotWin& win : response.wins) back[static_cast<size_t>(SpotIndex(win.slot))] = 1 + win.factor;
+    for (size_t spot = 0; spot < back.size(); ++spot) {
+      sums[spot] += back[spot];
+      squares[spot] += back[spot] * back[spot];
+    }
+  }
+  std::array<double, kPokerBoSpots> sums = {};
+  std::array<double, kPokerBoSpots> squares = {};
+};
+
+void PokerBoRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  PokerBoPlayer player;
+  PokerBoServer server(world, player);
+  std::vector<PokerBoStake> stakes;
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) stakes.push_back({SpotAt(spot), kUnit});
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(stakes);
+  }
+  SetReturnCounters(state, 0, 0);
+  const double n = static_cast<double>(state.iterations());
+  for (size_t spot = 0; spot < player.sums.size(); ++spot) {
+    const double mean = player.sums[spot] / n;
+    const std::string name(kPokerBoSpotNames[spot]);
+    state.counters["return_" + name] = mean;
+    state.counters["se_" + name] = std::sqrt((player.squares[spot] / n - mean * mean) / n);
+  }
+}
+
 // Spins of the slot machine: each credits its lines as prizes, which the return per spin sums.
 // The bankroll is held low, where no gain is damped.
 void SlotMachineSpins(benchmark::State& state) {
@@ -362,5 +463,8 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
+  benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
+  benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
 }

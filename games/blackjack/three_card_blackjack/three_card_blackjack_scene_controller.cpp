@@ -1,0 +1,295 @@
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/sprite_card.h"
+#include "engine/world.h"
+#include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "stats/stat_reporters.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kSideBet = 1;  // the flow's spot of the Ace Plus
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.sideBets.push_back({.stake = HouseSideBet::Stake::Chips, .skipped = HouseSideBet::WhenSkipped::KeepsLast});
+  rules.hasRebet = false;
+  rules.hasFee = false;
+  rules.stepDelay = 0;  // the Ace Plus ask follows the ante's confirmation at once
+  return rules;
+}
+
+StatReporter::StatReportThreeCardBlackjack& Reporter() { return StatController::ThreeCardBlackjack(); }
+
+int ChipSpot(int spot) {
+  return spot == kSideBet ? ThreeCardBlackjackSceneController::kAcePlusSpot
+                          : ThreeCardBlackjackSceneController::kAnteSpot;
+}
+
+}  // namespace
+
+ThreeCardBlackjackSceneController::ThreeCardBlackjackSceneController()
+    : HouseTableScene(GameType::THREE_CARD_BLACKJACK, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+ThreeCardBlackjackSceneController::~ThreeCardBlackjackSceneController() = default;
+
+void ThreeCardBlackjackSceneController::Awake() {
+  server_ = std::make_unique<ThreeCardBlackjackServer>(GetWorld(), *this);
+  BuildWidgets();
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.cards, w.payTable, w.misc, w.userHand, w.dealerHand, w.qualifiedText);
+}
+
+void ThreeCardBlackjackSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.play, [this] { OnClickPlay(); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+void ThreeCardBlackjackSceneController::ResetTableWidgets() {
+  // The pools are filled once for a busy round (an Ace Plus paid 100 to 1, both lines won), so
+  // that play never grows them while the table is open.
+  for (int i = 0; i < kPooledCards; ++i) widgets_.cards->GetCard();
+  for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
+  widgets_.chips->Reset();
+  widgets_.chips->ResetRound();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+}
+
+// Only the ante is ever stored; the Ace Plus's last-bet amount starts as the last ante.
+std::vector<Money> ThreeCardBlackjackSceneController::InitialRemembered() const {
+  UserController& user = UserController::GetInstance();
+  return {user.LastBet(0), user.LastBet(0)};
+}
+
+void ThreeCardBlackjackSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.play, widgets_.fold}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+void ThreeCardBlackjackSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
+  widgets_.chips->AddBet(ChipSpot(spot), added);
+}
+
+void ThreeCardBlackjackSceneController::ClearChips(int spot) { widgets_.chips->ClearBet(ChipSpot(spot)); }
+
+std::vector<SpriteCard*> ThreeCardBlackjackSceneController::Among(const std::vector<SpriteCard*>& hand,
+                                                                  std::span<const int> ids) {
+  std::vector<SpriteCard*> cards;
+  for (SpriteCard* card : hand) {
+    if (std::find(ids.begin(), ids.end(), card->ID()) != ids.end()) cards.push_back(card);
+  }
+  return cards;
+}
+
+// The deal.
+
+void ThreeCardBlackjackSceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money acePlus = stakes.size() > kSideBet ? stakes[kSideBet] : Money();
+  acePlusWin_ = 0;
+  ExpectBankroll(Bankroll() - stakes[0] - acePlus);
+  server_->RequestStartGame(stakes[0], acePlus);
+}
+
+void ThreeCardBlackjackSceneController::OnResponse(ThreeCardBlackjackStartGameResponse response) {
+  HoldBackCredited();
+  acePlusWin_ = response.acePlusWinMoney;
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine ThreeCardBlackjackSceneController::AnimStartGame(ThreeCardBlackjackStartGameResponse deal) {
+  const bool acePlus = deal.acePlusBetMoney > 0;
+  if (acePlus) co_await Wait(kAcePlusLead);
+  co_await widgets_.cards->AnimStartGame(deal.listUserCard, deal.listDealerCard);
+  co_await Wait(kAfterDeal);
+  if (acePlus) co_await AnimAcePlus(deal);
+  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  StartRoutine(widgets_.cards->HighLight(Among(widgets_.cards->Hand(0), deal.userHandRank.Cards)));
+  co_await Wait(kBestLit);
+  widgets_.userHand->ShowBlackjackRank(deal.userHandRank, true, Game());
+  co_await Wait(kHandNamed);
+  ShowDecision();
+}
+
+// Ace Plus was settled at the deal: the aces (and tens of a winning hand) are lit, the outcome
+// named and its row lit, then the win is laid beside the stake and both go to the player, or the
+// stake goes to the dealer.
+engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBlackjackStartGameResponse& deal) {
+  const bool won = deal.acePlusWinMoney > 0;
+  std::vector<SpriteCard*> lit;
+  for (SpriteCard* card : widgets_.cards->Hand(0)) {
+    const bool ten = BlackjackHandRanker::GetPointOfCard(card->ID()) == 10;
+    if (BlackjackHandRanker::IsAceCard(card->ID()) || (won && ten)) lit.push_back(card);
+  }
+  co_await widgets_.cards->HighLight(std::move(lit));
+  co_await Wait(kAcePlusLit);
+  widgets_.userHand->ShowThreeCardBlackjackAcePlusWinType(deal.acePlusWinType);
+  widgets_.payTable->ShowHightLight(deal.acePlusWinType);
+  co_await Wait(kAcePlusNamed);
+  widgets_.userHand->Dissmiss();
+  if (won) {
+    co_await widgets_.chips->PaySideBet(kAcePlusSpot, deal.acePlusWinMoney);
+    co_await Wait(kStep);
+    // The pay's words over the amount counting up.
+    const int pay = ThreeCardBlackjackServer::AcePlusPay(deal.acePlusWinType);
+    widgets_.misc->ShowTextWin("Ace Plus pays " + std::to_string(pay) + " to 1");
+    widgets_.misc->ShowWinPanel();
+    widgets_.misc->UpdateWinPanelMoney(deal.acePlusWinMoney);
+    widgets_.chips->SweepSideBet(kAcePlusSpot, true, true);
+    co_await Wait(kAcePlusPanel);
+  } else {
+    widgets_.misc->ShowNoWinObject(kNoAces, true);
+    widgets_.chips->SweepSideBet(kAcePlusSpot, false, false);
+    co_await Wait(kStep);
+  }
+  widgets_.misc->HideTextWin();
+  widgets_.misc->Reset();
+  Flow().Settled(kSideBet);
+  Release(won ? deal.acePlusBetMoney + deal.acePlusWinMoney : Money());
+  ShowHandMoney();
+  widgets_.cards->UnHighLight();
+}
+
+// The play bet is one ante: the button says how much.
+void ThreeCardBlackjackSceneController::ShowDecision() {
+  HideButtons();
+  widgets_.play->GetNode().SetProperty("text", "Play " + server_->GetAnteMoney().ToString());
+  for (engine::Button* button : {widgets_.play, widgets_.fold}) button->GetNode().SetActive(true);
+  SetReady();
+}
+
+// The decisions.
+
+void ThreeCardBlackjackSceneController::OnClickPlay() {
+  if (server_->GetCurrentRound() != ThreeCardBlackjackRound::Decide) return;
+  const Money ante = server_->GetAnteMoney();
+  // Short of a second ante the offer opens and the decision stays.
+  if (!Flow().CanBet(ante)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - ante);
+  widgets_.chips->AddBet(kPlaySpot, ante);
+  Flow().AddHandBet(ante);
+  ShowHandMoney();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestRaise(true);
+}
+
+void ThreeCardBlackjackSceneController::OnClickFold() {
+  if (server_->GetCurrentRound() != ThreeCardBlackjackRound::Decide) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  Reporter().ReportFold();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestRaise(false);
+}
+
+void ThreeCardBlackjackSceneController::OnResponse(ThreeCardBlackjackEndGameResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response)));
+}
+
+engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjackEndGameResponse end) {
+  const Money a = server_->GetAnteMoney();
+  // What the winning lines return, stakes included.
+  const Money total =
+      end.anteWinMoney + end.playWinMoney + (end.anteWinMoney > 0 ? a : Money()) + (end.playWinMoney > 0 ? a : Money());
+  Reporter().ReportBiggestWin(acePlusWin_ + total);
+  widgets_.cards->UnHighLight();
+  if (end.isRaise) {
+    co_await Wait(kStep);
+    co_await widgets_.cards->ShowDealerCards();
+    co_await Wait(kDealerTurned);
+    // Both best hands lit, so the result reads from the cards.
+    std::vector<SpriteCard*> lit = Among(widgets_.cards->DealerHand(), end.dealerHandRank.Cards);
+    for (SpriteCard* card : Among(widgets_.cards->Hand(0), end.userHandRank.Cards)) lit.push_back(card);
+    StartRoutine(widgets_.cards->HighLight(std::move(lit)));
+    co_await Wait(kDealerLit);
+    widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
+    if (!end.isDealerQualified) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+    co_await Wait(kDealerNamed + (end.isDealerQualified && end.isDraw ? kTiePause : 0));
+    co_await AnimSettle(end);
+  } else {
+    for (SpriteCard* card : widgets_.cards->Hand(0)) card->DoBlackoutEffect();
+    widgets_.chips->SweepPot(kAnteSpot, false, false);
+    co_await Wait(kStep);
+  }
+
+  switch (end.result) {
+    case BlackjackResult::WIN:
+      widgets_.result->ShowWin(Game(), total, kWinBannerDelay);
+      SoundManager::PlayWinSoundEffect();
+      break;
+    case BlackjackResult::DRAW:
+      widgets_.result->ShowDraw(Game());
+      SoundManager::PlayDrawSound();
+      break;
+    case BlackjackResult::LOSE:
+      widgets_.result->ShowLose(Game(), -(end.isRaise ? a * 2 : a));
+      SoundManager::PlayLostSound();
+      break;
+  }
+  co_await Wait(kResultShown);
+
+  const bool won = total > 0;
+  if (end.result != BlackjackResult::LOSE) {
+    for (const int pot : {kAnteSpot, kPlaySpot}) widgets_.chips->SweepPot(pot, true, won);
+  }
+  Flow().SettledMainBets();
+  ReleaseAll();
+  ShowHandMoney();
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  widgets_.result->HideAllImmediately();
+  widgets_.userHand->Dissmiss();
+  widgets_.dealerHand->Dissmiss();
+  widgets_.qualifiedText->Dissmiss();
+  co_await Wait(kClearing);
+  EndRound({.won = won, .folded = !end.isRaise});
+}
+
+// Each line's win is laid beside its stake; a lost line's stake goes to the dealer.
+engine::Routine ThreeCardBlackjackSceneController::AnimSettle(const ThreeCardBlackjackEndGameResponse& end) {
+  if (end.result == BlackjackResult::LOSE) {
+    for (const int pot : {kAnteSpot, kPlaySpot}) widgets_.chips->SweepPot(pot, false, false);
+    co_return;
+  }
+  if (end.anteWinMoney > 0) co_await widgets_.chips->PayPot(kAnteSpot, end.anteWinMoney);
+  if (end.playWinMoney > 0) co_await widgets_.chips->PayPot(kPlaySpot, end.playWinMoney);
+  // The pause the settled lines take to land, whatever the speed.
+  double settled = 0;
+  if (end.anteWinMoney > 0) settled += kAnteSettled;
+  if (end.playWinMoney > 0) settled += kPlaySettled;
+  if (settled > 0) co_await engine::Seconds(settled);
+}
+
+void ThreeCardBlackjackSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void ThreeCardBlackjackSceneController::ResetRoundWidgets() {
+  widgets_.chips->ResetRound();
+  acePlusWin_ = 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,173 @@
+// The Three Card Blackjack table's widgets: the family's frame, felt, card and chip views, laid
+// out for three cards a side and the ante, play and Ace Plus spots, with every part bound.
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
+
+#include <string>
+
+#include "engine/world.h"
+#include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_felt.h"
+#include "games/blackjack/blackjack_layouts.h"
+#include "games/blackjack/blackjack_table_frame.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
+#include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
+#include "shell/money_run_animation.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/trail_controller.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Scene = ThreeCardBlackjackSceneController;
+
+constexpr float kAcePlusX = -380;
+constexpr float kPlayX = 300;
+constexpr float kCardSpacing = 132;
+constexpr float kLabelX = -330;
+constexpr float kStripX = 470;
+// Between the dealer's cards and the player's.
+constexpr engine::Vec3 kQualifiedAt{0, 152, 0};
+constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
+constexpr float kTrailB = 86;
+constexpr float kTrailStep = 0.06F;
+
+// Three cards a side; the ante, the play bet beside it and the Ace Plus on the left. The dealer's
+// label is the family's; the player's stands level with the hand.
+BlackjackTableLayout ThreeCardLayout() {
+  namespace L = blackjack_layout;
+  BlackjackTableLayout layout = L::Common();
+  // Three cards side by side, each corner clear.
+  layout.cards.pots = {{.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = kCardSpacing, .maxWidth = 0}};
+  layout.cards.dealer.spacing = kCardSpacing;
+  layout.cards.dealer.maxWidth = 0;
+  // The hands' labels stand left of the hands, clear of the pay table.
+  layout.dealerLabel = {kLabelX, L::kDealerY, 0};
+  layout.spots[Scene::kAnteSpot] = L::PotSpot(0);
+  layout.spots[Scene::kAnteSpot].label = "Ante";
+  layout.spots[Scene::kPlaySpot] = L::PotSpot(kPlayX);
+  layout.spots[Scene::kPlaySpot].label = "Play";
+  layout.spots[BlackjackChipView::kMatchSpot].bet = {kAcePlusX, L::kSpotY, 0};
+  layout.spots[BlackjackChipView::kMatchSpot].label = "Ace Plus";
+  layout.spots[BlackjackChipView::k213Spot].present = false;
+  // The Ace Plus win is one stack beside its ring, toward the ante: the pay table's column is on
+  // the other side. A win row keeps its last place free, so the row is that place and a spare.
+  layout.matchWinPlaces = {{kAcePlusX + 135, L::kSpotY - 5, 0}, {kAcePlusX + 135, L::kSpotY - 5, 0}};
+  // The Ace Plus result beside the player's hand, clear of the stakes' caption.
+  layout.sideBetText = {kStripX, 120, 0};
+  layout.noWinSign = {kStripX, 120, 0};
+  layout.winPanel = {kStripX, 50, 0};
+  layout.dealtPots = {Scene::kAnteSpot, Scene::kPlaySpot};
+  return layout;
+}
+
+}  // namespace
+
+void ThreeCardBlackjackSceneController::BuildWidgets() {
+  engine::World& world = GetWorld();
+  const BlackjackFrame built = BuildBlackjackFrame(world, Game(), {}, false);
+  const TableFrame& frame = built.frame;
+
+  auto& cardsNode = Node::Create(world.LayerRoot(engine::Layer::Table), "cards");
+  widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
+  const BlackjackTableLayout layout = ThreeCardLayout();
+  widgets_.cards->Configure(layout.cards);
+  widgets_.cards->holePos.position = {760, 560, 0};
+  widgets_.cards->trapPos.position = {-760, 560, 0};
+  widgets_.cards->startRotation = {0, 0, 30};
+  widgets_.cards->cardScale = {0.8F, 0.8F, 1};
+
+  Node& table = Node::Create(world.LayerRoot(engine::Layer::GameUi), "table");
+  BlackjackFelt felt = BuildBlackjackFelt(table, layout);
+  Node& player = Node::Create(table, "player");
+  player.SetLocalPosition({0, -470, 0});
+  Node& dealer = Node::Create(table, "dealer");
+  dealer.SetLocalPosition({0, 330, 0});
+  widgets_.chips = &table.AddComponent<BlackjackChipView>();
+  widgets_.chips->SetPlayerAnchor(&player);
+  widgets_.chips->SetDealerAnchor(&dealer);
+  widgets_.chips->SetSpots(felt.chipNodes);
+  // The rings are print on the felt: chips reach them from the tray, never by a tap on them.
+  for (const auto& spot : felt.chipNodes.spots) {
+    if (spot.bet == nullptr) continue;
+    if (auto* tap = spot.bet->GetComponent<engine::Button>()) tap->SetInteractable(false);
+  }
+
+  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
+  widgets_.misc =
+      &table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                        .moneyWinText = &counter,
+                                                                        .noWinObject = felt.noWinSign->Parent(),
+                                                                        .winText = felt.sideBetText,
+                                                                        .loseText = felt.noWinSign},
+                                              0.3F);
+
+  felt.dealerLabel->Parent()->SetActive(true);
+  widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  // A label of the table's own, in a holder as the family's are.
+  const auto label = [&table](const char* name, engine::Vec3 at) -> HandRankItem& {
+    Node& holder = Node::Create(table, std::string(name) + "Holder");
+    holder.SetLocalPosition(at);
+    Node& pill = Node::Instantiate(holder, "kit/Pill", name);
+    pill.SetProperty("textColor", std::string("#F4EFE2"));
+    pill.SetProperty("fontSize", 34);
+    return pill.AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  };
+  widgets_.userHand = &label("userLabel", {kLabelX, blackjack_layout::kHandY, 0});
+  widgets_.qualifiedText = &label("qualifiedText", kQualifiedAt);
+
+  Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
+  payNode.SetLocalPosition({-680, 90, 0});
+  payNode.SetProperty("maxHeight", 480);
+  widgets_.payTable = &payNode.AddComponent<ThreeCardBlackjackPayoutTable>(90.0F, 600.0F);
+
+  Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
+  result.SetLocalPosition(layout.bannerBesideHand);
+  result.SetLocalScale(layout.bannerScale);
+  widgets_.result = &result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+
+  Node& trailNode = Node::Instantiate(table, "blackjack/Trail", "trail");
+  auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
+  const auto& spots = felt.chipNodes.spots;
+  SetTrail(&trail, {spots[kAnteSpot].bet, spots[BlackjackChipView::kMatchSpot].bet});
+  widgets_.playTrans = spots[kPlaySpot].bet;
+
+  // The buttons of every phase, in the dock.
+  const auto button = [&frame](const char* name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  SetBetButtons({.clear = button("clear", "Clear", false),
+                 .lastBet = button("lastBet", "Last bet", false),
+                 .deal = button("deal", "Deal", true),
+                 .ok = {button("okAnte", "Confirm ante", true)},
+                 .enter = {nullptr, button("enterAcePlus", "Ace Plus", false)},
+                 .skip = {nullptr, button("noAcePlus", "No Ace Plus, deal", true)}});
+  widgets_.fold = button("fold", "Fold", false);
+  widgets_.play = button("play", "Play", true);
+
+  SetController(server_.get(), nullptr, nullptr);
+  SetUserMoneyPanel(frame.money);
+  SetStakeLabel(built.stakes);
+  SetTray(frame.tray);
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, false));
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildThreeCardBlackjackTable(engine::Node& root) {
+  engine::Node::Create(root, "threeCardBlackjackTable").AddComponent<ThreeCardBlackjackSceneController>();
+}
+
+}  // namespace baize::games

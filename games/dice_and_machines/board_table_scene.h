@@ -1,0 +1,155 @@
+// BoardTableScene: the base of the board tables, where the player spreads stakes over many spots
+// that one roll or one deal settles at once (Sic Bo, PokerBo). On RoundTableScene, which holds
+// back unshown wins, hears the free chips, wires the speed and ends a round, it draws the board's
+// betting (BoardBettingFlow) on the kit's widgets: each spot a BetSpot with its stake printed on
+// it and a look for the mode, the selecting chip tray, the stake label and the money panel
+// (bankroll less the board while betting), the board's buttons, the not-enough-money offer, and
+// the lock while chips land. So a game's table holds only its start request and the play-back of
+// the answer.
+//
+// A table derives, sets its widgets in Awake (SetSpots, SetBoardButtons, SetStakeLabel, SetTray
+// and BaseGameScene's setters), gives the last bet it opens with, stores the one a start
+// remembers, and asks its server to start. It plays the answer back and calls EndRound once the
+// round's chips are booked and shown; the board is then empty and betting open again.
+//
+// A spot's node carries two properties its template draws: "amount" (the stake as text, empty
+// for none) and "look" (one of the Look names below).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/dice_and_machines/board_betting_flow.h"
+#include "shell/game_type.h"
+#include "tablekit/round_table_scene.h"
+
+namespace baize {
+
+class BaseChipController;
+class BetSpot;
+class ChipBetPanelController;
+
+class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
+ public:
+  // The kit's unscaled pauses between the stages of a table's first start.
+  static constexpr double kStartResetPause = 0.01;
+  static constexpr double kStartWidgetsPause = 0.2;
+  static constexpr double kStartMoneyPause = 1;
+  static constexpr float kNoBetDialogSeconds = 5;
+  static constexpr const char* kNoBetText = "Please place your bet first";
+
+  // The looks of a spot: at rest, staked (in the double or delete mode), and at the settlement
+  // won with a stake, won without one, or lost.
+  struct Look {
+    static constexpr const char* kRest = "";
+    static constexpr const char* kStaked = "staked";
+    static constexpr const char* kDouble = "double";
+    static constexpr const char* kDelete = "delete";
+    static constexpr const char* kWon = "won";
+    static constexpr const char* kUnplayed = "unplayed";
+    static constexpr const char* kLost = "lost";
+  };
+
+  // The board's buttons. Absent ones are skipped. An empty board shows last bet; a staked one
+  // start and clear; double, delete and double-all stand with either.
+  struct BoardButtons {
+    engine::Button* start = nullptr;
+    engine::Button* clear = nullptr;       // every stake back at once
+    engine::Button* deleteMode = nullptr;  // taps delete a spot's stake
+    engine::Button* doubleMode = nullptr;  // taps double a spot's stake
+    engine::Button* doubleAll = nullptr;
+    engine::Button* lastBet = nullptr;
+  };
+
+  ~BoardTableScene() override;
+
+  BoardBettingFlow& Flow() { return flow_; }
+  const BoardBettingFlow& Flow() const { return flow_; }
+  int SpotCount() const { return static_cast<int>(spots_.size()); }
+  BetSpot& Spot(int spot) const { return *spots_.at(static_cast<size_t>(spot)); }
+  engine::Node& SpotNode(int spot) const { return *spotNodes_.at(static_cast<size_t>(spot)); }
+  // A tap on a spot, with the tray's selected chip.
+  void OnSpotTapped(int spot);
+  // The chip a spot tap stakes: the tray's selection, or its first chip.
+  int64_t SelectedChip() const;
+  BaseChipController* Chips() const { return chips_; }
+  MoneyPanel* StakeLabel() const { return stakeLabel_; }
+  ChipBetPanelController* Tray() const { return tray_; }
+  const BoardButtons& GetBoardButtons() const { return buttons_; }
+
+ protected:
+  BoardTableScene(GameType game, BoardBettingRules rules,
+                  FoldEndSteps foldEnd = {.adStep = false, .ratePrompt = false});
+
+  // The spots, in the flow's order, on the chip view's felt; a tap on a spot's node stakes it.
+  void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots);
+  void SetBoardButtons(BoardButtons buttons) { buttons_ = buttons; }
+  void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
+  // The tray keeps one chip selected; spot taps stake it.
+  void SetTray(ChipBetPanelController* tray);
+
+  // The last bet the table opens with, by spot.
+  virtual std::vector<Money> InitialRemembered() const = 0;
+  // A start remembered these stakes as the last bet (every spot, 0 for none): the table stores
+  // what it keeps of them.
+  virtual void StoreLastBet(std::span<const Money> remembered) = 0;
+  // Asks the server to start with these stakes by spot; it takes them and answers.
+  virtual void RequestStart(std::span<const Money> stakes) = 0;
+  // The table's own part of the first start: its widgets hidden and reset (first stage), its
+  // settings read (second stage); betting has just opened (last).
+  virtual void ResetTableWidgets() {}
+  virtual void ReadTableSettings() {}
+  virtual void OnBettingOpened() {}
+  // A chip tapped in the tray, once the tray has selected it.
+  virtual void OnChipChosen(int64_t /*value*/) {}
+
+  // A spot's look and printed amount, for the play-back of a round.
+  void SetSpotLook(int spot, const std::string& look);
+  void SetSpotAmount(int spot, const std::string& text);
+
+  // BoardBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
+  void ShowBoardButtons(bool empty, BoardMode mode) override;
+  void HideButtons() override;
+  void ShowStakes(const Money& onBoard, const Money& available) override;
+  void PlaceChips(const BoardPlacement& placement) override;
+  void PlaceChipsInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done) override;
+  void ClearChips(int spot) override;
+  void ClearAllChips() override;
+  void NotEnoughMoney(const Money& needed) override;
+  void NoBet() override;
+  void After(double seconds, std::function<void()> step) override;
+  Money Bankroll() const override;
+  void Start(std::span<const Money> stakes) override;
+  using BaseGameScene::Start;  // the component's start, which the flow's start does not replace
+
+  void OnTableStart() override;
+  void FirstStart() override { StartRoutine(AnimateFirstStart()); }
+  Money StakesOnFelt() const override { return flow_.PendingStakes(); }
+  // Once a round's widgets are at rest: the spots forget their chips (the chip view has taken
+  // them), the tray comes back and betting opens again.
+  void OpenNextRound() override;
+  void OnBankrollChangedFromOutside() override { flow_.Refresh(); }
+
+ private:
+  engine::Routine AnimateFirstStart();
+  engine::Routine AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done);
+  void BindBoardButtons();
+  void ShowModeLooks();
+
+  BoardBettingFlow flow_;
+  BoardButtons buttons_;
+  BaseChipController* chips_ = nullptr;
+  std::vector<engine::Node*> spotNodes_;
+  std::vector<std::unique_ptr<BetSpot>> spots_;
+  MoneyPanel* stakeLabel_ = nullptr;
+  ChipBetPanelController* tray_ = nullptr;
+};
+
+}  // namespace baize

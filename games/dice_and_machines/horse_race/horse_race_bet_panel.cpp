@@ -1,0 +1,123 @@
+#include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
+
+#include <string>
+
+#include "shell/custom_slider.h"
+#include "shell/popup_animation.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+std::string OddsText(int odds) { return std::to_string(odds) + ":1"; }
+
+}  // namespace
+
+HorseRaceBetPanel::HorseRaceBetPanel(Parts parts) : parts_(parts) {}
+
+void HorseRaceBetPanel::Awake() {
+  if (parts_.tabs != nullptr) {
+    parts_.tabs->AddOnValueChanged([this](float value) {
+      const bool multi = value >= 0.5F;
+      if (multi == multi_) return;
+      SoundManager::GetInstance().PlaySoundTap();
+      OnClickTab(multi);
+    });
+  }
+  if (parts_.single != nullptr) parts_.single->SetStepsOfMaximum(kSingleSteps);
+  for (size_t s = 0; s < parts_.multi.size(); ++s) {
+    if (parts_.multi[s] == nullptr) continue;
+    parts_.multi[s]->SetStepsOfMaximum(kMultiSteps);
+    parts_.multi[s]->onChanged = [this, s](int64_t) { LimitOthers(s); };
+  }
+}
+
+void HorseRaceBetPanel::UpdatePanel(const SuitOdds& odds) {
+  for (size_t s = 0; s < odds.size(); ++s) {
+    if (parts_.pickOdds[s] != nullptr) parts_.pickOdds[s]->SetText(OddsText(odds[s]));
+    if (parts_.multiOdds[s] != nullptr) parts_.multiOdds[s]->SetText(OddsText(odds[s]));
+  }
+  const Money bankroll = Bankroll();
+  // The first and last chip of the range: a bankroll below one chip still opens on 1, which the
+  // table then refuses with the offer of free chips.
+  if (parts_.single != nullptr)
+    parts_.single->InitThenShow(1, bankroll < 1 ? Money(1) : bankroll, (bankroll / 2).Truncate());
+  for (CustomSlider* slider : parts_.multi) {
+    if (slider != nullptr) slider->InitThenShow(0, bankroll < 0 ? Money(0) : bankroll, 0);
+  }
+  // InitThenShow opens a zero default halfway: the several amounts start at none.
+  for (CustomSlider* slider : parts_.multi) {
+    if (slider != nullptr) slider->SetValue(0);
+  }
+  ReUpdateBetMoney();
+  OnClickChooseCardButton(CardSuit::Spades);
+}
+
+void HorseRaceBetPanel::ReUpdateBetMoney() {
+  const Money bankroll = Bankroll();
+  if (parts_.single != nullptr) parts_.single->SetMaximum(bankroll < 1 ? Money(1) : bankroll);
+  for (size_t s = 0; s < parts_.multi.size(); ++s) LimitOthers(s);
+}
+
+void HorseRaceBetPanel::LimitOthers(size_t changed) {
+  const Money bankroll = Bankroll();
+  for (size_t s = 0; s < parts_.multi.size(); ++s) {
+    if (s == changed || parts_.multi[s] == nullptr) continue;
+    Money others;
+    for (size_t o = 0; o < parts_.multi.size(); ++o) {
+      if (o != s && parts_.multi[o] != nullptr) others += parts_.multi[o]->GetCurrentValue();
+    }
+    const Money room = bankroll - others;
+    parts_.multi[s]->SetMaximum(room < 0 ? Money(0) : room);
+  }
+}
+
+void HorseRaceBetPanel::Show() {
+  if (parts_.popup == nullptr) return;
+  OnClickTab(false);
+  Utility::AnimShow(*parts_.popup);
+}
+
+void HorseRaceBetPanel::Dismiss() {
+  if (parts_.popup != nullptr && parts_.popup->ActiveSelf()) Utility::AnimHide(*parts_.popup);
+}
+
+void HorseRaceBetPanel::HideNow() {
+  if (parts_.popup != nullptr) parts_.popup->SetActive(false);
+}
+
+bool HorseRaceBetPanel::Shown() const { return parts_.popup != nullptr && parts_.popup->ActiveSelf(); }
+
+void HorseRaceBetPanel::OnClickTab(bool multi) {
+  multi_ = multi;
+  if (parts_.tabs != nullptr) parts_.tabs->SetValue(multi ? 1 : 0);
+  if (parts_.singlePanel != nullptr) parts_.singlePanel->SetActive(!multi);
+  if (parts_.multiPanel != nullptr) parts_.multiPanel->SetActive(multi);
+}
+
+void HorseRaceBetPanel::OnClickChooseCardButton(CardSuit suit) {
+  picked_ = suit;
+  for (size_t s = 0; s < parts_.picks.size(); ++s) {
+    if (parts_.picks[s] != nullptr) parts_.picks[s]->SetProperty("highlighted", s == static_cast<size_t>(suit));
+  }
+}
+
+HorseRaceBets HorseRaceBetPanel::GetListBet() const {
+  HorseRaceBets bets;
+  if (!multi_) {
+    if (parts_.single != nullptr) bets.push_back({picked_, parts_.single->GetCurrentValue()});
+    return bets;
+  }
+  // The several bets go in this order, as the game has always listed them.
+  for (const CardSuit suit : {CardSuit::Spades, CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds}) {
+    const CustomSlider* slider = parts_.multi[static_cast<size_t>(suit)];
+    if (slider != nullptr && slider->GetCurrentValue() > 0) bets.push_back({suit, slider->GetCurrentValue()});
+  }
+  return bets;
+}
+
+}  // namespace baize

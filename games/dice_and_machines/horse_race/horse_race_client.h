@@ -1,0 +1,137 @@
+// HorseRaceClient: the horse race table. A round: the deal shows the seven start cards, and an
+// icon flies from each to its suit's lane, which then reads its start cards and odds; the skip
+// button (the only way on, also once the icons have landed) brings the bet button, and the bet
+// button the popup, where the player bets on one horse or several. The confirmed bets go to the
+// server, which takes them and books the win at once; the money panel holds that win back until
+// the race has shown it. The chips land on the lanes, the start cards go to the discard, and the
+// race is turned card by card, each card sending its horse a square on, until one suit has had
+// eight. Then the winner's lane lights, each losing bet's chips go to the house, the winning bet
+// is paid beside its spot and the banner shows the win; the horses trot home and the deal button
+// returns. Pause freezes the whole table (the clock's time scale 0) until resumed; leaving the
+// table restores it.
+//
+// The statistics count one round a race, one loss for each losing bet and a win for the winning
+// one (the banner counts the win and the biggest win, the table the rest).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/dice_and_machines/horse_race/horse_race_server.h"
+#include "tablekit/round_table_scene.h"
+
+namespace baize {
+
+class GameResultPanel;
+class HouseChipView;
+class HorseRaceBetPanel;
+class HorseRaceCards;
+class HorseRaceTrack;
+
+class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
+ public:
+  static constexpr const char* kTemplate = "tables/HorseRace";
+  static constexpr const char* kNoBet = "Please place your bet!";
+  static constexpr float kNoBetShown = 5;
+
+  // Pauses of a round, seconds at speed 1.
+  static constexpr double kFirstStartPause = 0.1;
+  static constexpr double kFirstStartDeal = 0.75;
+  static constexpr double kIconRise = 0.76;
+  static constexpr double kIconFlight = 0.5;
+  static constexpr double kIconFade = 0.3;
+  static constexpr double kAfterStartCards = 0.15;
+  static constexpr double kPoll = 0.1;
+  static constexpr double kAfterBet = 0.3;
+  static constexpr double kBetChips = 0.5;
+  static constexpr double kBetShown = 0.5;
+  static constexpr double kBeforeRace = 0.8;
+  static constexpr double kWinnerShown = 2;
+  static constexpr double kLossSwept = 0.8;
+  static constexpr double kWinPaid = 0.8;
+  static constexpr float kWinBannerDelay = 1;
+  static constexpr double kResultShown = 2;
+  static constexpr double kClearing = 1;
+  static constexpr double kRoundEnd = 0.5;
+
+  struct Widgets {
+    HorseRaceCards* cards = nullptr;
+    HorseRaceTrack* track = nullptr;
+    HouseChipView* chips = nullptr;
+    HorseRaceBetPanel* betPanel = nullptr;
+    GameResultPanel* result = nullptr;
+    std::array<engine::Node*, 4> odds{};        // each lane's odds, by suit
+    std::array<engine::Node*, 4> counts{};      // and its start cards
+    std::array<engine::Node*, 4> stakes{};      // the bet on the lane
+    std::array<engine::Vec3, 4> tokenPlaces{};  // each lane's suit token, where its icons land
+    std::vector<engine::Node*> startPlaces;
+    engine::NodeRef pauseMask;  // on the top layer, over the bars
+    engine::Button* deal = nullptr;
+    engine::Button* skip = nullptr;
+    engine::Button* startBet = nullptr;
+    engine::Button* okBet = nullptr;
+    engine::Button* pause = nullptr;
+    engine::Button* resume = nullptr;
+  };
+
+  HorseRaceClient();
+  ~HorseRaceClient() override;
+
+  HorseRaceServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+  // From the deal until the player has confirmed bets the bankroll covers.
+  bool IsBetting() const { return isBetting_; }
+  // From the deal to the deal button's return.
+  bool InRound() const { return inRound_; }
+  const HorseRaceBets& ConfirmedBets() const { return listBetInfo_; }
+
+  void OnClickDeal();
+  void OnClickSkipIconAnimate();
+  void OnClickStartBet();
+  void OnClickOkBet();
+  void OnClickPause();
+  void OnClickResume();
+
+ protected:
+  void Awake() override;
+  void FirstStart() override;
+  void OnTableEnd() override;
+  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
+  void OnBankrollChangedFromOutside() override;
+
+  void OnResponse(HorseRaceStartResponse response) override;
+  void OnResponse(HorseRaceBetResponse response) override;
+  void OnResponse(HorseRaceResultResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void BindButtons();
+  void HideButtons();
+  void ShowOnly(engine::Button* button);
+  void ShowOddsTexts(bool final);
+  void StopIcons();
+
+  engine::Routine AnimFirstStart();
+  engine::Routine AnimStartGame(HorseRaceStartResponse response);
+  engine::Routine AnimIcons(std::vector<int> startCards);
+  engine::Routine AnimRace(std::vector<int> race);
+  engine::Routine AnimEndGame(HorseRaceResultResponse response);
+
+  std::unique_ptr<HorseRaceServer> server_;
+  Widgets widgets_;
+  HorseRaceBets listBetInfo_;
+  SuitOdds odds_{};
+  std::array<int, 4> startCounts_{};
+  std::array<int, 4> iconCounts_{};  // the start cards each lane shows so far
+  std::vector<engine::Node*> icons_;
+  std::vector<int> race_;
+  Money heldBack_;
+  bool isBetting_ = false;
+  bool isWaitingBet_ = false;
+  bool inRound_ = false;
+};
+
+}  // namespace baize

@@ -1,0 +1,154 @@
+// The horse race table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/dice_and_machines/horse_race/horse_race_table.h"
+
+#include <string>
+
+#include "engine/visual.h"
+#include "engine/world.h"
+#include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
+#include "games/dice_and_machines/horse_race/horse_race_client.h"
+#include "games/dice_and_machines/horse_race/horse_race_views.h"
+#include "shell/custom_slider.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+
+constexpr std::array kSuitNames = {"Spades", "Clubs", "Diamonds", "Hearts"};
+constexpr float kIconSize = 84;
+constexpr float kIconGlyph = 58;
+// Four stakes and a win at most six chips each, with the flights that land on them.
+constexpr size_t kBusiestChips = 60;
+
+// A suit's token as it flies from a start card to its lane: a cream disc with the glyph.
+Node& MakeIcon(Node& felt, size_t index) {
+  Node& icon = Node::Create(felt, "icon" + std::to_string(index),
+                            engine::RectVisual{.fill = engine::Color::Hex(0xF4EFE2),
+                                               .radius = kIconSize / 2,
+                                               .border = engine::Color::Hex(0xE8C36A),
+                                               .borderWidth = 3});
+  icon.SetSize({kIconSize, kIconSize});
+  Node& glyph = Node::Create(icon, "glyph", engine::LabelVisual{.text = "\u2660", .fontSize = kIconGlyph});
+  glyph.SetSize({kIconSize, kIconSize});
+  glyph.SetTint(engine::Color::Hex(0x1B1F2A));
+  icon.SetActive(false);
+  return icon;
+}
+
+}  // namespace
+
+void HorseRaceClient::BuildWidgets() {
+  engine::World& world = GetWorld();
+  const TableFelt laid = LayFelt(world, kTemplate, "horseRace");
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+
+  // The lanes and their horses, then the cards, then the chips over both.
+  std::array<HorseRaceTrack::Lane, 4> lanes{};
+  for (size_t s = 0; s < lanes.size(); ++s) {
+    Node& lane = felt.Require("lane" + std::to_string(s));
+    lanes[s] = {.start = &lane.Require("horseStart"),
+                .firstSquare = &lane.Require("square0"),
+                .finish = &lane.Require("finish"),
+                .glow = &lane.Require("winGlow"),
+                .blackout = &lane.Require("blackout")};
+    widgets_.odds[s] = &lane.Require("odds");
+    widgets_.counts[s] = &lane.Require("count");
+    widgets_.stakes[s] = &lane.Require("betAmount");
+    widgets_.tokenPlaces[s] = felt.Require("tokenPlace" + std::to_string(s)).LocalPosition();
+  }
+  auto& track = felt.AddComponent<HorseRaceTrack>();
+  track.SetLanes(lanes);
+  widgets_.track = &track;
+
+  auto& cards = Node::Create(felt, "cards").AddComponent<HorseRaceCards>();
+  for (int i = 0; i < HorseRaceServer::kStartCards; ++i) {
+    widgets_.startPlaces.push_back(&felt.Require("startCard" + std::to_string(i)));
+  }
+  cards.SetPlaces(widgets_.startPlaces, felt.Require("raceCardPos"));
+  cards.holePos.position = felt.Require("holePos").LocalPosition();
+  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+  widgets_.cards = &cards;
+
+  for (int i = 0; i < HorseRaceServer::kStartCards; ++i) icons_.push_back(&MakeIcon(felt, static_cast<size_t>(i)));
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  const char* spots[] = {"spades", "clubs", "diamonds", "hearts"};
+  for (size_t s = 0; s < 4; ++s) chips.AddSpot(spots[s], felt.Require("betSpot" + std::to_string(s)));
+  chips.Prewarm(kBusiestChips);
+  widgets_.chips = &chips;
+
+  // The betting popup over the lanes and the cards, beside the lanes' odds.
+  Node& popup = felt.Require("betPopup");
+  popup.SetParent(ui);
+  HorseRaceBetPanel::Parts parts{.popup = &popup,
+                                 .tabs = popup.Require("betTabs").GetComponent<engine::Slider>(),
+                                 .singlePanel = &popup.Require("singlePanel"),
+                                 .multiPanel = &popup.Require("multiPanel")};
+  parts.single = &popup.Require("singleSlider").AddComponent<CustomSlider>();
+  for (size_t s = 0; s < 4; ++s) {
+    Node& pick = popup.Require(std::string("pick") + kSuitNames[s]);
+    parts.picks[s] = &pick;
+    parts.pickOdds[s] = &pick.Require("odds");
+    parts.multi[s] = &popup.Require("multiSlider" + std::to_string(s)).AddComponent<CustomSlider>();
+    parts.multiOdds[s] = &popup.Require("multiOdds" + std::to_string(s));
+  }
+  auto& betPanel = popup.AddComponent<HorseRaceBetPanel>(parts);
+  widgets_.betPanel = &betPanel;
+  for (size_t s = 0; s < 4; ++s) {
+    OnPartTap(*parts.picks[s], [&betPanel, s] {
+      TapSound();
+      betPanel.OnClickChooseCardButton(HorseRaceBetPanel::kSuits[s]);
+    });
+  }
+  widgets_.okBet = &ButtonOf(popup.Require("okBet"));
+
+  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition({0, 300, 0});  // over the start cards' places, empty by the result
+  widgets_.result = &result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+
+  // The frame: no tray (bets are picked on sliders) and no jackpot.
+  const TableFrame frame = BuildTableFrame(world, {.title = "Horse Race", .speedIcon = false});
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {180, -452, 0}, SpeedIconTap::None, true));
+  const auto button = [&frame](const char* name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  widgets_.deal = button("deal", "Deal", true);
+  widgets_.skip = button("skip", "Skip", true);
+  widgets_.startBet = button("startBet", "Bet", true);
+  widgets_.pause = button("pause", "Pause", false);
+  // The pause's mask lies over the bars too, so that nothing but the resume is tapped while the
+  // clock stands still.
+  Node& mask = felt.Require("pauseMask");
+  mask.SetParent(world.LayerRoot(engine::Layer::TopUi));
+  mask.SetAsLastSibling();
+  mask.SetActive(false);
+  widgets_.pauseMask = mask.GetRef();
+  widgets_.resume = &ButtonOf(mask.Require("resume"));
+
+  SetController(server_.get(), &chips, nullptr);
+  SetUserMoneyPanel(frame.money);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildHorseRaceTable(engine::Node& root) {
+  engine::Node::Create(root, "horseRaceTable").AddComponent<HorseRaceClient>();
+}
+
+}  // namespace baize::games

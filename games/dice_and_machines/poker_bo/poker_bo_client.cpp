@@ -1,0 +1,261 @@
+#include "games/dice_and_machines/poker_bo/poker_bo_client.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "engine/world.h"
+#include "shell/money_run_animation.h"
+#include "shell/money_text.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/bet_spot.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/jackpot_panel_controller.h"
+
+namespace baize {
+
+namespace {
+
+BoardBettingRules PokerBoRules() {
+  return {.spotCount = kPokerBoSpots,
+          .lastBet = BoardBettingRules::LastBet::Replaced,
+          .hasDoubleMode = false,
+          .offerCountsBoard = true,
+          .placeLock = 0.5,
+          .deleteLock = 0.3,
+          .everyDeleteLocks = false,
+          .repeatStep = [](int) { return 0.2; }};
+}
+
+std::string LastBetKey(int spot) { return PokerBoClient::kLastBetKey + std::to_string(spot); }
+
+// The row of the straight-up pay table that a hand lights, -1 for none: the rows as printed, by
+// the pay of straight up.
+int PayRowOf(const PokerBoDealResponse& deal) {
+  constexpr std::array<int, 7> kRowPays = {300, 500, 400, 150, 100, 50, 25};
+  const int pays = PokerBoServer::SpotFactor(PokerBoBetSlot::StraightUp, deal.cards, deal.hand.handRank);
+  const auto* at = std::find(kRowPays.begin(), kRowPays.end(), pays);
+  return at != kRowPays.end() ? static_cast<int>(at - kRowPays.begin()) : -1;
+}
+
+// A pair of sixes or better lights the cards with the player's frame.
+constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
+
+}  // namespace
+
+PokerBoClient::PokerBoClient() : BoardTableScene(GameType::POKER_Bo, PokerBoRules()) {}
+
+PokerBoClient::~PokerBoClient() = default;
+
+void PokerBoClient::Awake() {
+  server_ = std::make_unique<PokerBoServer>(GetWorld(), *this);
+  BuildWidgets();
+}
+
+std::vector<Money> PokerBoClient::InitialRemembered() const {
+  std::vector<Money> remembered(kPokerBoSpots);
+  bool any = false;
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
+    const Money stored = MyPlayerDataSaver::GetDecimal(LastBetKey(spot));
+    if (stored > 0) {
+      remembered[static_cast<size_t>(spot)] = stored;
+      any = true;
+    }
+  }
+  if (!any) std::copy(kDefaultLastBet.begin(), kDefaultLastBet.end(), remembered.begin());
+  return remembered;
+}
+
+// Every spot is written, 0 for one without a stake: the deal replaces the whole last bet.
+void PokerBoClient::StoreLastBet(std::span<const Money> remembered) {
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
+    const size_t at = static_cast<size_t>(spot);
+    MyPlayerDataSaver::SetDecimal(LastBetKey(spot), at < remembered.size() ? remembered[at] : Money());
+  }
+}
+
+void PokerBoClient::RequestStart(std::span<const Money> stakes) {
+  std::vector<PokerBoStake> board;
+  Money total;
+  for (size_t spot = 0; spot < stakes.size() && spot < kPokerBoSpots; ++spot) {
+    if (stakes[spot] <= 0) continue;
+    board.push_back({SpotAt(static_cast<int>(spot)), stakes[spot]});
+    total += stakes[spot];
+  }
+  ExpectBankroll(Bankroll() - total);
+  server_->RequestStartGame(board);
+  // The fee of the shared jackpot follows the deal.
+  if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
+  OnUserMoneyChange();
+}
+
+void PokerBoClient::OnResponse(PokerBoDealResponse response) {
+  HoldBackCredited();
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+}
+
+// A chip the board with it could not pay is refused: the offer opens and the choice stays.
+void PokerBoClient::OnChipChosen(int64_t value) {
+  if (!Flow().Covers(Money(value))) {
+    if (Tray() != nullptr) Tray()->HighlightItem(chosenChip_);
+    return;
+  }
+  chosenChip_ = value;
+  Flow().LeaveModes();
+}
+
+// The stored choice may name no chip of the tray: the first is then the one shown chosen.
+void PokerBoClient::OnBettingOpened() {
+  chosenChip_ = SelectedChip();
+  if (Tray() != nullptr) Tray()->HighlightItem(chosenChip_);
+}
+
+// An empty board offers only the rebet; a staked one deal, clear and double.
+void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
+  BoardTableScene::ShowBoardButtons(empty, mode);
+  if (!empty) return;
+  for (engine::Button* button : {GetBoardButtons().deleteMode, GetBoardButtons().doubleAll}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+// A board button's tap makes every button wait for the table to be ready; a tap the board
+// refuses (while chips land, or for want of chips) shows no new buttons, so the table is made
+// ready once the board takes input again, unless the tap started a round.
+void PokerBoClient::OnTableStart() {
+  BoardTableScene::OnTableStart();
+  const BoardButtons& buttons = GetBoardButtons();
+  for (engine::Button* button :
+       {buttons.start, buttons.clear, buttons.deleteMode, buttons.doubleMode, buttons.doubleAll, buttons.lastBet}) {
+    if (button != nullptr) button->AddOnClick([this] { StartRoutine(AnimReadyAfterLock(), "ready"); });
+  }
+}
+
+engine::Routine PokerBoClient::AnimReadyAfterLock() {
+  while (Flow().Phase() == BoardPhase::Betting && Flow().IsLocked()) co_await engine::NextFrame();
+  if (Flow().Phase() == BoardPhase::Betting && !IsReady()) SetReady();
+}
+
+double PokerBoClient::HoldFor(const std::vector<PokerBoSpotWin>& wins) {
+  const size_t count = wins.size();
+  double hold = count <= 2 ? static_cast<double>(count) : kHoldManyWins;
+  const bool straightUp = std::any_of(wins.begin(), wins.end(),
+                                      [](const PokerBoSpotWin& win) { return win.slot == PokerBoBetSlot::StraightUp; });
+  if (straightUp) hold += kHoldStraightUp;
+  return hold;
+}
+
+std::string PokerBoClient::WinText(const PokerBoSpotWin& win) {
+  return "+" + Utility::ConvertMoneyNormal(win.win) + " · " + std::to_string(win.factor) + ":1";
+}
+
+void PokerBoClient::ShowWinPanel(const Money& total) {
+  if (winPanel_ == nullptr) return;
+  winPanel_->SetActive(true);
+  if (winAmount_ != nullptr) winAmount_->UpdateMoneyValue(total);
+}
+
+engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
+  StatReporter::StatReportPokerBo& stats = StatController::PokerBo();
+  const auto spotOf = [](PokerBoBetSlot slot) { return SpotIndex(slot); };
+  const auto won = [&](PokerBoBetSlot slot) {
+    return std::any_of(response.wins.begin(), response.wins.end(),
+                       [slot](const PokerBoSpotWin& win) { return win.slot == slot; });
+  };
+
+  if (cards_ != nullptr) {
+    cards_->TakeCards(response.cards, {});
+    std::vector<HouseRowCardView::DealStep> steps;
+    for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
+      steps.push_back({.index = i, .pause = static_cast<float>(kCardStep)});
+    for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
+      steps.push_back({.index = i, .turn = true, .pause = static_cast<float>(kCardStep / 2)});
+    cards_->StartRoutine(cards_->Deal(std::move(steps)), "deal");
+  }
+  co_await Wait(kDealt);
+
+  if (cards_ != nullptr) cards_->ShowHighestCardPlayer(response.hand, response.hand.handRank > kPlayersLightAbove);
+  co_await Wait(kLit);
+  co_await Wait(kBeforeName);
+  if (handLabel_ != nullptr) handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
+  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{PayRowOf(response)});
+  co_await Wait(kNamed);
+
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+
+  for (size_t i = 0; i < response.wins.size(); ++i) {
+    stats.ReportWin();
+    stats.ReportRound();
+    co_await Wait(kSpotStep);
+  }
+  co_await Wait(kAfterCount);
+
+  for (const PokerBoSpotWin& win : response.wins) {
+    SetSpotLook(spotOf(win.slot), Look::kWon);
+    co_await Wait(kSpotStep);
+  }
+  co_await Wait(kAfterLight);
+
+  for (const PokerBoStake& stake : response.stakes) {
+    if (won(stake.slot)) continue;
+    stats.ReportLose();
+    stats.ReportRound();
+    const int spot = spotOf(stake.slot);
+    Spot(spot).SweepToDealer();
+    SetSpotLook(spot, Look::kLost);
+    SetSpotAmount(spot, {});
+    co_await Wait(kSpotStep);
+  }
+  if (response.wins.size() < response.stakes.size()) co_await Wait(kAfterLoss);
+
+  Money total;
+  for (const PokerBoSpotWin& win : response.wins) {
+    total += win.win;
+    const int spot = spotOf(win.slot);
+    co_await Spot(spot).Pay(win.win);
+    SpotNode(spot).SetProperty("win", WinText(win));
+    co_await Wait(kSpotStep);
+  }
+
+  const double hold = HoldFor(response.wins);
+  co_await Wait(hold);
+  for (int spot = 0; spot < SpotCount(); ++spot) {
+    if (!Spot(spot).Chips().empty()) Spot(spot).SweepToPlayer(true);
+  }
+  Release(response.booked);
+  if (total > 0) ShowWinPanel(total);
+  co_await Wait(hold);
+
+  stats.ReportBiggestWin(total);
+  stats.Save();
+  MyPlayerDataSaver::Save();
+  if (cards_ != nullptr) co_await cards_->AnimMoveAllCardToPot();
+  // The board is cleared a moment before the round's end steps (the rate prompt among them).
+  ResetRoundWidgets();
+  co_await engine::Seconds(kRestPause);
+  EndRound({.won = !response.wins.empty()});
+}
+
+// The shared jackpot's panel starts closed, its pot read from the cloud.
+void PokerBoClient::ResetTableWidgets() {
+  if (jackpot_ != nullptr) jackpot_->Init();
+}
+
+void PokerBoClient::ResetRoundWidgets() {
+  for (int spot = 0; spot < SpotCount(); ++spot) {
+    SetSpotLook(spot, Look::kRest);
+    SetSpotAmount(spot, {});
+    SpotNode(spot).SetProperty("win", std::string());
+  }
+  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{-1});
+  if (winPanel_ != nullptr) winPanel_->SetActive(false);
+  if (cards_ != nullptr) cards_->ResetHightLight();
+}
+
+}  // namespace baize

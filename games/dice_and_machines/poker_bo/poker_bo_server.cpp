@@ -1,0 +1,111 @@
+#include "games/dice_and_machines/poker_bo/poker_bo_server.h"
+
+#include <algorithm>
+#include <array>
+
+#include "cards/card_hand_ranker.h"
+#include "engine/world.h"
+#include "shell/game_setting.h"
+#include "shell/messenger_define.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kSuits = 4;
+constexpr int kRanks = 13;
+// The highest values of the class spots' bands: high card, one pair, two pair, three of a kind.
+constexpr int kHighCardTop = 99;
+
+int SuitFactor(int count) {
+  constexpr std::array<int, PokerBoServer::kDealtCards + 1> kBySuitCount = {0, 0, 1, 2, 5, 50};
+  return count >= 0 && count <= PokerBoServer::kDealtCards ? kBySuitCount[static_cast<size_t>(count)] : 0;
+}
+
+int CountSuit(std::span<const int> cards, int suit) {
+  return static_cast<int>(std::count_if(cards.begin(), cards.end(), [suit](int id) { return id % kSuits == suit; }));
+}
+
+bool SameRank(std::span<const int> cards) {
+  return !cards.empty() && std::all_of(cards.begin(), cards.end(),
+                                       [&](int id) { return id / kSuits % kRanks == cards.front() / kSuits % kRanks; });
+}
+
+int StraightUpFactor(std::span<const int> five, int handValue) {
+  if (SameRank(five)) return 300;
+  switch (CardHandRank::Category(handValue)) {
+    case CardHandRank::STRAIGHT_RANK: return 25;
+    case CardHandRank::FLUSH_RANK: return 50;
+    case CardHandRank::FULL_HOUSE_RANK: return 100;
+    case CardHandRank::FOUR_OF_KIND_RANK: return 150;
+    case CardHandRank::STRAIGHT_FLUSH_RANK: return 400;
+    case CardHandRank::ROYAL_FLUSH_RANK: return 500;
+    default: return 0;
+  }
+}
+
+// Whether the value lies in the band of a class: above its base, below the next.
+bool InBand(int handValue, int base) { return handValue > base && handValue < base + 100; }
+
+}  // namespace
+
+PokerBoServer::PokerBoServer(engine::World& world, PokerBoListener& client) : BaseGameServer(world), client_(client) {}
+
+int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue) {
+  switch (slot) {
+    case PokerBoBetSlot::Spades:
+    case PokerBoBetSlot::Clubs:
+    case PokerBoBetSlot::Diamond:
+    case PokerBoBetSlot::Heart: return SuitFactor(CountSuit(five, SpotIndex(slot)));
+    case PokerBoBetSlot::High_Card: return handValue <= kHighCardTop ? 1 : 0;
+    case PokerBoBetSlot::Pair: return InBand(handValue, CardHandRank::ONE_PAIR_RANK) ? 1 : 0;
+    case PokerBoBetSlot::TwoPair: return InBand(handValue, CardHandRank::TWO_PAIR_RANK) ? 13 : 0;
+    case PokerBoBetSlot::ThreeOfKind: return InBand(handValue, CardHandRank::THREE_OF_KIND_RANK) ? 20 : 0;
+    case PokerBoBetSlot::StraightUp:
+      return handValue > CardHandRank::STRAIGHT_RANK ? StraightUpFactor(five, handValue) : 0;
+  }
+  return 0;
+}
+
+Money PokerBoServer::GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards) {
+  if (!IsSuitSpot(slot)) return 0;
+  return stake * Money(SuitFactor(CountSuit(cards, SpotIndex(slot))));
+}
+
+void PokerBoServer::RequestStartGame(std::span<const PokerBoStake> stakes) {
+  GenerateCard(kShoeDecks);
+  CloseJackpot();
+  std::vector<int> five;
+  five.reserve(kDealtCards);
+  for (int i = 0; i < kDealtCards; ++i) five.push_back(GetCardFromList(kShoeDecks));
+  listUserCard_ = five;
+
+  PokerBoDealResponse response;
+  response.hand = CardHandRanker::CalculateHandRankFromListCardID(five);
+  const int value = response.hand.handRank;
+  for (const PokerBoStake& stake : stakes) {
+    if (stake.stake <= 0) continue;
+    TakeStake(stake.stake);
+    response.stakes.push_back(stake);
+    if (const int factor = SpotFactor(stake.slot, five, value); factor > 0)
+      response.wins.push_back({stake.slot, stake.stake, stake.stake * Money(factor), factor});
+  }
+  for (const PokerBoSpotWin& win : response.wins) response.booked += PayEach({win.win, win.stake});
+  response.jackpot = JackpotClassOf(five);
+  OpenJackpot(response.jackpot);
+  response.cards = std::move(five);
+  client_.OnResponse(std::move(response));
+}
+
+Money PokerBoServer::FreeChipsAmount() {
+  if (currentBetMoney_ < 1) currentBetMoney_ = UserController::GetInstance().LastBet();
+  return currentBetMoney_ * Money(2) + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void PokerBoServer::RequestGetMoneyAfterWatchAds() {
+  GrantFreeChips(FreeChipsAmount());
+  GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+}
+
+}  // namespace baize

@@ -1,0 +1,85 @@
+// PokerBoServer: the rules of PokerBo, poker dealt the way a dice board is played: the player
+// spreads stakes over nine spots and one deal of five cards settles them all; no decision follows.
+//
+// Each deal is drawn from a fresh shoe of six decks, so the same card can come twice. Four suit
+// spots pay by how many of the five show their suit: 2 even money, 3 2 to 1, 4 5 to 1, 5 50 to 1.
+// Five hand-class spots pay when the five make that class: high card and one pair 1 to 1, two pair
+// 13, three of a kind 20, and "straight or better" by the hand: five of one rank 300 (five aces
+// too), straight 25, flush 50, full house 100, four of a kind 150, straight flush 400, royal 500.
+// Exactly one class spot wins every deal; the suit spots are independent of it.
+//
+// Requests, and what each books:
+//   RequestStartGame(stakes)  takes every stake, one write each in the stakes' order; then each
+//                     winning spot pays its win and then its stake, two writes (a win at factor f
+//                     returns s + s x f); a losing stake stays taken. The jackpot class of the five
+//                     is open from then to the next deal (five aces: none). Answers
+//                     PokerBoDealResponse after every chip is booked. No stake deals all the same.
+//   RequestGetMoneyAfterWatchAds()  free chips: 2 x stake + the advertisement reward, the stake
+//                     fixed at the first grant (the remembered last bet then) for as long as the
+//                     server lives; the bus then hears "RequestGetMoneyAfterWatchAds".
+// The server checks no bankroll, takes no jackpot fee and counts no statistics: the table does.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_bet_slot.h"
+#include "shell/jackpot_types.h"
+#include "shell/money.h"
+#include "tablekit/base_game_server.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+struct PokerBoStake {
+  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
+  Money stake;
+};
+
+// One winning spot: its win without the stake, and the factor (win / stake).
+struct PokerBoSpotWin {
+  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
+  Money stake;
+  Money win;
+  int factor = 0;
+};
+
+struct PokerBoDealResponse {
+  std::vector<int> cards;  // five, in draw order
+  CardHand hand;           // the five ranked; its value is what the table names
+  std::vector<PokerBoStake> stakes;
+  std::vector<PokerBoSpotWin> wins;  // the winning spots, in the stakes' order
+  Money booked;                      // what the payouts brought the bankroll: less when its rules trim a gain
+  PokerJackpotType jackpot = PokerJackpotType::None;
+};
+
+using PokerBoListener = ServerListener<PokerBoDealResponse>;
+
+class PokerBoServer final : public BaseGameServer {
+ public:
+  static constexpr int kShoeDecks = 6;
+  static constexpr int kDealtCards = 5;
+
+  PokerBoServer(engine::World& world, PokerBoListener& client);
+
+  void RequestStartGame(std::span<const PokerBoStake> stakes);
+  void RequestGetMoneyAfterWatchAds();
+  // What an advertisement brings now.
+  Money FreeChipsAmount();
+
+  // The factor a spot pays on five cards of the given hand value; 0 when it loses.
+  static int SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue);
+  // A suit spot's win on the cards (0 for a class spot or fewer than two of the suit).
+  static Money GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards);
+
+  // The five of the latest deal, empty before the first.
+  const std::vector<int>& ListUserCard() const { return listUserCard_; }
+
+ private:
+  PokerBoListener& client_;
+  std::vector<int> listUserCard_;
+  Money currentBetMoney_;  // the stake of the free chips, fixed at the first grant
+};
+
+}  // namespace baize

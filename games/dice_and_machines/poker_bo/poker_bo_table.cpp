@@ -1,0 +1,91 @@
+// The PokerBo table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/dice_and_machines/poker_bo/poker_bo_table.h"
+
+#include <vector>
+
+#include "engine/world.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_chip_view.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_client.h"
+#include "shell/money_run_animation.h"
+#include "tablekit/bet_spot.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+
+// A win stack stands right of its stake, whose amount is printed on the left.
+constexpr engine::Vec3 kWinBeside{84, 0, 0};
+// The speed marks under the bar's right end, over the pay table.
+constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
+
+}  // namespace
+
+void PokerBoClient::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerBo");
+  Node& felt = laid.felt;
+
+  auto& cards = Node::Create(felt, "cards").AddComponent<HouseRowCardView>(GameType::POKER_Bo);
+  HouseRowCardView::Spots places;
+  for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
+    places.player.push_back(&felt.Require("card" + std::to_string(i)));
+  cards.SetSpots(std::move(places));
+  cards.holePos.position = felt.Require("holePos").LocalPosition();
+  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+  cards.Prewarm(PokerBoServer::kDealtCards);
+  cards_ = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<PokerBoChipView>();
+  chips.Prewarm(PokerBoChipView::kBusiestRound);
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  std::vector<Node*> spots;
+  for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
+  SetSpots(chips, std::move(spots));
+  for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).winBeside = kWinBeside;
+  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+
+  handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
+  payTable_ = &felt.Require("payTable");
+  winPanel_ = &felt.Require("winPanel");
+  winAmount_ = &winPanel_->Require("winAmount").AddComponent<MoneyRunAnimation>();
+  winPanel_->SetActive(false);
+
+  const TableFrame frame =
+      BuildTableFrame(GetWorld(), {.title = "Roulette Poker",
+                                   .trayChips = std::vector<int64_t>(kTrayChips.begin(), kTrayChips.end()),
+                                   .jackpot = PokerJackpot(GameType::POKER_Bo),
+                                   .speedIcon = false,
+                                   .settingsIcon = false});
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedMarks, SpeedIconTap::None, true));
+  const auto button = [&frame](const char* name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  SetBoardButtons({.start = button("deal", "Deal", true),
+                   .deleteMode = button("clear", "Clear", false),
+                   .doubleAll = button("double", "Double", false),
+                   .lastBet = button("rebet", "Rebet", true)});
+
+  SetController(server_.get(), &chips, frame.jackpot);
+  jackpot_ = frame.jackpot;
+  SetUserMoneyPanel(frame.money);
+  SetTray(frame.tray);
+  FollowSpeed(&cards, &chips, handLabel_);
+  ResetEachHand(&chips, handLabel_);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildPokerBoTable(engine::Node& root) { engine::Node::Create(root, "pokerBoTable").AddComponent<PokerBoClient>(); }
+
+}  // namespace baize::games

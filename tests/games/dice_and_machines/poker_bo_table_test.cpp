@@ -1,0 +1,174 @@
+// The PokerBo table played through real taps on a stacked shoe: what a round leaves in the
+// bankroll, the statistics and the stored last bet; a win booked at the deal surviving a table
+// left before it is shown; the board kept whole during a round, a deal the bankroll no longer
+// covers, a chip the bankroll cannot add; the default last bet; and the table at every window
+// shape through a round.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "games/dice_and_machines/poker_bo/poker_bo_client.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/dice_and_machines/poker_bo_shoe.h"
+#include "tests/support/driven_table.h"
+#include "tests/support/window_shapes.h"
+
+namespace baize {
+namespace {
+
+constexpr int kBankroll = 1000;
+constexpr int kFee = 2;
+using S = PokerBoBetSlot;
+
+class PokerBoTableTest : public testing::DrivenTable<PokerBoClient> {
+ protected:
+  void Reopen(int bankroll = kBankroll) {
+    Open(GameType::POKER_Bo, bankroll);
+    ASSERT_EQ(table_->Flow().Phase(), BoardPhase::Betting);
+  }
+  void Shoe(std::string_view cards) {
+    driver_->GetWorld().SetRandom(std::make_unique<testing::StackedRandom>(testing::ShoeDealing(cards)));
+  }
+  // A spot tap once the last placement's chips have landed.
+  void Stake(std::string_view spot) {
+    for (double waited = 0; !table_->Flow().TakesInput(); waited += 0.1) {
+      ASSERT_LT(waited, 5) << "the board stayed locked";
+      Expect("wait 0.1");
+    }
+    Expect("tap " + std::string(spot));
+  }
+  void FinishRound(double patience = 60) {
+    for (double waited = 0; table_->Flow().Phase() != BoardPhase::Betting; waited += 0.1) {
+      ASSERT_LT(waited, patience) << "the round never ended";
+      Expect("wait 0.1");
+    }
+  }
+  Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  static Money StoredLastBet(S spot) {
+    return MyPlayerDataSaver::GetDecimal(PokerBoClient::kLastBetKey + std::to_string(SpotIndex(spot)), -1);
+  }
+};
+
+// 25 on two pair and 25 on hearts; two pair with two hearts pays both. Each staked spot counts a
+// round, and the deal stores exactly its board as the last bet.
+TEST_F(PokerBoTableTest, ARoundPaysItsSpotsCountsEachAndStoresItsBoard) {
+  Reopen();
+  Shoe("Kh Kd 7s 7c 2h");
+  Expect("tap chip25");
+  Stake("twoPair");
+  Stake("hearts");
+  Stake("deal");
+  const Money dealt = Money(kBankroll) - 50 - kFee;
+  EXPECT_EQ(Bankroll(), dealt + 25 + 325 + 25 + 25) << "booked at the deal";
+  EXPECT_EQ(Shown(), dealt) << "the wins wait for their show";
+  Expect("tap pair");
+  EXPECT_EQ(table_->Flow().Total(), Money(50)) << "a spot tap during the round changes nothing";
+  FinishRound();
+  EXPECT_EQ(Bankroll(), dealt + 400);
+  EXPECT_EQ(Shown(), dealt + 400);
+  EXPECT_EQ(table_->Flow().Total(), Money(0));
+  EXPECT_EQ(StatController::PokerBo().GetRound(), 2);
+  EXPECT_EQ(StatController::PokerBo().GetWin(), 2);
+  EXPECT_EQ(StatController::PokerBo().GetBiggestWin(), Money(350));
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
+    const bool staked = SpotAt(spot) == S::TwoPair || SpotAt(spot) == S::Heart;
+    EXPECT_EQ(StoredLastBet(SpotAt(spot)), Money(staked ? 25 : 0)) << spot;
+  }
+  EXPECT_EQ(BankrollLedger::Get().stakes, Money(50));
+
+  // The next round loses both: two losses, and the rebet places the board just played.
+  Shoe("As 9c 7d 4c 2s");
+  Stake("rebet");
+  Expect("wait 1");
+  EXPECT_EQ(table_->Flow().Stake(SpotIndex(S::TwoPair)), Money(25));
+  EXPECT_EQ(table_->Flow().Stake(SpotIndex(S::Heart)), Money(25));
+  Stake("deal");
+  FinishRound();
+  EXPECT_EQ(StatController::PokerBo().GetLose(), 2);
+  EXPECT_EQ(StatController::PokerBo().GetRound(), 4);
+  EXPECT_EQ(Bankroll(), dealt + 400 - 50 - kFee);
+}
+
+TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
+  Reopen();
+  Shoe("Ah 9h 7h 4h 2h");
+  Expect("tap chip25");
+  Stake("straightUp");
+  Stake("deal");
+  const Money won = Money(kBankroll) - 25 - kFee + 25 + 25 * 50 + 100;  // and the flush's jackpot of 100
+  EXPECT_EQ(Bankroll(), won);
+  EXPECT_LT(Shown(), won);
+  Expect("wait 5");
+  const engine::Node* pays = driver_->GetWorld().LayerRoot(engine::Layer::Table).Find("payTable");
+  ASSERT_NE(pays, nullptr);
+  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{5}}) << "the flush's row is lit once the hand is named";
+  Expect("scene TestScene");
+  Expect("wait 2");
+  EXPECT_EQ(Bankroll(), won);
+}
+
+// 100 on high card with a bankroll of 100: a chip the board cannot add is refused and the choice
+// stays; a bankroll lowered to 60 elsewhere (the bankroll panel, say) leaves a board the deal
+// refuses, stakes kept. Each refusal opens the offer of chips.
+TEST_F(PokerBoTableTest, ADealOrAChipTheBankrollNoLongerCoversChangesNothing) {
+  Reopen(100);
+  Expect("tap chip100");
+  Stake("highCard");
+  Expect("wait 1");
+  const int64_t chosen = table_->SelectedChip();
+  Expect("tap chip25");
+  EXPECT_EQ(table_->SelectedChip(), chosen) << "100 staked and 25 more is beyond a bankroll of 100";
+  UserController::GetInstance().BankRoll(60);
+  const Money stakes = BankrollLedger::Get().stakes;
+  Expect("tap deal");
+  Expect("wait 1");
+  EXPECT_EQ(table_->Flow().Phase(), BoardPhase::Betting);
+  EXPECT_EQ(table_->Flow().Stake(SpotIndex(S::High_Card)), Money(100));
+  EXPECT_EQ(BankrollLedger::Get().stakes, stakes) << "nothing was taken";
+}
+
+// With nothing stored the rebet places 39 on clubs, 12 on one pair, 14 on hearts and 19 on
+// straight up, 84 in all; a double while a placement's chips land does nothing, and the buttons
+// take taps again once they have landed.
+TEST_F(PokerBoTableTest, TheDefaultLastBetAndADoubleUnderThePlacementsLock) {
+  Reopen();
+  Expect("tap rebet");
+  Expect("wait 2");
+  const auto& flow = table_->Flow();
+  EXPECT_EQ(flow.Stake(SpotIndex(S::Clubs)), Money(39));
+  EXPECT_EQ(flow.Stake(SpotIndex(S::Pair)), Money(12));
+  EXPECT_EQ(flow.Stake(SpotIndex(S::Heart)), Money(14));
+  EXPECT_EQ(flow.Stake(SpotIndex(S::StraightUp)), Money(19));
+  EXPECT_EQ(flow.Total(), Money(84));
+  EXPECT_EQ(Shown(), Money(kBankroll - 84));
+  Expect("tap chip5");
+  Expect("tap spades");
+  Expect("tap double");
+  EXPECT_EQ(flow.Total(), Money(89)) << "a double while the chips land does nothing";
+  Stake("double");
+  EXPECT_EQ(flow.Total(), Money(178));
+  EXPECT_EQ(Shown(), Money(kBankroll - 178));
+}
+
+TEST_F(PokerBoTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughARound) {
+  Reopen();
+  Shoe("Kh Kd 7s 7c 2h");
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  Expect("tap chip25");
+  Stake("twoPair");
+  {
+    SCOPED_TRACE("betting");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  Stake("deal");
+  Expect("wait 10");
+  SCOPED_TRACE("the result");
+  testing::CheckAtEveryShape(window, settle);
+}
+
+}  // namespace
+}  // namespace baize
