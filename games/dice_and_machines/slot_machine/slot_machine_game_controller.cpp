@@ -173,9 +173,17 @@ void SlotMachineGameController::OnResponse(SlotMachineSpinResponse response) {
   StartRoutine(AnimSpin(std::move(response)));
 }
 
+// While the reels turn no button of the machine takes a tap: none would do anything.
+void SlotMachineGameController::SetButtonsReady(bool ready) {
+  for (const char* part : {"spin", "watchAd", "close", "rules"}) {
+    if (auto* button = GetNode().Require(part).GetComponent<engine::Button>()) button->SetInteractable(ready);
+  }
+}
+
 engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse response) {
   InitBeforeSpin();
   isSpinning_ = true;
+  SetButtonsReady(false);
   co_await puller_->AnimatePullLevelStupidVersion();
   puller_->SetActive(false);
   StopRoutine("AnimLightIdle");
@@ -199,6 +207,7 @@ engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse resp
   }
   puller_->SetActive(true);
   isSpinning_ = false;
+  SetButtonsReady(true);
 }
 
 // All lamps together, every interval, for as long as the machine stands idle.

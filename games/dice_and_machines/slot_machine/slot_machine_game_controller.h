@@ -78,6 +78,7 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   void OfferAd(std::string message, float timeHide);
   void WatchAdReward();
   void Bind(const char* part, void (SlotMachineGameController::*action)());
+  void SetButtonsReady(bool ready);
 
   std::unique_ptr<SlotMachineServer> server_;
   std::unique_ptr<SlotMachineRoller> roller_;

@@ -106,7 +106,8 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
   EXPECT_EQ(Shown(), Money(5000));
   EXPECT_EQ(Digits(), "02") << "the free ticket goes first";
 
-  Expect("tap close");  // ignored while the reels turn
+  EXPECT_FALSE(CanTap("close")) << "no button of the machine takes a tap while the reels turn";
+  EXPECT_FALSE(CanTap("spin"));
   // Each line's label jumps out in turn: five shows of "+15000".
   std::vector<engine::Node*> shown;
   int labelShows = 0;
