@@ -5,6 +5,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_motion.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
@@ -70,9 +71,9 @@ void SlotMachineGameController::Awake() {
   moneyWinText_ = &moneyWin.AddComponent<MoneyRunAnimation>(moneyWin.GetRef());
   server_ = std::make_unique<SlotMachineServer>(GetWorld(), *this);
   roller_ = std::make_unique<SlotMachineRoller>(
-      std::array<engine::Node*, 3>{&panel.Require("reel0"), &panel.Require("reel1"), &panel.Require("reel2")},
+      *this, std::array<engine::Node*, 3>{&panel.Require("reel0"), &panel.Require("reel1"), &panel.Require("reel2")},
       &panel.Require("leftArrow"), &panel.Require("rightArrow"));
-  lineEffect_ = std::make_unique<SlotMachineLineEffectController>(panel.Require("effects"));
+  lineEffect_ = std::make_unique<SlotMachineLineEffectController>(*this, panel.Require("effects"));
   puller_ = std::make_unique<SlotMachinePuller>(panel.Require("lever"), [this] { OnClickSpin(); });
   Bind("spin", &SlotMachineGameController::OnClickSpin);
   Bind("watchAd", &SlotMachineGameController::OnClickWatchAd);
@@ -97,7 +98,12 @@ void SlotMachineGameController::OnActivated() {
   if (IsSetUp()) UpdateSpinLeft();
 }
 
-void SlotMachineGameController::OnDeactivated() { puller_->SetActive(true); }
+// The machine's routines end with it: what they leave half-shown goes too.
+void SlotMachineGameController::OnDeactivated() {
+  puller_->SetActive(true);
+  lineEffect_->Dismiss(true);
+  if (engine::Node* counter = moneyWin_.get()) counter->SetLocalScale(1);
+}
 
 void SlotMachineGameController::InitLight() {
   engine::Node* frame = lights_.get();
@@ -196,10 +202,8 @@ engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse resp
       co_await lineEffect_->AnimLineWin(line, response.lineResults[static_cast<size_t>(line)], win);
       total += win;
       moneyWinText_->UpdateMoneyValue(total, true);
-      if (engine::Node* counter = moneyWin_.get()) {
-        engine::tween::ScaleTo(*counter, kCounterGrow, kCounterGrowSeconds).SetEase(engine::Ease::OutBack);
-        engine::tween::ScaleTo(*counter, 1, kCounterBackSeconds).SetDelay(kCounterBackDelay);
-      }
+      StopRoutine("counterPulse");
+      StartRoutine(PulseCounter(), "counterPulse");
     }
     AnalManager::GetInstance().LogSpinSlotMachine(total);
     // The bankroll holds the win since the request: now the table under the machine shows it.
@@ -208,6 +212,19 @@ engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse resp
   puller_->SetActive(true);
   isSpinning_ = false;
   SetButtonsReady(true);
+}
+
+// The win counter swells and settles back, while the next line plays.
+engine::Routine SlotMachineGameController::PulseCounter() {
+  engine::NodeRef counter = moneyWin_;
+  const float from = counter ? counter->LocalScale().x : 1;
+  co_await Animate(kCounterGrowSeconds, engine::Ease::OutBack, [counter, from](float t) {
+    if (counter) counter->SetLocalScale(from + (kCounterGrow - from) * t);
+  });
+  co_await engine::Seconds(kCounterBackDelay - kCounterGrowSeconds);
+  co_await Animate(kCounterBackSeconds, engine::kDefaultEase, [counter](float t) {
+    if (counter) counter->SetLocalScale(kCounterGrow + (1 - kCounterGrow) * t);
+  });
 }
 
 // All lamps together, every interval, for as long as the machine stands idle.

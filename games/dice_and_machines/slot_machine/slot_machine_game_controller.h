@@ -71,6 +71,7 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   engine::Routine AnimSpin(SlotMachineSpinResponse response);
   engine::Routine AnimLightIdle();
   engine::Routine AnimLightSpin();
+  engine::Routine PulseCounter();
   void InitBeforeSpin();
   void UpdateSpinLeft();
   void InitLight();

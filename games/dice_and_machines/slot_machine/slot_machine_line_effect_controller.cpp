@@ -1,8 +1,11 @@
 #include "games/dice_and_machines/slot_machine/slot_machine_line_effect_controller.h"
 
+#include <algorithm>
+
 #include "engine/particle_emitter.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_motion.h"
 #include "shell/money_text.h"
 
 namespace baize {
@@ -66,7 +69,8 @@ std::array<engine::Vec3, 3> SlotMachineLineEffectController::GetPosFromLineWin(L
   return {cell(0, 0), cell(0, 1), cell(0, 2)};
 }
 
-SlotMachineLineEffectController::SlotMachineLineEffectController(engine::Node& window) : window_(window.GetRef()) {
+SlotMachineLineEffectController::SlotMachineLineEffectController(engine::Component& owner, engine::Node& window)
+    : owner_(owner), window_(window.GetRef()) {
   engine::Node& fire = engine::Node::Create(window, "fire", engine::SpriteVisual{"slot_machine/line_fire"});
   fire.SetSize(kFireSize);
   fire_ = fire.GetRef();
@@ -98,7 +102,7 @@ void SlotMachineLineEffectController::Dismiss(bool willDismissWinMoney) {
   }
   if (!willDismissWinMoney) return;
   for (size_t i = 0; i < listWinMoney_.size(); ++i) {
-    labelShows_[i].Kill();
+    owner_.StopRoutine(labelShows_[i]);
     if (engine::Node* n = listWinMoney_[i].get()) n->SetActive(false);
   }
 }
@@ -130,11 +134,15 @@ engine::Routine SlotMachineLineEffectController::AnimFire(std::array<engine::Vec
   if (fire == nullptr) co_return;
   fire->SetActive(true);
   fire->SetLocalPosition(pos[0]);
-  engine::tween::MoveTo(*fire, pos[1], kTimeFireMove).SetEase(engine::Ease::Linear);
-  co_await engine::Seconds(kTimeFireMove);
-  if ((fire = fire_.get()) == nullptr) co_return;
-  engine::tween::MoveTo(*fire, pos[2], kTimeFireMove).SetEase(engine::Ease::Linear);
-  co_await engine::Seconds(kTimeFireMove + kFireLinger);
+  engine::NodeRef ref = fire_;
+  for (size_t leg = 0; leg < 2; ++leg) {
+    const engine::Vec3 from = pos[leg];
+    const engine::Vec3 to = pos[leg + 1];
+    co_await Animate(kTimeFireMove, engine::Ease::Linear, [ref, from, to](float t) {
+      if (engine::Node* f = ref.get()) f->SetLocalPosition(from + (to - from) * t);
+    });
+  }
+  co_await engine::Seconds(kFireLinger);
   if ((fire = fire_.get()) != nullptr) fire->SetActive(false);
 }
 
@@ -192,8 +200,6 @@ void SlotMachineLineEffectController::AnimWinMoney(engine::Vec3 pos, float scale
   }
   // Five lines, five labels: one is always free.
   if (label == nullptr) return;
-  const float t = kTimeAnimJumpMoney;
-  const float s = scaleFactor;
   label->Require("text").SetText("+" + Utility::ConvertMoneyNormal(winMoney));
   label->SetLocalScale(0);
   label->SetGroupAlpha(1);
@@ -201,28 +207,34 @@ void SlotMachineLineEffectController::AnimWinMoney(engine::Vec3 pos, float scale
   const engine::Vec3 start = pos + kWinMoneyDistance;
   label->SetLocalPosition(start);
   label->SetAsLastSibling();
-  engine::tween::MoveXTo(*label, start.x + kWidthWinMoneyJump * s, t);
-  engine::tween::MoveYTo(*label, start.y + kHeightWinMoneyJump * s, 1.5F * t).SetEase(engine::Ease::OutBack);
-  engine::tween::ScaleTo(*label, s, t);
-  engine::NodeRef ref = label->GetRef();
-  labelShows_[slot].Kill();
-  labelShows_[slot] = engine::Sequence()
-                          .AppendInterval(1.5F * t)
-                          .AppendCallback([ref, s, t] {
-                            if (engine::Node* n = ref.get()) {
-                              engine::tween::MoveYTo(*n, n->LocalPosition().y - kHeightWinMoneyJump * s, 2 * t)
-                                  .SetEase(engine::Ease::OutElastic);
-                            }
-                          })
-                          .AppendInterval(2 * t)
-                          .AppendCallback([ref] {
-                            if (engine::Node* n = ref.get()) {
-                              engine::tween::GroupFadeTo(*n, 0, kLabelFade).OnComplete([ref] {
-                                if (engine::Node* done = ref.get()) done->SetActive(false);
-                              });
-                            }
-                          })
-                          .Play();
+  owner_.StopRoutine(labelShows_[slot]);
+  labelShows_[slot] = owner_.StartRoutine(JumpAndFade(label->GetRef(), start, scaleFactor));
+}
+
+// Out and up with a spring, then back down with a bounce, then a fade: the label's jump.
+engine::Routine SlotMachineLineEffectController::JumpAndFade(engine::NodeRef label, engine::Vec3 start,
+                                                             float scaleFactor) {
+  const float t = kTimeAnimJumpMoney;
+  const float s = scaleFactor;
+  co_await Animate(1.5F * t, engine::Ease::Linear, [=](float u) {
+    engine::Node* n = label.get();
+    if (n == nullptr) return;
+    // The sideways move and the growth take the first two thirds, the rise all of it.
+    const float early = engine::Evaluate(engine::kDefaultEase, std::min(1.F, u * 1.5F));
+    const float rise = engine::Evaluate(engine::Ease::OutBack, u);
+    n->SetLocalPosition({start.x + kWidthWinMoneyJump * s * early, start.y + kHeightWinMoneyJump * s * rise, 0});
+    n->SetLocalScale(s * early);
+  });
+  const float top = start.y + kHeightWinMoneyJump * s;
+  co_await Animate(2 * t, engine::Ease::OutElastic, [=](float u) {
+    if (engine::Node* n = label.get()) {
+      n->SetLocalPosition({n->LocalPosition().x, top - kHeightWinMoneyJump * s * u, 0});
+    }
+  });
+  co_await Animate(kLabelFade, engine::Ease::Linear, [=](float u) {
+    if (engine::Node* n = label.get()) n->SetGroupAlpha(1 - u);
+  });
+  if (engine::Node* n = label.get()) n->SetActive(false);
 }
 
 }  // namespace baize

@@ -6,10 +6,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/routine.h"
-#include "engine/tween.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 
 namespace baize {
@@ -41,8 +41,9 @@ class SlotMachineLineEffectController {
   // The line's cells, reels 0, 1, 2, about the window's centre.
   static std::array<engine::Vec3, 3> GetPosFromLineWin(SlotMachineLineType line);
 
-  // window: the node centred on the window's middle cell, under which the effects play.
-  explicit SlotMachineLineEffectController(engine::Node& window);
+  // window: the node centred on the window's middle cell, under which the effects play; the
+  // labels' jumps run as routines of owner.
+  SlotMachineLineEffectController(engine::Component& owner, engine::Node& window);
 
   void Dismiss(bool willDismissWinMoney);
   engine::Routine AnimLineWin(SlotMachineLineType line, SlotMachineLineWinType winType, int winMoney);
@@ -56,16 +57,18 @@ class SlotMachineLineEffectController {
   engine::Routine AnimSplash(std::array<engine::Vec3, 3> pos);
   engine::Routine AnimSplashDoube(std::array<engine::Vec3, 3> pos);
   void AnimWinMoney(engine::Vec3 pos, float scaleFactor, int winMoney);
+  static engine::Routine JumpAndFade(engine::NodeRef label, engine::Vec3 start, float scaleFactor);
   void EmitAt(engine::Node* splash, engine::Vec3 pos);
   void DeactivateLater(std::vector<engine::NodeRef> nodes, double seconds);
 
+  engine::Component& owner_;
   engine::NodeRef window_;
   engine::NodeRef fire_;
   engine::NodeRef splash1_;
   engine::NodeRef splash2_;
   std::vector<engine::NodeRef> listWinMoney_;
   // Each label's jump and fade, stopped when the label is hidden or shown again.
-  std::vector<engine::TweenRef> labelShows_;
+  std::vector<engine::RoutineHandle> labelShows_;
 };
 
 }  // namespace baize

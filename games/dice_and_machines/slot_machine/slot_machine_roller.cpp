@@ -4,6 +4,7 @@
 
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_motion.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_sprite_holder.h"
 #include "shell/audio_name.h"
 #include "shell/loading_spinner.h"
@@ -37,8 +38,9 @@ void ShowSymbol(engine::Node& cell, Symbol symbol) {
 
 }  // namespace
 
-SlotMachineRoller::SlotMachineRoller(std::array<engine::Node*, 3> reels, engine::Node* leftArrow,
-                                     engine::Node* rightArrow) {
+SlotMachineRoller::SlotMachineRoller(engine::Component& owner, std::array<engine::Node*, 3> reels,
+                                     engine::Node* leftArrow, engine::Node* rightArrow)
+    : owner_(owner) {
   for (size_t reel = 0; reel < reels.size(); ++reel) {
     lines_[reel] = engine::Node::Create(*reels[reel], "longStrip").GetRef();
     lines_[reel + 3] = engine::Node::Create(*reels[reel], "shortStrip").GetRef();
@@ -137,32 +139,34 @@ void SlotMachineRoller::Slide(int reel, std::function<void()> landed) {
   const float to = -kH * (static_cast<float>(kMaxItemPerLine) - 1.5F);
   engine::NodeRef stripRef = strip->GetRef();
   engine::NodeRef followerRef = follower->GetRef();
-  engine::tween::Value(0, 1, kTimeSpin,
-                       [=](float t) {
-                         const float y = from + (to - from) * InOutCirc(t);
-                         if (engine::Node* s = stripRef.get()) s->SetLocalPosition({x, y, 0});
-                         if (engine::Node* f = followerRef.get())
-                           f->SetLocalPosition({f->LocalPosition().x, y - 3 * kH, 0});
-                       })
-      .SetEase(engine::Ease::Linear)
-      .OnComplete(std::move(landed));
+  owner_.StartRoutine([](auto move, std::function<void()> done) -> engine::Routine {
+    co_await Animate(kTimeSpin, engine::Ease::Linear, move);
+    if (done) done();
+  }(
+                                                                    [=](float t) {
+                                                                      const float y = from + (to - from) * InOutCirc(t);
+                                                                      if (engine::Node* s = stripRef.get())
+                                                                        s->SetLocalPosition({x, y, 0});
+                                                                      if (engine::Node* f = followerRef.get())
+                                                                        f->SetLocalPosition(
+                                                                            {f->LocalPosition().x, y - 3 * kH, 0});
+                                                                    },
+                                                                    std::move(landed)));
+}
+
+engine::Routine SlotMachineRoller::AnimShake(engine::NodeRef arrow) {
+  co_await engine::Seconds(kArrowShakeDelay);
+  co_await Animate(kTimeSpin, engine::Ease::Linear, [arrow](float t) {
+    engine::Node* node = arrow.get();
+    if (node == nullptr) return;
+    const float fade = 1 - InOutCirc(t);
+    const float turns = t * SlotMachineRoller::kTimeSpin * kArrowShakesPerSecond;
+    node->SetLocalEulerAngles({0, 0, kArrowShakeDegrees * fade * std::sin(turns * 6.2832F)});
+  });
 }
 
 void SlotMachineRoller::ShakeArrow(engine::Node* arrow) {
-  if (arrow == nullptr) return;
-  engine::NodeRef ref = arrow->GetRef();
-  engine::tween::Value(0, 1, kTimeSpin,
-                       [ref](float t) {
-                         engine::Node* node = ref.get();
-                         if (node == nullptr) return;
-                         const float fade = 1 - InOutCirc(t);
-                         const float angle =
-                             kArrowShakeDegrees * fade *
-                             std::sin(t * SlotMachineRoller::kTimeSpin * kArrowShakesPerSecond * 6.2832F);
-                         node->SetLocalEulerAngles({0, 0, angle});
-                       })
-      .SetDelay(kArrowShakeDelay)
-      .SetEase(engine::Ease::Linear);
+  if (arrow != nullptr) owner_.StartRoutine(AnimShake(arrow->GetRef()));
 }
 
 engine::Routine SlotMachineRoller::AnimSpin(SlotMachineWindows windows) {

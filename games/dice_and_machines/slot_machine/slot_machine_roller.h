@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/node.h"
 #include "engine/random.h"
 #include "engine/routine.h"
@@ -25,8 +26,10 @@ class SlotMachineRoller {
   static constexpr float kGapMax = 0.55F;
   static constexpr float kArrowShakeDelay = 0.2F;
 
-  // reels: the three clipped windows, centred on their middle row; arrows beside the window.
-  SlotMachineRoller(std::array<engine::Node*, 3> reels, engine::Node* leftArrow, engine::Node* rightArrow);
+  // reels: the three clipped windows, centred on their middle row; arrows beside the window. The
+  // reels' moves run as routines of owner.
+  SlotMachineRoller(engine::Component& owner, std::array<engine::Node*, 3> reels, engine::Node* leftArrow,
+                    engine::Node* rightArrow);
 
   // Makes every cell, a few a frame at first.
   engine::Routine AnimInit();
@@ -47,9 +50,11 @@ class SlotMachineRoller {
                                 const SlotMachineWindows& windows);
   void Slide(int reel, std::function<void()> landed = {});
   void ShakeArrow(engine::Node* arrow);
+  static engine::Routine AnimShake(engine::NodeRef arrow);
   SlotMachineSlotItemType RandomSymbol();
 
   // 0..2 the long strips, 3..5 the short strips of reels 0..2.
+  engine::Component& owner_;
   std::array<engine::NodeRef, 6> lines_;
   std::array<std::vector<engine::NodeRef>, 6> items_;
   engine::NodeRef leftArrow_;
