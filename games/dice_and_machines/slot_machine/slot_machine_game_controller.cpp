@@ -13,8 +13,6 @@
 #include "shell/messenger_define.h"
 #include "shell/money_run_animation.h"
 #include "shell/on_demand_panel.h"
-#include "shell/overlay_popup.h"
-#include "shell/popup_animation.h"
 #include "shell/resource_define.h"
 #include "shell/slot_machine_ticket_store.h"
 
@@ -44,9 +42,7 @@ std::vector<engine::Vec3> LampPlaces() {
 
 }  // namespace
 
-void SlotMachineGameController::Show() {
-  Utility::ShowOverlay(Panel::Get(ResourceDefine::SLOT_MACHINE_PATH).GetNode());
-}
+void SlotMachineGameController::Show() { Panel::Get(ResourceDefine::SLOT_MACHINE_PATH).Open(); }
 
 SlotMachineGameController* SlotMachineGameController::Instance() { return Panel::Existing(); }
 
@@ -195,7 +191,7 @@ engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse resp
   StopRoutine("AnimLightIdle");
   StartRoutine(AnimLightSpin());
   co_await roller_->AnimSpin(response.windows);
-  co_await engine::Seconds(kAfterReels);
+  co_await engine::RealSeconds(kAfterReels);
   if (!response.lineWins.empty()) {
     int total = 0;
     for (const auto& [line, win] : response.lineWins) {
@@ -221,7 +217,7 @@ engine::Routine SlotMachineGameController::PulseCounter() {
   co_await Animate(kCounterGrowSeconds, engine::Ease::OutBack, [counter, from](float t) {
     if (counter) counter->SetLocalScale(from + (kCounterGrow - from) * t);
   });
-  co_await engine::Seconds(kCounterBackDelay - kCounterGrowSeconds);
+  co_await engine::RealSeconds(kCounterBackDelay - kCounterGrowSeconds);
   co_await Animate(kCounterBackSeconds, engine::kDefaultEase, [counter](float t) {
     if (counter) counter->SetLocalScale(kCounterGrow + (1 - kCounterGrow) * t);
   });
@@ -231,9 +227,9 @@ engine::Routine SlotMachineGameController::PulseCounter() {
 engine::Routine SlotMachineGameController::AnimLightIdle() {
   AllLights(false);
   while (true) {
-    co_await engine::Seconds(kLightIdleInterval);
+    co_await engine::RealSeconds(kLightIdleInterval);
     AllLights(true);
-    co_await engine::Seconds(kLightIdleInterval);
+    co_await engine::RealSeconds(kLightIdleInterval);
     AllLights(false);
   }
 }
@@ -247,7 +243,8 @@ engine::Routine SlotMachineGameController::AnimLightSpin() {
   float stepFactor = 1;
   float frameSkip = 1;
   float frameCount = 0;
-  const float frame = GetWorld().GetClock().FrameTime();
+  const engine::Clock& clock = GetWorld().GetClock();
+  double lastFrame = clock.RealTime();
   while (timeLeft > 0 && n >= 4) {
     for (size_t index = 0; index < n - 3;) {
       frameCount += timeLeft > kLightFastUntil ? 2 : 1;
@@ -259,24 +256,40 @@ engine::Routine SlotMachineGameController::AnimLightSpin() {
         index += timeLeft > kLightFastUntil ? 2 : 1;
         if (timeLeft < kLightSlowFrom) stepFactor = kLightSlowing;
       }
-      timeLeft -= frame;
+      timeLeft -= static_cast<float>(clock.RealTime() - lastFrame);
+      lastFrame = clock.RealTime();
       if (timeLeft < 0) co_return;
       co_await engine::NextFrame();
     }
   }
 }
 
+void SlotMachineGameController::Open() {
+  GetNode().SetActive(true);
+  if (!isSpinning_) SetButtonsReady(true);
+  StopRoutine("popup");
+  StartRoutine(AnimOpen(GetNode().Require("mask").GetRef(), panel_), "popup");
+}
+
 void SlotMachineGameController::OnClickHideSlot() {
   if (isSpinning_) return;
-  Utility::HideOverlay(GetNode());
+  // While it fades out its buttons take no tap, and the mask still holds the table's back.
+  SetButtonsReady(false);
+  StopRoutine("popup");
+  StartRoutine(AnimClose(GetNode().GetRef(), GetNode().Require("mask").GetRef(), panel_), "popup");
 }
 
 void SlotMachineGameController::OnClickRules() {
-  if (engine::Node* rules = rulePanel_.get()) Utility::AnimShow(*rules);
+  if (engine::Node* rules = rulePanel_.get()) {
+    rules->SetActive(true);
+    StopRoutine("rules");
+    StartRoutine(AnimOpen({}, rulePanel_), "rules");
+  }
 }
 
 void SlotMachineGameController::OnClickHideRules() {
-  if (engine::Node* rules = rulePanel_.get()) Utility::AnimHide(*rules);
+  StopRoutine("rules");
+  StartRoutine(AnimClose(rulePanel_, {}, rulePanel_), "rules");
 }
 
 }  // namespace baize

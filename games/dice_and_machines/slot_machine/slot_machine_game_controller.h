@@ -45,6 +45,8 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   // The machine of the current scene, if one has been made.
   static SlotMachineGameController* Instance();
 
+  // Shows this machine, growing in over the table.
+  void Open();
   void OnClickSpin();
   void OnClickHideSlot();
   void OnClickRules();

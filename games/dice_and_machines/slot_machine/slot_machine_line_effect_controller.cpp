@@ -142,7 +142,7 @@ engine::Routine SlotMachineLineEffectController::AnimFire(std::array<engine::Vec
       if (engine::Node* f = ref.get()) f->SetLocalPosition(from + (to - from) * t);
     });
   }
-  co_await engine::Seconds(kFireLinger);
+  co_await engine::RealSeconds(kFireLinger);
   if ((fire = fire_.get()) != nullptr) fire->SetActive(false);
 }
 
@@ -166,9 +166,9 @@ void SlotMachineLineEffectController::DeactivateLater(std::vector<engine::NodeRe
 engine::Routine SlotMachineLineEffectController::AnimSplash(std::array<engine::Vec3, 3> pos) {
   co_await engine::NextFrame();
   EmitAt(splash1_.get(), pos[0]);
-  co_await engine::Seconds(kTimeSplashMove);
+  co_await engine::RealSeconds(kTimeSplashMove);
   EmitAt(splash1_.get(), pos[1]);
-  co_await engine::Seconds(kTimeSplashMove);
+  co_await engine::RealSeconds(kTimeSplashMove);
   EmitAt(splash1_.get(), pos[2]);
   DeactivateLater({splash1_}, kSplashLinger);
 }
@@ -177,13 +177,13 @@ engine::Routine SlotMachineLineEffectController::AnimSplash(std::array<engine::V
 engine::Routine SlotMachineLineEffectController::AnimSplashDoube(std::array<engine::Vec3, 3> pos) {
   co_await engine::NextFrame();
   EmitAt(splash1_.get(), pos[0]);
-  co_await engine::Seconds(kTimeSplashMove);
+  co_await engine::RealSeconds(kTimeSplashMove);
   EmitAt(splash1_.get(), pos[1]);
   EmitAt(splash2_.get(), pos[0]);
-  co_await engine::Seconds(kTimeSplashMove);
+  co_await engine::RealSeconds(kTimeSplashMove);
   EmitAt(splash1_.get(), pos[2]);
   EmitAt(splash2_.get(), pos[1]);
-  co_await engine::Seconds(kTimeSplashMove);
+  co_await engine::RealSeconds(kTimeSplashMove);
   EmitAt(splash2_.get(), pos[2]);
   if (engine::Node* first = splash1_.get()) first->SetActive(false);
   DeactivateLater({splash1_, splash2_}, kSplashLinger);

@@ -75,7 +75,7 @@ void SlotMachinePuller::SetPose(int pose) {
 engine::Routine SlotMachinePuller::AnimatePullLevelStupidVersion() {
   for (int pose = 0; pose < kPoses; ++pose) {
     SetPose(pose);
-    if (pose + 1 < kPoses) co_await engine::Seconds(kTimePullMachine);
+    if (pose + 1 < kPoses) co_await engine::RealSeconds(kTimePullMachine);
   }
 }
 

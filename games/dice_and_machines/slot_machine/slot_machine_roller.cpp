@@ -155,7 +155,7 @@ void SlotMachineRoller::Slide(int reel, std::function<void()> landed) {
 }
 
 engine::Routine SlotMachineRoller::AnimShake(engine::NodeRef arrow) {
-  co_await engine::Seconds(kArrowShakeDelay);
+  co_await engine::RealSeconds(kArrowShakeDelay);
   co_await Animate(kTimeSpin, engine::Ease::Linear, [arrow](float t) {
     engine::Node* node = arrow.get();
     if (node == nullptr) return;
@@ -191,12 +191,12 @@ engine::Routine SlotMachineRoller::AnimSpin(SlotMachineWindows windows) {
   // The tween may outlive the machine (a scene left mid-spin): it holds the cells by handle.
   Slide(0, [cells = std::array{items_[3], items_[4], items_[5]}, windows] { ShowOnShortStrips(cells, windows); });
   ShakeArrow(leftArrow_.get());
-  co_await engine::Seconds(random_.Range(kGapMin, kGapMax));
+  co_await engine::RealSeconds(random_.Range(kGapMin, kGapMax));
   Slide(1);
-  co_await engine::Seconds(random_.Range(kGapMin, kGapMax));
+  co_await engine::RealSeconds(random_.Range(kGapMin, kGapMax));
   ShakeArrow(rightArrow_.get());
   Slide(2);
-  co_await engine::Seconds(kTimeSpin);
+  co_await engine::RealSeconds(kTimeSpin);
   ShowResultOnShortStrips(windows);
 }
 
