@@ -96,7 +96,14 @@ void SlotMachineGameController::OnActivated() {
 
 // The machine's routines end with it: what they leave half-shown goes too.
 void SlotMachineGameController::OnDeactivated() {
+  closing_ = false;
   puller_->SetActive(true);
+  // A spin cut short (its scene left) was booked at the request: the table shows it now.
+  if (isSpinning_) {
+    isSpinning_ = false;
+    SetButtonsReady(true);
+    GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
+  }
   lineEffect_->Dismiss(true);
   if (engine::Node* counter = moneyWin_.get()) counter->SetLocalScale(1);
 }
@@ -133,6 +140,8 @@ void SlotMachineGameController::UpdateSpinLeft() {
 
 void SlotMachineGameController::OnClickSpin() {
   if (isSpinning_) return;
+  // Asked from a dialog while the machine was closing or closed: it opens again to play it.
+  if (closing_ || !GetNode().ActiveInHierarchy()) Open();
   if (SlotMachineTicketStore::GetTicketCount() > 0) {
     server_->RequestStartGame(SlotMachineServer::kBet);
     return;
@@ -265,6 +274,7 @@ engine::Routine SlotMachineGameController::AnimLightSpin() {
 }
 
 void SlotMachineGameController::Open() {
+  closing_ = false;
   GetNode().SetActive(true);
   if (!isSpinning_) SetButtonsReady(true);
   StopRoutine("popup");
@@ -275,6 +285,7 @@ void SlotMachineGameController::OnClickHideSlot() {
   if (isSpinning_) return;
   // While it fades out its buttons take no tap, and the mask still holds the table's back.
   SetButtonsReady(false);
+  closing_ = true;
   StopRoutine("popup");
   StartRoutine(AnimClose(GetNode().GetRef(), GetNode().Require("mask").GetRef(), panel_), "popup");
 }

@@ -96,6 +96,7 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   engine::NodeRef moneyWin_;
   MoneyRunAnimation* moneyWinText_ = nullptr;
   bool isSpinning_ = false;
+  bool closing_ = false;
 };
 
 // What the top bar of every table opens.
