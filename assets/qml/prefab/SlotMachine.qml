@@ -4,7 +4,7 @@
 // text.
 // Named parts: mask, panel; in the panel: reel0, reel1, reel2 (clipped windows, centred on their
 // middle row), effects (the window, centred on its middle cell), lights (the
-// lamps' frame), leftArrow, rightArrow, spinLeftDigit, spinRightDigit, moneyWin, spin, watchAd,
+// lamps' frame), leftArrow, rightArrow, spinLeftDigit, spinRightDigit, moneyWin, spin,
 // rules, close, lever (the drag area) with leverEnd (the foot of its travel), rulePanel with
 // rulesClose.
 import QtQuick
@@ -284,10 +284,6 @@ Item {
             x: frame.x + (frame.width - width) / 2
             y: 800
             spacing: Theme.gapL
-            ActionButton {
-                objectName: "watchAd"
-                text: "+3 Tickets"
-            }
             ActionButton {
                 objectName: "spin"
                 text: "Spin"

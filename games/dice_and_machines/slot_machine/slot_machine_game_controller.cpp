@@ -72,7 +72,6 @@ void SlotMachineGameController::Awake() {
   lineEffect_ = std::make_unique<SlotMachineLineEffectController>(*this, panel.Require("effects"));
   puller_ = std::make_unique<SlotMachinePuller>(panel.Require("lever"), [this] { OnClickSpin(); });
   Bind("spin", &SlotMachineGameController::OnClickSpin);
-  Bind("watchAd", &SlotMachineGameController::OnClickWatchAd);
   Bind("close", &SlotMachineGameController::OnClickHideSlot);
   Bind("rules", &SlotMachineGameController::OnClickRules);
   Bind("rulesClose", &SlotMachineGameController::OnClickHideRules);
@@ -149,11 +148,6 @@ void SlotMachineGameController::OnClickSpin() {
   OfferAd("Not enough spin, watch ads to receive some?", kNoTicketDialogSeconds);
 }
 
-void SlotMachineGameController::OnClickWatchAd() {
-  if (isSpinning_) return;
-  OfferAd("Watch an ad to receive " + std::to_string(GameSetting::SLOT_MACHINE_ADS_TICKET) + " spins?", 0);
-}
-
 void SlotMachineGameController::OfferAd(std::string message, float timeHide) {
   engine::NodeRef self = GetNode().GetRef();
   DialogManager::Show(std::move(message), timeHide, [self] {
@@ -186,7 +180,7 @@ void SlotMachineGameController::OnResponse(SlotMachineSpinResponse response) {
 
 // While the reels turn no button of the machine takes a tap: none would do anything.
 void SlotMachineGameController::SetButtonsReady(bool ready) {
-  for (const char* part : {"spin", "watchAd", "close", "rules"}) {
+  for (const char* part : {"spin", "close", "rules"}) {
     if (auto* button = GetNode().Require(part).GetComponent<engine::Button>()) button->SetInteractable(ready);
   }
 }

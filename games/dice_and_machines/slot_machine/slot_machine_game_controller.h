@@ -51,8 +51,6 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   void OnClickHideSlot();
   void OnClickRules();
   void OnClickHideRules();
-  // The offer of three tickets for an ad, as when a spin finds none.
-  void OnClickWatchAd();
 
   void OnResponse(SlotMachineSpinResponse response) override;
 

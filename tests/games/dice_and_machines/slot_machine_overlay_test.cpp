@@ -182,6 +182,30 @@ TEST_F(SlotMachineOverlay, WithoutATicketNoSpinIsPlayedAndAnAdBringsThreeThatSpi
   EXPECT_EQ(Digits(), "02");
 }
 
+// The tickets of an ad come a second later, when the machine may have been closed: their spin
+// opens it again, plays, and leaves it ready.
+TEST_F(SlotMachineOverlay, ASpinFromTheAdsDialogAfterTheMachineClosedPlaysAndLeavesItReady) {
+  Open({"BlackJack"}, 0, 0);
+  OpenMachine();
+  Expect("tap spin");  // no ticket: the offer of three for an ad
+  Expect("wait 0.5");
+  Expect("tap confirm");
+  Expect("wait 0.6");
+  Expect("tap close");
+  Expect("wait 1.5");
+  EXPECT_FALSE(machine_->GetNode().ActiveInHierarchy());
+  Expect("tap confirm");  // "Received 3 spin"
+  EXPECT_TRUE(machine_->GetNode().ActiveInHierarchy());
+  EXPECT_TRUE(machine_->IsSpinning());
+  for (double waited = 0; machine_->IsSpinning(); waited += 0.1) {
+    ASSERT_LT(waited, 30) << "the spin never ended";
+    Expect("wait 0.1");
+  }
+  EXPECT_TRUE(CanTap("spin"));
+  EXPECT_TRUE(CanTap("close"));
+  EXPECT_EQ(Digits(), "02");
+}
+
 TEST_F(SlotMachineOverlay, OnlyADownwardPullAsksForASpinAndCountsShowInFull) {
   Open({"BlackJack"}, 123, 0);
   OpenMachine();
