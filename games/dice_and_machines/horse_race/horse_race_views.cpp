@@ -23,11 +23,12 @@ void HorseRaceCards::SetPlaces(std::vector<engine::Node*> startPlaces, engine::N
   racePlace_ = &racePlace;
 }
 
-// Every card a round can need, made once: a long race later makes none.
+// Every card a round can need, and those of the last round still on their way out, made once:
+// a long race dealt at once after another makes none.
 void HorseRaceCards::Start() {
   BaseCard2DController::Start();
   std::vector<Card2D*> made;
-  for (size_t i = 0; i < kMostCards; ++i) made.push_back(&GetCard());
+  for (size_t i = 0; i < 2 * kMostCards; ++i) made.push_back(&GetCard());
   for (Card2D* card : made) card->GetNode().SetActive(false);
 }
 
