@@ -44,8 +44,8 @@ constexpr float kTrailStep = 0.06F;
 // other side), and a stake more for each further one on a row between the hands.
 constexpr engine::Vec3 kAcePlusBeside{kAcePlusX + 135, blackjack_layout::kSpotY - 5, 0};
 constexpr int kAcePlusWinRow = 8;
-constexpr float kAcePlusWinRowY = 152;
-constexpr float kAcePlusWinRowX = -385;
+constexpr float kAcePlusWinRowY = 110;  // a stack stands 40 above its place: midway between the hands
+constexpr float kAcePlusWinRowX = -375;
 constexpr float kAcePlusWinGap = 95;
 // The Ace Plus amount flies up to the strip, over the counting win panel.
 constexpr engine::Vec3 kFlyFrom{kStripX, -40, 0};
