@@ -88,6 +88,37 @@ BlackjackTableLayout ThreeCardLayout() {
   return layout;
 }
 
+// The Ace Plus strip: the no-win sign, the amount that flies up and the win panel counting it.
+BaseMiscController& AddStrip(Node& table, const BlackjackFelt& felt) {
+  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
+  Node& flying = Node::Instantiate(table, "kit/Pill", "flyingWin");
+  flying.SetProperty("textColor", std::string("#E8C36A"));
+  flying.SetProperty("fontSize", 34);
+  flying.SetActive(false);
+  Node& flyFrom = Node::Create(table, "flyFrom");
+  flyFrom.SetLocalPosition(kFlyFrom);
+  Node& flyTo = Node::Create(table, "flyTo");
+  flyTo.SetLocalPosition(kFlyTo);
+  return table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                          .moneyWinText = &counter,
+                                                                          .moneyWinTmp = &flying,
+                                                                          .dockStart = &flyFrom,
+                                                                          .dockFinish = &flyTo,
+                                                                          .noWinObject = felt.noWinSign->Parent(),
+                                                                          .winText = felt.sideBetText,
+                                                                          .loseText = felt.noWinSign},
+                                                0.3F);
+}
+
+ThreeCardBlackjackPayoutTable& AddPays(Node& layer) {
+  Node& node = Node::Instantiate(layer, "kit/PayoutPanel", "payout");
+  node.SetLocalPosition(kPaysAt);
+  node.SetProperty("maxHeight", kPaysMaxHeight);
+  auto& pays = node.AddComponent<ThreeCardBlackjackPayoutTable>(kPaysOpenY, kPaysClosedY);
+  pays.SetWidth(kPaysWidth);
+  return pays;
+}
+
 }  // namespace
 
 void ThreeCardBlackjackSceneController::BuildWidgets() {
@@ -120,25 +151,7 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
     if (auto* tap = spot.bet->GetComponent<engine::Button>()) tap->SetInteractable(false);
   }
 
-  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
-  Node& flying = Node::Instantiate(table, "kit/Pill", "flyingWin");
-  flying.SetProperty("textColor", std::string("#E8C36A"));
-  flying.SetProperty("fontSize", 34);
-  flying.SetActive(false);
-  Node& flyFrom = Node::Create(table, "flyFrom");
-  flyFrom.SetLocalPosition(kFlyFrom);
-  Node& flyTo = Node::Create(table, "flyTo");
-  flyTo.SetLocalPosition(kFlyTo);
-  widgets_.misc =
-      &table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
-                                                                        .moneyWinText = &counter,
-                                                                        .moneyWinTmp = &flying,
-                                                                        .dockStart = &flyFrom,
-                                                                        .dockFinish = &flyTo,
-                                                                        .noWinObject = felt.noWinSign->Parent(),
-                                                                        .winText = felt.sideBetText,
-                                                                        .loseText = felt.noWinSign},
-                                              0.3F);
+  widgets_.misc = &AddStrip(table, felt);
 
   felt.dealerLabel->Parent()->SetActive(true);
   widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
@@ -155,11 +168,7 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
                            .AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
   widgets_.qualifiedText = &pill("qualifiedText", kQualifiedAt).AddComponent<RichTextLabelItem>();
 
-  Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
-  payNode.SetLocalPosition(kPaysAt);
-  payNode.SetProperty("maxHeight", kPaysMaxHeight);
-  widgets_.payTable = &payNode.AddComponent<ThreeCardBlackjackPayoutTable>(kPaysOpenY, kPaysClosedY);
-  widgets_.payTable->SetWidth(kPaysWidth);
+  widgets_.payTable = &AddPays(world.LayerRoot(engine::Layer::Table));
 
   Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
   result.SetLocalPosition(layout.bannerBesideHand);
