@@ -6,6 +6,8 @@
 // the spot ends with one stack for its latest total or none. Its stack stands centred on the spot.
 //
 // It only draws: amounts are the table's and its server's. A spot lives as long as its chip view.
+// A table that pictures a spot's chips its own way derives and replaces what its board asks of a
+// spot (add, clear, pay, the sweeps and forget), keeping the total with SetTotalOnly.
 #pragma once
 
 #include <functional>
@@ -20,28 +22,28 @@ class BetSpot {
  public:
   // from: where staked chips come from (default the view's player anchor).
   BetSpot(BaseChipController& view, engine::Node& spot, engine::Node* from = nullptr);
-  ~BetSpot();
+  virtual ~BetSpot();
   BetSpot(const BetSpot&) = delete;
   BetSpot& operator=(const BetSpot&) = delete;
 
   // Adds money to the bet: it flies in and the spot then shows one stack for the new total.
   // onStack hears every stack the spot comes to stand as.
-  void Add(const Money& money, bool playSound = true);
+  virtual void Add(const Money& money, bool playSound = true);
   // Shows the total at once, without a flight.
   void Set(const Money& total);
   // The player takes the bet back.
-  void Clear();
+  virtual void Clear();
   // A win paid beside the bet, as stacks worth the stake each over the win places (none given:
   // a single stack beside the spot), appended to the spot's chips.
-  engine::Routine Pay(Money win, std::vector<engine::Node*> places = {});
+  virtual engine::Routine Pay(Money win, std::vector<engine::Node*> places = {});
   // One win stack of its own on that place, appended to the spot's chips.
   void PayAt(const Money& win, engine::Node& place);
   // Chips leave the spot; it is empty at once.
-  void SweepToPlayer(bool isWin);
-  void SweepToDealer();
+  virtual void SweepToPlayer(bool isWin);
+  virtual void SweepToDealer();
   void SweepTo(engine::Node& anchor, bool isWin);
   // Forgets the chips without moving them (the view's Reset has taken them).
-  void Forget();
+  virtual void Forget();
 
   const Money& Total() const { return total_; }
   const ChipStack& Chips() const { return chips_; }
@@ -50,6 +52,10 @@ class BetSpot {
   // Where a single win stack stands, from the spot's centre; unset, the view's own place beside.
   // A table whose amounts sit over its spots keeps its wins low and to a side, clear of them.
   std::optional<engine::Vec3> winBeside;
+
+ protected:
+  // The total alone, its chips left as they are.
+  void SetTotalOnly(const Money& total) { total_ = total; }
 
  private:
   void Stand();

@@ -39,9 +39,13 @@ void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::No
   for (size_t i = 0; i < spotNodes_.size(); ++i) {
     engine::Node& node = *spotNodes_[i];
     engine::Node& place = i < chipPlaces.size() && chipPlaces[i] != nullptr ? *chipPlaces[i] : node;
-    spots_.push_back(std::make_unique<BetSpot>(chips, place));
+    spots_.push_back(MakeSpot(chips, place, static_cast<int>(i)));
     OnPartTap(node, [this, spot = static_cast<int>(i)] { OnSpotTapped(spot); });
   }
+}
+
+std::unique_ptr<BetSpot> BoardTableScene::MakeSpot(BaseChipController& chips, engine::Node& place, int /*spot*/) {
+  return std::make_unique<BetSpot>(chips, place);
 }
 
 void BoardTableScene::SetTray(ChipBetPanelController* tray) {
@@ -240,8 +244,8 @@ void BoardTableScene::PlaceChips(const BoardPlacement& placement) {
 
 void BoardTableScene::PlaceChipsInTurn(std::vector<BoardPlacement> placements, double step,
                                        std::function<void()> done) {
-  // The money is the player's no longer from the tap on: the panel shows it at once.
-  OnUserMoneyChange();
+  // Unless it follows the chips, the panel shows at once the money the placement holds.
+  if (!options_.moneyFollowsChips) OnUserMoneyChange();
   StartRoutine(AnimPlaceInTurn(std::move(placements), step, std::move(done)));
 }
 
@@ -264,6 +268,10 @@ engine::Routine BoardTableScene::AnimPlaceInTurn(std::vector<BoardPlacement> pla
 void BoardTableScene::ShowLanded(const BoardPlacement& placement, const Money& onBoard) {
   if (placement.spot < SpotCount()) SetSpotAmount(placement.spot, Utility::ConvertMoneyNormal(placement.total));
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onBoard, false);
+  // The flow's total holds the whole placement already; what has not landed is still shown.
+  if (options_.moneyFollowsChips && userMoneyPanel_ != nullptr) {
+    userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney() + flow_.Total() - onBoard, false);
+  }
 }
 
 void BoardTableScene::ClearChips(int spot) {

@@ -51,6 +51,9 @@ struct BoardTableOptions {
   bool tapSoundWhileLocked = true;
   // Whether the tray and the buttons stand at half alpha while a lock or a repeat runs.
   bool dimsWhileLocked = false;
+  // Whether the money panel follows a repeat's or a double-all's chips spot by spot, as the
+  // stake label does, rather than showing the money they hold at the tap.
+  bool moneyFollowsChips = false;
   // The buttons' entrance when betting opens: each fades in over this many unscaled seconds,
   // half of it after the one before (0: they show at once).
   float entranceFade = 0;
@@ -110,6 +113,9 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   // The same, with the places the spots' chips stand on, by spot: a dense board keeps its chips
   // to a corner, clear of the print.
   void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots, std::vector<engine::Node*> chipPlaces);
+  // The spot a table's board holds at that index (a plain BetSpot on the chip view by default),
+  // for a table that pictures its chips its own way.
+  virtual std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot);
   void SetBoardButtons(BoardButtons buttons) { buttons_ = buttons; }
   void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
   // The tray keeps one chip selected; spot taps stake it.

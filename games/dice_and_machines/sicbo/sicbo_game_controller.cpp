@@ -5,6 +5,7 @@
 
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/sicbo/sicbo_bet_spot.h"
 #include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
 #include "shell/dialog_manager.h"
 #include "shell/money_text.h"
@@ -42,6 +43,7 @@ BoardTableOptions TableOptions() {
           .logsStart = true,
           .tapSoundWhileLocked = false,
           .dimsWhileLocked = true,
+          .moneyFollowsChips = true,
           .entranceFade = SicboGameController::kButtonFade};
 }
 
@@ -92,6 +94,17 @@ void SicboGameController::ResetTableWidgets() {
 
 void SicboGameController::OnBettingOpened() {
   if (Bankroll() < kLeastBankroll) DialogManager::ShowNotEnoughMoneyAutoAward(kLeastBankroll);
+}
+
+// The board's clear sweeps every spot's chips at once; the spots only drop their stakes.
+void SicboGameController::ClearAllChips() {
+  chips_->ClearChipBet();
+  for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).Forget();
+}
+
+void SicboGameController::OpenNextRound() {
+  chips_->ClearData();
+  BoardTableScene::OpenNextRound();
 }
 
 void SicboGameController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }

@@ -3,9 +3,10 @@
 // spot by spot (seeded with 3 on the first fourteen spots of a fresh store). Every stake stays
 // on the board until the roll, where the server takes them all and pays each winner; the table
 // plays the answer back: the shaker shows the dice, the spots light as won or lost, lost chips go
-// to the dealer, each win is laid beside its stake and comes back with it, and the total paid
-// back rises over the board. The money panel holds that total back until it is shown, so leaving
-// at any moment loses nothing.
+// to the dealer, each win's chips fly in among its stake's and come back with them, and the total
+// paid back rises over the board. The money panel holds that total back until it is shown, so
+// leaving at any moment loses nothing. The board's chips lie loose over their spots
+// (SicboChipController).
 #pragma once
 
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include "engine/routine.h"
 #include "games/dice_and_machines/board_table_scene.h"
+#include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
 
 namespace baize {
@@ -34,8 +36,8 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr size_t kPrewarmedChips = 300;
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kDeleteLock = 0.25;  // half the chips' clear time, in real time
-  static constexpr float kButtonFade = 0.5F;   // each button's entrance, the next half of it later
+  static constexpr double kDeleteLock = SicboChipController::kClearSeconds / 2;  // in real time
+  static constexpr float kButtonFade = 0.5F;  // each button's entrance, the next half of it later
   static constexpr double kRepeatSpread = 0.5;
   static constexpr int kSpreadFrom = 10;
   static constexpr double kWinLit = 0.45;
@@ -68,6 +70,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   ~SicboGameController() override;
 
   SicboServer& Server() const { return *server_; }
+  SicboChipController& BoardChips() const { return *chips_; }
   const Widgets& GetWidgets() const { return widgets_; }
   // The last bet stored by spot, as the repeat places it.
   static std::vector<Money> StoredLastBet();
@@ -86,6 +89,9 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   void RequestFreeChips() override;
   void ResetTableWidgets() override;
   void OnBettingOpened() override;
+  std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot) override;
+  void ClearAllChips() override;
+  void OpenNextRound() override;
 
   void OnResponse(SicboStartGameResponse response) override;
 
@@ -95,6 +101,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   engine::Routine AnimWinMoney(Money total);
 
   std::unique_ptr<SicboServer> server_;
+  SicboChipController* chips_ = nullptr;
   Widgets widgets_;
   engine::Vec3 winRest_{};
 };

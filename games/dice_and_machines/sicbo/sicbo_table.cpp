@@ -2,10 +2,13 @@
 // bound to its handler.
 #include "games/dice_and_machines/sicbo/sicbo_table.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/sicbo/sicbo_bet_spot.h"
+#include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 #include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
 #include "games/dice_and_machines/sicbo/sicbo_game_controller.h"
 #include "shell/popup_animation.h"
@@ -23,13 +26,24 @@ namespace {
 
 using engine::Node;
 
-// Board chips are small and stand in a spot's upper right corner, clear of its print.
+// Board chips are small and fall over the spot above the band its stake is printed in.
 constexpr float kChipScale = 0.36F;
-constexpr float kChipInset = 26;
-constexpr float kWinBeside = 44;
+constexpr float kAmountBand = 44;
 constexpr engine::Vec3 kSpeedMarks{660, -290, 0};
 
 }  // namespace
+
+// Whole chips stay inside the spot and off its amount; big's lie a little further in at its
+// sides, every other spot's may reach a little over them.
+std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& /*chips*/, Node& place, int spot) {
+  const float chip = BaseChipController::kChipSize * kChipScale;
+  const engine::Vec3 centre = place.LocalPosition();
+  const engine::Vec2 size = place.Size();
+  const engine::Vec2 area{size.x - chip, size.y - chip - kAmountBand};
+  const ChipScatter scatter({centre.x, centre.y + kAmountBand / 2, centre.z}, area,
+                            SpotType(spot) == SicboBetSlotType::BIG);
+  return std::make_unique<SicboBetSpot>(*chips_, place, spot, scatter);
+}
 
 void SicboGameController::BuildWidgets() {
   engine::World& world = GetWorld();
@@ -37,24 +51,17 @@ void SicboGameController::BuildWidgets() {
   Node& felt = laid.felt;
   Node& top = laid.top;
 
-  auto& chips = Node::Create(felt, "chips").AddComponent<BaseChipController>();
+  auto& chips = Node::Create(felt, "chips").AddComponent<SicboChipController>();
+  chips_ = &chips;
+  // The chips' points come from a source of their own, drawn once from the world's, so that a
+  // replayed run lays them alike and no chip ever takes a die's number.
+  chips.SetRandom(std::make_unique<engine::Random>(world.GetRandom().NextU64()));
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
   chips.SetChipScale(kChipScale);
   std::vector<Node*> spots;
-  std::vector<Node*> places;
-  for (int spot = 0; spot < kSicboSpotCount; ++spot) {
-    Node& node = felt.Require("spot" + std::to_string(spot));
-    spots.push_back(&node);
-    const engine::Vec3 centre = node.LocalPosition();
-    const engine::Vec2 size = node.Size();
-    Node& place = Node::Create(felt, "chipPlace" + std::to_string(spot));
-    place.SetLocalPosition({centre.x + size.x / 2 - kChipInset, centre.y + size.y / 2 - kChipInset, 0});
-    places.push_back(&place);
-  }
-  SetSpots(chips, spots, places);
-  // A win stands beside its stake, inside the spot.
-  for (int spot = 0; spot < kSicboSpotCount; ++spot) Spot(spot).winBeside = engine::Vec3{-kWinBeside, 0, 0};
+  for (int spot = 0; spot < kSicboSpotCount; ++spot) spots.push_back(&felt.Require("spot" + std::to_string(spot)));
+  SetSpots(chips, spots);
 
   // The shaker over the board; the chips on it dim with its mask (AnimResult).
   Node& shaker = felt.Require("shaker");

@@ -3,6 +3,7 @@
 // the board cannot take changes it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -225,6 +226,60 @@ TEST_F(SicboTableTest, TheWinLabelRisesToTheSamePlaceEveryRound) {
   }
   EXPECT_FLOAT_EQ(xs[0], rest.x - SicboGameController::kWinLeft);
   EXPECT_FLOAT_EQ(xs[1], xs[0]);
+}
+
+// A repeat and a double-all of many spots lay them over half a second: the money panel follows
+// the chips spot by spot with the stake label, the two always adding up to the bankroll.
+TEST_F(SicboTableTest, TheMoneyPanelFollowsARepeatAndADoubleAllSpotBySpot) {
+  OpenWith(1000);
+  struct Case {
+    const char* tap;
+    Money after;
+  };
+  for (const Case& c : {Case{"lastBet", 1000 - 42}, Case{"doubleAllButton", 1000 - 84}}) {
+    SCOPED_TRACE(c.tap);
+    Expect(std::string("tap ") + c.tap);
+    std::vector<Money> shown;
+    for (double waited = 0; !table_->Flow().TakesInput(); waited += 0.02) {
+      ASSERT_LT(waited, 2) << "the chips never landed";
+      EXPECT_EQ(Shown() + table_->StakeLabel()->Target(), 1000);
+      if (shown.empty() || shown.back() != Shown()) shown.push_back(Shown());
+      Expect("wait 0.02");
+    }
+    EXPECT_EQ(Shown(), c.after);
+    EXPECT_GE(shown.size(), 5U) << "not at once";
+    EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend()));
+  }
+}
+
+// At the result a lost stake's chips go to the dealer while a winning stake's stay on its spot;
+// the win's chips join them there, and all of them go to the player together.
+TEST_F(SicboTableTest, AWinningStakesChipsStayOnItsSpotAndTheWinJoinsThemThere) {
+  OpenWith(1000);
+  Expect("tap chip25");
+  Expect("tap " + SpotName(T::BIG));
+  Expect("tap chip5");
+  Expect("tap " + SpotName(T::SMALL));
+  Roll({6, 5, 5});
+  Expect("tap start");
+  const SicboChipController& chips = table_->BoardChips();
+  const int big = SpotIndex(T::BIG);
+  ASSERT_EQ(chips.ChipsOn(big).size(), 1U);
+  bool lostGone = false;
+  size_t most = 0;
+  for (double waited = 0; table_->Flow().Phase() != BoardPhase::Betting; waited += 0.05) {
+    ASSERT_LT(waited, 60) << "the round never ended";
+    if (!lostGone && chips.ChipsOn(SpotIndex(T::SMALL)).empty()) {
+      lostGone = true;
+      EXPECT_EQ(chips.ChipsOn(big).size(), 1U) << "the winning stake is still on its spot";
+    }
+    most = std::max(most, chips.ChipsOn(big).size());
+    Expect("wait 0.05");
+  }
+  EXPECT_TRUE(lostGone);
+  EXPECT_EQ(most, 2U) << "the stake's chip and the win's";
+  EXPECT_EQ(chips.ShownChipCount(), 0U);
+  EXPECT_EQ(Shown(), 1000 - 30 + 50);
 }
 
 TEST(SicboSpotAmount, AnAmountPastTheLabelsCountPrintsAsItsLargestButOne) {
