@@ -53,9 +53,6 @@ void SicboGameController::BuildWidgets() {
 
   auto& chips = Node::Create(felt, "chips").AddComponent<SicboChipController>();
   chips_ = &chips;
-  // The chips' points come from a source of their own, drawn once from the world's, so that a
-  // replayed run lays them alike and no chip ever takes a die's number.
-  chips.SetRandom(std::make_unique<engine::Random>(world.GetRandom().NextU64()));
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
   chips.SetChipScale(kChipScale);
