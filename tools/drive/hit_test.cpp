@@ -59,7 +59,10 @@ void Topmost(QQuickItem* item, const std::vector<QPointF>& points, std::vector<s
   for (qsizetype i = 0; i < items.size(); ++i) order.emplace_back(items[i]->z(), i);
   std::sort(order.begin(), order.end());
   for (auto it = order.rbegin(); it != order.rend() && !pending.empty(); ++it) {
-    Topmost(items[it->second], points, pending, found);
+    // A hidden child (a pooled chip, say) is passed over before its copy of the points is made.
+    QQuickItem* child = items[it->second];
+    if (!child->isVisible() || !child->isEnabled()) continue;
+    Topmost(child, points, pending, found);
     std::erase_if(pending, [&](size_t i) { return found[i] != nullptr; });
   }
   if (!TakesPointer(*item)) return;
