@@ -1,5 +1,6 @@
 #include "shell/custom_slider.h"
 
+#include "engine/world.h"
 #include "shell/audio_name.h"
 #include "shell/money_text.h"
 #include "shell/number_rounding.h"
@@ -25,7 +26,12 @@ void CustomSlider::Awake() {
   }
   if (slider_ != nullptr) {
     slider_->AddOnValueChanged([this](float) {
-      SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+      // A quick drag would otherwise rattle on every frame.
+      const double now = GetWorld().GetClock().RealTime();
+      if (soundGap_ <= 0 || lastSound_ < 0 || now - lastSound_ > soundGap_) {
+        SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+        lastSound_ = now;
+      }
       ShowAmount();
       if (onChanged) onChanged(GetCurrentValue());
     });

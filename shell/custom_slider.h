@@ -26,6 +26,8 @@ class CustomSlider final : public engine::Component {
   // A new maximum that keeps the value where it fits; the step follows the new maximum.
   void SetMaximum(const Money& maxValue);
   void SetValue(const Money& value);
+  // The slider's sound plays at most once in so many unscaled seconds; 0: at every change.
+  void SetSoundGap(double seconds) { soundGap_ = seconds; }
   // Hears every change of the value, by a drag, a button or the code.
   std::function<void(int64_t value)> onChanged;
 
@@ -40,6 +42,8 @@ class CustomSlider final : public engine::Component {
   engine::NodeRef currentBetMoneyText_;
   Money stepValue_;
   int stepsOfMaximum_ = 20;
+  double soundGap_ = 0;
+  double lastSound_ = -1;
 };
 
 }  // namespace baize

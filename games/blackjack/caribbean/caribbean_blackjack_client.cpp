@@ -28,6 +28,9 @@ BlackjackWaits CaribbeanWaits() {
   w.afterDeal = 1.6;
   w.beforeSideBets = 0;
   w.beforeLabel = 0.3;
+  w.aceLead = 1;
+  w.bustSwept = 0.5;
+  w.bustRing = 0.5;
   w.naturalEnd = 0.65;
   w.peekLead = 0.5;
   w.peek = 1.85;
@@ -66,6 +69,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient()
            .noBlackjackText = "No Blackjack",
            .dealerBlackjackText = "Blackjack",
            .noMatchText = "No poker win",
+           .settingsRead = BlackjackSettingsRead::None,
+           .insuranceAsksWholeBet = true,
+           .dealerShownUnlessAllBust = true,
            .waits = CaribbeanWaits()},
           {.sideBets = {{.enterText = "Bet Poker", .skipText = "No Poker", .chosenOnSlider = true, .alwaysOn = true}},
            .hasRebet = false,
@@ -97,13 +103,18 @@ engine::Routine CaribbeanBlackjackClient::PlaySideBet(int which, const Blackjack
     for (SpriteCard* card : w.cards->Hand(pot)) five.push_back(card);
   }
   co_await w.cards->HighLight(five);
-  const std::string name(Utility::GetHandTypeString(Utility::ConvertRankIntToPokerHandType(poker.kind), Game()));
+  const std::string name = Utility::GetRankStringFromInt(poker.kind, true);
   const Money win = stake * (poker.returns - 1);
   if (poker.returns > 1) {
     w.strip->ShowTextWin(name);
     static_cast<CaribbeanPayTable&>(*w.payTable).HighLight(poker.kind, poker.returns);
+    SideBetWon(win);
+  } else if (poker.returns == 1) {
+    // A push names its hand on the win plate; the notice says the stake comes back.
+    w.strip->ShowTextWin(name);
+    Dealer("Poker bet push", static_cast<float>(kPokerLit * Speed()));
   } else {
-    w.strip->ShowNoWinObject(poker.returns == 1 ? name + ": push" : std::string("No poker win"), true);
+    w.strip->ShowNoWinObject(name, true);
   }
   co_await Wait(kPokerLit);
   if (poker.returns > 1) {

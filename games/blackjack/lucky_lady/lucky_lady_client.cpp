@@ -23,7 +23,7 @@ constexpr double kPaid = 1.2;
 constexpr double kAfter = 0.5;
 
 constexpr std::array<const char*, 6> kWinTexts = {
-    "Q♥ pair and dealer blackjack!", "Q♥ pair", "Matched 20", "Suited 20", "Unsuited 20", ""};
+    "Queens of Heart \n& dealer has BJ", "Queens of Heart", "Matched 20", "Suited 20", "Unsuited 20", ""};
 
 BlackjackTableLayout LuckyLadyLayout() {
   BlackjackTableLayout layout = blackjack_layout::ThreePots();
@@ -48,9 +48,16 @@ int Count(LuckyLadyWinType type) {
   return 0;
 }
 
+// The classic table's waits, and the peek's "No Blackjack" a while.
+BlackjackWaits LuckyLadyWaits() {
+  BlackjackWaits w;
+  w.noBlackjack = 1;
+  return w;
+}
+
 }  // namespace
 
-// The classic table's waits, and no rebet or settings of its own.
+// No rebet or settings of its own: it reads only the classic shoe's.
 LuckyLadyClient::LuckyLadyClient()
     : BlackjackTableScene(GameType::LUCKY_LADY_BLACKJACK,
                           {.layout = LuckyLadyLayout(),
@@ -59,7 +66,9 @@ LuckyLadyClient::LuckyLadyClient()
                            .noBlackjackText = "No Blackjack",
                            .dealerBlackjackText = "Blackjack",
                            .noMatchText = "No Lucky Lady win",
-                           .waits = {}},
+                           .settingsRead = BlackjackSettingsRead::Shoe,
+                           .insuranceAsksWholeBet = true,
+                           .waits = LuckyLadyWaits()},
                           {.sideBets = {{.enterText = "Bet Lucky Lady", .skipText = "No Lucky Lady", .alwaysOn = true}},
                            .hasRebet = false,
                            .hasSettings = false,
@@ -106,6 +115,7 @@ engine::Routine LuckyLadyClient::PlaySideBet(int which, const BlackjackStartGame
   co_await Wait(kNamed);
   const Money win = stake * (lady.returns - 1);
   if (won) {
+    SideBetWon(win);
     co_await w.chips->PaySideBet(spot, win);
     w.strip->ShowTempWinObject(win);
     w.strip->ShowWinPanel();
