@@ -1,8 +1,11 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/sprite_card.h"
 #include "engine/node.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
@@ -58,6 +61,20 @@ BlackjackWaits CaribbeanWaits() {
   return w;
 }
 
+// Of the five poker cards, those that make the hand: the pair of a pair, the top card of a high
+// card, every card of a straight or better.
+std::vector<SpriteCard*> MakingCards(const std::vector<SpriteCard*>& five) {
+  std::vector<int> ids;
+  for (const SpriteCard* card : five) ids.push_back(card->ID());
+  const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(ids);
+  const std::vector<int> making = CardHandRanker::GetHighestCards(ids, hand);
+  std::vector<SpriteCard*> lit;
+  for (SpriteCard* card : five) {
+    if (std::find(making.begin(), making.end(), card->ID()) != making.end()) lit.push_back(card);
+  }
+  return lit;
+}
+
 }  // namespace
 
 CaribbeanBlackjackClient::CaribbeanBlackjackClient()
@@ -102,7 +119,7 @@ engine::Routine CaribbeanBlackjackClient::PlaySideBet(int which, const Blackjack
   for (const int pot : {CaribbeanBlackjackServer::kHand2, CaribbeanBlackjackServer::kHand1}) {
     for (SpriteCard* card : w.cards->Hand(pot)) five.push_back(card);
   }
-  co_await w.cards->HighLight(five);
+  co_await w.cards->HighLight(MakingCards(five), poker.returns > 1);
   const std::string name = Utility::GetRankStringFromInt(poker.kind, true);
   const Money win = stake * (poker.returns - 1);
   if (poker.returns > 1) {
