@@ -10,6 +10,8 @@
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "stats/stat_controller.h"
 #include "tests/support/driven_table.h"
 
@@ -155,6 +157,16 @@ TEST_F(CaribbeanBlackjackTableTest, ThePokerHandIsNamedByItsCards) {
   EXPECT_TRUE(named);
   TapWhenShown("button7");
   FinishHand();
+}
+
+// Caribbean Blackjack reads none of the classic table's stored settings: its rules decide.
+TEST_F(CaribbeanBlackjackTableTest, ReadsNoneOfTheClassicSettings) {
+  Open(GameType::CARIBBEAN_BLACKJACK, kBankroll, [] {
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackAlwayShowDealerCard, true);
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackHit17, true);
+  });
+  EXPECT_FALSE(table_->Server().Settings().enableAlwaysShowDealerCards);
+  EXPECT_FALSE(table_->Server().Settings().enableHit17);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/lucky_lady/lucky_lady_pay_table.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "stats/stat_controller.h"
 #include "tests/support/driven_table.h"
 
@@ -168,6 +170,19 @@ TEST_F(LuckyLadyTableTest, InsuranceAsksTheBankrollForTheWholeBet) {
   Expect("wait 2");
   EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "insured on a bankroll short of the bet";
   EXPECT_EQ(table_->StakesInPlay(), Money(10));
+}
+
+// Of the classic table's stored settings Lucky Lady reads only the shoe's: decks, shuffle, soft 17.
+TEST_F(LuckyLadyTableTest, ReadsOnlyTheClassicShoesSettings) {
+  Open(GameType::LUCKY_LADY_BLACKJACK, kBankroll, [] {
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackAlwayShowDealerCard, true);
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackHit17, true);
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::BlackjackDeckCount, 8);
+  });
+  const BlackjackSettings& read = table_->Server().Settings();
+  EXPECT_FALSE(read.enableAlwaysShowDealerCards);
+  EXPECT_TRUE(read.enableHit17);
+  EXPECT_EQ(read.deckCount, 8);
 }
 
 }  // namespace
