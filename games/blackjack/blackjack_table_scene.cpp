@@ -744,7 +744,11 @@ engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
     widgets_.strip->ShowDealerRank(r.dealerHandRank);
     co_await Wait(w.naturalLabel);
   }
-  if (r.winMoney > 0) co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
+  if (r.winMoney > 0 && style_.naturalPaidInThirds) {
+    co_await widgets_.chips->PayPot(0, r.winMoney, r.winMoney / 3);
+  } else if (r.winMoney > 0) {
+    co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
+  }
   co_await Wait(w.naturalAfter);
 }
 

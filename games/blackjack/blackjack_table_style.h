@@ -122,6 +122,9 @@ struct BlackjackTableStyle {
   // The dealer's cards turn whenever a hand is left standing, a blackjack or not, and stay down
   // only when every hand is bust; else they show only while a hand is left for them to beat.
   bool dealerShownUnlessAllBust = false;
+  // A natural settled at the deal pays two thirds of its return on its pot and a third on the
+  // layout's bonus place, as one blackjack payout.
+  bool naturalPaidInThirds = false;
   BlackjackWaits waits;
 };
 

@@ -31,6 +31,8 @@ BlackjackTableLayout LuckyLadyLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].label = "Lucky Lady";
   layout.spots[BlackjackChipView::kMatchSpot].bet.x = -790;
   layout.spots[BlackjackChipView::k213Spot] = {};
+  // A natural's third lands beside the hand's own win.
+  layout.bonusPlaces = {layout.spots[0].wins[1]};
   return layout;
 }
 
@@ -68,6 +70,7 @@ LuckyLadyClient::LuckyLadyClient()
                            .noMatchText = "No Lucky Lady win",
                            .settingsRead = BlackjackSettingsRead::Shoe,
                            .insuranceAsksWholeBet = true,
+                           .naturalPaidInThirds = true,
                            .waits = LuckyLadyWaits()},
                           {.sideBets = {{.enterText = "Bet Lucky Lady", .skipText = "No Lucky Lady", .alwaysOn = true}},
                            .hasRebet = false,

@@ -3,11 +3,13 @@
 // and every count on the game's own statistics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/lucky_lady/lucky_lady_bet.h"
 #include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/lucky_lady/lucky_lady_pay_table.h"
@@ -183,6 +185,25 @@ TEST_F(LuckyLadyTableTest, ReadsOnlyTheClassicShoesSettings) {
   EXPECT_FALSE(read.enableAlwaysShowDealerCards);
   EXPECT_TRUE(read.enableHit17);
   EXPECT_EQ(read.deckCount, 8);
+}
+
+// A natural's chips are its whole return (stake and 3:2), two thirds and a third: not the win alone.
+TEST_F(LuckyLadyTableTest, ANaturalIsPaidItsWholeReturn) {
+  Open(GameType::LUCKY_LADY_BLACKJACK, kBankroll);
+  DealShoe({0, 51, 25, 34});
+  Bet(false);
+  int64_t most = 0;
+  for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+    ASSERT_LT(waited, 90) << "the hand never ended";
+    int64_t paid = 0;
+    for (const ChipRef& chip : table_->GetWidgets().chips->WinChips(0)) {
+      if (chip.Live()) paid += chip.chip->money;
+    }
+    most = std::max(most, paid);
+    Expect("wait 0.1");
+  }
+  EXPECT_GE(most, 24) << "25 returned, in whole chips";
+  EXPECT_LE(most, 25);
 }
 
 }  // namespace
