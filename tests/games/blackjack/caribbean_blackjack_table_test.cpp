@@ -2,6 +2,7 @@
 // the bankroll and the money panel, what each hand counts, and a dealer blackjack always seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,11 +14,13 @@
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "stats/stat_controller.h"
+#include "tests/cards/card_names.h"
 #include "tests/support/driven_table.h"
 
 namespace baize {
 namespace {
 
+using testing::C;
 constexpr int kBankroll = 1000;
 
 class CaribbeanBlackjackTableTest : public testing::DrivenTable<CaribbeanBlackjackClient> {
@@ -144,19 +147,50 @@ TEST_F(CaribbeanBlackjackTableTest, InsuranceAndThePokerBetAskTheBankrollForThei
   EXPECT_NE(table_->Flow().Phase(), HousePhase::Hand);
 }
 
-// The poker hand is named by its cards.
-TEST_F(CaribbeanBlackjackTableTest, ThePokerHandIsNamedByItsCards) {
-  Open(GameType::CARIBBEAN_BLACKJACK, kBankroll);
-  Deal("9s 7c As Kd Kh Qc");
-  Bet(true);
-  bool named = false;
-  for (double waited = 0; waited < 20 && !named; waited += 0.1) {
-    named = Showing("Pair of King");
-    Expect("wait 0.1");
+// The poker hand is named by its cards and only the cards that make it are lit: the kings of a
+// pair of kings in the player's frame, the top card of a lost high card in the other.
+TEST_F(CaribbeanBlackjackTableTest, ThePokerHandIsNamedAndLitByTheCardsThatMakeIt) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    const char* text;
+    std::vector<int> lit;  // ids
+    bool won;
+  };
+  const Case cases[] = {
+      {"pair of kings", "9s 7c As Kd Kh Qc", "Pair of King", {C(13, 'd'), C(13, 'h')}, true},
+      {"ace high", "9s 7c As 2d 4h 6c", "Ace high", {C(14, 's')}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(GameType::CARIBBEAN_BLACKJACK, kBankroll);
+    Deal(c.cards);
+    Bet(true);
+    bool named = false;
+    std::vector<int> lit;
+    for (double waited = 0; waited < 20 && !named; waited += 0.1) {
+      named = Showing(c.text);
+      Expect("wait 0.1");
+    }
+    EXPECT_TRUE(named);
+    const BlackjackCardView& cards = *table_->GetWidgets().cards;
+    for (const int pot : {1, 2}) {
+      for (const SpriteCard* card : cards.Hand(pot)) {
+        engine::Node& frame = c.won ? card->FrameMyUser() : card->FrameEnemy();
+        engine::Node& other = c.won ? card->FrameEnemy() : card->FrameMyUser();
+        if (frame.ActiveSelf()) lit.push_back(card->ID());
+        EXPECT_FALSE(other.ActiveSelf()) << card->ID();
+      }
+    }
+    std::sort(lit.begin(), lit.end());
+    std::vector<int> expected = c.lit;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lit, expected);
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      ASSERT_LT(waited, 90) << "the hand never ended";
+      Expect(CanTap("button7") ? "tap button7" : "wait 0.1");
+    }
   }
-  EXPECT_TRUE(named);
-  TapWhenShown("button7");
-  FinishHand();
 }
 
 // Caribbean Blackjack reads none of the classic table's stored settings: its rules decide.
