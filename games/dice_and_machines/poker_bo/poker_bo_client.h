@@ -64,6 +64,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
  protected:
   void Awake() override;
   std::vector<Money> InitialRemembered() const override;
+  std::vector<int> InitialRememberedOrder() const override;
   void StoreLastBet(std::span<const Money> remembered) override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
@@ -71,14 +72,12 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void OnBettingOpened() override;
   void ShowBoardButtons(bool empty, BoardMode mode) override;
   void ResetRoundWidgets() override;
-  void OnTableStart() override;
   void ResetTableWidgets() override;
 
  private:
   void BuildWidgets();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   void ShowWinPanel(const Money& total);
-  engine::Routine AnimReadyAfterLock();
 
   std::unique_ptr<PokerBoServer> server_;
   HouseRowCardView* cards_ = nullptr;
