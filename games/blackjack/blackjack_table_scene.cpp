@@ -394,29 +394,13 @@ void BlackjackTableScene::ShowSlider(int spot) {
     return;
   }
   sliderMost_ = std::max(Money(0), Flow().Stake(0)).Truncate(0);
-  sliderStart_ = (sliderMost_ / 2).Truncate(0);
-  slider_->InitThenShow(0, sliderMost_, sliderStart_);
+  slider_->InitThenShow(0, sliderMost_, (sliderMost_ / 2).Truncate(0));
 }
 
-// The slider holds a float: past 2^24 its value is only near a stake, so the stake is the one of
-// its marks (the ends, the start and the buttons' steps from it) nearest to it.
+// The picker is exact in money; the stake never passes one hand's bet.
 Money BlackjackTableScene::SliderStake() const {
   if (slider_ == nullptr) return 0;
-  const int64_t value = slider_->GetCurrentValue();
-  constexpr int64_t kExactFloat = int64_t{1} << 24;
-  if (sliderMost_ < kExactFloat) return std::clamp(Money(value), Money(0), sliderMost_);
-  const Money step = Utility::GetStepValue(sliderMost_, 20);
-  Money best = sliderStart_;
-  const auto nearer = [value, &best](const Money& mark) {
-    if ((mark - Money(value)).Abs() < (best - Money(value)).Abs()) best = mark;
-  };
-  if (step > 0) {
-    const double steps = std::round((static_cast<double>(value) - sliderStart_.ToDouble()) / step.ToDouble());
-    nearer(std::clamp(sliderStart_ + step * static_cast<int64_t>(steps), Money(0), sliderMost_));
-  }
-  nearer(0);
-  nearer(sliderMost_);
-  return best;
+  return std::clamp(slider_->GetCurrentValue(), Money(0), sliderMost_);
 }
 
 void BlackjackTableScene::TrailTo(int spot) {

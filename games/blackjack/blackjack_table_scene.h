@@ -205,7 +205,6 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   BlackjackSettingPanel* settingsPanel_ = nullptr;  // none on a table without settings
   CustomSlider* slider_ = nullptr;                  // none without a side bet chosen on it
   Money sliderMost_;
-  Money sliderStart_;
 
   std::deque<Queued> queue_;
   bool playing_ = false;

@@ -145,6 +145,11 @@ TEST_F(CaribbeanBlackjackTableTest, InsuranceAndThePokerBetAskTheBankrollForThei
   Expect("wait 2");
   EXPECT_EQ(BankrollLedger::Get().stakes, before) << "dealt a poker bet the bankroll does not hold";
   EXPECT_NE(table_->Flow().Phase(), HousePhase::Hand);
+  // The refusal leaves the question open: once its offer has gone, "No Poker" deals.
+  Expect("wait 6");
+  Expect("tap button11");
+  Expect("wait 1");
+  EXPECT_EQ(table_->Flow().Phase(), HousePhase::Hand) << "the buttons stayed dead after the refusal";
 }
 
 // The poker hand is named by its cards and only the cards that make it are lit: the kings of a
