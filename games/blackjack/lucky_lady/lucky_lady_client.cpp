@@ -83,8 +83,18 @@ std::unique_ptr<BaseGameServerBlackjack> LuckyLadyClient::CreateServer(engine::W
 
 StatReporter::StatReportBlackjack& LuckyLadyClient::Reporter() const { return StatController::LuckyLadyBlackjack(); }
 
+// Its one section stands about 112 short of the family's capped pays, and a panel is placed by
+// its middle: half of that lower open and higher closed keeps its top and its closed tab where the
+// other blackjack tables have theirs, clear of the top bar.
 PayoutPanelController& LuckyLadyClient::AddPayTable(engine::Node& node) {
-  return node.AddComponent<LuckyLadyPayTable>(90.0F, 600.0F);
+  constexpr float kShorterBy = 112;
+  // Wider than the others by what its longest row and count need, on the same left edge.
+  constexpr int kWider = 130;
+  const engine::Vec3 at = node.LocalPosition();
+  node.SetLocalPosition({at.x + kWider / 2.0F, at.y, at.z});
+  auto& pays = node.AddComponent<LuckyLadyPayTable>(90.0F + kShorterBy / 2, 600.0F - kShorterBy / 2);
+  pays.SetWidth(PayoutPanelController::kWidth + kWider);
+  return pays;
 }
 
 std::vector<Money> LuckyLadyClient::InitialRemembered() const {
