@@ -2,9 +2,9 @@
 // the straight-up pay table at the right under the speed marks, the board of nine spots printed
 // with their pays (four suit spots over five hand spots), what lies on the table and the round's
 // win at the left, and the unseen anchors that cards and chips fly between. A spot's `amount` is
-// its stake (left of its chips), `win` what it won with its pay (over its printed pays), and
-// `look` how it stands (the board table's looks). The top bar and the dock are templates of their
-// own.
+// its stake (left of its chips), `win` what it won with its pay (over its printed pays), `winScale`
+// that label's size by the pay, and `look` how it stands (the board table's looks). The top bar
+// and the dock are templates of their own.
 import QtQuick
 import Baize
 import kit
@@ -26,6 +26,7 @@ Item {
         property color labelColor: Theme.goldPrint
         property string amount: ""
         property string win: ""
+        property real winScale: 1
         property string look: ""
         readonly property bool lit: look === "won" || look === "unplayed"
 
@@ -85,6 +86,9 @@ Item {
             money: true
             textColor: Theme.gold
             minWidth: 90
+            // The richer the pay, the larger the win.
+            scale: spot.winScale
+            transformOrigin: Item.Bottom
         }
         MouseArea {
             id: area

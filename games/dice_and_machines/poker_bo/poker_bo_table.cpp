@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_chip_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
@@ -33,7 +34,7 @@ void PokerBoClient::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerBo");
   Node& felt = laid.felt;
 
-  auto& cards = Node::Create(felt, "cards").AddComponent<HouseRowCardView>(GameType::POKER_Bo);
+  auto& cards = Node::Create(felt, "cards").AddComponent<PokerBoCardView>();
   HouseRowCardView::Spots places;
   for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
     places.player.push_back(&felt.Require("card" + std::to_string(i)));
@@ -55,9 +56,9 @@ void PokerBoClient::BuildWidgets() {
 
   handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
   payTable_ = &felt.Require("payTable");
-  winPanel_ = &felt.Require("winPanel");
-  winAmount_ = &winPanel_->Require("winAmount").AddComponent<MoneyRunAnimation>();
-  winPanel_->SetActive(false);
+  auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
+  misc_ = &felt.AddComponent<BaseMiscController>(
+      BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"), .moneyWinText = &winAmount}, kWinPanelFade);
 
   const TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = "Roulette Poker",
@@ -78,8 +79,8 @@ void PokerBoClient::BuildWidgets() {
   jackpot_ = frame.jackpot;
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
-  FollowSpeed(&cards, &chips, handLabel_);
-  ResetEachHand(&chips, handLabel_);
+  FollowSpeed(&cards, &chips, handLabel_, misc_);
+  ResetEachHand(&chips, handLabel_, misc_);
 }
 
 }  // namespace baize
