@@ -59,7 +59,12 @@ void PreferenceStore::Impl::Set(std::string_view key, PreferenceValue value) {
   } else {
     it->second = value;
   }
-  changes.keys.insert_or_assign(std::string(key), std::move(value));
+  // A key changed again since the last flush is found, not made anew.
+  if (auto change = changes.keys.find(key); change != changes.keys.end()) {
+    change->second = std::move(value);
+  } else {
+    changes.keys.emplace(std::string(key), std::move(value));
+  }
 }
 
 std::string PreferenceStore::Impl::Lock() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <limits>
 #include <string>
 
@@ -37,6 +38,56 @@ TEST(Money, ArithmeticIsExactAndKeepsTheScale) {
   EXPECT_EQ(M("1.0"), Money(1));
   EXPECT_LT(M("-0.01"), Money());
   EXPECT_EQ((Money::Max() / 3 / 10).ToString(), "2640938750475477919784798344.5");
+}
+
+// Sums and orders of plain values at one scale are worked out from the bits; these hold them to
+// what the general decimal rules give, at the edges: zeros of either sign, a result past 64 bits,
+// one past the format's 34 digits, and values of two scales.
+TEST(Money, SumsAndOrdersTheSameAtOneScaleAsAcrossScales) {
+  struct Sum {
+    const char* a;
+    char op;
+    const char* b;
+    const char* text;
+  };
+  const Sum sums[] = {
+      {"1.25", '-', "1.25", "0.00"}, {"-1.25", '+', "1.25", "0.00"},
+      {"-0", '+', "-0", "0"},        {"3", '-', "10", "-7"},
+      {"-3", '-', "-10", "7"},       {"18446744073709551615", '+', "1", "18446744073709551616"},
+      {"1.5", '+', "2", "3.5"},
+  };
+  for (const Sum& c : sums) {
+    const Money result = c.op == '+' ? M(c.a) + M(c.b) : M(c.a) - M(c.b);
+    EXPECT_EQ(result.ToString(), c.text) << c.a << c.op << c.b;
+  }
+  struct Order {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Order orders[] = {
+      {"0", "-0", 0},
+      {"-0.00", "0", 0},
+      {"1.10", "1.1", 0},
+      {"-3", "-2.5", -1},
+      {"-0", "5", -1},
+      {"0", "-5", 1},
+      {"2.50", "2.499", 1},
+      {"18446744073709551617", "18446744073709551616", 1},
+      {"2640938750475477919784798344.5", "2640938750475477919784798345", -1},
+  };
+  for (const Order& c : orders) {
+    const std::strong_ordering order = M(c.a) <=> M(c.b);
+    const int sign = order < 0 ? -1 : (order > 0 ? 1 : 0);
+    EXPECT_EQ(sign, c.sign) << c.a << " against " << c.b;
+    EXPECT_EQ(M(c.a) == M(c.b), c.sign == 0) << c.a << " == " << c.b;
+  }
+  // Two thirds holds all 34 digits: their sum is rounded back to 34, and the orders still hold.
+  const Money third = M("2") / M("3");
+  EXPECT_EQ((third + third).ToString(), "1.333333333333333333333333333333333");
+  EXPECT_LT(third, M("0.67"));
+  EXPECT_GT(third, M("0.6666"));
+  EXPECT_GT(Money::Max(), Money::Max() - M("0.5"));
 }
 
 TEST(Money, RoundsHalfToEvenAndNeverRaisesTheScale) {
