@@ -48,9 +48,9 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static constexpr double kBlinkStep = 0.2;  // a winning spot's light on or off, five times
   static constexpr double kRestPause = 0.5;  // unscaled, once the board is open again
   static constexpr float kWinPanelFade = 0.5F;
-  // Where a spot's win stacks stand, from its centre, in the order they are paid.
-  static constexpr std::array<engine::Vec3, 5> kWinPlaces = {
-      {{48, 0, 0}, {70, 0, 0}, {92, 0, 0}, {114, 0, 0}, {136, 0, 0}}};
+  // Where a spot's win stacks stand, from its centre, in the order they are paid: fanned right of
+  // the stake, within the spot.
+  static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{80, 0, 0}, {92, 0, 0}, {104, 0, 0}, {116, 0, 0}}};
 
   PokerBoClient();
   ~PokerBoClient() override;

@@ -23,8 +23,6 @@ namespace {
 
 using engine::Node;
 
-// A win stack stands right of its stake, whose amount is printed on the left.
-constexpr engine::Vec3 kWinBeside{84, 0, 0};
 // The speed marks under the bar's right end, over the pay table.
 constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
 
@@ -51,7 +49,6 @@ void PokerBoClient::BuildWidgets() {
   std::vector<Node*> spots;
   for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
   SetSpots(chips, std::move(spots));
-  for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).winBeside = kWinBeside;
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
