@@ -127,6 +127,11 @@ std::optional<Plain> AsFinite(const Bits& bits) {
 
 // The order of two finite values, at any scales; zeros of either sign are equal.
 std::optional<std::strong_ordering> Order(const Bits& x, const Bits& y) {
+  // The usual pair first: one sign, one scale, both coefficients within 64 bits.
+  if (x.w[1] == y.w[1] && (x.w[1] & kSteering) != kSteering && (x.w[1] & kHighCoefficient) == 0) {
+    const std::strong_ordering magnitude = x.w[0] <=> y.w[0];
+    return (x.w[1] & kSignBit) != 0 ? 0 <=> magnitude : magnitude;
+  }
   const auto a = AsFinite(x);
   const auto b = AsFinite(y);
   if (!a || !b) return std::nullopt;
@@ -230,6 +235,8 @@ std::string Money::ToString() const {
   std::string digits;
   int exponent = 0;
   if (auto plain = PlainDigits(bits_)) {
+    // A whole amount, the usual one, is its digits.
+    if (plain->second == 0) return IsNegative() ? "-" + plain->first : std::move(plain->first);
     digits = std::move(plain->first);
     exponent = plain->second;
   } else {
