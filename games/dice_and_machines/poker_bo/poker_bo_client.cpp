@@ -180,7 +180,7 @@ engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
   SetSpotLook(spot, Look::kWon);
 }
 
-engine::Routine PokerBoClient::AnimPayWin(const PokerBoSpotWin& win) {
+engine::Routine PokerBoClient::AnimPayWin(PokerBoSpotWin win) {
   const int spot = SpotIndex(win.slot);
   const engine::Vec3 at = Spot(spot).Anchor().LocalPosition();
   const std::vector<Money> stacks = WinStacks(win, kWinPlaces.size());

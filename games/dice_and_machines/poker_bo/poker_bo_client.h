@@ -87,7 +87,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void BuildWidgets();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
-  engine::Routine AnimPayWin(const PokerBoSpotWin& win);
+  engine::Routine AnimPayWin(PokerBoSpotWin win);
   engine::Routine AnimReadyAfterLock();
 
   std::unique_ptr<PokerBoServer> server_;
