@@ -7,6 +7,7 @@
 #include "app/game_registry.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_game_controller.h"
 #include "shell/game_identity.h"
 #include "shell/top_bar_controller.h"
 #include "shell/ui_hooks.h"
@@ -101,6 +102,7 @@ void AddTableMenus(Node& root) {
   UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();
+  PlugSlotMachine(world);
   Node& top = world.LayerRoot(engine::Layer::TopUi);
   if (Utility::IsAllInOneApp()) {
     Node& stats = Node::Instantiate(top, StatPanelController::kTemplate, "statPanel");

@@ -14,6 +14,7 @@ void BankrollLedger::Book(ChipFlow flow, const Money& amount) {
     case ChipFlow::Fee: fees += amount; break;
     case ChipFlow::Payout: payouts += amount; break;
     case ChipFlow::Gift: gifts += amount; break;
+    case ChipFlow::Prize: prizes += amount; break;
   }
 }
 

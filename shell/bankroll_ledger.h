@@ -10,16 +10,18 @@
 
 namespace baize {
 
-enum class ChipFlow { Stake, Fee, Payout, Gift };
+// Prize: a win that no stake bought, as the slot machine's spins, played with tickets.
+enum class ChipFlow { Stake, Fee, Payout, Gift, Prize };
 
 struct BankrollLedger {
   Money stakes;
   Money fees;
   Money payouts;
-  Money gifts;             // refills, rewards, awards, and what bankroll management brings or holds back
+  Money gifts;  // refills, rewards, awards, and what bankroll management brings or holds back
+  Money prizes;
   int64_t stakeCount = 0;  // how many stakes were taken, each bet on its own
 
-  Money Net() const { return payouts + gifts - stakes - fees; }
+  Money Net() const { return payouts + gifts + prizes - stakes - fees; }
   void Book(ChipFlow flow, const Money& amount);
   // The ledger of the current world.
   static BankrollLedger& Get();

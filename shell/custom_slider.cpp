@@ -1,5 +1,7 @@
 #include "shell/custom_slider.h"
 
+#include <algorithm>
+
 #include "shell/audio_name.h"
 #include "shell/money_text.h"
 #include "shell/number_rounding.h"
@@ -24,57 +26,83 @@ void CustomSlider::Awake() {
     plus->AddOnClick([this] { OnClickPlus(); });
   }
   if (slider_ != nullptr) {
-    slider_->AddOnValueChanged([this](float) {
-      SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
-      ShowAmount();
-      if (onChanged) onChanged(GetCurrentValue());
+    slider_->AddOnValueChanged([this](float stop) {
+      if (!placingKnob_) OnKnobMoved(stop);
     });
   }
-}
-
-void CustomSlider::Start() {
-  if (slider_ != nullptr) slider_->SetRange(slider_->Min(), slider_->Max(), true);
+  PlaceKnob();
 }
 
 void CustomSlider::Show() { GetNode().SetActive(true); }
 
 void CustomSlider::InitThenShow(const Money& minValue, const Money& maxValue, const Money& defaultValue) {
   Show();
-  if (slider_ == nullptr) return;
-  slider_->SetRange(static_cast<float>(minValue.ToDouble()), static_cast<float>(maxValue.ToDouble()), true);
-  const Money start = defaultValue.IsZero() ? (minValue + maxValue) / 2 : defaultValue;
-  slider_->SetValue(static_cast<float>(start.ToDouble()));
-  ShowAmount();
+  min_ = minValue.Truncate();
+  max_ = std::max(min_, maxValue.Truncate());
   stepValue_ = Utility::GetStepValue(maxValue, stepsOfMaximum_);
+  Change(defaultValue.IsZero() ? (minValue + maxValue) / 2 : defaultValue, false);
+  PlaceKnob();
 }
 
-void CustomSlider::SetValue(const Money& value) {
-  if (slider_ != nullptr) slider_->SetValue(static_cast<float>(value.ToDouble()));
-  ShowAmount();
-}
+void CustomSlider::SetValue(const Money& value) { Change(value, false); }
 
 void CustomSlider::SetMaximum(const Money& maxValue) {
-  if (slider_ == nullptr) return;
-  const float value = slider_->Value();
-  slider_->SetRange(slider_->Min(), static_cast<float>(maxValue.ToDouble()), true);
-  if (slider_->Value() != value) ShowAmount();
+  max_ = std::max(min_, maxValue.Truncate());
   stepValue_ = Utility::GetStepValue(maxValue, stepsOfMaximum_);
+  Change(value_, false);
+  PlaceKnob();
 }
 
-int64_t CustomSlider::GetCurrentValue() const {
-  return slider_ != nullptr ? static_cast<int64_t>(slider_->Value()) : 0;
+Money CustomSlider::Clamp(const Money& value) const { return std::clamp(value.Truncate(), min_, max_); }
+
+void CustomSlider::Change(const Money& value, bool byPlayer) {
+  const Money next = Clamp(value);
+  const bool changed = next != value_;
+  value_ = next;
+  PlaceKnob();
+  ShowAmount();
+  if (!changed) return;
+  if (sounds_.typingOnChange) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+  if (onChanged) onChanged(value_, byPlayer);
 }
 
 void CustomSlider::OnClickMinus() {
-  if (slider_ != nullptr) slider_->SetValue(static_cast<float>((Money(GetCurrentValue()) - stepValue_).ToDouble()));
+  if (sounds_.tapOnStep) SoundManager::GetInstance().PlaySoundTap();
+  Change(value_ - stepValue_, true);
 }
 
 void CustomSlider::OnClickPlus() {
-  if (slider_ != nullptr) slider_->SetValue(static_cast<float>((Money(GetCurrentValue()) + stepValue_).ToDouble()));
+  if (sounds_.tapOnStep) SoundManager::GetInstance().PlaySoundTap();
+  Change(value_ + stepValue_, true);
+}
+
+// Whole chips while the range is short; beyond, a share of it.
+int CustomSlider::KnobStops() const {
+  const Money span = max_ - min_;
+  return span < kMostKnobStops ? static_cast<int>(span.ToInt64()) : kMostKnobStops;
+}
+
+void CustomSlider::PlaceKnob() {
+  if (slider_ == nullptr) return;
+  const int stops = KnobStops();
+  const Money span = max_ - min_;
+  const Money at = span.IsZero() ? Money(0) : ((value_ - min_) * stops / span).Round();
+  placingKnob_ = true;
+  slider_->SetRange(0, static_cast<float>(stops), true);
+  slider_->SetValue(static_cast<float>(at.ToInt64()));
+  placingKnob_ = false;
+}
+
+void CustomSlider::OnKnobMoved(float stop) {
+  const int stops = KnobStops();
+  if (stops <= 0) return;
+  const Money at = std::clamp(Money(static_cast<int64_t>(stop)), Money(0), Money(stops));
+  Change(min_ + (max_ - min_) * at / stops, true);
 }
 
 void CustomSlider::ShowAmount() {
-  if (currentBetMoneyText_) currentBetMoneyText_->SetText(Utility::ConvertToKM(Money(GetCurrentValue())));
+  if (!currentBetMoneyText_) return;
+  currentBetMoneyText_->SetText(plainAmount_ ? value_.ToString() : Utility::ConvertToKM(value_));
 }
 
 }  // namespace baize

@@ -49,6 +49,16 @@ void SlotMachineTicketStore::IncreaseTicket(int count, bool isFree) {
   SaveTicket();
 }
 
+void SlotMachineTicketStore::DecreaseTicket() {
+  Counts& counts = Loaded();
+  if (counts.free > 0) {
+    --counts.free;
+  } else if (counts.ads >= 1) {
+    --counts.ads;
+  }
+  SaveTicket();
+}
+
 void SlotMachineTicketStore::SaveTicket() {
   const Counts& counts = Loaded();
   MyPlayerDataSaver::SetInt(FreeTicketKey(), counts.free);

@@ -14,6 +14,9 @@ class SlotMachineTicketStore {
   // Reads both stored counts afresh and returns their sum.
   static int GetTicketCount();
   static void IncreaseTicket(int count, bool isFree);
+  // One ticket spent: a free one while any is held, else one earned by an ad, else none. The
+  // counts are stored in every case.
+  static void DecreaseTicket();
   static void SaveTicket();
 
   static std::string FreeTicketKey();

@@ -72,6 +72,8 @@ void BaseGameServer::TakeStake(const Money& stake) { Utility::MoveChips(ChipFlow
 
 void BaseGameServer::PayOut(const Money& amount) { Utility::MoveChips(ChipFlow::Payout, amount); }
 
+void BaseGameServer::PayPrize(const Money& amount) { Utility::MoveChips(ChipFlow::Prize, amount); }
+
 Money BaseGameServer::PayEach(std::initializer_list<Money> amounts) {
   const Money before = UserController::GetInstance().BankRoll();
   for (const Money& amount : amounts) {

@@ -75,6 +75,8 @@ class BaseGameServer {
   // Chips leave the bankroll as a stake and come back as a payout at once, never in an animation.
   static void TakeStake(const Money& stake);
   static void PayOut(const Money& amount);
+  // A win that no stake bought (a spin played with a ticket), booked apart from the payouts.
+  static void PayPrize(const Money& amount);
   // One bankroll write for each amount above 0, in order: the bankroll damps every gain by itself,
   // so the writes a game names are kept apart, and the books see each. Returns what the bankroll
   // took in: less than asked when its cap or damping trims a gain.

@@ -1,5 +1,6 @@
 #include "tablekit/chip_tray.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world.h"
@@ -50,17 +51,30 @@ void ChipBetItem::SetItemBetAmount(int64_t amount) {
 }
 
 void ChipBetItem::OnClick() {
-  SceneObjectUtilsNewVer::ScaleTo(GetNode(), {kPressScale, kPressScale, 1}, kPressSeconds, 0,
-                                  [ref = GetNode().GetRef()] {
-                                    if (ref) SceneObjectUtilsNewVer::ScaleTo(*ref, {1, 1, 1}, kPressSeconds);
-                                  });
+  if (pressShrinks)
+    SceneObjectUtilsNewVer::ScaleTo(GetNode(), {kPressScale, kPressScale, 1}, kPressSeconds, 0,
+                                    [ref = GetNode().GetRef()] {
+                                      if (ref) SceneObjectUtilsNewVer::ScaleTo(*ref, {1, 1, 1}, kPressSeconds);
+                                    });
   // A dimmed chip announces its value all the same.
   if (onTap) onTap(itemBetAmount_);
 }
 
 void ChipBetItem::Init() { GetNode().SetGroupAlpha(kOpeningAlpha); }
 
-void ChipBetItem::SetSelected(bool selected) { GetNode().SetProperty("selected", selected); }
+void ChipBetItem::SetSelected(bool selected) {
+  if (selected == selected_) return;
+  selected_ = selected;
+  GetNode().SetProperty("selected", selected);
+  GetNode().SetLocalScale(selected ? kSelectedScale : 1);
+  blink_.Kill();
+  GetNode().SetProperty("glow", 1.0);
+  if (!selected) return;
+  blink_ = engine::tween::Value(1, kGlowBlinkAlpha, kGlowBlinkSeconds, [ref = GetNode().GetRef()](float alpha) {
+    if (ref) ref->SetProperty("glow", static_cast<double>(alpha));
+  });
+  blink_.SetLoops(kGlowBlinks, engine::LoopType::Yoyo);
+}
 
 void ChipBetItem::UpdateAvailabilityStatus(const Money& userMoney) {
   isEnoughMoneyBet_ = userMoney >= itemBetAmount_;
@@ -83,6 +97,7 @@ void ChipBetPanelController::SetOnTap(std::function<void(int64_t)> onTap) { onTa
 
 void ChipBetPanelController::KeepSelected() {
   keepsSelected_ = true;
+  for (ChipBetItem* item : listChipBet_) item->pressShrinks = false;
   HighlightItem(MyPlayerDataSaver::GetInt(PlayerPrefKey::SicboLastBet, 1));
 }
 
@@ -92,7 +107,10 @@ void ChipBetPanelController::HighlightItem(int64_t value) {
     item->SetSelected(item->ItemBetAmount() == value);
     if (item->ItemBetAmount() == value) selected_ = value;
   }
+  SetScrollValue(scrollValue_);
 }
+
+void ChipBetPanelController::DoDisable(bool disabled) { GetNode().SetGroupAlpha(disabled ? 0.5F : 1); }
 
 int64_t ChipBetPanelController::GetCurrentSelectedChipBetMoney() const {
   if (selected_ != 0) return selected_;
@@ -121,7 +139,15 @@ void ChipBetPanelController::SetScrollValue(float value) {
   scrollValue_ = value;
   const int count = static_cast<int>(listChipBet_.size());
   const int spare = std::max(0, count - window_);
-  const int first = static_cast<int>(std::lround(value * static_cast<float>(spare)));
+  int first = static_cast<int>(std::lround(value * static_cast<float>(spare)));
+  if (keepsSelected_ && count > 0) {
+    const int64_t staked = GetCurrentSelectedChipBetMoney();
+    for (int i = 0; i < count; ++i) {
+      if (listChipBet_[static_cast<size_t>(i)]->ItemBetAmount() != staked) continue;
+      first = std::clamp(first, std::max(0, i - window_ + 1), i);
+      break;
+    }
+  }
   for (int i = 0; i < count; ++i)
     listChipBet_[static_cast<size_t>(i)]->GetNode().SetActive(i >= first && i < first + window_);
 }

@@ -29,7 +29,15 @@ class ChipBetItem : public engine::Component {
   // Fades to full when userMoney covers the chip, else to half.
   void UpdateAvailabilityStatus(const Money& userMoney);
   void Init();  // a quarter visible, before the opening fade
+  // The selected chip stands scaled up, its glow blinking; the others at rest.
+  static constexpr float kSelectedScale = 1.3F;
+  static constexpr float kGlowBlinkAlpha = 0.5F;
+  static constexpr float kGlowBlinkSeconds = 0.35F;
+  static constexpr int kGlowBlinks = 999;
   void SetSelected(bool selected);
+  bool IsSelected() const { return selected_; }
+  // Whether a press shrinks the chip for a moment (a selecting tray's chips do not).
+  bool pressShrinks = true;
   // The chip's button, made when first needed: a chip the tray hides while the scene is built
   // is not awake yet.
   engine::Button& Button();
@@ -41,6 +49,8 @@ class ChipBetItem : public engine::Component {
  private:
   void OnClick();
   engine::Button* button_ = nullptr;
+  engine::TweenRef blink_;
+  bool selected_ = false;
   bool bound_ = false;
   int64_t itemBetAmount_ = 0;
   bool isEnoughMoneyBet_ = false;
@@ -63,8 +73,12 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
   void KeepSelected();
   void HighlightItem(int64_t value);
   // The selected chip's value, or the first chip's when none is selected (a stored choice that
-  // matches no chip); 0 for an empty tray.
+  // matches no chip leaves them all unselected); 0 for an empty tray.
   int64_t GetCurrentSelectedChipBetMoney() const;
+  // The selected chip's value, 0 when none is.
+  int64_t SelectedValue() const { return selected_; }
+  // Half alpha while the table holds input off, full again at once; the chips still take taps.
+  void DoDisable(bool disabled);
 
   virtual void Show() { GetNode().SetActive(true); }
   void Dissmiss() { GetNode().SetActive(false); }
@@ -73,6 +87,7 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
   void UpdateChipBetAvailStatus(const Money& userMoney) override;
   // 1 above a trillion, 0.75 above a billion, 0.5 above a million, 0.25 above a thousand, else 0.
   static float ScrollTarget(const Money& userMoney);
+  // A selecting tray keeps the chip a spot tap stakes inside the window.
   void SetScrollValue(float value);
   const std::vector<ChipBetItem*>& Chips() const { return listChipBet_; }
 

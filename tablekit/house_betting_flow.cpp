@@ -106,7 +106,7 @@ void HouseBettingFlow::OnClear() {
   if (phase_ != HousePhase::Ante && phase_ != HousePhase::Side) return;
   stakes_[spot_] = 0;
   host_.ClearChips(spot_);
-  ShowPhase();
+  ShowPhaseAfter(rules_.clearDelay);
 }
 
 void HouseBettingFlow::OnLastBet() {
@@ -116,7 +116,23 @@ void HouseBettingFlow::OnLastBet() {
   const Money added = spot_ == 0 ? amount * rules_.anteSpots : amount;
   if (!Covers(Total() + added, spot_ == 0 ? amount : stakes_[0])) return;
   Add(spot_, amount);
-  ShowPhase();
+  ShowPhaseAfter(rules_.lastBetDelay);
+}
+
+// The stakes show at once; the phase's buttons come back after the pause, unless the phase has
+// moved on meanwhile (a chip shows them itself).
+void HouseBettingFlow::ShowPhaseAfter(double seconds) {
+  if (seconds <= 0) {
+    ShowPhase();
+    return;
+  }
+  host_.HideButtons();
+  Refresh();
+  const HousePhase phase = phase_;
+  const int spot = spot_;
+  host_.After(seconds, [this, phase, spot] {
+    if (phase_ == phase && spot_ == spot) ShowPhase();
+  });
 }
 
 void HouseBettingFlow::OnOk() {

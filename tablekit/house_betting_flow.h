@@ -52,6 +52,10 @@ struct HouseBettingRules {
   // Seconds, at speed 1, from a confirmation to the next ask, and from a rebet to its deal.
   double stepDelay = 0.2;
   double rebetDelay = 1.0;
+  // Seconds, at speed 1, that the buttons stay hidden after a clear and after a last bet, so a
+  // quick second tap cannot land on a button that is about to change (0: they show at once).
+  double clearDelay = 0;
+  double lastBetDelay = 0;
   // Whether a short start (a confirmation with no side bet left to ask, before the last one's
   // own deal button) logs the start of a game as the deal button does.
   bool shortStartLogs = true;
@@ -172,6 +176,8 @@ class HouseBettingFlow {
   bool Covers(const Money& total, const Money& ante);
   int NextSideBet(int after) const;
   void ShowPhase();
+  // ShowPhase after a pause at speed 1, with the buttons hidden meanwhile (none: at once).
+  void ShowPhaseAfter(double seconds);
   void Add(int spot, const Money& value);
   void GoOn();
   void Ask(int spot);

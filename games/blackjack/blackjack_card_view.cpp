@@ -230,4 +230,17 @@ void BlackjackCardView::TintBusted(int pot) {
   }
 }
 
+engine::Routine BlackjackCardView::LightInTurn(std::vector<SpriteCard*> hand, std::vector<SpriteCard*> lit) {
+  for (SpriteCard* card : hand) {
+    if (card->GetNode().ActiveInHierarchy()) {
+      if (std::find(lit.begin(), lit.end(), card) != lit.end()) {
+        card->DoHightLightEffect(true);
+      } else {
+        card->DoBlackoutEffect();
+      }
+    }
+    co_await engine::Seconds(Scaled(kLightGap));
+  }
+}
+
 }  // namespace baize

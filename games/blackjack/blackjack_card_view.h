@@ -108,6 +108,11 @@ class BlackjackCardView : public BaseCardController, public SpeedWidget, public 
   const std::vector<SpriteCard*>& DealerHand() const { return dealer_; }
   int PotCount() const { return static_cast<int>(hands_.size()); }
 
+  // Routine: the hand's cards in turn, each framed when among lit and greyed otherwise, kLightGap
+  // (times the speed) after each; the rest of the felt keeps its look.
+  static constexpr float kLightGap = 0.2F;
+  engine::Routine LightInTurn(std::vector<SpriteCard*> hand, std::vector<SpriteCard*> lit);
+
  private:
   float Scaled(float seconds) const { return seconds * speed_; }
   // A card from the shoe to the next place of the hand; the others close up about it.

@@ -307,4 +307,23 @@ const ChipStack& BlackjackChipView::WinChips(int spot) const {
   return Valid(spot) ? At(spot).wins : kNone;
 }
 
+engine::Routine BlackjackChipView::PaySideBetByStake(int spot, Money win) {
+  if (!Valid(spot)) co_return;
+  BetSpot& bet = *At(spot).stake;
+  const Money stake = bet.Total();
+  const auto& places = nodes_.spots[static_cast<size_t>(spot)].winPlaces;
+  if (stake <= 0 || win <= 0 || places.empty()) co_return;
+  std::weak_ptr<int> round = round_;
+  const int at = *round_;
+  bet.PayAt(stake, *places.front());
+  co_await engine::Seconds(Scaled(timeChipMove_));
+  const Money rest = win - stake;
+  for (size_t i = 1; i < places.size() && rest > stake * static_cast<int64_t>(i - 1); ++i) {
+    const auto live = round.lock();
+    if (!live || *live != at) co_return;
+    bet.PayAt(stake, *places[i]);
+    co_await engine::Seconds(Scaled(kWinGap));
+  }
+}
+
 }  // namespace baize

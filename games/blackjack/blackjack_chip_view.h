@@ -101,6 +101,11 @@ class BlackjackChipView : public BaseChipController {
   size_t ChipsAt(int spot) const;
   const ChipStack& WinChips(int spot) const;
 
+  // Routine: a side bet's win as stacks worth the stake: one on the spot's first win place, beside
+  // the bet, then one more on each further place for every further stake (a rest counts as one),
+  // as far as the places go. Every stack is worth the stake, whatever the win.
+  engine::Routine PaySideBetByStake(int spot, Money win);
+
  protected:
   void Start() override;
 

@@ -11,10 +11,12 @@ BoardBettingFlow::BoardBettingFlow(BoardBettingRules rules, BoardBettingHost& ho
       stakes_(static_cast<size_t>(rules_.spotCount)),
       remembered_(static_cast<size_t>(rules_.spotCount)) {}
 
-void BoardBettingFlow::Open(std::span<const Money> remembered) {
+void BoardBettingFlow::Open(std::span<const Money> remembered, std::span<const int> order) {
   std::fill(remembered_.begin(), remembered_.end(), Money{});
   std::copy_n(remembered.begin(), std::min(remembered.size(), remembered_.size()), remembered_.begin());
+  rememberedOrder_.assign(order.begin(), order.end());
   std::fill(stakes_.begin(), stakes_.end(), Money{});
+  order_.clear();
   total_ = 0;
   mode_ = BoardMode::Place;
   phase_ = BoardPhase::Betting;
@@ -31,6 +33,27 @@ bool BoardBettingFlow::Covers(const Money& amount) {
   return false;
 }
 
+// The spots with an amount, those of order first (when the table keeps an order), then the rest
+// in board order.
+std::vector<int> BoardBettingFlow::Ordered(const std::vector<Money>& amounts, const std::vector<int>& order) const {
+  std::vector<int> spots;
+  const auto has = [&](int spot) { return std::find(spots.begin(), spots.end(), spot) != spots.end(); };
+  if (rules_.keepsStakeOrder) {
+    for (const int spot : order) {
+      if (spot >= 0 && spot < rules_.spotCount && amounts[static_cast<size_t>(spot)] > 0 && !has(spot))
+        spots.push_back(spot);
+    }
+  }
+  for (int spot = 0; spot < rules_.spotCount; ++spot) {
+    if (amounts[static_cast<size_t>(spot)] > 0 && !has(spot)) spots.push_back(spot);
+  }
+  return spots;
+}
+
+std::vector<int> BoardBettingFlow::StakeOrder() const { return Ordered(stakes_, order_); }
+
+std::vector<int> BoardBettingFlow::RememberedOrder() const { return Ordered(remembered_, rememberedOrder_); }
+
 void BoardBettingFlow::Refresh() const { host_.ShowStakes(total_, host_.Bankroll() - PendingStakes()); }
 
 void BoardBettingFlow::ShowBoard() {
@@ -38,14 +61,29 @@ void BoardBettingFlow::ShowBoard() {
   Refresh();
 }
 
-void BoardBettingFlow::Lock(double seconds) {
-  if (seconds <= 0) return;
+void BoardBettingFlow::Lock(const BoardLock& lock) {
+  if (lock.seconds <= 0) return;
+  if (!IsLocked()) host_.LockChanged(true);
   ++locks_;
-  host_.After(seconds, [this] { --locks_; });
+  auto unlock = [this] {
+    --locks_;
+    Unlock();
+  };
+  if (lock.scaled) {
+    host_.After(lock.seconds, std::move(unlock));
+  } else {
+    host_.AfterUnscaled(lock.seconds, std::move(unlock));
+  }
+}
+
+// The board takes input again once no lock is left: the table re-arms what the lock held off.
+void BoardBettingFlow::Unlock() {
+  if (!IsLocked() && phase_ == BoardPhase::Betting) host_.LockChanged(false);
 }
 
 void BoardBettingFlow::Add(int spot, const Money& amount) {
   Money& stake = stakes_[static_cast<size_t>(spot)];
+  if (stake <= 0) order_.push_back(spot);
   stake += amount;
   total_ += amount;
   host_.PlaceChips({spot, amount, stake});
@@ -56,6 +94,7 @@ void BoardBettingFlow::Delete(int spot) {
   Money& stake = stakes_[static_cast<size_t>(spot)];
   total_ -= stake;
   stake = 0;
+  std::erase(order_, spot);
   host_.ClearChips(spot);
   const bool emptied = total_ <= 0;
   if (emptied) mode_ = BoardMode::Place;
@@ -80,25 +119,26 @@ void BoardBettingFlow::OnSpot(int spot, const Money& chip) {
   ShowBoard();
 }
 
+// The modes stay as they are: only the delete switch and a delete that empties the board end them.
 void BoardBettingFlow::OnClearAll() {
-  if (!TakesInput() || total_ <= 0) return;
+  if (!TakesStartAndClear() || total_ <= 0) return;
   std::fill(stakes_.begin(), stakes_.end(), Money{});
+  order_.clear();
   total_ = 0;
-  mode_ = BoardMode::Place;
   host_.ClearAllChips();
-  Lock(rules_.deleteLock);
+  Lock(rules_.clearLock);
   ShowBoard();
 }
 
 void BoardBettingFlow::OnDeleteMode() {
-  if (!TakesInput()) return;
+  if (!TakesStartAndClear()) return;
   mode_ = mode_ == BoardMode::Delete ? BoardMode::Place : BoardMode::Delete;
   if (mode_ == BoardMode::Delete && StakedSpots() <= 1) {
+    mode_ = BoardMode::Place;
     if (total_ > 0) {
       OnClearAll();
       return;
     }
-    mode_ = BoardMode::Place;
   }
   ShowBoard();
 }
@@ -137,11 +177,14 @@ void BoardBettingFlow::OnDoubleAll(const Money& chip) {
     ShowBoard();
     return;
   }
-  if (!Covers(total_)) return;
+  // A refused double leaves the mode as it was, drawn again.
+  if (!Covers(total_)) {
+    ShowBoard();
+    return;
+  }
   std::vector<BoardPlacement> placements;
-  for (int spot = 0; spot < rules_.spotCount; ++spot) {
+  for (const int spot : StakeOrder()) {
     Money& stake = stakes_[static_cast<size_t>(spot)];
-    if (stake <= 0) continue;
     const Money added = stake;
     stake += added;
     total_ += added;
@@ -161,9 +204,9 @@ void BoardBettingFlow::OnLastBet() {
     return;
   }
   std::vector<BoardPlacement> placements;
-  for (int spot = 0; spot < rules_.spotCount; ++spot) {
+  for (const int spot : RememberedOrder()) {
     const Money& m = remembered_[static_cast<size_t>(spot)];
-    if (m <= 0) continue;
+    order_.push_back(spot);
     stakes_[static_cast<size_t>(spot)] = m;
     total_ += m;
     placements.push_back({spot, m, m});
@@ -171,18 +214,26 @@ void BoardBettingFlow::OnLastBet() {
   PlaceInTurn(std::move(placements));
 }
 
+// The figures follow the chips spot by spot (LandedInTurn); the whole board is drawn once the
+// last have landed.
 void BoardBettingFlow::PlaceInTurn(std::vector<BoardPlacement> placements) {
   const double step = rules_.repeatStep(static_cast<int>(placements.size()));
-  ++locks_;
-  ShowBoard();
+  if (!IsLocked()) host_.LockChanged(true);
+  ++placing_;
+  if (rules_.hidesButtonsWhilePlacing) {
+    host_.HideButtons();
+  } else {
+    host_.ShowBoardButtons(false, mode_);
+  }
   host_.PlaceChipsInTurn(std::move(placements), step, [this] {
-    --locks_;
+    --placing_;
     ShowBoard();
+    Unlock();
   });
 }
 
 void BoardBettingFlow::OnStart() {
-  if (!TakesInput()) return;
+  if (!TakesStartAndClear()) return;
   if (total_ <= 0) {
     host_.NoBet();
     return;
@@ -197,6 +248,7 @@ void BoardBettingFlow::OnStart() {
     Money& kept = remembered_[static_cast<size_t>(spot)];
     if (stake > 0 || rules_.lastBet == BoardBettingRules::LastBet::Replaced) kept = stake;
   }
+  if (rules_.lastBet == BoardBettingRules::LastBet::Replaced) rememberedOrder_ = order_;
   phase_ = BoardPhase::Round;
   host_.HideButtons();
   host_.Start(stakes_);
@@ -205,6 +257,7 @@ void BoardBettingFlow::OnStart() {
 void BoardBettingFlow::EndRound() {
   if (phase_ != BoardPhase::Round) return;
   std::fill(stakes_.begin(), stakes_.end(), Money{});
+  order_.clear();
   total_ = 0;
   mode_ = BoardMode::Place;
   phase_ = BoardPhase::Betting;

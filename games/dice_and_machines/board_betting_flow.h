@@ -9,7 +9,8 @@
 // money offer and changes nothing. The start is refused, the stakes kept, when the bankroll no
 // longer covers the board (a fee or a refill elsewhere can lower it). While a placement's chips
 // land (the lock) and from the start to the end of the round, input is ignored, so no tap can
-// change a board that is being settled.
+// change a board that is being settled; a table's rules say whether the short locks after a tap
+// also hold off its start and clear, or only the taps that place chips.
 //
 // The table is the flow's host: it draws what the flow tells it and asks its server to start.
 #pragma once
@@ -22,6 +23,13 @@
 
 namespace baize {
 
+// A pause of input: seconds at speed 1, scaled by the table's speed or in real time.
+struct BoardLock {
+  constexpr BoardLock(double lockSeconds = 0, bool speedScaled = true) : seconds(lockSeconds), scaled(speedScaled) {}
+  double seconds;
+  bool scaled;
+};
+
 struct BoardBettingRules {
   int spotCount = 0;
   // The last bet a start remembers: each staked spot's stake, the others keeping theirs from
@@ -33,11 +41,20 @@ struct BoardBettingRules {
   // The amount a refused tap asks for: the board with the tap (true), or the tap alone against
   // the money shown (false).
   bool offerCountsBoard = true;
-  // Seconds at speed 1 that input stays locked: after each chip placed; after a delete (every
-  // one, or only one that empties the board).
-  double placeLock = 0;
-  double deleteLock = 0;
+  // How long input stays locked: after each chip placed; after a delete (every one, or only one
+  // that empties the board); after the board is cleared at once.
+  BoardLock placeLock = {};
+  BoardLock deleteLock = {};
   bool everyDeleteLocks = false;
+  BoardLock clearLock = {};
+  // Whether those locks hold off every input (true), or only spot taps, the last bet and
+  // double-all, leaving the start and the clear free.
+  bool lockHoldsAll = true;
+  // The order stakes are walked in (doubled, started, remembered): the order the spots were
+  // first staked in (true), or the board's.
+  bool keepsStakeOrder = false;
+  // Whether the buttons stay hidden while a repeat or a double-all lays its chips.
+  bool hidesButtonsWhilePlacing = false;
   // The pause at speed 1 between the spots of a repeat or a double-all: a function of how many
   // spots it places (0: all in the same step).
   std::function<double(int spots)> repeatStep = [](int) { return 0.0; };
@@ -84,14 +101,19 @@ class BoardBettingHost {
   // The start: the stakes by spot go to the server, which takes them; they were tested and
   // remembered (Remembered) just before.
   virtual void Start(std::span<const Money> stakes) = 0;
+  // Runs step after seconds of real time, whatever the speed.
+  virtual void AfterUnscaled(double seconds, std::function<void()> step) { After(seconds, std::move(step)); }
+  // A lock began (true) or the last one ended (false), while betting.
+  virtual void LockChanged(bool /*locked*/) {}
 };
 
 class BoardBettingFlow {
  public:
   BoardBettingFlow(BoardBettingRules rules, BoardBettingHost& host);
 
-  // Opens betting on an empty board. remembered: the last bet by spot (missing spots are 0).
-  void Open(std::span<const Money> remembered);
+  // Opens betting on an empty board. remembered: the last bet by spot (missing spots are 0);
+  // order: the spots it is laid in, when the table keeps the stake order (the rest follow).
+  void Open(std::span<const Money> remembered, std::span<const int> order = {});
 
   // A tap on a spot, with the tray's selected chip.
   void OnSpot(int spot, const Money& chip);
@@ -120,9 +142,13 @@ class BoardBettingFlow {
 
   BoardPhase Phase() const { return phase_; }
   BoardMode Mode() const { return mode_; }
-  bool IsLocked() const { return locks_ > 0; }
+  bool IsLocked() const { return locks_ > 0 || placing_ > 0; }
   // Whether input is taken now: betting, and no placement landing.
-  bool TakesInput() const { return phase_ == BoardPhase::Betting && locks_ == 0; }
+  bool TakesInput() const { return phase_ == BoardPhase::Betting && !IsLocked(); }
+  // Whether the start and the clear are taken now: the same, unless the short locks leave them.
+  bool TakesStartAndClear() const {
+    return phase_ == BoardPhase::Betting && placing_ == 0 && (locks_ == 0 || !rules_.lockHoldsAll);
+  }
   const Money& Stake(int spot) const { return stakes_.at(spot); }
   std::span<const Money> Stakes() const { return stakes_; }
   int StakedSpots() const;
@@ -131,10 +157,16 @@ class BoardBettingFlow {
   // The stakes the server has not taken yet: the total until the start, then none.
   Money PendingStakes() const { return phase_ == BoardPhase::Round ? Money{} : total_; }
   const std::vector<Money>& Remembered() const { return remembered_; }
+  // The staked spots in the order the table walks them (Rules().keepsStakeOrder).
+  std::vector<int> StakeOrder() const;
+  // The remembered spots in the order a repeat lays them.
+  std::vector<int> RememberedOrder() const;
   const BoardBettingRules& Rules() const { return rules_; }
 
  private:
-  void Lock(double seconds);
+  void Lock(const BoardLock& lock);
+  void Unlock();
+  std::vector<int> Ordered(const std::vector<Money>& amounts, const std::vector<int>& order) const;
   void ShowBoard();
   void Add(int spot, const Money& amount);
   void Delete(int spot);
@@ -145,8 +177,11 @@ class BoardBettingFlow {
   BoardPhase phase_ = BoardPhase::Closed;
   BoardMode mode_ = BoardMode::Place;
   int locks_ = 0;
+  int placing_ = 0;
   std::vector<Money> stakes_;
   std::vector<Money> remembered_;
+  std::vector<int> order_;
+  std::vector<int> rememberedOrder_;
   Money total_;
 };
 

@@ -1,7 +1,9 @@
 #include "games/dice_and_machines/board_table_scene.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/tween.h"
 #include "engine/world.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
@@ -18,8 +20,9 @@
 
 namespace baize {
 
-BoardTableScene::BoardTableScene(GameType game, BoardBettingRules rules, FoldEndSteps foldEnd)
-    : RoundTableScene(game, foldEnd), flow_(std::move(rules), *this) {}
+BoardTableScene::BoardTableScene(GameType game, BoardBettingRules rules, FoldEndSteps foldEnd,
+                                 BoardTableOptions options)
+    : RoundTableScene(game, foldEnd), flow_(std::move(rules), *this), options_(options) {}
 
 BoardTableScene::~BoardTableScene() = default;
 
@@ -50,7 +53,8 @@ void BoardTableScene::SetTray(ChipBetPanelController* tray) {
 int64_t BoardTableScene::SelectedChip() const { return tray_ != nullptr ? tray_->GetCurrentSelectedChipBetMoney() : 0; }
 
 void BoardTableScene::OnSpotTapped(int spot) {
-  if (!flow_.TakesInput()) return;
+  if (flow_.Phase() != BoardPhase::Betting) return;
+  if (flow_.IsLocked() && !options_.tapSoundWhileLocked) return;
   TapSound();
   flow_.OnSpot(spot, Money(SelectedChip()));
 }
@@ -64,7 +68,8 @@ void BoardTableScene::OnTableStart() {
   RoundTableScene::OnTableStart();
 }
 
-// The kit's first start, in its unscaled stages; betting opens at its end.
+// The first start: the widgets reset at once, then the table's moments in time order (ties in
+// the order written); betting opens at its moment.
 engine::Routine BoardTableScene::AnimateFirstStart() {
   if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   if (tray_ != nullptr) tray_->Dissmiss();
@@ -76,38 +81,96 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
   }
   ResetTableWidgets();
   ResetHandWidgets();
-  co_await engine::Seconds(kStartResetPause);
-
   ReadTableSettings();
   if (SpeedPanelController* speed = SpeedController()) {
     speed->Init();
     speed->Dissmiss();
   }
   ApplySpeed();
-  if (tray_ != nullptr) {
-    tray_->Show();
-    tray_->InitListChipBet();
-    tray_->KeepSelected();
+
+  struct Moment {
+    double at;
+    int written;
+    std::function<void()> step;
+  };
+  std::vector<Moment> moments = {
+      {options_.trayAt, 0,
+       [this] {
+         if (tray_ == nullptr) return;
+         tray_->Show();
+         tray_->InitListChipBet();
+         tray_->KeepSelected();
+       }},
+      {options_.moneyAt, 1,
+       [this] {
+         if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(Bankroll(), false);
+       }},
+      {options_.openAt, 2,
+       [this] {
+         AddFreeChipsListeners();
+         entrancePending_ = true;
+         flow_.Open(InitialRemembered(), InitialRememberedOrder());
+       }},
+      {options_.clockAt, 3,
+       [this] {
+         if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
+         AnalManager::GetInstance().LogRoundStart();
+         OnBettingOpened();
+       }},
+  };
+  std::sort(moments.begin(), moments.end(),
+            [](const Moment& a, const Moment& b) { return a.at != b.at ? a.at < b.at : a.written < b.written; });
+  double now = 0;
+  for (const Moment& moment : moments) {
+    if (moment.at > now) co_await engine::Seconds(moment.at - now);
+    now = std::max(now, moment.at);
+    moment.step();
   }
-  co_await engine::Seconds(kStartWidgetsPause);
-
-  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(Bankroll(), false);
-  co_await engine::Seconds(kStartMoneyPause);
-
-  AddFreeChipsListeners();
-  flow_.Open(InitialRemembered());
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
-  OnBettingOpened();
 }
 
+// A tap switches every button off until the table is ready. A tap the board refuses, or one that
+// leaves the buttons as they were, re-arms them at once; one under a lock, when the lock ends.
 void BoardTableScene::BindBoardButtons() {
-  BindTapped(buttons_.start, [this] { flow_.OnStart(); });
-  BindTapped(buttons_.clear, [this] { flow_.OnClearAll(); });
-  BindTapped(buttons_.deleteMode, [this] { flow_.OnDeleteMode(); });
-  BindTapped(buttons_.doubleMode, [this] { flow_.OnDoubleMode(Money(SelectedChip())); });
-  BindTapped(buttons_.doubleAll, [this] { flow_.OnDoubleAll(Money(SelectedChip())); });
-  BindTapped(buttons_.lastBet, [this] { flow_.OnLastBet(); });
+  const auto bind = [this](engine::Button* button, std::function<void()> action) {
+    BindTapped(button, [this, action = std::move(action)] {
+      action();
+      if (flow_.TakesInput() && !IsReady()) SetReady();
+    });
+  };
+  bind(buttons_.start, [this] { flow_.OnStart(); });
+  bind(buttons_.clear, [this] { flow_.OnClearAll(); });
+  bind(buttons_.deleteMode, [this] { flow_.OnDeleteMode(); });
+  bind(buttons_.doubleMode, [this] { flow_.OnDoubleMode(Money(SelectedChip())); });
+  bind(buttons_.doubleAll, [this] { flow_.OnDoubleAll(Money(SelectedChip())); });
+  bind(buttons_.lastBet, [this] { flow_.OnLastBet(); });
+}
+
+std::vector<engine::Button*> BoardTableScene::AllButtons() const {
+  return {buttons_.start,      buttons_.clear,     buttons_.deleteMode,
+          buttons_.doubleMode, buttons_.doubleAll, buttons_.lastBet};
+}
+
+void BoardTableScene::LockChanged(bool locked) {
+  if (options_.dimsWhileLocked) Dim(locked);
+  if (!locked && flow_.TakesInput() && !IsReady()) SetReady();
+}
+
+// The buttons and the tray dim at once and take their taps all the same: the board refuses them.
+void BoardTableScene::Dim(bool dimmed) {
+  const float alpha = dimmed ? kDimmed : 1;
+  for (engine::Button* button : AllButtons()) {
+    if (button != nullptr) button->GetNode().SetGroupAlpha(alpha);
+  }
+  if (tray_ != nullptr) tray_->DoDisable(dimmed);
+}
+
+// The buttons shown fade in one after another, in a fixed order.
+engine::Routine BoardTableScene::AnimEntrance(std::vector<engine::Button*> buttons) {
+  for (engine::Button* button : buttons) button->GetNode().SetGroupAlpha(0);
+  for (engine::Button* button : buttons) {
+    engine::tween::GroupFadeTo(button->GetNode(), 1, options_.entranceFade);
+    co_await engine::Seconds(options_.entranceFade / 2);
+  }
 }
 
 namespace {
@@ -133,6 +196,16 @@ void BoardTableScene::ShowBoardButtons(bool empty, BoardMode mode) {
   Mark(buttons_.doubleMode, mode == BoardMode::Double);
   ShowModeLooks();
   SetReady();
+  if (entrancePending_) {
+    entrancePending_ = false;
+    if (options_.entranceFade <= 0) return;
+    std::vector<engine::Button*> shown;
+    for (engine::Button* button : {buttons_.lastBet, buttons_.clear, buttons_.deleteMode, buttons_.doubleMode,
+                                   buttons_.doubleAll, buttons_.start}) {
+      if (button != nullptr && button->GetNode().ActiveSelf()) shown.push_back(button);
+    }
+    StartRoutine(AnimEntrance(std::move(shown)), "entrance");
+  }
 }
 
 void BoardTableScene::ShowModeLooks() {
@@ -145,18 +218,16 @@ void BoardTableScene::ShowModeLooks() {
 }
 
 void BoardTableScene::HideButtons() {
-  for (engine::Button* button : {buttons_.start, buttons_.clear, buttons_.deleteMode, buttons_.doubleMode,
-                                 buttons_.doubleAll, buttons_.lastBet}) {
-    Show(button, false);
-  }
+  for (engine::Button* button : AllButtons()) Show(button, false);
 }
 
-// Each spot prints its stake while betting; the play-back writes its own amounts once started.
+// Each spot prints its stake while betting; the play-back writes its own amounts, and its own
+// stake label, once started.
 void BoardTableScene::ShowStakes(const Money& onBoard, const Money& available) {
-  if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onBoard, false);
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(GetAvailableMoney(), false);
   if (chipBetPanel_ != nullptr) chipBetPanel_->UpdateChipBetAvailStatus(available);
   if (flow_.Phase() == BoardPhase::Round) return;
+  if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onBoard, false);
   for (int spot = 0; spot < SpotCount() && spot < flow_.Rules().spotCount; ++spot) {
     const Money& stake = flow_.Stake(spot);
     SetSpotAmount(spot, stake > 0 ? Utility::ConvertMoneyNormal(stake) : std::string());
@@ -169,17 +240,30 @@ void BoardTableScene::PlaceChips(const BoardPlacement& placement) {
 
 void BoardTableScene::PlaceChipsInTurn(std::vector<BoardPlacement> placements, double step,
                                        std::function<void()> done) {
+  // The money is the player's no longer from the tap on: the panel shows it at once.
+  OnUserMoneyChange();
   StartRoutine(AnimPlaceInTurn(std::move(placements), step, std::move(done)));
 }
 
-// A step of 0 places the next spot one frame later.
+// A step of 0 places the next spot one frame later; a longer one shows a spot's figures halfway
+// to the next. The spots' amounts and the stake label follow the spots as they land.
 engine::Routine BoardTableScene::AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step,
                                                  std::function<void()> done) {
+  Money onBoard = flow_.Total();
+  for (const BoardPlacement& placement : placements) onBoard -= placement.added;
   for (const BoardPlacement& placement : placements) {
     PlaceChips(placement);
-    co_await Wait(step);
+    onBoard += placement.added;
+    if (step > 0) co_await Wait(step / 2);
+    ShowLanded(placement, onBoard);
+    co_await Wait(step > 0 ? step / 2 : 0);
   }
   if (done) done();
+}
+
+void BoardTableScene::ShowLanded(const BoardPlacement& placement, const Money& onBoard) {
+  if (placement.spot < SpotCount()) SetSpotAmount(placement.spot, Utility::ConvertMoneyNormal(placement.total));
+  if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(onBoard, false);
 }
 
 void BoardTableScene::ClearChips(int spot) {
@@ -207,13 +291,20 @@ void BoardTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
 }
 
+void BoardTableScene::AfterUnscaled(double seconds, std::function<void()> step) {
+  GetWorld().Delays().After(seconds, GetNode(), std::move(step));
+}
+
 Money BoardTableScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
 
-// The round is counted and the last bet stored before the server takes the stakes.
+// The last bet is stored before the server takes the stakes; the staked spots leave the modes'
+// looks for the plain staked one.
 void BoardTableScene::Start(std::span<const Money> stakes) {
-  AnalManager::GetInstance().LogStartGame();
-  InitStartGame({});
+  if (options_.logsStart) AnalManager::GetInstance().LogStartGame();
   StoreLastBet(flow_.Remembered());
+  for (int spot = 0; spot < SpotCount() && spot < flow_.Rules().spotCount; ++spot) {
+    if (flow_.Stake(spot) > 0) SetSpotLook(spot, Look::kStaked);
+  }
   if (tray_ != nullptr) tray_->Dissmiss();
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   RequestStart(stakes);
@@ -223,6 +314,7 @@ void BoardTableScene::OpenNextRound() {
   if (chips_ != nullptr) chips_->Reset();
   for (const auto& spot : spots_) spot->Forget();
   if (tray_ != nullptr) tray_->Show();
+  entrancePending_ = true;
   flow_.EndRound();
 }
 

@@ -36,12 +36,29 @@ class BaseChipController;
 class BetSpot;
 class ChipBetPanelController;
 
+// What differs between the board tables beyond the betting's rules. The defaults are the plain
+// table's: no analytics at the start, a spot tap sounds even while locked, no dimming, no entrance.
+struct BoardTableOptions {
+  // The first start's moments, unscaled seconds from the scene's start: the tray shows its chips
+  // and its choice; the money panel shows the bankroll; betting opens; the round clock starts.
+  double trayAt = 0.2;
+  double moneyAt = 0.2;
+  double openAt = 1.45;
+  double clockAt = 1.45;
+  // Whether each start is logged to analytics as the start of a game.
+  bool logsStart = false;
+  // Whether a spot tap under a lock still sounds (the lock then only swallows it).
+  bool tapSoundWhileLocked = true;
+  // Whether the tray and the buttons stand at half alpha while a lock or a repeat runs.
+  bool dimsWhileLocked = false;
+  // The buttons' entrance when betting opens: each fades in over this many unscaled seconds,
+  // half of it after the one before (0: they show at once).
+  float entranceFade = 0;
+};
+
 class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
  public:
-  // The kit's unscaled pauses between the stages of a table's first start.
-  static constexpr double kStartResetPause = 0.01;
-  static constexpr double kStartWidgetsPause = 0.2;
-  static constexpr double kStartMoneyPause = 1;
+  static constexpr float kDimmed = 0.5F;
   static constexpr float kNoBetDialogSeconds = 5;
   static constexpr const char* kNoBetText = "Please place your bet first";
 
@@ -85,8 +102,8 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   const BoardButtons& GetBoardButtons() const { return buttons_; }
 
  protected:
-  BoardTableScene(GameType game, BoardBettingRules rules,
-                  FoldEndSteps foldEnd = {.adStep = false, .ratePrompt = false});
+  BoardTableScene(GameType game, BoardBettingRules rules, FoldEndSteps foldEnd = {.adStep = false, .ratePrompt = false},
+                  BoardTableOptions options = {});
 
   // The spots, in the flow's order, on the chip view's felt; a tap on a spot's node stakes it.
   void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots);
@@ -98,8 +115,10 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   // The tray keeps one chip selected; spot taps stake it.
   void SetTray(ChipBetPanelController* tray);
 
-  // The last bet the table opens with, by spot.
+  // The last bet the table opens with, by spot, and the order a repeat lays it in (when the
+  // table keeps the stake order; empty: the board's).
   virtual std::vector<Money> InitialRemembered() const = 0;
+  virtual std::vector<int> InitialRememberedOrder() const { return {}; }
   // A start remembered these stakes as the last bet (every spot, 0 for none): the table stores
   // what it keeps of them.
   virtual void StoreLastBet(std::span<const Money> remembered) = 0;
@@ -128,6 +147,8 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void NotEnoughMoney(const Money& needed) override;
   void NoBet() override;
   void After(double seconds, std::function<void()> step) override;
+  void AfterUnscaled(double seconds, std::function<void()> step) override;
+  void LockChanged(bool locked) override;
   Money Bankroll() const override;
   void Start(std::span<const Money> stakes) override;
   using BaseGameScene::Start;  // the component's start, which the flow's start does not replace
@@ -143,10 +164,16 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
  private:
   engine::Routine AnimateFirstStart();
   engine::Routine AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done);
+  engine::Routine AnimEntrance(std::vector<engine::Button*> buttons);
   void BindBoardButtons();
   void ShowModeLooks();
+  void ShowLanded(const BoardPlacement& placement, const Money& onBoard);
+  void Dim(bool dimmed);
+  std::vector<engine::Button*> AllButtons() const;
 
   BoardBettingFlow flow_;
+  BoardTableOptions options_;
+  bool entrancePending_ = false;
   BoardButtons buttons_;
   BaseChipController* chips_ = nullptr;
   std::vector<engine::Node*> spotNodes_;

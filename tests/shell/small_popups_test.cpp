@@ -63,5 +63,47 @@ TEST(SmallPopups, TheAmountPickerStartsHalfwayAndStepsByATwentiethOfItsMaximum) 
   EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
 }
 
+// Money from end to end: a bankroll past a float's whole numbers, or past a 64-bit count, is picked
+// to its last chip by a drag to the end, and a step is cut to whole chips.
+TEST(SmallPopups, TheAmountPickerReachesItsTopExactlyAndCutsItsStepsToWholeChips) {
+  testing::QtStage stage({}, false, BAIZE_SOURCE_ASSETS);
+  Node& node = Node::Instantiate(stage.Layer(engine::Layer::GameUi), std::string(ResourceDefine::CUSTOM_SLIDER_PATH));
+  auto& picker = node.AddComponent<CustomSlider>();
+  picker.SetStepsOfMaximum(39);
+  stage.Frames(1);
+  bool byPlayer = true;
+  picker.onChanged = [&byPlayer](const Money&, bool player) { byPlayer = player; };
+  engine::Slider& bar = *node.Require("slider").GetComponent<engine::Slider>();
+
+  struct Case {
+    const char* what;
+    Money top;
+  };
+  const Case cases[] = {{"past a float's whole numbers", 123'456'789},
+                        {"past a 64-bit count", *Money::Parse("20000000000000000000")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    picker.InitThenShow(1, c.top, c.top / 2);
+    EXPECT_FALSE(byPlayer) << "the code set it";
+    bar.SetValue(bar.Max());  // the knob dragged to the end
+    EXPECT_EQ(picker.GetCurrentValue(), c.top);
+    EXPECT_TRUE(byPlayer);
+    bar.SetValue(bar.Min());
+    EXPECT_EQ(picker.GetCurrentValue(), 1);
+  }
+  EXPECT_EQ(node.Require("amount").Text(), "1");
+
+  picker.InitThenShow(1, 1000, 500);
+  picker.OnClickPlus();
+  EXPECT_EQ(picker.GetCurrentValue(), 525) << "500 + 1000 / 39, cut";
+  picker.OnClickMinus();
+  EXPECT_EQ(picker.GetCurrentValue(), 499);
+  bar.SetValue(250);  // a short range: each stop of the knob is a chip
+  EXPECT_EQ(picker.GetCurrentValue(), 251);
+  picker.SetPlainAmount(true);
+  picker.InitThenShow(0, 50'000, 20'000);
+  EXPECT_EQ(node.Require("amount").Text(), "20000");
+}
+
 }  // namespace
 }  // namespace baize

@@ -21,6 +21,7 @@ class FakeHost : public HouseBettingHost {
   int fees = 0;
   std::vector<std::vector<Money>> deals;
   std::vector<std::function<void()>> pending;
+  std::vector<double> waits;  // the seconds of every delayed step, in order
 
   void ShowBettingButtons(const Buttons& b) override { buttons = b; }
   void HideButtons() override { buttons.reset(); }
@@ -33,7 +34,10 @@ class FakeHost : public HouseBettingHost {
   void PlaceChips(int spot, const Money& /*added*/, const Money& total) override { spotChips[spot] = total; }
   void ClearChips(int spot) override { spotChips[spot] = 0; }
   void NotEnoughMoney(const Money& amount) override { needed.push_back(amount); }
-  void After(double /*seconds*/, std::function<void()> step) override { pending.push_back(std::move(step)); }
+  void After(double seconds, std::function<void()> step) override {
+    waits.push_back(seconds);
+    pending.push_back(std::move(step));
+  }
   Money Bankroll() const override { return bankroll; }
   void TakeFee() override { ++fees; }
   void Deal(std::span<const Money> stakes, bool /*byRebet*/) override {
@@ -351,6 +355,47 @@ TEST(HouseBettingFlow, ClearAndLastBetActOnThePhasesSpot) {
   EXPECT_EQ(t.flow.Stake(0), 10);
   EXPECT_EQ(t.host.spotChips[1], 0);
   EXPECT_EQ(t.host.available, 990);
+}
+
+// A table with pauses after a clear and a last bet shows the stakes at once and its buttons only
+// after the pause; a chip meanwhile shows them itself. Without pauses they show at once.
+TEST(HouseBettingFlow, ClearAndLastBetBringTheButtonsBackAfterTheTablesPauses) {
+  struct Case {
+    double clearDelay, lastBetDelay;
+  };
+  for (const Case& c : {Case{0, 0}, Case{1, 0.5}}) {
+    SCOPED_TRACE(testing::Message() << "pauses " << c.clearDelay << ", " << c.lastBetDelay);
+    FakeHost host;
+    HouseBettingRules rules;
+    rules.clearDelay = c.clearDelay;
+    rules.lastBetDelay = c.lastBetDelay;
+    HouseBettingFlow flow(rules, host);
+    flow.Open(std::vector<Money>{20});
+    const bool paused = c.clearDelay > 0;
+    flow.OnChip(10);
+    flow.OnClear();
+    EXPECT_EQ(host.onTable, 0);
+    EXPECT_EQ(host.available, 1000);
+    EXPECT_EQ(host.buttons.has_value(), !paused);
+    EXPECT_EQ(host.waits, paused ? std::vector<double>{1} : std::vector<double>{});
+    host.RunPending();
+    ASSERT_TRUE(host.buttons.has_value());
+    EXPECT_TRUE(host.buttons->showLastBet);
+    flow.OnLastBet();
+    EXPECT_EQ(host.onTable, 20);
+    EXPECT_EQ(host.buttons.has_value(), !paused);
+    EXPECT_EQ(host.waits, (paused ? std::vector<double>{1, 0.5} : std::vector<double>{}));
+    host.RunPending();
+    ASSERT_TRUE(host.buttons.has_value());
+    EXPECT_FALSE(host.buttons->showLastBet);
+    // A chip within the pause shows the buttons at once; the pause's end changes nothing.
+    flow.OnClear();
+    flow.OnChip(5);
+    ASSERT_TRUE(host.buttons.has_value());
+    host.RunPending();
+    EXPECT_EQ(flow.Stake(0), 5);
+    EXPECT_FALSE(host.buttons->showLastBet);
+  }
 }
 
 // A table that hid the betting for a show of its own (a repeat the bankroll then refused) gets

@@ -19,6 +19,7 @@
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
+#include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
@@ -500,6 +501,31 @@ void BlackjackRounds(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// Spins of the slot machine: each credits its lines as prizes, which the return per spin sums.
+// The bankroll is held low, where no gain is damped.
+void SlotMachineSpins(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  struct Spins final : SlotMachineListener {
+    void OnResponse(SlotMachineSpinResponse r) override {
+      int won = 0;
+      for (const auto& [line, chips] : r.lineWins) won += chips;
+      returns.Add(won);
+    }
+    MainReturns returns;
+  } spins;
+  SlotMachineServer server(world, spins);
+  UserController& user = UserController::GetInstance();
+  for (auto _ : state) {
+    if (user.BankRoll() > kBankroll) user.BankRoll(kBankroll / 2);
+    server.RequestStartGame(SlotMachineServer::kBet);
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["return_per_spin"] = BankrollLedger::Get().prizes.ToDouble() / n;
+  const double mean = spins.returns.sum / n;
+  state.counters["return_per_spin_se"] = std::sqrt((spins.returns.squares / n - mean * mean) / n);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -517,4 +543,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/SICBO", SicboRounds);
   benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
+  benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
 }

@@ -10,6 +10,8 @@ Item {
     // The figure on the chip; 1000 shows as 1K unless set.
     property alias label: face.label
     property bool selected: false
+    // The chosen chip's glow, which the engine blinks.
+    property real glow: 1
     readonly property bool pressed: area.pressed
 
     width: Theme.chip
@@ -35,6 +37,7 @@ Item {
             sourceSize: Qt.size(width * 2, height * 2)
             smooth: true
             visible: button.selected
+            opacity: button.glow
         }
         Repeater {
             // Stand-in halo built from rings while the glow art is missing: no blur here.

@@ -86,26 +86,34 @@ Item {
             width: 1864
             height: table.laneHeight
 
-            Rectangle {
-                objectName: "track"
-                x: table.trackLeft - 40
-                width: lane.width - x
+            // The track and its squares, drawn in from the lane's start: the item grows about its
+            // centre, so it reaches as far to the left as the track does to the right.
+            Item {
+                objectName: "raceTrack"
+                readonly property int trackWidth: lane.width - table.trackLeft + 40
+                x: table.trackLeft - 40 - trackWidth
+                width: 2 * trackWidth
                 height: parent.height
-                radius: Theme.radiusM
-                color: Qt.rgba(0.25, 0.16, 0.07, 0.42)
-                border.width: 2
-                border.color: Theme.printLine
-            }
-            // The squares a horse runs, then the finish.
-            Repeater {
-                model: 8
-                delegate: Rectangle {
-                    required property int index
-                    x: table.trackLeft + index * table.squareWidth + table.squareWidth / 2 - 1
-                    y: 14
-                    width: 2
-                    height: lane.height - 28
-                    color: Theme.slotLine
+                Rectangle {
+                    x: parent.trackWidth
+                    width: parent.trackWidth
+                    height: parent.height
+                    radius: Theme.radiusM
+                    color: Qt.rgba(0.25, 0.16, 0.07, 0.42)
+                    border.width: 2
+                    border.color: Theme.printLine
+                }
+                // The squares a horse runs, then the finish.
+                Repeater {
+                    model: 8
+                    delegate: Rectangle {
+                        required property int index
+                        x: parent.trackWidth + 40 + index * table.squareWidth + table.squareWidth / 2 - 1
+                        y: 14
+                        width: 2
+                        height: lane.height - 28
+                        color: Theme.slotLine
+                    }
                 }
             }
             Rectangle {
@@ -138,19 +146,14 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 2
                 Text {
-                    objectName: "odds"
-                    text: "1:1"
-                    color: Theme.gold
-                    font.family: Theme.titleFamily
-                    font.pixelSize: Theme.textL
-                    font.weight: Font.Bold
-                }
-                Text {
-                    objectName: "count"
-                    text: "Start cards: 0"
-                    color: Theme.creamDim
+                    // The suit's start cards and its odds.
+                    objectName: "label"
+                    text: "Suit appear : 0\nPayout: 1:1"
+                    color: Theme.cream
                     font.family: Theme.uiFamily
                     font.pixelSize: Theme.textS
+                    font.weight: Font.Bold
+                    lineHeight: 1.05
                 }
                 Text {
                     // The bet on this horse, once placed.
@@ -348,7 +351,7 @@ Item {
         }
     }
 
-    // While the race is paused: everything under a mask, only the resume button above it.
+    // While the race is paused: the felt under a mask, the resume button above it; the bars stay free.
     Item {
         objectName: "pauseMask"
         x: -2000

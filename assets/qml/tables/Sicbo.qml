@@ -56,6 +56,13 @@ Item {
         property int dieSize: 34
         property int titleSize: Theme.textS
         readonly property bool lit: look === "won"
+        // A spot leaving a lit look fades it out over half a second; every other change is at once.
+        property string lastLook: ""
+        property bool fadesOut: false
+        onLookChanged: {
+            fadesOut = lastLook === "won" || lastLook === "unplayed"
+            lastLook = look
+        }
         readonly property bool pressed: area.pressed
         // Everything a spot draws lies inside it; so a point outside it skips its parts.
         clip: true
@@ -74,6 +81,8 @@ Item {
                 default: return area.pressed ? Qt.rgba(0.91, 0.765, 0.416, 0.14) : Theme.shade
                 }
             }
+            Behavior on color { enabled: spot.fadesOut; ColorAnimation { duration: 500 } }
+            Behavior on border.color { enabled: spot.fadesOut; ColorAnimation { duration: 500 } }
             border.width: spot.look === "" || spot.look === "lost" ? 2 : 4
             border.color: {
                 switch (spot.look) {

@@ -21,13 +21,12 @@ void ThreeCardBlackjackPayoutTable::Start() {
     rows_[i] = &AddRow(acePlus, kNames[i], std::to_string(pay) + " to 1");
   }
   rows_[kRows - 1] = &AddRow(acePlus, "No ace", "Lose");
-  // The main bets: what the dealer's hand and qualification make of ante and play.
+  // The main bets: what the dealer's hand and qualification make of ante and play, in rows short
+  // enough that the pays' column holds both sections whole.
   PayoutSection& main = AddSection("Ante and Play");
-  AddRow(main, "Beat a dealer of 17 or more", "1 to 1 each");
-  AddRow(main, "Tie", "Push");
-  AddRow(main, "Dealer below 17", "Push");
-  AddRow(main, "Blackjack, dealer below 17", "Ante 1 to 1");
-  AddRow(main, "Blackjack against blackjack", "Ante 1 to 1");
+  AddRow(main, "Beat the dealer", "1 to 1");
+  AddRow(main, "Tie, dealer < 17", "Push");
+  AddRow(main, "Blackjack push", "Ante wins");
 }
 
 PayoutTableItem* ThreeCardBlackjackPayoutTable::GetItem(ThreeCardBlackjackAcePlusWinType outcome) const {

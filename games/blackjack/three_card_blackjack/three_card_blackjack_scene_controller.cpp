@@ -1,6 +1,7 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
+#include "shell/rich_text_label_item.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -31,6 +33,8 @@ HouseBettingRules TableRules() {
   rules.hasRebet = false;
   rules.hasFee = false;
   rules.stepDelay = 0;  // the Ace Plus ask follows the ante's confirmation at once
+  rules.clearDelay = ThreeCardBlackjackSceneController::kAfterClear;
+  rules.lastBetDelay = ThreeCardBlackjackSceneController::kAfterLastBet;
   return rules;
 }
 
@@ -52,8 +56,8 @@ void ThreeCardBlackjackSceneController::Awake() {
   server_ = std::make_unique<ThreeCardBlackjackServer>(GetWorld(), *this);
   BuildWidgets();
   const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.cards, w.payTable, w.misc, w.userHand, w.dealerHand, w.qualifiedText);
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.result);
+  ResetEachHand(w.cards, w.payTable, w.misc, w.userHand, w.dealerHand);
 }
 
 void ThreeCardBlackjackSceneController::OnTableStart() {
@@ -69,6 +73,7 @@ void ThreeCardBlackjackSceneController::ResetTableWidgets() {
   for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
   widgets_.chips->Reset();
   widgets_.chips->ResetRound();
+  widgets_.qualifiedText->Dissmiss();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
 }
 
@@ -119,54 +124,61 @@ void ThreeCardBlackjackSceneController::OnResponse(ThreeCardBlackjackStartGameRe
 engine::Routine ThreeCardBlackjackSceneController::AnimStartGame(ThreeCardBlackjackStartGameResponse deal) {
   const bool acePlus = deal.acePlusBetMoney > 0;
   if (acePlus) co_await Wait(kAcePlusLead);
-  co_await widgets_.cards->AnimStartGame(deal.listUserCard, deal.listDealerCard);
-  co_await Wait(kAfterDeal);
+  // The deal's pause runs from its first card, whatever its flights take, and never cuts them.
+  const engine::RoutineHandle dealt =
+      StartRoutine(widgets_.cards->AnimStartGame(deal.listUserCard, deal.listDealerCard));
+  co_await Wait(kDealt);
+  co_await dealt;
   if (acePlus) co_await AnimAcePlus(deal);
   if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
-  StartRoutine(widgets_.cards->HighLight(Among(widgets_.cards->Hand(0), deal.userHandRank.Cards)));
+  const std::vector<SpriteCard*>& hand = widgets_.cards->Hand(0);
+  StartRoutine(widgets_.cards->LightInTurn(hand, Among(hand, deal.userHandRank.Cards)));
   co_await Wait(kBestLit);
   widgets_.userHand->ShowBlackjackRank(deal.userHandRank, true, Game());
   co_await Wait(kHandNamed);
   ShowDecision();
 }
 
-// Ace Plus was settled at the deal: the aces (and tens of a winning hand) are lit, the outcome
-// named and its row lit, then the win is laid beside the stake and both go to the player, or the
-// stake goes to the dealer.
+// Ace Plus was settled at the deal: the aces (and the tens, beside an ace) are lit in turn, the
+// outcome named and its row lit; then the win is laid out in stakes, flown as an amount and
+// counted, and goes to the player, or the stake goes to the dealer.
 engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBlackjackStartGameResponse& deal) {
   const bool won = deal.acePlusWinMoney > 0;
+  const bool anAce = deal.acePlusWinType != ThreeCardBlackjackAcePlusWinType::No_Ace;
+  const std::vector<SpriteCard*>& hand = widgets_.cards->Hand(0);
   std::vector<SpriteCard*> lit;
-  for (SpriteCard* card : widgets_.cards->Hand(0)) {
+  for (SpriteCard* card : hand) {
     const bool ten = BlackjackHandRanker::GetPointOfCard(card->ID()) == 10;
-    if (BlackjackHandRanker::IsAceCard(card->ID()) || (won && ten)) lit.push_back(card);
+    if (BlackjackHandRanker::IsAceCard(card->ID()) || (anAce && ten)) lit.push_back(card);
   }
-  co_await widgets_.cards->HighLight(std::move(lit));
+  co_await widgets_.cards->LightInTurn(hand, std::move(lit));
   co_await Wait(kAcePlusLit);
   widgets_.userHand->ShowThreeCardBlackjackAcePlusWinType(deal.acePlusWinType);
   widgets_.payTable->ShowHightLight(deal.acePlusWinType);
   co_await Wait(kAcePlusNamed);
   widgets_.userHand->Dissmiss();
   if (won) {
-    co_await widgets_.chips->PaySideBet(kAcePlusSpot, deal.acePlusWinMoney);
+    co_await widgets_.chips->PaySideBetByStake(kAcePlusSpot, deal.acePlusWinMoney);
     co_await Wait(kStep);
-    // The pay's words over the amount counting up.
-    const int pay = ThreeCardBlackjackServer::AcePlusPay(deal.acePlusWinType);
-    widgets_.misc->ShowTextWin("Ace Plus pays " + std::to_string(pay) + " to 1");
+    widgets_.misc->ShowTempWinObject(deal.acePlusWinMoney);
+    co_await Wait(kStep);
     widgets_.misc->ShowWinPanel();
     widgets_.misc->UpdateWinPanelMoney(deal.acePlusWinMoney);
     widgets_.chips->SweepSideBet(kAcePlusSpot, true, true);
     co_await Wait(kAcePlusPanel);
+    // The deal credited only the Ace Plus return: the balance shows what the bankroll took in,
+    // damped or capped as it may be.
+    ReleaseAll();
+    ShowHandMoney();
+    co_await Wait(kStep);
   } else {
     widgets_.misc->ShowNoWinObject(kNoAces, true);
     widgets_.chips->SweepSideBet(kAcePlusSpot, false, false);
     co_await Wait(kStep);
   }
-  widgets_.misc->HideTextWin();
   widgets_.misc->Reset();
   Flow().Settled(kSideBet);
-  Release(won ? deal.acePlusBetMoney + deal.acePlusWinMoney : Money());
   ShowHandMoney();
-  widgets_.cards->UnHighLight();
 }
 
 // The play bet is one ante: the button says how much.
@@ -217,18 +229,19 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
   const Money total =
       end.anteWinMoney + end.playWinMoney + (end.anteWinMoney > 0 ? a : Money()) + (end.playWinMoney > 0 ? a : Money());
   Reporter().ReportBiggestWin(acePlusWin_ + total);
-  widgets_.cards->UnHighLight();
   if (end.isRaise) {
     co_await Wait(kStep);
-    co_await widgets_.cards->ShowDealerCards();
+    StartRoutine(widgets_.cards->ShowDealerCards());
     co_await Wait(kDealerTurned);
-    // Both best hands lit, so the result reads from the cards.
-    std::vector<SpriteCard*> lit = Among(widgets_.cards->DealerHand(), end.dealerHandRank.Cards);
-    for (SpriteCard* card : Among(widgets_.cards->Hand(0), end.userHandRank.Cards)) lit.push_back(card);
-    StartRoutine(widgets_.cards->HighLight(std::move(lit)));
+    // The player's best hand stays lit from the deal; the dealer's is lit beside it.
+    const std::vector<SpriteCard*>& dealer = widgets_.cards->DealerHand();
+    StartRoutine(widgets_.cards->LightInTurn(dealer, Among(dealer, end.dealerHandRank.Cards)));
     co_await Wait(kDealerLit);
-    widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
-    if (!end.isDealerQualified) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+    if (end.isDealerQualified) {
+      widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());
+    } else {
+      widgets_.qualifiedText->ShowNotQualified(kNoticeTyping);
+    }
     co_await Wait(kDealerNamed + (end.isDealerQualified && end.isDraw ? kTiePause : 0));
     co_await AnimSettle(end);
   } else {
@@ -257,10 +270,11 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
   if (end.result != BlackjackResult::LOSE) {
     for (const int pot : {kAnteSpot, kPlaySpot}) widgets_.chips->SweepPot(pot, true, won);
   }
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  // The felt is clear: the balance shows the bankroll, nothing left on the table.
   Flow().SettledMainBets();
   ReleaseAll();
   ShowHandMoney();
-  co_await widgets_.cards->AnimMoveAllCardToPot();
   widgets_.result->HideAllImmediately();
   widgets_.userHand->Dissmiss();
   widgets_.dealerHand->Dissmiss();
@@ -269,14 +283,18 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
   EndRound({.won = won, .folded = !end.isRaise});
 }
 
-// Each line's win is laid beside its stake; a lost line's stake goes to the dealer.
+// A lost hand's stakes go to the dealer; then each line's win is laid beside its stake.
 engine::Routine ThreeCardBlackjackSceneController::AnimSettle(const ThreeCardBlackjackEndGameResponse& end) {
   if (end.result == BlackjackResult::LOSE) {
     for (const int pot : {kAnteSpot, kPlaySpot}) widgets_.chips->SweepPot(pot, false, false);
-    co_return;
   }
-  if (end.anteWinMoney > 0) co_await widgets_.chips->PayPot(kAnteSpot, end.anteWinMoney);
-  if (end.playWinMoney > 0) co_await widgets_.chips->PayPot(kPlaySpot, end.playWinMoney);
+  co_await Wait(kChipsSettle);
+  const std::array<std::pair<int, Money>, 2> lines{{{kAnteSpot, end.anteWinMoney}, {kPlaySpot, end.playWinMoney}}};
+  for (const auto& [pot, win] : lines) {
+    if (win <= 0) continue;
+    StartRoutine(widgets_.chips->PayPot(pot, win));
+    co_await Wait(kLinePaid);
+  }
   // The pause the settled lines take to land, whatever the speed.
   double settled = 0;
   if (end.anteWinMoney > 0) settled += kAnteSettled;
@@ -289,6 +307,7 @@ void ThreeCardBlackjackSceneController::RequestFreeChips() { server_->RequestGet
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardBlackjackSceneController::ResetRoundWidgets() {
   widgets_.chips->ResetRound();
+  widgets_.qualifiedText->Dissmiss();
   acePlusWin_ = 0;
 }
 

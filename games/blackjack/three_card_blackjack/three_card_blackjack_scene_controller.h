@@ -23,6 +23,7 @@ class BlackjackCardView;
 class BlackjackChipView;
 class GameResultPanel;
 class HandRankItem;
+class RichTextLabelItem;
 class SpriteCard;
 class ThreeCardBlackjackPayoutTable;
 
@@ -38,7 +39,7 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kAcePlusLead = 0.5;
-  static constexpr double kAfterDeal = 0.7;
+  static constexpr double kDealt = 2.5;  // from the deal's start, its cards' flights included
   static constexpr double kAcePlusLit = 0.5;
   static constexpr double kAcePlusNamed = 2;
   static constexpr double kStep = 1;
@@ -49,11 +50,18 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
   static constexpr double kDealerLit = 0.95;
   static constexpr double kDealerNamed = 1.3;
   static constexpr double kTiePause = 1.35;
+  static constexpr double kChipsSettle = 0.6;    // a lost stake's flight and a breath, before any win
+  static constexpr double kLinePaid = 0.15;      // between a line's win stack and the next step
   static constexpr double kAnteSettled = 0.285;  // plain seconds
   static constexpr double kPlaySettled = 0.57;   // plain seconds
   static constexpr float kWinBannerDelay = 2;
   static constexpr double kResultShown = 2;
   static constexpr double kClearing = 0.2;
+  // The notice's typing pace, against the label's own.
+  static constexpr float kNoticeTyping = 2;
+  // The betting's own pauses before the buttons come back.
+  static constexpr double kAfterClear = 1;
+  static constexpr double kAfterLastBet = 0.5;
 
   // The widgets of the table, made in Awake.
   struct Widgets {
@@ -63,7 +71,7 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
     ThreeCardBlackjackPayoutTable* payTable = nullptr;
     HandRankItem* userHand = nullptr;
     HandRankItem* dealerHand = nullptr;
-    HandRankItem* qualifiedText = nullptr;
+    RichTextLabelItem* qualifiedText = nullptr;
     GameResultPanel* result = nullptr;
     engine::Button* play = nullptr;
     engine::Button* fold = nullptr;

@@ -13,6 +13,7 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 #include "shell/money_run_animation.h"
+#include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -39,6 +40,23 @@ constexpr engine::Vec3 kQualifiedAt{0, 152, 0};
 constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
+// The Ace Plus win: a stake beside its ring, toward the ante (the pay table's column is on the
+// other side), and a stake more for each further one on a row between the hands.
+constexpr engine::Vec3 kAcePlusBeside{kAcePlusX + 135, blackjack_layout::kSpotY - 5, 0};
+constexpr int kAcePlusWinRow = 8;
+constexpr float kAcePlusWinRowY = 110;  // a stack stands 40 above its place: midway between the hands
+constexpr float kAcePlusWinRowX = -375;
+constexpr float kAcePlusWinGap = 95;
+// The Ace Plus amount flies up to the strip, over the counting win panel.
+constexpr engine::Vec3 kFlyFrom{kStripX, -40, 0};
+constexpr engine::Vec3 kFlyTo{kStripX, 120, 0};
+// The pays stand in the felt's left column, from under the top bar to over the dock, from the
+// window's edge to the Ace Plus ring; closed, only their tab shows under the bar.
+constexpr engine::Vec3 kPaysAt{-698, 33, 0};
+constexpr int kPaysWidth = 496;
+constexpr float kPaysOpenY = 33;
+constexpr float kPaysClosedY = 690;
+constexpr int kPaysMaxHeight = 680;
 
 // Three cards a side; the ante, the play bet beside it and the Ace Plus on the left. The dealer's
 // label is the family's; the player's stands level with the hand.
@@ -58,15 +76,47 @@ BlackjackTableLayout ThreeCardLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].bet = {kAcePlusX, L::kSpotY, 0};
   layout.spots[BlackjackChipView::kMatchSpot].label = "Ace Plus";
   layout.spots[BlackjackChipView::k213Spot].present = false;
-  // The Ace Plus win is one stack beside its ring, toward the ante: the pay table's column is on
-  // the other side. A win row keeps its last place free, so the row is that place and a spare.
-  layout.matchWinPlaces = {{kAcePlusX + 135, L::kSpotY - 5, 0}, {kAcePlusX + 135, L::kSpotY - 5, 0}};
+  layout.matchWinPlaces = {kAcePlusBeside};
+  for (int i = 0; i < kAcePlusWinRow; ++i) {
+    layout.matchWinPlaces.push_back({kAcePlusWinRowX + kAcePlusWinGap * static_cast<float>(i), kAcePlusWinRowY, 0});
+  }
   // The Ace Plus result beside the player's hand, clear of the stakes' caption.
   layout.sideBetText = {kStripX, 120, 0};
   layout.noWinSign = {kStripX, 120, 0};
   layout.winPanel = {kStripX, 50, 0};
   layout.dealtPots = {Scene::kAnteSpot, Scene::kPlaySpot};
   return layout;
+}
+
+// The Ace Plus strip: the no-win sign, the amount that flies up and the win panel counting it.
+BaseMiscController& AddStrip(Node& table, const BlackjackFelt& felt) {
+  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
+  Node& flying = Node::Instantiate(table, "kit/Pill", "flyingWin");
+  flying.SetProperty("textColor", std::string("#E8C36A"));
+  flying.SetProperty("fontSize", 34);
+  flying.SetActive(false);
+  Node& flyFrom = Node::Create(table, "flyFrom");
+  flyFrom.SetLocalPosition(kFlyFrom);
+  Node& flyTo = Node::Create(table, "flyTo");
+  flyTo.SetLocalPosition(kFlyTo);
+  return table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
+                                                                          .moneyWinText = &counter,
+                                                                          .moneyWinTmp = &flying,
+                                                                          .dockStart = &flyFrom,
+                                                                          .dockFinish = &flyTo,
+                                                                          .noWinObject = felt.noWinSign->Parent(),
+                                                                          .winText = felt.sideBetText,
+                                                                          .loseText = felt.noWinSign},
+                                                0.3F);
+}
+
+ThreeCardBlackjackPayoutTable& AddPays(Node& layer) {
+  Node& node = Node::Instantiate(layer, "kit/PayoutPanel", "payout");
+  node.SetLocalPosition(kPaysAt);
+  node.SetProperty("maxHeight", kPaysMaxHeight);
+  auto& pays = node.AddComponent<ThreeCardBlackjackPayoutTable>(kPaysOpenY, kPaysClosedY);
+  pays.SetWidth(kPaysWidth);
+  return pays;
 }
 
 }  // namespace
@@ -101,33 +151,24 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
     if (auto* tap = spot.bet->GetComponent<engine::Button>()) tap->SetInteractable(false);
   }
 
-  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
-  widgets_.misc =
-      &table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
-                                                                        .moneyWinText = &counter,
-                                                                        .noWinObject = felt.noWinSign->Parent(),
-                                                                        .winText = felt.sideBetText,
-                                                                        .loseText = felt.noWinSign},
-                                              0.3F);
+  widgets_.misc = &AddStrip(table, felt);
 
   felt.dealerLabel->Parent()->SetActive(true);
   widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
-  // A label of the table's own, in a holder as the family's are.
-  const auto label = [&table](const char* name, engine::Vec3 at) -> HandRankItem& {
+  // A text of the table's own, in a holder as the family's are.
+  const auto pill = [&table](const char* name, engine::Vec3 at) -> Node& {
     Node& holder = Node::Create(table, std::string(name) + "Holder");
     holder.SetLocalPosition(at);
-    Node& pill = Node::Instantiate(holder, "kit/Pill", name);
-    pill.SetProperty("textColor", std::string("#F4EFE2"));
-    pill.SetProperty("fontSize", 34);
-    return pill.AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+    Node& node = Node::Instantiate(holder, "kit/Pill", name);
+    node.SetProperty("textColor", std::string("#F4EFE2"));
+    node.SetProperty("fontSize", 34);
+    return node;
   };
-  widgets_.userHand = &label("userLabel", {kLabelX, blackjack_layout::kHandY, 0});
-  widgets_.qualifiedText = &label("qualifiedText", kQualifiedAt);
+  widgets_.userHand = &pill("userLabel", {kLabelX, blackjack_layout::kHandY, 0})
+                           .AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  widgets_.qualifiedText = &pill("qualifiedText", kQualifiedAt).AddComponent<RichTextLabelItem>();
 
-  Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
-  payNode.SetLocalPosition({-680, 90, 0});
-  payNode.SetProperty("maxHeight", 480);
-  widgets_.payTable = &payNode.AddComponent<ThreeCardBlackjackPayoutTable>(90.0F, 600.0F);
+  widgets_.payTable = &AddPays(world.LayerRoot(engine::Layer::Table));
 
   Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
   result.SetLocalPosition(layout.bannerBesideHand);

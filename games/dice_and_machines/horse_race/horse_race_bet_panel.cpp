@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/world.h"
+#include "shell/audio_name.h"
 #include "shell/custom_slider.h"
+#include "shell/dialog_manager.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -28,43 +31,71 @@ void HorseRaceBetPanel::Awake() {
       OnClickTab(multi);
     });
   }
-  if (parts_.single != nullptr) parts_.single->SetStepsOfMaximum(kSingleSteps);
+  if (parts_.single != nullptr) {
+    parts_.single->SetStepsOfMaximum(kSingleSteps);
+    parts_.single->SetSounds({.typingOnChange = false, .tapOnStep = true});
+    parts_.single->onChanged = [this](const Money&, bool byPlayer) { OnSingleChanged(byPlayer); };
+  }
   for (size_t s = 0; s < parts_.multi.size(); ++s) {
     if (parts_.multi[s] == nullptr) continue;
     parts_.multi[s]->SetStepsOfMaximum(kMultiSteps);
-    parts_.multi[s]->onChanged = [this, s](int64_t) { LimitOthers(s); };
+    parts_.multi[s]->SetSounds({.typingOnChange = false, .tapOnStep = true});
+    parts_.multi[s]->SetPlainAmount(true);
+    parts_.multi[s]->onChanged = [this, s](const Money&, bool) { LimitOthers(s); };
   }
 }
 
+// Only the player's own moves type, and a drag at most every tenth of a second.
+void HorseRaceBetPanel::OnSingleChanged(bool byPlayer) {
+  if (!byPlayer) return;
+  const double now = GetWorld().GetClock().GameTime();
+  if (lastWagerSound_ >= 0 && now - lastWagerSound_ <= kWagerSoundGap) return;
+  lastWagerSound_ = now;
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+}
+
 void HorseRaceBetPanel::UpdatePanel(const SuitOdds& odds) {
+  ResetBet();
+  UpdateBetMoneySlider();
   for (size_t s = 0; s < odds.size(); ++s) {
     if (parts_.pickOdds[s] != nullptr) parts_.pickOdds[s]->SetText(OddsText(odds[s]));
     if (parts_.multiOdds[s] != nullptr) parts_.multiOdds[s]->SetText(OddsText(odds[s]));
   }
-  const Money bankroll = Bankroll();
-  // The first and last chip of the range: a bankroll below one chip still opens on 1, which the
-  // table then refuses with the offer of free chips.
-  if (parts_.single != nullptr)
-    parts_.single->InitThenShow(1, bankroll < 1 ? Money(1) : bankroll, (bankroll / 2).Truncate());
-  for (CustomSlider* slider : parts_.multi) {
-    if (slider != nullptr) slider->InitThenShow(0, bankroll < 0 ? Money(0) : bankroll, 0);
-  }
-  // InitThenShow opens a zero default halfway: the several amounts start at none.
-  for (CustomSlider* slider : parts_.multi) {
-    if (slider != nullptr) slider->SetValue(0);
-  }
-  ReUpdateBetMoney();
   OnClickChooseCardButton(CardSuit::Spades);
 }
 
+// One horse: half the bankroll, from 1 chip to all of it. Short of the least, the offer; what it
+// does not bring in leaves the amount within the bankroll (the least bet of 1 stays, and the
+// table refuses it while the bankroll cannot cover it).
+void HorseRaceBetPanel::UpdateBetMoneySlider() {
+  if (parts_.single == nullptr) return;
+  if (Bankroll() < kSingleLeast) DialogManager::ShowNotEnoughMoney(kSingleLeast);
+  const Money bankroll = Bankroll().Truncate();
+  if (bankroll < kSingleLeast) {
+    parts_.single->InitThenShow(1, bankroll < 1 ? Money(1) : bankroll, 1);
+    return;
+  }
+  parts_.single->InitThenShow(1, bankroll, bankroll / 2);
+}
+
+// Several horses: every amount at none, each reaching to the bankroll.
+void HorseRaceBetPanel::ResetBet() {
+  if (Bankroll() < kMultiLeast) DialogManager::ShowNotEnoughMoney(kMultiLeast);
+  const Money bankroll = Bankroll().Truncate();
+  for (CustomSlider* slider : parts_.multi) {
+    if (slider == nullptr) continue;
+    slider->InitThenShow(0, bankroll < 0 ? Money(0) : bankroll, 0);
+    slider->SetValue(0);  // InitThenShow opens a zero default halfway
+  }
+}
+
 void HorseRaceBetPanel::ReUpdateBetMoney() {
-  const Money bankroll = Bankroll();
-  if (parts_.single != nullptr) parts_.single->SetMaximum(bankroll < 1 ? Money(1) : bankroll);
+  UpdateBetMoneySlider();
   for (size_t s = 0; s < parts_.multi.size(); ++s) LimitOthers(s);
 }
 
 void HorseRaceBetPanel::LimitOthers(size_t changed) {
-  const Money bankroll = Bankroll();
+  const Money bankroll = Bankroll().Truncate();
   for (size_t s = 0; s < parts_.multi.size(); ++s) {
     if (s == changed || parts_.multi[s] == nullptr) continue;
     Money others;

@@ -1,5 +1,6 @@
 #include "games/dice_and_machines/horse_race/horse_race_client.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -22,11 +23,8 @@ namespace baize {
 
 namespace {
 
-constexpr std::array kSpotNames = {"spades", "clubs", "diamonds", "hearts"};
 constexpr float kIconLift = 50;
 constexpr std::array kSuitGlyphs = {"\u2660", "\u2663", "\u2666", "\u2665"};
-
-const char* SpotOf(CardSuit suit) { return kSpotNames[static_cast<size_t>(suit)]; }
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::HorseRace(); }
 
@@ -55,14 +53,17 @@ void HorseRaceClient::BindButtons() {
 }
 
 void HorseRaceClient::HideButtons() {
-  for (engine::Button* button : {widgets_.deal, widgets_.skip, widgets_.startBet, widgets_.pause, widgets_.resume}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
+  for (engine::Button* button : {widgets_.deal, widgets_.skip, widgets_.startBet, widgets_.pause}) {
+    if (button == nullptr) continue;
+    Fade::Stop(button->GetNode());
+    button->GetNode().SetActive(false);
   }
 }
 
+// The one button the table waits on, faded in.
 void HorseRaceClient::ShowOnly(engine::Button* button) {
   HideButtons();
-  if (button != nullptr) button->GetNode().SetActive(true);
+  if (button != nullptr) Fade::In(button->GetNode(), kButtonFade, 0);
   SetReady();
 }
 
@@ -74,7 +75,6 @@ void HorseRaceClient::FirstStart() {
 void HorseRaceClient::OnTableEnd() {
   // A table left while paused never freezes the next scene.
   GetWorld().GetClock().SetTimeScale(1);
-  if (widgets_.pauseMask) widgets_.pauseMask->Destroy();
   RoundTableScene::OnTableEnd();
 }
 
@@ -87,23 +87,31 @@ engine::Routine HorseRaceClient::AnimFirstStart() {
   if (widgets_.betPanel != nullptr) widgets_.betPanel->HideNow();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
   if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
-  ShowOddsTexts(false);
+  widgets_.track->ResetFirstStart();
+  for (engine::Node* label : widgets_.labels) {
+    if (label != nullptr) label->SetGroupAlpha(0);
+  }
   OnUserMoneyChange();
-  co_await Wait(kFirstStartPause);
+  co_await engine::Seconds(kFirstStartPause);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
   AnalManager::GetInstance().LogRoundStart();
   co_await engine::Seconds(kFirstStartDeal);
   ShowOnly(widgets_.deal);
 }
 
-// The lanes' texts: before the icons land, every lane at none and 1:1; at the end, the deal's.
-void HorseRaceClient::ShowOddsTexts(bool final) {
-  for (size_t s = 0; s < 4; ++s) {
-    const int count = final ? startCounts_[s] : iconCounts_[s];
-    if (widgets_.counts[s] != nullptr) widgets_.counts[s]->SetText("Start cards: " + std::to_string(count));
-    if (widgets_.odds[s] != nullptr) {
-      widgets_.odds[s]->SetText(std::to_string(HorseRaceServer::GetPayoutOfCount(count)) + ":1");
-    }
+// A lane's label: the suit's start cards and the odds they give.
+void HorseRaceClient::ShowLabel(size_t suit, int count) {
+  if (engine::Node* label = widgets_.labels[suit]) {
+    label->SetText("Suit appear : " + std::to_string(count) +
+                   "\nPayout: " + std::to_string(HorseRaceServer::GetPayoutOfCount(count)) + ":1");
+  }
+}
+
+void HorseRaceClient::FadeLabels(float alpha) {
+  for (engine::Node* label : widgets_.labels) {
+    if (label == nullptr) continue;
+    if (alpha > 0) label->SetActive(true);
+    Fade::To(*label, alpha, static_cast<float>(kLabelFade * Speed()));
   }
 }
 
@@ -125,10 +133,13 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   race_ = response.listCardRace;
   startCounts_ = {};
   for (const int card : response.listCardBet) ++startCounts_[static_cast<size_t>(card % 4)];
-  iconCounts_ = {};
-  ShowOddsTexts(false);
   AnalManager::GetInstance().LogStartGame();
   co_await widgets_.cards->AnimDealStart(response.listCardBet);
+  for (size_t s = 0; s < 4; ++s) ShowLabel(s, 0);
+  for (engine::Node* label : widgets_.labels) {
+    if (label != nullptr) label->SetGroupAlpha(0);
+  }
+  FadeLabels(1);
   StartRoutine(AnimIcons(response.listCardBet), "icons");
   co_await Wait(kAfterStartCards);
   ShowOnly(widgets_.skip);
@@ -138,11 +149,11 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   while (isBetting_) co_await Wait(kPoll);
 
   widgets_.betPanel->Dismiss();
+  FadeLabels(0);
   HideButtons();
-  server_->RequestBet(listBetInfo_);
   co_await Wait(kAfterBet);
   for (const HorseRaceBet& bet : listBetInfo_) {
-    widgets_.chips->Add(SpotOf(bet.suit), bet.bet);
+    AddChipBet(bet.suit, bet.bet);
     if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(bet.suit)]) {
       stake->SetText("Bet " + Utility::ConvertMoneyNormal(bet.bet));
     }
@@ -151,6 +162,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   OnUserMoneyChange();
   co_await Wait(kBetShown);
   co_await widgets_.cards->AnimStartToTrap();
+  widgets_.track->AnimShowLine();
   co_await Wait(kBeforeRace);
   ShowOnly(widgets_.pause);
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
@@ -158,7 +170,8 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   server_->RequestResult(listBetInfo_);
 }
 
-// Each start card's suit rises from it and flies to its lane, which then counts it.
+// Each start card's suit rises from it and flies to its lane, which then shows all its start
+// cards and its odds.
 engine::Routine HorseRaceClient::AnimIcons(std::vector<int> startCards) {
   co_await engine::NextFrame();
   for (size_t i = 0; i < startCards.size() && i < icons_.size() && i < widgets_.startPlaces.size(); ++i) {
@@ -177,17 +190,14 @@ engine::Routine HorseRaceClient::AnimIcons(std::vector<int> startCards) {
     Fade::To(icon, 0, static_cast<float>(kIconFade * Speed()));
     co_await Wait(kIconFade);
     icon.SetActive(false);
-    ++iconCounts_[suit];
-    ShowOddsTexts(false);
+    ShowLabel(suit, startCounts_[suit]);
   }
 }
 
 void HorseRaceClient::StopIcons() {
   StopRoutine("icons");
   for (engine::Node* icon : icons_) icon->SetActive(false);
-  widgets_.cards->BlackoutAll();
-  iconCounts_ = startCounts_;
-  ShowOddsTexts(true);
+  for (size_t s = 0; s < 4; ++s) ShowLabel(s, startCounts_[s]);
 }
 
 void HorseRaceClient::OnClickSkipIconAnimate() {
@@ -201,6 +211,8 @@ void HorseRaceClient::OnClickStartBet() {
   SetReady();
 }
 
+// The round goes on only once the server has taken the bets; it answers inside the request, and
+// a refusal (the bankroll no longer covers them) leaves betting open with the offer of chips.
 void HorseRaceClient::OnClickOkBet() {
   HorseRaceBets bets = widgets_.betPanel->GetListBet();
   if (bets.empty()) {
@@ -210,8 +222,9 @@ void HorseRaceClient::OnClickOkBet() {
   }
   Money total;
   for (const HorseRaceBet& bet : bets) total += bet.bet;
-  if (total < 1 || total > UserController::GetInstance().BankRoll()) {
-    // Betting goes on: the offer of chips, and the player's amounts as they stand.
+  betAnswered_ = false;
+  server_->RequestBet(bets);
+  if (!betAnswered_) {
     DialogManager::ShowNotEnoughMoney(total);
     SetReady();
     return;
@@ -222,8 +235,46 @@ void HorseRaceClient::OnClickOkBet() {
 }
 
 void HorseRaceClient::OnResponse(HorseRaceBetResponse response) {
+  betAnswered_ = true;
   heldBack_ = response.credited;
   HoldBack(heldBack_);
+}
+
+// Below 3 chips one stack on one of the first five places; else three stacks of a third each on
+// three places drawn from the spot's.
+void HorseRaceClient::AddChipBet(CardSuit suit, const Money& bet) {
+  const size_t s = static_cast<size_t>(suit);
+  const std::vector<engine::Vec3>& places = widgets_.chipPlaces[s];
+  engine::Node* from = widgets_.chips->PlayerAnchor();
+  if (places.empty() || from == nullptr) return;
+  const auto pick = [this](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(chipPlaces_); };
+  const auto fly = [&](const engine::Vec3& to, const Money& money) {
+    const ChipStack stack = widgets_.chips->AddChip(from->LocalPosition(), to, money);
+    betChips_[s].insert(betChips_[s].end(), stack.begin(), stack.end());
+  };
+  if (bet < kBetStacks) {
+    fly(places[pick(std::min<size_t>(5, places.size()))], bet);
+    return;
+  }
+  std::vector<size_t> left(places.size());
+  for (size_t i = 0; i < left.size(); ++i) left[i] = i;
+  for (int i = 0; i < kBetStacks && left.size() > static_cast<size_t>(kBetStacks); ++i) {
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(pick(left.size())));
+  }
+  const Money third = (bet / kBetStacks).Truncate();
+  for (size_t i = 0; i < static_cast<size_t>(kBetStacks) && i < left.size(); ++i) fly(places[left[i]], third);
+}
+
+// A win of odds stacks, each worth the bet, one to each win place in turn.
+engine::Routine HorseRaceClient::AddChipWinAtSuit(CardSuit suit, int odds, Money win) {
+  const size_t s = static_cast<size_t>(suit);
+  const std::vector<engine::Vec3>& places = widgets_.winPlaces[s];
+  const Money each = odds > 0 ? (win / odds).Truncate() : win;
+  for (int i = 0; i < odds && static_cast<size_t>(i) < places.size(); ++i) {
+    const ChipStack stack = widgets_.chips->BaseChipController::AddChipWin(each, places[static_cast<size_t>(i)]);
+    betChips_[s].insert(betChips_[s].end(), stack.begin(), stack.end());
+    co_await Wait(kWinStackStep);
+  }
 }
 
 engine::Routine HorseRaceClient::AnimRace(std::vector<int> race) {
@@ -233,14 +284,12 @@ engine::Routine HorseRaceClient::AnimRace(std::vector<int> race) {
   }
 }
 
+bool HorseRaceClient::Paused() const { return widgets_.pauseMask && widgets_.pauseMask->ActiveSelf(); }
+
 void HorseRaceClient::OnClickPause() {
   GetWorld().GetClock().SetTimeScale(0);
   HideButtons();
-  if (widgets_.pauseMask) {
-    widgets_.pauseMask->SetAsLastSibling();
-    widgets_.pauseMask->SetActive(true);
-  }
-  if (widgets_.resume != nullptr) widgets_.resume->GetNode().SetActive(true);
+  if (widgets_.pauseMask) widgets_.pauseMask->SetActive(true);
   SetReady();
 }
 
@@ -248,6 +297,12 @@ void HorseRaceClient::OnClickResume() {
   GetWorld().GetClock().SetTimeScale(1);
   if (widgets_.pauseMask) widgets_.pauseMask->SetActive(false);
   ShowOnly(widgets_.pause);
+}
+
+// A bar's tap while paused: the race runs on first, so what it opens never stands half-shown under
+// a stopped clock.
+void HorseRaceClient::ResumeIfPaused() {
+  if (Paused()) OnClickResume();
 }
 
 void HorseRaceClient::OnResponse(HorseRaceResultResponse response) {
@@ -263,7 +318,8 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   Money won;
   for (const HorseRaceResult& record : response.result) {
     if (record.winMoney > 0) continue;
-    widgets_.chips->MoveSpotTo(SpotOf(record.suitCard), false);
+    widgets_.chips->MoveListChipToDealer(betChips_[static_cast<size_t>(record.suitCard)],
+                                         static_cast<float>(BaseChipController::kTimeChipMove * Speed()), {}, true);
     if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(record.suitCard)]) stake->SetText("");
     co_await Wait(kLossSwept);
     Reporter().ReportLose();
@@ -271,7 +327,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   for (const HorseRaceResult& record : response.result) {
     if (record.winMoney <= 0) continue;
     won += record.winMoney;
-    co_await widgets_.chips->AnimAddChipWin({{SpotOf(record.suitCard), record.winMoney}});
+    co_await AddChipWinAtSuit(record.suitCard, record.payoutRate, record.winMoney);
     co_await Wait(kWinPaid);
     widgets_.result->ShowWin(GameType::HORSE_RACE, record.winMoney, kWinBannerDelay);
     Reporter().ReportBiggestWin(record.winMoney);
@@ -280,7 +336,8 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   widgets_.result->HideAll();
   widgets_.track->AnimHome();
   widgets_.cards->Sweep();
-  for (const char* spot : kSpotNames) widgets_.chips->MoveSpotTo(spot, true);
+  widgets_.chips->MoveAllChipToUser(true);
+  for (ChipStack& stack : betChips_) stack.clear();
   for (engine::Node* stake : widgets_.stakes) {
     if (stake != nullptr) stake->SetText("");
   }
@@ -288,10 +345,10 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   Release(heldBack_);
   heldBack_ = 0;
   OnUserMoneyChange();
+  widgets_.track->FadeLanes();
   co_await Wait(kRoundEnd);
   inRound_ = false;
-  iconCounts_ = {};
-  ShowOddsTexts(false);
+  OnUserMoneyChange();  // a refill taken meanwhile shows before the next deal
   EndRound({.won = won > 0});
   ShowOnly(widgets_.deal);
 }

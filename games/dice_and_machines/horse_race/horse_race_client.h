@@ -7,8 +7,12 @@
 // race is turned card by card, each card sending its horse a square on, until one suit has had
 // eight. Then the winner's lane lights, each losing bet's chips go to the house, the winning bet
 // is paid beside its spot and the banner shows the win; the horses trot home and the deal button
-// returns. Pause freezes the whole table (the clock's time scale 0) until resumed; leaving the
-// table restores it.
+// returns. Pause freezes the whole table (the clock's time scale 0) until resumed, under a mask
+// that leaves the bars free: a tap there resumes first, so the menu, a page or a dialog never
+// opens under a stopped clock, and the table can be left; leaving also restores the clock.
+//
+// The bets go to the server at the OK, and the round goes on only on its answer: a bet it refuses
+// keeps the popup open with the offer of chips.
 //
 // The statistics count one round a race, one loss for each losing bet and a win for the winning
 // one (the banner counts the win and the biggest win, the table the rest).
@@ -16,11 +20,13 @@
 
 #include <array>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
+#include "tablekit/chip_view.h"
 #include "tablekit/round_table_scene.h"
 
 namespace baize {
@@ -56,6 +62,10 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   static constexpr double kResultShown = 2;
   static constexpr double kClearing = 1;
   static constexpr double kRoundEnd = 0.5;
+  static constexpr float kButtonFade = 0.3F;    // a button's fade in, whatever the speed
+  static constexpr float kLabelFade = 0.3F;     // the lanes' labels, at speed 1
+  static constexpr double kWinStackStep = 0.3;  // between two stacks of a win
+  static constexpr int kBetStacks = 3;          // a bet of 3 or more stands as three stacks
 
   struct Widgets {
     HorseRaceCards* cards = nullptr;
@@ -63,12 +73,13 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
     HouseChipView* chips = nullptr;
     HorseRaceBetPanel* betPanel = nullptr;
     GameResultPanel* result = nullptr;
-    std::array<engine::Node*, 4> odds{};        // each lane's odds, by suit
-    std::array<engine::Node*, 4> counts{};      // and its start cards
-    std::array<engine::Node*, 4> stakes{};      // the bet on the lane
-    std::array<engine::Vec3, 4> tokenPlaces{};  // each lane's suit token, where its icons land
+    std::array<engine::Node*, 4> labels{};                  // each lane's start cards and odds, by suit
+    std::array<engine::Node*, 4> stakes{};                  // the bet on the lane
+    std::array<std::vector<engine::Vec3>, 4> chipPlaces{};  // where a bet's stacks may stand
+    std::array<std::vector<engine::Vec3>, 4> winPlaces{};   // a win's stacks, one for each unit of odds
+    std::array<engine::Vec3, 4> tokenPlaces{};              // each lane's suit token, where its icons land
     std::vector<engine::Node*> startPlaces;
-    engine::NodeRef pauseMask;  // on the top layer, over the bars
+    engine::NodeRef pauseMask;  // over the felt, under the bars
     engine::Button* deal = nullptr;
     engine::Button* skip = nullptr;
     engine::Button* startBet = nullptr;
@@ -87,6 +98,9 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   // From the deal to the deal button's return.
   bool InRound() const { return inRound_; }
   const HorseRaceBets& ConfirmedBets() const { return listBetInfo_; }
+  bool Paused() const;
+  // The chips standing on a suit's bet spot.
+  const ChipStack& BetChips(CardSuit suit) const { return betChips_[static_cast<size_t>(suit)]; }
 
   void OnClickDeal();
   void OnClickSkipIconAnimate();
@@ -111,8 +125,12 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   void BindButtons();
   void HideButtons();
   void ShowOnly(engine::Button* button);
-  void ShowOddsTexts(bool final);
+  void ShowLabel(size_t suit, int count);
+  void FadeLabels(float alpha);
   void StopIcons();
+  void ResumeIfPaused();
+  void AddChipBet(CardSuit suit, const Money& bet);
+  engine::Routine AddChipWinAtSuit(CardSuit suit, int odds, Money win);
 
   engine::Routine AnimFirstStart();
   engine::Routine AnimStartGame(HorseRaceStartResponse response);
@@ -125,10 +143,12 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   HorseRaceBets listBetInfo_;
   SuitOdds odds_{};
   std::array<int, 4> startCounts_{};
-  std::array<int, 4> iconCounts_{};  // the start cards each lane shows so far
+  std::array<ChipStack, 4> betChips_{};
+  std::minstd_rand chipPlaces_{24};  // the chips' places are looks only: the deal's source stays the deal's
   std::vector<engine::Node*> icons_;
   std::vector<int> race_;
   Money heldBack_;
+  bool betAnswered_ = false;
   bool isBetting_ = false;
   bool isWaitingBet_ = false;
   bool inRound_ = false;

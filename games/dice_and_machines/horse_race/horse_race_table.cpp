@@ -26,8 +26,16 @@ using engine::Node;
 constexpr std::array kSuitNames = {"Spades", "Clubs", "Diamonds", "Hearts"};
 constexpr float kIconSize = 84;
 constexpr float kIconGlyph = 58;
-// Four stakes and a win at most six chips each, with the flights that land on them.
-constexpr size_t kBusiestChips = 60;
+// Four bets of three stacks and a win of seven, at most six chips each, with their flights.
+constexpr size_t kBusiestChips = 140;
+constexpr float kChipScale = 0.5F;
+// A bet spot's chip places around its centre, and a lane's win places in a row beside it.
+// Stacks grow upward, so the places sit low on the spot.
+constexpr std::array<engine::Vec3, 6> kChipPlaces = {
+    {{-30, 4, 0}, {0, 16, 0}, {30, 4, 0}, {-30, -26, 0}, {0, -14, 0}, {30, -26, 0}}};
+constexpr float kFirstWinPlace = 112;
+constexpr float kWinPlaceStep = 62;
+constexpr int kWinPlaces = 7;
 
 // A suit's token as it flies from a start card to its lane: a cream disc with the glyph.
 Node& MakeIcon(Node& felt, size_t index) {
@@ -59,15 +67,21 @@ void HorseRaceClient::BuildWidgets() {
     lanes[s] = {.start = &lane.Require("horseStart"),
                 .firstSquare = &lane.Require("square0"),
                 .finish = &lane.Require("finish"),
+                .track = &lane.Require("raceTrack"),
                 .glow = &lane.Require("winGlow"),
                 .blackout = &lane.Require("blackout")};
-    widgets_.odds[s] = &lane.Require("odds");
-    widgets_.counts[s] = &lane.Require("count");
+    widgets_.labels[s] = &lane.Require("label");
     widgets_.stakes[s] = &lane.Require("betAmount");
+    const engine::Vec3 spot = felt.Require("betSpot" + std::to_string(s)).LocalPosition();
+    for (const engine::Vec3& place : kChipPlaces)
+      widgets_.chipPlaces[s].push_back({spot.x + place.x, spot.y + place.y, 0});
+    for (int i = 0; i < kWinPlaces; ++i) {
+      widgets_.winPlaces[s].push_back({spot.x + kFirstWinPlace + kWinPlaceStep * static_cast<float>(i), spot.y, 0});
+    }
     widgets_.tokenPlaces[s] = felt.Require("tokenPlace" + std::to_string(s)).LocalPosition();
   }
   auto& track = felt.AddComponent<HorseRaceTrack>();
-  track.SetLanes(lanes);
+  track.SetLanes(lanes, &felt.Require("finishLine"));
   widgets_.track = &track;
 
   auto& cards = Node::Create(felt, "cards").AddComponent<HorseRaceCards>();
@@ -84,8 +98,7 @@ void HorseRaceClient::BuildWidgets() {
   auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
-  const char* spots[] = {"spades", "clubs", "diamonds", "hearts"};
-  for (size_t s = 0; s < 4; ++s) chips.AddSpot(spots[s], felt.Require("betSpot" + std::to_string(s)));
+  chips.SetChipScale(kChipScale);
   chips.Prewarm(kBusiestChips);
   widgets_.chips = &chips;
 
@@ -114,6 +127,14 @@ void HorseRaceClient::BuildWidgets() {
   }
   widgets_.okBet = &ButtonOf(popup.Require("okBet"));
 
+  // The pause's mask over the felt and the popup, under the bars made next: they stay free, and a
+  // tap there resumes first.
+  Node& mask = felt.Require("pauseMask");
+  mask.SetParent(ui);
+  mask.SetActive(false);
+  widgets_.pauseMask = mask.GetRef();
+  widgets_.resume = &ButtonOf(mask.Require("resume"));
+
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
   result.SetLocalPosition({0, 300, 0});  // over the start cards' places, empty by the result
   widgets_.result = &result.AddComponent<GameResultPanel>(
@@ -130,14 +151,7 @@ void HorseRaceClient::BuildWidgets() {
   widgets_.skip = button("skip", "Skip", true);
   widgets_.startBet = button("startBet", "Bet", true);
   widgets_.pause = button("pause", "Pause", false);
-  // The pause's mask lies over the bars too, so that nothing but the resume is tapped while the
-  // clock stands still.
-  Node& mask = felt.Require("pauseMask");
-  mask.SetParent(world.LayerRoot(engine::Layer::TopUi));
-  mask.SetAsLastSibling();
-  mask.SetActive(false);
-  widgets_.pauseMask = mask.GetRef();
-  widgets_.resume = &ButtonOf(mask.Require("resume"));
+  for (Node* bar : {frame.bar, frame.dock}) OnEveryTapUnder(*bar, [this] { ResumeIfPaused(); });
 
   SetController(server_.get(), &chips, nullptr);
   SetUserMoneyPanel(frame.money);

@@ -7,7 +7,6 @@
 #include "engine/visual.h"
 #include "shell/audio_name.h"
 #include "shell/sound_manager.h"
-#include "tablekit/fade.h"
 
 namespace baize {
 
@@ -24,11 +23,12 @@ void HorseRaceCards::SetPlaces(std::vector<engine::Node*> startPlaces, engine::N
   racePlace_ = &racePlace;
 }
 
-// Every card a round can need, made once: a long race later makes none.
+// Every card a round can need, and those of the last round still on their way out, made once:
+// a long race dealt at once after another makes none.
 void HorseRaceCards::Start() {
   BaseCard2DController::Start();
   std::vector<Card2D*> made;
-  for (size_t i = 0; i < kMostCards; ++i) made.push_back(&GetCard());
+  for (size_t i = 0; i < 2 * kMostCards; ++i) made.push_back(&GetCard());
   for (Card2D* card : made) card->GetNode().SetActive(false);
 }
 
@@ -39,11 +39,13 @@ void HorseRaceCards::SetSpeed(float speed) {
 
 void HorseRaceCards::ResetForNextHand() {
   start_.clear();
+  greyed_.clear();
   raced_ = 0;
 }
 
 engine::Routine HorseRaceCards::AnimDealStart(std::vector<int> cards) {
   start_.clear();
+  greyed_.assign(cards.size(), false);
   for (size_t i = 0; i < cards.size() && i < startPlaces_.size(); ++i) {
     Card2D& card = GetCard();
     MakeCardReady(card, cards[i]);
@@ -52,15 +54,12 @@ engine::Routine HorseRaceCards::AnimDealStart(std::vector<int> cards) {
     start_.push_back(&card);
     co_await engine::Seconds(kDealStep * speed_);
   }
-  co_await engine::Seconds(Move());
 }
 
 void HorseRaceCards::Blackout(size_t index) {
-  if (index < start_.size()) start_[index]->DoBlackoutEffect(true, true);
-}
-
-void HorseRaceCards::BlackoutAll() {
-  for (Card2D* card : start_) card->DoBlackoutEffect(false, true);
+  if (index >= start_.size()) return;
+  start_[index]->DoBlackoutEffect(true, true);
+  greyed_[index] = true;
 }
 
 engine::Routine HorseRaceCards::AnimStartToTrap() {
@@ -81,8 +80,9 @@ engine::Routine HorseRaceCards::AnimRaceCard(int card) {
   co_await engine::Seconds(Move());
 }
 
-void HorseRaceTrack::SetLanes(std::array<Lane, 4> lanes) {
+void HorseRaceTrack::SetLanes(std::array<Lane, 4> lanes, engine::Node* finishLine) {
   lanes_ = lanes;
+  finishLine_ = finishLine;
   for (size_t suit = 0; suit < lanes_.size(); ++suit) {
     engine::Node& horse =
         engine::Node::Create(*lanes_[suit].start->Parent(), "horse" + std::to_string(suit),
@@ -107,6 +107,16 @@ void HorseRaceTrack::Keep(engine::TweenRef tween) {
   flights_.push_back(std::move(tween));
 }
 
+void HorseRaceTrack::KeepLane(engine::TweenRef tween) {
+  std::erase_if(laneTweens_, [](const engine::TweenRef& fade) { return !fade.IsActive(); });
+  laneTweens_.push_back(std::move(tween));
+}
+
+std::array<engine::Node*, 3> HorseRaceTrack::LaneImages(size_t suit) const {
+  return {lanes_[suit].track, lanes_[suit].glow, lanes_[suit].blackout};
+}
+
+// The lanes' light is theirs to fade: a hand's reset only brings the horses home.
 void HorseRaceTrack::ResetForNextHand() {
   for (engine::TweenRef& flight : flights_) flight.Kill();
   flights_.clear();
@@ -116,10 +126,44 @@ void HorseRaceTrack::ResetForNextHand() {
     engine::Node& horse = *horses_[suit];
     horse.SetLocalPosition(SquarePlace(suit, 0));
     horse.SetLocalEulerAngles({});
-    for (engine::Node* overlay : {lanes_[suit].glow, lanes_[suit].blackout}) {
-      if (overlay == nullptr) continue;
-      Fade::Stop(*overlay);
-      overlay->SetGroupAlpha(0);
+  }
+}
+
+void HorseRaceTrack::ResetFirstStart() {
+  for (engine::TweenRef& fade : laneTweens_) fade.Kill();
+  laneTweens_.clear();
+  for (size_t s = 0; s < lanes_.size(); ++s) {
+    for (engine::Node* image : LaneImages(s)) {
+      if (image != nullptr) image->SetGroupAlpha(0);
+    }
+  }
+  if (finishLine_ != nullptr) finishLine_->SetGroupAlpha(0);
+}
+
+void HorseRaceTrack::AnimShowLine() {
+  for (engine::TweenRef& fade : laneTweens_) fade.Kill();
+  laneTweens_.clear();
+  const float drawn = kLaneDrawn * speed_;
+  for (size_t s = 0; s < lanes_.size(); ++s) {
+    for (engine::Node* image : LaneImages(s)) {
+      if (image != nullptr) image->SetGroupAlpha(0);
+    }
+    engine::Node* track = lanes_[s].track;
+    if (track == nullptr) continue;
+    const float after = static_cast<float>(s) * kLaneStep * speed_;
+    track->SetLocalScale({0, 1, 1});
+    KeepLane(engine::tween::GroupFadeTo(*track, 1, drawn).SetDelay(after));
+    KeepLane(engine::tween::ScaleTo(*track, engine::Vec3::One(), drawn).SetDelay(after + drawn / 2));
+  }
+  if (finishLine_ != nullptr) {
+    KeepLane(engine::tween::GroupFadeTo(*finishLine_, 1, kFinishFade * speed_).SetDelay(kLaneStep * speed_));
+  }
+}
+
+void HorseRaceTrack::FadeLanes() {
+  for (size_t s = 0; s < lanes_.size(); ++s) {
+    for (engine::Node* image : LaneImages(s)) {
+      if (image != nullptr) KeepLane(engine::tween::GroupFadeTo(*image, 0, kLaneDrawn * speed_));
     }
   }
 }
@@ -143,9 +187,14 @@ engine::Routine HorseRaceTrack::AnimStride(CardSuit suit) {
 }
 
 void HorseRaceTrack::ShowWinner(CardSuit suit) {
+  const float fade = kLaneFade * speed_;
   for (size_t s = 0; s < lanes_.size(); ++s) {
-    engine::Node* overlay = s == static_cast<size_t>(suit) ? lanes_[s].glow : lanes_[s].blackout;
-    if (overlay != nullptr) Fade::To(*overlay, 1, kLaneFade * speed_);
+    const bool won = s == static_cast<size_t>(suit);
+    if (engine::Node* overlay = won ? lanes_[s].glow : lanes_[s].blackout) {
+      overlay->SetGroupAlpha(0);
+      KeepLane(engine::tween::GroupFadeTo(*overlay, 1, fade));
+    }
+    if (!won && lanes_[s].track != nullptr) KeepLane(engine::tween::GroupFadeTo(*lanes_[s].track, 0, fade));
   }
 }
 
@@ -153,9 +202,6 @@ void HorseRaceTrack::AnimHome() {
   for (size_t s = 0; s < horses_.size(); ++s) {
     squares_[s] = 0;
     Keep(engine::tween::MoveTo(*horses_[s], SquarePlace(s, 0), kHomeTime * speed_));
-    for (engine::Node* overlay : {lanes_[s].glow, lanes_[s].blackout}) {
-      if (overlay != nullptr) Fade::To(*overlay, 0, kLaneFade * speed_);
-    }
   }
 }
 

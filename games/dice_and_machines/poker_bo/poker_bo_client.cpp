@@ -29,6 +29,9 @@ BoardBettingRules PokerBoRules() {
           .placeLock = 0.5,
           .deleteLock = 0.3,
           .everyDeleteLocks = false,
+          .lockHoldsAll = false,
+          .keepsStakeOrder = true,
+          .hidesButtonsWhilePlacing = true,
           .repeatStep = [](int) { return 0.2; }};
 }
 
@@ -74,6 +77,15 @@ std::vector<Money> PokerBoClient::InitialRemembered() const {
   return remembered;
 }
 
+// A stored last bet is laid in spot order; the default one clubs, pair, heart, straight up.
+std::vector<int> PokerBoClient::InitialRememberedOrder() const {
+  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
+    if (MyPlayerDataSaver::GetDecimal(LastBetKey(spot)) > 0) return {};
+  }
+  return {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair), SpotIndex(PokerBoBetSlot::Heart),
+          SpotIndex(PokerBoBetSlot::StraightUp)};
+}
+
 // Every spot is written, 0 for one without a stake: the deal replaces the whole last bet.
 void PokerBoClient::StoreLastBet(std::span<const Money> remembered) {
   for (int spot = 0; spot < kPokerBoSpots; ++spot) {
@@ -85,10 +97,12 @@ void PokerBoClient::StoreLastBet(std::span<const Money> remembered) {
 void PokerBoClient::RequestStart(std::span<const Money> stakes) {
   std::vector<PokerBoStake> board;
   Money total;
-  for (size_t spot = 0; spot < stakes.size() && spot < kPokerBoSpots; ++spot) {
-    if (stakes[spot] <= 0) continue;
-    board.push_back({SpotAt(static_cast<int>(spot)), stakes[spot]});
-    total += stakes[spot];
+  // In the order the spots were first staked: the round settles them in that order.
+  for (const int spot : Flow().StakeOrder()) {
+    const size_t at = static_cast<size_t>(spot);
+    if (at >= stakes.size() || spot >= kPokerBoSpots) continue;
+    board.push_back({SpotAt(spot), stakes[at]});
+    total += stakes[at];
   }
   ExpectBankroll(Bankroll() - total);
   server_->RequestStartGame(board);
@@ -113,11 +127,9 @@ void PokerBoClient::OnChipChosen(int64_t value) {
   Flow().LeaveModes();
 }
 
-// The stored choice may name no chip of the tray: the first is then the one shown chosen.
-void PokerBoClient::OnBettingOpened() {
-  chosenChip_ = SelectedChip();
-  if (Tray() != nullptr) Tray()->HighlightItem(chosenChip_);
-}
+// The stored choice may name no chip of the tray: none is then shown chosen, and a tap on a spot
+// stakes the first.
+void PokerBoClient::OnBettingOpened() { chosenChip_ = Tray() != nullptr ? Tray()->SelectedValue() : 0; }
 
 // An empty board offers only the rebet; a staked one deal, clear and double.
 void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
@@ -126,23 +138,6 @@ void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
   for (engine::Button* button : {GetBoardButtons().deleteMode, GetBoardButtons().doubleAll}) {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
-}
-
-// A board button's tap makes every button wait for the table to be ready; a tap the board
-// refuses (while chips land, or for want of chips) shows no new buttons, so the table is made
-// ready once the board takes input again, unless the tap started a round.
-void PokerBoClient::OnTableStart() {
-  BoardTableScene::OnTableStart();
-  const BoardButtons& buttons = GetBoardButtons();
-  for (engine::Button* button :
-       {buttons.start, buttons.clear, buttons.deleteMode, buttons.doubleMode, buttons.doubleAll, buttons.lastBet}) {
-    if (button != nullptr) button->AddOnClick([this] { StartRoutine(AnimReadyAfterLock(), "ready"); });
-  }
-}
-
-engine::Routine PokerBoClient::AnimReadyAfterLock() {
-  while (Flow().Phase() == BoardPhase::Betting && Flow().IsLocked()) co_await engine::NextFrame();
-  if (Flow().Phase() == BoardPhase::Betting && !IsReady()) SetReady();
 }
 
 double PokerBoClient::HoldFor(const std::vector<PokerBoSpotWin>& wins) {

@@ -73,6 +73,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
  protected:
   void Awake() override;
   std::vector<Money> InitialRemembered() const override;
+  std::vector<int> InitialRememberedOrder() const override;
   void StoreLastBet(std::span<const Money> remembered) override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
@@ -80,7 +81,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void OnBettingOpened() override;
   void ShowBoardButtons(bool empty, BoardMode mode) override;
   void ResetRoundWidgets() override;
-  void OnTableStart() override;
   void ResetTableWidgets() override;
 
  private:
@@ -88,7 +88,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
   engine::Routine AnimPayWin(PokerBoSpotWin win);
-  engine::Routine AnimReadyAfterLock();
 
   std::unique_ptr<PokerBoServer> server_;
   PokerBoCardView* cards_ = nullptr;

@@ -24,11 +24,25 @@ BoardBettingRules TableRules() {
           .lastBet = BoardBettingRules::LastBet::Merged,
           .hasDoubleMode = true,
           .offerCountsBoard = false,
-          .deleteLock = SicboGameController::kDeleteLock,
+          // The blocker after a delete or a clear stands in real time, whatever the speed.
+          .deleteLock = {SicboGameController::kDeleteLock, false},
           .everyDeleteLocks = true,
+          .clearLock = {SicboGameController::kDeleteLock, false},
           .repeatStep = [](int spots) {
             return spots < SicboGameController::kSpreadFrom ? 0.0 : SicboGameController::kRepeatSpread / spots;
           }};
+}
+
+// Betting opens as the blocker lowers, the buttons' entrance with it; the money panel follows.
+BoardTableOptions TableOptions() {
+  return {.trayAt = 0.21,
+          .moneyAt = 0.41,
+          .openAt = 0.21,
+          .clockAt = 1.41,
+          .logsStart = true,
+          .tapSoundWhileLocked = false,
+          .dimsWhileLocked = true,
+          .entranceFade = SicboGameController::kButtonFade};
 }
 
 std::string LastBetKey(int spot) { return SicboGameController::kLastBetKey + std::to_string(spot); }
@@ -38,7 +52,7 @@ StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
 }  // namespace
 
 SicboGameController::SicboGameController()
-    : BoardTableScene(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : BoardTableScene(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
 
 SicboGameController::~SicboGameController() = default;
 
@@ -141,7 +155,7 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
       if (!stakedWin(spot)) continue;
       const auto at = static_cast<size_t>(spot);
       StartRoutine(Spot(spot).Pay(result.wins[at]));
-      SetSpotAmount(spot, Utility::ConvertToKM(result.stakes[at] + result.wins[at]));
+      SetSpotAmount(spot, SpotAmountText(result.stakes[at] + result.wins[at]));
       co_await Wait(kWinLaid);
     }
     co_await Wait(kAfterWins);
@@ -171,6 +185,13 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   widgets_.shaker->ShowNow(false);
 }
 
+// The amount's label holds a 32-bit count: a larger one prints as its largest but one.
+std::string SicboGameController::SpotAmountText(const Money& amount) {
+  constexpr int64_t kLargest = 2'147'483'646;
+  if (amount > kLargest + 1) return Utility::ConvertToKM(Money(kLargest));
+  return Utility::ConvertToKM(amount);
+}
+
 float SicboGameController::WinLabelGrowth(const Money& total) {
   float growth = 1;
   for (const int above : {1'444, 5'000, 12'000, 19'000}) {
@@ -191,9 +212,11 @@ engine::Routine SicboGameController::AnimWinMoney(Money total) {
     label->SetActive(true);
     label->SetGroupAlpha(0);
     label->SetLocalScale(1);
-    label->SetLocalPosition({winRest_.x, winRest_.y - kWinRise, winRest_.z});
+    // Each display starts from the same place, a little left of the rest, and rises to it.
+    const engine::Vec3 top{winRest_.x - kWinLeft, winRest_.y, winRest_.z};
+    label->SetLocalPosition({top.x, top.y - kWinRise, top.z});
     tween::GroupFadeTo(*label, 1, kWinFadeIn * Speed());
-    tween::MoveTo(*label, winRest_, Speed()).SetEase(engine::Ease::OutBounce);
+    tween::MoveTo(*label, top, Speed()).SetEase(engine::Ease::OutBounce);
     const float growth = WinLabelGrowth(total);
     tween::ScaleTo(*label, engine::Vec3{1.24F * growth, 1.15F * growth, 1}, Speed()).SetEase(engine::Ease::OutElastic);
     tween::GroupFadeTo(*label, 0, kWinFadeIn * Speed())

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/routine.h"
@@ -33,7 +34,8 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr size_t kPrewarmedChips = 300;
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kDeleteLock = 0.25;  // half the chips' clear time
+  static constexpr double kDeleteLock = 0.25;  // half the chips' clear time, in real time
+  static constexpr float kButtonFade = 0.5F;   // each button's entrance, the next half of it later
   static constexpr double kRepeatSpread = 0.5;
   static constexpr int kSpreadFrom = 10;
   static constexpr double kWinLit = 0.45;
@@ -51,6 +53,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr float kChipsUnderMask = 0.35F;
   // The win label: it rises from below its rest, grows by its size's steps and fades.
   static constexpr float kWinRise = 58.25F;
+  static constexpr float kWinLeft = 10.25F;
   static constexpr float kWinFadeIn = 0.5F;
   static constexpr float kWinFadeOutDelay = 1.45F;
 
@@ -71,6 +74,8 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   // The win label's growth for a total paid back: 1, then 0.175 more above each of 1,444, 5,000,
   // 12,000 and 19,000.
   static float WinLabelGrowth(const Money& total);
+  // A spot's amount as its label prints it.
+  static std::string SpotAmountText(const Money& amount);
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/widgets.h"
@@ -208,6 +209,27 @@ TEST_F(BlackjackCardViewTest, TheAcesOfASplitPotAreLitWhereverTheyWent) {
   EXPECT_FALSE(view->DealerHand()[0]->FrameMyUser().ActiveSelf());
 }
 
+// A hand lit in turn: each card framed or greyed a fifth of a second after the last, and the
+// dealer's card beside it left as it was.
+TEST_F(BlackjackCardViewTest, AHandLitInTurnFramesItsCardsOneByOneAndLeavesTheOthers) {
+  view->StartRoutine(view->AnimStartGame({C(10, 's'), C(9, 'h'), C(9, 'd')}, {C(6, 'd')}));
+  Seconds(3);
+  const std::vector<SpriteCard*> hand = view->Hand(0);
+  ASSERT_EQ(hand.size(), 3U);
+  view->StartRoutine(view->LightInTurn(hand, {hand[0], hand[2]}));
+  Seconds(0.1);
+  EXPECT_TRUE(hand[0]->FrameMyUser().ActiveSelf());
+  EXPECT_FALSE(hand[2]->FrameMyUser().ActiveSelf()) << "the last card waits its turn";
+  Seconds(0.35);
+  EXPECT_TRUE(hand[2]->FrameMyUser().ActiveSelf());
+  Seconds(1);
+  EXPECT_FALSE(hand[1]->FrameMyUser().ActiveSelf());
+  EXPECT_NE(hand[1]->Face().Tint(), CardView::kWhite) << "the card out of the hand is greyed";
+  EXPECT_EQ(hand[0]->Face().Tint(), CardView::kWhite);
+  EXPECT_EQ(view->DealerHand()[0]->Face().Tint(), CardView::kWhite);
+  EXPECT_FALSE(view->DealerHand()[0]->FrameMyUser().ActiveSelf());
+}
+
 // Seven pots in a row, the side bets beside them, each pot with its double and win places.
 class BlackjackChipViewTest : public testing::ChipFixture {
  protected:
@@ -306,6 +328,45 @@ TEST_F(BlackjackChipViewTest, ADoubledPotShowsItsWinOnceInThirdsAndTheBonusOnce)
   view->StartRoutine(view->PayPot(5, 75));
   Seconds(2);
   EXPECT_EQ(Worth(view->WinChips(5)), 75);
+}
+
+// A side bet paid by the stake: one stake beside the bet, then one more on the row for every
+// further stake (a rest counts as one), never more than the row holds, each worth the stake.
+TEST_F(BlackjackChipViewTest, ASideWinByTheStakeLaysAStakeBesideTheBetThenOneMoreForEachFurtherStake) {
+  Node& table = view->GetNode();
+  std::vector<Node*> places;
+  const auto at = [&table, &places](float x, float y) {
+    Node& node = Node::Create(table, "place");
+    node.SetLocalPosition({x, y, 0});
+    places.push_back(&node);
+  };
+  at(800, 0);  // beside the bet
+  for (int i = 0; i < 8; ++i) at(-700 + 150 * static_cast<float>(i), 300);
+  nodes.spots[BlackjackChipView::kMatchSpot].winPlaces = places;
+  view->SetSpots(nodes);
+  // The chips standing where a win stack on that place stands.
+  const auto chipsAt = [&table](const Node& place) {
+    const Vec3 base{place.LocalPosition().x - 20, place.LocalPosition().y + 40, 0};
+    int count = 0;
+    for (const auto& child : table.Children()) {
+      if (child->Name() != "chip" || !child->ActiveSelf()) continue;
+      const Vec3 p = child->LocalPosition();
+      if (std::abs(p.x - base.x) < 1 && std::abs(p.y - base.y) < 1) ++count;
+    }
+    return count;
+  };
+  struct Case {
+    int win;
+    size_t stacks;
+  };
+  for (const Case& c : {Case{10, 1}, Case{30, 3}, Case{25, 3}, Case{1000, 9}, Case{0, 0}}) {
+    SCOPED_TRACE(::testing::Message() << "win " << c.win);
+    view->ResetRound();
+    view->SetBet(BlackjackChipView::kMatchSpot, 10);
+    view->StartRoutine(view->PaySideBetByStake(BlackjackChipView::kMatchSpot, c.win));
+    Seconds(4);
+    for (size_t i = 0; i < places.size(); ++i) EXPECT_EQ(chipsAt(*places[i]), i < c.stacks ? 1 : 0) << "place " << i;
+  }
 }
 
 TEST_F(BlackjackChipViewTest, ASpotForgetsItsChipsTheMomentTheyAreSentAway) {

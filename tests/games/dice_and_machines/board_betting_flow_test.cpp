@@ -22,6 +22,9 @@ class FakeHost : public BoardBettingHost {
   std::vector<std::vector<Money>> starts;
   std::vector<std::function<void()>> pending;
   std::vector<double> steps;
+  std::vector<std::vector<int>> turns;  // the spots of each repeat or double-all, in order
+  int unscaledLocks = 0;
+  std::vector<bool> lockChanges;
 
   void ShowBoardButtons(bool e, BoardMode m) override {
     empty = e;
@@ -36,7 +39,11 @@ class FakeHost : public BoardBettingHost {
   void PlaceChips(const BoardPlacement& p) override { spotChips[p.spot] = p.total; }
   void PlaceChipsInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done) override {
     steps.push_back(step);
-    for (const auto& p : placements) spotChips[p.spot] = p.total;
+    turns.emplace_back();
+    for (const auto& p : placements) {
+      spotChips[p.spot] = p.total;
+      turns.back().push_back(p.spot);
+    }
     pending.push_back(std::move(done));
   }
   void ClearChips(int spot) override { spotChips[spot] = 0; }
@@ -44,6 +51,11 @@ class FakeHost : public BoardBettingHost {
   void NotEnoughMoney(const Money& amount) override { needed.push_back(amount); }
   void NoBet() override { ++noBets; }
   void After(double /*seconds*/, std::function<void()> step) override { pending.push_back(std::move(step)); }
+  void AfterUnscaled(double /*seconds*/, std::function<void()> step) override {
+    ++unscaledLocks;
+    pending.push_back(std::move(step));
+  }
+  void LockChanged(bool locked) override { lockChanges.push_back(locked); }
   Money Bankroll() const override { return bankroll; }
   void Start(std::span<const Money> stakes) override {
     starts.emplace_back(stakes.begin(), stakes.end());
@@ -242,6 +254,111 @@ TEST(BoardBettingFlow, DoubleAllOnAnEmptyBoardPlacesTheChipOnTheFirstSpotAndARep
   EXPECT_EQ(b.flow.Total(), Money(0));
   ASSERT_FALSE(b.host.needed.empty());
   EXPECT_EQ(b.host.needed.back(), Money(1200));
+}
+
+BoardBettingRules PokerBoRules() {
+  BoardBettingRules rules = PokerBoLike();
+  rules.lockHoldsAll = false;
+  rules.keepsStakeOrder = true;
+  return rules;
+}
+
+TEST(BoardBettingFlow, APlacementsLockHoldsOffWhatTheTablesRulesSay) {
+  struct Case {
+    const char* table;
+    BoardBettingRules rules;
+    bool startAndClearFree;
+  };
+  for (const Case& c : {Case{"all held", PokerBoLike(), false}, Case{"placements held", PokerBoRules(), true}}) {
+    SCOPED_TRACE(c.table);
+    Board b(c.rules, {10, 0, 0, 0, 0, 0});
+    b.flow.OnSpot(0, 5);
+    ASSERT_TRUE(b.flow.IsLocked());
+    b.flow.OnSpot(1, 5);
+    b.flow.OnDoubleAll(5);
+    EXPECT_EQ(b.flow.Total(), Money(5)) << "spot taps and double-all wait for the chips";
+    b.flow.OnStart();
+    EXPECT_EQ(b.host.starts.size(), c.startAndClearFree ? 1U : 0U);
+    Board cleared(c.rules);
+    cleared.flow.OnSpot(2, 5);
+    cleared.flow.OnDeleteMode();  // one staked spot: the clear at once
+    EXPECT_EQ(cleared.flow.Total(), Money(c.startAndClearFree ? 0 : 5));
+  }
+}
+
+TEST(BoardBettingFlow, TheEndOfEveryLockIsToldOnceAndAClearOfOneSpotLocksOnlyWhereTheRulesSay) {
+  Board b(PokerBoRules());
+  b.flow.OnSpot(2, 5);
+  EXPECT_EQ(b.host.lockChanges, (std::vector<bool>{true}));
+  b.host.RunPending();
+  EXPECT_EQ(b.host.lockChanges, (std::vector<bool>{true, false}));
+  b.flow.OnDeleteMode();
+  EXPECT_TRUE(b.flow.TakesInput()) << "no lock after the clear";
+
+  BoardBettingRules sicbo = SicboLike();
+  sicbo.clearLock = {0.25, false};
+  sicbo.deleteLock = {0.25, false};
+  Board s(sicbo);
+  s.flow.OnSpot(1, 5);
+  s.flow.OnSpot(2, 5);
+  s.flow.OnClearAll();
+  EXPECT_FALSE(s.flow.TakesInput());
+  EXPECT_EQ(s.host.unscaledLocks, 1) << "in real time";
+  s.host.RunPending();
+  EXPECT_TRUE(s.flow.TakesInput());
+  EXPECT_EQ(s.host.lockChanges, (std::vector<bool>{true, false}));
+}
+
+TEST(BoardBettingFlow, AClearLeavesTheModesAndARefusedDoubleDrawsTheModeItLeftOn) {
+  Board b(SicboLike());
+  b.flow.OnSpot(1, 5);
+  b.flow.OnSpot(2, 5);
+  b.flow.OnDoubleMode(5);
+  b.flow.OnClearAll();
+  b.host.RunPending();
+  EXPECT_EQ(b.flow.Mode(), BoardMode::Double) << "only the delete switch or an emptying delete ends a mode";
+  EXPECT_EQ(b.host.mode, BoardMode::Double);
+
+  b.flow.OnSpot(3, 600);
+  b.flow.OnDoubleMode(5);  // off
+  b.flow.OnDoubleMode(5);  // on with one spot: the double asks for 600 more, refused
+  ASSERT_EQ(b.host.needed.size(), 1U);
+  EXPECT_EQ(b.flow.Mode(), BoardMode::Double);
+  EXPECT_EQ(b.host.mode, BoardMode::Double) << "the mode left on is drawn";
+  EXPECT_TRUE(b.host.buttonsShown);
+}
+
+TEST(BoardBettingFlow, StakesAreWalkedInTheOrderFirstStakedWhereTheTableKeepsIt) {
+  struct Case {
+    BoardBettingRules rules;
+    std::vector<int> doubled;
+    std::vector<int> repeated;
+  };
+  for (const Case& c : {Case{PokerBoRules(), {4, 3, 1}, {3, 1, 4}}, Case{SicboLike(), {1, 3, 4}, {0, 2, 5}}}) {
+    Board b(c.rules, {0, 0, 5, 0, 0, 7});
+    for (const int spot : {4, 1, 3, 1}) {
+      b.flow.OnSpot(spot, 5);
+      b.host.RunPending();
+    }
+    b.flow.OnDeleteMode();
+    b.flow.OnSpot(1, 5);  // deleted, then staked again: last
+    b.host.RunPending();
+    b.flow.OnDeleteMode();
+    b.flow.OnSpot(1, 5);
+    b.host.RunPending();
+    b.flow.OnDoubleAll(5);
+    b.host.RunPending();
+    EXPECT_EQ(b.host.turns.back(), c.doubled);
+    b.flow.OnStart();
+    b.flow.EndRound();
+    if (c.rules.keepsStakeOrder) {
+      b.flow.Open(std::vector<Money>{0, 9, 0, 9, 9, 0}, std::vector<int>{3, 1});
+    } else {
+      b.flow.Open(std::vector<Money>{3, 0, 3, 0, 0, 3}, std::vector<int>{5, 2});
+    }
+    b.flow.OnLastBet();
+    EXPECT_EQ(b.host.turns.back(), c.repeated) << "the order given, then the rest by board";
+  }
 }
 
 }  // namespace

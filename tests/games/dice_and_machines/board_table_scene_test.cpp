@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "shell/messenger_define.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "shell/user_controller.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
@@ -26,11 +29,14 @@ class TinyBoardTable final : public BoardTableScene {
  public:
   static constexpr int kSpots = 4;
 
-  explicit TinyBoardTable(testing::FakeMoneyPanel& money)
-      : BoardTableScene(GameType::SICBO, {.spotCount = kSpots,
-                                          .lastBet = BoardBettingRules::LastBet::Merged,
-                                          .hasDoubleMode = true,
-                                          .placeLock = 0.5}),
+  static BoardBettingRules Rules() {
+    return {
+        .spotCount = kSpots, .lastBet = BoardBettingRules::LastBet::Merged, .hasDoubleMode = true, .placeLock = 0.5};
+  }
+
+  explicit TinyBoardTable(testing::FakeMoneyPanel& money, BoardBettingRules rules = Rules(),
+                          BoardTableOptions options = {})
+      : BoardTableScene(GameType::SICBO, std::move(rules), {.adStep = false, .ratePrompt = false}, options),
         money_(money) {}
 
   void Finish() { EndRound({.won = false}); }
@@ -89,12 +95,14 @@ struct Board {
   testing::FakeMoneyPanel money;
   TinyBoardTable* table = nullptr;
 
-  explicit Board(const Money& bankroll) {
+  explicit Board(const Money& bankroll, BoardBettingRules rules = TinyBoardTable::Rules(),
+                 BoardTableOptions options = {}, double opening = 2) {
     UserController::GetInstance().BankRoll(bankroll);
-    world->Scenes().Register("Sicbo",
-                             [this](Node& root) { Node::Create(root, "table").AddComponent<TinyBoardTable>(money); });
+    world->Scenes().Register("Sicbo", [this, rules, options](Node& root) {
+      Node::Create(root, "table").AddComponent<TinyBoardTable>(money, rules, options);
+    });
     world->Scenes().Load("Sicbo");
-    world->StepSeconds(2);
+    world->StepSeconds(opening);
     table = dynamic_cast<TinyBoardTable*>(BaseGameScene::Instance());
   }
   void Tap(engine::Button* button) {
@@ -172,6 +180,136 @@ TEST(BoardTableScene, TheStartHandsTheBoardToTheServerStoresTheMergedLastBetAndL
   board.Tap(table.buttons.start);
   EXPECT_EQ(table.started.size(), 1U);
   EXPECT_EQ(table.Flow().Total(), 11) << "the stakes are kept";
+}
+
+TEST(BoardTableScene, AButtonTappedUnderALockLeavesEveryButtonLiveOnceTheLockEnds) {
+  BoardBettingRules rules = TinyBoardTable::Rules();
+  rules.clearLock = 0.3;
+  struct Case {
+    const char* lock;
+    bool clears;
+  };
+  for (const Case& c : {Case{"after a chip", false}, Case{"after a clear", true}}) {
+    SCOPED_TRACE(c.lock);
+    Board board(1000, rules);
+    TinyBoardTable& table = *board.table;
+    board.TapSpot(1);
+    if (c.clears) {
+      board.Tap(table.buttons.clear);
+    } else {
+      table.SpotNode(2).GetComponent<engine::Button>()->Tap();
+    }
+    board.Tap(table.buttons.doubleAll);  // refused under the lock
+    board.world->StepSeconds(0.6);
+    EXPECT_TRUE(table.IsReady());
+    board.TapSpot(3);
+    board.Tap(table.buttons.start);
+    EXPECT_EQ(table.started.size(), 1U) << "the start still takes its tap";
+  }
+}
+
+TEST(BoardTableScene, UnderAPlacementsLockOnlyTheTablesRulesSayWhatWaits) {
+  BoardBettingRules rules = TinyBoardTable::Rules();
+  rules.lockHoldsAll = false;
+  Board board(1000, rules);
+  TinyBoardTable& table = *board.table;
+  table.SpotNode(1).GetComponent<engine::Button>()->Tap();
+  board.world->Step();
+  table.SpotNode(2).GetComponent<engine::Button>()->Tap();
+  board.Tap(table.buttons.start);
+  ASSERT_EQ(table.started.size(), 1U) << "the start is not swallowed by the lock";
+  EXPECT_EQ(table.started[0], (std::vector<Money>{0, 1, 0, 0})) << "the second chip waited";
+}
+
+TEST(BoardTableScene, ARepeatKeepsTheButtonsHiddenAndItsFiguresFollowTheChipsSpotBySpot) {
+  BoardBettingRules rules = TinyBoardTable::Rules();
+  rules.hidesButtonsWhilePlacing = true;
+  rules.repeatStep = [](int) { return 0.2; };
+  Board board(1000, rules);
+  TinyBoardTable& table = *board.table;
+  table.buttons.lastBet->Tap();
+  board.world->StepSeconds(0.15);
+  EXPECT_FALSE(table.buttons.start->GetNode().ActiveSelf());
+  EXPECT_FALSE(table.buttons.lastBet->GetNode().ActiveSelf());
+  EXPECT_EQ(board.Property(0, "amount"), "3");
+  EXPECT_EQ(board.Property(3, "amount"), "") << "not landed yet";
+  EXPECT_EQ(table.stakes.displayed, 3);
+  EXPECT_EQ(board.money.displayed, 990) << "the money is held from the tap";
+  board.world->StepSeconds(0.4);
+  EXPECT_EQ(board.Property(3, "amount"), "7");
+  EXPECT_EQ(table.stakes.displayed, 10);
+  EXPECT_TRUE(table.buttons.start->GetNode().ActiveSelf());
+}
+
+TEST(BoardTableScene, TheStartDropsTheModesLooksAndARefillDuringTheRoundLeavesTheStakeLabelAlone) {
+  Board board(1000);
+  TinyBoardTable& table = *board.table;
+  board.TapSpot(1);
+  board.TapSpot(2);
+  board.Tap(table.buttons.doubleMode);
+  ASSERT_EQ(board.Property(1, "look"), BoardTableScene::Look::kDouble);
+  board.Tap(table.buttons.start);
+  EXPECT_EQ(board.Property(1, "look"), BoardTableScene::Look::kStaked);
+  EXPECT_EQ(board.Property(2, "look"), BoardTableScene::Look::kStaked);
+  table.StakeLabel()->UpdateMoneyValue(0, false);  // the round's show empties it
+  board.world->Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+  board.world->Step();
+  EXPECT_EQ(table.stakes.displayed, 0);
+}
+
+TEST(BoardTableScene, BettingOpensAtTheTablesOwnMomentOfTheFirstStart) {
+  struct Case {
+    BoardTableOptions options;
+    double closedAt;
+    double openAt;
+  };
+  const BoardTableOptions early{.trayAt = 0.21, .moneyAt = 0.41, .openAt = 0.21, .clockAt = 1.41};
+  for (const Case& c : {Case{{}, 1.4, 1.5}, Case{early, 0.15, 0.25}}) {
+    Board board(1000, TinyBoardTable::Rules(), c.options, c.closedAt);
+    EXPECT_EQ(board.table->Flow().Phase(), BoardPhase::Closed);
+    board.world->StepSeconds(c.openAt - c.closedAt);
+    EXPECT_EQ(board.table->Flow().Phase(), BoardPhase::Betting);
+  }
+}
+
+TEST(BoardTableScene, TheSelectingTrayScalesAndBlinksItsChoiceAndAStoredChoiceOfNoChipSelectsNone) {
+  Board board(1000);
+  {
+    ChipBetPanelController& tray = *board.table->Tray();
+    ChipBetItem& one = *tray.Chips()[0];
+    EXPECT_FLOAT_EQ(one.GetNode().LocalScale().x, ChipBetItem::kSelectedScale);
+    EXPECT_FLOAT_EQ(tray.Chips()[1]->GetNode().LocalScale().x, 1);
+    const auto glow = [&one] { return std::get<double>(one.GetNode().Property("glow")); };
+    const double before = glow();
+    board.world->StepSeconds(0.2);
+    EXPECT_NE(glow(), before) << "the glow blinks";
+    board.Tap(&tray.Chips()[2]->Button());
+    board.world->Step();
+    EXPECT_FLOAT_EQ(tray.Chips()[2]->GetNode().LocalScale().x, ChipBetItem::kSelectedScale) << "no press shrink";
+    EXPECT_FLOAT_EQ(one.GetNode().LocalScale().x, 1);
+  }
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::SicboLastBet, 7);
+  board.world->Scenes().Load("Sicbo");
+  board.world->StepSeconds(2);
+  board.table = dynamic_cast<TinyBoardTable*>(BaseGameScene::Instance());
+  for (ChipBetItem* chip : board.table->Tray()->Chips()) EXPECT_FALSE(chip->IsSelected());
+  board.TapSpot(1);
+  EXPECT_EQ(board.table->Flow().Stake(1), 1) << "the first chip is staked";
+}
+
+TEST(BoardTableScene, ASelectingTrayNeverScrollsTheChipATapStakesOutOfView) {
+  testing::TestWorld world;
+  Node& row = Node::Create(world->SceneRoot(), "tray");
+  auto& tray = row.AddComponent<ChipBetPanelController>();
+  tray.SetChips(row, {1, 5, 25, 100, 500, 1000, 5000}, 3);
+  tray.KeepSelected();
+  tray.UpdateChipBetAvailStatus(Money(10'000'000));  // the rich range: the window's middle
+  world->StepSeconds(1);
+  EXPECT_TRUE(tray.Chips()[0]->GetNode().ActiveSelf());
+  tray.HighlightItem(5000);
+  world->Step();
+  EXPECT_TRUE(tray.Chips()[6]->GetNode().ActiveSelf());
+  EXPECT_FALSE(tray.Chips()[0]->GetNode().ActiveSelf());
 }
 
 }  // namespace

@@ -15,11 +15,13 @@
 #include "shell/bankroll_ledger.h"
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
+#include "shell/money_text.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/bet_spot.h"
+#include "tablekit/chip_tray.h"
 #include "tests/support/driven_table.h"
 #include "tests/tablekit/table_fakes.h"
 
@@ -183,6 +185,56 @@ TEST_F(SicboTableTest, TheShakeLastsItsFixedSecondsAtEverySpeed) {
     EXPECT_EQ(look(), BoardTableScene::Look::kStaked) << "still shaking";
     Expect("wait 0.2");
     EXPECT_EQ(look(), BoardTableScene::Look::kWon) << "big, the first spot, is lit as soon as the shake ends";
+  }
+}
+
+// The blocker after a clear stands half the chips' clear time in real time at every speed, the
+// tray and the buttons dimmed under it.
+TEST_F(SicboTableTest, TheLockAfterAClearIsInRealTimeAndDimsTheTrayAndTheButtons) {
+  for (const int level : {0, 4}) {
+    SCOPED_TRACE(level);
+    Open(GameType::SICBO, 1000, [level] {
+      MyPlayerDataSaver::SetInt(std::string(PlayerPrefKey::SpeedPanelCurrentSpeed) +
+                                    std::string(Utility::GetGameNameFromGameType(GameType::SICBO)),
+                                level);
+    });
+    Expect("tap " + SpotName(T::BIG));
+    Expect("tap " + SpotName(T::SMALL));
+    Expect("tap clear");
+    EXPECT_FALSE(table_->Flow().TakesInput());
+    EXPECT_FLOAT_EQ(table_->Tray()->GetNode().GroupAlpha(), BoardTableScene::kDimmed);
+    EXPECT_FLOAT_EQ(table_->GetBoardButtons().doubleAll->GetNode().GroupAlpha(), BoardTableScene::kDimmed);
+    Expect("wait " + std::to_string(SicboGameController::kDeleteLock + 0.05));
+    EXPECT_TRUE(table_->Flow().TakesInput());
+    EXPECT_FLOAT_EQ(table_->Tray()->GetNode().GroupAlpha(), 1);
+  }
+}
+
+// A face on three dice returns 13 times the stake: two such rounds show the win label from the
+// same place.
+TEST_F(SicboTableTest, TheWinLabelRisesToTheSamePlaceEveryRound) {
+  OpenWith(1000);
+  const engine::Vec3 rest = table_->GetWidgets().winLabel->LocalPosition();
+  std::vector<float> xs;
+  for (int round = 0; round < 2; ++round) {
+    Expect("tap " + SpotName(T::DICE_6));
+    Roll({6, 6, 6});
+    Expect("tap start");
+    FinishRound();
+    xs.push_back(table_->GetWidgets().winLabel->LocalPosition().x);
+  }
+  EXPECT_FLOAT_EQ(xs[0], rest.x - SicboGameController::kWinLeft);
+  EXPECT_FLOAT_EQ(xs[1], xs[0]);
+}
+
+TEST(SicboSpotAmount, AnAmountPastTheLabelsCountPrintsAsItsLargestButOne) {
+  struct Case {
+    int64_t amount;
+    int64_t shown;
+  };
+  for (const Case& c : {Case{1'500, 1'500}, Case{2'147'483'647, 2'147'483'647}, Case{2'147'483'648, 2'147'483'646},
+                        Case{900'000'000'000, 2'147'483'646}}) {
+    EXPECT_EQ(SicboGameController::SpotAmountText(Money(c.amount)), Utility::ConvertToKM(Money(c.shown))) << c.amount;
   }
 }
 
