@@ -1,7 +1,6 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
@@ -36,15 +35,6 @@ BoardBettingRules PokerBoRules() {
 }
 
 std::string LastBetKey(int spot) { return PokerBoClient::kLastBetKey + std::to_string(spot); }
-
-// The row of the straight-up pay table that a hand lights, -1 for none: the rows as printed, by
-// the pay of straight up.
-int PayRowOf(const PokerBoDealResponse& deal) {
-  constexpr std::array<int, 7> kRowPays = {300, 500, 400, 150, 100, 50, 25};
-  const int pays = PokerBoServer::SpotFactor(PokerBoBetSlot::StraightUp, deal.cards, deal.hand.handRank);
-  const auto* at = std::find(kRowPays.begin(), kRowPays.end(), pays);
-  return at != kRowPays.end() ? static_cast<int>(at - kRowPays.begin()) : -1;
-}
 
 // A pair of sixes or better lights the cards with the player's frame.
 constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
@@ -199,7 +189,6 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   if (cards_ != nullptr) co_await cards_->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
   co_await Wait(kBeforeName);
   if (handLabel_ != nullptr) handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
-  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{PayRowOf(response)});
   co_await Wait(kNamed);
 
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -256,8 +245,9 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   stats.Save();
   MyPlayerDataSaver::Save();
   if (cards_ != nullptr) co_await cards_->AnimMoveAllCardToPot();
-  // The board at rest and open again, with the round's end steps; the rate prompt a moment later,
-  // counting the deal twice.
+  // The board at rest and open again, with the round's end steps; the rate prompt a moment later.
+  // A deal counts twice toward it, once as a deal and once as a round that ends, as a Pai Gow hand
+  // does; the round's end was announced with the board, so it is not announced again here.
   const bool anyWon = !response.wins.empty();
   EndRound({.won = anyWon, .folded = true});
   co_await engine::Seconds(kRestPause);
@@ -281,7 +271,6 @@ void PokerBoClient::ResetRoundWidgets() {
     SpotNode(spot).SetProperty("winScale", 1.0);
     StopRoutine("blink" + std::to_string(spot));
   }
-  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{-1});
   if (cards_ != nullptr) cards_->ResetHightLight();
 }
 

@@ -92,7 +92,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   std::unique_ptr<PokerBoServer> server_;
   PokerBoCardView* cards_ = nullptr;
   HandRankItem* handLabel_ = nullptr;
-  engine::Node* payTable_ = nullptr;
   BaseMiscController* misc_ = nullptr;  // the win panel
   BaseJackpotPanelController* jackpot_ = nullptr;
   int64_t chosenChip_ = 0;

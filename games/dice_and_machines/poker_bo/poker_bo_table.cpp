@@ -52,7 +52,6 @@ void PokerBoClient::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
-  payTable_ = &felt.Require("payTable");
   auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
   misc_ = &felt.AddComponent<BaseMiscController>(
       BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"), .moneyWinText = &winAmount}, kWinPanelFade);

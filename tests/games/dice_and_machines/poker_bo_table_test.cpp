@@ -98,7 +98,7 @@ TEST_F(PokerBoTableTest, ARoundPaysItsSpotsCountsEachAndStoresItsBoard) {
   EXPECT_EQ(Bankroll(), dealt + 400 - 50 - kFee);
 }
 
-TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
+TEST_F(PokerBoTableTest, AFlushLeavesThePayTableUnlitAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
   Reopen();
   Shoe("Ah 9h 7h 4h 2h");
   Expect("tap chip25");
@@ -110,7 +110,8 @@ TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLe
   Expect("wait 5");
   const engine::Node* pays = driver_->GetWorld().LayerRoot(engine::Layer::Table).Find("payTable");
   ASSERT_NE(pays, nullptr);
-  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{5}}) << "the flush's row is lit once the hand is named";
+  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{-1}})
+      << "the hand is named, the pay table stays as printed";
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), won);
