@@ -169,12 +169,12 @@ Item {
     // The suits, paid by how many of the five show them.
     Row {
         x: 180
-        y: 444
+        y: 420
         spacing: 24
-        Spot { objectName: "spades"; width: 320; height: 192; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "clubs"; width: 320; height: 192; label: "♣ Clubs"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "diamonds"; width: 320; height: 192; label: "♦ Diamonds"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "hearts"; width: 320; height: 192; label: "♥ Hearts"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "spades"; width: 320; height: 216; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "clubs"; width: 320; height: 216; label: "♣ Clubs"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "diamonds"; width: 320; height: 216; label: "♦ Diamonds"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "hearts"; width: 320; height: 216; label: "♥ Hearts"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
     }
     // The hand the five make: one of these wins every deal.
     Row {

@@ -153,7 +153,16 @@ double PokerBoClient::WinScale(int factor) {
 std::vector<Money> PokerBoClient::WinStacks(const PokerBoSpotWin& win, size_t places) {
   if (win.factor <= 1 || places <= 1) return {win.win};
   const size_t count = std::min(static_cast<size_t>(win.factor), places);
-  return std::vector<Money>(count, (win.win / Money(static_cast<int64_t>(count))).Round(0));
+  const Money share = (win.win / Money(static_cast<int64_t>(count))).Truncate(0);
+  std::vector<Money> stacks(count, share);
+  Money left = win.win - share * Money(static_cast<int64_t>(count));
+  for (Money& stack : stacks) {
+    if (left <= 0) break;
+    const Money more = std::min(left, Money(1));
+    stack += more;
+    left -= more;
+  }
+  return stacks;
 }
 
 // On, off, on, off, on, each a step; the spot then stays lit until the board is reset.

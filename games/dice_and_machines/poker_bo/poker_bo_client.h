@@ -49,8 +49,8 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static constexpr double kRestPause = 0.5;  // unscaled, once the board is open again
   static constexpr float kWinPanelFade = 0.5F;
   // Where a spot's win stacks stand, from its centre, in the order they are paid: fanned right of
-  // the stake, within the spot.
-  static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{80, 0, 0}, {92, 0, 0}, {104, 0, 0}, {116, 0, 0}}};
+  // the stake and a little above it, within the spot and clear of the win label beneath.
+  static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{78, 4, 0}, {86, 4, 0}, {94, 4, 0}, {102, 4, 0}}};
 
   PokerBoClient();
   ~PokerBoClient() override;
@@ -67,7 +67,8 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   // The size of a win's label by its pay: the richer, the larger.
   static double WinScale(int factor);
   // The stacks a win is paid in over that many places: one for an even-money win, else one a unit
-  // of the pay up to one a place, the win shared evenly among them.
+  // of the pay up to one a place, the win shared among them in whole chips, the first ones taking
+  // what does not share evenly, so that the stacks add up to the win.
   static std::vector<Money> WinStacks(const PokerBoSpotWin& win, size_t places);
 
  protected:

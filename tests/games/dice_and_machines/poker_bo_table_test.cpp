@@ -243,6 +243,8 @@ TEST(PokerBoWinShow, StacksAndLabelSizeFollowThePay) {
       {S::ThreeOfKind, 5, 20, 5, {20, 20, 20, 20, 20}, 1.3},
       {S::Clubs, 10, 50, 4, {125, 125, 125, 125}, 1.5},
       {S::StraightUp, 25, 25, 5, {125, 125, 125, 125, 125}, 1.5},
+      {S::Heart, 25, 5, 4, {32, 31, 31, 31}, 1.2},  // the stacks add up to the win
+      {S::Diamond, 7, 50, 4, {88, 88, 87, 87}, 1.5},
   };
   for (const Case& c : cases) {
     const PokerBoSpotWin win{c.slot, c.stake, Money(c.stake) * Money(c.factor), c.factor};
