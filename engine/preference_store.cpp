@@ -2,7 +2,9 @@
 
 #include <QLockFile>
 #include <QString>
+#include <array>
 #include <bit>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -36,6 +38,8 @@ struct PreferenceStore::Impl {
     return it == values.end() ? nullptr : std::get_if<T>(&it->second);
   }
   void Set(std::string_view key, PreferenceValue value);
+  PreferenceMap::iterator FindToSet(std::string_view key);
+  void ForgetRecent() { recent = {}; }
   std::string Lock();
   void ReportOutcome();
 
@@ -47,19 +51,44 @@ struct PreferenceStore::Impl {
   std::unique_ptr<QLockFile> lock;
   std::unique_ptr<PreferenceWriter> writer;  // after lock: it stops before the folder is let go
   uint64_t reportedOutcomes = 0;
+  // The keys set last, found again without a walk down the map: a bankroll write sets the same
+  // few keys at every stake and payout. Erasing or replacing values forgets them.
+  struct Recent {
+    std::string key;
+    PreferenceMap::iterator at;
+  };
+  std::array<std::optional<Recent>, 4> recent;
+  size_t nextRecent = 0;
 };
+
+PreferenceMap::iterator PreferenceStore::Impl::FindToSet(std::string_view key) {
+  for (const std::optional<Recent>& known : recent) {
+    if (known && known->key == key) return known->at;
+  }
+  auto it = values.find(key);
+  if (it != values.end()) {
+    recent[nextRecent] = Recent{std::string(key), it};
+    nextRecent = (nextRecent + 1) % recent.size();
+  }
+  return it;
+}
 
 // Setting a key to what it holds changes nothing, so that a caller may write its state after every
 // deal and the flush that follows still costs nothing.
 void PreferenceStore::Impl::Set(std::string_view key, PreferenceValue value) {
-  auto it = values.find(key);
+  auto it = FindToSet(key);
   if (it != values.end() && SameValue(it->second, value)) return;
   if (it == values.end()) {
     values.emplace(std::string(key), value);
   } else {
     it->second = value;
   }
-  changes.keys.insert_or_assign(std::string(key), std::move(value));
+  // A key changed again since the last flush is found, not made anew.
+  if (auto change = changes.keys.find(key); change != changes.keys.end()) {
+    change->second = std::move(value);
+  } else {
+    changes.keys.emplace(std::string(key), std::move(value));
+  }
 }
 
 std::string PreferenceStore::Impl::Lock() {
@@ -112,6 +141,7 @@ std::string PreferenceStore::Open() {
     return loaded.error;
   }
   if (!loaded.notice.empty()) d.log.Warning(loaded.notice);
+  d.ForgetRecent();
   d.values = loaded.values;
   d.changes.ApplyTo(d.values);  // what was set before Open wins, and is saved by the next Flush
   d.writer = std::make_unique<PreferenceWriter>(std::move(file), std::move(loaded.values));
@@ -142,11 +172,13 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) { 
 void PreferenceStore::DeleteKey(std::string_view key) {
   auto it = impl_->values.find(key);
   if (it == impl_->values.end()) return;
+  impl_->ForgetRecent();
   impl_->values.erase(it);
   impl_->changes.keys.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void PreferenceStore::DeleteAll() {
+  impl_->ForgetRecent();
   impl_->values.clear();
   impl_->changes = {.clearedAll = true, .keys = {}};
 }

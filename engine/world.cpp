@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "engine/component.h"
@@ -18,6 +19,11 @@ std::filesystem::path DefaultAssets() {
 constexpr const char* kLayerNames[] = {"Table", "GameUi", "TopUi"};
 constexpr Vec2 kCanvas{1920, 1080};
 }  // namespace
+
+uint64_t World::NextSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
 
 World::World(WorldOptions options)
     : options_(std::move(options)),
@@ -46,6 +52,7 @@ World::~World() {
   Quit();
   routines_.StopEverything();
   // Later singletons may use earlier ones, so they go first.
+  serial_ = 0;
   for (auto it = singletonOrder_.rbegin(); it != singletonOrder_.rend(); ++it) singletons_.erase(*it);
   if (current == this) current = previous_;
 }

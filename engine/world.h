@@ -90,14 +90,22 @@ class World {
   Node* FindNode(std::string_view name) const;
 
   // Plain singletons made on first access and owned by the world.
+  // The last one found is kept by type for its world, so the bankroll's every write does not hash
+  // a type name; a world being torn down finds them all afresh.
   template <class T>
   T& Singleton() {
+    thread_local struct {
+      uint64_t world = 0;
+      T* value = nullptr;
+    } last;
+    if (serial_ != 0 && last.world == serial_) return *last.value;
     auto& slot = singletons_[typeid(T)];
     if (!slot) {
       slot = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
       singletonOrder_.push_back(typeid(T));
     }
-    return *static_cast<T*>(slot.get());
+    last = {serial_, static_cast<T*>(slot.get())};
+    return *last.value;
   }
 
   // A component made on demand on its own node at the scene root, and made again once that is
@@ -167,6 +175,8 @@ class World {
   std::vector<Component*> updating_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::vector<NodeRef> dirty_;
+  static uint64_t NextSerial();
+  uint64_t serial_ = NextSerial();  // never 0 nor shared by two worlds while this one lives; 0 once torn down
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;
   std::vector<std::type_index> singletonOrder_;
   std::unordered_map<std::type_index, Ref<Component>> sceneSingletons_;

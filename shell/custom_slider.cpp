@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world.h"
 #include "shell/audio_name.h"
 #include "shell/money_text.h"
 #include "shell/number_rounding.h"
@@ -62,8 +63,16 @@ void CustomSlider::Change(const Money& value, bool byPlayer) {
   PlaceKnob();
   ShowAmount();
   if (!changed) return;
-  if (sounds_.typingOnChange) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+  if (sounds_.typingOnChange) PlayTyping();
   if (onChanged) onChanged(value_, byPlayer);
+}
+
+// A quick drag would otherwise rattle on every frame.
+void CustomSlider::PlayTyping() {
+  const double now = GetWorld().GetClock().RealTime();
+  if (soundGap_ > 0 && lastSound_ >= 0 && now - lastSound_ <= soundGap_) return;
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
+  lastSound_ = now;
 }
 
 void CustomSlider::OnClickMinus() {

@@ -41,6 +41,8 @@ class CustomSlider final : public engine::Component {
   void SetMaximum(const Money& maxValue);
   void SetValue(const Money& value);
   void SetSounds(Sounds sounds) { sounds_ = sounds; }
+  // The typing sound plays at most once in so many unscaled seconds; 0: at every change.
+  void SetSoundGap(double seconds) { soundGap_ = seconds; }
   // The amount in plain whole digits rather than abbreviated.
   void SetPlainAmount(bool plain) { plainAmount_ = plain; }
   // Hears every change of the value, by a drag, a button or the code; byPlayer for the first two.
@@ -57,6 +59,7 @@ class CustomSlider final : public engine::Component {
   void OnKnobMoved(float stop);
   int KnobStops() const;
   void ShowAmount();
+  void PlayTyping();
 
   engine::Slider* slider_ = nullptr;
   engine::NodeRef currentBetMoneyText_;
@@ -68,6 +71,8 @@ class CustomSlider final : public engine::Component {
   Sounds sounds_{};
   bool plainAmount_ = false;
   bool placingKnob_ = false;
+  double soundGap_ = 0;
+  double lastSound_ = -1;
 };
 
 }  // namespace baize

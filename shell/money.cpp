@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
 
 // The library's plain build: values by value, the rounding mode as an argument, the flags through a pointer.
 #define DECIMAL_CALL_BY_REFERENCE 0
@@ -25,6 +28,8 @@ class MoneyAccess {
     return out;
   }
   static Money Make(BID_UINT128 bid) { return Money(Money::Bits{{bid.w[0], bid.w[1]}}); }
+  using Bits = Money::Bits;
+  static Money Make(Bits bits) { return Money(bits); }
   // 1 at scale `places`: the pattern that quantize rounds to.
   static Money Unit(int places) {
     const auto exponent = static_cast<uint64_t>(6176 - places);
@@ -56,6 +61,106 @@ Money Rescale(const Money& m, int places, _IDEC_round mode) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The chips of a round are a few plain values at the same scale: their sums, comparisons and
+// texts are worked out here straight from the bits, exactly as the library would, which spares
+// its general paths (the bankroll's rules compare and add at every stake and payout). Anything
+// unusual goes to the library.
+using Bits = MoneyAccess::Bits;
+__extension__ using U128 = unsigned __int128;
+constexpr uint64_t kSignBit = 0x8000000000000000ULL;
+constexpr uint64_t kSteering = 0x6000000000000000ULL;  // both set: a long coefficient, or not finite
+constexpr uint64_t kHighCoefficient = 0x0001FFFFFFFFFFFFULL;
+constexpr int kExponentShift = 49;
+constexpr int kExponentBias = 6176;
+
+struct Plain {
+  bool negative;
+  int exponent;  // biased
+  U128 coefficient;
+};
+
+// Finite, of the usual form, and with a coefficient short enough (below 2^104) that the sum of
+// two stays within the format's 34 digits.
+std::optional<Plain> AsPlain(const Bits& bits) {
+  const uint64_t high = bits.w[1];
+  if ((high & kSteering) == kSteering) return std::nullopt;
+  const uint64_t top = high & kHighCoefficient;
+  if (top >= (uint64_t{1} << 40)) return std::nullopt;
+  return Plain{.negative = (high & kSignBit) != 0,
+               .exponent = static_cast<int>((high >> kExponentShift) & 0x3FFF),
+               .coefficient = (U128{top} << 64) | bits.w[0]};
+}
+
+Bits FromPlain(const Plain& plain) {
+  const auto top = static_cast<uint64_t>(plain.coefficient >> 64);
+  return {{static_cast<uint64_t>(plain.coefficient),
+           (plain.negative ? kSignBit : 0) | (static_cast<uint64_t>(plain.exponent) << kExponentShift) | top}};
+}
+
+// a + b at one scale: the exact sum, whose scale is theirs; an exact zero of opposite signs is +0.
+std::optional<Bits> SameScaleSum(const Bits& x, const Bits& y, bool negateY) {
+  const auto a = AsPlain(x);
+  auto b = AsPlain(y);
+  if (!a || !b || a->exponent != b->exponent) return std::nullopt;
+  if (negateY) b->negative = !b->negative;
+  if (a->negative == b->negative) {
+    return FromPlain({a->negative, a->exponent, a->coefficient + b->coefficient});
+  }
+  if (a->coefficient == b->coefficient) return FromPlain({false, a->exponent, 0});
+  const bool aLarger = a->coefficient > b->coefficient;
+  const U128 difference = aLarger ? a->coefficient - b->coefficient : b->coefficient - a->coefficient;
+  return FromPlain({aLarger ? a->negative : b->negative, a->exponent, difference});
+}
+
+// A finite value of the usual form with any coefficient the format holds (below 10^34).
+std::optional<Plain> AsFinite(const Bits& bits) {
+  const uint64_t high = bits.w[1];
+  if ((high & kSteering) == kSteering) return std::nullopt;
+  const U128 coefficient = (U128{high & kHighCoefficient} << 64) | bits.w[0];
+  constexpr U128 kTen17 = 100000000000000000ULL;
+  if (coefficient >= kTen17 * kTen17) return std::nullopt;
+  return Plain{.negative = (high & kSignBit) != 0,
+               .exponent = static_cast<int>((high >> kExponentShift) & 0x3FFF),
+               .coefficient = coefficient};
+}
+
+// The order of two finite values, at any scales; zeros of either sign are equal.
+std::optional<std::strong_ordering> Order(const Bits& x, const Bits& y) {
+  // The usual pair first: one sign, one scale, both coefficients within 64 bits.
+  if (x.w[1] == y.w[1] && (x.w[1] & kSteering) != kSteering && (x.w[1] & kHighCoefficient) == 0) {
+    const std::strong_ordering magnitude = x.w[0] <=> y.w[0];
+    return (x.w[1] & kSignBit) != 0 ? 0 <=> magnitude : magnitude;
+  }
+  const auto a = AsFinite(x);
+  const auto b = AsFinite(y);
+  if (!a || !b) return std::nullopt;
+  if (a->coefficient == 0 && b->coefficient == 0) return std::strong_ordering::equal;
+  if (a->negative != b->negative) return a->negative ? std::strong_ordering::less : std::strong_ordering::greater;
+  // The coefficient of the larger scale is brought to the other's; past 128 bits it is the larger.
+  const bool aHigher = a->exponent > b->exponent;
+  U128 raised = aHigher ? a->coefficient : b->coefficient;
+  const U128 other = aHigher ? b->coefficient : a->coefficient;
+  std::strong_ordering magnitude = std::strong_ordering::equal;
+  bool past = false;
+  for (int step = std::abs(a->exponent - b->exponent); step > 0 && raised != 0; --step) {
+    if (raised > ~U128{0} / 10) {
+      past = true;
+      break;
+    }
+    raised *= 10;
+  }
+  magnitude = past ? std::strong_ordering::greater : raised <=> other;
+  if (!aHigher) magnitude = 0 <=> magnitude;
+  return a->negative ? 0 <=> magnitude : magnitude;
+}
+
+// The digits of a coefficient that fits 64 bits, and its scale, as the library writes them.
+std::optional<std::pair<std::string, int>> PlainDigits(const Bits& bits) {
+  const auto plain = AsPlain(bits);
+  if (!plain || (plain->coefficient >> 64) != 0) return std::nullopt;
+  return std::pair{std::to_string(static_cast<uint64_t>(plain->coefficient)), plain->exponent - kExponentBias};
+}
 
 // Digits of the integer part, with commas only between groups of three: "1,234" but not "12,34".
 bool TakeIntegerPart(std::string_view& rest, std::string& digits) {
@@ -127,14 +232,23 @@ Money Money::FromFloat(float value) {
 }
 
 std::string Money::ToString() const {
-  const BID_UINT128 x = A::Bid(*this);
-  _IDEC_flags flags = 0;
-  char raw[64];
-  bid128_to_string(raw, x, &flags);  // "+12996E-2"
-  const char* e = std::strchr(raw, 'E');
-  if (e == nullptr) return raw;  // not a finite number; never made by this type's operations
-  std::string digits(static_cast<const char*>(raw) + 1, e);
-  const int exponent = std::atoi(e + 1);
+  std::string digits;
+  int exponent = 0;
+  if (auto plain = PlainDigits(bits_)) {
+    // A whole amount, the usual one, is its digits.
+    if (plain->second == 0) return IsNegative() ? "-" + plain->first : std::move(plain->first);
+    digits = std::move(plain->first);
+    exponent = plain->second;
+  } else {
+    const BID_UINT128 x = A::Bid(*this);
+    _IDEC_flags flags = 0;
+    char raw[64];
+    bid128_to_string(raw, x, &flags);  // "+12996E-2"
+    const char* e = std::strchr(raw, 'E');
+    if (e == nullptr) return raw;  // not a finite number; never made by this type's operations
+    digits.assign(static_cast<const char*>(raw) + 1, e);
+    exponent = std::atoi(e + 1);
+  }
   std::string out;
   if (exponent >= 0) {
     out = digits == "0" ? digits : digits + std::string(static_cast<size_t>(exponent), '0');
@@ -147,11 +261,13 @@ std::string Money::ToString() const {
 }
 
 Money Money::operator+(const Money& other) const {
+  if (const auto sum = SameScaleSum(bits_, other.bits_, false)) return A::Make(*sum);
   _IDEC_flags flags = 0;
   return A::Make(bid128_add(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
 }
 
 Money Money::operator-(const Money& other) const {
+  if (const auto difference = SameScaleSum(bits_, other.bits_, true)) return A::Make(*difference);
   _IDEC_flags flags = 0;
   return A::Make(bid128_sub(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
 }
@@ -170,11 +286,13 @@ Money Money::operator/(const Money& other) const {
 Money Money::operator-() const { return A::Make(bid128_negate(A::Bid(*this))); }
 
 bool Money::operator==(const Money& other) const {
+  if (const auto order = Order(bits_, other.bits_)) return *order == 0;
   _IDEC_flags flags = 0;
   return bid128_quiet_equal(A::Bid(*this), A::Bid(other), &flags) != 0;
 }
 
 std::strong_ordering Money::operator<=>(const Money& other) const {
+  if (const auto order = Order(bits_, other.bits_)) return *order;
   _IDEC_flags flags = 0;
   if (bid128_quiet_less(A::Bid(*this), A::Bid(other), &flags) != 0) return std::strong_ordering::less;
   if (*this == other) return std::strong_ordering::equal;

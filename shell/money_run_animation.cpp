@@ -64,7 +64,8 @@ engine::Routine MoneyRunAnimation::Run(bool playSound) {
     }
     ShowStep(value);
   };
-  co_await Utility::RunAnimMoney(currentValue_, nextValue_, RunDuration() * Utility::CurrentGameSpeed(), step,
+  co_await Utility::RunAnimMoney(currentValue_, nextValue_,
+                                 RunDuration() * (followsTableSpeed_ ? Utility::CurrentGameSpeed() : 1.0F), step,
                                  [this] { ShowFinal(nextValue_); });
 }
 

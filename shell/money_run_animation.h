@@ -35,6 +35,8 @@ class MoneyRunAnimation final : public engine::Component {
   void SetText(std::string text);
   const Money& GetCurrentMoneyValue() const { return currentValue_; }
   void SetAllowNegative(bool allow) { allowNegative_ = allow; }
+  // A counter outside any table's pace keeps the base length at every table speed.
+  void SetFollowsTableSpeed(bool follows) { followsTableSpeed_ = follows; }
 
   // The base length of every counter's run, in seconds.
   static void SetRunDuration(float seconds);
@@ -49,6 +51,7 @@ class MoneyRunAnimation final : public engine::Component {
   engine::NodeRef moneyText_;
   bool ownLabel_;
   bool allowNegative_ = true;
+  bool followsTableSpeed_ = true;
   Money currentValue_;
   Money nextValue_;
   engine::RoutineHandle run_;

@@ -46,6 +46,8 @@ Money Clamp(const Money& value, const Money& floor) {
 // The money rules of both setters; only the money is rounded afterwards.
 Money ClampAndDamp(const Money& value, const Money& old) {
   const Money clamped = Clamp(value, kMoneyFloor);
+  // Below the lowest tier nothing is damped: one comparison instead of one a tier.
+  if (clamped <= std::end(kDampTiers)[-1].balance) return clamped;
   const Money gain = clamped - old;
   for (const DampTier& tier : kDampTiers) {
     if (clamped <= tier.balance) continue;

@@ -175,7 +175,11 @@ void HouseTableScene::ShowStakes(const Money& onTable, const Money& available) {
 
 void HouseTableScene::ShowHandMoney() { flow_.Refresh(); }
 
-void HouseTableScene::NotEnoughMoney(const Money& needed) { DialogManager::ShowNotEnoughMoney(needed); }
+// A refused tap shows no new buttons: the tapped ones take taps again at once.
+void HouseTableScene::NotEnoughMoney(const Money& needed) {
+  SetReady();
+  DialogManager::ShowNotEnoughMoney(needed);
+}
 
 void HouseTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));

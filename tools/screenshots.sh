@@ -179,3 +179,66 @@ tap skipThreeCard
 wait 1
 tap skipSixCard
 wait 6"
+
+# 50 on the hand and 5 on Lucky Lady, which has lost by the first decision.
+shoot lucky_lady 7 LuckyLadyBlackjack "tap chip25
+tap chip25
+wait 0.5
+tap button0
+wait 1
+tap button10
+wait 1
+tap chip5
+wait 0.5
+tap button12
+wait 8"
+
+# 50 on each hand and a poker bet that two pair has already paid; a pair of fives to play.
+shoot caribbean_blackjack 7 CaribbeanBlackjack "tap chip25
+tap spot1
+wait 1
+tap button0
+wait 1
+tap plus
+wait 0.5
+tap button10
+wait 8"
+
+# Ante 50 and 5 on Ace Plus, lost to no ace; play or fold.
+shoot three_card_blackjack 7 ThreeCardBlackjack "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterAcePlus
+wait 1
+tap chip5
+tap deal
+wait 6"
+
+# Half the bankroll on spades, the race under way.
+shoot horse_race 7 HorseRace "tap deal
+wait 3
+tap skip
+wait 1
+tap startBet
+wait 1.5
+tap okBet
+wait 12"
+
+# Spades, a pair and straight up, settled by king high.
+shoot poker_bo 7 PokerBo "tap chip25
+wait 0.5
+tap spades
+wait 0.6
+tap pair
+wait 0.6
+tap straightUp
+wait 0.6
+tap deal
+wait 6"
+
+# The slot machine, opened from the bar's ticket button over Sic Bo, after a spin.
+shoot slot_machine 7 Sicbo "tap slotMachine
+wait 1.5
+drag lever leverEnd
+wait 9"

@@ -248,7 +248,7 @@ bool BaseGameServerBlackjack::RequestInsurranceBet(bool isBet) {
   response.canSplit = CheckCanSplit(FirstDealtPot());
   std::optional<BlackjackResultResponse> result;
   if (response.isDealerHaveBlackjack) {
-    response.winMoney = -anteMoney_;
+    if (Rules().insuranceNamesMainLoss) response.winMoney = -anteMoney_;
     if (isBet) {
       // Insurance pays 2 to 1: the stake comes back with twice its amount.
       response.winMoneyInsurrance = insurance_ * 2;

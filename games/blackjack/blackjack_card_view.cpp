@@ -207,13 +207,13 @@ engine::Routine BlackjackCardView::HighLightAces(int pot) {
   co_await HighLight(std::move(aces));
 }
 
-engine::Routine BlackjackCardView::HighLight(std::vector<SpriteCard*> cards) {
+engine::Routine BlackjackCardView::HighLight(std::vector<SpriteCard*> cards, bool won) {
   for (SpriteCard* card : Pool()) {
     if (card->GetNode().ActiveInHierarchy()) card->DoBlackoutEffect();
   }
   co_await engine::Seconds(layout_.highlightPause);
   for (SpriteCard* card : cards) {
-    if (card->GetNode().ActiveInHierarchy()) card->DoHightLightEffect(true);
+    if (card->GetNode().ActiveInHierarchy()) card->DoHightLightEffect(won);
   }
 }
 

@@ -25,8 +25,9 @@
 //   AnimPeek(isBlackjack)             routine: lifts the hole card and shows it on a blackjack.
 //   HighLightAces(pot)                routine: greys the felt, then frames the pot's aces (a split
 //                                     pot's aces are its two first cards, wherever they went).
-//   HighLight(cards)                  routine: greys the felt, then frames these cards (a poker
-//                                     hand made of several pots' cards, say).
+//   HighLight(cards, won)             routine: greys the felt, then frames these cards (a poker
+//                                     hand made of several pots' cards, say), in the player's
+//                                     frame when won, else in the other.
 //   UnHighLight()                     every card back to normal.
 //   TintBusted(pot)                   the pot's cards take the layout's bust tint, in fixed time.
 //   Hand(pot), DealerHand()           the cards, in deal order; a card joins its hand the moment
@@ -100,7 +101,7 @@ class BlackjackCardView : public BaseCardController, public SpeedWidget, public 
   engine::Routine ShowDealerCards();
   engine::Routine AnimPeek(bool isBlackjack);
   engine::Routine HighLightAces(int pot);
-  engine::Routine HighLight(std::vector<SpriteCard*> cards);
+  engine::Routine HighLight(std::vector<SpriteCard*> cards, bool won = true);
   void UnHighLight();
   void TintBusted(int pot);
 

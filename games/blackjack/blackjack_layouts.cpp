@@ -1,5 +1,7 @@
 #include "games/blackjack/blackjack_layouts.h"
 
+#include "cards/card_view.h"
+
 namespace baize::blackjack_layout {
 
 BlackjackSpotPlace PotSpot(float x) {
@@ -37,6 +39,14 @@ BlackjackTableLayout Common() {
   layout.bonusFinish = {360, -190, 0};
   layout.dealerLabel = {-440, kDealerY, 0};
   return layout;
+}
+
+HandPlace SlotHand(float x, float scale) {
+  return {.anchor = {x - kSplitSlot / 2 + CardView::kWidth * scale / 2 + 8, kHandY, 0},
+          .scale = scale,
+          .spacing = 60,
+          .maxWidth = kSplitSlot - 16,
+          .growth = HandGrowth::Rightward};
 }
 
 BlackjackTableLayout ThreePots() {

@@ -12,8 +12,14 @@ inline constexpr float kSpotY = -215;
 inline constexpr float kSideBetX = 850;
 inline constexpr float kDoubleOffset = 100;
 
+inline constexpr float kSplitSlot = 410;  // the width of each of a row of four hands, clear of the side bets
+// The middles of a row of four such slots, left to right.
+inline constexpr float kSplitRow[4] = {-1.5F * kSplitSlot, -kSplitSlot / 2, kSplitSlot / 2, 1.5F * kSplitSlot};
+
 // A pot's ring and its double places, beside it on either side and below.
 BlackjackSpotPlace PotSpot(float x);
+// A hand that starts at the left of its slot centred on x and grows rightward within it.
+HandPlace SlotHand(float x, float scale);
 // The table's common parts: the dealer, the side bets and their win rows, insurance and signs.
 BlackjackTableLayout Common();
 // The classic three pots: the dealt hand in the middle, the two hands of a split to either side,

@@ -66,6 +66,9 @@ struct BlackjackRules {
   // Pays.
   Money naturalPays = Money(3) / 2;  // to 1
   bool naturalRoundsUp = true;
+  // A dealer blackjack found by the insurance names the main bet's loss in its answer; else the
+  // answer leaves that to the round's result (its winMoney stays 0).
+  bool insuranceNamesMainLoss = true;
   bool naturalAtDeal = true;     // settled the moment it is dealt, before any insurance
   bool naturalTiePushes = true;  // else a natural beats a dealer blackjack
   // When set, a 21 beats every dealer hand but a blackjack and is paid by it; else it is compared.

@@ -1,6 +1,7 @@
 #include "games/blackjack/blackjack_table_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "shell/messenger_define.h"
 #include "shell/money_run_animation.h"
 #include "shell/money_text.h"
+#include "shell/number_rounding.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_reporters.h"
@@ -94,8 +96,7 @@ BlackjackJackpotTimes GetBlackjackJackpotTimes(BlackjackJackPot kind, const Mone
 BlackjackTableScene::BlackjackTableScene(GameType game, BlackjackTableStyle style, BlackjackTableOptions options)
     : HouseTableScene(game, BettingRules(
                                 style, options, [this] { return server_->Settings().enableMatchDealer; },
-                                [this] { return server_->Settings().enable213; },
-                                [this] { return slider_ != nullptr ? Money(slider_->GetCurrentValue()) : Money(); })),
+                                [this] { return server_->Settings().enable213; }, [this] { return SliderStake(); })),
       style_(std::move(style)),
       options_(std::move(options)) {}
 
@@ -212,6 +213,7 @@ void BlackjackTableScene::Awake() {
     Node& picker = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/CustomSlider", "sideStake");
     picker.SetLocalPosition(style_.layout.sliderPlace);
     slider_ = &picker.AddComponent<CustomSlider>();
+    slider_->SetSoundGap(kSliderSoundGap);
     picker.SetActive(false);
   }
 
@@ -291,6 +293,22 @@ void BlackjackTableScene::ApplySettings(const BlackjackSettings& settings, bool 
   if (store) server_->Settings().Store(Game());
 }
 
+// A variant reads only the settings its rules leave open, so no classic choice leaks onto it.
+BlackjackSettings BlackjackTableScene::ReadSettings() const {
+  const BlackjackSettings stored = BlackjackSettings::Load(Game());
+  BlackjackSettings read;
+  switch (style_.settingsRead) {
+    case BlackjackSettingsRead::All: return stored;
+    case BlackjackSettingsRead::Shoe:
+      read.deckCount = stored.deckCount;
+      read.shuffleMode = stored.shuffleMode;
+      read.enableHit17 = stored.enableHit17;
+      break;
+    case BlackjackSettingsRead::None: break;
+  }
+  return read.Sanitized();
+}
+
 void BlackjackTableScene::ResetTableWidgets() {
   widgets_.cards->Configure(style_.layout.cards);
   widgets_.cards->holePos.position = {760, 560, 0};
@@ -308,7 +326,7 @@ void BlackjackTableScene::ResetTableWidgets() {
 }
 
 void BlackjackTableScene::ReadTableSettings() {
-  server_->SetSettings(BlackjackSettings::Load(Game()));
+  server_->SetSettings(ReadSettings());
   widgets_.payTable->ResetHightLight();
   // Put away until asked for: open, it covers the left of the felt where split hands go.
   if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();
@@ -365,8 +383,8 @@ void BlackjackTableScene::HideButtons() {
   widgets_.buttons->HideAll();
 }
 
-// A side bet chosen on the slider is asked with it: from none to one hand's bet, as far as the
-// bankroll goes, starting halfway.
+// A side bet chosen on the slider is asked with it: from none to one hand's bet, starting
+// halfway; the deal asks the bankroll for the whole.
 void BlackjackTableScene::ShowSlider(int spot) {
   if (slider_ == nullptr) return;
   const bool chosen = spot > 0 && static_cast<size_t>(spot) <= options_.sideBets.size() &&
@@ -375,9 +393,14 @@ void BlackjackTableScene::ShowSlider(int spot) {
     slider_->GetNode().SetActive(false);
     return;
   }
-  const Money left = Bankroll() - Flow().Total();
-  const Money most = std::max(Money(0), std::min(Flow().Stake(0), left)).Truncate(0);
-  slider_->InitThenShow(0, most, most / 2 > 0 ? (most / 2).Truncate(0) : Money(0));
+  sliderMost_ = std::max(Money(0), Flow().Stake(0)).Truncate(0);
+  slider_->InitThenShow(0, sliderMost_, (sliderMost_ / 2).Truncate(0));
+}
+
+// The picker is exact in money; the stake never passes one hand's bet.
+Money BlackjackTableScene::SliderStake() const {
+  if (slider_ == nullptr) return 0;
+  return std::clamp(slider_->GetCurrentValue(), Money(0), sliderMost_);
 }
 
 void BlackjackTableScene::TrailTo(int spot) {
@@ -475,10 +498,11 @@ void BlackjackTableScene::OnClickSurrender() {
   Ask([this] { return server_->RequestSurrender(); }, 0);
 }
 
-// Insurance costs half the bet, and only that is asked of the bankroll.
+// Insurance costs half the bet; some tables ask the bankroll for the whole bet.
 void BlackjackTableScene::OnClickInsurrance() {
   const Money cost = server_->GetInsuranceCost();
-  if (!Flow().CanBet(cost)) {
+  const Money asked = style_.insuranceAsksWholeBet ? potStakes_[static_cast<size_t>(FirstDealtPot())] : cost;
+  if (!Flow().CanBet(asked)) {
     SetReady();
     return;
   }
@@ -556,6 +580,12 @@ void BlackjackTableScene::Shown(const Money& pay) {
   ShowHandMoney();
 }
 
+void BlackjackTableScene::SideBetWon(const Money& win) {
+  if (win <= 0) return;
+  sideWon_ += win;
+  Reporter().ReportBiggestWin(win);
+}
+
 void BlackjackTableScene::Dealer(const std::string& text, float life) { widgets_.strip->ShowDealerText(text, life); }
 
 engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
@@ -585,6 +615,10 @@ engine::Routine BlackjackTableScene::Play(BlackjackStartGameResponse r) {
   const bool awaitsPeek = stakes[0] > 0 && SideBetAwaitsPeek(r);
   if (awaitsPeek && r.deal.isDealerHaveTen) {
     co_await PlayPeek(r.deal.dealerHandRank.isBlackjack, w.peekLead, w.peek);
+    if (!r.deal.dealerHandRank.isBlackjack && w.noBlackjack > 0) {
+      Dealer(style_.noBlackjackText, static_cast<float>(w.noBlackjack * Speed()));
+      co_await Wait(w.noBlackjack);
+    }
     widgets_.strip->DismissDealerText();
     peeked_ = true;
   }
@@ -694,7 +728,11 @@ engine::Routine BlackjackTableScene::Play(BjPlayerHaveBlackjackRes r) {
     widgets_.strip->ShowDealerRank(r.dealerHandRank);
     co_await Wait(w.naturalLabel);
   }
-  if (r.winMoney > 0) co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
+  if (r.winMoney > 0 && style_.naturalPaidInThirds) {
+    co_await widgets_.chips->PayPot(0, r.winMoney, r.winMoney / 3);
+  } else if (r.winMoney > 0) {
+    co_await widgets_.chips->PayPot(0, r.winMoney - potStakes_[0]);
+  }
   co_await Wait(w.naturalAfter);
 }
 
@@ -806,6 +844,10 @@ engine::Routine BlackjackTableScene::Play(BlackjackResultResponse r) {
     if (!pot.isBust) continue;
     widgets_.chips->SweepPot(pot.pot, false, false);
     co_await Wait(style_.waits.bustSwept);
+    if (style_.waits.bustRing > 0) {
+      widgets_.chips->HideFrame(pot.pot);
+      co_await Wait(style_.waits.bustRing);
+    }
   }
   co_await PlayDealer(r);
   const bool allBust =
@@ -851,9 +893,17 @@ engine::Routine BlackjackTableScene::PlayDealer(const BlackjackResultResponse& r
   }
   const bool loneTwentyOne =
       server_->Rules().twentyOnePay != nullptr && r.potResult.size() == 1 && r.potResult.front().is21;
-  const bool draws = !r.listDealerMove.empty() && live > 0 && !loneTwentyOne;
-  const bool show =
+  bool draws = !r.listDealerMove.empty() && live > 0 && !loneTwentyOne;
+  bool show =
       draws || r.endedBy == BlackjackRoundEnd::DealerBlackjack || server_->Settings().enableAlwaysShowDealerCards;
+  if (style_.dealerShownUnlessAllBust) {
+    const bool standing = std::any_of(r.potResult.begin(), r.potResult.end(),
+                                      [](const BlackjackPotResult& pot) { return !pot.isBust && !pot.isSurrender; });
+    // A dealer blackjack that decides a standing hand is always turned, with no draw to show.
+    const bool dealerBlackjack = server_->GetDealerRank().isBlackjack;
+    draws = standing && !dealerBlackjack;
+    show = standing;
+  }
   if (!show) co_return;
   const BlackjackWaits& w = style_.waits;
   if (!draws) {
@@ -898,7 +948,7 @@ engine::Routine BlackjackTableScene::PlayResultsByPot(const BlackjackResultRespo
     total += pot.potWinMoney;
     lost = lost || pot.isBust || pot.compareResult == BlackjackResult::LOSE;
   }
-  stats.ReportBiggestWin(total);
+  stats.ReportBiggestWin(total + sideWon_);
   // One sound for the round: any win, else any loss, else a push.
   if (total > 0) {
     SoundManager::PlayWinSoundEffect();
@@ -972,6 +1022,7 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
                                                            : style_.layout.bannerBesideHand);
   if (score > 0) {
     banner.ShowWin(Game(), amount, 2.5F);
+    if (sideWon_ > 0) Reporter().ReportBiggestWin(amount + sideWon_);
     SoundManager::PlayWinSoundEffect();
   } else if (score == 0) {
     banner.ShowDraw(Game());
@@ -1018,6 +1069,7 @@ void BlackjackTableScene::ResetRoundWidgets() {
   sideBetsShown_ = false;
   pokerJackpot_ = {};
   afterPeek_.reset();
+  sideWon_ = 0;
 }
 
 }  // namespace baize

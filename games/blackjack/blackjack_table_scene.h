@@ -57,6 +57,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   static constexpr double kJackpotAfter = 0.5;
   static constexpr double kJackpotSent = 1;
   static constexpr double kDialogPoll = 0.1;
+  static constexpr double kSliderSoundGap = 0.1;  // unscaled seconds
   // Plain seconds for the felt's fades (the pot frames' is the longest) before betting reopens.
   static constexpr double kRestFade = BlackjackChipView::kFrameFade + 0.1;
   static constexpr int64_t kFirstChip = kBlackjackFirstChip;
@@ -121,6 +122,8 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   engine::Routine PlayClassicSideBet(int which, int kind, Money stake, Money win);
   // A pay shown: the money panel counts it in.
   void Shown(const Money& pay);
+  // A side bet's win shown: a biggest win alone, and again with the round's result.
+  void SideBetWon(const Money& win);
   // A side bet's chips have left the felt: its stake leaves the stakes in play.
   void SideStakeSettled(int which) { sideInPlay_[which] = 0; }
   void Dealer(const std::string& text, float life = 0);
@@ -191,6 +194,8 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   int AnteSpots() const { return static_cast<int>(style_.layout.dealtPots.size()); }
   // The slider of the side bet asked at this flow spot, hidden for any other.
   void ShowSlider(int spot);
+  Money SliderStake() const;
+  BlackjackSettings ReadSettings() const;
 
   BlackjackTableStyle style_;
   BlackjackTableOptions options_;
@@ -199,6 +204,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
   BlackjackSettingPanel* settingsPanel_ = nullptr;  // none on a table without settings
   CustomSlider* slider_ = nullptr;                  // none without a side bet chosen on it
+  Money sliderMost_;
 
   std::deque<Queued> queue_;
   bool playing_ = false;
@@ -220,6 +226,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   // A side bet held back for the insurance's peek, with its stake.
   std::optional<std::pair<BlackjackStartGameResponse, Money>> afterPeek_;
   bool sideBetsShown_ = false;  // the deal's play-back showed a side bet
+  Money sideWon_;               // what the side bets won this round, for the biggest win
   bool roundOpen_ = false;
   int cleanUps_ = 0;
   std::minstd_rand pauseRandom_{std::random_device{}()};

@@ -77,6 +77,7 @@ struct BlackjackWaits {
   double drawJitter = 0;
   bool pauseByTotal = true;
   double bustSwept = 0;      // each busted pot's chips sent away, before the dealer shows
+  double bustRing = 0;       // then, when above 0, its ring fades out and the table waits again
   double beforeResults = 1;  // the dealer done, before the banner or the first pot
   double splitBeforeResults = 2;
   double bannerStay = 3;
@@ -101,6 +102,10 @@ struct BlackjackSideBetStyle {
   bool alwaysOn = false;
 };
 
+// Which of the family's stored settings a table reads: all of them, only the shoe's (decks,
+// shuffle, soft 17), or none (its rules alone).
+enum class BlackjackSettingsRead { All, Shoe, None };
+
 // What sets one game's table apart.
 struct BlackjackTableStyle {
   BlackjackTableLayout layout;
@@ -111,6 +116,15 @@ struct BlackjackTableStyle {
   std::string noBlackjackText = "No Blackjack";
   std::string dealerBlackjackText = "Blackjack";
   std::string noMatchText = "No Match The Dealer bonus";
+  BlackjackSettingsRead settingsRead = BlackjackSettingsRead::All;
+  // Insurance asks the bankroll for one hand's whole bet, though it takes half.
+  bool insuranceAsksWholeBet = false;
+  // The dealer's cards turn whenever a hand is left standing, a blackjack or not, and stay down
+  // only when every hand is bust; else they show only while a hand is left for them to beat.
+  bool dealerShownUnlessAllBust = false;
+  // A natural settled at the deal pays two thirds of its return on its pot and a third on the
+  // layout's bonus place, as one blackjack payout.
+  bool naturalPaidInThirds = false;
   BlackjackWaits waits;
 };
 

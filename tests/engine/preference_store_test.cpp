@@ -233,6 +233,29 @@ TEST_F(PreferenceStoreTest, DeletionsAreSaved) {
   EXPECT_FALSE(OpenStore()->HasKey("d"));
 }
 
+// The keys set last are found again without a walk down the map: a key deleted, or cleared with
+// all, and set again is stored afresh, and keys set in turn past the few remembered keep theirs.
+TEST_F(PreferenceStoreTest, KeysSetAgainAfterADeletionOrAClearOrInTurnKeepTheirLatestValues) {
+  {
+    auto store = OpenStore();
+    store->SetString("bankroll", "1");
+    store->SetString("money", "1");
+    store->DeleteKey("bankroll");
+    store->SetString("bankroll", "2");
+    EXPECT_EQ(store->GetString("bankroll"), "2");
+    store->DeleteAll();
+    store->SetString("money", "3");
+    EXPECT_FALSE(store->HasKey("bankroll"));
+    for (int round = 0; round < 3; ++round) {
+      for (int key = 0; key < 6; ++key) store->SetInt("spot" + std::to_string(key), round * 10 + key);
+    }
+  }
+  auto store = OpenStore();
+  EXPECT_FALSE(store->HasKey("bankroll"));
+  EXPECT_EQ(store->GetString("money"), "3");
+  for (int key = 0; key < 6; ++key) EXPECT_EQ(store->GetInt("spot" + std::to_string(key)), 20 + key) << key;
+}
+
 // Nothing that only reads, or sets what is already there, may touch the disk: the file keeps its
 // inode (every save makes a new one) and no file appears or goes.
 TEST_F(PreferenceStoreTest, ReadsAndUnchangedValuesNeverWrite) {

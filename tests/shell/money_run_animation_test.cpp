@@ -9,6 +9,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 #include "shell/audio_name.h"
+#include "shell/ui_hooks.h"
 #include "tests/support/recording_audio.h"
 #include "tests/support/test_world.h"
 
@@ -121,6 +122,29 @@ TEST_F(MoneyCounterTest, TheCoinSoundNeverPlaysAtTheFirstStepNorTwiceInAFiftieth
     EXPECT_EQ(play.volume, 0.75F);
   }
   for (size_t i = 1; i < at.size(); ++i) EXPECT_GT(at[i] - at[i - 1], 0.05 - 1e-9);
+}
+
+// A table's speed stretches its counters; one outside the table's pace keeps its 0.7 s.
+TEST_F(MoneyCounterTest, OnlyACounterThatFollowsTheTableTakesItsSpeed) {
+  struct SlowTable : GameSpeedSource {
+    float GetGameSpeed() const override { return 2.0F; }
+  } table;
+  UiHooks::Get().table = &table;
+  struct Case {
+    bool follows;
+    bool endedByOneSecond;
+  };
+  for (const Case& c : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(c.follows);
+    counter->SetFollowsTableSpeed(c.follows);
+    counter->UpdateMoneyNoAnim(0);
+    counter->UpdateMoneyValue(1000);
+    Watch(1);
+    EXPECT_EQ(world->Routines().Count() == 0U, c.endedByOneSecond);
+    Watch(1);
+    EXPECT_EQ(label->Text(), "1000");
+  }
+  UiHooks::Get().table = nullptr;
 }
 
 }  // namespace

@@ -2,13 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <compare>
 #include <limits>
 #include <string>
+#include <vector>
+
+#define DECIMAL_CALL_BY_REFERENCE 0
+#define DECIMAL_GLOBAL_ROUNDING 0
+#define DECIMAL_GLOBAL_EXCEPTION_FLAGS 0
+#include <bid_conf.h>
+#include <bid_functions.h>
 
 namespace baize {
 namespace {
 
 Money M(const char* text) { return Money::Parse(text).value(); }
+constexpr _IDEC_round kNearestEven = BID_ROUNDING_TO_NEAREST;
 
 TEST(Money, ArithmeticIsExactAndKeepsTheScale) {
   struct Case {
@@ -37,6 +47,103 @@ TEST(Money, ArithmeticIsExactAndKeepsTheScale) {
   EXPECT_EQ(M("1.0"), Money(1));
   EXPECT_LT(M("-0.01"), Money());
   EXPECT_EQ((Money::Max() / 3 / 10).ToString(), "2640938750475477919784798344.5");
+}
+
+// Sums and orders of plain values at one scale are worked out from the bits; these hold them to
+// what the general decimal rules give, at the edges: zeros of either sign, a result past 64 bits,
+// one past the format's 34 digits, and values of two scales.
+TEST(Money, SumsAndOrdersTheSameAtOneScaleAsAcrossScales) {
+  struct Sum {
+    const char* a;
+    char op;
+    const char* b;
+    const char* text;
+  };
+  const Sum sums[] = {
+      {"1.25", '-', "1.25", "0.00"}, {"-1.25", '+', "1.25", "0.00"},
+      {"-0", '+', "-0", "0"},        {"3", '-', "10", "-7"},
+      {"-3", '-', "-10", "7"},       {"18446744073709551615", '+', "1", "18446744073709551616"},
+      {"1.5", '+', "2", "3.5"},
+  };
+  for (const Sum& c : sums) {
+    const Money result = c.op == '+' ? M(c.a) + M(c.b) : M(c.a) - M(c.b);
+    EXPECT_EQ(result.ToString(), c.text) << c.a << c.op << c.b;
+  }
+  struct Order {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const Order orders[] = {
+      {"0", "-0", 0},
+      {"-0.00", "0", 0},
+      {"1.10", "1.1", 0},
+      {"-3", "-2.5", -1},
+      {"-0", "5", -1},
+      {"0", "-5", 1},
+      {"2.50", "2.499", 1},
+      {"18446744073709551617", "18446744073709551616", 1},
+      {"2640938750475477919784798344.5", "2640938750475477919784798345", -1},
+  };
+  for (const Order& c : orders) {
+    const std::strong_ordering order = M(c.a) <=> M(c.b);
+    const int sign = order < 0 ? -1 : (order > 0 ? 1 : 0);
+    EXPECT_EQ(sign, c.sign) << c.a << " against " << c.b;
+    EXPECT_EQ(M(c.a) == M(c.b), c.sign == 0) << c.a << " == " << c.b;
+  }
+  // Two thirds holds all 34 digits: their sum is rounded back to 34, and the orders still hold.
+  const Money third = M("2") / M("3");
+  EXPECT_EQ((third + third).ToString(), "1.333333333333333333333333333333333");
+  EXPECT_LT(third, M("0.67"));
+  EXPECT_GT(third, M("0.6666"));
+  EXPECT_GT(Money::Max(), Money::Max() - M("0.5"));
+}
+
+// Every pair of these values, each of them also negated: the sum and difference carry the very
+// bits the decimal library gives, the order is the library's, and the text reads back to the same
+// value at the same scale. Zeros of both signs and scales, the floor and damping bounds, the edges
+// of 64 and 104 bits, 34 digits, full-length decimals and the ceiling.
+TEST(Money, SumsOrdersAndTextsMatchTheDecimalLibraryAtTheEdges) {
+  const char* const texts[] = {"0",
+                               "0.00",
+                               "1",
+                               "1.25",
+                               "1.250",
+                               "3456",
+                               "3457",
+                               "999999999",
+                               "1000000000",
+                               "1000000000.01",
+                               "1000000001",
+                               "30000000000",
+                               "18446744073709551615",
+                               "18446744073709551616",
+                               "20282409603651.670423947251286015",
+                               "20282409603651.670423947251286016",
+                               "99999999.99999999999999999999999999",
+                               "0.6666666666666666666666666666666666",
+                               "2640938750475477919784798344.5"};
+  std::vector<Money> values{Money::Max(), -Money::Max()};
+  for (const char* text : texts) {
+    values.push_back(M(text));
+    values.push_back(-M(text));
+  }
+  const auto bid = [](const Money& m) { return std::bit_cast<BID_UINT128>(m); };
+  const auto same = [](BID_UINT128 a, BID_UINT128 b) { return a.w[0] == b.w[0] && a.w[1] == b.w[1]; };
+  for (const Money& a : values) {
+    std::string at = a.ToString();
+    _IDEC_flags flags = 0;
+    const Money read = std::bit_cast<Money>(bid128_from_string(at.data(), kNearestEven, &flags));
+    EXPECT_TRUE(same(bid(read), bid(a)) || (a.IsZero() && same(bid(read), bid128_abs(bid(a))))) << at;
+    for (const Money& b : values) {
+      const std::string what = at + " and " + b.ToString();
+      EXPECT_TRUE(same(bid(a + b), bid128_add(bid(a), bid(b), kNearestEven, &flags))) << what;
+      EXPECT_TRUE(same(bid(a - b), bid128_sub(bid(a), bid(b), kNearestEven, &flags))) << what;
+      EXPECT_EQ(a == b, bid128_quiet_equal(bid(a), bid(b), &flags) != 0) << what;
+      EXPECT_EQ(a < b, bid128_quiet_less(bid(a), bid(b), &flags) != 0) << what;
+      EXPECT_EQ(a > b, bid128_quiet_greater(bid(a), bid(b), &flags) != 0) << what;
+    }
+  }
 }
 
 TEST(Money, RoundsHalfToEvenAndNeverRaisesTheScale) {

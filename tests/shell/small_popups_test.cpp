@@ -1,6 +1,7 @@
 // The loading sign and the amount picker on the real renderer and their real templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/widgets.h"
@@ -61,6 +62,32 @@ TEST(SmallPopups, TheAmountPickerStartsHalfwayAndStepsByATwentiethOfItsMaximum) 
   picker.InitThenShow(0, 500'000, 20'000);
   EXPECT_EQ(node.Require("amount").Text(), "20K") << "abbreviated";
   EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+}
+
+// A picker with a sound gap clicks at most once in that many unscaled seconds, however fast it moves.
+TEST(SmallPopups, TheAmountPickersSoundKeepsItsGap) {
+  testing::QtStage stage({}, false, BAIZE_SOURCE_ASSETS);
+  auto recording = std::make_unique<testing::RecordingAudio>();
+  testing::RecordingAudio& audio = *recording;
+  stage.World().SetAudio(std::move(recording));
+  Node& node = Node::Instantiate(stage.Layer(engine::Layer::GameUi), std::string(ResourceDefine::CUSTOM_SLIDER_PATH));
+  auto& picker = node.AddComponent<CustomSlider>();
+  picker.SetSoundGap(0.1);
+  stage.Frames(1);
+  picker.InitThenShow(0, 2000, 0);
+  const auto clicks = [&audio] {
+    return std::count_if(audio.plays.begin(), audio.plays.end(),
+                         [](const auto& play) { return play.clip == AudioName::KEYBOARD_TYPING2; });
+  };
+  stage.Frames(10);
+  const auto before = clicks();
+  for (int i = 0; i < 5; ++i) picker.OnClickPlus();
+  stage.Frames(1);
+  EXPECT_EQ(clicks() - before, 1) << "five steps in one frame";
+  stage.Frames(9);  // 0.15 s
+  picker.OnClickMinus();
+  stage.Frames(1);
+  EXPECT_EQ(clicks() - before, 2) << "past the gap it clicks again";
 }
 
 // Money from end to end: a bankroll past a float's whole numbers, or past a 64-bit count, is picked

@@ -29,6 +29,10 @@ TEST(UserController, MoneyRulesClampDampAndRoundOnlyTheMoney) {
       // A gain of exactly 10^6 is not above the bound; 2 x 10^6 is, and the money damps it again.
       {"3000000000", "3001000000", "3001000000", "3001000000"},
       {"3000000000", "3002000000", "3001900000", "3001805000"},
+      // Damping starts above 10^9, whatever the scale of the gain.
+      {"997000000", "1000000000", "1000000000", "1000000000"},
+      {"997000001", "1000000001", "999850001", "999850001"},
+      {"997000000", "1000000000.75", "999850000.7125", "999850001"},
       // A gain of a thirtieth of the balance or more is never damped.
       {"3000000000", "3100000000", "3100000000", "3100000000"},
       {"1900000000000", "2000000000000", "2000000000000", "2000000000000"},

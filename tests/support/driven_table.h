@@ -77,6 +77,21 @@ class DrivenTable : public ::testing::Test {
     driver_->GetWorld().SetRandom(std::make_unique<StackedRandom>(StackedRandom::Dealing(Cards(cards))));
   }
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+  // Whether a shown node of the table's layers holds exactly this text.
+  bool Showing(std::string_view text) const {
+    const std::function<bool(const engine::Node&)> holds = [&](const engine::Node& node) {
+      if (!node.ActiveInHierarchy()) return false;
+      if (node.Text() == text) return true;
+      for (const auto& child : node.Children()) {
+        if (holds(*child)) return true;
+      }
+      return false;
+    };
+    for (const engine::Layer layer : {engine::Layer::Table, engine::Layer::GameUi, engine::Layer::TopUi}) {
+      if (holds(driver_->GetWorld().LayerRoot(layer))) return true;
+    }
+    return false;
+  }
 
   std::unique_ptr<drive::Driver> driver_;
   Scene* table_ = nullptr;

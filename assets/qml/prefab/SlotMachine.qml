@@ -340,7 +340,7 @@ Item {
             y: 100
             width: parent.width - 120
             wrapMode: Text.WordWrap
-            text: "A spin costs one ticket. Five lines pay: the three rows and both diagonals. Free tickets come every day at 7:00 and are spent first."
+            text: "A spin costs one ticket. Five lines pay: the three rows and both diagonals. Free tickets come once a day, when the clock on the ticket button runs out, and are spent first."
             color: Theme.cream
             font.family: Theme.uiFamily
             font.pixelSize: Theme.textS

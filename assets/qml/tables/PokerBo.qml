@@ -2,9 +2,9 @@
 // the straight-up pay table at the right under the speed marks, the board of nine spots printed
 // with their pays (four suit spots over five hand spots), what lies on the table and the round's
 // win at the left, and the unseen anchors that cards and chips fly between. A spot's `amount` is
-// its stake (left of its chips), `win` what it won with its pay (over its printed pays), and
-// `look` how it stands (the board table's looks). The top bar and the dock are templates of their
-// own.
+// its stake (left of its chips), `win` what it won with its pay (over its printed pays), `winScale`
+// that label's size by the pay, and `look` how it stands (the board table's looks). The top bar
+// and the dock are templates of their own.
 import QtQuick
 import Baize
 import kit
@@ -26,6 +26,7 @@ Item {
         property color labelColor: Theme.goldPrint
         property string amount: ""
         property string win: ""
+        property real winScale: 1
         property string look: ""
         readonly property bool lit: look === "won" || look === "unplayed"
 
@@ -85,6 +86,9 @@ Item {
             money: true
             textColor: Theme.gold
             minWidth: 90
+            // The richer the pay, the larger the win.
+            scale: spot.winScale
+            transformOrigin: Item.Bottom
         }
         MouseArea {
             id: area
@@ -165,12 +169,12 @@ Item {
     // The suits, paid by how many of the five show them.
     Row {
         x: 180
-        y: 444
+        y: 420
         spacing: 24
-        Spot { objectName: "spades"; width: 320; height: 192; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "clubs"; width: 320; height: 192; label: "♣ Clubs"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "diamonds"; width: 320; height: 192; label: "♦ Diamonds"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "hearts"; width: 320; height: 192; label: "♥ Hearts"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "spades"; width: 320; height: 216; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "clubs"; width: 320; height: 216; label: "♣ Clubs"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "diamonds"; width: 320; height: 216; label: "♦ Diamonds"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "hearts"; width: 320; height: 216; label: "♥ Hearts"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
     }
     // The hand the five make: one of these wins every deal.
     Row {

@@ -1,8 +1,11 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/sprite_card.h"
 #include "engine/node.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
@@ -28,6 +31,9 @@ BlackjackWaits CaribbeanWaits() {
   w.afterDeal = 1.6;
   w.beforeSideBets = 0;
   w.beforeLabel = 0.3;
+  w.aceLead = 1;
+  w.bustSwept = 0.5;
+  w.bustRing = 0.5;
   w.naturalEnd = 0.65;
   w.peekLead = 0.5;
   w.peek = 1.85;
@@ -55,6 +61,20 @@ BlackjackWaits CaribbeanWaits() {
   return w;
 }
 
+// Of the five poker cards, those that make the hand: the pair of a pair, the top card of a high
+// card, every card of a straight or better.
+std::vector<SpriteCard*> MakingCards(const std::vector<SpriteCard*>& five) {
+  std::vector<int> ids;
+  for (const SpriteCard* card : five) ids.push_back(card->ID());
+  const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(ids);
+  const std::vector<int> making = CardHandRanker::GetHighestCards(ids, hand);
+  std::vector<SpriteCard*> lit;
+  for (SpriteCard* card : five) {
+    if (std::find(making.begin(), making.end(), card->ID()) != making.end()) lit.push_back(card);
+  }
+  return lit;
+}
+
 }  // namespace
 
 CaribbeanBlackjackClient::CaribbeanBlackjackClient()
@@ -66,6 +86,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient()
            .noBlackjackText = "No Blackjack",
            .dealerBlackjackText = "Blackjack",
            .noMatchText = "No poker win",
+           .settingsRead = BlackjackSettingsRead::None,
+           .insuranceAsksWholeBet = true,
+           .dealerShownUnlessAllBust = true,
            .waits = CaribbeanWaits()},
           {.sideBets = {{.enterText = "Bet Poker", .skipText = "No Poker", .chosenOnSlider = true, .alwaysOn = true}},
            .hasRebet = false,
@@ -96,14 +119,19 @@ engine::Routine CaribbeanBlackjackClient::PlaySideBet(int which, const Blackjack
   for (const int pot : {CaribbeanBlackjackServer::kHand2, CaribbeanBlackjackServer::kHand1}) {
     for (SpriteCard* card : w.cards->Hand(pot)) five.push_back(card);
   }
-  co_await w.cards->HighLight(five);
-  const std::string name(Utility::GetHandTypeString(Utility::ConvertRankIntToPokerHandType(poker.kind), Game()));
+  co_await w.cards->HighLight(MakingCards(five), poker.returns > 1);
+  const std::string name = Utility::GetRankStringFromInt(poker.kind, true);
   const Money win = stake * (poker.returns - 1);
   if (poker.returns > 1) {
     w.strip->ShowTextWin(name);
     static_cast<CaribbeanPayTable&>(*w.payTable).HighLight(poker.kind, poker.returns);
+    SideBetWon(win);
+  } else if (poker.returns == 1) {
+    // A push names its hand on the win plate; the notice says the stake comes back.
+    w.strip->ShowTextWin(name);
+    Dealer("Poker bet push", static_cast<float>(kPokerLit * Speed()));
   } else {
-    w.strip->ShowNoWinObject(poker.returns == 1 ? name + ": push" : std::string("No poker win"), true);
+    w.strip->ShowNoWinObject(name, true);
   }
   co_await Wait(kPokerLit);
   if (poker.returns > 1) {

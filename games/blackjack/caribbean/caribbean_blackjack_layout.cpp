@@ -1,23 +1,11 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_layout.h"
 
-#include "cards/card_view.h"
 #include "games/blackjack/blackjack_layouts.h"
 
 namespace baize {
 
 namespace {
-
-constexpr float kSlot = 410;  // the width of each of the four split hands
 constexpr float kHandX = 440;
-
-HandPlace SplitHand(float x, float scale) {
-  return {.anchor = {x - kSlot / 2 + CardView::kWidth * scale / 2 + 8, blackjack_layout::kHandY, 0},
-          .scale = scale,
-          .spacing = 60,
-          .maxWidth = kSlot - 16,
-          .growth = HandGrowth::Rightward};
-}
-
 }  // namespace
 
 BlackjackTableLayout CaribbeanBlackjackLayout() {
@@ -27,17 +15,16 @@ BlackjackTableLayout CaribbeanBlackjackLayout() {
   // The dealer is dealt first, then a card to each hand in turn.
   layout.cards.dealerFirst = true;
   layout.cards.roundByRound = true;
-  const float row[4] = {-1.5F * kSlot, -kSlot / 2, kSlot / 2, 1.5F * kSlot};
   const HandPlace dealt = {.anchor = {0, L::kHandY, 0}, .scale = 0.8F, .spacing = 72, .maxWidth = 520};
   HandPlace first = dealt;
   first.anchor.x = -kHandX;
   HandPlace second = dealt;
   second.anchor.x = kHandX;
   layout.cards.pots = {dealt, first, second};
-  for (const float x : row) layout.cards.pots.push_back(SplitHand(x, 0.7F));
+  for (const float x : L::kSplitRow) layout.cards.pots.push_back(L::SlotHand(x, 0.7F));
   layout.spots[1] = L::PotSpot(-kHandX);
   layout.spots[2] = L::PotSpot(kHandX);
-  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::PotSpot(row[i]);
+  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::PotSpot(L::kSplitRow[i]);
   layout.spots[1].label = "Hand 1";
   layout.spots[2].label = "Hand 2";
   layout.spots[BlackjackChipView::kMatchSpot].label = "Poker";

@@ -21,6 +21,7 @@ const BlackjackRules& CaribbeanBlackjackRules() {
     caribbean.feeOnSplit = false;
     caribbean.naturalPays = Money(6) / 5;
     caribbean.naturalRoundsUp = false;
+    caribbean.insuranceNamesMainLoss = false;
     caribbean.naturalAtDeal = false;
     caribbean.dealerStandsOn = 16;
     caribbean.dealerMaxCards = 0;

@@ -23,7 +23,7 @@ constexpr double kPaid = 1.2;
 constexpr double kAfter = 0.5;
 
 constexpr std::array<const char*, 6> kWinTexts = {
-    "Q♥ pair and dealer blackjack!", "Q♥ pair", "Matched 20", "Suited 20", "Unsuited 20", ""};
+    "Queens of Heart \n& dealer has BJ", "Queens of Heart", "Matched 20", "Suited 20", "Unsuited 20", ""};
 
 BlackjackTableLayout LuckyLadyLayout() {
   BlackjackTableLayout layout = blackjack_layout::ThreePots();
@@ -31,6 +31,8 @@ BlackjackTableLayout LuckyLadyLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].label = "Lucky Lady";
   layout.spots[BlackjackChipView::kMatchSpot].bet.x = -790;
   layout.spots[BlackjackChipView::k213Spot] = {};
+  // A natural's third lands beside the hand's own win.
+  layout.bonusPlaces = {layout.spots[0].wins[1]};
   return layout;
 }
 
@@ -48,9 +50,16 @@ int Count(LuckyLadyWinType type) {
   return 0;
 }
 
+// The classic table's waits, and the peek's "No Blackjack" a while.
+BlackjackWaits LuckyLadyWaits() {
+  BlackjackWaits w;
+  w.noBlackjack = 1;
+  return w;
+}
+
 }  // namespace
 
-// The classic table's waits, and no rebet or settings of its own.
+// No rebet or settings of its own: it reads only the classic shoe's.
 LuckyLadyClient::LuckyLadyClient()
     : BlackjackTableScene(GameType::LUCKY_LADY_BLACKJACK,
                           {.layout = LuckyLadyLayout(),
@@ -59,7 +68,10 @@ LuckyLadyClient::LuckyLadyClient()
                            .noBlackjackText = "No Blackjack",
                            .dealerBlackjackText = "Blackjack",
                            .noMatchText = "No Lucky Lady win",
-                           .waits = {}},
+                           .settingsRead = BlackjackSettingsRead::Shoe,
+                           .insuranceAsksWholeBet = true,
+                           .naturalPaidInThirds = true,
+                           .waits = LuckyLadyWaits()},
                           {.sideBets = {{.enterText = "Bet Lucky Lady", .skipText = "No Lucky Lady", .alwaysOn = true}},
                            .hasRebet = false,
                            .hasSettings = false,
@@ -71,8 +83,18 @@ std::unique_ptr<BaseGameServerBlackjack> LuckyLadyClient::CreateServer(engine::W
 
 StatReporter::StatReportBlackjack& LuckyLadyClient::Reporter() const { return StatController::LuckyLadyBlackjack(); }
 
+// Its one section stands about 112 short of the family's capped pays, and a panel is placed by
+// its middle: half of that lower open and higher closed keeps its top and its closed tab where the
+// other blackjack tables have theirs, clear of the top bar.
 PayoutPanelController& LuckyLadyClient::AddPayTable(engine::Node& node) {
-  return node.AddComponent<LuckyLadyPayTable>(90.0F, 600.0F);
+  constexpr float kShorterBy = 112;
+  // Wider than the others by what its longest row and count need, on the same left edge.
+  constexpr int kWider = 130;
+  const engine::Vec3 at = node.LocalPosition();
+  node.SetLocalPosition({at.x + kWider / 2.0F, at.y, at.z});
+  auto& pays = node.AddComponent<LuckyLadyPayTable>(90.0F + kShorterBy / 2, 600.0F - kShorterBy / 2);
+  pays.SetWidth(PayoutPanelController::kWidth + kWider);
+  return pays;
 }
 
 std::vector<Money> LuckyLadyClient::InitialRemembered() const {
@@ -106,6 +128,7 @@ engine::Routine LuckyLadyClient::PlaySideBet(int which, const BlackjackStartGame
   co_await Wait(kNamed);
   const Money win = stake * (lady.returns - 1);
   if (won) {
+    SideBetWon(win);
     co_await w.chips->PaySideBet(spot, win);
     w.strip->ShowTempWinObject(win);
     w.strip->ShowWinPanel();

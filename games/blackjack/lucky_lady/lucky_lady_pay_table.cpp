@@ -8,8 +8,8 @@ namespace baize {
 
 namespace {
 
-constexpr std::array<const char*, 6> kNames = {
-    "Q♥ pair + dealer blackjack", "Q♥ pair", "Matched 20", "Suited 20", "Unsuited 20", "Other hands"};
+constexpr std::array<const char*, 6> kNames = {"Q♥ pair + dealer BJ", "Q♥ pair",     "Matched 20",
+                                               "Suited 20",           "Unsuited 20", "Other hands"};
 
 std::string Pays(LuckyLadyWinType type) {
   const int pays = kLuckyLadyPays[static_cast<size_t>(type)];

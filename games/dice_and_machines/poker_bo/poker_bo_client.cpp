@@ -1,12 +1,10 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
 #include "engine/world.h"
-#include "shell/money_run_animation.h"
 #include "shell/money_text.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -14,8 +12,9 @@
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/table_kit_hooks.h"
 
 namespace baize {
 
@@ -37,21 +36,15 @@ BoardBettingRules PokerBoRules() {
 
 std::string LastBetKey(int spot) { return PokerBoClient::kLastBetKey + std::to_string(spot); }
 
-// The row of the straight-up pay table that a hand lights, -1 for none: the rows as printed, by
-// the pay of straight up.
-int PayRowOf(const PokerBoDealResponse& deal) {
-  constexpr std::array<int, 7> kRowPays = {300, 500, 400, 150, 100, 50, 25};
-  const int pays = PokerBoServer::SpotFactor(PokerBoBetSlot::StraightUp, deal.cards, deal.hand.handRank);
-  const auto* at = std::find(kRowPays.begin(), kRowPays.end(), pays);
-  return at != kRowPays.end() ? static_cast<int>(at - kRowPays.begin()) : -1;
-}
-
 // A pair of sixes or better lights the cards with the player's frame.
 constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 
 }  // namespace
 
-PokerBoClient::PokerBoClient() : BoardTableScene(GameType::POKER_Bo, PokerBoRules()) {}
+// A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
+// comes a moment after the board is open again (AnimEndGame).
+PokerBoClient::PokerBoClient()
+    : BoardTableScene(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false}) {}
 
 PokerBoClient::~PokerBoClient() = default;
 
@@ -150,10 +143,45 @@ std::string PokerBoClient::WinText(const PokerBoSpotWin& win) {
   return "+" + Utility::ConvertMoneyNormal(win.win) + " · " + std::to_string(win.factor) + ":1";
 }
 
-void PokerBoClient::ShowWinPanel(const Money& total) {
-  if (winPanel_ == nullptr) return;
-  winPanel_->SetActive(true);
-  if (winAmount_ != nullptr) winAmount_->UpdateMoneyValue(total);
+double PokerBoClient::WinScale(int factor) {
+  if (factor <= 1) return 1;
+  if (factor == 2) return 1.1;
+  if (factor == 5) return 1.2;
+  return factor > 21 ? 1.5 : 1.3;
+}
+
+std::vector<Money> PokerBoClient::WinStacks(const PokerBoSpotWin& win, size_t places) {
+  if (win.factor <= 1 || places <= 1) return {win.win};
+  const size_t count = std::min(static_cast<size_t>(win.factor), places);
+  const Money share = (win.win / Money(static_cast<int64_t>(count))).Truncate(0);
+  std::vector<Money> stacks(count, share);
+  Money left = win.win - share * Money(static_cast<int64_t>(count));
+  for (Money& stack : stacks) {
+    if (left <= 0) break;
+    const Money more = std::min(left, Money(1));
+    stack += more;
+    left -= more;
+  }
+  return stacks;
+}
+
+// On, off, on, off, on, each a step; the spot then stays lit until the board is reset.
+engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
+  for (int step = 0; step < 5; ++step) {
+    SetSpotLook(spot, step % 2 == 0 ? Look::kWon : Look::kRest);
+    co_await Wait(kBlinkStep);
+  }
+  SetSpotLook(spot, Look::kWon);
+}
+
+engine::Routine PokerBoClient::AnimPayWin(PokerBoSpotWin win) {
+  const int spot = SpotIndex(win.slot);
+  const engine::Vec3 at = Spot(spot).Anchor().LocalPosition();
+  const std::vector<Money> stacks = WinStacks(win, kWinPlaces.size());
+  for (size_t i = 0; i < stacks.size(); ++i) {
+    if (Chips() != nullptr) Chips()->AddChipWin(stacks[i], {at.x + kWinPlaces[i].x, at.y + kWinPlaces[i].y, 0});
+    co_await Wait(kSpotStep);
+  }
 }
 
 engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
@@ -164,22 +192,12 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
                        [slot](const PokerBoSpotWin& win) { return win.slot == slot; });
   };
 
-  if (cards_ != nullptr) {
-    cards_->TakeCards(response.cards, {});
-    std::vector<HouseRowCardView::DealStep> steps;
-    for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
-      steps.push_back({.index = i, .pause = static_cast<float>(kCardStep)});
-    for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
-      steps.push_back({.index = i, .turn = true, .pause = static_cast<float>(kCardStep / 2)});
-    cards_->StartRoutine(cards_->Deal(std::move(steps)), "deal");
-  }
+  if (cards_ != nullptr) cards_->StartRoutine(cards_->AnimStartGame(response.cards), "deal");
   co_await Wait(kDealt);
 
-  if (cards_ != nullptr) cards_->ShowHighestCardPlayer(response.hand, response.hand.handRank > kPlayersLightAbove);
-  co_await Wait(kLit);
+  if (cards_ != nullptr) co_await cards_->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
   co_await Wait(kBeforeName);
   if (handLabel_ != nullptr) handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
-  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{PayRowOf(response)});
   co_await Wait(kNamed);
 
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -192,7 +210,8 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   co_await Wait(kAfterCount);
 
   for (const PokerBoSpotWin& win : response.wins) {
-    SetSpotLook(spotOf(win.slot), Look::kWon);
+    const int spot = spotOf(win.slot);
+    StartRoutine(AnimBlinkWinSpot(spot), "blink" + std::to_string(spot));
     co_await Wait(kSpotStep);
   }
   co_await Wait(kAfterLight);
@@ -212,29 +231,40 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   Money total;
   for (const PokerBoSpotWin& win : response.wins) {
     total += win.win;
-    const int spot = spotOf(win.slot);
-    co_await Spot(spot).Pay(win.win);
-    SpotNode(spot).SetProperty("win", WinText(win));
+    co_await AnimPayWin(win);
+    engine::Node& node = SpotNode(spotOf(win.slot));
+    node.SetProperty("win", WinText(win));
+    node.SetProperty("winScale", WinScale(win.factor));
     co_await Wait(kSpotStep);
   }
 
   const double hold = HoldFor(response.wins);
   co_await Wait(hold);
-  for (int spot = 0; spot < SpotCount(); ++spot) {
-    if (!Spot(spot).Chips().empty()) Spot(spot).SweepToPlayer(true);
-  }
+  // Every chip on the felt, the stakes and their wins, goes to the player.
+  if (Chips() != nullptr) Chips()->MoveAllChipToUser(true);
+  for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).Forget();
   Release(response.booked);
-  if (total > 0) ShowWinPanel(total);
+  if (total > 0 && misc_ != nullptr) {
+    misc_->ShowWinPanel();
+    misc_->UpdateWinPanelMoney(total);
+  }
   co_await Wait(hold);
 
   stats.ReportBiggestWin(total);
   stats.Save();
   MyPlayerDataSaver::Save();
   if (cards_ != nullptr) co_await cards_->AnimMoveAllCardToPot();
-  // The board is cleared a moment before the round's end steps (the rate prompt among them).
-  ResetRoundWidgets();
+  // The board at rest and open again, with the round's end steps; the rate prompt a moment later.
+  // A deal counts twice toward it, once as a deal and once as a round that ends, as a Pai Gow hand
+  // does; the round's end was announced with the board, so it is not announced again here.
+  const bool anyWon = !response.wins.empty();
+  EndRound({.won = anyWon, .folded = true});
   co_await engine::Seconds(kRestPause);
-  EndRound({.won = !response.wins.empty()});
+  if (RatePrompt* rate = TableKitHooks::Get().rate) {
+    rate->IncreaseCounter();
+    rate->IncreaseCounter();
+    if (anyWon) rate->RequestShow();
+  }
 }
 
 // The shared jackpot's panel starts closed, its pot read from the cloud.
@@ -247,9 +277,9 @@ void PokerBoClient::ResetRoundWidgets() {
     SetSpotLook(spot, Look::kRest);
     SetSpotAmount(spot, {});
     SpotNode(spot).SetProperty("win", std::string());
+    SpotNode(spot).SetProperty("winScale", 1.0);
+    StopRoutine("blink" + std::to_string(spot));
   }
-  if (payTable_ != nullptr) payTable_->SetProperty("highlight", int64_t{-1});
-  if (winPanel_ != nullptr) winPanel_->SetActive(false);
   if (cards_ != nullptr) cards_->ResetHightLight();
 }
 

@@ -2,13 +2,14 @@
 // spots (a last bet replaced by each deal, the delete mode behind the clear button, double-all,
 // the lock while chips land, the deal refused when the bankroll no longer covers the board), it
 // asks its server to deal, takes the jackpot fee after the deal, and plays the answer back: the
-// five cards dealt and turned, the hand lit and named, the jackpot, the winning spots lit, the lost
-// stakes to the dealer, the wins paid beside their spots with their pays, every chip to the
-// player and the win panel, then the cards to the pile and the board open again.
+// five cards dealt, each turned as it lands, the hand greyed and lit card by card and named, the
+// jackpot, the winning spots blinking, the lost stakes to the dealer, each win paid in stacks over
+// its spot's win places with its pay, every chip to the player and the win panel fading in, then
+// the cards to the pile, the board open again, and a moment later the rate prompt.
 //
 // Every win, and the jackpot, is booked when the answer arrives: the play-back only shows them,
 // and the money panel leaves them out until the chips reach the player. Each staked spot counts
-// as a round in the statistics.
+// as a round in the statistics; the rate prompt counts each deal twice.
 #pragma once
 
 #include <array>
@@ -17,14 +18,14 @@
 #include <vector>
 
 #include "games/dice_and_machines/board_table_scene.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 
 namespace baize {
 
 class BaseJackpotPanelController;
+class BaseMiscController;
 class HandRankItem;
-class HouseRowCardView;
-class MoneyRunAnimation;
 
 class PokerBoClient final : public BoardTableScene, public PokerBoListener {
  public:
@@ -36,7 +37,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
 
   // The round's pauses, seconds at speed 1.
   static constexpr double kDealt = 2;
-  static constexpr double kLit = 1.1;
   static constexpr double kBeforeName = 0.5;
   static constexpr double kNamed = 1;
   static constexpr double kSpotStep = 0.2;
@@ -45,8 +45,12 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static constexpr double kAfterLoss = 0.75;
   static constexpr double kHoldManyWins = 2.185;  // three spots or more
   static constexpr double kHoldStraightUp = 1.5;
-  static constexpr double kCardStep = 0.175;
+  static constexpr double kBlinkStep = 0.2;  // a winning spot's light on or off, five times
   static constexpr double kRestPause = 0.5;  // unscaled, once the board is open again
+  static constexpr float kWinPanelFade = 0.5F;
+  // Where a spot's win stacks stand, from its centre, in the order they are paid: fanned right of
+  // the stake and a little above it, within the spot and clear of the win label beneath.
+  static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{78, 4, 0}, {86, 4, 0}, {94, 4, 0}, {102, 4, 0}}};
 
   PokerBoClient();
   ~PokerBoClient() override;
@@ -54,12 +58,18 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void OnResponse(PokerBoDealResponse response) override;
 
   PokerBoServer& Server() { return *server_; }
-  HouseRowCardView* Cards() const { return cards_; }
+  PokerBoCardView* Cards() const { return cards_; }
   // Pauses at the end of a round: as many seconds as spots won (2.185 from three), and 1.5 more
   // when straight up won.
   static double HoldFor(const std::vector<PokerBoSpotWin>& wins);
   // A spot's win as its label prints it: the win and its pay.
   static std::string WinText(const PokerBoSpotWin& win);
+  // The size of a win's label by its pay: the richer, the larger.
+  static double WinScale(int factor);
+  // The stacks a win is paid in over that many places: one for an even-money win, else one a unit
+  // of the pay up to one a place, the win shared among them in whole chips, the first ones taking
+  // what does not share evenly, so that the stacks add up to the win.
+  static std::vector<Money> WinStacks(const PokerBoSpotWin& win, size_t places);
 
  protected:
   void Awake() override;
@@ -77,14 +87,13 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
  private:
   void BuildWidgets();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
-  void ShowWinPanel(const Money& total);
+  engine::Routine AnimBlinkWinSpot(int spot);
+  engine::Routine AnimPayWin(PokerBoSpotWin win);
 
   std::unique_ptr<PokerBoServer> server_;
-  HouseRowCardView* cards_ = nullptr;
+  PokerBoCardView* cards_ = nullptr;
   HandRankItem* handLabel_ = nullptr;
-  engine::Node* payTable_ = nullptr;
-  engine::Node* winPanel_ = nullptr;
-  MoneyRunAnimation* winAmount_ = nullptr;
+  BaseMiscController* misc_ = nullptr;  // the win panel
   BaseJackpotPanelController* jackpot_ = nullptr;
   int64_t chosenChip_ = 0;
 };

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_chip_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/jackpot_panel_controller.h"
+#include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
@@ -22,8 +23,6 @@ namespace {
 
 using engine::Node;
 
-// A win stack stands right of its stake, whose amount is printed on the left.
-constexpr engine::Vec3 kWinBeside{84, 0, 0};
 // The speed marks under the bar's right end, over the pay table.
 constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
 
@@ -33,7 +32,7 @@ void PokerBoClient::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerBo");
   Node& felt = laid.felt;
 
-  auto& cards = Node::Create(felt, "cards").AddComponent<HouseRowCardView>(GameType::POKER_Bo);
+  auto& cards = Node::Create(felt, "cards").AddComponent<PokerBoCardView>();
   HouseRowCardView::Spots places;
   for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
     places.player.push_back(&felt.Require("card" + std::to_string(i)));
@@ -50,14 +49,12 @@ void PokerBoClient::BuildWidgets() {
   std::vector<Node*> spots;
   for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
   SetSpots(chips, std::move(spots));
-  for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).winBeside = kWinBeside;
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
-  payTable_ = &felt.Require("payTable");
-  winPanel_ = &felt.Require("winPanel");
-  winAmount_ = &winPanel_->Require("winAmount").AddComponent<MoneyRunAnimation>();
-  winPanel_->SetActive(false);
+  auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
+  misc_ = &felt.AddComponent<BaseMiscController>(
+      BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"), .moneyWinText = &winAmount}, kWinPanelFade);
 
   const TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = "Roulette Poker",
@@ -78,8 +75,8 @@ void PokerBoClient::BuildWidgets() {
   jackpot_ = frame.jackpot;
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
-  FollowSpeed(&cards, &chips, handLabel_);
-  ResetEachHand(&chips, handLabel_);
+  FollowSpeed(&cards, &chips, handLabel_, misc_);
+  ResetEachHand(&chips, handLabel_, misc_);
 }
 
 }  // namespace baize

@@ -65,6 +65,7 @@ void SlotMachineGameController::Awake() {
   engine::Node& moneyWin = panel.Require("moneyWin");
   moneyWin_ = moneyWin.GetRef();
   moneyWinText_ = &moneyWin.AddComponent<MoneyRunAnimation>(moneyWin.GetRef());
+  moneyWinText_->SetFollowsTableSpeed(false);
   server_ = std::make_unique<SlotMachineServer>(GetWorld(), *this);
   roller_ = std::make_unique<SlotMachineRoller>(
       *this, std::array<engine::Node*, 3>{&panel.Require("reel0"), &panel.Require("reel1"), &panel.Require("reel2")},
@@ -162,33 +163,42 @@ void SlotMachineGameController::WatchAdReward() {
   puller_->SetActive(false);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->ForceShowInterstitialAds();
   engine::NodeRef self = GetNode().GetRef();
-  GetWorld().Delays().After(kAdRewardDelay, GetNode(), [self] {
-    AnalManager::GetInstance().LogWatchAdsReceiveSpinSlotMachine();
-    SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_ADS_TICKET, false);
-    auto* machine = self ? self->GetComponent<SlotMachineGameController>() : nullptr;
-    if (machine == nullptr) return;
-    machine->UpdateSpinLeft();
-    DialogManager::Show("Received " + std::to_string(GameSetting::SLOT_MACHINE_ADS_TICKET) + " spin", 0, [self] {
-      if (auto* again = self ? self->GetComponent<SlotMachineGameController>() : nullptr) again->OnClickSpin();
-    });
-  });
+  // The tickets are the player's even if the machine or its table is gone by then.
+  constexpr bool kSurvivesTheScene = true;
+  GetWorld().Delays().After(
+      kAdRewardDelay,
+      [self] {
+        AnalManager::GetInstance().LogWatchAdsReceiveSpinSlotMachine();
+        SlotMachineTicketStore::IncreaseTicket(GameSetting::SLOT_MACHINE_ADS_TICKET, false);
+        auto* machine = self ? self->GetComponent<SlotMachineGameController>() : nullptr;
+        if (machine == nullptr) return;
+        machine->UpdateSpinLeft();
+        DialogManager::Show("Received " + std::to_string(GameSetting::SLOT_MACHINE_ADS_TICKET) + " spin", 0, [self] {
+          if (auto* again = self ? self->GetComponent<SlotMachineGameController>() : nullptr) again->OnClickSpin();
+        });
+      },
+      kSurvivesTheScene);
 }
 
 void SlotMachineGameController::OnResponse(SlotMachineSpinResponse response) {
   StartRoutine(AnimSpin(std::move(response)));
 }
 
-// While the reels turn no button of the machine takes a tap: none would do anything.
-void SlotMachineGameController::SetButtonsReady(bool ready) {
-  for (const char* part : {"spin", "close", "rules"}) {
+// While the reels turn neither spin nor close would do anything; the rules may still be read.
+// While the machine fades out, no button takes a tap.
+void SlotMachineGameController::SetButtonsReady(bool ready, bool rulesToo) {
+  const auto set = [this, ready](const char* part) {
     if (auto* button = GetNode().Require(part).GetComponent<engine::Button>()) button->SetInteractable(ready);
-  }
+  };
+  set("spin");
+  set("close");
+  if (rulesToo) set("rules");
 }
 
 engine::Routine SlotMachineGameController::AnimSpin(SlotMachineSpinResponse response) {
   InitBeforeSpin();
   isSpinning_ = true;
-  SetButtonsReady(false);
+  SetButtonsReady(false, false);
   co_await puller_->AnimatePullLevelStupidVersion();
   puller_->SetActive(false);
   StopRoutine("AnimLightIdle");

@@ -79,7 +79,7 @@ class SlotMachineGameController final : public engine::Component, public SlotMac
   void OfferAd(std::string message, float timeHide);
   void WatchAdReward();
   void Bind(const char* part, void (SlotMachineGameController::*action)());
-  void SetButtonsReady(bool ready);
+  void SetButtonsReady(bool ready, bool rulesToo = true);
 
   std::unique_ptr<SlotMachineServer> server_;
   std::unique_ptr<SlotMachineRoller> roller_;

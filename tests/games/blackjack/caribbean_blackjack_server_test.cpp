@@ -147,6 +147,19 @@ TEST(CaribbeanBlackjackServer, PokerJackpotClassIsOpenFromTheDealToTheNextReques
   EXPECT_EQ(plain.server.GetPokerJackpotType(), PokerJackpotType::None);
 }
 
+// The insurance answer names only the insurance: the hands' results come with the round.
+TEST(CaribbeanBlackjackServer, InsuranceAnswerLeavesTheHandsToTheResult) {
+  for (const char* script : {"I", "N"}) {
+    SCOPED_TRACE(script);
+    Bench bench;
+    bench.Play({C(14, 's'), C(13, 'c'), C(14, 'h'), C(9, 'c'), C(12, 'd'), C(9, 'd')}, script, 10, 0);
+    ASSERT_EQ(bench.table.insurances.size(), 1U);
+    EXPECT_TRUE(bench.table.insurances[0].isDealerHaveBlackjack);
+    EXPECT_EQ(bench.table.insurances[0].winMoney, Money(0));
+    EXPECT_EQ(bench.table.insurances[0].winMoneyInsurrance, Money(script[0] == 'I' ? 10 : 0));
+  }
+}
+
 TEST(CaribbeanBlackjackServer, RefillDoublesTheLastBetAndTheBase) {
   Bench bench;
   bench.Play({C(9, 's'), C(8, 'c'), C(10, 's'), C(10, 'd'), C(9, 'h'), C(9, 'd')}, "SS", 10, 5);

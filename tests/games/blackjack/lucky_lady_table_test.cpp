@@ -3,13 +3,19 @@
 // and every count on the game's own statistics.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/lucky_lady/lucky_lady_bet.h"
 #include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/lucky_lady/lucky_lady_pay_table.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
 #include "stats/stat_controller.h"
 #include "tests/support/driven_table.h"
 
@@ -99,6 +105,105 @@ TEST_F(LuckyLadyTableTest, EachHandLeavesItsPaysAndCountsOnTheGamesOwnPage) {
     EXPECT_EQ(lady.GetBlackjackCount(), c.blackjacks);
     EXPECT_EQ(StatController::Blackjack().GetRound(), 0) << "a Lucky Lady hand counted on the classic page";
   }
+}
+
+// The queens' texts as the felt words them, "No Blackjack" after every peek that finds none, and
+// the side bet's win among the biggest wins, alone and with the hand's.
+TEST_F(LuckyLadyTableTest, TheQueensAndThePeekAreWordedAndTheSideWinCountsAsABiggestWin) {
+  struct Case {
+    const char* name;
+    std::vector<int> cards;
+    bool lady;
+    const char* tap;
+    const char* text;  // shown at some moment of the hand
+    int biggest;
+  };
+  const Case cases[] = {
+      {"queens against a blackjack",
+       {kQueenOfHearts, kQueenOfHearts, 1, 48},
+       true,
+       "button9",
+       "Queens of Heart \n& dealer has BJ",
+       5000},
+      // 625 for the queens and the banner's 20 for the 20 over 19.
+      {"queens, then no blackjack", {kQueenOfHearts, kQueenOfHearts, 36, 34}, true, "button7", "Queens of Heart", 645},
+      {"no side bet, a ten up", {20, 24, 36, 34}, false, "button7", "No Blackjack", 0},
+      {"queens, no blackjack after the side bet's peek",
+       {kQueenOfHearts, kQueenOfHearts, 36, 34},
+       true,
+       "button7",
+       "No Blackjack",
+       645},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open(GameType::LUCKY_LADY_BLACKJACK, kBankroll);
+    DealShoe(c.cards);
+    Bet(c.lady);
+    bool seen = false;
+    for (double waited = 0; !CanTap(c.tap); waited += 0.1) {
+      ASSERT_LT(waited, 40) << "no " << c.tap;
+      seen = seen || Showing(c.text);
+      Expect("wait 0.1");
+    }
+    Expect(std::string("tap ") + c.tap);
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+      ASSERT_LT(waited, 90) << "the hand never ended";
+      seen = seen || Showing(c.text);
+      Expect("wait 0.1");
+    }
+    EXPECT_TRUE(seen) << c.text;
+    EXPECT_EQ(StatController::LuckyLadyBlackjack().GetBiggestWin(), Money(c.biggest));
+  }
+}
+
+// Insurance asks the bankroll for the whole main bet, though it takes half: 17 less 10 and the
+// fee leaves 5, half the bet and no more.
+TEST_F(LuckyLadyTableTest, InsuranceAsksTheBankrollForTheWholeBet) {
+  Open(GameType::LUCKY_LADY_BLACKJACK, 17);
+  DealShoe({20, 24, 1, 22});
+  Bet(false);
+  for (double waited = 0; !CanTap("button8"); waited += 0.1) {
+    ASSERT_LT(waited, 40) << "no insurance offer";
+    Expect("wait 0.1");
+  }
+  const Money staked = BankrollLedger::Get().stakes;
+  Expect("tap button8");
+  Expect("wait 2");
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "insured on a bankroll short of the bet";
+  EXPECT_EQ(table_->StakesInPlay(), Money(10));
+}
+
+// Of the classic table's stored settings Lucky Lady reads only the shoe's: decks, shuffle, soft 17.
+TEST_F(LuckyLadyTableTest, ReadsOnlyTheClassicShoesSettings) {
+  Open(GameType::LUCKY_LADY_BLACKJACK, kBankroll, [] {
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackAlwayShowDealerCard, true);
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackHit17, true);
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::BlackjackDeckCount, 8);
+  });
+  const BlackjackSettings& read = table_->Server().Settings();
+  EXPECT_FALSE(read.enableAlwaysShowDealerCards);
+  EXPECT_TRUE(read.enableHit17);
+  EXPECT_EQ(read.deckCount, 8);
+}
+
+// A natural's chips are its whole return (stake and 3:2), two thirds and a third: not the win alone.
+TEST_F(LuckyLadyTableTest, ANaturalIsPaidItsWholeReturn) {
+  Open(GameType::LUCKY_LADY_BLACKJACK, kBankroll);
+  DealShoe({0, 51, 25, 34});
+  Bet(false);
+  int64_t most = 0;
+  for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.1) {
+    ASSERT_LT(waited, 90) << "the hand never ended";
+    int64_t paid = 0;
+    for (const ChipRef& chip : table_->GetWidgets().chips->WinChips(0)) {
+      if (chip.Live()) paid += chip.chip->money;
+    }
+    most = std::max(most, paid);
+    Expect("wait 0.1");
+  }
+  EXPECT_GE(most, 24) << "25 returned, in whole chips";
+  EXPECT_LE(most, 25);
 }
 
 }  // namespace

@@ -1,20 +1,26 @@
 // The PokerBo table played through real taps on a stacked shoe: what a round leaves in the
 // bankroll, the statistics and the stored last bet; a win booked at the deal surviving a table
 // left before it is shown; the board kept whole during a round, a deal the bankroll no longer
-// covers, a chip the bankroll cannot add; the default last bet; and the table at every window
-// shape through a round.
+// covers, a chip the bankroll cannot add; the default last bet; how a round shows itself (cards
+// turned as they land, a win blinking, paid in stacks and sized by its pay, the rate prompt after
+// the board opens); and the table at every window shape through a round.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/table_kit_hooks.h"
 #include "tests/games/dice_and_machines/poker_bo_shoe.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
+#include "tests/tablekit/table_fakes.h"
 
 namespace baize {
 namespace {
@@ -92,7 +98,7 @@ TEST_F(PokerBoTableTest, ARoundPaysItsSpotsCountsEachAndStoresItsBoard) {
   EXPECT_EQ(Bankroll(), dealt + 400 - 50 - kFee);
 }
 
-TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
+TEST_F(PokerBoTableTest, AFlushLeavesThePayTableUnlitAndItsWinBookedAtTheDealSurvivesLeavingTheTable) {
   Reopen();
   Shoe("Ah 9h 7h 4h 2h");
   Expect("tap chip25");
@@ -104,7 +110,8 @@ TEST_F(PokerBoTableTest, AFlushLightsItsPayRowAndItsWinBookedAtTheDealSurvivesLe
   Expect("wait 5");
   const engine::Node* pays = driver_->GetWorld().LayerRoot(engine::Layer::Table).Find("payTable");
   ASSERT_NE(pays, nullptr);
-  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{5}}) << "the flush's row is lit once the hand is named";
+  EXPECT_EQ(pays->Property("highlight"), engine::Value{int64_t{-1}})
+      << "the hand is named, the pay table stays as printed";
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), won);
@@ -151,6 +158,100 @@ TEST_F(PokerBoTableTest, TheDefaultLastBetAndADoubleUnderThePlacementsLock) {
   Stake("double");
   EXPECT_EQ(flow.Total(), Money(178));
   EXPECT_EQ(Shown(), Money(kBankroll - 178));
+}
+
+// Each card turns a moment after it lands, not once all five lie face down. The two pair blinks
+// before it stays lit, its win label is sized by its pay, the win panel fades in, and the rate
+// prompt hears of the deal twice, a moment after the board is open again.
+TEST_F(PokerBoTableTest, ARoundTurnsEachCardAsItLandsBlinksItsWinAndCountsTheRatePromptAfter) {
+  Reopen();
+  testing::FakeRate rate;
+  RatePrompt* const appRate = std::exchange(TableKitHooks::Get().rate, &rate);
+  Shoe("Kh Kd 7s 7c 2h");
+  Expect("tap chip25");
+  Stake("twoPair");
+  Stake("deal");
+
+  PokerBoCardView& cards = *table_->Cards();
+  const engine::Node& table = driver_->GetWorld().LayerRoot(engine::Layer::Table);
+  std::vector<double> landed(5, -1);
+  std::vector<double> turned(5, -1);
+  for (double at = 0; at < 3; at += 0.02) {
+    for (int i = 0; i < 5; ++i) {
+      const SpriteCard* card = cards.CardAt(HouseRowCardView::Row::Player, i);
+      ASSERT_NE(card, nullptr);
+      const engine::Vec3 spot = table.Require("card" + std::to_string(i)).LocalPosition();
+      const engine::Vec3 now = card->GetNode().LocalPosition();
+      if (landed[i] < 0 && std::abs(now.x - spot.x) < 0.5F && std::abs(now.y - spot.y) < 0.5F) landed[i] = at;
+      if (turned[i] < 0 && !card->IsCardBack()) turned[i] = at;
+    }
+    Expect("wait 0.02");
+  }
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_GE(landed[i], 0) << "card " << i << " never landed";
+    EXPECT_GE(turned[i], landed[i]) << "card " << i << " turned in flight";
+    EXPECT_LT(turned[i] - landed[i], 0.45) << "card " << i << " lay face down";
+  }
+
+  const engine::Node& spot = table_->SpotNode(SpotIndex(S::TwoPair));
+  int blinks = 0;
+  std::string look;
+  for (double waited = 0; spot.Property("win") == engine::Value{std::string()}; waited += 0.05) {
+    ASSERT_LT(waited, 20) << "the win was never paid";
+    const engine::Value now = spot.Property("look");
+    if (now == engine::Value{std::string(BoardTableScene::Look::kWon)} && look != BoardTableScene::Look::kWon) ++blinks;
+    look = std::get_if<std::string>(&now) != nullptr ? std::get<std::string>(now) : std::string();
+    Expect("wait 0.05");
+  }
+  EXPECT_EQ(blinks, 3) << "lit five times in turn: on, off, on, off, on";
+  EXPECT_EQ(spot.Property("look"), engine::Value{std::string(BoardTableScene::Look::kWon)});
+  EXPECT_EQ(spot.Property("winScale"), engine::Value{1.3}) << "two pair pays 13";
+
+  const engine::Node& panel = table.Require("winPanel");
+  for (double waited = 0; !panel.ActiveSelf(); waited += 0.1) {
+    ASSERT_LT(waited, 10) << "the win panel never showed";
+    Expect("wait 0.1");
+  }
+  Expect("wait 0.1");
+  const float fading = panel.GroupAlpha();
+  EXPECT_GT(fading, 0);
+  EXPECT_LT(fading, 1) << "the panel fades in";
+
+  FinishRound();
+  EXPECT_EQ(rate.counted, 0) << "the board opens first";
+  Expect("wait 0.6");
+  EXPECT_EQ(rate.counted, 2);
+  EXPECT_EQ(rate.asked, 1) << "after a win";
+  TableKitHooks::Get().rate = appRate;
+}
+
+// The pay of a win as its stacks and its label show it, over five win places.
+TEST(PokerBoWinShow, StacksAndLabelSizeFollowThePay) {
+  struct Case {
+    S slot;
+    int stake;
+    int factor;
+    size_t places;
+    std::vector<int> stacks;
+    double scale;
+  };
+  const Case cases[] = {
+      {S::Pair, 10, 1, 5, {10}, 1},
+      {S::Spades, 10, 2, 5, {10, 10}, 1.1},
+      {S::Heart, 10, 5, 5, {10, 10, 10, 10, 10}, 1.2},
+      {S::TwoPair, 10, 13, 5, {26, 26, 26, 26, 26}, 1.3},
+      {S::ThreeOfKind, 5, 20, 5, {20, 20, 20, 20, 20}, 1.3},
+      {S::Clubs, 10, 50, 4, {125, 125, 125, 125}, 1.5},
+      {S::StraightUp, 25, 25, 5, {125, 125, 125, 125, 125}, 1.5},
+      {S::Heart, 25, 5, 4, {32, 31, 31, 31}, 1.2},  // the stacks add up to the win
+      {S::Diamond, 7, 50, 4, {88, 88, 87, 87}, 1.5},
+  };
+  for (const Case& c : cases) {
+    const PokerBoSpotWin win{c.slot, c.stake, Money(c.stake) * Money(c.factor), c.factor};
+    const std::vector<Money> stacks = PokerBoClient::WinStacks(win, c.places);
+    EXPECT_EQ(stacks, std::vector<Money>(c.stacks.begin(), c.stacks.end())) << c.factor;
+    EXPECT_EQ(PokerBoClient::WinScale(c.factor), c.scale) << c.factor;
+  }
 }
 
 TEST_F(PokerBoTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughARound) {

@@ -106,8 +106,9 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
   EXPECT_EQ(Shown(), Money(5000));
   EXPECT_EQ(Digits(), "02") << "the free ticket goes first";
 
-  EXPECT_FALSE(CanTap("close")) << "no button of the machine takes a tap while the reels turn";
+  EXPECT_FALSE(CanTap("close")) << "neither close nor spin takes a tap while the reels turn";
   EXPECT_FALSE(CanTap("spin"));
+  EXPECT_TRUE(CanTap("rules")) << "the rules may be read meanwhile";
   // Each line's label jumps out in turn: five shows of "+15000".
   std::vector<engine::Node*> shown;
   int labelShows = 0;
@@ -180,6 +181,19 @@ TEST_F(SlotMachineOverlay, WithoutATicketNoSpinIsPlayedAndAnAdBringsThreeThatSpi
   Expect("tap confirm");  // "Received 3 spin"
   EXPECT_TRUE(machine_->IsSpinning());
   EXPECT_EQ(Digits(), "02");
+}
+
+// The tickets of an ad are the player's even when the table is left before they come.
+TEST_F(SlotMachineOverlay, TheTicketsOfAnAdComeAfterTheTableIsLeft) {
+  Open({"BlackJack", "ThreeCardPoker"}, 0, 0);
+  OpenMachine();
+  Expect("tap spin");  // no ticket: the offer of three for an ad
+  Expect("wait 0.5");
+  Expect("tap confirm");
+  Expect("wait 0.3");
+  Expect("open ThreeCardPoker");
+  Expect("wait 1.5");
+  EXPECT_EQ(SlotMachineTicketStore::GetTicketCount(), 3);
 }
 
 // The tickets of an ad come a second later, when the machine may have been closed: their spin
