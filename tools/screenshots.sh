@@ -242,3 +242,21 @@ shoot slot_machine 7 Sicbo "tap slotMachine
 wait 1.5
 drag lever leverEnd
 wait 9"
+
+# 50 on big and 5 each on a total, a pair and a face; three fives rolled.
+shoot sicbo 7 Sicbo "tap chip25
+tap spot0
+wait 0.6
+tap spot0
+wait 0.6
+tap chip5
+tap spot20
+wait 0.6
+tap spot34
+wait 0.6
+tap spot48
+wait 0.6
+tap spot48
+wait 0.6
+tap start
+wait 10"
