@@ -98,6 +98,17 @@ CardHand BoardServer::BestHandNow(int seat) const {
   return FindBestHand(hole, ShownBoard());
 }
 
+CardHand BoardServer::BestLowNow(int seat) const {
+  const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
+  return FindLowHand(hole, ShownBoard());
+}
+
+CardHand BoardServer::FindLowHand(std::span<const int> /*hole*/, std::span<const int> /*board*/) const {
+  CardHand none;
+  none.handRankLow = -1;
+  return none;
+}
+
 std::vector<int> BoardServer::RoundCards(int round) const {
   const int from = kShownByRound[std::clamp(round - 1, 0, 4)];
   const int to = kShownByRound[std::clamp(round, 0, 4)];
@@ -108,7 +119,7 @@ void BoardServer::DealNextRound() {
   const int round = CurrentRound();
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
   if (boardListener_ != nullptr)
-    boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0)});
+    boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0), BestLowNow(0)});
 }
 
 void BoardServer::DealRunOutRound(int round) {

@@ -217,7 +217,7 @@ bool RingServer::CanRaise(int seat) const {
          players_[s].moneyLeft + roundBets_[s] >= previousLevel_ + level_ && CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
 }
 
-bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? CanRaise(seat) : !CanCheck(); }
+bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? !rules_.potLimit && CanRaise(seat) : !CanCheck(); }
 
 std::vector<Stud5Action> RingServer::GetListPossibleAction(int seat) const {
   std::vector<Stud5Action> list{Stud5Action::FOLD};
@@ -542,7 +542,7 @@ std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotShare> RingServer::SharePot(const Stud5Pot& pot) const {
   std::vector<int> winners = BestOfPot(pot);
   // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.
   if (winners.empty()) {
@@ -554,8 +554,8 @@ std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) con
     }
   }
   const std::vector<Money> shares = DividePot(pot.Total(), static_cast<int>(winners.size()));
-  std::vector<std::pair<int, Money>> result;
-  for (size_t i = 0; i < winners.size(); ++i) result.emplace_back(winners[i], shares[i]);
+  std::vector<RingPotShare> result;
+  for (size_t i = 0; i < winners.size(); ++i) result.push_back({winners[i], shares[i]});
   return result;
 }
 
@@ -578,10 +578,11 @@ void RingServer::Settle() {
   }
   result_ = {};
   for (Stud5Pot& pot : pots_) {
-    const std::vector<std::pair<int, Money>> shares = SharePot(pot);
+    const std::vector<RingPotShare> shares = SharePot(pot);
     if (shares.empty()) continue;
-    pot.winPlayerID = shares.front().first;
-    for (const auto& [winner, share] : shares) {
+    pot.winPlayerID = shares.front().seat;
+    for (const auto& [winner, share, low] : shares) {
+      if (low && pot.winLowHandPlayerID < 0) pot.winLowHandPlayerID = winner;
       players_[static_cast<size_t>(winner)].moneyLeft += share;
       if (winner == kUser) {
         PayOut(share);
@@ -589,6 +590,7 @@ void RingServer::Settle() {
       }
       Stud5Pot paid = pot;
       paid.winPlayerID = winner;
+      paid.winLowHandPlayerID = low ? winner : -1;
       if (paid.FindPotPlayer(winner) == nullptr) paid.players.push_back({winner, 0});
       paid.GetPotPlayer(winner).stack = share;
       result_.paid.push_back(std::move(paid));
