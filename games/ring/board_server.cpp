@@ -98,15 +98,15 @@ CardHand BoardServer::BestHandNow(int seat) const {
   return FindBestHand(hole, ShownBoard());
 }
 
-CardHand BoardServer::BestLowNow(int seat) const {
+BoardServer::Hands BoardServer::HandsNow(int seat) const {
   const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
-  return FindLowHand(hole, ShownBoard());
+  return FindHands(hole, ShownBoard());
 }
 
-CardHand BoardServer::FindLowHand(std::span<const int> /*hole*/, std::span<const int> /*board*/) const {
-  CardHand none;
-  none.handRankLow = -1;
-  return none;
+BoardServer::Hands BoardServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
+  Hands hands{FindBestHand(hole, board), CardHand()};
+  hands.low.handRankLow = -1;
+  return hands;
 }
 
 std::vector<int> BoardServer::RoundCards(int round) const {
@@ -118,8 +118,11 @@ std::vector<int> BoardServer::RoundCards(int round) const {
 void BoardServer::DealNextRound() {
   const int round = CurrentRound();
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  if (boardListener_ != nullptr)
-    boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0), BestLowNow(0)});
+  if (boardListener_ != nullptr) {
+    Hands user = HandsNow(0);
+    boardListener_->OnResponse(
+        BoardNextRoundResponse{RoundCards(round), round, std::move(user.high), std::move(user.low)});
+  }
 }
 
 void BoardServer::DealRunOutRound(int round) {

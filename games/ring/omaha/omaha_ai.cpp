@@ -1,6 +1,7 @@
 #include "games/ring/omaha/omaha_ai.h"
 
 #include <algorithm>
+#include <array>
 
 #include "games/ring/computer_player.h"
 
@@ -27,8 +28,32 @@ Stud5AiCharacter FromList(std::span<const T> list, engine::Random& random) {
 // A qualifying low beats none and any higher one.
 bool LowBeats(int mine, int theirs) { return mine >= 0 && (theirs < 0 || mine < theirs); }
 
-float Iq(const OmahaAiView& view) {
-  return static_cast<float>(view.com.comCharacterInfo ? view.com.comCharacterInfo->IQ : 0);
+int Iq(const OmahaAiView& view) { return view.com.comCharacterInfo ? view.com.comCharacterInfo->IQ : 0; }
+
+// IQ x factor / divisor in single precision as Money, each value converted once: the conversion
+// prints the float, and a decision asks for one.
+enum class Share { EarlyRaise, LateRaise, Bet };
+Money ShareOf(Share kind, int iq) {
+  constexpr int kCached = 128;
+  const auto exact = [](Share k, int i) {
+    const float q = static_cast<float>(i);
+    switch (k) {
+      case Share::EarlyRaise: return Money::FromFloat(0.4F * q / 100);
+      case Share::LateRaise: return Money::FromFloat(1.0F * q / 100);
+      case Share::Bet: return Money::FromFloat(q / 200);
+    }
+    return Money();
+  };
+  if (iq < 0 || iq >= kCached) return exact(kind, iq);
+  static const auto table = [&] {
+    std::array<std::array<Money, kCached>, 3> t{};
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < kCached; ++i)
+        t[static_cast<size_t>(k)][static_cast<size_t>(i)] = exact(static_cast<Share>(k), i);
+    }
+    return t;
+  }();
+  return table[static_cast<size_t>(kind)][static_cast<size_t>(iq)];
 }
 
 }  // namespace
@@ -80,18 +105,18 @@ Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {
 Money CalculateBetMoney(const OmahaAiView& view) {
   const Money& chips = view.com.moneyLeft;
   const Money counted = view.potLimit ? std::min(chips, view.stake + view.potMoney + view.roundBets) : chips;
-  return ComputerPlayer::BetMoney(counted, view.stake, Iq(view) / 200);
+  return view.stake + (counted - view.stake) * ShareOf(Share::Bet, Iq(view));
 }
 
 Money CalculateRaiseMoney(const OmahaAiView& view) {
+  const Money twiceLevel = view.level + view.level;
   Money base = view.com.moneyLeft;
   if (view.potLimit) {
-    const Money cap = view.potMoney + view.level * 2;
+    const Money cap = view.potMoney + twiceLevel;
     if (cap <= base) base = cap;
   }
-  const float share = (view.round <= kFlop ? 0.4F : 1.0F) * Iq(view) / 100;
-  Money amount = base * Money::FromFloat(share);
-  amount = std::max(amount, view.level * 2);
+  Money amount = base * ShareOf(view.round <= kFlop ? Share::EarlyRaise : Share::LateRaise, Iq(view));
+  amount = std::max(amount, twiceLevel);
   return std::min(amount, base);
 }
 

@@ -25,8 +25,8 @@ struct OmahaAiView {
   int opponentHigh = 0;
   int opponentLow = -1;
   std::span<const Stud5Action> legal{};  // as the server lists them; two or more
-  int round = 0;                       // 0 pre-flop, 1 flop, 2 turn, 3 river
-  Money level{};                       // what a call matches
+  int round = 0;                         // 0 pre-flop, 1 flop, 2 turn, 3 river
+  Money level{};                         // what a call matches
   Money previousLevel{};
   Money stake{};                                // the small blind
   Money potMoney{};                             // gathered into the pots by earlier rounds

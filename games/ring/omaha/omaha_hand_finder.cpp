@@ -50,9 +50,8 @@ struct Triple {
   unsigned lowMask = 0;
 };
 
-CardHand HandOf(int a, int b, const Triple& triple) {
-  const std::array<int, kHandCards> ids = {a, b, triple.ids[0], triple.ids[1], triple.ids[2]};
-  return CardHand(std::span<const int>(ids));
+std::array<int, kHandCards> IdsOf(const std::array<int, 2>& pair, const Triple& triple) {
+  return {pair[0], pair[1], triple.ids[0], triple.ids[1], triple.ids[2]};
 }
 
 }  // namespace
@@ -100,11 +99,13 @@ OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool high
     }
   });
   if (highTriple != nullptr) {
-    found.high = HandOf(highPair[0], highPair[1], *highTriple);
-    found.high.handRank = CardHandRanker::BestValue(found.high.GetListCardID());
+    const std::array<int, kHandCards> ids = IdsOf(highPair, *highTriple);
+    found.high = CardHand(std::span<const int>(ids));
+    found.high.handRank = CardHandRanker::BestValue(ids);
   }
   if (lowTriple != nullptr) {
-    found.low = HandOf(lowPair[0], lowPair[1], *lowTriple);
+    const std::array<int, kHandCards> ids = IdsOf(lowPair, *lowTriple);
+    found.low = CardHand(std::span<const int>(ids));
     found.low.handRankLow = bestLow;
   }
   return found;

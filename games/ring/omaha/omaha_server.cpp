@@ -1,6 +1,7 @@
 #include "games/ring/omaha/omaha_server.h"
 
 #include <algorithm>
+#include <array>
 
 #include "games/ring/omaha/omaha_ai.h"
 #include "games/ring/ring_chips.h"
@@ -59,12 +60,26 @@ std::vector<Stud5AiCharacter> OmahaServer::DrawCharacters(int playerCount) {
   return OmahaAI::GetRandomCharacter(playerCount, GetRandom());
 }
 
+// The whole board's hands are each seat's final ones, found once a hand.
+const OmahaHands* OmahaServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
+  if (board.data() != Board().data() || board.size() != Board().size() || hole.empty()) return nullptr;
+  for (const Stud5Player& player : players_) {
+    if (!player.hand.listCard.empty() && player.hand.listCard.front().ID() == hole.front()) {
+      return &FinalHands(player.id);
+    }
+  }
+  return nullptr;
+}
+
 CardHand OmahaServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
+  if (const OmahaHands* final = FinalHandsOf(hole, board)) return final->high;
   return OmahaHandFinder::Find(hole, board, false).high;
 }
 
-CardHand OmahaServer::FindLowHand(std::span<const int> hole, std::span<const int> board) const {
-  return highLow_ ? OmahaHandFinder::Find(hole, board, true).low : NoLowHand();
+BoardServer::Hands OmahaServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
+  if (const OmahaHands* final = FinalHandsOf(hole, board)) return {final->high, highLow_ ? final->low : NoLowHand()};
+  OmahaHands found = OmahaHandFinder::Find(hole, board, highLow_);
+  return {std::move(found.high), std::move(found.low)};
 }
 
 const OmahaHands& OmahaServer::FinalHands(int seat) const {
@@ -73,8 +88,10 @@ const OmahaHands& OmahaServer::FinalHands(int seat) const {
   if (finals_.size() <= at) finals_.resize(at + 1);
   std::optional<OmahaHands>& hands = finals_[at];
   if (!hands) {
-    const std::vector<int> hole = player.hand.GetListCardID();
-    hands = OmahaHandFinder::Find(hole, Board(), true);
+    std::array<int, HOLE_CARDS> hole{};
+    const size_t count = std::min(hole.size(), player.hand.listCard.size());
+    for (size_t i = 0; i < count; ++i) hole[i] = player.hand.listCard[i].ID();
+    hands = OmahaHandFinder::Find(std::span<const int>(hole.data(), count), Board(), true);
   }
   return *hands;
 }
@@ -84,10 +101,18 @@ CardHand OmahaServer::ShowdownLowHand(int seat) const {
   return FinalHands(seat).low;
 }
 
+Money OmahaServer::RoundBets() const {
+  Money total;
+  for (const Stud5Player& player : players_) total += RoundBet(player.id);
+  return total;
+}
+
 Money OmahaServer::MaximumAmount(int seat) const {
   const Money reach = RingServer::MaximumAmount(seat);
   if (!potLimit_) return reach;
-  const Money limit = seat == kUser ? GetCurrentPotMoney() + GetCurrentRaise() : PotMoney() + GetCurrentRaise() * 2;
+  // Twice the level as a sum: a decimal product costs many sums, and this runs at every turn.
+  const Money& level = GetCurrentRaise();
+  const Money limit = seat == kUser ? GetCurrentPotMoney() + level : PotMoney() + level + level;
   return std::min(reach, limit);
 }
 
@@ -106,7 +131,7 @@ RingServer::ComputerMove OmahaServer::ChooseComputerMove(int seat, const std::ve
       .previousLevel = GetLastRaise(),
       .stake = Stake(),
       .potMoney = PotMoney(),
-      .roundBets = GetCurrentPotMoney() - PotMoney(),
+      .roundBets = RoundBets(),
       .roundAction = RoundAction(),
       .potLimit = potLimit_,
       .highLow = highLow_,

@@ -87,12 +87,15 @@ class OmahaServer final : public BoardServer {
 
  private:
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
-  CardHand FindLowHand(std::span<const int> hole, std::span<const int> board) const override;
+  Hands FindHands(std::span<const int> hole, std::span<const int> board) const override;
   int DrawFirstButton(int seats) override;
   std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
   ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
   std::vector<RingPotShare> SharePot(const Stud5Pot& pot) const override;
   std::vector<int> LowOfPot(const Stud5Pot& pot) const;
+  // The final hands of these hole cards when the board is the whole board; else none.
+  const OmahaHands* FinalHandsOf(std::span<const int> hole, std::span<const int> board) const;
+  Money RoundBets() const;
 
   bool potLimit_ = false;
   bool highLow_ = false;
