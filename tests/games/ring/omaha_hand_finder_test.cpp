@@ -62,6 +62,9 @@ TEST(OmahaHandFinder, EachHandPlaysExactlyTwoHoleCardsWithThreeBoardCards) {
       {"Ac Kd Qh Jc", "2s 3d 4h 5c 6d", 14, -1, 406},
       // The board's two pairs the hand's: a low needs two different low cards from the hand.
       {"Ad 2c 9h 9s", "2s 5c 7s Ks Qd", 109, -1, 209},
+      // Four suited hole cards with two of the suit on the board make no flush, nor do four
+      // hole cards make a straight with one board card.
+      {"As Ks Qs Js", "2s 3s 9h 10d 4c", 14, -1, 514},
       // Straights and flushes do not spoil a low.
       {"As 3s Jd Jc", "2s 5s 4s Kh Qd", 805, 54321, 805},
   };
