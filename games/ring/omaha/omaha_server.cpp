@@ -45,11 +45,11 @@ RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t s
   SetPotLimit(isPotLimit);
   finals_.clear();
   // A computer keeps its stack in whole chips; one that is short gets a new stack at the deal.
-  const Money ante = std::max(Money(stake), Money(1));
+  const Money kept = std::max(Money(stake), Money(1)) * Rules().topUpBelowStakes;
   const size_t seats = static_cast<size_t>(std::clamp(playerCount, MIN_PLAYER, MAX_PLAYER));
   for (size_t seat = 1; seat < players_.size() && seat < seats; ++seat) {
     Money& chips = players_[seat].moneyLeft;
-    if (chips >= ante * Rules().topUpBelowStakes) chips = chips.Round(0);
+    if (chips >= kept) chips = chips.Round(0);
   }
   return BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
 }
@@ -72,12 +72,12 @@ const OmahaHands* OmahaServer::FinalHandsOf(std::span<const int> hole, std::span
 }
 
 CardHand OmahaServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
-  if (const OmahaHands* final = FinalHandsOf(hole, board)) return final->high;
+  if (const OmahaHands* whole = FinalHandsOf(hole, board)) return whole->high;
   return OmahaHandFinder::Find(hole, board, false).high;
 }
 
 BoardServer::Hands OmahaServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
-  if (const OmahaHands* final = FinalHandsOf(hole, board)) return {final->high, highLow_ ? final->low : NoLowHand()};
+  if (const OmahaHands* whole = FinalHandsOf(hole, board)) return {whole->high, highLow_ ? whole->low : NoLowHand()};
   OmahaHands found = OmahaHandFinder::Find(hole, board, highLow_);
   return {std::move(found.high), std::move(found.low)};
 }
