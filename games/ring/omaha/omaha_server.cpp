@@ -35,7 +35,8 @@ RingRules OmahaServer::Rules() {
   return rules;
 }
 
-OmahaServer::OmahaServer(engine::World& world, RingTimer* timer) : BoardServer(world, Rules(), timer) {}
+OmahaServer::OmahaServer(engine::World& world, RingTimer* timer)
+    : BoardServer(world, Rules(), timer), finals_(MAX_PLAYER) {}
 
 RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       bool isPotLimit, bool isHighLow, int maxRaise) {
@@ -43,7 +44,7 @@ RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t s
   potLimit_ = isPotLimit;
   highLow_ = isHighLow;
   SetPotLimit(isPotLimit);
-  finals_.clear();
+  finals_.assign(MAX_PLAYER, std::nullopt);
   // A computer keeps its stack in whole chips; one that is short gets a new stack at the deal.
   const Money kept = std::max(Money(stake), Money(1)) * Rules().topUpBelowStakes;
   const size_t seats = static_cast<size_t>(std::clamp(playerCount, MIN_PLAYER, MAX_PLAYER));
@@ -84,9 +85,7 @@ BoardServer::Hands OmahaServer::FindHands(std::span<const int> hole, std::span<c
 
 const OmahaHands& OmahaServer::FinalHands(int seat) const {
   const Stud5Player& player = GetPlayer(seat);
-  const size_t at = static_cast<size_t>(player.id);
-  if (finals_.size() <= at) finals_.resize(at + 1);
-  std::optional<OmahaHands>& hands = finals_[at];
+  std::optional<OmahaHands>& hands = finals_.at(static_cast<size_t>(player.id));
   if (!hands) {
     std::array<int, HOLE_CARDS> hole{};
     const size_t count = std::min(hole.size(), player.hand.listCard.size());

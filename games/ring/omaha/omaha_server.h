@@ -101,6 +101,7 @@ class OmahaServer final : public BoardServer {
   bool highLow_ = false;
   float speed_ = 1;
   // By seat, made when first asked in a hand: the hole cards and the board are fixed from the deal.
+  // One slot for every seat from the start, so a reference to one outlives the making of another.
   mutable std::vector<std::optional<OmahaHands>> finals_;
 };
 
