@@ -368,6 +368,23 @@ TEST(OmahaServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipStacks
   EXPECT_EQ(sat(4), 1002);
 }
 
+TEST(OmahaServer, AHandNeedsTwoStakesAndARunningHandKeepsItsSwitches) {
+  {
+    OmahaTable t(19, {1000}, 0);
+    const BankrollLedger books = BankrollLedger::Get();
+    EXPECT_EQ(t.Start(true, true), RingServer::StartResult::NotEnoughChips);
+    EXPECT_FALSE(t.server->IsGamePlaying());
+    EXPECT_EQ(t.Bankroll(), 19);
+    EXPECT_EQ(BankrollLedger::Get().stakes, books.stakes);
+  }
+  OmahaTable t(1000, {1000}, 0);
+  ASSERT_EQ(t.Start(true, true), RingServer::StartResult::Started);
+  EXPECT_EQ(t.Start(false, false), RingServer::StartResult::HandRunning);
+  EXPECT_TRUE(t.server->IsPotLimit());
+  EXPECT_TRUE(t.server->IsHighLow());
+  EXPECT_EQ(t.table.turns.back().maximumAmount, 40);  // heads-up, the small blind opens: still pot limited
+}
+
 TEST(OmahaServer, TheFirstButtonFallsOnEverySeatAlike) {
   testing::TestWorld world(7);
   std::array<int, 5> counts{};
