@@ -98,6 +98,17 @@ CardHand BoardServer::BestHandNow(int seat) const {
   return FindBestHand(hole, ShownBoard());
 }
 
+BoardServer::Hands BoardServer::HandsNow(int seat) const {
+  const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
+  return FindHands(hole, ShownBoard());
+}
+
+BoardServer::Hands BoardServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
+  Hands hands{FindBestHand(hole, board), CardHand()};
+  hands.low.handRankLow = -1;
+  return hands;
+}
+
 std::vector<int> BoardServer::RoundCards(int round) const {
   const int from = kShownByRound[std::clamp(round - 1, 0, 4)];
   const int to = kShownByRound[std::clamp(round, 0, 4)];
@@ -107,8 +118,11 @@ std::vector<int> BoardServer::RoundCards(int round) const {
 void BoardServer::DealNextRound() {
   const int round = CurrentRound();
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  if (boardListener_ != nullptr)
-    boardListener_->OnResponse(BoardNextRoundResponse{RoundCards(round), round, BestHandNow(0)});
+  if (boardListener_ != nullptr) {
+    Hands user = HandsNow(0);
+    boardListener_->OnResponse(
+        BoardNextRoundResponse{RoundCards(round), round, std::move(user.high), std::move(user.low)});
+  }
 }
 
 void BoardServer::DealRunOutRound(int round) {

@@ -36,6 +36,7 @@ struct BoardNextRoundResponse {
   std::vector<int> cards;  // the new board cards: three at the flop, one at the turn and river
   int round = 0;           // 1 flop, 2 turn, 3 river
   CardHand myHand;         // the user's best hand with the board so far (also after a fold), scored
+  CardHand myLowHand;      // likewise its best low in a high-low game; handRankLow -1 for none
 };
 
 struct BoardDealCardResponse {
@@ -84,12 +85,21 @@ class BoardServer : public RingServer {
   std::vector<int> GetCurrentUserCard(int seat) const;
   // A seat's best hand out of its hole cards and the board shown so far, scored.
   CardHand BestHandNow(int seat) const;
+  // Its best hand and, in a high-low game, its best low likewise.
+  struct Hands {
+    CardHand high;
+    CardHand low;  // handRankLow; -1 and no cards for none
+  };
+  Hands HandsNow(int seat) const;
 
  protected:
   BoardServer(engine::World& world, RingRules rules, RingTimer* timer);
 
   // The game's hand finder: the best five of hole cards and board (the board may be short).
   virtual CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const = 0;
+  // The best hand and a high-low game's best low of the same cards, in one search; by default
+  // FindBestHand's, and no low.
+  virtual Hands FindHands(std::span<const int> hole, std::span<const int> board) const;
   // The value before the first button moves one seat: -1 .. seats - 1, so seat 0 is drawn twice
   // as often as any other seat.
   virtual int DrawFirstButton(int seats);

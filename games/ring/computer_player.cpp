@@ -16,13 +16,15 @@ bool Has(std::span<const Stud5Action> legal, Stud5Action action) {
   return std::find(legal.begin(), legal.end(), action) != legal.end();
 }
 
-bool Retreats(Retreat retreat, int opponent, int own) {
+bool Retreats(Retreat retreat, const Situation& s) {
+  const int own = s.ownValue;
+  const int opponent = s.opponentValue;
   if (own > kStrongHand) return false;
   switch (retreat) {
     case Retreat::Never: return false;
-    case Retreat::WhenNotAhead: return opponent >= own;
-    case Retreat::WhenBehind: return opponent > own;
-    case Retreat::WhenNotBehind: return opponent <= own;
+    case Retreat::WhenNotAhead: return !s.ownLowBeats && opponent >= own;
+    case Retreat::WhenBehind: return !s.ownLowBeats && opponent > own;
+    case Retreat::WhenNotBehind: return !s.opponentLowBeats && opponent <= own;
   }
   return false;
 }
@@ -84,7 +86,7 @@ bool WillDoPossitiveAction(int iq, float factor, engine::Random& random) {
 
 Stud5Action Decide(const ComputerRule& rule, const Situation& s, engine::Random& random) {
   const bool canCheck = Has(s.legal, Stud5Action::CHECK);
-  if (Retreats(rule.retreat, s.opponentValue, s.ownValue)) {
+  if (Retreats(rule.retreat, s)) {
     if (!canCheck) return Stud5Action::FOLD;
     if (rule.retreatMove == RetreatMove::CheckElseFold) return Stud5Action::CHECK;
     return Dares(Dare::Full, s, random) ? Stud5Action::CHECK : Stud5Action::FOLD;
@@ -190,6 +192,21 @@ constexpr std::array<IqRange, 8> kBoardIq = {
 const ComputerRule* RowOf(Stud5AiCharacterType type) {
   const auto at = static_cast<size_t>(type);
   return at < Rows().size() ? &Rows()[at] : nullptr;
+}
+
+const ComputerRule* BoardRowOf(Stud5AiCharacterType type, int round) {
+  constexpr int kFlop = 1;
+  static const ComputerRule extremeHacker = [] {
+    ComputerRule rule = *RowOf(T::ExtremeHacker);
+    rule.retreatMove = RetreatMove::DaredCheckElseFold;
+    return rule;
+  }();
+  switch (type) {
+    case T::ExtremeHacker: return &extremeHacker;
+    case T::NormalSeeOnlyFaceUp: return RowOf(T::Normal);
+    case T::RecklessOnlyCurrentRound: return round <= kFlop ? RowOf(T::Reckless) : nullptr;
+    default: return RowOf(type);
+  }
 }
 
 Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random) {

@@ -26,6 +26,8 @@ namespace ComputerPlayer {
 bool WillDoPossitiveAction(int iq, float factor, engine::Random& random);
 
 // When the seat backs off; every form also needs its own value to be a straight or less (<= 500).
+// In a high-low game a better low keeps a seat in: its own for the forward forms, the opponent's
+// for the types that play backwards.
 enum class Retreat {
   Never,
   WhenNotAhead,   // opponent >= own
@@ -70,6 +72,8 @@ struct Situation {
   float confidence = 1;
   int iq = 0;
   bool strongHandOpensGate = true;
+  bool ownLowBeats = false;       // the seat's low beats the opponent's (high-low games)
+  bool opponentLowBeats = false;  // the opponent's low beats the seat's
 };
 
 // The rule's answer, always an entry of the legal list. It may be FOLD where CHECK is legal;
@@ -85,6 +89,13 @@ Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previo
 // The rows every ring game starts from, by type (stud plays them as they stand; a game may
 // change a row or give a type another's). None has no row: it folds.
 const ComputerRule* RowOf(Stud5AiCharacterType type);
+
+// The rows of the board games (hold'em, Omaha) in a betting round (0 pre-flop .. 3 river): the
+// shared ones, except that an extreme hacker that is not ahead checks only on a full dare, a seat
+// that sees only face-up cards plays as a normal one (with a board, every seat's own cards are
+// all it holds), and the reckless-for-a-round kind is reckless up to the flop and then has no
+// row (it folds).
+const ComputerRule* BoardRowOf(Stud5AiCharacterType type, int round);
 
 // A line-up: one character per seat, entry i for seat i, entry 0 (the user's) drawn and never
 // read. Tables of two or three seats take pool characters; larger ones first roll for tier

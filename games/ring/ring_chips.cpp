@@ -9,6 +9,7 @@ namespace baize {
 
 std::vector<Money> DividePot(const Money& total, int winners) {
   if (winners <= 0) return {};
+  if (winners == 1) return {total};  // no division to make
   const Money share = (total / winners).Truncate(0);
   std::vector<Money> shares(static_cast<size_t>(winners), share);
   Money rest = total - share * winners;

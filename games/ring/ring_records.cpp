@@ -40,7 +40,9 @@ std::vector<Stud5Pot> MergePotEndGame(std::vector<Stud5Pot> listPot) {
   for (Stud5Pot& pot : listPot) {
     Stud5Pot* same = nullptr;
     for (Stud5Pot& kept : merged) {
-      if (kept.winPlayerID == pot.winPlayerID) same = &kept;
+      if (kept.winPlayerID == pot.winPlayerID && kept.HaveLowHandWinPlayer() == pot.HaveLowHandWinPlayer()) {
+        same = &kept;
+      }
     }
     if (same == nullptr) {
       merged.push_back(std::move(pot));

@@ -89,8 +89,9 @@ struct Stud5Pot {
   Money Total() const;
 };
 
-// The pots merged by winner: each winner's first pot, whose winner entry carries the sum paid to
-// that winner over all pots. Works on the list it is given.
+// The pots merged by winner and side: each winner's first pot of a side (high, or low when the
+// record names a low winner), whose winner entry carries the sum paid to that winner on that
+// side over all pots. Works on the list it is given.
 std::vector<Stud5Pot> MergePotEndGame(std::vector<Stud5Pot> listPot);
 
 // The ring tables' fixed animation timings, in seconds.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
@@ -217,10 +216,12 @@ bool RingServer::CanRaise(int seat) const {
          players_[s].moneyLeft + roundBets_[s] >= previousLevel_ + level_ && CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
 }
 
-bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? CanRaise(seat) : !CanCheck(); }
+bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? !rules_.potLimit && CanRaise(seat) : !CanCheck(); }
 
 std::vector<Stud5Action> RingServer::GetListPossibleAction(int seat) const {
-  std::vector<Stud5Action> list{Stud5Action::FOLD};
+  std::vector<Stud5Action> list;
+  list.reserve(4);  // the longest list: FOLD, CALL, RAISE, ALL_IN
+  list.push_back(Stud5Action::FOLD);
   if (CanCall(seat)) list.push_back(Stud5Action::CALL);
   if (CanCheck()) list.push_back(Stud5Action::CHECK);
   if (CanBet(seat)) {
@@ -260,8 +261,9 @@ Money RingServer::GetCurrentPotMoney() const {
 void RingServer::HandleNextTurn() {
   if (phase_ != Phase::AwaitTurn) return;
   const int seats = static_cast<int>(players_.size());
-  for (int step = 0; step <= seats; ++step) {
-    if (roundGathered_ || RoundIsOver()) break;
+  // Passing seats over changes nothing the end of the round depends on: asked once.
+  const bool over = roundGathered_ || RoundIsOver();
+  for (int step = 0; step <= seats && !over; ++step) {
     turn_ = turn_ + 1 >= seats ? 0 : turn_ + 1;
     const Stud5Player& player = players_[static_cast<size_t>(turn_)];
     // A seat that folded or has nothing left to bet is passed over.
@@ -416,11 +418,15 @@ Stud5PotPlayer RingServer::CalculatePotEndRound() {
   while (bets.size() > 1) {
     Money layer = bets.front().second;
     for (const auto& bet : bets) layer = std::min(layer, bet.second);
-    std::unordered_map<int, Money> bettors;
-    for (const auto& bet : bets) bettors.emplace(bet.first, bet.second);
+    // Whether every seat of the pot still has a bet in this layer.
+    const auto takesLayer = [&bets](const Stud5Pot& pot) {
+      return std::all_of(pot.players.begin(), pot.players.end(), [&bets](const Stud5PotPlayer& entry) {
+        return std::any_of(bets.begin(), bets.end(), [&entry](const auto& bet) { return bet.first == entry.id; });
+      });
+    };
     bool placed = false;
     for (Stud5Pot& pot : pots_) {
-      if (!pot.ContainAllPlayerInThisPot(bettors)) continue;
+      if (!takesLayer(pot)) continue;
       for (const auto& bet : bets) pot.UpdateStackOfPlayer(bet.first, layer);
       placed = true;
     }
@@ -542,7 +548,7 @@ std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotShare> RingServer::SharePot(const Stud5Pot& pot) const {
   std::vector<int> winners = BestOfPot(pot);
   // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.
   if (winners.empty()) {
@@ -554,8 +560,8 @@ std::vector<std::pair<int, Money>> RingServer::SharePot(const Stud5Pot& pot) con
     }
   }
   const std::vector<Money> shares = DividePot(pot.Total(), static_cast<int>(winners.size()));
-  std::vector<std::pair<int, Money>> result;
-  for (size_t i = 0; i < winners.size(); ++i) result.emplace_back(winners[i], shares[i]);
+  std::vector<RingPotShare> result;
+  for (size_t i = 0; i < winners.size(); ++i) result.push_back({winners[i], shares[i]});
   return result;
 }
 
@@ -578,10 +584,11 @@ void RingServer::Settle() {
   }
   result_ = {};
   for (Stud5Pot& pot : pots_) {
-    const std::vector<std::pair<int, Money>> shares = SharePot(pot);
+    const std::vector<RingPotShare> shares = SharePot(pot);
     if (shares.empty()) continue;
-    pot.winPlayerID = shares.front().first;
-    for (const auto& [winner, share] : shares) {
+    pot.winPlayerID = shares.front().seat;
+    for (const auto& [winner, share, low] : shares) {
+      if (low && pot.winLowHandPlayerID < 0) pot.winLowHandPlayerID = winner;
       players_[static_cast<size_t>(winner)].moneyLeft += share;
       if (winner == kUser) {
         PayOut(share);
@@ -589,6 +596,7 @@ void RingServer::Settle() {
       }
       Stud5Pot paid = pot;
       paid.winPlayerID = winner;
+      paid.winLowHandPlayerID = low ? winner : -1;
       if (paid.FindPotPlayer(winner) == nullptr) paid.players.push_back({winner, 0});
       paid.GetPotPlayer(winner).stack = share;
       result_.paid.push_back(std::move(paid));

@@ -57,6 +57,9 @@ struct RingRules {
   int topUpBelowStakes = 50;  // a computer stack below this many stakes gets a new one
   int newStackMinStakes = 70;
   int newStackMaxStakes = 173;
+  // Under a pot limit a seat that may call and raise is not offered ALL_IN: its raise stops at
+  // the game's MaximumAmount instead. A seat that cannot cover the level still may go all in.
+  bool potLimit = false;
 };
 
 // A seat's turn. The amounts are new round totals: a bet or raise sent is kept between them.
@@ -106,11 +109,20 @@ struct RingShowdownResponse {
 };
 
 struct RingEndGameResponse {
-  std::vector<Stud5Pot> potWins;  // one per winner: its first pot, its entry holding all it was paid
-  std::vector<Stud5Pot> paid;     // one per pot and winner, the winner's entry holding its share
+  // One per winner and side: its first pot, its entry holding all it was paid on that side. A
+  // low side's record also names the winner as winLowHandPlayerID, so a seat that scoops has two.
+  std::vector<Stud5Pot> potWins;
+  std::vector<Stud5Pot> paid;  // one per pot, winner and side, the winner's entry holding its share
   std::vector<RingSeatState> seats;
   bool allFold = false;
   Money userWin;  // all that was paid to seat 0
+};
+
+// One seat's share of one pot; low marks the share of a low half.
+struct RingPotShare {
+  int seat = 0;
+  Money amount;
+  bool low = false;
 };
 
 struct RingEmoticonResponse {
@@ -233,16 +245,17 @@ class RingServer : public BaseGameServer {
   // The largest round total a bet or raise may reach: the seat's chips plus its round bet, which
   // a pot limit may lower and nothing may raise.
   virtual Money MaximumAmount(int seat) const;
-  // One pot's shares, (seat, amount) in pot order, adding up to the pot. By default the best
-  // hands among the pot's seats still in, an exact tie dividing it (DividePot); a high-low game
-  // halves it first.
-  virtual std::vector<std::pair<int, Money>> SharePot(const Stud5Pot& pot) const;
+  // One pot's shares in pot order, adding up to the pot. By default the best hands among the
+  // pot's seats still in, an exact tie dividing it (DividePot); a high-low game halves it first.
+  // No shares: the pot is passed over.
+  virtual std::vector<RingPotShare> SharePot(const Stud5Pot& pot) const;
   // The pot's seats still in that hold its best hand, in pot order: more than one on an exact tie.
   std::vector<int> BestOfPot(const Stud5Pot& pot) const;
   // The showdown strength of a seat still in, once the betting is over, which the pots compare:
   // that of the five that play, so of the seat's best five.
   cards::HandStrength StrengthAt(int seat) const { return strengths_.at(static_cast<size_t>(seat)); }
   void SetRaiseCap(int cap) { rules_.raiseCap = cap; }
+  void SetPotLimit(bool on) { rules_.potLimit = on; }
 
   // The tests of the legal actions; each counts the seat's chips with its round bet.
   bool CanCall(int seat) const;

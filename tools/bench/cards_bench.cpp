@@ -1,5 +1,6 @@
 // The speed of hand evaluation: the full strength of seven random cards, and the plain
-// best-of-21-subsets evaluator of the tests on the same hands.
+// best-of-21-subsets evaluator of the tests on the same hands; an Omaha seat's high and low over
+// four hole cards and a whole board.
 #include "tools/bench/cards_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "cards/hand_strength.h"
+#include "games/ring/omaha/omaha_hand_finder.h"
 #include "tests/cards/plain_ranker.h"
 
 namespace {
@@ -57,9 +59,27 @@ void BestOfSevenPlain(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// Four hole cards and five board cards: the seven of a random hand and the first two of the next.
+void OmahaHands(benchmark::State& state) {
+  const std::vector<Hand>& hands = RandomHands();
+  baize::cards::HandStrengthTables::Get();
+  const size_t last = hands.size() - 1;
+  size_t at = 0;
+  for (auto _ : state) {
+    const Hand& hand = hands[at];
+    const Hand& next = hands[(at + 1) & last];
+    std::array<int, 5> board = {hand[4], hand[5], hand[6], next[0], next[1]};
+    // The next hand's cards may repeat this one's; a repeat only costs what a card costs.
+    benchmark::DoNotOptimize(baize::OmahaHandFinder::Find(std::span<const int>(hand.data(), 4), board, true));
+    at = (at + 1) & last;
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 }  // namespace
 
 void RegisterCardsBenchmarks() {
+  benchmark::RegisterBenchmark("cards/omaha_hands", OmahaHands);
   benchmark::RegisterBenchmark("cards/best_of_seven", BestOfSeven);
   benchmark::RegisterBenchmark("cards/best_of_seven_plain", BestOfSevenPlain);
 }

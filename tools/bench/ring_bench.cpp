@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/ring/omaha/omaha_server.h"
 #include "games/ring/stud5/stud5_server.h"
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "shell/bankroll_ledger.h"
@@ -80,6 +81,19 @@ void TexasHoldemHands(benchmark::State& state) {
             [&] { server.RequestStartGame(TexasHoldemServer::MAX_PLAYER, 10, 30, world.GetRandom().Range(0, 10), 7); });
 }
 
+// Seven seats, pot-limit high-low. "return" is what came back to the user per chip it put in.
+void OmahaPokerHands(benchmark::State& state) {
+  engine::World world(BenchWorld("baize-bench-rounds", 17));
+  testing::ManualTimer timer;
+  OmahaServer server(world, &timer);
+  testing::HeadlessBoardTable table(server);
+  table.onTurn = [&](const RingTurnResponse& turn) { RandomUserAction(server, turn, world.GetRandom()); };
+  const BankrollLedger books = BankrollLedger::Get();
+  PlayHands(state, timer, table, [&] { server.RequestStartGame(OmahaServer::MAX_PLAYER, 10, 30, true, true, 3); });
+  const BankrollLedger& after = BankrollLedger::Get();
+  state.counters["return"] = ((after.payouts - books.payouts) / (after.stakes - books.stakes)).ToDouble();
+}
+
 // The random-play audit of the tests at its full length: 100,000 hands held to the books.
 void Stud5Audit(benchmark::State& state) {
   engine::World world(BenchWorld("baize-bench-audit", 11));
@@ -117,4 +131,5 @@ void RegisterRingBenchmarks() {
   benchmark::RegisterBenchmark("rounds/STUD5_audit", Stud5Audit)->Iterations(1)->Unit(benchmark::kSecond);
   benchmark::RegisterBenchmark("rounds/TEXAS_HOLDEM", TexasHoldemHands);
   benchmark::RegisterBenchmark("rounds/TEXAS_HOLDEM_audit", TexasHoldemAudit)->Iterations(1)->Unit(benchmark::kSecond);
+  benchmark::RegisterBenchmark("rounds/OMAHA_POKER", OmahaPokerHands);
 }

@@ -28,25 +28,6 @@ Stud5AiCharacter FromList(std::span<const T> list, int aiLevel, engine::Random& 
   return character;
 }
 
-// The rows hold'em plays: the shared ones, except that an extreme hacker that is not ahead
-// checks only on a full dare, and a seat that sees only face-up cards plays as a normal one (at
-// hold'em every seat's own cards are all it holds).
-const ComputerRule* HoldemRow(Stud5AiCharacterType type, TexasHoldemRound round) {
-  static const ComputerRule extremeHacker = [] {
-    ComputerRule rule = *ComputerPlayer::RowOf(T::ExtremeHacker);
-    rule.retreatMove = ComputerPlayer::RetreatMove::DaredCheckElseFold;
-    return rule;
-  }();
-  switch (type) {
-    case T::ExtremeHacker: return &extremeHacker;
-    case T::NormalSeeOnlyFaceUp: return ComputerPlayer::RowOf(T::Normal);
-    case T::RecklessOnlyCurrentRound:
-      // Bold only while the board is young; it gives up from the turn on.
-      return round <= TexasHoldemRound::FLOP ? ComputerPlayer::RowOf(T::Reckless) : nullptr;
-    default: return ComputerPlayer::RowOf(type);
-  }
-}
-
 // The hole cards followed by the first `boardCards` of the board, valued without kickers: the
 // rules compare the values of the five-card scale.
 int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
@@ -149,7 +130,7 @@ Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& rando
   }
   const Stud5AiCharacter character = view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
   Stud5Action action = Stud5Action::FOLD;
-  if (const ComputerRule* rule = HoldemRow(character.Type, view.round)) {
+  if (const ComputerRule* rule = ComputerPlayer::BoardRowOf(character.Type, round)) {
     ComputerPlayer::Situation situation;
     const int seen = BoardCardsSeen(character.Type, view.round);
     if (seen != kNoValues) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "games/ring/ring_timer.h"
@@ -86,30 +87,30 @@ class HeadlessRingTable : public Listener {
     if (onTurn) onTurn(r);
   }
   void OnResponse(RingActionResponse r) override {
-    actions.push_back(r);
+    actions.push_back(std::move(r));
     Step([this] { server_.HandleNextTurn(); });
   }
   void OnResponse(RingConcludeRoundResponse r) override {
-    concluded.push_back(r);
+    concluded.push_back(std::move(r));
     Step([this] { server_.RequestNextRound(); });
   }
   void OnResponse(RingShowdownResponse r) override {
-    showdown = r;
+    showdown = std::move(r);
     if (!holdShowdown) Step([this] { server_.HandleEndGame(); });
   }
   void OnResponse(RingEndGameResponse r) override {
-    end = r;
+    end = std::move(r);
     ended = true;
     if (afterStep) afterStep();
   }
   void OnResponse(RingEmoticonResponse) override {}
   void OnResponse(RingRefillResponse) override {}
   void OnResponse(NextRound r) override {
-    nextRounds.push_back(r);
+    nextRounds.push_back(std::move(r));
     Step([this] { server_.HandleNextTurn(); });
   }
   void OnResponse(DealCard r) override {
-    runOut.push_back(r);
+    runOut.push_back(std::move(r));
     Step([this] { server_.HandleDealCardDone(); });
   }
 

@@ -1,6 +1,7 @@
-// Seeded random legal play at a ring table (stud, hold'em), held to the books after every step:
-// stacks, round bets and pots never change in sum, no stack goes below zero, the bankroll moves
-// exactly as the user's seat does, every pot is won by a seat still in, and every hand ends.
+// Seeded random legal play at a ring table (stud, hold'em, Omaha), held to the books after every
+// step: stacks, round bets and pots never change in sum, no stack goes below zero, the bankroll
+// moves exactly as the user's seat does, every pot is won by seats still in, its shares add up to
+// it, and every hand ends.
 // Stacks are uneven, short and in half chips; some hands every seat plays at random, in others
 // the computers follow their rules and the user may let the clock act.
 #pragma once
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/ring/omaha/omaha_server.h"
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "shell/user_controller.h"
 #include "tests/games/ring/headless_board_table.h"
@@ -41,6 +43,20 @@ struct TexasHoldemPlay {
     const int aiLevel = rng.Range(0, 10);
     const int maxRaise = rng.Range(1, 8);
     return server.RequestStartGame(seats, stake, 30, aiLevel, maxRaise);
+  }
+};
+
+// Mostly pot-limit high-low hands, some without either switch.
+struct OmahaPlay {
+  using Server = OmahaServer;
+  using Table = HeadlessBoardTable;
+  static constexpr int kMinSeats = OmahaServer::MIN_PLAYER;
+  static constexpr int kMaxSeats = OmahaServer::MAX_PLAYER;
+  static constexpr int kStakesToPlay = BoardServer::STAKES_TO_PLAY;
+  static RingServer::StartResult Start(Server& server, int seats, int stake, engine::Random& rng) {
+    const bool potLimit = rng.Range(0, 4) != 0;
+    const bool highLow = rng.Range(0, 4) != 0;
+    return server.RequestStartGame(seats, stake, 30, potLimit, highLow, rng.Range(1, 8));
   }
 };
 
@@ -110,9 +126,14 @@ class RandomPlayOf {
     roads_.allFolds += table_.end.allFold ? 1 : 0;
     for (const RingConcludeRoundResponse& round : table_.concluded)
       roads_.returnedBets += round.returned.id >= 0 ? 1 : 0;
+    Money shares;
     for (const Stud5Pot& paid : table_.end.paid) {
       if (server_.GetPlayer(paid.winPlayerID).IsFolded()) Fault("a pot paid to a folded seat");
+      shares += paid.FindPotPlayer(paid.winPlayerID)->stack;
     }
+    Money pots;
+    for (const Stud5Pot& pot : server_.Pots()) pots += pot.Total();
+    if (table_.ended && shares != pots) Fault("shares of " + shares.ToString() + " from pots of " + pots.ToString());
   }
 
   void OnTurn(const RingTurnResponse& turn) {
@@ -169,5 +190,6 @@ class RandomPlayOf {
 
 using RandomPlay = RandomPlayOf<Stud5Play>;
 using TexasHoldemRandomPlay = RandomPlayOf<TexasHoldemPlay>;
+using OmahaRandomPlay = RandomPlayOf<OmahaPlay>;
 
 }  // namespace baize::testing

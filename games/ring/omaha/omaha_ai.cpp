@@ -1,0 +1,148 @@
+#include "games/ring/omaha/omaha_ai.h"
+
+#include <algorithm>
+#include <array>
+
+#include "games/ring/computer_player.h"
+
+namespace baize::OmahaAI {
+
+namespace {
+
+using T = Stud5AiCharacterType;
+
+constexpr int kPreFlop = 0;
+constexpr int kFlop = 1;
+
+bool Has(std::span<const Stud5Action> legal, Stud5Action action) {
+  return std::find(legal.begin(), legal.end(), action) != legal.end();
+}
+
+Stud5AiCharacter FromList(std::span<const T> list, engine::Random& random) {
+  Stud5AiCharacter character;
+  character.Type = ComputerPlayer::Pick(list, random);
+  character.IQ = ComputerPlayer::BoardIq(character.Type, random);
+  return character;
+}
+
+// A qualifying low beats none and any higher one.
+bool LowBeats(int mine, int theirs) { return mine >= 0 && (theirs < 0 || mine < theirs); }
+
+int Iq(const OmahaAiView& view) { return view.com.comCharacterInfo ? view.com.comCharacterInfo->IQ : 0; }
+
+// IQ x factor / divisor in single precision as Money, each value converted once: the conversion
+// prints the float, and a decision asks for one.
+enum class Share { EarlyRaise, LateRaise, Bet };
+Money ShareOf(Share kind, int iq) {
+  constexpr int kCached = 128;
+  const auto exact = [](Share k, int i) {
+    const float q = static_cast<float>(i);
+    switch (k) {
+      case Share::EarlyRaise: return Money::FromFloat(0.4F * q / 100);
+      case Share::LateRaise: return Money::FromFloat(1.0F * q / 100);
+      case Share::Bet: return Money::FromFloat(q / 200);
+    }
+    return Money();
+  };
+  if (iq < 0 || iq >= kCached) return exact(kind, iq);
+  static const auto table = [&] {
+    std::array<std::array<Money, kCached>, 3> t{};
+    for (int k = 0; k < 3; ++k) {
+      for (int i = 0; i < kCached; ++i)
+        t[static_cast<size_t>(k)][static_cast<size_t>(i)] = exact(static_cast<Share>(k), i);
+    }
+    return t;
+  }();
+  return table[static_cast<size_t>(kind)][static_cast<size_t>(iq)];
+}
+
+}  // namespace
+
+Stud5AiCharacter GetRandomCharacter(engine::Random& random) { return FromList(ComputerPlayer::BoardPool(), random); }
+
+std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
+  ComputerPlayer::LineUp lineUp;
+  lineUp.maxSeats = 7;
+  lineUp.tierPairsAtSeven = 1;
+  return ComputerPlayer::DrawLineUp(
+      playerCount, lineUp,
+      [&random](ComputerPlayer::Tier tier) {
+        switch (tier) {
+          case ComputerPlayer::Tier::God: return FromList(ComputerPlayer::BoardGodTier(), random);
+          case ComputerPlayer::Tier::Trash: return FromList(ComputerPlayer::BoardTrashTier(), random);
+          case ComputerPlayer::Tier::Pool: break;
+        }
+        return GetRandomCharacter(random);
+      },
+      random);
+}
+
+Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {
+  const Stud5AiCharacter character = view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
+  Stud5Action action = Stud5Action::FOLD;
+  if (const ComputerPlayer::ComputerRule* rule = ComputerPlayer::BoardRowOf(character.Type, view.round)) {
+    ComputerPlayer::Situation situation;
+    situation.ownValue = view.ownHigh;
+    situation.opponentValue = view.opponentHigh;
+    situation.ownLowBeats = view.highLow && LowBeats(view.ownLow, view.opponentLow);
+    situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
+    situation.legal = view.legal;
+    situation.confidence = ComputerPlayer::BoardConfidence(view.round);
+    situation.iq = character.IQ;
+    situation.strongHandOpensGate = true;
+    action = ComputerPlayer::Decide(*rule, situation, random);
+  }
+  if (action != Stud5Action::FOLD) return action;
+  // Seven folds in ten before the flop play on; the roll is drawn at every fold.
+  constexpr int kFoldStandsAbove = 6;
+  if (random.Range(0, 10) <= kFoldStandsAbove && view.round == kPreFlop) {
+    if (Has(view.legal, Stud5Action::RAISE)) action = Stud5Action::RAISE;
+    if (Has(view.legal, Stud5Action::CALL)) action = Stud5Action::CALL;
+  }
+  return action == Stud5Action::FOLD && Has(view.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : action;
+}
+
+Money CalculateBetMoney(const OmahaAiView& view) {
+  const Money& chips = view.com.moneyLeft;
+  const Money counted = view.potLimit ? std::min(chips, view.stake + view.potMoney + view.roundBets) : chips;
+  return view.stake + (counted - view.stake) * ShareOf(Share::Bet, Iq(view));
+}
+
+Money CalculateRaiseMoney(const OmahaAiView& view) {
+  const Money twiceLevel = view.level + view.level;
+  Money base = view.com.moneyLeft;
+  if (view.potLimit) {
+    const Money cap = view.potMoney + twiceLevel;
+    if (cap <= base) base = cap;
+  }
+  Money amount = base * ShareOf(view.round <= kFlop ? Share::EarlyRaise : Share::LateRaise, Iq(view));
+  amount = std::max(amount, twiceLevel);
+  return std::min(amount, base);
+}
+
+Money CalculateAllInMoney(const OmahaAiView& view) {
+  return view.potLimit ? view.potMoney + view.roundBets : view.com.moneyLeft;
+}
+
+Money CalculateActionMoney(const OmahaAiView& view, Stud5Action action, engine::Random& random) {
+  switch (action) {
+    case Stud5Action::CHECK:
+    case Stud5Action::FOLD: return 0;
+    case Stud5Action::CALL: return view.level;
+    case Stud5Action::RAISE: return CalculateRaiseMoney(view);
+    case Stud5Action::ALL_IN: return CalculateAllInMoney(view);
+    case Stud5Action::BET: return CalculateBetMoney(view);
+    default: return random.Range(1, 40);
+  }
+}
+
+OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random) {
+  OmahaAiMove move;
+  move.action = CalculateAction(view, random);
+  move.amount = CalculateActionMoney(view, move.action, random);
+  move.thinkSeconds =
+      ComputerPlayer::BoardThinkSeconds(view.roundAction, move.action, view.round, view.userFolded, view.speed, random);
+  return move;
+}
+
+}  // namespace baize::OmahaAI

@@ -1,0 +1,74 @@
+// OmahaAI: the Omaha computer seats. Each hand every seat draws a character (a kind and an IQ)
+// from the pool and tiers the board games share, one tier roll each at any table of four or more;
+// the table's level list plays no part. At its turn a seat compares its final hands with its
+// opponent's: both are read from the real hole cards and the whole board, dealt or not, so the
+// high values (without kickers) and, in a high-low hand, the lows are those of the showdown. Its
+// kind's rule row picks the action, sized within the pot limit when there is one.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/random.h"
+#include "games/ring/ring_records.h"
+#include "shell/money.h"
+
+namespace baize {
+
+// What a computer seat sees when it is to act. The server fills it from its own state.
+struct OmahaAiView {
+  const Stud5Player& com;  // the acting seat: its chips and character
+  // The final values of the seat's hands and of its opponent's (the first other seat still in,
+  // else the user): high on the five-card scale, low as its digits or -1 for none.
+  int ownHigh = 0;
+  int ownLow = -1;
+  int opponentHigh = 0;
+  int opponentLow = -1;
+  std::span<const Stud5Action> legal{};  // as the server lists them; two or more
+  int round = 0;                         // 0 pre-flop, 1 flop, 2 turn, 3 river
+  Money level{};                         // what a call matches
+  Money previousLevel{};
+  Money stake{};                                // the small blind
+  Money potMoney{};                             // gathered into the pots by earlier rounds
+  Money roundBets{};                            // every seat's bets of this round together
+  Stud5Action roundAction = Stud5Action::NONE;  // the last action taken this round
+  bool potLimit = false;
+  bool highLow = false;
+  bool userFolded = false;
+  float speed = 1;  // the table's speed factor
+};
+
+struct OmahaAiMove {
+  Stud5Action action = Stud5Action::FOLD;  // an entry of the legal list; FOLD only when CHECK is not legal
+  Money amount;  // a bet's or raise's new round total, unrounded; the server rounds and caps it
+  float thinkSeconds = 0;
+};
+
+namespace OmahaAI {
+
+// One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
+// Outside 2..7 seats, the user's entry alone.
+std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
+// One character of the pool.
+Stud5AiCharacter GetRandomCharacter(engine::Random& random);
+
+// The whole move: action, amount and think time, drawn in that order.
+OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random);
+
+Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random);
+// The amount of an action: the level for a call, a bet's or raise's new round total.
+Money CalculateActionMoney(const OmahaAiView& view, Stud5Action action, engine::Random& random);
+// The stake plus the seat's chips above it times IQ / 200; under a pot limit that part is at most
+// the pot with the round's bets.
+Money CalculateBetMoney(const OmahaAiView& view);
+// The base (the seat's chips, or under a pot limit the pot plus twice the level when that is no
+// more) times 0.4 up to the flop and 1 later, times IQ / 100; at least twice the level, at most
+// the base.
+Money CalculateRaiseMoney(const OmahaAiView& view);
+// The pot with the round's bets under a pot limit, else the seat's chips. An all-in moves the
+// whole stack whatever this says.
+Money CalculateAllInMoney(const OmahaAiView& view);
+
+}  // namespace OmahaAI
+
+}  // namespace baize

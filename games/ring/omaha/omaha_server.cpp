@@ -1,0 +1,205 @@
+#include "games/ring/omaha/omaha_server.h"
+
+#include <algorithm>
+#include <array>
+
+#include "games/ring/omaha/omaha_ai.h"
+#include "games/ring/ring_chips.h"
+#include "shell/game_setting.h"
+
+namespace baize {
+
+namespace {
+
+constexpr int kUser = 0;
+
+CardHand NoLowHand() {
+  CardHand none;
+  none.handRankLow = kNoLowHand;
+  return none;
+}
+
+}  // namespace
+
+RingRules OmahaServer::Rules() {
+  RingRules rules;
+  rules.minSeats = MIN_PLAYER;
+  rules.maxSeats = MAX_PLAYER;
+  rules.cardsPerSeat = HOLE_CARDS;
+  rules.lastRound = RIVER;
+  rules.raiseCap = GameSetting::OMAHA_POKER_MAX_RAISE;
+  rules.stakesToPlay = STAKES_TO_PLAY;
+  rules.topUpBelowStakes = 50;
+  rules.newStackMinStakes = 50;
+  rules.newStackMaxStakes = 143;
+  return rules;
+}
+
+OmahaServer::OmahaServer(engine::World& world, RingTimer* timer)
+    : BoardServer(world, Rules(), timer), finals_(MAX_PLAYER) {}
+
+RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
+                                                      bool isPotLimit, bool isHighLow, int maxRaise) {
+  if (IsGamePlaying()) return StartResult::HandRunning;
+  potLimit_ = isPotLimit;
+  highLow_ = isHighLow;
+  SetPotLimit(isPotLimit);
+  finals_.assign(MAX_PLAYER, std::nullopt);
+  // A computer keeps its stack in whole chips; one that is short gets a new stack at the deal.
+  const Money kept = std::max(Money(stake), Money(1)) * Rules().topUpBelowStakes;
+  const size_t seats = static_cast<size_t>(std::clamp(playerCount, MIN_PLAYER, MAX_PLAYER));
+  for (size_t seat = 1; seat < players_.size() && seat < seats; ++seat) {
+    Money& chips = players_[seat].moneyLeft;
+    if (chips >= kept) chips = chips.Round(0);
+  }
+  return BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
+}
+
+int OmahaServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
+
+std::vector<Stud5AiCharacter> OmahaServer::DrawCharacters(int playerCount) {
+  return OmahaAI::GetRandomCharacter(playerCount, GetRandom());
+}
+
+// The whole board's hands are each seat's final ones, found once a hand.
+const OmahaHands* OmahaServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
+  if (board.data() != Board().data() || board.size() != Board().size() || hole.empty()) return nullptr;
+  for (const Stud5Player& player : players_) {
+    if (!player.hand.listCard.empty() && player.hand.listCard.front().ID() == hole.front()) {
+      return &FinalHands(player.id);
+    }
+  }
+  return nullptr;
+}
+
+CardHand OmahaServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
+  if (const OmahaHands* whole = FinalHandsOf(hole, board)) return whole->high;
+  return OmahaHandFinder::Find(hole, board, false).high;
+}
+
+BoardServer::Hands OmahaServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
+  if (const OmahaHands* whole = FinalHandsOf(hole, board)) return {whole->high, highLow_ ? whole->low : NoLowHand()};
+  OmahaHands found = OmahaHandFinder::Find(hole, board, highLow_);
+  return {std::move(found.high), std::move(found.low)};
+}
+
+const OmahaHands& OmahaServer::FinalHands(int seat) const {
+  const Stud5Player& player = GetPlayer(seat);
+  std::optional<OmahaHands>& hands = finals_.at(static_cast<size_t>(player.id));
+  if (!hands) {
+    std::array<int, HOLE_CARDS> hole{};
+    const size_t count = std::min(hole.size(), player.hand.listCard.size());
+    for (size_t i = 0; i < count; ++i) hole[i] = player.hand.listCard[i].ID();
+    hands = OmahaHandFinder::Find(std::span<const int>(hole.data(), count), Board(), true);
+  }
+  return *hands;
+}
+
+CardHand OmahaServer::ShowdownLowHand(int seat) const {
+  if (!highLow_ || !IsBettingOver() || GetPlayer(seat).IsFolded()) return NoLowHand();
+  return FinalHands(seat).low;
+}
+
+Money OmahaServer::RoundBets() const {
+  Money total;
+  for (const Stud5Player& player : players_) total += RoundBet(player.id);
+  return total;
+}
+
+Money OmahaServer::MaximumAmount(int seat) const {
+  const Money reach = RingServer::MaximumAmount(seat);
+  if (!potLimit_) return reach;
+  // Twice the level as a sum: a decimal product costs many sums, and this runs at every turn.
+  const Money& level = GetCurrentRaise();
+  const Money limit = seat == kUser ? GetCurrentPotMoney() + level : PotMoney() + level + level;
+  return std::min(reach, limit);
+}
+
+RingServer::ComputerMove OmahaServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+  const OmahaHands& own = FinalHands(seat);
+  const OmahaHands& opponent = FinalHands(GetPlayerToCalculateMoveAgainst(seat).id);
+  const OmahaAiView view{
+      .com = GetPlayer(seat),
+      .ownHigh = own.high.handRank,
+      .ownLow = own.low.handRankLow,
+      .opponentHigh = opponent.high.handRank,
+      .opponentLow = opponent.low.handRankLow,
+      .legal = legal,
+      .round = CurrentRound(),
+      .level = GetCurrentRaise(),
+      .previousLevel = GetLastRaise(),
+      .stake = Stake(),
+      .potMoney = PotMoney(),
+      .roundBets = RoundBets(),
+      .roundAction = RoundAction(),
+      .potLimit = potLimit_,
+      .highLow = highLow_,
+      .userFolded = GetPlayer(kUser).IsFolded(),
+      .speed = speed_,
+  };
+  const OmahaAiMove chosen = OmahaAI::ChooseMove(view, GetRandom());
+  return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
+}
+
+// The pot's seats still in with the best qualifying low, in pot order; none outside a high-low
+// hand or when a single seat is left.
+std::vector<int> OmahaServer::LowOfPot(const Stud5Pot& pot) const {
+  std::vector<int> best;
+  if (!highLow_ || CountPlayingPlayer() < 2) return best;
+  int bestValue = kNoLowHand;
+  for (const Stud5PotPlayer& entry : pot.players) {
+    if (GetPlayer(entry.id).IsFolded()) continue;
+    const int value = FinalHands(entry.id).low.handRankLow;
+    if (value < 0 || (bestValue >= 0 && value > bestValue)) continue;
+    if (value != bestValue) best.clear();
+    bestValue = value;
+    best.push_back(entry.id);
+  }
+  return best;
+}
+
+OmahaPotSplit OmahaServer::SplitOf(const Stud5Pot& pot) const {
+  OmahaPotSplit split;
+  const Money total = pot.Total();
+  split.high = BestOfPot(pot);
+  if (split.high.empty()) {
+    // No seat of this pot is still in: the engine's rule gives it to the first seat that is.
+    for (const RingPotShare& share : RingServer::SharePot(pot)) {
+      split.high.push_back(share.seat);
+      split.highShares.push_back(share.amount);
+    }
+    return split;
+  }
+  split.low = LowOfPot(pot);
+  if (split.low.empty()) {
+    split.highShares = DividePot(total, static_cast<int>(split.high.size()));
+    return split;
+  }
+  const std::vector<Money> halves = DividePot(total, 2);  // the odd chip to the high half
+  split.highShares = DividePot(halves[0], static_cast<int>(split.high.size()));
+  split.lowShares = DividePot(halves[1], static_cast<int>(split.low.size()));
+  return split;
+}
+
+std::vector<RingPotShare> OmahaServer::SharePot(const Stud5Pot& pot) const {
+  if (pot.Total() <= 0) return {};
+  const OmahaPotSplit split = SplitOf(pot);
+  std::vector<RingPotShare> shares;
+  for (size_t i = 0; i < split.high.size(); ++i) shares.push_back({split.high[i], split.highShares[i], false});
+  for (size_t i = 0; i < split.low.size(); ++i) shares.push_back({split.low[i], split.lowShares[i], true});
+  return shares;
+}
+
+std::vector<OmahaPotResult> OmahaServer::Results(const RingEndGameResponse& end) {
+  std::vector<OmahaPotResult> results;
+  for (const Stud5Pot& record : end.potWins) {
+    const Stud5PotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
+    OmahaPotResult result;
+    result.winPlayerID = record.winPlayerID;
+    (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
+    results.push_back(result);
+  }
+  return results;
+}
+
+}  // namespace baize

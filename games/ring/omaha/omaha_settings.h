@@ -1,0 +1,40 @@
+// The Omaha table's stored choices and its timings. The settings panel is the one writer of the
+// choices: stake, players (the count the stud and hold'em tables share), seconds per user turn,
+// the raise cap, and the pot-limit and high-low switches. The panel's level list is idle at this
+// table, where the computers ignore it; a pick is stored where hold'em reads its level.
+#pragma once
+
+#include <cstdint>
+
+#include "games/ring/ring_speed.h"
+
+namespace baize {
+
+struct OmahaSettings {
+  static constexpr int64_t kDefaultStake = 14;
+  static constexpr int kDefaultPlayers = 7;
+  static constexpr int kDefaultTurn = 15;
+  static constexpr int kMinTurn = 10;
+  static constexpr int kDefaultMaxRaise = 3;  // also the cap of a panel without a raise slider
+  static constexpr float kDelayBetweenPotWins = 1.85F;
+
+  int64_t stake = kDefaultStake;
+  int playerCount = kDefaultPlayers;
+  int turnDuration = kDefaultTurn;
+  int maxRaise = kDefaultMaxRaise;
+  bool potLimit = true;
+  bool highLow = true;
+
+  // The stored values, each within the panel's range: stake 1..700, players 2..7, turn 10..45 s,
+  // raise cap 1..7. The stake is fitted to the bankroll by the panel (FitRingStake).
+  static OmahaSettings Load();
+  void Save() const;
+  // The level picked in the list, by its place; never read back here.
+  static void SaveAiLevel(int index);
+
+  // The table's timings at a speed factor: the board tables' own, with a longer pause after each
+  // pot paid.
+  static BoardConstant Times(float speedFactor);
+};
+
+}  // namespace baize
