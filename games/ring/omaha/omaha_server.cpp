@@ -41,6 +41,12 @@ OmahaServer::OmahaServer(engine::World& world, RingTimer* timer)
 RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       bool isPotLimit, bool isHighLow, int maxRaise) {
   if (IsGamePlaying()) return StartResult::HandRunning;
+  // A refused start leaves the last hand as it ended: its switches, hands and stacks.
+  const bool wasPotLimit = potLimit_;
+  const bool wasHighLow = highLow_;
+  std::vector<std::optional<OmahaHands>> lastFinals = finals_;
+  std::vector<Money> lastStacks;
+  for (const Stud5Player& player : players_) lastStacks.push_back(player.moneyLeft);
   potLimit_ = isPotLimit;
   highLow_ = isHighLow;
   SetPotLimit(isPotLimit);
@@ -52,7 +58,17 @@ RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t s
     Money& chips = players_[seat].moneyLeft;
     if (chips >= kept) chips = chips.Round(0);
   }
-  return BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
+  const StartResult result = BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
+  if (result != StartResult::Started) {
+    potLimit_ = wasPotLimit;
+    highLow_ = wasHighLow;
+    SetPotLimit(wasPotLimit);
+    finals_ = std::move(lastFinals);
+    for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
+      players_[seat].moneyLeft = lastStacks[seat];
+    }
+  }
+  return result;
 }
 
 int OmahaServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }

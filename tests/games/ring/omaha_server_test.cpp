@@ -383,6 +383,16 @@ TEST(OmahaServer, AHandNeedsTwoStakesAndARunningHandKeepsItsSwitches) {
   EXPECT_TRUE(t.server->IsPotLimit());
   EXPECT_TRUE(t.server->IsHighLow());
   EXPECT_EQ(t.table.turns.back().maximumAmount, 40);  // heads-up, the small blind opens: still pot limited
+
+  // A start refused after a hand leaves that hand as it ended: its switches and the stacks.
+  t.PlayOut();
+  ASSERT_FALSE(t.server->IsGamePlaying());
+  const Money computer = t.Chips(1);
+  UserController::GetInstance().BankRoll(19);
+  EXPECT_EQ(t.Start(false, false), RingServer::StartResult::NotEnoughChips);
+  EXPECT_TRUE(t.server->IsPotLimit());
+  EXPECT_TRUE(t.server->IsHighLow());
+  EXPECT_EQ(t.Chips(1), computer);
 }
 
 TEST(OmahaServer, TheFirstButtonFallsOnEverySeatAlike) {
