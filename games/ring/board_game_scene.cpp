@@ -45,7 +45,7 @@ float BoardGameScene::GetGameSpeed() const {
 
 void BoardGameScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
-  times_ = BoardConstant::At(Speed());
+  times_ = BoardTimes(Speed());
   boardView_.ApplyTimes(times_, Speed());
   OnSpeed(Speed());
 }

@@ -40,6 +40,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   void UseLayout(int playerCount);
   // The game's server hears the speed (its computers think at it).
   virtual void OnSpeed(float /*speed*/) {}
+  // The table's timings at a speed factor; a game may lengthen some.
+  virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
 
   void OnTableStart() override;
   void RevealAtShowdown(const RingShowdownHand& hand) override;
