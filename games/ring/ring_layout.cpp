@@ -87,11 +87,12 @@ RingLayout MakeBoardTable(bool seven, int cards) {
   RingLayout layout;
   const bool four = cards == 4;
   layout.name = std::string(four ? "omaha" : "holdem") + (seven ? "7" : "5");
-  constexpr float kScale = 0.6F;
-  // Four cards overlap more, each still showing its corner.
-  const float step = four ? 38 : 56;
-  constexpr float kSpreadScale = 0.58F;  // wider, not larger: a winner's cards grow from here
-  const float spreadStep = four ? 62 : 96;
+  // Four cards are smaller and overlap more, each still showing its corner, so that a fan ends
+  // before the next plate and two spreads meet no further than the middle between two plates.
+  const float scale = four ? 0.5F : 0.6F;
+  const float step = four ? 28 : 56;
+  const float spreadScale = four ? 0.55F : 0.58F;  // wider, not larger: a winner's cards grow from here
+  const float spreadStep = four ? 36 : 96;
   constexpr float kSideX = 810;  // a side plate's edge stays on the canvas
   // A side seat's grown cards fit between the top seats' row and its own name over the raise
   // panel; the top seats' row sits between the board and their plates.
@@ -101,16 +102,18 @@ RingLayout MakeBoardTable(bool seven, int cards) {
   constexpr float kTopRow = 162;
   constexpr float kTopY = 304;        // the top plates' faces clear of the top bar
   constexpr float kTopLabelDrop = 2;  // a name is lower than a bubble: off a grown side seat
-  layout.seats.push_back(four ? UserSeat(4, 0.8F, 62, {-400, -130}, {-130, -290})
+  // The user's four cards reach further right: its hand's name, a low beside a high at the widest,
+  // stands past them.
+  layout.seats.push_back(four ? UserSeat(4, 0.8F, 62, {-400, -130}, {0, -290})
                               : UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
   const auto side = [&](float x, float y, float towards) {
     return BesideSpread({x, y}, towards, {x + towards * 280, kSideLabelY}, {x + towards * 280, kSideBubbleY}, cards,
-                        kScale, step, kSpreadScale, spreadStep);
+                        scale, step, spreadScale, spreadStep);
   };
   const auto top = [&](float x, float towards, Vec2 under, bool spreads = true) {
     const Vec2 label{under.x, under.y + kTopLabelDrop};
-    if (!spreads) return Beside({x, kTopY}, towards, label, under, cards, kScale, step);
-    return BesideSpread({x, kTopY}, towards, label, under, cards, kScale, step, kSpreadScale, spreadStep);
+    if (!spreads) return Beside({x, kTopY}, towards, label, under, cards, scale, step);
+    return BesideSpread({x, kTopY}, towards, label, under, cards, scale, step, spreadScale, spreadStep);
   };
   if (seven) {
     layout.seats.push_back(side(-kSideX, kSideY, 1));

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "shell/hand_texts.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 
@@ -25,6 +26,22 @@ RingServer::StartResult OmahaGameController::StartHand() {
   if (!server_->IsGamePlaying()) UseLayout(settings.playerCount);
   return server_->RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
                                    settings.potLimit, settings.highLow, settings.maxRaise);
+}
+
+void OmahaGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
+  BoardGameScene::ShowUsersHand(next);
+  LabelWithLow(0, next.myHand, next.myLowHand);
+}
+
+void OmahaGameController::LabelShowdownHand(const RingShowdownHand& hand) {
+  BoardGameScene::LabelShowdownHand(hand);
+  LabelWithLow(hand.seat, hand.hand, server_->ShowdownLowHand(hand.seat));
+}
+
+void OmahaGameController::LabelWithLow(int seat, const CardHand& high, const CardHand& low) const {
+  if (low.HandRankLow() < 0 || high.HandRank() < 0) return;
+  view_.ShowHandText(
+      seat, Utility::GetRankStringFromInt(high.HandRank(), true) + " \u00b7 Low " + OmahaHandFinder::LowHandText(low));
 }
 
 engine::Routine OmahaGameController::AnimWinner(RingEndGameResponse end) {

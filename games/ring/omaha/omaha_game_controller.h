@@ -27,8 +27,12 @@ class OmahaGameController final : public BoardGameScene {
   void OnSpeed(float speed) override { server_->SetSpeed(speed); }
   BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
   engine::Routine AnimWinner(RingEndGameResponse end) override;
+  void ShowUsersHand(const BoardNextRoundResponse& next) override;
+  void LabelShowdownHand(const RingShowdownHand& hand) override;
 
  private:
+  // The label of a seat holding a low: the high's name, then the low by its ranks.
+  void LabelWithLow(int seat, const CardHand& high, const CardHand& low) const;
   // The user's low share, once a hand: counted, and its five cards logged.
   void CountUsersLow(const RingEndGameResponse& end) const;
 

@@ -33,8 +33,7 @@ RingSettings OmahaSettingPanel::Layout() {
       .rows = {std::move(stake), row("Players", 2, GameSetting::OMAHA_MAX_PLAYER),
                row("Turn time", S::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
                row("Raise cap", 1, GameSetting::OMAHA_POKER_MAX_RAISE),
-               row("Game", kPotLimitHighLow, kNoLimitHigh, false, {},
-                   {"Pot limit hi-lo", "Pot limit", "No limit hi-lo", "No limit"})},
+               row("Game", kPotLimitHighLow, kNoLimitHigh, false, {}, {"PL hi-lo", "PL high", "NL hi-lo", "NL high"})},
       .choice = {},
       .stakeRow = kStake,
   };

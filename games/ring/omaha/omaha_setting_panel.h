@@ -1,7 +1,7 @@
 // OmahaSettingPanel: the Omaha table's settings between hands, a configuration of the ring
 // settings panel: stake from 1 to a two-hundredth of the bankroll (at most 700), 2 to 7 players,
-// 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, and the game: pot limit or
-// no limit, high-low or high only.
+// 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, and the game: pot limit (PL)
+// or no limit (NL), high-low or high only.
 //
 // Interface (for the Omaha table), beside RingSettingPanel's:
 //   OmahaSettingPanel()

@@ -15,6 +15,7 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaSettingPanel
   using BoardWidgets::BoardWidgets;
 
   OmahaSettings ChosenSettings() const override { return Widgets().settings->Current(); }
+  void ShowHandText(int seat, const std::string& text) override { Widgets().seats->ShowPlayerHandText(seat, text); }
 };
 
 namespace games {

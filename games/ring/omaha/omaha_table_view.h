@@ -2,6 +2,8 @@
 // and the settings panel's choices for the next hand.
 #pragma once
 
+#include <string>
+
 #include "games/ring/board_table_view.h"
 #include "games/ring/omaha/omaha_settings.h"
 
@@ -10,6 +12,8 @@ namespace baize {
 class OmahaTableView : public BoardTableView {
  public:
   virtual OmahaSettings ChosenSettings() const = 0;
+  // A seat's label in words of the table's own: a high hand's name with its low.
+  virtual void ShowHandText(int seat, const std::string& text) = 0;
 };
 
 }  // namespace baize

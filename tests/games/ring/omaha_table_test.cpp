@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_game_controller.h"
 #include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/ring_seat_list.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -93,6 +94,10 @@ struct TappedTable {
   OmahaServer& Server() const { return table->Server(); }
   std::string Buttons() const { return driver->Execute("buttons"); }
   int64_t Stake() const { return settings->Current().stake; }
+  engine::Node& UsersLabel() const {
+    engine::Node& seats = driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
+    return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
+  }
 
   // Plays until Play shows again; `onTurn` sees the table at each of the user's turns.
   void PlayHand(bool fold = false, const std::function<void()>& onTurn = {}) {
@@ -143,13 +148,14 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
     bool potLimit, highLow;
     int stakesWon;  // net, the big blind each put in
     int lows;
+    bool labelsLow;  // the user's label after the flop
   };
   using P = OmahaSettingPanel;
   const Case cases[] = {
-      {"a scoop of both halves counts the low", wheel, P::kPotLimitHighLow, true, true, 2, 1},
-      {"the same hand high only counts none", wheel, P::kNoLimitHigh, false, false, 2, 0},
-      {"the computer's low takes half back", split, P::kNoLimitHighLow, false, true, 0, 0},
-      {"high only, the high takes it all", split, P::kPotLimitHigh, true, false, 2, 0},
+      {"a scoop of both halves counts the low", wheel, P::kPotLimitHighLow, true, true, 2, 1, true},
+      {"the same hand high only counts none", wheel, P::kNoLimitHigh, false, false, 2, 0, false},
+      {"the computer's low takes half back", split, P::kNoLimitHighLow, false, true, 0, 0, false},
+      {"high only, the high takes it all", split, P::kPotLimitHigh, true, false, 2, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,6 +167,11 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
       EXPECT_EQ(t.Server().IsPotLimit(), c.potLimit);
       EXPECT_EQ(t.Server().IsHighLow(), c.highLow);
       EXPECT_EQ(t.Server().GetPlayer(0).hand.GetListCardID().size(), 4U);
+      if (t.Server().CurrentRound() >= 1) {
+        const std::string label = std::get<std::string>(t.UsersLabel().Property("text"));
+        EXPECT_EQ(label.ends_with(" \u00b7 Low 54321"), c.labelsLow) << label;
+        EXPECT_EQ(label.find("Low") != std::string::npos, c.labelsLow) << label;
+      }
     });
     EXPECT_TRUE(turned);
     EXPECT_EQ(Bankroll(), Money(10'000 + c.stakesWon * t.Stake()));
