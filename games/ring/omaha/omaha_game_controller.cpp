@@ -9,6 +9,12 @@
 
 namespace baize {
 
+namespace {
+
+constexpr double kLowCardsShown = 1.5;
+
+}  // namespace
+
 OmahaGameController::OmahaGameController(OmahaTableView& view, RingTimer* timer)
     : BoardGameScene(GameType::OMAHA_POKER, view), view_(view), timer_(timer) {}
 
@@ -44,9 +50,22 @@ void OmahaGameController::LabelWithLow(int seat, const CardHand& high, const Car
       seat, Utility::GetRankStringFromInt(high.HandRank(), true) + " \u00b7 Low " + OmahaHandFinder::LowHandText(low));
 }
 
+// The high of the main pot is lit first, as at every board table; then the first low share's
+// five cards.
 engine::Routine OmahaGameController::AnimWinner(RingEndGameResponse end) {
   CountUsersLow(end);
+  const bool allFold = end.allFold;
+  const std::vector<OmahaPotResult> results = OmahaServer::Results(end);
   co_await BoardGameScene::AnimWinner(std::move(end));
+  if (allFold) co_return;
+  for (const OmahaPotResult& result : results) {
+    if (result.lowHandMoney <= Money(0)) continue;
+    const CardHand low = server_->ShowdownLowHand(result.winPlayerID);
+    view_.ShowWinner(result.winPlayerID);
+    view_.HighlightHand(result.winPlayerID, low, low.GetListCardID());
+    co_await Wait(kLowCardsShown);
+    co_return;
+  }
 }
 
 void OmahaGameController::CountUsersLow(const RingEndGameResponse& end) const {
