@@ -90,7 +90,7 @@ RingLayout MakeBoardTable(bool seven, int cards) {
   // Four cards are smaller and overlap more, each still showing its corner, so that a fan ends
   // before the next plate and two spreads meet no further than the middle between two plates.
   const float scale = four ? 0.5F : 0.6F;
-  const float step = four ? 28 : 56;
+  const float step = four ? 24 : 56;
   const float spreadScale = four ? 0.55F : 0.58F;  // wider, not larger: a winner's cards grow from here
   const float spreadStep = four ? 36 : 96;
   constexpr float kSideX = 810;  // a side plate's edge stays on the canvas
@@ -102,9 +102,9 @@ RingLayout MakeBoardTable(bool seven, int cards) {
   constexpr float kTopRow = 162;
   constexpr float kTopY = 304;        // the top plates' faces clear of the top bar
   constexpr float kTopLabelDrop = 2;  // a name is lower than a bubble: off a grown side seat
-  // The user's four cards reach further right: its hand's name, a low beside a high at the widest,
-  // stands past them.
-  layout.seats.push_back(four ? UserSeat(4, 0.8F, 62, {-400, -130}, {0, -290})
+  // The user's four cards reach as far as the raise panel: its hand's name, a low beside a high at
+  // the widest, stands over its face.
+  layout.seats.push_back(four ? UserSeat(4, 0.8F, 62, {-340, -130}, {-715, -92})
                               : UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
   const auto side = [&](float x, float y, float towards) {
     return BesideSpread({x, y}, towards, {x + towards * 280, kSideLabelY}, {x + towards * 280, kSideBubbleY}, cards,
