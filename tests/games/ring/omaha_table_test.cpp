@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_game_controller.h"
 #include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
@@ -205,6 +206,30 @@ TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
   EXPECT_EQ(stored.playerCount, 7);
   t.settings->Init();
   EXPECT_EQ(t.settings->Get(OmahaSettingPanel::kGame), OmahaSettingPanel::kNoLimitHighLow);
+}
+
+// The big blind's option after the small blind's call: the raise panel ends at the pot's top
+// under pot limit (the bets in, 4 stakes, and the call, 2), at all the user's chips without it.
+TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
+  for (const bool potLimit : {true, false}) {
+    SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
+    TappedTable t(10'000, 2, potLimit ? OmahaSettingPanel::kPotLimitHighLow : OmahaSettingPanel::kNoLimitHighLow, {});
+    const Money stake(t.Stake());
+    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+    for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {
+      if (t.Server().GetPhase() == RingServer::Phase::Turn && t.Server().CurrentTurn() != 0) {
+        t.Server().RequestCall(t.Server().CurrentTurn());
+      }
+      ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
+    }
+    ASSERT_TRUE(Offers(t.Buttons(), "raise")) << t.Buttons();
+    ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+    ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+    engine::Node* node = t.driver->GetWorld().FindNode("raisePanel");
+    ASSERT_NE(node, nullptr);
+    const auto* panel = node->GetComponent<Stud5RaisePanelController>();
+    EXPECT_EQ(panel->Maximum(), potLimit ? stake * 6 : Money(10'000));
+  }
 }
 
 }  // namespace
