@@ -21,6 +21,7 @@
 #include "games/house_poker/three_card_poker/three_card_poker_table.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
 #include "games/pai_gow/pai_gow_poker_table.h"
+#include "games/ring/omaha/omaha_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
 #include "shell/game_identity.h"
@@ -66,6 +67,8 @@ const std::vector<GameEntry>& BuiltIn() {
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board
       // and up to five seats make a hand longer still.
       {GameType::TEXAS_HOLDEM, games::BuildTexasHoldemTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 600},
+      // As hold'em, with seven seats and four cards each.
+      {GameType::OMAHA_POKER, games::BuildOmahaPokerTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 600},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
       {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},

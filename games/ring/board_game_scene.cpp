@@ -45,7 +45,7 @@ float BoardGameScene::GetGameSpeed() const {
 
 void BoardGameScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
-  times_ = BoardConstant::At(Speed());
+  times_ = BoardTimes(Speed());
   boardView_.ApplyTimes(times_, Speed());
   OnSpeed(Speed());
 }
@@ -101,17 +101,19 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
 
 // ---- The board ----
 
-void BoardGameScene::OnResponse(BoardNextRoundResponse next) {
-  StartRoutine(AnimDealBoard(std::move(next.cards), next.myHand.HandRank(), false));
-}
+void BoardGameScene::OnResponse(BoardNextRoundResponse next) { StartRoutine(AnimDealBoard(std::move(next), false)); }
 
 void BoardGameScene::OnResponse(BoardDealCardResponse deal) {
-  StartRoutine(AnimDealBoard(std::move(deal.cards), -1, true));
+  StartRoutine(AnimDealBoard({.cards = std::move(deal.cards), .round = 0, .myHand = {}, .myLowHand = {}}, true));
 }
 
-engine::Routine BoardGameScene::AnimDealBoard(std::vector<int> cards, int myHandRank, bool isRunOut) {
+void BoardGameScene::ShowUsersHand(const BoardNextRoundResponse& next) {
+  if (next.myHand.HandRank() >= 0) boardView_.ShowHandRank(kUser, next.myHand.HandRank());
+}
+
+engine::Routine BoardGameScene::AnimDealBoard(BoardNextRoundResponse next, bool isRunOut) {
   const Stud5Constant& k = Times();
-  for (const int card : cards) {
+  for (const int card : next.cards) {
     boardView_.DealBoardCard(card, dealerSeat_);
     co_await Wait(k.timeCardMove * Speed() * kBoardCardShare);
   }
@@ -121,7 +123,7 @@ engine::Routine BoardGameScene::AnimDealBoard(std::vector<int> cards, int myHand
     co_return;
   }
   co_await Wait(k.timeCardMove + k.timeCardShowUp);
-  if (myHandRank >= 0) boardView_.ShowHandRank(kUser, myHandRank);
+  ShowUsersHand(next);
   Board().HandleNextTurn();
 }
 

@@ -40,7 +40,11 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   void UseLayout(int playerCount);
   // The game's server hears the speed (its computers think at it).
   virtual void OnSpeed(float /*speed*/) {}
+  // The table's timings at a speed factor; a game may lengthen some.
+  virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
 
+  // Between rounds, the user's best hand with the board so far.
+  virtual void ShowUsersHand(const BoardNextRoundResponse& next);
   void OnTableStart() override;
   void RevealAtShowdown(const RingShowdownHand& hand) override;
   bool PotShowsRoundBets() const override { return true; }
@@ -49,7 +53,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
 
  private:
   engine::Routine AnimStartGame(BoardStartResponse start);
-  engine::Routine AnimDealBoard(std::vector<int> cards, int myHandRank, bool isRunOut);
+  // A run-out's cards carry no hand of the user's.
+  engine::Routine AnimDealBoard(BoardNextRoundResponse next, bool isRunOut);
 
   BoardTableView& boardView_;
   BoardServer* board_ = nullptr;

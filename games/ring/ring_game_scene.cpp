@@ -313,7 +313,7 @@ engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
   for (const RingShowdownHand& hand : showdown.hands) {
     RevealAtShowdown(hand);
     co_await Wait(k.timeCardShowUp);
-    View().ShowHandRank(hand.seat, hand.hand.HandRank());
+    LabelShowdownHand(hand);
     if (LightsEachShowdownHand()) View().HighlightHand(hand.seat, hand.hand, hand.highlight);
     co_await Wait(k.timeWaitShowdownEachPlayer);
   }

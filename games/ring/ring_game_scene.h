@@ -79,6 +79,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual Money ChosenStake() const = 0;
   // At showdown, before the hand's name: the seat's own cards face up.
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
+  // Then the hand's name at the seat.
+  virtual void LabelShowdownHand(const RingShowdownHand& hand) { View().ShowHandRank(hand.seat, hand.hand.HandRank()); }
   // Whether the pot shows this round's bets with the pots after every action, or the pots alone.
   virtual bool PotShowsRoundBets() const { return false; }
   // Whether each shown hand lights its cards; otherwise only the winner's, by AnimWinner.

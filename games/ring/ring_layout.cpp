@@ -80,16 +80,19 @@ RingLayout MakeStud() {
   return layout;
 }
 
-// Hold'em: two cards a seat, the board across the middle, the pot below it. The side seats'
+// A board table: two or four cards a seat, the board across the middle, the pot below it. The side seats'
 // bubbles and hand names sit under their fans, where the widest stays off the board, the pot's
 // row and the raise panel; the top seats' under their plates, over the board.
-RingLayout MakeHoldem(bool seven) {
+RingLayout MakeBoardTable(bool seven, int cards) {
   RingLayout layout;
-  layout.name = seven ? "holdem7" : "holdem5";
-  constexpr float kScale = 0.6F;
-  constexpr float kStep = 56;
-  constexpr float kSpreadScale = 0.58F;  // wider, not larger: a winner's cards grow from here
-  constexpr float kSpreadStep = 96;
+  const bool four = cards == 4;
+  layout.name = std::string(four ? "omaha" : "holdem") + (seven ? "7" : "5");
+  // Four cards are smaller and overlap more, each still showing its corner, so that a fan ends
+  // before the next plate and two spreads meet no further than the middle between two plates.
+  const float scale = four ? 0.5F : 0.6F;
+  const float step = four ? 24 : 56;
+  const float spreadScale = four ? 0.55F : 0.58F;  // wider, not larger: a winner's cards grow from here
+  const float spreadStep = four ? 36 : 96;
   constexpr float kSideX = 810;  // a side plate's edge stays on the canvas
   // A side seat's grown cards fit between the top seats' row and its own name over the raise
   // panel; the top seats' row sits between the board and their plates.
@@ -99,15 +102,18 @@ RingLayout MakeHoldem(bool seven) {
   constexpr float kTopRow = 162;
   constexpr float kTopY = 304;        // the top plates' faces clear of the top bar
   constexpr float kTopLabelDrop = 2;  // a name is lower than a bubble: off a grown side seat
-  layout.seats.push_back(UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
+  // The user's four cards reach as far as the raise panel: its hand's name, a low beside a high at
+  // the widest, stands over its face.
+  layout.seats.push_back(four ? UserSeat(4, 0.8F, 62, {-340, -130}, {-715, -92})
+                              : UserSeat(2, 0.85F, 92, {-400, -130}, {-130, -290}));
   const auto side = [&](float x, float y, float towards) {
-    return BesideSpread({x, y}, towards, {x + towards * 280, kSideLabelY}, {x + towards * 280, kSideBubbleY}, 2, kScale,
-                        kStep, kSpreadScale, kSpreadStep);
+    return BesideSpread({x, y}, towards, {x + towards * 280, kSideLabelY}, {x + towards * 280, kSideBubbleY}, cards,
+                        scale, step, spreadScale, spreadStep);
   };
   const auto top = [&](float x, float towards, Vec2 under, bool spreads = true) {
     const Vec2 label{under.x, under.y + kTopLabelDrop};
-    if (!spreads) return Beside({x, kTopY}, towards, label, under, 2, kScale, kStep);
-    return BesideSpread({x, kTopY}, towards, label, under, 2, kScale, kStep, kSpreadScale, kSpreadStep);
+    if (!spreads) return Beside({x, kTopY}, towards, label, under, cards, scale, step);
+    return BesideSpread({x, kTopY}, towards, label, under, cards, scale, step, spreadScale, spreadStep);
   };
   if (seven) {
     layout.seats.push_back(side(-kSideX, kSideY, 1));
@@ -150,12 +156,22 @@ const RingLayout& Stud5TableLayout() {
 }
 
 const RingLayout& HoldemLayout5() {
-  static const RingLayout layout = MakeHoldem(false);
+  static const RingLayout layout = MakeBoardTable(false, 2);
   return layout;
 }
 
 const RingLayout& HoldemLayout7() {
-  static const RingLayout layout = MakeHoldem(true);
+  static const RingLayout layout = MakeBoardTable(true, 2);
+  return layout;
+}
+
+const RingLayout& OmahaLayout5() {
+  static const RingLayout layout = MakeBoardTable(false, 4);
+  return layout;
+}
+
+const RingLayout& OmahaLayout7() {
+  static const RingLayout layout = MakeBoardTable(true, 4);
   return layout;
 }
 

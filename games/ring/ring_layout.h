@@ -57,5 +57,8 @@ const RingLayout& Stud5TableLayout();
 // 6 or 7.
 const RingLayout& HoldemLayout5();
 const RingLayout& HoldemLayout7();
+// Omaha: the hold'em layouts with four cards a seat, overlapping closer.
+const RingLayout& OmahaLayout5();
+const RingLayout& OmahaLayout7();
 
 }  // namespace baize

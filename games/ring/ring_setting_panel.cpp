@@ -50,6 +50,7 @@ void RingSettingPanel::Awake() {
     const SettingRow& setting = settings_.rows[static_cast<size_t>(i)];
     row.SetProperty("label", setting.label);
     row.SetProperty("limit", setting.limit);
+    row.SetProperty("named", !setting.names.empty());
     if (slider != nullptr) {
       slider->SetRange(static_cast<float>(setting.min), static_cast<float>(setting.max), true);
       slider->AddOnValueChanged([this, i](float value) {

@@ -16,6 +16,7 @@ Item {
         property string label: ""
         property string value: ""
         property string limit: ""  // a fixed figure over the slider's far end
+        property bool named: false  // its values are names, wider than figures: a shorter slider
         width: 1160
         height: Theme.tap
         Text {
@@ -36,7 +37,7 @@ Item {
             IconButton { objectName: "minus"; icon: "minus"; glyph: "−" }
             SliderBar {
                 objectName: "slider"
-                width: 560
+                width: row.named ? 400 : 560
                 stepSize: 1
                 // Over the far end of the track, clear of the knob's travel.
                 Text {

@@ -510,7 +510,8 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
   };
   // Hold'em's seven all-in levels make six pots.
   for (const Case& c :
-       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6}}) {
+       {Case{&Stud5TableLayout(), false, 3}, Case{&HoldemLayout5(), true, 4}, Case{&HoldemLayout7(), true, 6},
+        Case{&OmahaLayout5(), true, 4}, Case{&OmahaLayout7(), true, 6}}) {
     // Odd seats bubble while even ones name their hands beside the pots by name; then the other
     // way round beside the total alone, as a hand stands before any side pot.
     for (const int bubbleSeats : {1, 0}) {
@@ -584,7 +585,8 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
 // all-in ribbon, the bubbles, the dealer button and every card of the fans in view. Neither the
 // ribbon, nor an emoticon, nor the button covers any player's face, and the button's letter reads.
 TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
-  for (const RingLayout* layout : {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7()}) {
+  for (const RingLayout* layout :
+       {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7(), &OmahaLayout5(), &OmahaLayout7()}) {
     SCOPED_TRACE(layout->name);
     Build(*layout);
     seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());

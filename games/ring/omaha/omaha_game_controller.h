@@ -1,0 +1,45 @@
+// OmahaGameController: the Omaha table. The board table routine plays the hand; this makes the
+// server, deals each hand from the settings panel (players, stake, turn time, raise cap and the
+// pot-limit and high-low switches) and, when the user takes a low share, counts and logs the low.
+#pragma once
+
+#include <memory>
+
+#include "games/ring/board_game_scene.h"
+#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_table_view.h"
+
+namespace baize {
+
+class OmahaGameController final : public BoardGameScene {
+ public:
+  // The server waits on the given timer, or on the world's delayed calls without one.
+  explicit OmahaGameController(OmahaTableView& view, RingTimer* timer = nullptr);
+  // The table on its own widgets, which it keeps.
+  explicit OmahaGameController(std::unique_ptr<OmahaTableView> view);
+
+  OmahaServer& Server() const { return *server_; }
+
+ protected:
+  void Awake() override;
+  RingServer::StartResult StartHand() override;
+  Money ChosenStake() const override { return view_.ChosenSettings().stake; }
+  void OnSpeed(float speed) override { server_->SetSpeed(speed); }
+  BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
+  engine::Routine AnimWinner(RingEndGameResponse end) override;
+  void ShowUsersHand(const BoardNextRoundResponse& next) override;
+  void LabelShowdownHand(const RingShowdownHand& hand) override;
+
+ private:
+  // The label of a seat holding a low: the high's name, then the low by its ranks.
+  void LabelWithLow(int seat, const CardHand& high, const CardHand& low) const;
+  // The user's low share, once a hand: counted, and its five cards logged.
+  void CountUsersLow(const RingEndGameResponse& end) const;
+
+  std::unique_ptr<OmahaTableView> ownView_;
+  OmahaTableView& view_;
+  RingTimer* timer_ = nullptr;
+  std::unique_ptr<OmahaServer> server_;
+};
+
+}  // namespace baize

@@ -1,0 +1,64 @@
+#include "games/ring/omaha/omaha_setting_panel.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/game_identity.h"
+#include "shell/game_setting.h"
+#include "shell/money_text.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+RingSettings OmahaSettingPanel::Layout() {
+  using S = OmahaSettings;
+  const auto row = [](std::string label, int64_t min, int64_t max, bool money = false, std::string unit = {},
+                      std::vector<std::string> names = {}) {
+    return SettingRow{.label = std::move(label),
+                      .min = min,
+                      .max = max,
+                      .money = money,
+                      .unit = std::move(unit),
+                      .names = std::move(names),
+                      .limit = {}};
+  };
+  // The stake's far end always reads the table's highest stake, though the bankroll may stop
+  // the slider short of it.
+  SettingRow stake = row("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
+  stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
+  return RingSettings{
+      .title = std::string(Utility::GetGameNameFromGameType(GameType::OMAHA_POKER)),
+      .rows = {std::move(stake), row("Players", 2, GameSetting::OMAHA_MAX_PLAYER),
+               row("Turn time", S::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
+               row("Raise cap", 1, GameSetting::OMAHA_POKER_MAX_RAISE),
+               row("Game", kPotLimitHighLow, kNoLimitHigh, false, {}, {"PL hi-lo", "PL high", "NL hi-lo", "NL high"})},
+      .choice = {},
+      .stakeRow = kStake,
+  };
+}
+
+void OmahaSettingPanel::Init() {
+  GetNode().SetActive(false);
+  const OmahaSettings stored = OmahaSettings::Load();
+  const Money bankroll = UserController::GetInstance().BankRoll();
+  SetRowRange(kStake, 1, RingStakeMax(bankroll));
+  const std::optional<int64_t> stake = FitRingStake(stored.stake, bankroll);
+  SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise,
+             GameOf(stored.potLimit, stored.highLow)},
+            0);
+  if (!stake) OfferFreeChips();
+}
+
+OmahaSettings OmahaSettingPanel::Current() const {
+  const int64_t game = Get(kGame);
+  return {.stake = Get(kStake),
+          .playerCount = static_cast<int>(Get(kPlayers)),
+          .turnDuration = static_cast<int>(Get(kTurnTime)),
+          .maxRaise = static_cast<int>(Get(kMaxRaise)),
+          .potLimit = game < kNoLimitHighLow,
+          .highLow = game % 2 == 0};
+}
+
+}  // namespace baize

@@ -1,0 +1,236 @@
+// The Omaha table played by real taps through the driver, the deck stacked and the button on the
+// user: what each game of the settings row pays, which low is counted and logged, four cards at
+// every seat, and the stored choices.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/world.h"
+#include "games/ring/omaha/omaha_game_controller.h"
+#include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/ring_raise_panel.h"
+#include "games/ring/ring_seat_list.h"
+#include "shell/messenger_define.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/base_game_scene.h"
+#include "tests/support/qt_stage.h"
+#include "tools/drive/driver.h"
+
+namespace baize {
+namespace {
+
+// "Ad 2c Kh": rank then suit (spades, clubs, diamonds, hearts); ids are rank index x 4 + suit.
+std::vector<int> Cards(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<int> ids;
+  std::string card;
+  const std::string ranks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K"};
+  while (in >> card) {
+    int index = 0;
+    while (ranks[index] != card.substr(0, 1)) ++index;
+    ids.push_back(index * 4 + static_cast<int>(std::string("scdh").find(card.back())));
+  }
+  return ids;
+}
+
+Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+bool Offers(const std::string& buttons, const std::string& name) {
+  return (buttons + " ").find(" " + name + " ") != std::string::npos;
+}
+
+struct Counts {
+  int rounds, wins, losses, folds, lows;
+  static Counts Now() {
+    const auto& r = StatController::OmahaPoker();
+    return {r.GetRound(), r.GetWin(), r.GetLose(), r.GetFold(), r.GetLowHandCount()};
+  }
+  Counts operator-(const Counts& o) const {
+    return {rounds - o.rounds, wins - o.wins, losses - o.losses, folds - o.folds, lows - o.lows};
+  }
+  bool operator==(const Counts&) const = default;
+};
+
+void PrintTo(const Counts& c, std::ostream* out) {
+  *out << "rounds " << c.rounds << " wins " << c.wins << " losses " << c.losses << " folds " << c.folds << " lows "
+       << c.lows;
+}
+
+// The table in the game's own edition; the computers check or call, the user checks or calls by
+// taps, or folds when asked.
+struct TappedTable {
+  TappedTable(const Money& bankroll, int players, int game, std::vector<int> deck) {
+    testing::EnsureQtApp();
+    drive::DriverOptions options;
+    options.assetsDir = BAIZE_SOURCE_ASSETS;
+    options.edition = "OmahaPoker";
+    options.seed = 5;
+    driver = std::make_unique<drive::Driver>(options);
+    EXPECT_EQ(driver->StartError(), "");
+    EXPECT_EQ(driver->Execute("wait 3"), "ok");
+    table = dynamic_cast<OmahaGameController*>(BaseGameScene::Instance());
+    EXPECT_NE(table, nullptr);
+    UserController::GetInstance().BankRoll(bankroll);
+    driver->GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
+    auto* panel = driver->GetWorld().LayerRoot(engine::Layer::TopUi).Find("settings");
+    settings = panel->GetComponent<OmahaSettingPanel>();
+    settings->Init();
+    settings->SetRow(OmahaSettingPanel::kPlayers, players);
+    settings->SetRow(OmahaSettingPanel::kGame, game);
+    settings->Show();
+    EXPECT_EQ(driver->Execute("wait 1"), "ok");
+    table->Server().StackDeck(std::move(deck));
+    table->Server().PlaceButton(0);
+    for (int seat = 1; seat < players; ++seat) table->Server().SetSeatChips(seat, 10'000);
+  }
+  OmahaServer& Server() const { return table->Server(); }
+  std::string Buttons() const { return driver->Execute("buttons"); }
+  int64_t Stake() const { return settings->Current().stake; }
+  engine::Node& UsersLabel() const {
+    engine::Node& seats = driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
+    return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
+  }
+
+  // Plays until Play shows again; `onTurn` sees the table at each of the user's turns.
+  void PlayHand(bool fold = false, const std::function<void()>& onTurn = {}) {
+    ASSERT_EQ(driver->Execute("tap play"), "ok");
+    for (int step = 0; step < 3000; ++step) {
+      const std::string offered = Buttons();
+      if (Offers(offered, "play") && !table->IsGamePlaying()) return;
+      if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
+        const int seat = Server().CurrentTurn();
+        if (!Server().RequestCheck(seat)) Server().RequestCall(seat);
+        continue;
+      }
+      if (table->IsUserTurn() && (Offers(offered, "check") || Offers(offered, "call"))) {
+        if (onTurn) onTurn();
+        const std::string tap = fold ? "fold" : Offers(offered, "check") ? "check" : "call";
+        ASSERT_EQ(driver->Execute("tap " + tap), "ok") << offered;
+        if (fold) fold = false;
+      }
+      ASSERT_EQ(driver->Execute("wait 0.1"), "ok");
+    }
+    FAIL() << "the hand did not end";
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+  OmahaGameController* table = nullptr;
+  OmahaSettingPanel* settings = nullptr;
+};
+
+// The user's wheel against two pairs, the user's high against the computer's low, each by every
+// game the row offers: a low is counted only where the user takes a low share.
+TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged) {
+  const std::vector<int> wheel = [] {
+    std::vector<int> deck = Cards("Ad 2c Kh Ks  Qh Jd 9h 9s");
+    const std::vector<int> board = Cards("3s 4h 5d Qc Jc");
+    deck.insert(deck.end(), board.begin(), board.end());
+    return deck;
+  }();
+  const std::vector<int> split = [] {
+    std::vector<int> deck = Cards("As Ks Qd Jd  2d 3c 9h 9s");
+    const std::vector<int> board = Cards("4h 5c 7s Kd Tc");
+    deck.insert(deck.end(), board.begin(), board.end());
+    return deck;
+  }();
+  struct Case {
+    const char* name;
+    const std::vector<int>& deck;
+    int game;
+    bool potLimit, highLow;
+    int stakesWon;  // net, the big blind each put in
+    int lows;
+    bool labelsLow;  // the user's label after the flop
+  };
+  using P = OmahaSettingPanel;
+  const Case cases[] = {
+      {"a scoop of both halves counts the low", wheel, P::kPotLimitHighLow, true, true, 2, 1, true},
+      {"the same hand high only counts none", wheel, P::kNoLimitHigh, false, false, 2, 0, false},
+      {"the computer's low takes half back", split, P::kNoLimitHighLow, false, true, 0, 0, false},
+      {"high only, the high takes it all", split, P::kPotLimitHigh, true, false, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TappedTable t(10'000, 2, c.game, c.deck);
+    const Counts before = Counts::Now();
+    bool turned = false;
+    t.PlayHand(false, [&] {
+      turned = true;
+      EXPECT_EQ(t.Server().IsPotLimit(), c.potLimit);
+      EXPECT_EQ(t.Server().IsHighLow(), c.highLow);
+      EXPECT_EQ(t.Server().GetPlayer(0).hand.GetListCardID().size(), 4U);
+      if (t.Server().CurrentRound() >= 1) {
+        const std::string label = std::get<std::string>(t.UsersLabel().Property("text"));
+        EXPECT_EQ(label.ends_with(" \u00b7 Low 54321"), c.labelsLow) << label;
+        EXPECT_EQ(label.find("Low") != std::string::npos, c.labelsLow) << label;
+      }
+    });
+    EXPECT_TRUE(turned);
+    EXPECT_EQ(Bankroll(), Money(10'000 + c.stakesWon * t.Stake()));
+    EXPECT_EQ(t.table->GetMoneyPanel()->Target(), Bankroll());
+    const Counts counted = Counts::Now() - before;
+    EXPECT_EQ(counted.rounds, 1);
+    EXPECT_EQ(counted.losses, 0);
+    EXPECT_EQ(counted.lows, c.lows);
+    if (c.lows > 0) {
+      const auto lowest = UserController::GetInstance().LowestHandCards(GameType::OMAHA_POKER);
+      ASSERT_TRUE(lowest.has_value());
+      std::vector<int> ids(lowest->begin(), lowest->end());
+      std::vector<int> wanted = Cards("Ad 2c 3s 4h 5d");
+      std::sort(ids.begin(), ids.end());
+      std::sort(wanted.begin(), wanted.end());
+      EXPECT_EQ(ids, wanted);
+    }
+  }
+}
+
+TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
+  TappedTable t(10'000, 7, OmahaSettingPanel::kNoLimitHighLow, {});
+  const Counts before = Counts::Now();
+  t.PlayHand(true);
+  EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
+  for (int seat = 0; seat < 7; ++seat) EXPECT_EQ(t.Server().GetPlayer(seat).hand.GetListCardID().size(), 4U) << seat;
+  t.settings->Save();
+  const OmahaSettings stored = OmahaSettings::Load();
+  EXPECT_FALSE(stored.potLimit);
+  EXPECT_TRUE(stored.highLow);
+  EXPECT_EQ(stored.playerCount, 7);
+  t.settings->Init();
+  EXPECT_EQ(t.settings->Get(OmahaSettingPanel::kGame), OmahaSettingPanel::kNoLimitHighLow);
+}
+
+// The big blind's option after the small blind's call: the raise panel ends at the pot's top
+// under pot limit (the bets in, 4 stakes, and the call, 2), at all the user's chips without it.
+TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
+  for (const bool potLimit : {true, false}) {
+    SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
+    TappedTable t(10'000, 2, potLimit ? OmahaSettingPanel::kPotLimitHighLow : OmahaSettingPanel::kNoLimitHighLow, {});
+    const Money stake(t.Stake());
+    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+    for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {
+      if (t.Server().GetPhase() == RingServer::Phase::Turn && t.Server().CurrentTurn() != 0) {
+        t.Server().RequestCall(t.Server().CurrentTurn());
+      }
+      ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
+    }
+    ASSERT_TRUE(Offers(t.Buttons(), "raise")) << t.Buttons();
+    ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+    ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+    engine::Node* node = t.driver->GetWorld().FindNode("raisePanel");
+    ASSERT_NE(node, nullptr);
+    const auto* panel = node->GetComponent<Stud5RaisePanelController>();
+    EXPECT_EQ(panel->Maximum(), potLimit ? stake * 6 : Money(10'000));
+  }
+}
+
+}  // namespace
+}  // namespace baize
