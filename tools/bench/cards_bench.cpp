@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/hand_strength.h"
-#include "games/ring/omaha/omaha_hand_finder.h"
+#include "games/ring/omaha/omaha_poker_hand_ranker.h"
 #include "tests/cards/plain_ranker.h"
 
 namespace {
@@ -70,7 +70,7 @@ void OmahaHands(benchmark::State& state) {
     const Hand& next = hands[(at + 1) & last];
     std::array<int, 5> board = {hand[4], hand[5], hand[6], next[0], next[1]};
     // The next hand's cards may repeat this one's; a repeat only costs what a card costs.
-    benchmark::DoNotOptimize(baize::OmahaHandFinder::Find(std::span<const int>(hand.data(), 4), board, true));
+    benchmark::DoNotOptimize(baize::OmahaPokerHandRanker::Find(std::span<const int>(hand.data(), 4), board, true));
     at = (at + 1) & last;
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_poker_server.h"
 #include "games/ring/stud5/stud5_server.h"
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "shell/bankroll_ledger.h"
@@ -85,11 +85,11 @@ void TexasHoldemHands(benchmark::State& state) {
 void OmahaPokerHands(benchmark::State& state) {
   engine::World world(BenchWorld("baize-bench-rounds", 17));
   testing::ManualTimer timer;
-  OmahaServer server(world, &timer);
+  OmahaPokerServer server(world, &timer);
   testing::HeadlessBoardTable table(server);
   table.onTurn = [&](const RingTurnResponse& turn) { RandomUserAction(server, turn, world.GetRandom()); };
   const BankrollLedger books = BankrollLedger::Get();
-  PlayHands(state, timer, table, [&] { server.RequestStartGame(OmahaServer::MAX_PLAYER, 10, 30, true, true, 3); });
+  PlayHands(state, timer, table, [&] { server.RequestStartGame(OmahaPokerServer::MAX_PLAYER, 10, 30, true, true, 3); });
   const BankrollLedger& after = BankrollLedger::Get();
   state.counters["return"] = ((after.payouts - books.payouts) / (after.stakes - books.stakes)).ToDouble();
 }

@@ -5,7 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/world.h"
-#include "games/ring/omaha/omaha_game_controller.h"
+#include "games/ring/omaha/omaha_poker_game_controller.h"
 #include "games/ring/ring_layout.h"
 #include "games/ring/ring_table_frame.h"
 #include "shell/game_identity.h"
@@ -23,7 +23,7 @@ constexpr float kSettingsY = 32;  // midway between the top bar and the dock
 constexpr float kMuckY = 300;
 // Under the speed icon, shown while the player sets it.
 constexpr engine::Vec3 kSpeedMarks{760, 380, 0};
-constexpr size_t kMostCards = 7 * OmahaServer::HOLE_CARDS + 5;
+constexpr size_t kMostCards = 7 * OmahaPokerServer::HOLE_CARDS + 5;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void BuildOmahaPokerTable(Node& root) {
   }
   frame.raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
   frame.raise->SetFoot(layout.raisePanel);
-  auto& settings = frame.settings->AddComponent<OmahaSettingPanel>();
+  auto& settings = frame.settings->AddComponent<OmahaPokerGameSettingPanel>();
 
   // The icon brings the marks up and puts them away; a tap on the marks steps the level.
   auto& speed = frame.AddSpeedMarks(GameType::OMAHA_POKER, kSpeedMarks, SpeedIconTap::Toggles, true);
@@ -58,7 +58,7 @@ void BuildOmahaPokerTable(Node& root) {
   auto view = std::make_unique<OmahaWidgets>(
       OmahaWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings}, cards,
       OmahaWidgets::Layout{&OmahaLayout5(), &pot5}, OmahaWidgets::Layout{&OmahaLayout7(), &pot7});
-  auto& controller = root.AddComponent<OmahaGameController>(std::move(view));
+  auto& controller = root.AddComponent<OmahaPokerGameController>(std::move(view));
   controller.SetSpeedControl(&speed);
   frame.Connect(controller, settings);
 }

@@ -4,13 +4,13 @@
 // and the controller over them. OmahaWidgets is the Omaha table's view on those widgets.
 #pragma once
 
-#include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/omaha/omaha_table_view.h"
 #include "games/ring/ring_board_widgets.h"
 
 namespace baize {
 
-class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaSettingPanel> {
+class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSettingPanel> {
  public:
   using BoardWidgets::BoardWidgets;
 

@@ -12,7 +12,7 @@ TEST(OmahaRandomPlay, HandsAtEveryTableSizeKeepEveryChipAndEnd) {
 #else
   constexpr int kHands = 3'000;
 #endif
-  for (int seats = OmahaServer::MIN_PLAYER; seats <= OmahaServer::MAX_PLAYER; ++seats) {
+  for (int seats = OmahaPokerServer::MIN_PLAYER; seats <= OmahaPokerServer::MAX_PLAYER; ++seats) {
     SCOPED_TRACE(std::to_string(seats) + " seats");
     testing::TestWorld world(static_cast<uint64_t>(seats));
     testing::OmahaRandomPlay play(*world);

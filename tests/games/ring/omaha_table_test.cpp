@@ -13,8 +13,8 @@
 
 #include "engine/node.h"
 #include "engine/world.h"
-#include "games/ring/omaha/omaha_game_controller.h"
-#include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/omaha/omaha_poker_game_controller.h"
+#include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
 #include "shell/messenger_define.h"
@@ -77,22 +77,22 @@ struct TappedTable {
     driver = std::make_unique<drive::Driver>(options);
     EXPECT_EQ(driver->StartError(), "");
     EXPECT_EQ(driver->Execute("wait 3"), "ok");
-    table = dynamic_cast<OmahaGameController*>(BaseGameScene::Instance());
+    table = dynamic_cast<OmahaPokerGameController*>(BaseGameScene::Instance());
     EXPECT_NE(table, nullptr);
     UserController::GetInstance().BankRoll(bankroll);
     driver->GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
     auto* panel = driver->GetWorld().LayerRoot(engine::Layer::TopUi).Find("settings");
-    settings = panel->GetComponent<OmahaSettingPanel>();
+    settings = panel->GetComponent<OmahaPokerGameSettingPanel>();
     settings->Init();
-    settings->SetRow(OmahaSettingPanel::kPlayers, players);
-    settings->SetRow(OmahaSettingPanel::kGame, game);
+    settings->SetRow(OmahaPokerGameSettingPanel::kPlayers, players);
+    settings->SetRow(OmahaPokerGameSettingPanel::kGame, game);
     settings->Show();
     EXPECT_EQ(driver->Execute("wait 1"), "ok");
     table->Server().StackDeck(std::move(deck));
     table->Server().PlaceButton(0);
     for (int seat = 1; seat < players; ++seat) table->Server().SetSeatChips(seat, 10'000);
   }
-  OmahaServer& Server() const { return table->Server(); }
+  OmahaPokerServer& Server() const { return table->Server(); }
   std::string Buttons() const { return driver->Execute("buttons"); }
   int64_t Stake() const { return settings->Current().stake; }
   engine::Node& UsersLabel() const {
@@ -123,8 +123,8 @@ struct TappedTable {
   }
 
   std::unique_ptr<drive::Driver> driver;
-  OmahaGameController* table = nullptr;
-  OmahaSettingPanel* settings = nullptr;
+  OmahaPokerGameController* table = nullptr;
+  OmahaPokerGameSettingPanel* settings = nullptr;
 };
 
 // The user's wheel against two pairs, the user's high against the computer's low, each by every
@@ -151,7 +151,7 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
     int lows;
     bool labelsLow;  // the user's label after the flop
   };
-  using P = OmahaSettingPanel;
+  using P = OmahaPokerGameSettingPanel;
   const Case cases[] = {
       {"a scoop of both halves counts the low", wheel, P::kPotLimitHighLow, true, true, 2, 1, true},
       {"the same hand high only counts none", wheel, P::kNoLimitHigh, false, false, 2, 0, false},
@@ -194,7 +194,7 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
 }
 
 TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
-  TappedTable t(10'000, 7, OmahaSettingPanel::kNoLimitHighLow, {});
+  TappedTable t(10'000, 7, OmahaPokerGameSettingPanel::kNoLimitHighLow, {});
   const Counts before = Counts::Now();
   t.PlayHand(true);
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
@@ -205,7 +205,7 @@ TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
   EXPECT_TRUE(stored.highLow);
   EXPECT_EQ(stored.playerCount, 7);
   t.settings->Init();
-  EXPECT_EQ(t.settings->Get(OmahaSettingPanel::kGame), OmahaSettingPanel::kNoLimitHighLow);
+  EXPECT_EQ(t.settings->Get(OmahaPokerGameSettingPanel::kGame), OmahaPokerGameSettingPanel::kNoLimitHighLow);
 }
 
 // The big blind's option after the small blind's call: the raise panel ends at the pot's top
@@ -213,7 +213,9 @@ TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
 TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
   for (const bool potLimit : {true, false}) {
     SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
-    TappedTable t(10'000, 2, potLimit ? OmahaSettingPanel::kPotLimitHighLow : OmahaSettingPanel::kNoLimitHighLow, {});
+    TappedTable t(10'000, 2,
+                  potLimit ? OmahaPokerGameSettingPanel::kPotLimitHighLow : OmahaPokerGameSettingPanel::kNoLimitHighLow,
+                  {});
     const Money stake(t.Stake());
     ASSERT_EQ(t.driver->Execute("tap play"), "ok");
     for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/world.h"
-#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_poker_server.h"
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "shell/user_controller.h"
 #include "tests/games/ring/headless_board_table.h"
@@ -48,10 +48,10 @@ struct TexasHoldemPlay {
 
 // Mostly pot-limit high-low hands, some without either switch.
 struct OmahaPlay {
-  using Server = OmahaServer;
+  using Server = OmahaPokerServer;
   using Table = HeadlessBoardTable;
-  static constexpr int kMinSeats = OmahaServer::MIN_PLAYER;
-  static constexpr int kMaxSeats = OmahaServer::MAX_PLAYER;
+  static constexpr int kMinSeats = OmahaPokerServer::MIN_PLAYER;
+  static constexpr int kMaxSeats = OmahaPokerServer::MAX_PLAYER;
   static constexpr int kStakesToPlay = BoardServer::STAKES_TO_PLAY;
   static RingServer::StartResult Start(Server& server, int seats, int stake, engine::Random& rng) {
     const bool potLimit = rng.Range(0, 4) != 0;

@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_poker_server.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ struct OmahaTable {
 
   testing::TestWorld world;
   testing::ManualTimer timer;
-  std::unique_ptr<OmahaServer> server = std::make_unique<OmahaServer>(*world, &timer);
+  std::unique_ptr<OmahaPokerServer> server = std::make_unique<OmahaPokerServer>(*world, &timer);
   testing::HeadlessBoardTable table{*server};
   int seats = 2;
   int64_t stake = 10;
@@ -121,7 +121,7 @@ constexpr const char* kScoop = "As 3s Jd Jc";
 constexpr const char* kQueens = "Qh Qc 9c 8h";
 constexpr const char* kWorseLow = "4h 4d 6h 6d";
 
-TEST(OmahaServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUpToIt) {
+TEST(OmahaPokerServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUpToIt) {
   struct Case {
     const char* name;
     std::vector<const char*> holes;
@@ -231,7 +231,7 @@ TEST(OmahaServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUpToIt)
     std::vector<Result> results;
     Money paid;
     Money paidToUser;
-    for (const OmahaPotResult& r : OmahaServer::Results(t.table.end)) {
+    for (const OmahaPokerPotResult& r : OmahaPokerServer::Results(t.table.end)) {
       results.emplace_back(r.winPlayerID, r.highHandMoney, r.lowHandMoney);
       paid += r.highHandMoney + r.lowHandMoney;
       if (r.winPlayerID == 0) paidToUser += r.highHandMoney + r.lowHandMoney;
@@ -248,7 +248,7 @@ TEST(OmahaServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUpToIt)
   }
 }
 
-TEST(OmahaServer, APotLimitCapsEveryBetAndRaiseAndTakesAllInFromASeatThatCanRaise) {
+TEST(OmahaPokerServer, APotLimitCapsEveryBetAndRaiseAndTakesAllInFromASeatThatCanRaise) {
   {
     SCOPED_TRACE("first to act before the flop: 30 to 50");
     OmahaTable t(1000, {1000, 1000}, 0);
@@ -325,7 +325,7 @@ TEST(OmahaServer, APotLimitCapsEveryBetAndRaiseAndTakesAllInFromASeatThatCanRais
   }
 }
 
-TEST(OmahaServer, AComputersRaiseBeforeTheFlopUnderAPotLimitIsAlwaysTwiceTheBigBlind) {
+TEST(OmahaPokerServer, AComputersRaiseBeforeTheFlopUnderAPotLimitIsAlwaysTwiceTheBigBlind) {
   OmahaTable t(1000, {1000, 1000}, 1);
   int raises = 0;
   for (int hand = 0; hand < 300; ++hand) {
@@ -347,7 +347,7 @@ TEST(OmahaServer, AComputersRaiseBeforeTheFlopUnderAPotLimitIsAlwaysTwiceTheBigB
   EXPECT_GT(raises, 0);
 }
 
-TEST(OmahaServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipStacks) {
+TEST(OmahaPokerServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipStacks) {
   OmahaTable t(1000, {490, 500, M("1000.5"), M("1001.5")}, 0);
   ASSERT_EQ(t.Start(false, true), RingServer::StartResult::Started);
   std::vector<int> dealt(t.server->Board().begin(), t.server->Board().end());
@@ -368,7 +368,7 @@ TEST(OmahaServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipStacks
   EXPECT_EQ(sat(4), 1002);
 }
 
-TEST(OmahaServer, AHandNeedsTwoStakesAndARunningHandKeepsItsSwitches) {
+TEST(OmahaPokerServer, AHandNeedsTwoStakesAndARunningHandKeepsItsSwitches) {
   {
     OmahaTable t(19, {1000}, 0);
     const BankrollLedger books = BankrollLedger::Get();
@@ -395,14 +395,14 @@ TEST(OmahaServer, AHandNeedsTwoStakesAndARunningHandKeepsItsSwitches) {
   EXPECT_EQ(t.Chips(1), computer);
 }
 
-TEST(OmahaServer, TheFirstButtonFallsOnEverySeatAlike) {
+TEST(OmahaPokerServer, TheFirstButtonFallsOnEverySeatAlike) {
   testing::TestWorld world(7);
   std::array<int, 5> counts{};
   constexpr int kTables = 3000;
   for (int i = 0; i < kTables; ++i) {
     UserController::GetInstance().BankRoll(1000);
     testing::ManualTimer timer;
-    OmahaServer server(*world, &timer);
+    OmahaPokerServer server(*world, &timer);
     ASSERT_EQ(server.RequestStartGame(5, 10, 30, true, true, 3), RingServer::StartResult::Started);
     ++counts[static_cast<size_t>(server.DealerSeat())];
     server.RequestStopGame();
@@ -410,7 +410,7 @@ TEST(OmahaServer, TheFirstButtonFallsOnEverySeatAlike) {
   for (size_t seat = 0; seat < counts.size(); ++seat) EXPECT_NEAR(counts[seat], 600, 110) << seat;
 }
 
-TEST(OmahaServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsStay) {
+TEST(OmahaPokerServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsStay) {
   OmahaTable t(1000, {1000, 1000}, 1);
   ASSERT_EQ(t.Start(true, true), RingServer::StartResult::Started);
   ASSERT_EQ(t.table.start.bigBlindSeat, 0);
@@ -421,7 +421,7 @@ TEST(OmahaServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsStay) 
   ASSERT_TRUE(t.table.ended);
   for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, 0);
   EXPECT_TRUE(t.table.end.allFold);
-  const std::vector<OmahaPotResult> results = OmahaServer::Results(t.table.end);
+  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(t.table.end);
   ASSERT_EQ(results.size(), 1U);
   EXPECT_EQ(results[0].winPlayerID, 0);
   EXPECT_EQ(results[0].highHandMoney, 20);
@@ -431,7 +431,7 @@ TEST(OmahaServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsStay) 
   EXPECT_EQ(t.Bankroll(), Money(1010 + 5109 + 3809));
 }
 
-TEST(OmahaServer, TheUserSeesItsLowEachStreetAndTheShowdownShowsOnlyLowsThatQualify) {
+TEST(OmahaPokerServer, TheUserSeesItsLowEachStreetAndTheShowdownShowsOnlyLowsThatQualify) {
   for (const bool highLow : {true, false}) {
     SCOPED_TRACE(highLow ? "high-low" : "high only");
     OmahaTable t(1000, {1000, 1000}, 0, Deal({kScoop, kQueens, kWorseLow}, kBoard));

@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_setting_panel.h"
+#include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace baize {
 
-RingSettings OmahaSettingPanel::Layout() {
+RingSettings OmahaPokerGameSettingPanel::Layout() {
   using S = OmahaSettings;
   const auto row = [](std::string label, int64_t min, int64_t max, bool money = false, std::string unit = {},
                       std::vector<std::string> names = {}) {
@@ -39,7 +39,7 @@ RingSettings OmahaSettingPanel::Layout() {
   };
 }
 
-void OmahaSettingPanel::Init() {
+void OmahaPokerGameSettingPanel::Init() {
   GetNode().SetActive(false);
   const OmahaSettings stored = OmahaSettings::Load();
   const Money bankroll = UserController::GetInstance().BankRoll();
@@ -51,7 +51,7 @@ void OmahaSettingPanel::Init() {
   if (!stake) OfferFreeChips();
 }
 
-OmahaSettings OmahaSettingPanel::Current() const {
+OmahaSettings OmahaPokerGameSettingPanel::Current() const {
   const int64_t game = Get(kGame);
   return {.stake = Get(kStake),
           .playerCount = static_cast<int>(Get(kPlayers)),

@@ -1,4 +1,4 @@
-// OmahaGameController: the Omaha table. The board table routine plays the hand; this makes the
+// OmahaPokerGameController: the Omaha table. The board table routine plays the hand; this makes the
 // server, deals each hand from the settings panel (players, stake, turn time, raise cap and the
 // pot-limit and high-low switches) and, when the user takes a low share, counts and logs the low.
 #pragma once
@@ -6,19 +6,19 @@
 #include <memory>
 
 #include "games/ring/board_game_scene.h"
-#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_poker_server.h"
 #include "games/ring/omaha/omaha_table_view.h"
 
 namespace baize {
 
-class OmahaGameController final : public BoardGameScene {
+class OmahaPokerGameController final : public BoardGameScene {
  public:
   // The server waits on the given timer, or on the world's delayed calls without one.
-  explicit OmahaGameController(OmahaTableView& view, RingTimer* timer = nullptr);
+  explicit OmahaPokerGameController(OmahaTableView& view, RingTimer* timer = nullptr);
   // The table on its own widgets, which it keeps.
-  explicit OmahaGameController(std::unique_ptr<OmahaTableView> view);
+  explicit OmahaPokerGameController(std::unique_ptr<OmahaTableView> view);
 
-  OmahaServer& Server() const { return *server_; }
+  OmahaPokerServer& Server() const { return *server_; }
 
  protected:
   void Awake() override;
@@ -39,7 +39,7 @@ class OmahaGameController final : public BoardGameScene {
   std::unique_ptr<OmahaTableView> ownView_;
   OmahaTableView& view_;
   RingTimer* timer_ = nullptr;
-  std::unique_ptr<OmahaServer> server_;
+  std::unique_ptr<OmahaPokerServer> server_;
 };
 
 }  // namespace baize

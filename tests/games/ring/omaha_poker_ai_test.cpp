@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_ai.h"
+#include "games/ring/omaha/omaha_poker_ai.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,7 @@ TEST(OmahaAi, EachKindReadsTheFinalHighsAndInAHighLowHandTheLows) {
                            .level = 20,
                            .highLow = c.highLow};
     Rolls rolls({c.roll});
-    EXPECT_EQ(OmahaAI::CalculateAction(view, rolls), c.expected);
+    EXPECT_EQ(OmahaPokerAI::CalculateAction(view, rolls), c.expected);
   }
 }
 
@@ -113,7 +113,7 @@ TEST(OmahaAi, SevenFoldsInTenBeforeTheFlopPlayOnAndAFoldWhereCheckIsFreeChecks) 
     const OmahaAiView view{.com = com, .ownHigh = 200, .opponentHigh = 300, .legal = c.legal, .round = c.round};
     const bool canCheck = std::find(c.legal.begin(), c.legal.end(), A::CHECK) != c.legal.end();
     Rolls rolls(canCheck ? std::vector<int>{99, c.foldRoll} : std::vector<int>{c.foldRoll});
-    EXPECT_EQ(OmahaAI::CalculateAction(view, rolls), c.expected);
+    EXPECT_EQ(OmahaPokerAI::CalculateAction(view, rolls), c.expected);
   }
 }
 
@@ -155,18 +155,18 @@ TEST(OmahaAi, AmountsFollowTheIqAndStayWithinThePotLimit) {
                            .roundBets = c.roundBets,
                            .potLimit = c.potLimit};
     Rolls rolls({0});
-    EXPECT_EQ(OmahaAI::CalculateActionMoney(view, c.action, rolls), c.expected);
+    EXPECT_EQ(OmahaPokerAI::CalculateActionMoney(view, c.action, rolls), c.expected);
   }
 }
 
 TEST(OmahaAi, ALineUpRollsForItsTiersOnceEvenAtSevenSeats) {
   for (const int count : {1, 8}) {
     Rolls rolls({0});
-    EXPECT_EQ(OmahaAI::GetRandomCharacter(count, rolls).size(), 1U) << count;
+    EXPECT_EQ(OmahaPokerAI::GetRandomCharacter(count, rolls).size(), 1U) << count;
   }
   // Every roll 0: the pools' first kinds at their lowest IQ, and both tier rolls succeed.
   Rolls rolls({0});
-  const std::vector<Stud5AiCharacter> lineUp = OmahaAI::GetRandomCharacter(7, rolls);
+  const std::vector<Stud5AiCharacter> lineUp = OmahaPokerAI::GetRandomCharacter(7, rolls);
   ASSERT_EQ(lineUp.size(), 7U);
   std::vector<T> types;
   for (const Stud5AiCharacter& c : lineUp) types.push_back(c.Type);

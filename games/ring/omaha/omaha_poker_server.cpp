@@ -1,9 +1,9 @@
-#include "games/ring/omaha/omaha_server.h"
+#include "games/ring/omaha/omaha_poker_server.h"
 
 #include <algorithm>
 #include <array>
 
-#include "games/ring/omaha/omaha_ai.h"
+#include "games/ring/omaha/omaha_poker_ai.h"
 #include "games/ring/ring_chips.h"
 #include "shell/game_setting.h"
 
@@ -21,7 +21,7 @@ CardHand NoLowHand() {
 
 }  // namespace
 
-RingRules OmahaServer::Rules() {
+RingRules OmahaPokerServer::Rules() {
   RingRules rules;
   rules.minSeats = MIN_PLAYER;
   rules.maxSeats = MAX_PLAYER;
@@ -35,11 +35,11 @@ RingRules OmahaServer::Rules() {
   return rules;
 }
 
-OmahaServer::OmahaServer(engine::World& world, RingTimer* timer)
+OmahaPokerServer::OmahaPokerServer(engine::World& world, RingTimer* timer)
     : BoardServer(world, Rules(), timer), finals_(MAX_PLAYER) {}
 
-RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
-                                                      bool isPotLimit, bool isHighLow, int maxRaise) {
+RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
+                                                           bool isPotLimit, bool isHighLow, int maxRaise) {
   if (IsGamePlaying()) return StartResult::HandRunning;
   // A refused start leaves the last hand as it ended: its switches, hands and stacks.
   const bool wasPotLimit = potLimit_;
@@ -71,14 +71,14 @@ RingServer::StartResult OmahaServer::RequestStartGame(int playerCount, int64_t s
   return result;
 }
 
-int OmahaServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
+int OmahaPokerServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
 
-std::vector<Stud5AiCharacter> OmahaServer::DrawCharacters(int playerCount) {
-  return OmahaAI::GetRandomCharacter(playerCount, GetRandom());
+std::vector<Stud5AiCharacter> OmahaPokerServer::DrawCharacters(int playerCount) {
+  return OmahaPokerAI::GetRandomCharacter(playerCount, GetRandom());
 }
 
 // The whole board's hands are each seat's final ones, found once a hand.
-const OmahaHands* OmahaServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
+const OmahaHands* OmahaPokerServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
   if (board.data() != Board().data() || board.size() != Board().size() || hole.empty()) return nullptr;
   for (const Stud5Player& player : players_) {
     if (!player.hand.listCard.empty() && player.hand.listCard.front().ID() == hole.front()) {
@@ -88,41 +88,41 @@ const OmahaHands* OmahaServer::FinalHandsOf(std::span<const int> hole, std::span
   return nullptr;
 }
 
-CardHand OmahaServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
+CardHand OmahaPokerServer::FindBestHand(std::span<const int> hole, std::span<const int> board) const {
   if (const OmahaHands* whole = FinalHandsOf(hole, board)) return whole->high;
-  return OmahaHandFinder::Find(hole, board, false).high;
+  return OmahaPokerHandRanker::Find(hole, board, false).high;
 }
 
-BoardServer::Hands OmahaServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
+BoardServer::Hands OmahaPokerServer::FindHands(std::span<const int> hole, std::span<const int> board) const {
   if (const OmahaHands* whole = FinalHandsOf(hole, board)) return {whole->high, highLow_ ? whole->low : NoLowHand()};
-  OmahaHands found = OmahaHandFinder::Find(hole, board, highLow_);
+  OmahaHands found = OmahaPokerHandRanker::Find(hole, board, highLow_);
   return {std::move(found.high), std::move(found.low)};
 }
 
-const OmahaHands& OmahaServer::FinalHands(int seat) const {
+const OmahaHands& OmahaPokerServer::FinalHands(int seat) const {
   const Stud5Player& player = GetPlayer(seat);
   std::optional<OmahaHands>& hands = finals_.at(static_cast<size_t>(player.id));
   if (!hands) {
     std::array<int, HOLE_CARDS> hole{};
     const size_t count = std::min(hole.size(), player.hand.listCard.size());
     for (size_t i = 0; i < count; ++i) hole[i] = player.hand.listCard[i].ID();
-    hands = OmahaHandFinder::Find(std::span<const int>(hole.data(), count), Board(), true);
+    hands = OmahaPokerHandRanker::Find(std::span<const int>(hole.data(), count), Board(), true);
   }
   return *hands;
 }
 
-CardHand OmahaServer::ShowdownLowHand(int seat) const {
+CardHand OmahaPokerServer::ShowdownLowHand(int seat) const {
   if (!highLow_ || !IsBettingOver() || GetPlayer(seat).IsFolded()) return NoLowHand();
   return FinalHands(seat).low;
 }
 
-Money OmahaServer::RoundBets() const {
+Money OmahaPokerServer::RoundBets() const {
   Money total;
   for (const Stud5Player& player : players_) total += RoundBet(player.id);
   return total;
 }
 
-Money OmahaServer::MaximumAmount(int seat) const {
+Money OmahaPokerServer::MaximumAmount(int seat) const {
   const Money reach = RingServer::MaximumAmount(seat);
   if (!potLimit_) return reach;
   // Twice the level as a sum: a decimal product costs many sums, and this runs at every turn.
@@ -131,7 +131,7 @@ Money OmahaServer::MaximumAmount(int seat) const {
   return std::min(reach, limit);
 }
 
-RingServer::ComputerMove OmahaServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
   const OmahaHands& own = FinalHands(seat);
   const OmahaHands& opponent = FinalHands(GetPlayerToCalculateMoveAgainst(seat).id);
   const OmahaAiView view{
@@ -153,13 +153,13 @@ RingServer::ComputerMove OmahaServer::ChooseComputerMove(int seat, const std::ve
       .userFolded = GetPlayer(kUser).IsFolded(),
       .speed = speed_,
   };
-  const OmahaAiMove chosen = OmahaAI::ChooseMove(view, GetRandom());
+  const OmahaAiMove chosen = OmahaPokerAI::ChooseMove(view, GetRandom());
   return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
 }
 
 // The pot's seats still in with the best qualifying low, in pot order; none outside a high-low
 // hand or when a single seat is left.
-std::vector<int> OmahaServer::LowOfPot(const Stud5Pot& pot) const {
+std::vector<int> OmahaPokerServer::LowOfPot(const Stud5Pot& pot) const {
   std::vector<int> best;
   if (!highLow_ || CountPlayingPlayer() < 2) return best;
   int bestValue = kNoLowHand;
@@ -174,7 +174,7 @@ std::vector<int> OmahaServer::LowOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-OmahaPotSplit OmahaServer::SplitOf(const Stud5Pot& pot) const {
+OmahaPotSplit OmahaPokerServer::SplitOf(const Stud5Pot& pot) const {
   OmahaPotSplit split;
   const Money total = pot.Total();
   split.high = BestOfPot(pot);
@@ -197,7 +197,7 @@ OmahaPotSplit OmahaServer::SplitOf(const Stud5Pot& pot) const {
   return split;
 }
 
-std::vector<RingPotShare> OmahaServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotShare> OmahaPokerServer::SharePot(const Stud5Pot& pot) const {
   if (pot.Total() <= 0) return {};
   const OmahaPotSplit split = SplitOf(pot);
   std::vector<RingPotShare> shares;
@@ -206,11 +206,11 @@ std::vector<RingPotShare> OmahaServer::SharePot(const Stud5Pot& pot) const {
   return shares;
 }
 
-std::vector<OmahaPotResult> OmahaServer::Results(const RingEndGameResponse& end) {
-  std::vector<OmahaPotResult> results;
+std::vector<OmahaPokerPotResult> OmahaPokerServer::Results(const RingEndGameResponse& end) {
+  std::vector<OmahaPokerPotResult> results;
   for (const Stud5Pot& record : end.potWins) {
     const Stud5PotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
-    OmahaPotResult result;
+    OmahaPokerPotResult result;
     result.winPlayerID = record.winPlayerID;
     (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
     results.push_back(result);

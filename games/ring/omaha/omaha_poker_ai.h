@@ -1,4 +1,4 @@
-// OmahaAI: the Omaha computer seats. Each hand every seat draws a character (a kind and an IQ)
+// OmahaPokerAI: the Omaha computer seats. Each hand every seat draws a character (a kind and an IQ)
 // from the pool and tiers the board games share, one tier roll each at any table of four or more;
 // the table's level list plays no part. At its turn a seat compares its final hands with its
 // opponent's: both are read from the real hole cards and the whole board, dealt or not, so the
@@ -44,7 +44,7 @@ struct OmahaAiMove {
   float thinkSeconds = 0;
 };
 
-namespace OmahaAI {
+namespace OmahaPokerAI {
 
 // One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
 // Outside 2..7 seats, the user's entry alone.
@@ -69,6 +69,6 @@ Money CalculateRaiseMoney(const OmahaAiView& view);
 // whole stack whatever this says.
 Money CalculateAllInMoney(const OmahaAiView& view);
 
-}  // namespace OmahaAI
+}  // namespace OmahaPokerAI
 
 }  // namespace baize

@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_hand_finder.h"
+#include "games/ring/omaha/omaha_poker_hand_ranker.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "cards/best_of_subsets.h"
 #include "cards/card_hand_ranker.h"
 
-namespace baize::OmahaHandFinder {
+namespace baize::OmahaPokerHandRanker {
 
 namespace {
 
@@ -131,4 +131,4 @@ std::string LowHandText(const CardHand& hand) {
   return std::to_string(CalculateLowHandRank(hand.GetListCardID()));
 }
 
-}  // namespace baize::OmahaHandFinder
+}  // namespace baize::OmahaPokerHandRanker

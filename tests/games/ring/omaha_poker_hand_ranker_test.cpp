@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_hand_finder.h"
+#include "games/ring/omaha/omaha_poker_hand_ranker.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ int BestOfAny(const std::vector<int>& ids) {
   return best;
 }
 
-TEST(OmahaHandFinder, EachHandPlaysExactlyTwoHoleCardsWithThreeBoardCards) {
+TEST(OmahaPokerHandRanker, EachHandPlaysExactlyTwoHoleCardsWithThreeBoardCards) {
   struct Case {
     const char* hole;
     const char* board;
@@ -72,7 +72,7 @@ TEST(OmahaHandFinder, EachHandPlaysExactlyTwoHoleCardsWithThreeBoardCards) {
     SCOPED_TRACE(std::string(c.hole) + " on " + c.board);
     const std::vector<int> hole = Cards(c.hole);
     const std::vector<int> board = Cards(c.board);
-    const OmahaHands found = OmahaHandFinder::Find(hole, board, true);
+    const OmahaHands found = OmahaPokerHandRanker::Find(hole, board, true);
     EXPECT_EQ(found.high.HandRank(), c.high);
     EXPECT_EQ(found.low.HandRankLow(), c.low);
     std::vector<int> all = hole;
@@ -88,24 +88,24 @@ TEST(OmahaHandFinder, EachHandPlaysExactlyTwoHoleCardsWithThreeBoardCards) {
         EXPECT_NE(std::find(from.begin(), from.end(), ids[i]), from.end()) << i;
       }
     }
-    EXPECT_EQ(OmahaHandFinder::LowHandText(found.low), c.low < 0 ? "" : std::to_string(c.low));
+    EXPECT_EQ(OmahaPokerHandRanker::LowHandText(found.low), c.low < 0 ? "" : std::to_string(c.low));
     // Without the low switch no low is looked for.
-    EXPECT_EQ(OmahaHandFinder::Find(hole, board, false).low.HandRankLow(), -1);
+    EXPECT_EQ(OmahaPokerHandRanker::Find(hole, board, false).low.HandRankLow(), -1);
   }
   // Short of three board cards there is nothing to play.
-  const OmahaHands none = OmahaHandFinder::Find(Cards("As 2s 3s 4s"), Cards("5s 6s"), true);
+  const OmahaHands none = OmahaPokerHandRanker::Find(Cards("As 2s 3s 4s"), Cards("5s 6s"), true);
   EXPECT_EQ(none.high.HandRank(), 0);
   EXPECT_EQ(none.low.HandRankLow(), -1);
 }
 
-TEST(OmahaHandFinder, OfAllFiveCardSetsExactlyThe56LowRankSetsOfAnySuitsQualify) {
+TEST(OmahaPokerHandRanker, OfAllFiveCardSetsExactlyThe56LowRankSetsOfAnySuitsQualify) {
 #ifdef BAIZE_SANITIZE
   GTEST_SKIP() << "the exhaustive count runs in the optimised build";
 #endif
   int qualifying = 0;
   std::set<int> values;
   cards::ForEachSubset<5>(52, [&](std::span<const int, 5> ids) {
-    const int value = OmahaHandFinder::LowValue(ids);
+    const int value = OmahaPokerHandRanker::LowValue(ids);
     if (value < 0) return;
     ++qualifying;
     values.insert(value);
@@ -143,7 +143,7 @@ OmahaHands PlainWalk(const std::vector<int>& hole, const std::vector<int>& board
   return best;
 }
 
-TEST(OmahaHandFinder, AgreesWithThePlainWalkOnRandomDeals) {
+TEST(OmahaPokerHandRanker, AgreesWithThePlainWalkOnRandomDeals) {
 #ifdef BAIZE_SANITIZE
   constexpr int kDeals = 1'000;
 #else
@@ -157,14 +157,14 @@ TEST(OmahaHandFinder, AgreesWithThePlainWalkOnRandomDeals) {
       std::swap(deck[static_cast<size_t>(i)], deck[static_cast<size_t>(random.Range(0, i + 1))]);
     const std::vector<int> hole(deck.begin(), deck.begin() + 4);
     const std::vector<int> board(deck.begin() + 4, deck.begin() + 4 + 3 + deal % 3);
-    const OmahaHands found = OmahaHandFinder::Find(hole, board, true);
+    const OmahaHands found = OmahaPokerHandRanker::Find(hole, board, true);
     OmahaHands plain = PlainWalk(hole, board);
     ASSERT_EQ(found.high.HandRank(), plain.high.HandRank()) << deal;
     CardHand high = found.high;
     ASSERT_EQ(CardHandComparer::ComparePokerRank(high, plain.high), CardHandCompareResult::Draw) << deal;
     ASSERT_EQ(found.low.HandRankLow(), plain.low.HandRankLow()) << deal;
     if (found.low.HandRankLow() >= 0) {
-      ASSERT_EQ(OmahaHandFinder::LowValue(found.low.GetListCardID()), found.low.HandRankLow()) << deal;
+      ASSERT_EQ(OmahaPokerHandRanker::LowValue(found.low.GetListCardID()), found.low.HandRankLow()) << deal;
     }
   }
 }

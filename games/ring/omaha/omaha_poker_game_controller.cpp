@@ -1,4 +1,4 @@
-#include "games/ring/omaha/omaha_game_controller.h"
+#include "games/ring/omaha/omaha_poker_game_controller.h"
 
 #include <utility>
 
@@ -15,50 +15,50 @@ constexpr double kLowCardsShown = 1.5;
 
 }  // namespace
 
-OmahaGameController::OmahaGameController(OmahaTableView& view, RingTimer* timer)
+OmahaPokerGameController::OmahaPokerGameController(OmahaTableView& view, RingTimer* timer)
     : BoardGameScene(GameType::OMAHA_POKER, view), view_(view), timer_(timer) {}
 
-OmahaGameController::OmahaGameController(std::unique_ptr<OmahaTableView> view)
+OmahaPokerGameController::OmahaPokerGameController(std::unique_ptr<OmahaTableView> view)
     : BoardGameScene(GameType::OMAHA_POKER, *view), ownView_(std::move(view)), view_(*ownView_) {}
 
-void OmahaGameController::Awake() {
-  server_ = std::make_unique<OmahaServer>(GetWorld(), timer_);
+void OmahaPokerGameController::Awake() {
+  server_ = std::make_unique<OmahaPokerServer>(GetWorld(), timer_);
   server_->SetListener(this, this);
   SetBoard(server_.get());
 }
 
-RingServer::StartResult OmahaGameController::StartHand() {
+RingServer::StartResult OmahaPokerGameController::StartHand() {
   const OmahaSettings settings = view_.ChosenSettings();
   if (!server_->IsGamePlaying()) UseLayout(settings.playerCount);
   return server_->RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
                                    settings.potLimit, settings.highLow, settings.maxRaise);
 }
 
-void OmahaGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
+void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
   BoardGameScene::ShowUsersHand(next);
   LabelWithLow(0, next.myHand, next.myLowHand);
 }
 
-void OmahaGameController::LabelShowdownHand(const RingShowdownHand& hand) {
+void OmahaPokerGameController::LabelShowdownHand(const RingShowdownHand& hand) {
   BoardGameScene::LabelShowdownHand(hand);
   LabelWithLow(hand.seat, hand.hand, server_->ShowdownLowHand(hand.seat));
 }
 
-void OmahaGameController::LabelWithLow(int seat, const CardHand& high, const CardHand& low) const {
+void OmahaPokerGameController::LabelWithLow(int seat, const CardHand& high, const CardHand& low) const {
   if (low.HandRankLow() < 0 || high.HandRank() < 0) return;
-  view_.ShowHandText(
-      seat, Utility::GetRankStringFromInt(high.HandRank(), true) + " \u00b7 Low " + OmahaHandFinder::LowHandText(low));
+  view_.ShowHandText(seat, Utility::GetRankStringFromInt(high.HandRank(), true) + " \u00b7 Low " +
+                               OmahaPokerHandRanker::LowHandText(low));
 }
 
 // The high of the main pot is lit first, as at every board table; then the first low share's
 // five cards.
-engine::Routine OmahaGameController::AnimWinner(RingEndGameResponse end) {
+engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse end) {
   CountUsersLow(end);
   const bool allFold = end.allFold;
-  const std::vector<OmahaPotResult> results = OmahaServer::Results(end);
+  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(end);
   co_await BoardGameScene::AnimWinner(std::move(end));
   if (allFold) co_return;
-  for (const OmahaPotResult& result : results) {
+  for (const OmahaPokerPotResult& result : results) {
     if (result.lowHandMoney <= Money(0)) continue;
     const CardHand low = server_->ShowdownLowHand(result.winPlayerID);
     view_.ShowWinner(result.winPlayerID);
@@ -68,9 +68,9 @@ engine::Routine OmahaGameController::AnimWinner(RingEndGameResponse end) {
   }
 }
 
-void OmahaGameController::CountUsersLow(const RingEndGameResponse& end) const {
+void OmahaPokerGameController::CountUsersLow(const RingEndGameResponse& end) const {
   if (end.allFold) return;
-  for (const OmahaPotResult& result : OmahaServer::Results(end)) {
+  for (const OmahaPokerPotResult& result : OmahaPokerServer::Results(end)) {
     if (result.winPlayerID != 0 || result.lowHandMoney <= Money(0)) continue;
     const CardHand low = server_->ShowdownLowHand(0);
     StatController::OmahaPoker().ReportLowHand();

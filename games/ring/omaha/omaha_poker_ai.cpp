@@ -1,11 +1,11 @@
-#include "games/ring/omaha/omaha_ai.h"
+#include "games/ring/omaha/omaha_poker_ai.h"
 
 #include <algorithm>
 #include <array>
 
 #include "games/ring/computer_player.h"
 
-namespace baize::OmahaAI {
+namespace baize::OmahaPokerAI {
 
 namespace {
 
@@ -145,4 +145,4 @@ OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random) {
   return move;
 }
 
-}  // namespace baize::OmahaAI
+}  // namespace baize::OmahaPokerAI

@@ -1,4 +1,4 @@
-// OmahaHandFinder: the best hands of an Omaha seat, which plays exactly two of its hole cards
+// OmahaPokerHandRanker: the best hands of an Omaha seat, which plays exactly two of its hole cards
 // with exactly three board cards: every hole pair with every board triple (6 x 10 on a full
 // board), the high by the shared strength, and the eight-or-better low.
 //
@@ -26,7 +26,7 @@ struct OmahaHands {
   CardHand low;                      // the five of the best low with its handRankLow; no cards and -1 for none
 };
 
-namespace OmahaHandFinder {
+namespace OmahaPokerHandRanker {
 
 // The best high and, when highLow, the best low of the hole cards with the board.
 OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool highLow);
@@ -39,6 +39,6 @@ int CalculateLowHandRank(std::span<const int> ids);
 // A low hand's value as text, as the table labels a low share: "75321".
 std::string LowHandText(const CardHand& hand);
 
-}  // namespace OmahaHandFinder
+}  // namespace OmahaPokerHandRanker
 
 }  // namespace baize

@@ -1,4 +1,4 @@
-// OmahaServer: Omaha with blinds on the board layer. Two to seven seats, four hole cards each, of
+// OmahaPokerServer: Omaha with blinds on the board layer. Two to seven seats, four hole cards each, of
 // which every hand plays exactly two with three board cards; new computer stacks of 50 to 143
 // stakes, kept ones rounded to whole chips; the first button uniform over the seats. Two
 // switches, chosen per hand:
@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "games/ring/board_server.h"
-#include "games/ring/omaha/omaha_hand_finder.h"
+#include "games/ring/omaha/omaha_poker_hand_ranker.h"
 
 namespace baize {
 
@@ -40,23 +40,23 @@ struct OmahaPotSplit {
 };
 
 // One winner's takings on one side over all pots.
-struct OmahaPotResult {
+struct OmahaPokerPotResult {
   int winPlayerID = -1;
   Money highHandMoney;
   Money lowHandMoney;
 };
 
-class OmahaServer final : public BoardServer {
+class OmahaPokerServer final : public BoardServer {
  public:
   static constexpr int MIN_PLAYER = 2;
   static constexpr int MAX_PLAYER = 7;
   static constexpr int HOLE_CARDS = 4;
   static RingRules Rules();
 
-  explicit OmahaServer(engine::World& world, RingTimer* timer = nullptr);
-  ~OmahaServer() override { Leave(); }
-  OmahaServer(const OmahaServer&) = delete;
-  OmahaServer& operator=(const OmahaServer&) = delete;
+  explicit OmahaPokerServer(engine::World& world, RingTimer* timer = nullptr);
+  ~OmahaPokerServer() override { Leave(); }
+  OmahaPokerServer(const OmahaPokerServer&) = delete;
+  OmahaPokerServer& operator=(const OmahaPokerServer&) = delete;
 
   // Deals a hand with its two switches. Below two stakes of bankroll it takes nothing (the table
   // offers free chips); during a hand it is ignored and the switches stay. maxRaise caps the
@@ -80,7 +80,7 @@ class OmahaServer final : public BoardServer {
   OmahaPotSplit SplitOf(const Stud5Pot& pot) const;
   // The end of a hand as one record per winner and side, in the order of first wins: a seat that
   // scoops has a high and a low record.
-  static std::vector<OmahaPotResult> Results(const RingEndGameResponse& end);
+  static std::vector<OmahaPokerPotResult> Results(const RingEndGameResponse& end);
 
  protected:
   Money MaximumAmount(int seat) const override;
