@@ -260,3 +260,9 @@ tap spot48
 wait 0.6
 tap start
 wait 10"
+
+# Seven seats of four cards each; the first bet called.
+shoot omaha 7 OmahaPoker "tap play
+wait 10
+tap call
+wait 8"
