@@ -16,86 +16,25 @@
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "tests/cards/card_names.h"
+#include "tests/games/blackjack/ban_luck/ban_luck_deal.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
 namespace {
 
+using testing::BanLuckDeal;
 using testing::C;
 using Cards = std::vector<int>;
 
 Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 
-// Deals exactly the cards, stakes and Free Hand stands a test names, in the server's order.
-class ScriptedRandom final : public engine::Random {
- public:
-  ScriptedRandom(std::deque<int> ints, std::deque<float> floats)
-      : Random(1), ints_(std::move(ints)), floats_(std::move(floats)) {}
-  int Range(int min, int max) override {
-    EXPECT_FALSE(ints_.empty()) << "an unscripted draw";
-    if (ints_.empty()) return min;
-    const int pick = ints_.front();
-    ints_.pop_front();
-    EXPECT_TRUE(pick >= min && pick < max) << pick << " outside [" << min << ", " << max << ")";
-    return pick;
-  }
-  float Range(float min, float max) override {
-    if (floats_.empty()) return max;
-    const float pick = floats_.front();
-    floats_.pop_front();
-    EXPECT_TRUE(pick >= min && pick <= max);
-    return pick;
-  }
-  bool Spent() const { return ints_.empty() && floats_.empty(); }
-
- private:
-  std::deque<int> ints_;
-  std::deque<float> floats_;
-};
-
-// Six seats' whole hands, the banker's two cards and his hits; stakes r x wager.
-struct Deal {
-  std::vector<Cards> seats;
-  Cards banker;
-  Cards hits = {};
-  std::vector<float> r = {};  // 2.0 for a seat not named
-};
-
-std::unique_ptr<ScriptedRandom> Script(const Deal& deal) {
-  Cards deck(52);
-  for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;
-  std::deque<int> ints;
-  const auto draw = [&](int card) {
-    const auto at = std::ranges::find(deck, card);
-    if (at == deck.end()) {
-      ADD_FAILURE() << card << " dealt twice";
-      return;
-    }
-    ints.push_back(static_cast<int>(at - deck.begin()));
-    deck.erase(at);
-  };
-  for (const Cards& hand : deal.seats) {
-    for (size_t n = 1; n <= hand.size(); ++n) {
-      draw(hand[n - 1]);
-      // A Free Hand without an ace tosses: even stands, odd draws on.
-      const std::span<const int> sofar(hand.data(), n);
-      if (BanLuckHandRanker::Evaluate(sofar).HandRank == BLHandRank::FreeHand && !BanLuckHandRanker::IsHaveAce(sofar)) {
-        ints.push_back(n == hand.size() ? 42 : 7);
-      }
-    }
-  }
-  for (const int card : deal.banker) draw(card);
-  for (const int card : deal.hits) draw(card);
-  std::deque<float> floats(deal.r.begin(), deal.r.end());
-  while (floats.size() < deal.seats.size()) floats.push_back(2.0F);
-  return std::make_unique<ScriptedRandom>(std::move(ints), std::move(floats));
-}
-
 struct Table final : BanLuckListener {
   explicit Table(Money bankroll = 10'000) : server(*world, *this) { UserController::GetInstance().BankRoll(bankroll); }
 
-  void Stack(const Deal& deal) {
-    auto random = Script(deal);
+  // Every stake twice the wager unless the deal names them.
+  void Stack(BanLuckDeal deal) {
+    if (deal.r.empty()) deal.r.assign(deal.seats.size(), 2.0F);
+    auto random = testing::ScriptBanLuckDeal(deal);
     script = random.get();
     world->SetRandom(std::move(random));
   }
@@ -140,7 +79,7 @@ struct Table final : BanLuckListener {
 
   testing::TestWorld world;
   BanLuckServer server;
-  ScriptedRandom* script = nullptr;
+  testing::ScriptedRandom* script = nullptr;
   int answers = 0;
   Money before;
   BankrollLedger booksBefore;
@@ -167,7 +106,8 @@ const Cards kDragon = {C(2, 's'), C(2, 'c'), C(3, 's'), C(3, 'c'), C(4, 's')};  
 
 TEST(BanLuckServer, ABankersBanLuckSettlesEverySeatAtTwoStakes) {
   Table table;
-  table.Stack({{{C(14, 's'), C(14, 'c')}, {C(14, 'd'), C(12, 'd')}, kFree, k18, k17, k19}, {C(14, 'h'), C(13, 'h')}});
+  table.Stack(BanLuckDeal{{{C(14, 's'), C(14, 'c')}, {C(14, 'd'), C(12, 'd')}, kFree, k18, k17, k19},
+                          {C(14, 'h'), C(13, 'h')}});
   table.Start(10);
   ASSERT_TRUE(table.start);
   EXPECT_TRUE(table.start->isFinish);
@@ -183,7 +123,8 @@ TEST(BanLuckServer, ABankersBanLuckSettlesEverySeatAtTwoStakes) {
 
 TEST(BanLuckServer, SeatsWithASpecialHandSettleAtTheDealAtTheirOwnMultiplier) {
   Table table;
-  table.Stack({{{C(14, 's'), C(14, 'c')}, k18, k17, {C(14, 'd'), C(13, 'd')}, k19, kFree}, {C(5, 'h'), C(7, 'd')}});
+  table.Stack(
+      BanLuckDeal{{{C(14, 's'), C(14, 'c')}, k18, k17, {C(14, 'd'), C(13, 'd')}, k19, kFree}, {C(5, 'h'), C(7, 'd')}});
   table.Start(10);
   ASSERT_TRUE(table.start);
   EXPECT_FALSE(table.start->isFinish);
@@ -209,9 +150,9 @@ TEST(BanLuckServer, SeatsWithASpecialHandSettleAtTheDealAtTheirOwnMultiplier) {
 
 TEST(BanLuckServer, FiveCardsOf21PayThreeStakesButAFiveDragonDraws) {
   Table table;
-  table.Stack({{kDragon, k18, k17, k19, k16, {C(12, 'h'), C(7, 'h')}},
-               {C(2, 'd'), C(3, 'd')},
-               {C(4, 'c'), C(5, 's'), C(7, 's')}});
+  table.Stack(BanLuckDeal{{kDragon, k18, k17, k19, k16, {C(12, 'h'), C(7, 'h')}},
+                          {C(2, 'd'), C(3, 'd')},
+                          {C(4, 'c'), C(5, 's'), C(7, 's')}});
   table.Start(10);
   ASSERT_TRUE(table.start);
   EXPECT_TRUE(table.start->results.empty());
@@ -233,8 +174,9 @@ TEST(BanLuckServer, FiveCardsOf21PayThreeStakesButAFiveDragonDraws) {
 
 TEST(BanLuckServer, ASingleRevealPaysAFiveDragonOnceAndTheLastEndsTheRound) {
   Table table;
-  table.Stack({{kDragon, k17, {C(14, 's'), C(14, 'h')}, {C(14, 'c'), C(13, 'c')}, {C(14, 'd'), C(12, 'd')}, kFree},
-               {C(10, 'h'), C(8, 'd')}});
+  table.Stack(
+      BanLuckDeal{{kDragon, k17, {C(14, 's'), C(14, 'h')}, {C(14, 'c'), C(13, 'c')}, {C(14, 'd'), C(12, 'd')}, kFree},
+                  {C(10, 'h'), C(8, 'd')}});
   table.Start(10);
   ASSERT_EQ(table.start->results.size(), 4U);
   table.Reveal(0);
@@ -253,10 +195,10 @@ TEST(BanLuckServer, ASingleRevealPaysAFiveDragonOnceAndTheLastEndsTheRound) {
 
 TEST(BanLuckServer, StakesAreTheWagerTimesADrawRoundedHalfToEven) {
   Table table;
-  table.Stack({{k18, k17, k19, k16, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
-               {C(5, 'h'), C(2, 'h')},
-               {},
-               {1.25F, 1.37F, 2.0F, 1.0F, 1.05F, 1.5F}});
+  table.Stack(BanLuckDeal{{k18, k17, k19, k16, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
+                          {C(5, 'h'), C(2, 'h')},
+                          {},
+                          {1.25F, 1.37F, 2.0F, 1.0F, 1.05F, 1.5F}});
   table.Start(10);
   const std::vector<Money> expected = {12, 14, 20, 10, 10, 15};
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -275,7 +217,7 @@ TEST(BanLuckServer, SeatsDrawOnBelow16AndTossOnAFreeHandWithoutAnAce) {
                                     {C(2, 'd'), C(3, 'd'), C(4, 'd'), C(5, 'c'), C(14, 'd')},
                                     k18,
                                     k19};
-  table.Stack({seats, {C(10, 'c'), C(9, 'c')}});
+  table.Stack(BanLuckDeal{seats, {C(10, 'c'), C(9, 'c')}});
   table.Start(10);
   ASSERT_TRUE(table.start);
   for (size_t i = 0; i < seats.size(); ++i) EXPECT_EQ(table.start->seats[i].handInfo.Cards, seats[i]) << i;
@@ -285,14 +227,14 @@ TEST(BanLuckServer, SeatsDrawOnBelow16AndTossOnAFreeHandWithoutAnAce) {
 TEST(BanLuckServer, ABankrollOfTwelveCanEndBelowNothing) {
   // Wager 1, every stake 2: four Ban-Lucks at the deal and two seats beating a busted banker.
   Table table(12);
-  table.Stack({{{C(14, 's'), C(13, 's')},
-                {C(14, 'c'), C(13, 'c')},
-                {C(14, 'd'), C(13, 'd')},
-                {C(14, 'h'), C(13, 'h')},
-                {C(12, 'h'), C(7, 'h')},
-                {C(11, 'h'), C(6, 'h')}},
-               {C(10, 's'), C(2, 's')},
-               {C(10, 'c')}});
+  table.Stack(BanLuckDeal{{{C(14, 's'), C(13, 's')},
+                           {C(14, 'c'), C(13, 'c')},
+                           {C(14, 'd'), C(13, 'd')},
+                           {C(14, 'h'), C(13, 'h')},
+                           {C(12, 'h'), C(7, 'h')},
+                           {C(11, 'h'), C(6, 'h')}},
+                          {C(10, 's'), C(2, 's')},
+                          {C(10, 'c')}});
   table.Start(1);
   EXPECT_EQ(Bankroll(), -4);
   table.Hit();
@@ -303,13 +245,13 @@ TEST(BanLuckServer, ABankrollOfTwelveCanEndBelowNothing) {
 TEST(BanLuckServer, EscapeEndsOnlyAFreeHandRoundAndBooksNothing) {
   Table table;
   const std::vector<Cards> seats = {k18, k17, k19, k16, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}};
-  table.Stack({seats, {C(5, 'h'), C(2, 'h')}});
+  table.Stack(BanLuckDeal{seats, {C(5, 'h'), C(2, 'h')}});
   table.Start(10);
   EXPECT_FALSE(table.server.RequestEscape());
   EXPECT_EQ(table.server.GetCurrentRound(), BanLuckRound::Banker);
   table.RevealAll();
 
-  table.Stack({seats, {C(11, 'c'), C(5, 'c')}});
+  table.Stack(BanLuckDeal{seats, {C(11, 'c'), C(5, 'c')}});
   table.Start(10);
   const Money before = Bankroll();
   EXPECT_TRUE(table.server.RequestEscape());
