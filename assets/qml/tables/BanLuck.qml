@@ -21,10 +21,10 @@ Item {
     Anchor { objectName: "seat3Pos"; x: 1130; y: 296 }
     Anchor { objectName: "seat4Pos"; x: 1470; y: 352 }
     Anchor { objectName: "seat5Pos"; x: 1730; y: 716 }
-    Anchor { objectName: "bet0"; x: 70; y: 500 }
-    Anchor { objectName: "betTwo0"; x: 132; y: 500 }
-    Anchor { objectName: "betThree0"; x: 194; y: 500 }
-    Anchor { objectName: "win0"; x: 256; y: 500 }
+    Anchor { objectName: "bet0"; x: 372; y: 680 }
+    Anchor { objectName: "betTwo0"; x: 434; y: 680 }
+    Anchor { objectName: "betThree0"; x: 496; y: 680 }
+    Anchor { objectName: "win0"; x: 558; y: 680 }
     Anchor { objectName: "bet1"; x: 356; y: 566 }
     Anchor { objectName: "betTwo1"; x: 418; y: 566 }
     Anchor { objectName: "betThree1"; x: 480; y: 566 }
@@ -41,10 +41,10 @@ Item {
     Anchor { objectName: "betTwo4"; x: 1440; y: 566 }
     Anchor { objectName: "betThree4"; x: 1502; y: 566 }
     Anchor { objectName: "win4"; x: 1564; y: 566 }
-    Anchor { objectName: "bet5"; x: 1664; y: 500 }
-    Anchor { objectName: "betTwo5"; x: 1726; y: 500 }
-    Anchor { objectName: "betThree5"; x: 1788; y: 500 }
-    Anchor { objectName: "win5"; x: 1850; y: 500 }
+    Anchor { objectName: "bet5"; x: 1548; y: 680 }
+    Anchor { objectName: "betTwo5"; x: 1486; y: 680 }
+    Anchor { objectName: "betThree5"; x: 1424; y: 680 }
+    Anchor { objectName: "win5"; x: 1362; y: 680 }
 
     Pill {
         objectName: "notice"
