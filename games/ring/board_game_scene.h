@@ -42,6 +42,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   virtual void OnSpeed(float /*speed*/) {}
   // The table's timings at a speed factor; a game may lengthen some.
   virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
+  const Stud5Constant& Times() const override { return times_; }
 
   // Between rounds, the user's best hand with the board so far.
   virtual void ShowUsersHand(const BoardNextRoundResponse& next);

@@ -1,5 +1,5 @@
 // A ring table's settings between hands: a row per setting (name, minus, slider, plus, value),
-// the choices of a game (the stud deal pattern) and Play.
+// the choices of a game (the stud deal pattern), a row of on/off switches (Omaha's) and Play.
 import QtQuick
 import Baize
 import kit
@@ -97,6 +97,13 @@ Item {
         OptionRow { objectName: "choice0"; width: 1160 }
         OptionRow { objectName: "choice1"; width: 1160 }
         OptionRow { objectName: "choice2"; width: 1160 }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 2 * Theme.gapL
+            visible: switch0.visible || switch1.visible
+            ToggleSwitch { id: switch0; objectName: "switch0"; width: 500 }
+            ToggleSwitch { id: switch1; objectName: "switch1"; width: 500 }
+        }
         Item { width: 1; height: Theme.gapXS }
         ActionButton {
             objectName: "play"
