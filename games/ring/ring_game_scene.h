@@ -69,7 +69,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void SetRing(RingServer* server, RingTableView* view);
   RingServer& Ring() const { return *ring_; }
   RingTableView& View() const { return *view_; }
-  // The table's timings at its speed; a table without a speed setting runs at the base values.
+  // The table's base timings, before the speed factor that Wait applies.
   virtual const Stud5Constant& Times() const { return Stud5Constant::GetInstance(); }
   GameType Game() const { return game_; }
   StatReporter::BaseStatReporter& Reporter() const;

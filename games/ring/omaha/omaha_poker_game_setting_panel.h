@@ -20,7 +20,7 @@ namespace baize {
 class OmahaPokerGameSettingPanel : public RingSettingPanel {
  public:
   enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
-  enum Switch { kPotLimit = 0, kHighLow = 1 };
+  enum Flag { kPotLimit = 0, kHighLow = 1 };  // the switches, by place
   static RingSettings Layout();
 
   OmahaPokerGameSettingPanel() : RingSettingPanel(Layout()) {}

@@ -44,6 +44,7 @@ RingSettings TexasHoldemGameSettingPanel::Layout(bool collection) {
                row("Raise cap", 1, GameSetting::TEXAS_HOLDEM_MAX_RAISE)},
       .choice = {},
       .stakeRow = kStake,
+      .switches = {},
   };
   if (!collection) layout.rows.push_back(row("Opponents", 0, S::kLevels - 1, false, {}, LevelNames()));
   return layout;
