@@ -172,6 +172,22 @@ TEST(BanLuckServer, FiveCardsOf21PayThreeStakesButAFiveDragonDraws) {
   EXPECT_TRUE(table.script->Spent());
 }
 
+TEST(BanLuckServer, ABankerOn21MayHitOnAndABustPaysEverySeatLeft) {
+  Table table;
+  table.Stack(BanLuckDeal{{k18, k17, k19, k16, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
+                          {C(12, 'h'), C(5, 'h')},
+                          {C(6, 'c'), C(2, 'c')}});
+  table.Start(10);
+  table.Hit();
+  EXPECT_EQ(table.hit->userHandInfo.point, 21);
+  EXPECT_FALSE(table.hit->isFinish);
+  table.Hit();
+  EXPECT_TRUE(table.hit->isFinish);
+  EXPECT_EQ(table.hit->userHandInfo.HandRank, BLHandRank::Bust);
+  EXPECT_EQ(Stakes(table.hit->results, 20),
+            (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}));
+}
+
 TEST(BanLuckServer, ASingleRevealPaysAFiveDragonOnceAndTheLastEndsTheRound) {
   Table table;
   table.Stack(
