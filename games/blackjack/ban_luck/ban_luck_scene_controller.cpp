@@ -58,6 +58,10 @@ void BanLuckSceneController::BindButtons() {
 }
 
 void BanLuckSceneController::FirstStart() {
+  // The pools hold a round's busiest moment from the start, so that play never grows them: five
+  // cards a hand, and four full stacks at every seat (its stake, the banker's two more, its win).
+  widgets_.cards->Prewarm(kPooledCards);
+  widgets_.chips->Prewarm(kPooledChips);
   RoundTableScene::FirstStart();
   computerPlaySpeed_ = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
   widgets_.dots->SetSpeed(static_cast<float>(computerPlaySpeed_));

@@ -21,6 +21,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
+#include "tablekit/chip_stack.h"
 #include "tablekit/round_table_scene.h"
 
 namespace baize {
@@ -38,6 +39,8 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   static constexpr int kSeats = BanLuckServer::kSeats;
   static constexpr int kLeastBankroll = 12;  // a twelfth of it is the most wager
   static constexpr const char* kTemplate = "tables/BanLuck";
+  static constexpr int kPooledCards = (kSeats + 1) * BanLuckHandRanker::kMostCards;
+  static constexpr int kPooledChips = kSeats * 4 * kMaxChipsPerStack;
 
   // Pauses of a round, seconds at speed 1.
   static constexpr double kFirstStartPause = 0.6;  // plain seconds
