@@ -30,20 +30,20 @@ Item {
             textFormat: Text.PlainText
             x: Theme.gapS
             y: 6
-            width: parent.width - 2 * Theme.gapS - 104
+            width: parent.width - 2 * Theme.gapS - 150
             elide: Text.ElideRight
             color: Theme.goldPrint
             font.family: Theme.uiFamily
             font.pixelSize: Theme.textS
             font.weight: Font.DemiBold
         }
-        // The result, seen from the banker: a win is a seat the banker beat.
+        // The result, seen from the banker, the player: a win is a seat the banker beat.
         component Marker: Rectangle {
             property alias text: caption.text
             anchors.right: parent.right
             anchors.rightMargin: Theme.gapXS
             y: 6
-            width: 96
+            width: 144
             height: 38
             radius: 19
             visible: false
@@ -57,8 +57,8 @@ Item {
                 font.weight: Font.Bold
             }
         }
-        Marker { objectName: "win"; text: "WIN"; color: Theme.win }
-        Marker { objectName: "lose"; text: "LOSE"; color: Theme.lose }
+        Marker { objectName: "win"; text: "YOU WIN"; color: Theme.win }
+        Marker { objectName: "lose"; text: "YOU LOSE"; color: Theme.lose }
         Marker { objectName: "draw"; text: "DRAW"; color: Theme.push }
 
         Text {
