@@ -31,8 +31,6 @@ constexpr float kSeatCardTurn = 4;
 constexpr float kBankerCardScale = 0.8F;
 constexpr float kBankerPadding = 130;
 constexpr float kChipScale = 0.5F;
-// The wager stands in the dock between the bankroll and the buttons.
-constexpr Vec3 kWagerAt{-150, 0, 0};
 constexpr Vec3 kSpeedAt{760, 380, 0};
 constexpr const char* kWaiting = "Waiting";
 
@@ -111,8 +109,8 @@ void BanLuckSceneController::BuildWidgets() {
   // The frame: no chip tray and no jackpot; the help icon opens the rules.
   const TableFrame frame =
       BuildTableFrame(world, {.title = "Ban Luck", .trayChips = {}, .jackpot = {}, .settingsIcon = false});
-  Node& wager = Node::Instantiate(*frame.dock, "blackjack/BanLuckWager", "wager");
-  wager.SetLocalPosition(kWagerAt);
+  // The wager takes the tray's place in the dock, centred between the bankroll and the buttons.
+  Node& wager = Node::Instantiate(frame.dock->Require("tray"), "blackjack/BanLuckWager", "wager");
   auto& caption = Utility::TemplatePart(wager, "caption").AddComponent<RichTextLabelItem>();
   const auto button = [&frame](const char* name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));

@@ -4,6 +4,8 @@
 // the escape on a Free Hand.
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <functional>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "tests/cards/card_names.h"
 #include "tests/games/blackjack/ban_luck/ban_luck_deal.h"
 #include "tests/support/driven_table.h"
+#include "tests/support/window_shapes.h"
 
 namespace baize {
 namespace {
@@ -173,6 +176,56 @@ TEST_F(BanLuckTableTest, AnEscapeOnAFreeHandSendsTheRestHomeAndKeepsTheDealsSett
   EXPECT_EQ(Bankroll(), Money(1200) - w * 2);
   EXPECT_EQ(Shown(), Bankroll());
   EXPECT_EQ(StatController::BanLuck().GetRound(), 1);
+}
+
+// At every window shape, in the wager, the banker's turn with four cards and the seats settled:
+// the bars held to the window, and no seat's plate, the banker's hand name, the notice or the
+// slider over another.
+TEST_F(BanLuckTableTest, TheTableHoldsToEveryWindowShapeWithNothingOverAnother) {
+  Reopen(1200);
+  UntilWager();
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  const auto apart = [&window] {
+    std::vector<std::pair<std::string, QRectF>> boxes;
+    testing::Walk(window.contentItem(), [&](QQuickItem* item) {
+      if (!testing::Shown(item)) return;
+      const std::string name = item->objectName().toStdString();
+      if (testing::IsA(item, "BanLuckSeat") || testing::IsA(item, "BanLuckWager")) {
+        boxes.emplace_back(item->metaObject()->className(), testing::SceneBox(item));
+      } else if (name == "userHandLabel" || name == "notice" || name == "waiting") {
+        boxes.emplace_back(name, testing::SceneBox(item));
+      }
+    });
+    EXPECT_GE(boxes.size(), 6U);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second)) << boxes[i].first << " over " << boxes[j].first;
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("the wager");
+    testing::CheckAtEveryShape(window, settle, apart);
+  }
+  Stack({{k18, k17, k19, {C(10, 'h'), C(6, 'h')}, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
+         {C(2, 'd'), C(3, 'd')},
+         {C(2, 'c'), C(3, 'c'), C(4, 'd')},
+         kEvenStakes});
+  Expect("tap okWager");
+  for (int hit = 0; hit < 2; ++hit) {
+    Until([this] { return CanTap("hit"); });
+    Expect("tap hit");
+  }
+  Until([this] { return CanTap("revealAll"); });
+  {
+    SCOPED_TRACE("the banker's turn");
+    testing::CheckAtEveryShape(window, settle, apart);
+  }
+  Expect("tap revealAll");
+  Expect("wait 12");
+  SCOPED_TRACE("the seats settled");
+  testing::CheckAtEveryShape(window, settle, apart);
 }
 
 }  // namespace
