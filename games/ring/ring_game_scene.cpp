@@ -202,7 +202,8 @@ void RingGameScene::OnClickAction(Stud5Action action) {
       if (Has(userTurn_->actions, action)) {
         // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
         const Money base = action == Stud5Action::BET ? Money(0) : userTurn_->minimumAmount;
-        View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake());
+        View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake(),
+                              Ring().GetPlayer(kUser).moneyLeft, Ring().Rules().potLimit);
       }
       break;
     default: break;

@@ -101,6 +101,21 @@ struct TappedTable {
     return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
   }
 
+  // Play, the computers calling, up to the user's first turn that offers `action`.
+  void ToUsersTurnWith(const std::string& action) {
+    ASSERT_EQ(driver->Execute("tap play"), "ok");
+    for (int i = 0; i < 100 && !(table->IsUserTurn() && Offers(Buttons(), action)); ++i) {
+      if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
+        Server().RequestCall(Server().CurrentTurn());
+      }
+      ASSERT_EQ(driver->Execute("wait 0.1"), "ok");
+    }
+    ASSERT_TRUE(Offers(Buttons(), action)) << Buttons();
+  }
+  Stud5RaisePanelController& RaisePanel() const {
+    return *driver->GetWorld().FindNode("raisePanel")->GetComponent<Stud5RaisePanelController>();
+  }
+
   // Plays until Play shows again; `onTurn` sees the table at each of the user's turns.
   void PlayHand(bool fold = false, const std::function<void()>& onTurn = {}) {
     ASSERT_EQ(driver->Execute("tap play"), "ok");
@@ -224,21 +239,31 @@ TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
     SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
     TappedTable t(10'000, 2, potLimit, true, {});
     const Money stake(t.Stake());
-    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
-    for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {
-      if (t.Server().GetPhase() == RingServer::Phase::Turn && t.Server().CurrentTurn() != 0) {
-        t.Server().RequestCall(t.Server().CurrentTurn());
-      }
-      ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
-    }
-    ASSERT_TRUE(Offers(t.Buttons(), "raise")) << t.Buttons();
+    t.ToUsersTurnWith("raise");
     ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
     ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
-    engine::Node* node = t.driver->GetWorld().FindNode("raisePanel");
-    ASSERT_NE(node, nullptr);
-    const auto* panel = node->GetComponent<Stud5RaisePanelController>();
-    EXPECT_EQ(panel->Maximum(), potLimit ? stake * 6 : Money(10'000));
+    EXPECT_EQ(t.RaisePanel().Maximum(), potLimit ? stake * 6 : Money(10'000));
   }
+}
+
+// Cancel, tapped on the open panel, closes it and brings back the turn's own buttons; the panel
+// opens again as before.
+TEST(OmahaTapped, TheRaisePanelsCancelBringsBackTheTurnsButtons) {
+  TappedTable t(10'000, 2, true, true, {});
+  t.ToUsersTurnWith("raise");
+  const std::string turn = t.Buttons();
+  ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_TRUE(Offers(t.Buttons(), "confirm")) << t.Buttons();
+  ASSERT_EQ(t.driver->Execute("tap cancel"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_FALSE(t.RaisePanel().IsOpen());
+  EXPECT_EQ(t.Buttons(), turn);
+  EXPECT_TRUE(t.table->IsUserTurn());
+  ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_TRUE(t.RaisePanel().IsOpen());
+  EXPECT_TRUE(Offers(t.Buttons(), "cancel")) << t.Buttons();
 }
 
 // Each tap on the speed marks steps the level; Omaha plays at the house tables' factor, 0.3 a
