@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_poker_game_controller.h"
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
+#include "shell/dialog_item.h"
+#include "shell/dialog_manager.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -44,6 +47,19 @@ std::vector<int> Cards(const std::string& text) {
 }
 
 Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+bool FreeChipsOffered() {
+  for (DialogItem* item : DialogManager::GetInstance().Items()) {
+    if (item->IsOpen()) return true;
+  }
+  return false;
+}
+
+void CloseDialogs() {
+  for (DialogItem* item : DialogManager::GetInstance().Items()) {
+    if (item->IsOpen()) item->Dismiss();
+  }
+}
 
 bool Offers(const std::string& buttons, const std::string& name) {
   return (buttons + " ").find(" " + name + " ") != std::string::npos;
@@ -264,6 +280,38 @@ TEST(OmahaTapped, TheRaisePanelsCancelBringsBackTheTurnsButtons) {
   ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
   EXPECT_TRUE(t.RaisePanel().IsOpen());
   EXPECT_TRUE(Offers(t.Buttons(), "cancel")) << t.Buttons();
+}
+
+// The stake slider runs to 700 whatever the bankroll; only a stored stake is fitted to a
+// two-hundredth of it. A stake the bankroll cannot cover offers free chips when the panel shows
+// and when Play is tapped, and deals nothing.
+TEST(OmahaTapped, TheStakeRunsTo700AndAStakeOverTheBankrollOffersFreeChips) {
+  struct Case {
+    int bankroll;
+    int fitted;  // the stored 700, fitted
+    bool deals;
+  };
+  for (const Case c : {Case{5'000, 24, true}, Case{600, 2, false}}) {
+    SCOPED_TRACE(c.bankroll);
+    TappedTable t(c.bankroll, 2, true, true, {});
+    MyPlayerDataSaver::SetInt("OmahaPokerStake", 700);
+    t.settings->Init();
+    t.settings->SetRow(OmahaPokerGameSettingPanel::kPlayers, 2);
+    EXPECT_EQ(t.Stake(), c.fitted);
+    EXPECT_FALSE(FreeChipsOffered());
+    auto* slider = t.driver->GetWorld().FindNode("row0")->Find("slider")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(700);
+    EXPECT_EQ(t.Stake(), 700);
+    t.settings->Show();
+    EXPECT_EQ(FreeChipsOffered(), !c.deals);
+    CloseDialogs();
+    ASSERT_EQ(t.driver->Execute("wait 1"), "ok");
+    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+    EXPECT_EQ(t.table->IsGamePlaying(), c.deals);
+    if (c.deals) EXPECT_EQ(t.Server().Stake(), Money(700));
+    EXPECT_EQ(FreeChipsOffered(), !c.deals);
+  }
 }
 
 // Each tap on the speed marks steps the level; Omaha plays at the house tables' factor, 0.3 a
