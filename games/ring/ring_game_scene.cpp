@@ -245,15 +245,16 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
   } else {
     Ring().RequestEmoticonPosComAction(action.seat, action.action);
   }
+  // Restart is offered the moment the user folds, not once the cards have gone.
+  if (action.action == Stud5Action::FOLD && action.seat == kUser && restartAfterFold_) {
+    restartOffered_ = true;
+    View().ShowRestart();
+  }
   co_await Wait(k.timeFadeInShowActionItem + kActionWaitOutShare * k.timeFadeOutShowActionItem);
   if (action.action == Stud5Action::FOLD) {
     co_await Wait(kBeforeFold);
     View().FoldCards(action.seat);
     View().ShowFolded(action.seat);
-    if (action.seat == kUser && restartAfterFold_) {
-      restartOffered_ = true;
-      View().ShowRestart();
-    }
     co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
     View().ShowPot(potMoney_, true);
   }

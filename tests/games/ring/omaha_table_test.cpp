@@ -282,6 +282,15 @@ TEST(OmahaTapped, TheRaisePanelsCancelBringsBackTheTurnsButtons) {
   EXPECT_TRUE(Offers(t.Buttons(), "cancel")) << t.Buttons();
 }
 
+// Restart is there the moment the user folds, before the folded cards have gone.
+TEST(OmahaTapped, RestartShowsAtTheUsersFold) {
+  TappedTable t(10'000, 3, true, true, {});
+  t.ToUsersTurnWith("fold");
+  ASSERT_EQ(t.driver->Execute("tap fold"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
+  EXPECT_TRUE(Offers(t.Buttons(), "restart")) << t.Buttons();
+}
+
 // The stake slider runs to 700 whatever the bankroll; only a stored stake is fitted to a
 // two-hundredth of it. A stake the bankroll cannot cover offers free chips when the panel shows
 // and when Play is tapped, and deals nothing.
