@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
@@ -221,6 +222,31 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
       EXPECT_EQ(ids, wanted);
     }
   }
+}
+
+// A hand's diagnostics are Debug lines, which no run that counts warnings fails on; the end of
+// the hand lists its records, here the user's scoop as a high and a low record.
+TEST(OmahaTapped, AHandsDiagnosticsAreDebugLinesAndItsEndListsItsRecords) {
+  std::vector<int> deck = Cards("Ad 2c Kh Ks  Qh Jd 9h 9s  3s 4h 5d Qc Jc");
+  TappedTable t(10'000, 2, true, true, deck);
+  engine::Log& log = t.driver->GetWorld().GetLog();
+  std::vector<std::string> debug;
+  const uint64_t warnings = log.WarningCount();
+  log.SetSink([&debug](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Debug) debug.emplace_back(line);
+  });
+  t.PlayHand();
+  const auto count = [&debug](const std::string& start) {
+    return std::count_if(debug.begin(), debug.end(), [&start](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_EQ(count("Play 1"), 1);
+  EXPECT_EQ(count("Next round"), 3);
+  EXPECT_GE(count("Handle next Turn 0 "), 4);
+  const std::string half = std::to_string(2 * t.Stake());
+  const std::string summary = "Number of pot end game: 2\nWinPlayerID: 0\tHighHandWin: " + half +
+                              "\tLowHandWin: 0\nWinPlayerID: 0\tHighHandWin: 0\tLowHandWin: " + half + "\n";
+  EXPECT_EQ(std::count(debug.begin(), debug.end(), summary), 1);
+  EXPECT_EQ(log.WarningCount(), warnings);
 }
 
 // The pot-limit switch tapped off before the hand: the hand is played and stored without it.
