@@ -24,8 +24,8 @@ namespace baize {
 class OmahaPokerHighLowPanel final : public engine::Component {
  public:
   static constexpr int kCards = 5;
-  static constexpr float kCardScale = 0.42F;
-  static constexpr float kCardStep = 70;
+  static constexpr float kCardScale = 0.5F;
+  static constexpr float kCardStep = 80;
 
   static OmahaPokerHighLowPanel& Create(engine::Node& parent, engine::Vec2 at);
 

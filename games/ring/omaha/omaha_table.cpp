@@ -36,9 +36,9 @@ constexpr float kMuckY = 300;
 // Under the speed icon, shown while the player sets it.
 constexpr engine::Vec3 kSpeedMarks{760, 380, 0};
 constexpr size_t kMostCards = 7 * OmahaPokerServer::HOLE_CARDS + 5;
-// Beside the user's fan, over the dock, where the raise panel's corner does not reach until it
-// opens (and the panel then steps aside).
-constexpr engine::Vec2 kHighLowPanel{-20, -300};
+// Right of the pot's chips, over the dock, clear of the user's fan even as a winner's grows; the
+// raise panel opens over it, and it steps aside.
+constexpr engine::Vec2 kHighLowPanel{330, -262};
 
 }  // namespace
 
