@@ -22,6 +22,8 @@ constexpr char kNotEnough[] = "Not Enough Money, watch ads to receive some?";
 constexpr int kStakesInBankroll = 200;
 }  // namespace
 
+std::vector<std::string> ComputerLevelNames() { return {kComputerLevelNames.begin(), kComputerLevelNames.end()}; }
+
 std::optional<int64_t> FitRingStake(int64_t stake, const Money& bankroll) {
   if (Money(stake) * kStakesInBankroll <= bankroll) return stake;
   for (int64_t fitted = GameSetting::STUD5_MAX_STAKE; fitted >= 1; --fitted) {

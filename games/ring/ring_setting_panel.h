@@ -22,10 +22,12 @@
 //   onFreeChips(targetStake)      the user took the free-chip offer
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -56,6 +58,12 @@ struct RingSettings {
   int stakeRow = 0;
   std::vector<std::string> switches;  // the on/off switches' captions
 };
+
+// The computers' levels as a level row names them, by place; a table that takes no level still
+// lists them (Omaha stores the pick for hold'em).
+inline constexpr std::array<std::string_view, 6> kComputerLevelNames = {"Auto",   "Very stupid", "Pretty stupid",
+                                                                        "Normal", "Clever",      "Cheater"};
+std::vector<std::string> ComputerLevelNames();
 
 // The stake a ring table starts from, fitted to the bankroll when its settings are prepared:
 // kept while 200 stakes do not exceed the bankroll, else the largest stake up to 700 whose 200

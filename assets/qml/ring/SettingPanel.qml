@@ -97,19 +97,19 @@ Item {
         OptionRow { objectName: "choice0"; width: 1160 }
         OptionRow { objectName: "choice1"; width: 1160 }
         OptionRow { objectName: "choice2"; width: 1160 }
+        Item { width: 1; height: Theme.gapXS }
+        // Omaha's switches flank Play, so the panel keeps the height of five rows.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 2 * Theme.gapL
-            visible: switch0.visible || switch1.visible
-            ToggleSwitch { id: switch0; objectName: "switch0"; width: 500 }
-            ToggleSwitch { id: switch1; objectName: "switch1"; width: 500 }
-        }
-        Item { width: 1; height: Theme.gapXS }
-        ActionButton {
-            objectName: "play"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Play"
-            gold: true
+            spacing: 3 * Theme.gapL
+            ToggleSwitch { objectName: "switch0"; width: 320; anchors.verticalCenter: parent.verticalCenter }
+            ActionButton {
+                objectName: "play"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Play"
+                gold: true
+            }
+            ToggleSwitch { objectName: "switch1"; width: 320; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 }

@@ -5,23 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "games/ring/texas_holdem/texas_holdem_settings.h"
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/money_text.h"
 #include "shell/user_controller.h"
 
 namespace baize {
-
-namespace {
-
-std::vector<std::string> LevelNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < TexasHoldemSettings::kLevels; ++i) names.emplace_back(TexasHoldemSettings::AiLevelName(i));
-  return names;
-}
-
-}  // namespace
 
 RingSettings OmahaPokerGameSettingPanel::Layout() {
   using S = OmahaSettings;
@@ -44,7 +33,8 @@ RingSettings OmahaPokerGameSettingPanel::Layout() {
       .rows = {std::move(stake), row("Players", 2, GameSetting::OMAHA_MAX_PLAYER),
                row("Turn time", S::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
                row("Raise cap", 1, GameSetting::OMAHA_POKER_MAX_RAISE),
-               row("Opponents", 0, TexasHoldemSettings::kLevels - 1, false, {}, LevelNames())},
+               row("Opponents", 0, static_cast<int64_t>(kComputerLevelNames.size()) - 1, false, {},
+                   ComputerLevelNames())},
       .choice = {},
       .stakeRow = kStake,
       .switches = {"Pot limit", "High-low"},
