@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_client.h"
@@ -80,6 +81,9 @@ const std::vector<GameEntry>& BuiltIn() {
        400},
       {GameType::CARIBBEAN_BLACKJACK, games::BuildCaribbeanBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
       {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 400},
+      // The banker against six seats: each seat settled counts a round and its outcome, and a
+      // round given up on a Free Hand before any seat settled counts none.
+      {GameType::BAN_LUCK, games::BuildBanLuckTable, {.perSettledHand = true}, 700},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // One round a race, and a win or a loss for each suit bet.

@@ -52,6 +52,9 @@ struct RoundStats {
   bool pushCountsNothing = false;
   // An outcome for each stake the round took (a bet on each of several horses), not `outcomes`.
   bool outcomesPerStake = false;
+  // A round and an outcome for each hand the round settles, none when it ends before any (a
+  // banker's table that settles seat by seat and may give up the rest).
+  bool perSettledHand = false;
 };
 
 struct GameEntry {

@@ -131,7 +131,14 @@ class RoundAudit {
                                stats.outcomes == stats_.outcomes && books.payouts > books_.payouts;
     const bool counted =
         !switched && !stats.full && !uncountedPush && StatController::GetReporter(game_.type) != nullptr;
-    if (counted && game_.stats.perHand) {
+    if (counted && game_.stats.perSettledHand) {
+      const int64_t rounds = stats.rounds - stats_.rounds;
+      const int64_t outcomes = stats.outcomes - stats_.outcomes;
+      if (rounds < 0 || outcomes != rounds) {
+        Problem("the statistics counted " + std::to_string(rounds) + " rounds and " + std::to_string(outcomes) +
+                " outcomes");
+      }
+    } else if (counted && game_.stats.perHand) {
       const int64_t rounds = stats.rounds - stats_.rounds;
       const int64_t outcomes = stats.outcomes - stats_.outcomes;
       if (rounds < 1 || outcomes > rounds || outcomes < (rounds == 1 ? 0 : rounds)) {

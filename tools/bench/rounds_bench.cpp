@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
@@ -395,6 +396,48 @@ void ThreeCardBlackjackRounds(benchmark::State& state) {
   state.counters["net_per_ante_se"] = state.counters["main_return_se"];
   state.counters.erase("main_return_se");
 }
+// Ban Luck: the player banks a wager of one unit against six seats, hits below 16 and then
+// reveals every seat. The return is the seats', per unit they stake (the banker's edge is one
+// less it), each round's with its standard error.
+struct BanLuckBanker final : BanLuckListener {
+  void Add(const std::vector<BanLuckComResult>& results) {
+    for (const BanLuckComResult& r : results) seatsNet += r.moneyChanged.ToDouble();
+  }
+  void OnResponse(BanLuckStartGameResponse r) override {
+    for (const BLComHandInfo& seat : r.seats) staked += seat.betMoney.ToDouble();
+    Add(r.results);
+  }
+  void OnResponse(BanLuckHitResponse r) override { Add(r.results); }
+  void OnResponse(BanLuckCheckResponse r) override { Add({r.result}); }
+  void OnResponse(BanLuckCheckAllResponse r) override { Add(r.results); }
+  double staked = 0;
+  double seatsNet = 0;
+};
+
+void BanLuckRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BanLuckBanker banker;
+  BanLuckServer server(world, banker);
+  MainReturns returns;
+  for (auto _ : state) {
+    TopUp();
+    const double staked = banker.staked;
+    const double net = banker.seatsNet;
+    server.RequestStartGame(kUnit);
+    while (server.GetCurrentRound() == BanLuckRound::Banker &&
+           server.UserHand().point < BanLuckServer::kSeatStandsFrom) {
+      server.RequestHit();
+    }
+    server.RevealAll();
+    returns.Add(1 + (banker.seatsNet - net) / (banker.staked - staked));
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["return"] = 1 + banker.seatsNet / banker.staked;
+  state.counters["return_se"] = std::sqrt((returns.squares / n - (returns.sum / n) * (returns.sum / n)) / n);
+  state.counters["banker_net_per_stake"] = -banker.seatsNet / banker.staked;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+}
+
 // PokerBo: a unit on each of the nine spots every deal; beside the whole return, each spot's own
 // with its standard error, to hold against the exact figures.
 struct PokerBoPlayer final : PokerBoListener {
@@ -539,6 +582,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
   benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
+  benchmark::RegisterBenchmark("rounds/BAN_LUCK", BanLuckRounds);
   benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
   benchmark::RegisterBenchmark("rounds/SICBO", SicboRounds);
   benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);

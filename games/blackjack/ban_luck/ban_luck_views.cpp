@@ -1,0 +1,141 @@
+#include "games/blackjack/ban_luck/ban_luck_views.h"
+
+#include <utility>
+
+#include "cards/sprite_card.h"
+#include "engine/node.h"
+#include "engine/tween.h"
+#include "shell/audio_name.h"
+#include "shell/sound_manager.h"
+
+namespace baize {
+
+namespace {
+
+void CardSound() { SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1); }
+
+}  // namespace
+
+void BanLuckCardController::Reset() {
+  StopAllRoutines();
+  for (SpriteCard* card : Pool()) {
+    card->GetNode().SetActive(false);
+  }
+  listUserCard.clear();
+  for (auto& seat : seatCards_) seat.clear();
+}
+
+engine::Vec3 BanLuckCardController::BankerPlace(size_t index, size_t count) const {
+  const float middle = static_cast<float>(count - 1) / 2;
+  const engine::Vec3 at = places_.banker.position;
+  return {at.x + (static_cast<float>(index) - middle) * places_.bankerPadding, at.y, 0};
+}
+
+engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
+                                                        std::array<std::vector<int>, kSeats> seats) {
+  const float move = timeCardMove * speed_;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const auto& cards = seats[static_cast<size_t>(seat)];
+    for (size_t i = 0; i < 2 && i < cards.size(); ++i) {
+      DealCardToComputer(seat, cards[i]);
+      co_await engine::Seconds(move * kDealGapSeat);
+    }
+  }
+  for (size_t i = 0; i < banker.size(); ++i) {
+    SpriteCard& card = GetCard();
+    CardSound();
+    MakeCardReady(card, banker[i]);
+    listUserCard.push_back(&card);
+    card.MoveToPos({BankerPlace(i, banker.size()), places_.banker.scale, {}}, move);
+    co_await engine::Seconds(move * kDealGapBanker);
+  }
+}
+
+engine::Routine BanLuckCardController::DealUserCard(int id) {
+  SpriteCard& card = GetCard();
+  MakeCardReady(card, id);
+  CardSound();
+  const size_t count = listUserCard.size() + 1;
+  // The new card lands where the row will end, then the row closes up around the middle.
+  const float move = timeCardMove * speed_;
+  const engine::Vec3 last = BankerPlace(count - 1, count);
+  card.MoveToPos({{last.x + places_.bankerPadding * 0.5F, last.y, 0}, places_.banker.scale, {}}, move);
+  card.GetNode().SetAsLastSibling();
+  co_await engine::Seconds(move);
+  listUserCard.push_back(&card);
+  for (size_t i = 0; i < count; ++i) {
+    engine::tween::MoveTo(listUserCard[i]->GetNode(), BankerPlace(i, count), kShift * speed_);
+  }
+  co_await engine::Seconds(kShift * speed_);
+}
+
+engine::Routine BanLuckCardController::AnimShowUserCard() {
+  co_await engine::NextFrame();
+  for (SpriteCard* card : listUserCard) {
+    if (!card->IsCardBack()) continue;
+    card->AnimFlipCard(0);
+    co_await engine::Seconds(kTurnGap * speed_);
+  }
+}
+
+engine::Routine BanLuckCardController::AnimShowComputerCard(int seat) {
+  for (SpriteCard* card : seatCards_[static_cast<size_t>(seat)]) {
+    card->AnimFlipCard(0);
+    co_await engine::Seconds(kTurnGap * speed_);
+  }
+}
+
+void BanLuckCardController::DealCardToComputer(int seat, int id) {
+  auto& cards = seatCards_[static_cast<size_t>(seat)];
+  const auto& places = places_.seats[static_cast<size_t>(seat)];
+  if (cards.size() >= places.size()) return;
+  SpriteCard& card = GetCard();
+  CardSound();
+  MakeCardReady(card, id);
+  card.GetNode().SetAsLastSibling();
+  card.MoveToPos(places[cards.size()], timeCardMove * speed_);
+  cards.push_back(&card);
+}
+
+void BanLuckChipController::ResetRound() {
+  Reset();
+  for (ChipStack& chips : seatChips_) chips.clear();
+}
+
+void BanLuckChipController::AddChipComputer(int seat, engine::Node& from, engine::Node& to, const Money& money) {
+  ChipStack stack = AddChip(from, to, money);
+  ChipStack& chips = seatChips_[static_cast<size_t>(seat)];
+  chips.insert(chips.end(), stack.begin(), stack.end());
+}
+
+void BanLuckChipController::AddChipBetComputer(int seat, const Money& money) {
+  const SeatSpots& s = seats_[static_cast<size_t>(seat)];
+  if (s.home != nullptr && s.bet != nullptr) AddChipComputer(seat, *s.home, *s.bet, money);
+}
+
+void BanLuckChipController::AddChipWinComputer(int seat, const Money& money) {
+  const SeatSpots& s = seats_[static_cast<size_t>(seat)];
+  if (banker_ != nullptr && s.win != nullptr) AddChipComputer(seat, *banker_, *s.win, money);
+}
+
+void BanLuckChipController::AddChipBetAdditionalComputer(int seat, const Money& money, int factor) {
+  const SeatSpots& s = seats_[static_cast<size_t>(seat)];
+  if (s.home == nullptr) return;
+  if (s.betTwo != nullptr) AddChipComputer(seat, *s.home, *s.betTwo, money);
+  if (factor == 3 && s.betThree != nullptr) AddChipComputer(seat, *s.home, *s.betThree, money);
+}
+
+void BanLuckChipController::MoveSeatChips(int seat, engine::Node& to, bool cashSound) {
+  ChipStack& chips = seatChips_[static_cast<size_t>(seat)];
+  MoveChipsToTargetPos(chips, to, true, true, cashSound);
+}
+
+void BanLuckChipController::MoveChipOfSeatToUser(int seat, bool cashSound) {
+  if (banker_ != nullptr) MoveSeatChips(seat, *banker_, cashSound);
+}
+
+void BanLuckChipController::MoveChipOfSeatToOwner(int seat, bool cashSound) {
+  if (engine::Node* home = seats_[static_cast<size_t>(seat)].home) MoveSeatChips(seat, *home, cashSound);
+}
+
+}  // namespace baize

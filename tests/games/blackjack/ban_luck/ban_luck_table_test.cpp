@@ -1,0 +1,232 @@
+// The Ban Luck table played through real taps on stacked deals: every seat booked when the server
+// settles it and shown seat by seat, a decided seat kept when the table is left mid-show, the
+// wager offered from the bankroll and offered again when the bankroll changes from outside, and
+// the escape on a Free Hand.
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <string>
+
+#include "engine/widgets.h"
+#include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
+#include "games/blackjack/ban_luck/ban_luck_seats.h"
+#include "shell/messenger_define.h"
+#include "stats/stat_controller.h"
+#include "stats/stat_reporters.h"
+#include "tests/cards/card_names.h"
+#include "tests/games/blackjack/ban_luck/ban_luck_deal.h"
+#include "tests/support/driven_table.h"
+#include "tests/support/window_shapes.h"
+
+namespace baize {
+namespace {
+
+using testing::BanLuckDeal;
+using testing::C;
+using Cards = std::vector<int>;
+
+const Cards k18 = {C(10, 's'), C(8, 's')};
+const Cards k17 = {C(10, 'c'), C(7, 'c')};
+const Cards k19 = {C(10, 'd'), C(9, 'd')};
+const Cards kFree = {C(8, 'h'), C(7, 'h')};
+const std::vector<float> kEvenStakes(6, 1.0F);  // every seat stakes the wager
+
+class BanLuckTableTest : public testing::DrivenTable<BanLuckSceneController> {
+ protected:
+  void Reopen(const Money& bankroll) { Open(GameType::BAN_LUCK, bankroll); }
+  void Stack(const BanLuckDeal& deal) { driver_->GetWorld().SetRandom(testing::ScriptBanLuckDeal(deal)); }
+  Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  Money Wager() const { return table_->GetWidgets().buttons->GetCurrentWagerAmount(); }
+  const engine::Slider& Slider() const { return *table_->GetWidgets().buttons->Slider(); }
+  // Plays on until the condition holds.
+  void Until(const std::function<bool()>& holds, double patience = 120) {
+    for (double waited = 0; !holds(); waited += 0.1) {
+      ASSERT_LT(waited, patience) << "never came";
+      Expect("wait 0.1");
+    }
+  }
+  void UntilWager() {
+    Until([this] { return CanTap("okWager"); });
+  }
+  bool MarkerShown(int seat, const char* marker) const {
+    return table_->GetWidgets().seats->Seat(seat).GetNode().Require(marker).ActiveInHierarchy();
+  }
+};
+
+// Banker 12: seats 0 and 3 hold Ban-Ban and Ban-Luck, seat 5 a Free Hand; the rest 18, 17, 19.
+BanLuckDeal SpecialSeats() {
+  return {{{C(14, 's'), C(14, 'c')}, k18, k17, {C(14, 'd'), C(13, 'd')}, k19, kFree},
+          {C(5, 'h'), C(7, 'd')},
+          {},
+          kEvenStakes};
+}
+
+TEST_F(BanLuckTableTest, SeatsAreBookedWhenSettledAndReachTheMoneyPanelSeatBySeat) {
+  Reopen(1200);
+  UntilWager();
+  EXPECT_EQ(Slider().Min(), 1);
+  EXPECT_EQ(Slider().Max(), 100);
+  const Money w = Wager();
+  Stack(SpecialSeats());
+  Expect("tap okWager");
+  // The deal settled three seats: booked at once, none of it shown yet.
+  EXPECT_EQ(Bankroll(), Money(1200) - w * 5);
+  EXPECT_EQ(Shown(), 1200);
+  Until([this] { return MarkerShown(0, "lose"); });
+  Until([&] { return Shown() == Money(1200) - w * 3; });
+  EXPECT_EQ(Shown(), Money(1200) - w * 3);
+  // The banker's turn: a reveal on every seat still to settle.
+  Until([this] { return CanTap("revealAll"); });
+  EXPECT_EQ(Shown(), Money(1200) - w * 5);
+  for (const int seat : {1, 2, 4}) EXPECT_TRUE(CanTap("reveal" + std::to_string(seat))) << seat;
+  for (const int seat : {0, 3, 5}) EXPECT_FALSE(CanTap("reveal" + std::to_string(seat))) << seat;
+  EXPECT_FALSE(CanTap("freeHand"));
+  // One seat at even money, then the rest at the banker's one.
+  Expect("tap reveal1");
+  EXPECT_EQ(Bankroll(), Money(1200) - w * 6);
+  EXPECT_EQ(Shown(), Money(1200) - w * 5);
+  Until([this] { return CanTap("revealAll"); });
+  EXPECT_FALSE(CanTap("reveal1"));
+  Expect("tap revealAll");
+  EXPECT_EQ(Bankroll(), Money(1200) - w * 8);
+  UntilWager();
+  EXPECT_EQ(Shown(), Bankroll());
+  // Every settled seat is a round of the banker's: five lost, the Free Hand drawn.
+  const auto& stats = StatController::BanLuck();
+  EXPECT_EQ(stats.GetRound(), 6);
+  EXPECT_EQ(stats.GetWin(), 0);
+  EXPECT_EQ(stats.GetLose(), 5);
+  EXPECT_EQ(stats.GetDraw(), 1);
+}
+
+TEST_F(BanLuckTableTest, ABankersBanLuckIsBookedAtTheDealAndSurvivesLeavingTheTable) {
+  Reopen(1200);
+  UntilWager();
+  const Money w = Wager();
+  // Seat 0 holds Ban-Ban and beats the banker at two stakes; seat 1's Ban-Luck draws; seat 2's
+  // Free Hand neither pays nor is paid; the other three pay two stakes each.
+  Stack({{{C(14, 's'), C(14, 'c')}, {C(14, 'd'), C(12, 'd')}, kFree, k18, k17, k19},
+         {C(14, 'h'), C(13, 'h')},
+         {},
+         kEvenStakes});
+  Expect("tap okWager");
+  const Money settled = Money(1200) + w * 4;
+  EXPECT_EQ(Bankroll(), settled);
+  Expect("wait 5");
+  Expect("open BanLuck");
+  Expect("wait 2");
+  EXPECT_EQ(Bankroll(), settled);
+  table_ = dynamic_cast<BanLuckSceneController*>(BaseGameScene::Instance());
+  ASSERT_NE(table_, nullptr);
+  EXPECT_EQ(Shown(), settled);
+}
+
+TEST_F(BanLuckTableTest, TheWagerFollowsTheBankrollAndARefillMidRoundLeavesTheRoundRunning) {
+  // Short of 12 chips, with no free refill left, no wager is offered; the watched advertisement's
+  // chips bring the slider, to a twelfth of the bankroll.
+  Open(GameType::BAN_LUCK, 11, [] { UserController::GetInstance().TimeRefillMoney(0); });
+  Expect("wait 3");
+  EXPECT_FALSE(CanTap("okWager"));
+  driver_->GetWorld().Bus().Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+  Expect("wait 0.5");
+  UntilWager();
+  EXPECT_EQ(Bankroll(), 11 + 3'109);
+  EXPECT_EQ(Slider().Max(), 260);
+  EXPECT_EQ(Shown(), Bankroll());
+
+  // A refill while the seats play changes the panel and nothing of the round.
+  Stack(SpecialSeats());
+  Expect("tap okWager");
+  const Money w = Wager();
+  Expect("wait 4");
+  ASSERT_FALSE(CanTap("revealAll"));
+  driver_->GetWorld().Bus().Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+  Expect("wait 0.5");
+  EXPECT_FALSE(CanTap("okWager"));
+  EXPECT_EQ(Bankroll(), Money(11 + 3'109 * 2) - w * 5);
+  EXPECT_EQ(Shown(), 11 + 3'109 * 2);
+  Until([this] { return CanTap("revealAll"); });
+  EXPECT_EQ(Shown(), Bankroll());
+}
+
+TEST_F(BanLuckTableTest, ABankrollOfTwelveOffersOneChip) {
+  Reopen(12);
+  UntilWager();
+  EXPECT_EQ(Slider().Min(), 1);
+  EXPECT_EQ(Slider().Max(), 1);
+  EXPECT_EQ(Wager(), 1);
+}
+
+TEST_F(BanLuckTableTest, AnEscapeOnAFreeHandSendsTheRestHomeAndKeepsTheDealsSettlements) {
+  Reopen(1200);
+  UntilWager();
+  const Money w = Wager();
+  // Banker ten-five: seat 0's Ban-Luck is paid at the deal; the escape settles no one else.
+  Stack({{{C(14, 's'), C(13, 's')}, k18, k17, k19, {C(9, 'c'), C(9, 'h')}, {C(12, 'c'), C(6, 'c')}},
+         {C(10, 'h'), C(5, 'h')},
+         {},
+         kEvenStakes});
+  Expect("tap okWager");
+  EXPECT_EQ(Bankroll(), Money(1200) - w * 2);
+  Until([this] { return CanTap("freeHand"); });
+  Expect("tap freeHand");
+  UntilWager();
+  EXPECT_EQ(Bankroll(), Money(1200) - w * 2);
+  EXPECT_EQ(Shown(), Bankroll());
+  EXPECT_EQ(StatController::BanLuck().GetRound(), 1);
+}
+
+// At every window shape, in the wager, the banker's turn with four cards and the seats settled:
+// the bars held to the window, and no seat's plate, the banker's hand name, the notice or the
+// slider over another.
+TEST_F(BanLuckTableTest, TheTableHoldsToEveryWindowShapeWithNothingOverAnother) {
+  Reopen(1200);
+  UntilWager();
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  const auto apart = [&window] {
+    std::vector<std::pair<std::string, QRectF>> boxes;
+    testing::Walk(window.contentItem(), [&](QQuickItem* item) {
+      if (!testing::Shown(item)) return;
+      const std::string name = item->objectName().toStdString();
+      if (testing::IsA(item, "BanLuckSeat") || testing::IsA(item, "BanLuckWager")) {
+        boxes.emplace_back(item->metaObject()->className(), testing::SceneBox(item));
+      } else if (name == "userHandLabel" || name == "notice" || name == "waiting") {
+        boxes.emplace_back(name, testing::SceneBox(item));
+      }
+    });
+    EXPECT_GE(boxes.size(), 6U);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].second.intersects(boxes[j].second)) << boxes[i].first << " over " << boxes[j].first;
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("the wager");
+    testing::CheckAtEveryShape(window, settle, apart);
+  }
+  Stack({{k18, k17, k19, {C(10, 'h'), C(6, 'h')}, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
+         {C(2, 'd'), C(3, 'd')},
+         {C(2, 'c'), C(3, 'c'), C(4, 'd')},
+         kEvenStakes});
+  Expect("tap okWager");
+  for (int hit = 0; hit < 2; ++hit) {
+    Until([this] { return CanTap("hit"); });
+    Expect("tap hit");
+  }
+  Until([this] { return CanTap("revealAll"); });
+  {
+    SCOPED_TRACE("the banker's turn");
+    testing::CheckAtEveryShape(window, settle, apart);
+  }
+  Expect("tap revealAll");
+  Expect("wait 12");
+  SCOPED_TRACE("the seats settled");
+  testing::CheckAtEveryShape(window, settle, apart);
+}
+
+}  // namespace
+}  // namespace baize
