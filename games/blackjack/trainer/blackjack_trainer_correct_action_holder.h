@@ -1,0 +1,32 @@
+// BlackjackTrainerCorrectActionHolder: the strategy tables of one trainer scene, each read at most
+// once, in load order. A table not cached yet is computed off the main thread while the caller's
+// routine waits frame by frame.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/routine.h"
+#include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
+
+namespace baize {
+
+class BlackjackTrainerCorrectActionHolder {
+ public:
+  bool ContainThisTable(const BlackjackTrainerRules& rules) const;
+  // Starts computing a table that will be asked for soon, without waiting for it.
+  void Prepare(const BlackjackTrainerRules& rules) const;
+  // Ends once the table of the rules is cached (at once when it is).
+  engine::Routine CheckInitTable(BlackjackTrainerRules rules);
+  // Reads a text into the cache, unless a table of those rules is there; the new table or none.
+  const BlackjackTrainerCorrectAction* CreateFromText(const BlackjackTrainerRules& rules, std::string_view text);
+  // The cached table of the rules; failing that the oldest ("Not found" logged), or none.
+  const BlackjackTrainerCorrectAction* GetTable(const BlackjackTrainerRules& rules) const;
+
+  size_t Size() const { return listActionTable_.size(); }
+
+ private:
+  std::vector<std::unique_ptr<BlackjackTrainerCorrectAction>> listActionTable_;
+};
+
+}  // namespace baize
