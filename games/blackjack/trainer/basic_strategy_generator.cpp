@@ -34,6 +34,10 @@ uint64_t Pack(const Counts& removed) {
   return key;
 }
 
+constexpr DealerOutcome kBust = {0, 0, 0, 0, 0, 1};
+constexpr std::array<DealerOutcome, 5> kFinal = {
+    {{1, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 0}, {0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 1, 0}}};
+
 double StandAgainst(const DealerOutcome& dealer, int total) {
   double ev = dealer[5];
   for (int k = 17; k <= 21; ++k) {
@@ -101,33 +105,41 @@ class UpCardCalculator {
     const int blackjackCard = up_ == 1 ? 10 : up_ == 10 ? 1 : 0;
     const int holes = n - (blackjackCard != 0 ? left[blackjackCard] : 0);
     const Hand up = Hand{}.With(up_);
+    drawn_.clear();
+    Counts dealt{};
     for (int v = 1; v <= 10; ++v) {
       if (v == blackjackCard || left[v] == 0) continue;
       const double p = static_cast<double>(left[v]) / holes;
       --left[v];
-      DealerDraw(left, n - 1, up.With(v), p, outcome);
+      ++dealt[v];
+      const DealerOutcome& from = DealerFrom(left, dealt, n - 1, up.With(v));
+      for (size_t k = 0; k < outcome.size(); ++k) outcome[k] += p * from[k];
+      --dealt[v];
       ++left[v];
     }
     return dealer_.emplace(key, outcome).first->second;
   }
 
-  void DealerDraw(Counts& left, int n, Hand hand, double p, DealerOutcome& outcome) const {
-    if (hand.hard > 21) {
-      outcome[5] += p;
-      return;
-    }
+  // The dealer's final totals from a hand, the shoe less what he has drawn: the same cards drawn
+  // in another order reach the same state, so states are kept by the cards drawn.
+  const DealerOutcome& DealerFrom(Counts& left, Counts& dealt, int n, Hand hand) {
     const int total = hand.Total();
-    if (total >= 17 && !(total == 17 && hand.Soft() && rules_.hitSoft17)) {
-      outcome[total - 17] += p;
-      return;
-    }
+    if (hand.hard > 21) return kBust;
+    if (total >= 17 && !(total == 17 && hand.Soft() && rules_.hitSoft17)) return kFinal[total - 17];
+    const uint64_t key = Pack(dealt);
+    if (auto it = drawn_.find(key); it != drawn_.end()) return it->second;
+    DealerOutcome outcome{};
     for (int v = 1; v <= 10; ++v) {
       if (left[v] == 0) continue;
-      const double q = p * left[v] / n;
+      const double q = static_cast<double>(left[v]) / n;
       --left[v];
-      DealerDraw(left, n - 1, hand.With(v), q, outcome);
+      ++dealt[v];
+      const DealerOutcome& from = DealerFrom(left, dealt, n - 1, hand.With(v));
+      for (size_t k = 0; k < outcome.size(); ++k) outcome[k] += q * from[k];
+      --dealt[v];
       ++left[v];
     }
+    return drawn_.emplace(key, outcome).first->second;
   }
 
   double Stand(const Counts& removed, Hand hand) {
@@ -192,6 +204,7 @@ class UpCardCalculator {
   int up_;
   Counts shoe_{};
   std::unordered_map<uint64_t, DealerOutcome> dealer_;
+  std::unordered_map<uint64_t, DealerOutcome> drawn_;  // for one shoe at a time
   std::unordered_map<uint64_t, double> playOn_;
 };
 
