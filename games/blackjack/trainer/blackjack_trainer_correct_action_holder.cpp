@@ -22,12 +22,24 @@ bool BlackjackTrainerCorrectActionHolder::ContainThisTable(const BlackjackTraine
 }
 
 void BlackjackTrainerCorrectActionHolder::Prepare(const BlackjackTrainerRules& rules) const {
-  if (!ContainThisTable(rules)) StrategyTextSource::Request(rules);
+  const std::string path = std::string(kFolder) + GetFileName(rules.Normalised());
+  if (!ContainThisTable(rules) && !engine::World::Current().GetResources().Exists(path)) {
+    StrategyTextSource::Request(rules);
+  }
+}
+
+const BlackjackTrainerCorrectAction* BlackjackTrainerCorrectActionHolder::CreateFromFile(
+    const BlackjackTrainerRules& given) {
+  const BlackjackTrainerRules rules = given.Normalised();
+  const std::optional<std::string> text =
+      engine::World::Current().GetResources().LoadText(std::string(kFolder) + GetFileName(rules));
+  return text ? CreateFromText(rules, *text) : nullptr;
 }
 
 engine::Routine BlackjackTrainerCorrectActionHolder::CheckInitTable(BlackjackTrainerRules rules) {
   rules = rules.Normalised();
-  if (ContainThisTable(rules)) co_return;
+  if (ContainThisTable(rules) || CreateFromFile(rules) != nullptr) co_return;
+  // Without the build's resource the table is computed here, off the main thread.
   const std::shared_ptr<const StrategyText> text = StrategyTextSource::Request(rules);
   while (!text->Ready()) co_await engine::NextFrame();
   CreateFromText(rules, text->Text());
