@@ -268,6 +268,8 @@ void BlackjackTrainerCllient::OnStartHand(float timePerRound, const TrainerHand&
 
 engine::Routine BlackjackTrainerCllient::HandleStartHand(float timePerRound, TrainerHand hand) {
   SetReady();
+  // The last hand's cards lie on the pile: each hand starts from empty hands.
+  cards_->Reset();
   co_await cards_->AnimStartGame({hand[0], hand[1]}, {hand[2], kHoleCard});
   currentCards_ = hand;
   ShowPlayButtons(hand);

@@ -28,6 +28,9 @@ Widget& WidgetOf(Node& part) {
 
 void Tap() { SoundManager::GetInstance().PlaySoundTap(); }
 
+// A panel opens over every other one.
+void Raise(Node& panel) { panel.SetAsLastSibling(); }
+
 // A confirm or cancel of the kit's dialog frame, when the template has it.
 void OnNamed(Node& panel, std::string_view name, std::function<void()> action) {
   if (Node* part = panel.Find(name)) OnPartTap(*part, std::move(action));
@@ -187,6 +190,7 @@ void BlackjackTrainerMenuPanel::Open(bool fromPlay) {
   Node& node = GetNode();
   if (Node* start = node.Find("confirm")) start->SetActive(!fromPlay);
   if (Node* resume = node.Find("cancel")) resume->SetActive(fromPlay);
+  Raise(node);
   Utility::AnimShow(node);
 }
 
@@ -287,6 +291,7 @@ void BlackjackTrainerDrillResultPanel::Awake() {
 }
 
 void BlackjackTrainerDrillResultPanel::Show(BlackjackTrainerStatReporter reporter) {
+  Raise(GetNode());
   Utility::AnimShow(GetNode(), [this, reporter] { rows_.Show(reporter); });
 }
 
@@ -310,6 +315,7 @@ void BlackjackTrainerStatPanel::Awake() {
 void BlackjackTrainerStatPanel::Open(bool fromPlay) {
   fromPlay_ = fromPlay;
   Tap();
+  Raise(GetNode());
   Utility::AnimShow(GetNode());
   OnToggleChanged();
 }
@@ -424,6 +430,7 @@ void BlackjackTrainerSettingPanel::SaveSetting() const { BlackjackTrainerSetting
 void BlackjackTrainerSettingPanel::AnimShow(BlackjackTrainerStrategyChartShowType type) {
   showType_ = type;
   Tap();
+  Raise(GetNode());
   Utility::AnimShow(GetNode());
   if (!isInited_) {
     LoadStored();
@@ -435,6 +442,7 @@ void BlackjackTrainerSettingPanel::AnimShow(BlackjackTrainerStrategyChartShowTyp
 void BlackjackTrainerSettingPanel::ShowFromPracticeSettingPanel(const BlackjackTrainerRules& rules) {
   showType_ = BlackjackTrainerStrategyChartShowType::From_Practice;
   Tap();
+  Raise(GetNode());
   Utility::AnimShow(GetNode());
   SetRules(rules);
   StartRoutine(isInited_ ? AnimUpdateTable() : AnimInit());
@@ -503,6 +511,7 @@ void BlackjackTrainerPracticeSettingPanel::Awake() {
 }
 
 void BlackjackTrainerPracticeSettingPanel::Show() {
+  Raise(GetNode());
   Utility::AnimShow(GetNode());
   if (Node* start = GetNode().Find("confirm")) ButtonOf(*start).SetInteractable(true);
   chart_.LoadStored();
@@ -598,6 +607,7 @@ void BlackjackTrainerHouseEdgeCalculatorPanel::Awake() {
 
 void BlackjackTrainerHouseEdgeCalculatorPanel::Show() {
   houseEdge_ = 0.64F;
+  Raise(GetNode());
   Utility::AnimShow(GetNode());
   if (!isInited_) Init();
   Calculate();
