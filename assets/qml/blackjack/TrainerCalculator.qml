@@ -13,10 +13,10 @@ DialogFrame {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: Theme.gapXL
-        TrainerRules { width: 1000; deckLabels: "1|2|4|5|6|8"; surrenderLabels: "No surrender|Late surrender" }
+        TrainerRules { width: 1000; spacing: 2; deckLabels: "1|2|4|5|6|8"; surrenderLabels: "No surrender|Late surrender" }
         Column {
             width: 640
-            spacing: 6
+            spacing: 2
             Tabs { objectName: "payoutTabs"; width: parent.width; labels: "3:2|6:5|7:5|1:1" }
             Tabs { objectName: "splitTabs"; width: parent.width; labels: "None|2|3|4" }
             Text {
@@ -39,9 +39,9 @@ DialogFrame {
                 spacing: Theme.gapM
                 Text {
                     textFormat: Text.PlainText
-                    height: 96
+                    height: Theme.buttonHeight
                     verticalAlignment: Text.AlignVCenter
-                    text: "House edge"
+                    text: "Edge"
                     color: Theme.cream
                     font.family: Theme.uiFamily
                     font.pixelSize: Theme.textM
@@ -49,7 +49,8 @@ DialogFrame {
                 Text {
                     objectName: "houseEdgeText"
                     textFormat: Text.PlainText
-                    height: 96
+                    width: 250
+                    height: Theme.buttonHeight
                     verticalAlignment: Text.AlignVCenter
                     text: "0.66%"
                     color: Theme.gold
@@ -57,8 +58,8 @@ DialogFrame {
                     font.pixelSize: Theme.textHero
                     font.weight: Font.Bold
                 }
+                ActionButton { objectName: "resetCommon"; text: "Common"; width: 200; fontSize: Theme.textM }
             }
-            ActionButton { objectName: "resetCommon"; text: "Common rules"; width: parent.width; fontSize: Theme.textM }
         }
     }
 }

@@ -6,7 +6,7 @@ import kit
 Panel {
     title: "Drill"
     width: 520
-    height: 720
+    height: 620
 
     component Line: Text {
         textFormat: Text.PlainText

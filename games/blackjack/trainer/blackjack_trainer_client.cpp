@@ -34,7 +34,7 @@ BlackjackTrainerCllient* current = nullptr;
 // The engine's routines run here, so that stopping the table's own (the timer) leaves them.
 struct ServerObject final : engine::Component {};
 
-constexpr engine::Vec3 kSidePanelAt{-640, 60, 0};
+constexpr engine::Vec3 kSidePanelAt{-640, 40, 0};
 constexpr engine::Vec3 kPanelButtonsAt{700, 240, 0};
 constexpr float kPanelButtonStep = 140;
 constexpr engine::Vec3 kBannerAt{0, -200, 0};
@@ -134,6 +134,7 @@ void BlackjackTrainerCllient::BuildWidgets() {
     Node& button = Node::Instantiate(ui, "kit/ActionButton", name);
     button.SetProperty("text", std::string(text));
     button.SetProperty("fontSize", 34);
+    button.SetProperty("width", 320);
     button.SetLocalPosition({kPanelButtonsAt.x, y, 0});
     y -= kPanelButtonStep;
   }
