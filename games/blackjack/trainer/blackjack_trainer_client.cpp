@@ -205,7 +205,16 @@ void BlackjackTrainerCllient::BuildPanels() {
 void BlackjackTrainerCllient::OnTableStart() {
   current = this;
   UpdateSpeed();
-  // The stored rules' table is computed while the menu shows.
+  // No chips here: a chip's tap and a refill change nothing; a watched offer still runs its ad step.
+  engine::Messenger& bus = GetWorld().Bus();
+  listeners_ = {
+      {MessengerDefine::ChipBetClick, bus.AddListener<int64_t>(MessengerDefine::ChipBetClick, [](int64_t) {})},
+      {MessengerDefine::RequestGetMoneyAfterWatchAds,
+       bus.AddListener<>(MessengerDefine::RequestGetMoneyAfterWatchAds, [] {})},
+      {MessengerDefine::WatchAdsReceiveMoney, bus.AddListener<>(MessengerDefine::WatchAdsReceiveMoney, [] {
+         if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAdsNotEnoughMoney();
+       })}};
+  // The stored rules' table is computed while the menu shows, when the build has none.
   holder_.Prepare(BlackjackTrainerSettings::Load());
   StartRoutine(AnimFirstStart());
 }
@@ -233,6 +242,8 @@ void BlackjackTrainerCllient::OnTableEnd() {
   stats_.SaveStats();
   if (chart_ != nullptr && chart_->IsInited()) chart_->SaveSetting();
   MyPlayerDataSaver::Save();
+  for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
+  listeners_.clear();
   if (current == this) current = nullptr;
 }
 

@@ -6,6 +6,9 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/routine.h"
 #include "games/blackjack/trainer/blackjack_trainer_correct_action_holder.h"
@@ -90,6 +93,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   BlackjackTrainerSettingPanel* chart_ = nullptr;
   BlackjackTrainerPracticeSettingPanel* practice_ = nullptr;
   BlackjackTrainerHouseEdgeCalculatorPanel* calculator_ = nullptr;
+  std::vector<std::pair<std::string_view, uint64_t>> listeners_;
   TrainerHand currentCards_;
   std::optional<BlackjackTrainerStatReporter> lastDrill_;
   bool isGamePlaying_ = false;
