@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -232,8 +233,11 @@ TEST(StrategyTable, HandsLookUpByValue) {
   EXPECT_EQ(table->GetAction(std::vector{C(14, 's'), C(7, 'd')}, C(4, 'c')), A::DoubleStand);
 }
 
+// Without the build's resources (an empty folder here) a table is computed off the frame.
 TEST(StrategyTable, TheCacheComputesEachTableOnceAndOffTheFrame) {
-  testing::TestWorld world;
+  const std::filesystem::path empty = std::filesystem::temp_directory_path() / "baize-no-strategy-tables";
+  std::filesystem::create_directories(empty);
+  testing::TestWorld world(1, empty);
   BlackjackTrainerCorrectActionHolder holder;
   EXPECT_EQ(holder.GetTable(kDefault), nullptr);
   const auto single = With(kDefault, [](auto& r) { r.deck = 1; });
@@ -262,6 +266,15 @@ TEST(StrategyTable, TheCacheComputesEachTableOnceAndOffTheFrame) {
   const BlackjackTrainerCorrectAction* missing = holder.GetTable(With(kDefault, [](auto& r) { r.surrenderKind = 1; }));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(missing->Rules(), single);  // the oldest
+}
+
+TEST(StrategyTable, TheBuildsTablesAreTheComputedOnes) {
+  testing::TestWorld world;
+  BlackjackTrainerCorrectActionHolder holder;
+  const BlackjackTrainerCorrectAction* table = holder.CreateFromFile(kDefault);
+  ASSERT_NE(table, nullptr) << "the build computes the tables into the resources";
+  const auto computed = BlackjackTrainerCorrectAction::CreateFromText(kDefault, DefaultText());
+  EXPECT_EQ(table->ListCorrentAction(), computed->ListCorrentAction());
 }
 
 }  // namespace
