@@ -45,6 +45,7 @@ float BoardGameScene::GetGameSpeed() const {
 
 void BoardGameScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
+  baseTimes_ = BoardTimes(1);
   times_ = BoardTimes(Speed());
   boardView_.ApplyTimes(times_, Speed());
   OnSpeed(Speed());

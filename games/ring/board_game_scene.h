@@ -42,6 +42,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   virtual void OnSpeed(float /*speed*/) {}
   // The table's timings at a speed factor; a game may lengthen some.
   virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
+  const Stud5Constant& Times() const override { return baseTimes_; }
 
   // Between rounds, the user's best hand with the board so far.
   virtual void ShowUsersHand(const BoardNextRoundResponse& next);
@@ -59,7 +60,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   BoardTableView& boardView_;
   BoardServer* board_ = nullptr;
   SpeedPanelController* speedControl_ = nullptr;
-  BoardConstant times_ = BoardConstant::At(1);
+  BoardConstant times_ = BoardConstant::At(1);  // at the table's speed, for the widgets
+  BoardConstant baseTimes_ = BoardConstant::At(1);
   int dealerSeat_ = 0;
   std::vector<RingShowdownHand> shown_;
 };

@@ -69,7 +69,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void SetRing(RingServer* server, RingTableView* view);
   RingServer& Ring() const { return *ring_; }
   RingTableView& View() const { return *view_; }
-  const Stud5Constant& Times() const { return Stud5Constant::GetInstance(); }
+  // The table's base timings, before the speed factor that Wait applies.
+  virtual const Stud5Constant& Times() const { return Stud5Constant::GetInstance(); }
   GameType Game() const { return game_; }
   StatReporter::BaseStatReporter& Reporter() const;
 

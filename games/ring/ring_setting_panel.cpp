@@ -11,6 +11,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/fade.h"
+#include "tablekit/setting_panel.h"
 
 namespace baize {
 
@@ -20,6 +21,8 @@ namespace {
 constexpr char kNotEnough[] = "Not Enough Money, watch ads to receive some?";
 constexpr int kStakesInBankroll = 200;
 }  // namespace
+
+std::vector<std::string> ComputerLevelNames() { return {kComputerLevelNames.begin(), kComputerLevelNames.end()}; }
 
 std::optional<int64_t> FitRingStake(int64_t stake, const Money& bankroll) {
   if (Money(stake) * kStakesInBankroll <= bankroll) return stake;
@@ -76,6 +79,19 @@ void RingSettingPanel::Awake() {
     if (used) choice.SetProperty("text", settings_.choice.names[static_cast<size_t>(i)]);
     if (auto* button = choice.GetComponent<engine::Button>()) button->AddOnClick([this, i] { OnClickChoice(i); });
   }
+  for (int i = 0; i < kSwitches; ++i) {
+    Node& part = Utility::TemplatePart(node, "switch" + std::to_string(i));
+    switchParts_.push_back(&part);
+    const bool used = static_cast<size_t>(i) < settings_.switches.size();
+    part.SetActive(used);
+    if (!used) continue;
+    part.SetProperty("text", settings_.switches[static_cast<size_t>(i)]);
+    part.AddComponent<SettingPanelToggleItem>();
+    auto* toggle = part.GetComponent<engine::Toggle>();
+    if (toggle == nullptr) toggle = &part.AddComponent<engine::Toggle>();
+    toggle->AddOnValueChanged([this, i](bool /*on*/) { OnClickSwitch(i); });
+  }
+  switches_.assign(settings_.switches.size(), false);
   if (auto* play = Utility::TemplatePart(node, "play", PartKind::Button).GetComponent<engine::Button>()) {
     play->AddOnClick([this] {
       if (onPlay) onPlay();
@@ -146,6 +162,24 @@ void RingSettingPanel::OnClickChoice(int index) {
   for (size_t i = 0; i < choices_.size(); ++i) choices_[i]->SetProperty("on", static_cast<int>(i) == index);
 }
 
+void RingSettingPanel::SetSwitches(const std::vector<bool>& on) {
+  for (size_t i = 0; i < switches_.size() && i < on.size(); ++i) switches_[i] = on[i];
+  ShowSwitches();
+}
+
+void RingSettingPanel::OnClickSwitch(int index) {
+  if (index < 0 || static_cast<size_t>(index) >= switches_.size()) return;
+  SoundManager::GetInstance().PlaySoundTap();
+  switches_[static_cast<size_t>(index)] = !switches_[static_cast<size_t>(index)];
+  ShowSwitches();
+}
+
+void RingSettingPanel::ShowSwitches() {
+  for (size_t i = 0; i < switches_.size(); ++i) {
+    if (auto* item = switchParts_[i]->GetComponent<SettingPanelToggleItem>()) item->DoChoosen(switches_[i]);
+  }
+}
+
 std::string RingSettingPanel::ChoiceName() const {
   const auto at = static_cast<size_t>(choice_);
   return at < settings_.choice.shortNames.size() ? settings_.choice.shortNames[at] : std::string();
@@ -162,6 +196,7 @@ void RingSettingPanel::Show() {
   node.SetLocalScale(0.5F);
   Fade::In(node, kTimeShow, 0);
   engine::tween::ScaleTo(node, 1, kTimeShow);
+  ShowSwitches();
   if (!CanAfford()) OfferFreeChips();
 }
 

@@ -1,14 +1,16 @@
 // RingSettingPanel: the panel a ring table shows between hands: rows of whole-number settings
 // (stake, players, turn time, and what a game adds), each with minus, slider and plus; one
-// choice of named options (the stud deal pattern); the Play button. The rows and their ranges
+// choice of named options (the stud deal pattern); on/off switches (Omaha's pot limit and
+// high-low); the Play button. The rows and their ranges
 // are the game's data, and so are the stored values: the game's panel reads and writes its own
 // settings record. A bankroll short of the stake is offered free chips.
 // Template: ring/SettingPanel (parts row0..row4 each with minus, slider, plus; choice0..choice2;
-// play; properties title, and on each row label, value and limit).
+// switch0, switch1; play; properties title, and on each row label, value and limit).
 //
 // Interface (for the table):
 //   RingSettingPanel(settings)
 //   SetValues(values, choice)     what the rows and the choice show (kept within their ranges)
+//   SetSwitches(on), Switch(i)    the switches' states; OnClickSwitch(i) flips one
 //   Show(), Dimiss(), IsOpen()    with the free-chip offer when the bankroll is below the stake
 //   Get(row), SetRow(row, value), Choice(), ChoiceName()
 //   SetRowRange(row, min, max)    a range that follows the bankroll (the stake's)
@@ -20,10 +22,12 @@
 //   onFreeChips(targetStake)      the user took the free-chip offer
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/component.h"
@@ -52,7 +56,14 @@ struct RingSettings {
   std::vector<SettingRow> rows;
   SettingChoice choice;
   int stakeRow = 0;
+  std::vector<std::string> switches;  // the on/off switches' captions
 };
+
+// The computers' levels as a level row names them, by place; a table that takes no level still
+// lists them (Omaha stores the pick for hold'em).
+inline constexpr std::array<std::string_view, 6> kComputerLevelNames = {"Auto",   "Very stupid", "Pretty stupid",
+                                                                        "Normal", "Clever",      "Cheater"};
+std::vector<std::string> ComputerLevelNames();
 
 // The stake a ring table starts from, fitted to the bankroll when its settings are prepared:
 // kept while 200 stakes do not exceed the bankroll, else the largest stake up to 700 whose 200
@@ -66,6 +77,7 @@ class RingSettingPanel : public engine::Component {
  public:
   static constexpr int kRows = 5;
   static constexpr int kChoices = 3;
+  static constexpr int kSwitches = 2;
   static constexpr float kTimeShow = 0.25F;
   static constexpr int kFreeChipStakeMax = 20;  // a free-chip target stake is 1 to 19
 
@@ -81,6 +93,9 @@ class RingSettingPanel : public engine::Component {
   int64_t RowMax(int row) const { return settings_.rows.at(static_cast<size_t>(row)).max; }
   int Choice() const { return choice_; }
   std::string ChoiceName() const;
+  void SetSwitches(const std::vector<bool>& on);
+  bool Switch(int index) const { return switches_.at(static_cast<size_t>(index)); }
+  void OnClickSwitch(int index);
   bool CanAfford() const;
   void OnClickPlus(int row) { Step(row, 1); }
   void OnClickMinus(int row) { Step(row, -1); }
@@ -104,12 +119,15 @@ class RingSettingPanel : public engine::Component {
   void Step(int row, int change);
   void ShowRow(int row);
   void Changed(int row);
+  void ShowSwitches();
 
   RingSettings settings_;
   std::vector<int64_t> values_;
   std::vector<engine::Node*> rows_;
   std::vector<engine::Slider*> sliders_;
   std::vector<engine::Node*> choices_;
+  std::vector<engine::Node*> switchParts_;
+  std::vector<bool> switches_;
   int choice_ = 0;
   bool open_ = false;
   bool ready_ = false;

@@ -1,5 +1,5 @@
 // A ring table's settings between hands: a row per setting (name, minus, slider, plus, value),
-// the choices of a game (the stud deal pattern) and Play.
+// the choices of a game (the stud deal pattern), a row of on/off switches (Omaha's) and Play.
 import QtQuick
 import Baize
 import kit
@@ -98,11 +98,18 @@ Item {
         OptionRow { objectName: "choice1"; width: 1160 }
         OptionRow { objectName: "choice2"; width: 1160 }
         Item { width: 1; height: Theme.gapXS }
-        ActionButton {
-            objectName: "play"
+        // Omaha's switches flank Play, so the panel keeps the height of five rows.
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Play"
-            gold: true
+            spacing: 3 * Theme.gapL
+            ToggleSwitch { objectName: "switch0"; width: 320; anchors.verticalCenter: parent.verticalCenter }
+            ActionButton {
+                objectName: "play"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "Play"
+                gold: true
+            }
+            ToggleSwitch { objectName: "switch1"; width: 320; anchors.verticalCenter: parent.verticalCenter }
         }
     }
 }

@@ -19,6 +19,8 @@ class OmahaPokerGameController final : public BoardGameScene {
   explicit OmahaPokerGameController(std::unique_ptr<OmahaTableView> view);
 
   OmahaPokerServer& Server() const { return *server_; }
+  // The house tables' speed steps (0.3 a level), not hold'em's own.
+  float GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
 
  protected:
   void Awake() override;

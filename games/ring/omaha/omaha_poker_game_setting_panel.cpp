@@ -33,9 +33,11 @@ RingSettings OmahaPokerGameSettingPanel::Layout() {
       .rows = {std::move(stake), row("Players", 2, GameSetting::OMAHA_MAX_PLAYER),
                row("Turn time", S::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
                row("Raise cap", 1, GameSetting::OMAHA_POKER_MAX_RAISE),
-               row("Game", kPotLimitHighLow, kNoLimitHigh, false, {}, {"PL hi-lo", "PL high", "NL hi-lo", "NL high"})},
+               row("Opponents", 0, static_cast<int64_t>(kComputerLevelNames.size()) - 1, false, {},
+                   ComputerLevelNames())},
       .choice = {},
       .stakeRow = kStake,
+      .switches = {"Pot limit", "High-low"},
   };
 }
 
@@ -45,20 +47,24 @@ void OmahaPokerGameSettingPanel::Init() {
   const Money bankroll = UserController::GetInstance().BankRoll();
   SetRowRange(kStake, 1, RingStakeMax(bankroll));
   const std::optional<int64_t> stake = FitRingStake(stored.stake, bankroll);
-  SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise,
-             GameOf(stored.potLimit, stored.highLow)},
-            0);
+  SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise, aiLevel_}, 0);
+  SetSwitches({stored.potLimit, stored.highLow});
   if (!stake) OfferFreeChips();
 }
 
+void OmahaPokerGameSettingPanel::OnRowChanged(int row, int64_t value) {
+  if (row != kAiLevel) return;
+  aiLevel_ = static_cast<int>(value);
+  OmahaSettings::SaveAiLevel(aiLevel_);
+}
+
 OmahaSettings OmahaPokerGameSettingPanel::Current() const {
-  const int64_t game = Get(kGame);
   return {.stake = Get(kStake),
           .playerCount = static_cast<int>(Get(kPlayers)),
           .turnDuration = static_cast<int>(Get(kTurnTime)),
           .maxRaise = static_cast<int>(Get(kMaxRaise)),
-          .potLimit = game < kNoLimitHighLow,
-          .highLow = game % 2 == 0};
+          .potLimit = Switch(kPotLimit),
+          .highLow = Switch(kHighLow)};
 }
 
 }  // namespace baize

@@ -1,7 +1,8 @@
 // OmahaPokerGameSettingPanel: the Omaha table's settings between hands, a configuration of the ring
 // settings panel: stake from 1 to a two-hundredth of the bankroll (at most 700), 2 to 7 players,
-// 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, and the game: pot limit (PL)
-// or no limit (NL), high-low or high only.
+// 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, the computers' level (idle
+// here: the Omaha computers take none; a pick is stored where hold'em reads it), and the two
+// switches, pot limit and high-low.
 //
 // Interface (for the Omaha table), beside RingSettingPanel's:
 //   OmahaPokerGameSettingPanel()
@@ -18,16 +19,21 @@ namespace baize {
 
 class OmahaPokerGameSettingPanel : public RingSettingPanel {
  public:
-  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kGame = 4 };
-  // The game row's values: the pot-limit switch is the high bit's absence, high-low the low's.
-  enum Game { kPotLimitHighLow = 0, kPotLimitHigh = 1, kNoLimitHighLow = 2, kNoLimitHigh = 3 };
+  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
+  enum Flag { kPotLimit = 0, kHighLow = 1 };  // the switches, by place
   static RingSettings Layout();
-  static int GameOf(bool potLimit, bool highLow) { return (potLimit ? 0 : 2) + (highLow ? 0 : 1); }
 
   OmahaPokerGameSettingPanel() : RingSettingPanel(Layout()) {}
   void Init();
   OmahaSettings Current() const;
   void Save() const override { Current().Save(); }
+  int AiLevel() const { return aiLevel_; }
+
+ protected:
+  void OnRowChanged(int row, int64_t value) override;
+
+ private:
+  int aiLevel_ = 0;  // Auto whenever the table opens: the stored pick is never read back here
 };
 
 }  // namespace baize

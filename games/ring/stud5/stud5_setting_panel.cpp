@@ -33,6 +33,7 @@ RingSettings Stud5GameSettingPanel::Layout() {
       .choice = {.names = {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
                  .shortNames = {"HongKong Poker", "Mexican Stud"}},
       .stakeRow = kStake,
+      .switches = {},
   };
 }
 

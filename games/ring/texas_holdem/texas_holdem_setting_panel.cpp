@@ -11,16 +11,6 @@
 
 namespace baize {
 
-namespace {
-
-std::vector<std::string> LevelNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < TexasHoldemSettings::kLevels; ++i) names.emplace_back(TexasHoldemSettings::AiLevelName(i));
-  return names;
-}
-
-}  // namespace
-
 RingSettings TexasHoldemGameSettingPanel::Layout(bool collection) {
   using S = TexasHoldemSettings;
   const auto row = [](std::string label, int64_t min, int64_t max, bool money = false, std::string unit = {},
@@ -44,8 +34,9 @@ RingSettings TexasHoldemGameSettingPanel::Layout(bool collection) {
                row("Raise cap", 1, GameSetting::TEXAS_HOLDEM_MAX_RAISE)},
       .choice = {},
       .stakeRow = kStake,
+      .switches = {},
   };
-  if (!collection) layout.rows.push_back(row("Opponents", 0, S::kLevels - 1, false, {}, LevelNames()));
+  if (!collection) layout.rows.push_back(row("Opponents", 0, S::kLevels - 1, false, {}, ComputerLevelNames()));
   return layout;
 }
 

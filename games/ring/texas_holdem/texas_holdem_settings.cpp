@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "games/ring/ring_setting_panel.h"
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -12,9 +13,6 @@ namespace baize {
 namespace {
 
 constexpr int kNormal = 3;
-constexpr std::array<std::string_view, TexasHoldemSettings::kLevels> kLevelNames = {
-    "Auto", "Very stupid", "Pretty stupid", "Normal", "Clever", "Cheater"};
-
 }  // namespace
 
 TexasHoldemSettings TexasHoldemSettings::Load(int maxPlayers) {
@@ -50,7 +48,7 @@ int TexasHoldemSettings::MaxPlayers(bool collection) {
 int TexasHoldemSettings::AiLevelOf(int index) { return index >= 0 && index < kLevels ? index : kNormal; }
 
 std::string_view TexasHoldemSettings::AiLevelName(int index) {
-  return kLevelNames[static_cast<size_t>(AiLevelOf(index))];
+  return kComputerLevelNames[static_cast<size_t>(AiLevelOf(index))];
 }
 
 }  // namespace baize

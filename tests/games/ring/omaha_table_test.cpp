@@ -22,6 +22,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/speed_panel_controller.h"
 #include "tests/support/qt_stage.h"
 #include "tools/drive/driver.h"
 
@@ -68,7 +69,7 @@ void PrintTo(const Counts& c, std::ostream* out) {
 // The table in the game's own edition; the computers check or call, the user checks or calls by
 // taps, or folds when asked.
 struct TappedTable {
-  TappedTable(const Money& bankroll, int players, int game, std::vector<int> deck) {
+  TappedTable(const Money& bankroll, int players, bool potLimit, bool highLow, std::vector<int> deck) {
     testing::EnsureQtApp();
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
@@ -85,7 +86,7 @@ struct TappedTable {
     settings = panel->GetComponent<OmahaPokerGameSettingPanel>();
     settings->Init();
     settings->SetRow(OmahaPokerGameSettingPanel::kPlayers, players);
-    settings->SetRow(OmahaPokerGameSettingPanel::kGame, game);
+    settings->SetSwitches({potLimit, highLow});
     settings->Show();
     EXPECT_EQ(driver->Execute("wait 1"), "ok");
     table->Server().StackDeck(std::move(deck));
@@ -145,22 +146,20 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
   struct Case {
     const char* name;
     const std::vector<int>& deck;
-    int game;
     bool potLimit, highLow;
     int stakesWon;  // net, the big blind each put in
     int lows;
     bool labelsLow;  // the user's label after the flop
   };
-  using P = OmahaPokerGameSettingPanel;
   const Case cases[] = {
-      {"a scoop of both halves counts the low", wheel, P::kPotLimitHighLow, true, true, 2, 1, true},
-      {"the same hand high only counts none", wheel, P::kNoLimitHigh, false, false, 2, 0, false},
-      {"the computer's low takes half back", split, P::kNoLimitHighLow, false, true, 0, 0, false},
-      {"high only, the high takes it all", split, P::kPotLimitHigh, true, false, 2, 0, false},
+      {"a scoop of both halves counts the low", wheel, true, true, 2, 1, true},
+      {"the same hand high only counts none", wheel, false, false, 2, 0, false},
+      {"the computer's low takes half back", split, false, true, 0, 0, false},
+      {"high only, the high takes it all", split, true, false, 2, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TappedTable t(10'000, 2, c.game, c.deck);
+    TappedTable t(10'000, 2, c.potLimit, c.highLow, c.deck);
     const Counts before = Counts::Now();
     bool turned = false;
     t.PlayHand(false, [&] {
@@ -193,19 +192,29 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
   }
 }
 
-TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
-  TappedTable t(10'000, 7, OmahaPokerGameSettingPanel::kNoLimitHighLow, {});
+// The pot-limit switch tapped off before the hand: the hand is played and stored without it.
+TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheTappedSwitchIsStored) {
+  TappedTable t(10'000, 7, true, true, {});
+  ASSERT_EQ(t.driver->Execute("tap switch0"), "ok");
+  EXPECT_FALSE(t.settings->Switch(OmahaPokerGameSettingPanel::kPotLimit));
   const Counts before = Counts::Now();
   t.PlayHand(true);
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
+  EXPECT_FALSE(t.Server().IsPotLimit());
+  EXPECT_TRUE(t.Server().IsHighLow());
   for (int seat = 0; seat < 7; ++seat) EXPECT_EQ(t.Server().GetPlayer(seat).hand.GetListCardID().size(), 4U) << seat;
   t.settings->Save();
   const OmahaSettings stored = OmahaSettings::Load();
   EXPECT_FALSE(stored.potLimit);
   EXPECT_TRUE(stored.highLow);
   EXPECT_EQ(stored.playerCount, 7);
+  // The level is stored as it is picked, for hold'em; the Omaha computers take none.
+  for (int i = 0; i < 5; ++i) t.settings->OnClickPlus(OmahaPokerGameSettingPanel::kAiLevel);
+  EXPECT_EQ(MyPlayerDataSaver::GetInt("TexasHoldemAiLevel"), 5);
+  t.settings->SetSwitches({true, false});
   t.settings->Init();
-  EXPECT_EQ(t.settings->Get(OmahaPokerGameSettingPanel::kGame), OmahaPokerGameSettingPanel::kNoLimitHighLow);
+  EXPECT_FALSE(t.settings->Switch(OmahaPokerGameSettingPanel::kPotLimit));
+  EXPECT_TRUE(t.settings->Switch(OmahaPokerGameSettingPanel::kHighLow));
 }
 
 // The big blind's option after the small blind's call: the raise panel ends at the pot's top
@@ -213,9 +222,7 @@ TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheGameRowIsStored) {
 TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
   for (const bool potLimit : {true, false}) {
     SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
-    TappedTable t(10'000, 2,
-                  potLimit ? OmahaPokerGameSettingPanel::kPotLimitHighLow : OmahaPokerGameSettingPanel::kNoLimitHighLow,
-                  {});
+    TappedTable t(10'000, 2, potLimit, true, {});
     const Money stake(t.Stake());
     ASSERT_EQ(t.driver->Execute("tap play"), "ok");
     for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {
@@ -231,6 +238,23 @@ TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
     ASSERT_NE(node, nullptr);
     const auto* panel = node->GetComponent<Stud5RaisePanelController>();
     EXPECT_EQ(panel->Maximum(), potLimit ? stake * 6 : Money(10'000));
+  }
+}
+
+// Each tap on the speed marks steps the level; Omaha plays at the house tables' factor, 0.3 a
+// level either side of the default, not at hold'em's steps.
+TEST(OmahaTapped, TheSpeedMarksStepTheFactorByThreeTenthsALevel) {
+  TappedTable t(10'000, 2, true, true, {});
+  engine::Node* marks = t.driver->GetWorld().FindNode("speedMarks");
+  ASSERT_NE(marks, nullptr);
+  auto* speed = marks->GetComponent<SpeedPanelController>();
+  ASSERT_NE(speed, nullptr);
+  ASSERT_EQ(t.driver->Execute("tap speed"), "ok");
+  for (int tap = 0; tap < 5; ++tap) {
+    ASSERT_EQ(t.driver->Execute("tap speedMarks"), "ok");
+    const int level = speed->GetCurrentSpeed();
+    EXPECT_FLOAT_EQ(t.table->Speed(), 1 + 0.3F * static_cast<float>(2 - level)) << level;
+    EXPECT_FLOAT_EQ(t.Server().Speed(), t.table->Speed()) << level;
   }
 }
 
