@@ -82,7 +82,7 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::CARIBBEAN_BLACKJACK, games::BuildCaribbeanBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
       {GameType::LUCKY_LADY_BLACKJACK, games::BuildLuckyLadyTable, {.gainIsWin = false, .perHand = true}, 400},
       // No money and no reporter: every answer of a drill is a round.
-      {GameType::BLACKJACK_TRAINER, games::BuildBlackjackTrainerTable, {.rounds = 0, .outcomes = 0}, 200},
+      {GameType::BLACKJACK_TRAINER, games::BuildBlackjackTrainerTable, {.rounds = 0, .outcomes = 0}, 400},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // One round a race, and a win or a loss for each suit bet.

@@ -6,7 +6,7 @@ import kit
 
 DialogFrame {
     title: "Blackjack Trainer"
-    message: "Learn basic strategy hand by hand"
+    message: ""
     confirmText: "Start practice"
     cancelText: "Resume"
     panelWidth: 1640

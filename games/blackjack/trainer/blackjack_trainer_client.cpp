@@ -188,7 +188,12 @@ void BlackjackTrainerCllient::BuildPanels() {
   statPanel_ = &statNode.AddComponent<BlackjackTrainerStatPanel>(stats_, [this] { isGamePlaying_ = true; });
   Node& resultNode = Node::Instantiate(top, "blackjack/TrainerResult", "trainerResult");
   resultPanel_ = &resultNode.AddComponent<BlackjackTrainerDrillResultPanel>([this] { menu_->Show(); });
-  Node& menuNode = Node::Instantiate(top, "blackjack/TrainerMenu", "trainerMenuPanel");
+  // The menu, opened at the start and over a hand, lies under the bar, whose game menu leaves the
+  // trainer; the other panels open over everything.
+  Node& ui = GetWorld().LayerRoot(engine::Layer::GameUi);
+  Node& menuLayer = Node::Create(ui, "trainerMenuLayer");
+  if (Node* bar = ui.Find("topBar")) bar->SetAsLastSibling();
+  Node& menuNode = Node::Instantiate(menuLayer, "blackjack/TrainerMenu", "trainerMenuPanel");
   menu_ = &menuNode.AddComponent<BlackjackTrainerMenuPanel>(BlackjackTrainerMenuPanel::Actions{
       .startPractice = [this] { practice_->Show(); },
       .resume = [this] { isGamePlaying_ = true; },
