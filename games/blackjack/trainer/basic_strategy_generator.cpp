@@ -298,10 +298,10 @@ std::string GenerateStrategyTableText(const BlackjackTrainerRules& given) {
     for (int column = next++; column < 10; column = next++) FillColumn(rules, column, cells);
   };
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  std::vector<std::thread> helpers;
-  for (unsigned i = 1; i < threads; ++i) helpers.emplace_back(work);
+  std::vector<std::thread> workers;
+  for (unsigned i = 1; i < threads; ++i) workers.emplace_back(work);
   work();
-  for (std::thread& helper : helpers) helper.join();
+  for (std::thread& worker : workers) worker.join();
   std::string text = GetFileName(rules) + "\n";
   auto line = [&](std::string label, int row) {
     text += label;
