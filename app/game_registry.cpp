@@ -11,6 +11,7 @@
 #include "games/blackjack/lucky_lady/lucky_lady_client.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
+#include "games/blackjack/trainer/blackjack_trainer_client.h"
 #include "games/dice_and_machines/horse_race/horse_race_table.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_table.h"
 #include "games/dice_and_machines/sicbo/sicbo_table.h"
@@ -84,6 +85,8 @@ const std::vector<GameEntry>& BuiltIn() {
       // The banker against six seats: each seat settled counts a round and its outcome, and a
       // round given up on a Free Hand before any seat settled counts none.
       {GameType::BAN_LUCK, games::BuildBanLuckTable, {.perSettledHand = true}, 700},
+      // No money and no reporter: every answer of a drill is a round.
+      {GameType::BLACKJACK_TRAINER, games::BuildBlackjackTrainerTable, {.rounds = 0, .outcomes = 0}, 400},
       // Reached only as an edition. A push counts nothing; the fortune bet pays on lost hands.
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // One round a race, and a win or a loss for each suit bet.

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_game_controller.h"
+#include "shell/app_links.h"
 #include "shell/game_identity.h"
 #include "shell/top_bar_controller.h"
 #include "shell/ui_hooks.h"
@@ -85,6 +86,17 @@ void OnMenuButton(Node* bar, std::function<void()> action) {
 
 }  // namespace
 
+// The maker's other games: the edition's panel, or in the collection the maker's page.
+struct AppMakerGames final : MakerGamesPanel {
+  void Show() override {
+    if (ChangeGamePanelIsolate* panel = ChangeGamePanelIsolate::Instance()) {
+      panel->OnClickShow();
+    } else {
+      engine::World::Current().GetPlatform().OpenUrl(std::string(UrlDefine::APP_PAGE));
+    }
+  }
+};
+
 Node* FindTopBar(Node& root) { return FindTemplate(root, "kit/TopBar"); }
 
 std::optional<GameType> CurrentTableGame() {
@@ -99,6 +111,7 @@ void AddTableMenus(Node& root) {
   TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
   TableKitHooks::Get().bankrollOption = &world.Singleton<BankrollStartOffer>();
   TableKitHooks::Get().higherHand = &world.Singleton<HigherHandOfferPanel>();
+  TableKitHooks::Get().makerGames = &world.Singleton<AppMakerGames>();
   UiHooks::Get().bankrollPanel = &world.Singleton<BankrollPanelOpener>();
   Node* bar = FindTopBar(root);
   if (bar && !bar->GetComponent<TopBarController>()) bar->AddComponent<TopBarController>();

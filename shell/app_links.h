@@ -10,6 +10,8 @@ struct UrlDefine {
   static constexpr std::string_view ANDROID_APP_LINK = "https://play.google.com/store/apps/details?id=app.baize.tables";
   static constexpr std::string_view APP_PAGE = "https://play.google.com/store/apps/dev?id=baize.tables";
   static constexpr std::string_view IOS_PAGE = "";
+  static constexpr std::string_view ISOLATE_BLACKJACK =
+      "https://play.google.com/store/apps/details?id=app.baize.blackjack";
   static constexpr std::string_view ISOLATE_SPANISH21 =
       "https://play.google.com/store/apps/details?id=app.baize.spanish21";
   static constexpr std::string_view MESSAGE_REQUEST = "https://m.me/baize.tables";

@@ -40,6 +40,13 @@ class HigherHandOffer {
   virtual void Show() = 0;
 };
 
+// The panel of the maker's other games, which app/ holds.
+class MakerGamesPanel {
+ public:
+  virtual ~MakerGamesPanel() = default;
+  virtual void Show() = 0;
+};
+
 struct TableKitHooks {
   TableAnalytics* analytics = nullptr;
   AdSettings* ads = nullptr;
@@ -47,6 +54,7 @@ struct TableKitHooks {
   TableNotices* notices = nullptr;
   BankrollOptionOffer* bankrollOption = nullptr;
   HigherHandOffer* higherHand = nullptr;
+  MakerGamesPanel* makerGames = nullptr;
 
   // The hooks of the current world.
   static TableKitHooks& Get();

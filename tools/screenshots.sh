@@ -266,3 +266,11 @@ shoot omaha 7 OmahaPoker "tap play
 wait 10
 tap call
 wait 8"
+
+# A drill under way: the set-up's rules, a soft hand answered wrong and the right play named.
+shoot blackjack_trainer 7 BlackjackTrainer "tap confirm
+wait 1
+tap confirm
+wait 2.6
+tap button7
+wait 2"

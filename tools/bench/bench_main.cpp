@@ -13,6 +13,7 @@
 #include "tools/bench/pai_gow_bench.h"
 #include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
+#include "tools/bench/trainer_bench.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
   RegisterBlackjackBenchmarks();
+  RegisterTrainerBenchmarks();
   RegisterRingBenchmarks();
   RegisterComputerBenchmarks();
   RegisterPaiGowBenchmarks();
