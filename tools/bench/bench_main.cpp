@@ -13,6 +13,7 @@
 #include "tools/bench/pai_gow_bench.h"
 #include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
+#include "tools/bench/video_poker_bench.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
+  RegisterVideoPokerBenchmarks();
   RegisterBlackjackBenchmarks();
   RegisterRingBenchmarks();
   RegisterComputerBenchmarks();
