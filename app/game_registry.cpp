@@ -21,10 +21,10 @@
 #include "games/house_poker/three_card_poker/three_card_poker_table.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
 #include "games/pai_gow/pai_gow_poker_table.h"
-#include "games/video_poker/video_poker_table.h"
 #include "games/ring/omaha/omaha_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
+#include "games/video_poker/video_poker_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
