@@ -30,6 +30,8 @@ struct LayoutScale {
 constexpr std::array<LayoutScale, 4> kScales = {{{1.45F, 1.45F}, {0.95F, 0.75F}, {0.95F, 0.72F}, {0.85F, 0.49F}}};
 constexpr float kCardGap = 14;  // between two cards of a hand, unscaled
 constexpr int kDenseText = 26;
+// A hold mark stands just above its card, clear of the card's index.
+constexpr float kMarkLift = 32;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void VideoPokerClient::BuildWidgets() {
           mark.SetProperty("text", "HELD");
           mark.SetProperty("fontSize", kDenseText);
           mark.SetProperty("minWidth", 100);
-          mark.SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y + halfHeight, 0});
+          mark.SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y + halfHeight + kMarkLift, 0});
           mark.SetActive(false);
           layout.held[static_cast<size_t>(i)] = &mark;
         }
@@ -96,7 +98,7 @@ void VideoPokerClient::BuildWidgets() {
 
   // The frame: no tray and no jackpot.
   const TableFrame frame = BuildTableFrame(world, {.title = "Video Poker"});
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {180, -452, 0}, SpeedIconTap::None, true));
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, true));
   const auto button = [&frame](const char* name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
   };

@@ -64,8 +64,8 @@ Item {
         width: 610
         height: contentTop + 44 + table.payRows.length * 44 + padding
         title: "PAYS"
-        readonly property int nameWidth: 240
-        readonly property int columnWidth: 68
+        readonly property int nameWidth: 226
+        readonly property int columnWidth: 72
 
         // The lit column of the bet.
         Rectangle {
@@ -198,6 +198,15 @@ Item {
         y: 170
         width: 1100
         height: 690
+        // The table dimmed and out of reach under the panel.
+        Rectangle {
+            x: -parent.x - Theme.bleed
+            y: -parent.y - Theme.bleed
+            width: Theme.canvasWidth + 2 * Theme.bleed
+            height: Theme.canvasHeight + 2 * Theme.bleed
+            color: Theme.maskFill
+            MouseArea { anchors.fill: parent }
+        }
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusL
