@@ -136,7 +136,7 @@ void VideoPokerClient::ShowBet() {
 
 void VideoPokerClient::ShowCredits(const Money& credits) {
   shownCredits_ = credits;
-  if (widgets_.credits != nullptr) widgets_.credits->SetProperty("text", Utility::ConvertMoneyNormal(credits));
+  if (widgets_.credits != nullptr) widgets_.credits->SetText(Utility::ConvertMoneyNormal(credits));
 }
 
 void VideoPokerClient::FirstStart() {
@@ -160,8 +160,6 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
   ShowLayout();
   ShowBet();
   ShowCredits(server_->GetTotalCredit());
-  // In an edition the credits are the bankroll: the money panel would repeat them.
-  if (!server_->IsAllInOne() && widgets_.money != nullptr) widgets_.money->SetActive(false);
   OnUserMoneyChange();
   co_await Wait(kFirstStartPause);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);

@@ -62,7 +62,6 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
     engine::Node* payTable = nullptr;
     engine::Node* credits = nullptr;
     engine::Node* bet = nullptr;
-    engine::Node* money = nullptr;  // the money panel's node
     VideoPokerRebuyPanel* rebuy = nullptr;
     engine::Button* betOne = nullptr;
     engine::Button* betMax = nullptr;

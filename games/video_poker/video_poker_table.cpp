@@ -111,7 +111,6 @@ void VideoPokerClient::BuildWidgets() {
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
-  widgets_.money = &frame.money->GetNode();
 }
 
 }  // namespace baize
