@@ -247,6 +247,7 @@ engine::Routine VideoPokerClient::AnimStartGame(std::vector<int> cards) {
   for (engine::Node* mark : layout.held) {
     if (mark != nullptr) mark->SetActive(false);
   }
+  if (widgets_.win != nullptr) widgets_.win->SetActive(false);
   co_await engine::NextFrame();
   HandView& first = layout.hands[0];
   for (size_t i = 0; i < cards.size(); ++i) {
@@ -311,6 +312,7 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
   }
   co_await Wait(kBeforeDraw);
   Money credits = shownCredits_;
+  Money won;
   for (size_t h = 0; h < draw.hands.size() && h < layout.hands.size(); ++h) {
     const VideoPokerHandResult& result = draw.hands[h];
     HandView& hand = layout.hands[h];
@@ -350,7 +352,10 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
     }
     SoundManager::PlayCashSound();
     credits += result.winCredit;
+    won += result.winCredit;
     ShowCredits(credits);
+    if (widgets_.winAmount != nullptr) widgets_.winAmount->SetText(Utility::ConvertMoneyNormal(won));
+    if (widgets_.win != nullptr) widgets_.win->SetActive(true);
     co_await Wait(kWinShown);
   }
   co_await Wait(kAfterLastHand);

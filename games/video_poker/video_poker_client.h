@@ -62,6 +62,8 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
     engine::Node* payTable = nullptr;
     engine::Node* credits = nullptr;
     engine::Node* bet = nullptr;
+    engine::Node* win = nullptr;  // the round's win so far, shown from the first winning hand
+    engine::Node* winAmount = nullptr;
     VideoPokerRebuyPanel* rebuy = nullptr;
     engine::Button* betOne = nullptr;
     engine::Button* betMax = nullptr;

@@ -82,6 +82,8 @@ void VideoPokerClient::BuildWidgets() {
   widgets_.payTable = &felt.Require("payTable");
   widgets_.credits = &felt.Require("credits");
   widgets_.bet = &felt.Require("bet");
+  widgets_.win = &felt.Require("win");
+  widgets_.winAmount = &felt.Require("winAmount");
 
   // The purchase panel over the felt and the hands.
   Node& panel = felt.Require("rebuyPanel");

@@ -189,6 +189,31 @@ Item {
             font.pixelSize: Theme.textM
             font.weight: Font.DemiBold
         }
+        // The round's win, counted up as its hands show.
+        Item {
+            objectName: "win"
+            visible: false
+            x: 330
+            y: 138
+            Text {
+                y: 6
+                text: "WIN"
+                color: Theme.goldPrint
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+                font.weight: Font.DemiBold
+                font.letterSpacing: Theme.capsSpacing
+            }
+            Text {
+                objectName: "winAmount"
+                x: 90
+                text: "0"
+                color: Theme.gold
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textM
+                font.weight: Font.Bold
+            }
+        }
     }
 
     // The purchase panel: a price per credit among the chips, a count, the money left.
