@@ -3,6 +3,7 @@
 #include <QEasingCurve>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/tween_manager.h"
 #include "engine/world.h"
@@ -16,11 +17,12 @@ constexpr double kTimeEpsilon = 1e-6;
 QEasingCurve::Type ToQt(Ease ease) {
   using Q = QEasingCurve;
   static constexpr Q::Type kTypes[] = {
-      Q::Linear,       Q::InSine,    Q::OutSine,    Q::InOutSine,   Q::InQuad,    Q::OutQuad,    Q::InOutQuad,
-      Q::InCubic,      Q::OutCubic,  Q::InOutCubic, Q::InQuart,     Q::OutQuart,  Q::InOutQuart, Q::InExpo,
-      Q::OutExpo,      Q::InOutExpo, Q::InBack,     Q::OutBack,     Q::InOutBack, Q::InElastic,  Q::OutElastic,
-      Q::InOutElastic, Q::InBounce,  Q::OutBounce,  Q::InOutBounce,
+      Q::Linear,    Q::InSine,    Q::OutSine,    Q::InOutSine,    Q::InQuad,    Q::OutQuad,    Q::InOutQuad,
+      Q::InCubic,   Q::OutCubic,  Q::InOutCubic, Q::InQuart,      Q::OutQuart,  Q::InOutQuart, Q::InExpo,
+      Q::OutExpo,   Q::InOutExpo, Q::InCirc,     Q::OutCirc,      Q::InOutCirc, Q::InBack,     Q::OutBack,
+      Q::InOutBack, Q::InElastic, Q::OutElastic, Q::InOutElastic, Q::InBounce,  Q::OutBounce,  Q::InOutBounce,
   };
+  static_assert(std::size(kTypes) == static_cast<size_t>(Ease::InOutBounce) + 1, "one curve for every ease");
   return kTypes[static_cast<size_t>(ease)];
 }
 

@@ -69,7 +69,7 @@ void Stud5AcitonItem::Show(Stud5Action action, const Money& money) {
     node.SetLocalScale(kStartScale);
     node.SetAlpha(0);
     grow_ = engine::tween::ScaleTo(node, 1, fadeInTime_).SetEase(easeIn_);
-    engine::tween::FadeTo(node, 1, fadeInTime_);
+    engine::tween::FadeTo(node, 1, fadeInTime_).SetEase(easeIn_);
   } else {
     // One action replaces another: a quick dip, so the change catches the eye.
     node.SetAlpha(1);

@@ -80,8 +80,8 @@ class BoardWidgets : public RingWidgets<View, Panel> {
   }
 
  private:
-  // The pot's chips come in slowly, then fast (the engine's nearest to a circular ease-in).
-  static constexpr engine::Ease kChipEase = engine::Ease::InQuart;
+  // The pot's chips come in slowly, then fast.
+  static constexpr engine::Ease kChipEase = engine::Ease::InCirc;
 
   RingBoardCards& cards_;
   Layout five_;

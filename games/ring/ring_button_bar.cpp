@@ -122,6 +122,11 @@ void Stud5ButtonController::ShowConfirmRaise() {
   }
 }
 
+void Stud5ButtonController::ShowLastButtons() {
+  if (raisePanel_->IsOpen()) raisePanel_->Dismiss();
+  ShowButton(listCurrentActions_, callCost_, allIn_);
+}
+
 void Stud5ButtonController::ShowReStartGameButton() {
   DisableAllButton();
   SetInteractable(true);

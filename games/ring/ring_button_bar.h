@@ -10,7 +10,7 @@
 //   ShowButton(actions, callCost, allInAmount)   the turn's buttons
 //   ShowConfirmRaise()            the raise panel's form: confirm (the amount on it) beside fold,
 //                                 check, call and all in as the turn allowed them
-//   ShowLastButtons()             the turn's buttons again (cancel of the raise panel)
+//   ShowLastButtons()             the raise panel closed and the turn's buttons again (its cancel)
 //   ShowReStartGameButton()       restart alone
 //   DisableAllButton(), Dismiss(hideImmediately)
 //   CurrentActions(), IsShown()
@@ -39,7 +39,7 @@ class Stud5ButtonController : public engine::Component {
   }
   void ShowButton(std::vector<Stud5Action> actions, const Money& callCost = {}, const Money& allInAmount = {});
   void ShowConfirmRaise();
-  void ShowLastButtons() { ShowButton(listCurrentActions_, callCost_, allIn_); }
+  void ShowLastButtons();
   void ShowReStartGameButton();
   void DisableAllButton();
   void Dismiss(bool hideImmediately);

@@ -202,7 +202,8 @@ void RingGameScene::OnClickAction(Stud5Action action) {
       if (Has(userTurn_->actions, action)) {
         // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
         const Money base = action == Stud5Action::BET ? Money(0) : userTurn_->minimumAmount;
-        View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake());
+        View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake(),
+                              Ring().GetPlayer(kUser).moneyLeft, Ring().Rules().potLimit);
       }
       break;
     default: break;
@@ -244,15 +245,16 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
   } else {
     Ring().RequestEmoticonPosComAction(action.seat, action.action);
   }
+  // Restart is offered the moment the user folds, not once the cards have gone.
+  if (action.action == Stud5Action::FOLD && action.seat == kUser && restartAfterFold_) {
+    restartOffered_ = true;
+    View().ShowRestart();
+  }
   co_await Wait(k.timeFadeInShowActionItem + kActionWaitOutShare * k.timeFadeOutShowActionItem);
   if (action.action == Stud5Action::FOLD) {
     co_await Wait(kBeforeFold);
     View().FoldCards(action.seat);
     View().ShowFolded(action.seat);
-    if (action.seat == kUser && restartAfterFold_) {
-      restartOffered_ = true;
-      View().ShowRestart();
-    }
     co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
     View().ShowPot(potMoney_, true);
   }

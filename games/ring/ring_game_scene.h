@@ -36,8 +36,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   using RingListener::OnResponse;
 
   // The user's taps, all for seat 0; each is ignored unless the user is to act.
-  void OnClickAction(Stud5Action action);       // FOLD, CHECK, CALL, ALL_IN; BET and RAISE open the panel
-  void OnClickConfirmBet(const Money& amount);  // the panel's amount, a new round total
+  virtual void OnClickAction(Stud5Action action);  // FOLD, CHECK, CALL, ALL_IN; BET and RAISE open the panel
+  void OnClickConfirmBet(const Money& amount);     // the panel's amount, a new round total
   void OnClickCancelRaise();
   // Play: ignored during a hand; short of chips, the free-chip offer.
   void OnStartGameClick();

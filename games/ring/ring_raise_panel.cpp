@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "shell/audio_name.h"
+#include "shell/game_setting.h"
 #include "shell/money_text.h"
+#include "shell/number_rounding.h"
 #include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
 #include "tablekit/fade.h"
@@ -12,6 +14,11 @@ namespace baize {
 
 namespace {
 constexpr int kStepsOfRange = 20;
+// Without a pot limit the range is wider, so its steps are finer; finer still for a large seat.
+constexpr int kStepsOfOpenRange = 40;
+constexpr int kStepsOfLargeSeat = 50;
+constexpr int64_t kRoundedFrom = 11;  // a minimum of 10 or less opens as it is
+constexpr int64_t kRounding = 10;
 constexpr std::array<const char*, 4> kPotButtons = {"quarter", "half", "threeQuarters", "fullPot"};
 }  // namespace
 
@@ -24,6 +31,11 @@ void Stud5RaisePanelController::Awake() {
   plus_ = &Utility::TemplatePart(node, "plus", PartKind::Button);
   if (auto* button = minus_->GetComponent<engine::Button>()) button->AddOnClick([this] { OnClickMinus(); });
   if (auto* button = plus_->GetComponent<engine::Button>()) button->AddOnClick([this] { OnClickPlus(); });
+  if (auto* cancel = Utility::TemplatePart(node, "cancel", PartKind::Button).GetComponent<engine::Button>()) {
+    cancel->AddOnClick([this] {
+      if (open_ && onCancel) onCancel();
+    });
+  }
   for (size_t i = 0; i < kPotButtons.size(); ++i) {
     potButtons_[i] = &Utility::TemplatePart(node, kPotButtons[i], PartKind::Button);
     if (auto* button = potButtons_[i]->GetComponent<engine::Button>()) {
@@ -56,7 +68,7 @@ void Stud5RaisePanelController::PlaceOnFoot() {
 }
 
 void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, const Money& potMoney,
-                                     const Money& stake, const Money& currentUserStack) {
+                                     const Money& stake, const Money& userChips, bool potLimit) {
   engine::Node& node = GetNode();
   open_ = true;
   PlaceOnFoot();
@@ -64,19 +76,40 @@ void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, c
   pot_ = potMoney;
   stake_ = stake;
   currentMinRaise_ = minBet;
-  max_ = std::min(maxBet, currentUserStack);
-  // Nobody has bet: the panel opens at the stake. It never opens past the seat's chips.
+  max_ = maxBet;
+  // Nobody has bet: the panel opens at the stake. It never opens past the range's end.
   min_ = std::min(minBet.IsZero() ? stake : minBet, max_);
+  step_ = StepOf(max_, userChips, potLimit);
   node.SetProperty("low", Utility::ConvertMoneyNormal(min_));
   node.SetProperty("high", Utility::ConvertMoneyNormal(max_));
   minus_->SetActive(options_.plusMinus);
   plus_->SetActive(options_.plusMinus);
   for (size_t i = 0; i < potButtons_.size(); ++i) {
     const Money share = PotShare(static_cast<int>(i));
-    potButtons_[i]->SetActive(options_.potButtons && share > minBet && share < currentUserStack);
+    potButtons_[i]->SetActive(options_.potButtons && share > minBet && share < userChips);
     potButtons_[i]->SetProperty("detail", Utility::ConvertMoneyNormal(share.Truncate(0)));
   }
-  SetValue(min_, false);
+  SetValue(options_.roundedOpening ? OpeningAmount(min_, max_) : min_, false);
+}
+
+Money Stud5RaisePanelController::OpeningAmount(const Money& min, const Money& max) {
+  const Money whole = min.Truncate(0);
+  Money opening = whole;
+  if (whole >= kRoundedFrom) {
+    Money rounded = (whole / kRounding).Truncate(0) * kRounding;
+    if (rounded < min) {
+      rounded += kRounding;
+      if (rounded >= max) rounded = whole;
+    }
+    opening = rounded;
+  }
+  return std::clamp(opening, min, std::max(min, max));
+}
+
+Money Stud5RaisePanelController::StepOf(const Money& max, const Money& userChips, bool potLimit) const {
+  if (!options_.stepsByLimit || potLimit) return Utility::GetStepValue(max, kStepsOfRange);
+  const bool large = userChips > Money(GameSetting::OneMillion);
+  return Utility::GetStepValue(max, large ? kStepsOfLargeSeat : kStepsOfOpenRange);
 }
 
 Money Stud5RaisePanelController::PotShare(int index) const {
@@ -121,12 +154,12 @@ void Stud5RaisePanelController::OnSlider(float position) {
 
 void Stud5RaisePanelController::OnClickMinus() {
   SoundManager::GetInstance().PlaySoundTap();
-  SetValue(value_ - (max_ / kStepsOfRange), false);
+  SetValue(value_ - step_, false);
 }
 
 void Stud5RaisePanelController::OnClickPlus() {
   SoundManager::GetInstance().PlaySoundTap();
-  SetValue(value_ + (max_ / kStepsOfRange), false);
+  SetValue(value_ + step_, false);
 }
 
 void Stud5RaisePanelController::OnClickPotShare(int index) {

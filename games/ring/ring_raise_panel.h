@@ -1,18 +1,19 @@
 // Stud5RaisePanelController: the panel where the user sets a bet or raise. The amount is Money
 // throughout: the slider only says how far along the range it stands, so every amount between
-// the smallest raise and the seat's chips is exact, and the far end is exactly the seat's chips.
+// the smallest raise and the range's end is exact, and the far end is exactly that end.
 // Template: ring/RaisePanel (parts slider, minus, plus, amount, low, high, quarter, half,
-// threeQuarters, fullPot; minus, plus and the pot buttons show only where the options ask).
+// threeQuarters, fullPot, cancel; minus, plus and the pot buttons show only where the options ask).
 //
 // Interface (for the button bar and the table):
-//   SetOptions(options)           the game's own: steps of minus and plus, pot buttons, snapping
+//   SetOptions(options)           the game's own: steps of minus and plus, pot buttons, snapping,
+//                                 the opening amount
 //   SetFoot(point)                where its foot stands (on the dock); each show places it there,
 //                                 however tall the options make it
 //   SetSpeed(show, hide)
-//   Show(minBet, maxBet, pot, stake, userStack)
-//                                 opens at minBet (at the stake when nobody has bet); the range
-//                                 ends at the smaller of maxBet and the seat's chips + round bet
-//                                 as the caller gives them (userStack)
+//   Show(minBet, maxBet, pot, stake, userChips, potLimit)
+//                                 the range from minBet (the stake when nobody has bet) to maxBet,
+//                                 which the caller has already held to the seat's chips and round
+//                                 bet; a pot share shows only below the seat's chips (userChips)
 //   ChangeSliderValue(money)      moves to an amount, kept in range and on an allowed amount
 //   ValidateRaiseSliderValue()    snaps: below the minimum to it; else up to minimum + whole
 //                                 steps of twice the stake, the range's end at most
@@ -20,8 +21,10 @@
 //                                 3 the pot)
 //   GetCurrentRaiseValue()        the amount in whole chips; at either end of the range exactly
 //                                 that end, so a half-chip minimum or stack is what is sent
+//   OpeningAmount(min, max), StepOf(max, userChips, potLimit)   the options' rules, by themselves
 //   Dismiss(), IsOpen()
 //   onChange                      hears each new amount (the confirm button's caption)
+//   onCancel                      its cancel was tapped: the table takes the panel down
 #pragma once
 
 #include <algorithm>
@@ -39,6 +42,12 @@ struct RaisePanelOptions {
   bool plusMinus = false;  // minus and plus buttons, a twentieth of the range's end a step
   bool potButtons = false;
   bool snapToSteps = true;  // allowed amounts: minimum + whole steps of twice the stake
+  // Opens at the minimum rounded to tens (37 opens at 40) where that stays inside the range;
+  // otherwise at the minimum itself.
+  bool roundedOpening = false;
+  // Minus and plus step by the pot limit: a twentieth of the range's end under one, else a
+  // fortieth, or a fiftieth for a seat of more than a million.
+  bool stepsByLimit = false;
 };
 
 class Stud5RaisePanelController : public engine::Component {
@@ -51,8 +60,8 @@ class Stud5RaisePanelController : public engine::Component {
     showTime_ = show;
     hideTime_ = hide;
   }
-  void Show(const Money& minBet, const Money& maxBet, const Money& potMoney, const Money& stake,
-            const Money& currentUserStack);
+  void Show(const Money& minBet, const Money& maxBet, const Money& potMoney, const Money& stake, const Money& userChips,
+            bool potLimit = false);
   void ChangeSliderValue(const Money& value);
   void ValidateRaiseSliderValue();
   void OnClickMinus();
@@ -62,10 +71,14 @@ class Stud5RaisePanelController : public engine::Component {
   const Money& Value() const { return value_; }
   const Money& Minimum() const { return min_; }
   const Money& Maximum() const { return max_; }
+  const Money& Step() const { return step_; }
+  static Money OpeningAmount(const Money& min, const Money& max);
+  Money StepOf(const Money& max, const Money& userChips, bool potLimit) const;
   void Dismiss();
   bool IsOpen() const { return open_; }
 
   std::function<void(const Money&)> onChange;
+  std::function<void()> onCancel;
 
  protected:
   void Awake() override;
@@ -93,6 +106,7 @@ class Stud5RaisePanelController : public engine::Component {
   Money stake_;
   Money pot_;
   Money currentMinRaise_;
+  Money step_;
   bool open_ = false;
   bool moving_ = false;
 };

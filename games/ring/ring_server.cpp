@@ -240,7 +240,9 @@ bool RingServer::IsLegal(int seat, Stud5Action action) const {
 const Stud5Player& RingServer::GetPlayer(int id) const {
   static const Stud5Player kNoSeat;
   if (players_.empty()) return kNoSeat;
-  return id >= 0 && static_cast<size_t>(id) < players_.size() ? players_[static_cast<size_t>(id)] : players_[0];
+  if (id >= 0 && static_cast<size_t>(id) < players_.size()) return players_[static_cast<size_t>(id)];
+  GetWorld().GetLog().Debug("get player null " + std::to_string(id));
+  return players_[0];
 }
 
 const Stud5Player& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) const {

@@ -48,6 +48,7 @@ void RingTableFrame::Connect(RingGameScene& scene, RingSettingPanel& panel) cons
   buttons->onAction = [&scene](Stud5Action action) { scene.OnClickAction(action); };
   buttons->onConfirm = [&scene](const Money& amount) { scene.OnClickConfirmBet(amount); };
   buttons->onRestart = [&scene] { scene.OnClickRestart(); };
+  raise->onCancel = [&scene] { scene.OnClickCancelRaise(); };
   panel.onPlay = [&scene] { scene.OnStartGameClick(); };
   panel.onFreeChips = [&scene](int targetStake) { scene.OnFreeChipsTaken(targetStake); };
 }

@@ -24,7 +24,8 @@ struct RingTableFrame : TableFrame {
   engine::Node* settings = nullptr;  // the panel's node; the game adds its panel
 
   static RingTableFrame Build(engine::Node& root, std::string_view title, bool speedSetting, float settingsY);
-  // The bankroll, the action bar and the settings panel's Play and free chips to the table.
+  // The bankroll, the action bar, the raise panel's cancel and the settings panel's Play and free
+  // chips to the table.
   void Connect(RingGameScene& scene, RingSettingPanel& panel) const;
 };
 

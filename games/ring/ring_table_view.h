@@ -60,8 +60,10 @@ class RingTableView {
 
   // The user's buttons: the turn's legal actions, each call with its cost.
   virtual void ShowButtons(const std::vector<Stud5Action>& actions, const Money& callCost, const Money& allIn) = 0;
-  // The raise panel over the bar, from the smallest amount to the largest (new round totals).
-  virtual void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake) = 0;
+  // The raise panel over the bar, from the smallest amount to the largest (new round totals);
+  // the user's chips bound its pot shares, and a pot limit sets its steps where the game asks.
+  virtual void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,
+                              const Money& userChips, bool potLimit) = 0;
   // Cancel of the raise panel: the turn's buttons again.
   virtual void ShowTurnButtonsAgain() = 0;
   virtual void HideButtons(bool immediately) = 0;

@@ -86,9 +86,10 @@ class RingWidgets : public View {
   void ShowButtons(const std::vector<Stud5Action>& actions, const Money& callCost, const Money& allIn) override {
     w_.buttons->ShowButton(actions, callCost, allIn);
   }
-  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake) override {
+  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,
+                      const Money& userChips, bool potLimit) override {
     w_.buttons->ShowConfirmRaise();
-    w_.raise->Show(minimum, maximum, pot, stake, maximum);
+    w_.raise->Show(minimum, maximum, pot, stake, userChips, potLimit);
   }
   void ShowTurnButtonsAgain() override { w_.buttons->ShowLastButtons(); }
   void HideButtons(bool immediately) override { w_.buttons->Dismiss(immediately); }

@@ -47,6 +47,26 @@ TEST(Tweens, BackOutOvershootsAndTheDefaultEasingDoesNot) {
   EXPECT_EQ(Evaluate(kDefaultEase, 1), 1.F);
 }
 
+// The circular eases follow a quarter circle: slow then fast (in), fast then slow (out), and
+// both halves of the in-out are the in and the out at half size.
+TEST(Tweens, TheCircularEasesFollowAQuarterCircle) {
+  struct Case {
+    Ease ease;
+    float t;
+    float value;
+  };
+  const Case cases[] = {{Ease::InCirc, 0.5F, 0.1339746F},     {Ease::InCirc, 0.8F, 0.4F},
+                        {Ease::OutCirc, 0.5F, 0.8660254F},    {Ease::OutCirc, 0.2F, 0.6F},
+                        {Ease::InOutCirc, 0.25F, 0.0669873F}, {Ease::InOutCirc, 0.75F, 0.9330127F},
+                        {Ease::InOutCirc, 0.5F, 0.5F}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.ease));
+    EXPECT_NEAR(Evaluate(c.ease, c.t), c.value, 1e-5);
+    EXPECT_EQ(Evaluate(c.ease, 0), 0.F);
+    EXPECT_EQ(Evaluate(c.ease, 1), 1.F);
+  }
+}
+
 TEST(Tweens, RunInGameTimeAfterTheirDelayAndStandStillAtTimeScaleZero) {
   testing::TestWorld world;
   Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");

@@ -1,5 +1,5 @@
 // The amount of a bet or raise: the amount large in the middle, the smallest and largest at the
-// ends of the slider, minus and plus, and (where the game has them) shares of the pot.
+// ends of the slider, minus and plus, (where the game has them) shares of the pot, and a cancel.
 import QtQuick
 import Baize
 import kit
@@ -20,7 +20,7 @@ Item {
         signal tapped()
         property string text: ""
         property string detail: ""
-        width: 190
+        width: 170
         height: Theme.tap
         Rectangle {
             anchors.fill: parent
@@ -60,11 +60,33 @@ Item {
         border.color: Theme.hairline
     }
 
+    // Back to the turn's buttons: on the panel's own near corner, away from the confirm button
+    // under the thumb and from the seats over the panel, so a quick second tap never lands on it.
+    IconButton {
+        objectName: "cancel"
+        icon: "x"
+        glyph: "\u00d7"
+        iconSize: 40
+        x: Theme.gapXS
+        y: Theme.gapXS
+        Rectangle {
+            z: -1
+            anchors.centerIn: parent
+            width: 80
+            height: width
+            radius: width / 2
+            color: Theme.slate
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+        }
+    }
+
+    // The cancel takes a column of its own at the near end.
     Column {
         id: column
-        x: Theme.gapM
+        x: Theme.tap + Theme.gapS
         y: Theme.gapXS
-        width: panel.width - 2 * Theme.gapM
+        width: panel.width - x - Theme.gapM
         spacing: 0
 
         Item {
@@ -73,7 +95,7 @@ Item {
             visible: panel.pots
             Row {
                 anchors.centerIn: parent
-                spacing: Theme.gapS
+                spacing: Theme.gapXS
                 PotButton { objectName: "quarter"; text: "1/4 POT" }
                 PotButton { objectName: "half"; text: "1/2 POT" }
                 PotButton { objectName: "threeQuarters"; text: "3/4 POT" }

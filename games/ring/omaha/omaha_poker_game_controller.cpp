@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_action_item.h"
 #include "shell/hand_texts.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -28,10 +29,46 @@ void OmahaPokerGameController::Awake() {
 }
 
 RingServer::StartResult OmahaPokerGameController::StartHand() {
+  GetWorld().GetLog().Debug("Play " + std::to_string(++playPresses_));
   const OmahaSettings settings = view_.ChosenSettings();
   if (!server_->IsGamePlaying()) UseLayout(settings.playerCount);
   return server_->RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
                                    settings.potLimit, settings.highLow, settings.maxRaise);
+}
+
+void OmahaPokerGameController::OnClickAction(Stud5Action action) {
+  if (IsUserTurn() && (action == Stud5Action::BET || action == Stud5Action::RAISE)) {
+    GetWorld().GetLog().Debug("Raise panel: last raise " + server_->GetLastRaise().ToString() + ", current raise " +
+                              server_->GetCurrentRaise().ToString());
+  }
+  BoardGameScene::OnClickAction(action);
+}
+
+void OmahaPokerGameController::OnResponse(RingTurnResponse turn) {
+  std::string line = "Handle next Turn " + std::to_string(turn.seat);
+  for (const Stud5Action action : turn.actions) line += " " + Stud5AcitonItem::ActionText(action);
+  GetWorld().GetLog().Debug(line);
+  BoardGameScene::OnResponse(std::move(turn));
+}
+
+void OmahaPokerGameController::OnResponse(BoardNextRoundResponse next) {
+  GetWorld().GetLog().Debug("Next round");
+  BoardGameScene::OnResponse(std::move(next));
+}
+
+void OmahaPokerGameController::OnResponse(RingEndGameResponse end) {
+  GetWorld().GetLog().Debug(EndSummary(end));
+  BoardGameScene::OnResponse(std::move(end));
+}
+
+std::string OmahaPokerGameController::EndSummary(const RingEndGameResponse& end) {
+  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(end);
+  std::string text = "Number of pot end game: " + std::to_string(results.size()) + "\n";
+  for (const OmahaPokerPotResult& result : results) {
+    text += "WinPlayerID: " + std::to_string(result.winPlayerID) + "\tHighHandWin: " + result.highHandMoney.ToString() +
+            "\tLowHandWin: " + result.lowHandMoney.ToString() + "\n";
+  }
+  return text;
 }
 
 void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next) {

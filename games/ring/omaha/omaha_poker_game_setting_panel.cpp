@@ -24,8 +24,6 @@ RingSettings OmahaPokerGameSettingPanel::Layout() {
                       .names = std::move(names),
                       .limit = {}};
   };
-  // The stake's far end always reads the table's highest stake, though the bankroll may stop
-  // the slider short of it.
   SettingRow stake = row("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
   stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
   return RingSettings{
@@ -45,7 +43,8 @@ void OmahaPokerGameSettingPanel::Init() {
   GetNode().SetActive(false);
   const OmahaSettings stored = OmahaSettings::Load();
   const Money bankroll = UserController::GetInstance().BankRoll();
-  SetRowRange(kStake, 1, RingStakeMax(bankroll));
+  // Only the stored stake follows the bankroll; the slider keeps the table's whole range.
+  SetRowRange(kStake, 1, GameSetting::STUD5_MAX_STAKE);
   const std::optional<int64_t> stake = FitRingStake(stored.stake, bankroll);
   SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise, aiLevel_}, 0);
   SetSwitches({stored.potLimit, stored.highLow});

@@ -1,13 +1,15 @@
 // OmahaPokerGameSettingPanel: the Omaha table's settings between hands, a configuration of the ring
-// settings panel: stake from 1 to a two-hundredth of the bankroll (at most 700), 2 to 7 players,
+// settings panel: stake from 1 to 700 whatever the bankroll, 2 to 7 players,
 // 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, the computers' level (idle
 // here: the Omaha computers take none; a pick is stored where hold'em reads it), and the two
 // switches, pot limit and high-low.
 //
 // Interface (for the Omaha table), beside RingSettingPanel's:
 //   OmahaPokerGameSettingPanel()
-//   Init()      reads the stored settings, sets the stake's range from the bankroll and fits the
-//               stake to it; when no stake fits, the lowest and the free-chip offer. Stays hidden.
+//   Init()      reads the stored settings and fits the stored stake to a two-hundredth of the
+//               bankroll; when no stake fits, the lowest and the free-chip offer. Stays hidden.
+//               A stake the bankroll cannot cover may still be picked: Show and Play offer free
+//               chips for it.
 //   Current()   the choices as the stored record
 //   Save()      stores them
 #pragma once

@@ -48,7 +48,8 @@ void BuildOmahaPokerTable(Node& root) {
   for (Stud5PotController* pot : {&pot5, &pot7}) {
     pot->Chips().Prewarm(static_cast<size_t>(layout.potAnchors * layout.potMaxChips));
   }
-  frame.raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
+  frame.raise->SetOptions(
+      {.plusMinus = true, .potButtons = true, .snapToSteps = true, .roundedOpening = true, .stepsByLimit = true});
   frame.raise->SetFoot(layout.raisePanel);
   auto& settings = frame.settings->AddComponent<OmahaPokerGameSettingPanel>();
 

@@ -61,7 +61,8 @@ struct FakeRingView : View {
     buttons = list;
     callCost = cost;
   }
-  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money&, const Money&) override {
+  void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money&, const Money&, const Money&,
+                      bool) override {
     raiseMin = minimum;
     raiseMax = maximum;
     raiseOpen = true;

@@ -11,12 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_poker_game_controller.h"
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
+#include "shell/dialog_item.h"
+#include "shell/dialog_manager.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -44,6 +48,19 @@ std::vector<int> Cards(const std::string& text) {
 }
 
 Money Bankroll() { return UserController::GetInstance().BankRoll(); }
+
+bool FreeChipsOffered() {
+  for (DialogItem* item : DialogManager::GetInstance().Items()) {
+    if (item->IsOpen()) return true;
+  }
+  return false;
+}
+
+void CloseDialogs() {
+  for (DialogItem* item : DialogManager::GetInstance().Items()) {
+    if (item->IsOpen()) item->Dismiss();
+  }
+}
 
 bool Offers(const std::string& buttons, const std::string& name) {
   return (buttons + " ").find(" " + name + " ") != std::string::npos;
@@ -99,6 +116,21 @@ struct TappedTable {
   engine::Node& UsersLabel() const {
     engine::Node& seats = driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
     return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
+  }
+
+  // Play, the computers calling, up to the user's first turn that offers `action`.
+  void ToUsersTurnWith(const std::string& action) {
+    ASSERT_EQ(driver->Execute("tap play"), "ok");
+    for (int i = 0; i < 100 && !(table->IsUserTurn() && Offers(Buttons(), action)); ++i) {
+      if (Server().GetPhase() == RingServer::Phase::Turn && Server().CurrentTurn() != 0) {
+        Server().RequestCall(Server().CurrentTurn());
+      }
+      ASSERT_EQ(driver->Execute("wait 0.1"), "ok");
+    }
+    ASSERT_TRUE(Offers(Buttons(), action)) << Buttons();
+  }
+  Stud5RaisePanelController& RaisePanel() const {
+    return *driver->GetWorld().FindNode("raisePanel")->GetComponent<Stud5RaisePanelController>();
   }
 
   // Plays until Play shows again; `onTurn` sees the table at each of the user's turns.
@@ -192,6 +224,31 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
   }
 }
 
+// A hand's diagnostics are Debug lines, which no run that counts warnings fails on; the end of
+// the hand lists its records, here the user's scoop as a high and a low record.
+TEST(OmahaTapped, AHandsDiagnosticsAreDebugLinesAndItsEndListsItsRecords) {
+  std::vector<int> deck = Cards("Ad 2c Kh Ks  Qh Jd 9h 9s  3s 4h 5d Qc Jc");
+  TappedTable t(10'000, 2, true, true, deck);
+  engine::Log& log = t.driver->GetWorld().GetLog();
+  std::vector<std::string> debug;
+  const uint64_t warnings = log.WarningCount();
+  log.SetSink([&debug](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Debug) debug.emplace_back(line);
+  });
+  t.PlayHand();
+  const auto count = [&debug](const std::string& start) {
+    return std::count_if(debug.begin(), debug.end(), [&start](const std::string& l) { return l.starts_with(start); });
+  };
+  EXPECT_EQ(count("Play 1"), 1);
+  EXPECT_EQ(count("Next round"), 3);
+  EXPECT_GE(count("Handle next Turn 0 "), 4);
+  const std::string half = std::to_string(2 * t.Stake());
+  const std::string summary = "Number of pot end game: 2\nWinPlayerID: 0\tHighHandWin: " + half +
+                              "\tLowHandWin: 0\nWinPlayerID: 0\tHighHandWin: 0\tLowHandWin: " + half + "\n";
+  EXPECT_EQ(std::count(debug.begin(), debug.end(), summary), 1);
+  EXPECT_EQ(log.WarningCount(), warnings);
+}
+
 // The pot-limit switch tapped off before the hand: the hand is played and stored without it.
 TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheTappedSwitchIsStored) {
   TappedTable t(10'000, 7, true, true, {});
@@ -224,20 +281,71 @@ TEST(OmahaTapped, TheRaisePanelEndsAtThePotLimitOrAtTheUsersChips) {
     SCOPED_TRACE(potLimit ? "pot limit" : "no limit");
     TappedTable t(10'000, 2, potLimit, true, {});
     const Money stake(t.Stake());
-    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
-    for (int i = 0; i < 100 && !(t.table->IsUserTurn() && Offers(t.Buttons(), "raise")); ++i) {
-      if (t.Server().GetPhase() == RingServer::Phase::Turn && t.Server().CurrentTurn() != 0) {
-        t.Server().RequestCall(t.Server().CurrentTurn());
-      }
-      ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
-    }
-    ASSERT_TRUE(Offers(t.Buttons(), "raise")) << t.Buttons();
+    t.ToUsersTurnWith("raise");
     ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
     ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
-    engine::Node* node = t.driver->GetWorld().FindNode("raisePanel");
-    ASSERT_NE(node, nullptr);
-    const auto* panel = node->GetComponent<Stud5RaisePanelController>();
-    EXPECT_EQ(panel->Maximum(), potLimit ? stake * 6 : Money(10'000));
+    EXPECT_EQ(t.RaisePanel().Maximum(), potLimit ? stake * 6 : Money(10'000));
+  }
+}
+
+// Cancel, tapped on the open panel, closes it and brings back the turn's own buttons; the panel
+// opens again as before.
+TEST(OmahaTapped, TheRaisePanelsCancelBringsBackTheTurnsButtons) {
+  TappedTable t(10'000, 2, true, true, {});
+  t.ToUsersTurnWith("raise");
+  const std::string turn = t.Buttons();
+  ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_TRUE(Offers(t.Buttons(), "confirm")) << t.Buttons();
+  ASSERT_EQ(t.driver->Execute("tap cancel"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_FALSE(t.RaisePanel().IsOpen());
+  EXPECT_EQ(t.Buttons(), turn);
+  EXPECT_TRUE(t.table->IsUserTurn());
+  ASSERT_EQ(t.driver->Execute("tap raise"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.5"), "ok");
+  EXPECT_TRUE(t.RaisePanel().IsOpen());
+  EXPECT_TRUE(Offers(t.Buttons(), "cancel")) << t.Buttons();
+}
+
+// Restart is there the moment the user folds, before the folded cards have gone.
+TEST(OmahaTapped, RestartShowsAtTheUsersFold) {
+  TappedTable t(10'000, 3, true, true, {});
+  t.ToUsersTurnWith("fold");
+  ASSERT_EQ(t.driver->Execute("tap fold"), "ok");
+  ASSERT_EQ(t.driver->Execute("wait 0.1"), "ok");
+  EXPECT_TRUE(Offers(t.Buttons(), "restart")) << t.Buttons();
+}
+
+// The stake slider runs to 700 whatever the bankroll; only a stored stake is fitted to a
+// two-hundredth of it. A stake the bankroll cannot cover offers free chips when the panel shows
+// and when Play is tapped, and deals nothing.
+TEST(OmahaTapped, TheStakeRunsTo700AndAStakeOverTheBankrollOffersFreeChips) {
+  struct Case {
+    int bankroll;
+    int fitted;  // the stored 700, fitted
+    bool deals;
+  };
+  for (const Case c : {Case{5'000, 24, true}, Case{600, 2, false}}) {
+    SCOPED_TRACE(c.bankroll);
+    TappedTable t(c.bankroll, 2, true, true, {});
+    MyPlayerDataSaver::SetInt("OmahaPokerStake", 700);
+    t.settings->Init();
+    t.settings->SetRow(OmahaPokerGameSettingPanel::kPlayers, 2);
+    EXPECT_EQ(t.Stake(), c.fitted);
+    EXPECT_FALSE(FreeChipsOffered());
+    auto* slider = t.driver->GetWorld().FindNode("row0")->Find("slider")->GetComponent<engine::Slider>();
+    ASSERT_NE(slider, nullptr);
+    slider->SetValue(700);
+    EXPECT_EQ(t.Stake(), 700);
+    t.settings->Show();
+    EXPECT_EQ(FreeChipsOffered(), !c.deals);
+    CloseDialogs();
+    ASSERT_EQ(t.driver->Execute("wait 1"), "ok");
+    ASSERT_EQ(t.driver->Execute("tap play"), "ok");
+    EXPECT_EQ(t.table->IsGamePlaying(), c.deals);
+    if (c.deals) EXPECT_EQ(t.Server().Stake(), Money(700));
+    EXPECT_EQ(FreeChipsOffered(), !c.deals);
   }
 }
 

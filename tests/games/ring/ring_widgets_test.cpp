@@ -177,13 +177,14 @@ TEST_F(RaisePanelTest, TheFarEndIsExactlyTheSeatsChips) {
   // Over a half-chip level the smallest raise has its half chip too.
   panel->Show(M("110.5"), 1'000, 0, 10, 1'000);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), M("110.5"));
-  // A bet of more than the seat has stops at what it has, and so does the opening amount.
-  panel->Show(30, 1'000, 0, 10, 95);
+  // A range that ends at the seat's chips: the last step short of them goes to all of them, and a
+  // smallest raise past them opens at them.
+  panel->Show(30, 95, 0, 10, 95);
   panel->ChangeSliderValue(1'000);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 95);
   panel->ChangeSliderValue(92);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 95) << "the next step is past the chips: all of them";
-  panel->Show(300, 2'000, 0, 10, 120);
+  panel->Show(300, 120, 0, 10, 120);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 120);
   Slider().SetValue(0);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 120);
@@ -249,6 +250,45 @@ TEST_F(RaisePanelTest, PotSharesShowOnlyBetweenTheSmallestRaiseAndTheChipsAndSte
   panel->ChangeSliderValue(990);
   panel->OnClickPlus();
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 1'000);
+}
+
+// Omaha's panel: it opens at the smallest raise rounded to tens where that stays inside the
+// range, its minus and plus step by the pot limit and the seat's size, and its pot shares are
+// held to the seat's chips, not to the range's end, so the whole pot can be bet where nobody
+// has yet (its end is then the pot).
+TEST_F(RaisePanelTest, OmahasPanelOpensRoundedStepsByTheLimitAndBoundsPotSharesByTheChips) {
+  panel->SetOptions(
+      {.plusMinus = true, .potButtons = true, .snapToSteps = true, .roundedOpening = true, .stepsByLimit = true});
+  struct Case {
+    const char* name;
+    int minBet, maxBet, pot, chips;
+    bool potLimit;
+    int opens, step;
+    bool half, full;
+  };
+  const Case cases[] = {
+      {"37 opens at 40", 37, 1'000, 0, 5'000, true, 40, 50, false, false},
+      {"37 with the end at 40 opens at 37", 37, 40, 0, 5'000, true, 37, 2, false, false},
+      {"a round minimum opens as it is", 30, 1'000, 0, 5'000, true, 30, 50, false, false},
+      {"nobody has bet: the stake", 0, 1'000, 0, 5'000, false, 10, 25, false, false},
+      {"pot limit: a twentieth", 40, 2'000, 0, 900'000, true, 40, 100, false, false},
+      {"no limit: a fortieth", 40, 2'000, 0, 900'000, false, 40, 50, false, false},
+      {"no limit, above a million: a fiftieth", 40, 2'000, 0, 2'000'000, false, 40, 40, false, false},
+      {"unopened pot-limit round: the whole pot", 0, 60, 60, 1'000, true, 10, 3, true, true},
+      {"pot 100 over a stack of 500", 30, 500, 100, 500, false, 30, 12, true, true},
+      {"pot 100 over a stack of 60", 30, 60, 100, 60, false, 30, 1, true, false},
+  };
+  const auto shown = [this](const char* part) { return panel->GetNode().Find(part)->ActiveSelf(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    panel->Show(c.minBet, c.maxBet, c.pot, 10, c.chips, c.potLimit);
+    EXPECT_EQ(panel->GetCurrentRaiseValue(), c.opens);
+    EXPECT_EQ(panel->Step().Truncate(0), c.step);
+    EXPECT_EQ(shown("half"), c.half);
+    EXPECT_EQ(shown("fullPot"), c.full);
+    panel->OnClickPlus();
+    EXPECT_EQ(panel->Value(), std::min(Money(c.opens) + panel->Step(), Money(c.maxBet)));
+  }
 }
 
 class SeatTest : public ::testing::Test {
