@@ -125,6 +125,25 @@ TEST_F(VideoPokerTableTest, AStalePurchaseBuysNothingAndAGiftOutlivesTheRound) {
   EXPECT_EQ(table_->Server().MoneyLeft(), left + gift);
 }
 
+TEST_F(VideoPokerTableTest, WithoutCreditsMoreHandsAreRefusedAndBetOneStillWrapsToOne) {
+  Open(GameType::VIDEO_POKER, 10'000,
+       [] { MyPlayerDataSaver::SetInt(PlayerPrefKey::VideoPokerBetCount, VideoPokerServer::kMaxBetCredit); });
+  TapWhenShown("closeRebuy");
+  ASSERT_EQ(table_->Server().GetTotalCredit(), Money(0));
+  TapWhenShown("hands");
+  EXPECT_EQ(table_->HandCount(), 1);
+  TapWhenShown("cancel");  // the offer to buy, declined
+  TapWhenShown("betOne");
+  EXPECT_EQ(table_->BetCredit(), 1);
+  EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::VideoPokerBetCount), 1);
+  TapWhenShown("deal");
+  EXPECT_FALSE(table_->InRound());
+  EXPECT_EQ(Bankroll(), Money(10'000));
+  // The offer's accept opens the purchase panel.
+  TapWhenShown("confirm");
+  EXPECT_TRUE(table_->GetWidgets().rebuy->IsShown());
+}
+
 TEST(VideoPokerRebuyPanel, PricesFollowTheBankrollAndCountsStartHalfway) {
   struct Case {
     int64_t bankroll;
