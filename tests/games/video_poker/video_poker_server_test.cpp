@@ -187,7 +187,8 @@ TEST(VideoPokerServer, TheMoneyOutsideTheCreditsSurvivesRoundsAndGifts) {
   Table table(true, 5'000);
   ASSERT_TRUE(table.server.RequestBuyCredits(20, 100));
   EXPECT_EQ(table.server.MoneyLeft(), Money(3'000));
-  // Ten hands of one credit, one of them a full house, one jacks or better, the others nothing.
+  // Ten hands of one credit on held jacks: hand 0 stays a pair, hand 1 fills up, the others at
+  // least keep the pair.
   table.Stack("Jc Jd 4h 7s 9c  2h 3d 5s  7c 7d 7h");
   ASSERT_TRUE(table.server.RequestStartGame(1, 10));
   EXPECT_EQ(Bankroll(), Money(4'000));
