@@ -4,6 +4,7 @@
 
 #include "games/ring/ring_speed.h"
 #include "online/anal_manager.h"
+#include "shell/money_run_animation.h"
 #include "shell/user_controller.h"
 #include "stats/base_stat_reporter.h"
 
@@ -17,7 +18,7 @@ constexpr int kSevenSeatsFrom = 6;
 constexpr double kBeforeDeal = 0.5;
 constexpr double kBlindShownShare = 2;  // of the bubble's fade
 constexpr double kAfterBigBlind = 0.45;
-constexpr double kBoardCardShare = 0.5;  // of a card's flight, at the speed once more
+constexpr double kBoardCardShare = 0.5;  // of a card's flight
 constexpr double kRunOutCardShown = 0.1;
 constexpr double kBeforeWinningCards = 0.5;
 constexpr double kWinningCardsShown = 2.05;
@@ -47,6 +48,8 @@ void BoardGameScene::OnSpeedPanelValueChanged() {
   UpdateSpeed();
   baseTimes_ = BoardTimes(1);
   times_ = BoardTimes(Speed());
+  // The money counters apply the table's factor themselves.
+  MoneyRunAnimation::SetRunDuration(baseTimes_.timeMoneyRun);
   boardView_.ApplyTimes(times_, Speed());
   OnSpeed(Speed());
 }
@@ -97,6 +100,7 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
     ShowChips(seat, start.players[static_cast<size_t>(seat)].moneyLeft);
     co_await Wait(seat == start.smallBlindSeat ? kBlindShownShare * k.timeFadeInShowActionItem : kAfterBigBlind);
   }
+  if (ShowsBlindsInPot()) View().ShowPot(Board().GetCurrentPotMoney(), true);
   Board().HandleNextTurn();
 }
 
@@ -112,11 +116,14 @@ void BoardGameScene::ShowUsersHand(const BoardNextRoundResponse& next) {
   if (next.myHand.HandRank() >= 0) boardView_.ShowHandRank(kUser, next.myHand.HandRank());
 }
 
+double BoardGameScene::BoardCardGap() const { return Times().timeCardMove * Speed() * kBoardCardShare; }
+
 engine::Routine BoardGameScene::AnimDealBoard(BoardNextRoundResponse next, bool isRunOut) {
   const Stud5Constant& k = Times();
+  if (!isRunOut) BeforeBoardCards();
   for (const int card : next.cards) {
     boardView_.DealBoardCard(card, dealerSeat_);
-    co_await Wait(k.timeCardMove * Speed() * kBoardCardShare);
+    co_await Wait(BoardCardGap());
   }
   if (isRunOut) {
     co_await Wait(kRunOutCardShown);

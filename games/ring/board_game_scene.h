@@ -5,7 +5,9 @@
 // and a royal flush counted, the winner of the main pot lit before the pots are paid, Restart
 // from the user's fold to the hand's end, and the rate prompt after a hand played out.
 //
-// A game derives, makes its server and reads its settings for each hand (StartHand).
+// A game derives, makes its server and reads its settings for each hand (StartHand). Where its
+// table differs it says so: the blinds in the pot before the first turn, the pause between board
+// cards, its own look of the user's cards before a round's board.
 #pragma once
 
 #include "games/ring/board_server.h"
@@ -46,6 +48,15 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
 
   // Between rounds, the user's best hand with the board so far.
   virtual void ShowUsersHand(const BoardNextRoundResponse& next);
+  // Before a betting round's board cards are dealt.
+  virtual void BeforeBoardCards() {}
+  // Whether the pot shows the blinds once they are on their bubbles, before the first turn.
+  virtual bool ShowsBlindsInPot() const { return false; }
+  // The wait after each board card, before the speed factor: half a card's flight, at the speed
+  // once more.
+  virtual double BoardCardGap() const;
+  // The hands shown at this hand's showdown, in seat order.
+  const std::vector<RingShowdownHand>& ShownHands() const { return shown_; }
   void OnTableStart() override;
   void RevealAtShowdown(const RingShowdownHand& hand) override;
   bool PotShowsRoundBets() const override { return true; }

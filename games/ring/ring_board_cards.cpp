@@ -46,6 +46,7 @@ engine::Routine RingBoardCards::AnimFold(int seat) {
     card->DoBlackoutEffect(true, true);
     co_await engine::Seconds(TimeCardShow() / 3);
   }
+  if (!FoldsToPot(seat)) co_return;
   const Node& target = foldTarget_ != nullptr ? *foldTarget_ : Muck();
   for (Card2D* card : cards) {
     Node& node = card->GetNode();

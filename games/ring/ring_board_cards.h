@@ -15,6 +15,7 @@
 //                                 turned face up on arrival when asked (the user's)
 //   DealCommunityCard(id, dealerSeat)  the next board card, turned face up on arrival
 //   FoldCardAtSeat(seat)          darkened one after another, then flown to the pot and hidden
+//                                 (unless the game keeps that seat's cards, FoldsToPot)
 //   MoveCardGroupToMiddle(seat)   the showdown spread of a computer seat; seat 0 keeps its cards
 //   ShowdownFan(seat, ids)        the seat's cards face up with their turn, then spread
 //   HighlightCards(seat, ids)     the seat's cards and the board darkened, then those ids lit
@@ -50,6 +51,8 @@ class RingBoardCards : public Stud5CardController {
 
  protected:
   std::vector<Card2D*> CardsOfHand(int seat) override;
+  // Whether a folded seat's cards leave for the pot, or stay darkened where they lie.
+  virtual bool FoldsToPot(int /*seat*/) const { return true; }
 
  private:
   // The board's cards are kept as one more seat, after every real one, so the pool, the sweep

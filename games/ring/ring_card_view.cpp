@@ -31,7 +31,7 @@ Card2D& Stud5CardController::GetCard(int seat) {
     }
   }
   if (card == nullptr) {
-    card = &Card2D::Create(GetNode(), "card" + std::to_string(pool_.size()));
+    card = &MakeCard("card" + std::to_string(pool_.size()));
     card->SetTimeFlipCard(timeCardShow_);
     card->SetSpeedFlipCard(speed_);
     pool_.push_back(card);
@@ -45,7 +45,7 @@ Card2D& Stud5CardController::GetCard(int seat) {
 
 void Stud5CardController::Prewarm(size_t count) {
   while (pool_.size() < count) {
-    Card2D& card = Card2D::Create(GetNode(), "card" + std::to_string(pool_.size()));
+    Card2D& card = MakeCard("card" + std::to_string(pool_.size()));
     card.SetTimeFlipCard(timeCardShow_);
     card.SetSpeedFlipCard(speed_);
     card.GetNode().SetActive(false);
@@ -90,14 +90,19 @@ Card2D& Stud5CardController::DealFrom(int seat, int cardID, int anchor, bool isF
   Node& node = card.GetNode();
   const float scale = place.Place().cardScale;
   node.SetParent(GetNode(), false);
-  node.SetLocalScale(scale * 0.6F);
+  node.SetLocalScale(scale * kDealtScale);
   node.SetWorldPosition(from.WorldPosition());
   node.SetParent(place.CardGroup(), true);
   engine::NodeRef ref = node.GetRef();
   Card2D* view = &card;
-  card.MoveToPos(CardPlace{.position = target.LocalPosition(), .scale = {scale, scale, 1}, .euler = {}}, timeCardMove_,
-                 [ref, view, isFaceDown] {
-                   if (ref && !isFaceDown) view->ShowCard(true);
+  const float grow = arrivalGrow_;
+  const float flightScale = grow > 0 ? scale * kDealtScale : scale;
+  card.MoveToPos(CardPlace{.position = target.LocalPosition(), .scale = {flightScale, flightScale, 1}, .euler = {}},
+                 timeCardMove_, [this, ref, view, isFaceDown, grow, scale] {
+                   if (!ref) return;
+                   // Ended with the flights by Dismiss, so it never grows a card dealt anew.
+                   if (grow > 0) flights_.push_back(engine::tween::ScaleTo(*ref, engine::Vec3{scale, scale, 1}, grow));
+                   if (!isFaceDown) view->ShowCard(true);
                  });
   return card;
 }
@@ -141,15 +146,17 @@ void Stud5CardController::HighlightCards(int seat, std::vector<int> ids) {
 
 engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<int> ids) {
   const std::vector<Card2D*> cards = CardsOfHand(seat);
+  const HighlightPace pace = pace_;
   for (Card2D* card : cards) {
     card->DoBlackoutEffect(false, true);
-    co_await engine::Seconds(kHighlightDarken);
+    co_await engine::Seconds(pace.darken);
   }
+  if (pace.pause > 0) co_await engine::Seconds(pace.pause);
   for (const int id : ids) {
     const auto found = std::find_if(cards.begin(), cards.end(), [id](const Card2D* card) { return card->ID() == id; });
     if (found == cards.end()) continue;
     (*found)->DoHightLightEffect(seat == 0);
-    co_await engine::Seconds(kHighlightLight);
+    co_await engine::Seconds(pace.light);
   }
 }
 

@@ -16,6 +16,8 @@
 //   FoldCardAtSeat(seat)          face-down cards darken, face-up ones turn over and darken
 //   UpdatePlayerCard(seat, ids)   the seat's whole hand face up, dealt without flight if short
 //   HighlightCards(seat, ids)     every card of the seat darkened, then those ids lit, in order
+//   SetHighlightPace(pace)        the gaps of that darkening and lighting (a table's own)
+//   SetArrivalGrow(seconds)       a dealt card lands small and grows to its place's size
 //   DoBlackoutCardAtSeat(seat, id)  that card darkens 0.8 s later (a hole card)
 //   MoveAllCardToPot() -> seconds, CalculateTimeMoveAllCardToPot()
 //   CleatCardAtSeat(seat)
@@ -24,6 +26,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "cards/card_2d.h"
@@ -39,6 +42,14 @@ class Stud5CardController : public engine::Component {
   static constexpr float kBlackoutDelay = 0.8F;      // fixed
   static constexpr float kHighlightDarken = 0.069F;  // fixed, after each card
   static constexpr float kHighlightLight = 0.12F;    // fixed, after each card
+  static constexpr float kDealtScale = 0.6F;         // of its place's size, as a dealt card sets out
+
+  // Seconds of a highlight: after each card darkened, between the two, after each card lit.
+  struct HighlightPace {
+    float darken = kHighlightDarken;
+    float pause = 0;
+    float light = kHighlightLight;
+  };
 
   Stud5CardController(Stud5SeatController& seats, engine::Node& dealStart, engine::Node& muck)
       : seats_(&seats), dealStart_(&dealStart), muck_(&muck) {}
@@ -51,6 +62,9 @@ class Stud5CardController : public engine::Component {
   engine::Routine AnimFoldCardAtSeat(int seat);
   void UpdatePlayerCard(int seat, const std::vector<int>& ids);
   void HighlightCards(int seat, std::vector<int> ids);
+  void SetHighlightPace(const HighlightPace& pace) { pace_ = pace; }
+  // Zero: the card grows on its way and lands at its size.
+  void SetArrivalGrow(float seconds) { arrivalGrow_ = seconds; }
   engine::Routine AnimHighlightCards(int seat, std::vector<int> ids);
   void DoBlackoutCardAtSeat(int seat, int cardID);
   float MoveAllCardToPot();
@@ -78,6 +92,8 @@ class Stud5CardController : public engine::Component {
   void Fly(engine::Node& node, engine::Vec2 to, float seconds, std::function<void()> done);
   // The table's speed factor (1 until one is set): a table's own waits that scale with it.
   float SpeedFactor() const { return speed_ > 0 ? speed_ : 1; }
+  // A new card of the pool; a table whose cards carry more makes its own kind.
+  virtual Card2D& MakeCard(const std::string& name) { return Card2D::Create(GetNode(), name); }
 
  private:
   engine::Routine AnimMoveAllCardToPot();
@@ -89,6 +105,8 @@ class Stud5CardController : public engine::Component {
   float timeCardShow_ = 0.5F;
   float timeBetweenEachCard_ = 1;
   float speed_ = 0;
+  HighlightPace pace_;
+  float arrivalGrow_ = 0;
   std::vector<Card2D*> pool_;
   std::map<int, std::vector<Card2D*>> cardsOfSeat_;
   std::vector<engine::TweenRef> flights_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_setting_panel.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
@@ -327,6 +328,8 @@ void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGa
 
 engine::Routine RingGameScene::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 
+engine::Routine RingGameScene::AnimPaidRecord(Stud5Pot /*record*/, bool /*allFold*/) { co_return; }
+
 engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
   const Stud5Constant& k = Times();
   View().ShowPot(potMoney_, true);
@@ -336,9 +339,10 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
     const int winner = pot.winPlayerID;
     const Money amount = pot.GetWinPlayer().stack;
     if (amount <= 0) continue;  // a pot of no chips pays nothing to show
+    co_await AnimPaidRecord(pot, end.allFold);
     if (winner == kUser) {
       userWon = true;
-      Reporter().ReportBiggestWin(end.userWin);
+      if (CountsBiggestWin()) Reporter().ReportBiggestWin(end.userWin);
     }
     View().PayPot(amount, winner, PotsWonBy(winner, pots_, end));
     co_await Wait(k.timePotMoneyItemMoveFromPotToSeat);
@@ -363,7 +367,9 @@ engine::Routine RingGameScene::AnimSweepAndClose(bool offerRating) {
     co_await Wait(sweep / static_cast<float>(seats));
   }
   ShowBetweenHands();
-  co_await Wait(kBeforeCardsHidden);
+  // However fast the table, the settings are fully up before Play is taken again.
+  co_await engine::Seconds(std::max(kBeforeCardsHidden * Speed(), static_cast<double>(RingSettingPanel::kTimeShow)));
+  co_await engine::Seconds(0);
   EndHand(offerRating);
 }
 

@@ -16,7 +16,8 @@
 // pays at once whatever no betting is left to decide, and only once.
 //
 // Statistics: a round when a hand starts; a fold when the user folds; at the end a win when the
-// user took a pot (its biggest win the whole amount paid), otherwise a loss, a fold included.
+// user took a pot (its biggest win the whole amount paid, where the game counts one), otherwise a
+// loss, a fold included.
 #pragma once
 
 #include <optional>
@@ -88,6 +89,10 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual bool LightsEachShowdownHand() const { return true; }
   // Before the pots are paid: the game's presentation of the hand's winner.
   virtual engine::Routine AnimWinner(RingEndGameResponse end);
+  // Before each paid record's chips fly: the game's presentation of that winner and side.
+  virtual engine::Routine AnimPaidRecord(Stud5Pot record, bool allFold);
+  // Whether a pot the user takes is offered to the statistics as its biggest win.
+  virtual bool CountsBiggestWin() const { return true; }
   // The game's widgets after a hand, once the cards are swept.
   virtual void OnHandCleared() {}
 

@@ -129,6 +129,9 @@ RingLayout MakeBoardTable(bool seven, int cards) {
     layout.seats.push_back(top(440, -1, {210, kTopRow}));
     layout.seats.push_back(side(kSideX, kSideY, -1));
   }
+  if (four) {
+    for (SeatPlace& seat : layout.seats) seat.lowLabel = true;
+  }
   layout.boardCards = 5;
   layout.board = {0, 64};
   layout.boardScale = 0.62F;

@@ -27,6 +27,8 @@ struct SeatPlace {
   engine::Vec2 showdown;
   float showdownStep = 0;
   float showdownScale = 0;
+  // A label for a low's digits in the hand name's place (high-low games).
+  bool lowLabel = false;
 };
 
 struct RingLayout {

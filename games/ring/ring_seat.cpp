@@ -64,6 +64,12 @@ void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   label_ = &Node::Instantiate(node, "kit/Pill", "handLabel");
   label_->SetLocalPosition(Offset(place.label));
   label_->SetProperty("textColor", std::string("#E8C36A"));
+  if (place.lowLabel) {
+    lowLabel_ = &Node::Instantiate(node, "kit/Pill", "lowLabel");
+    lowLabel_->SetLocalPosition(Offset(place.label));
+    lowLabel_->SetProperty("textColor", std::string("#E8C36A"));
+    lowLabel_->SetActive(false);
+  }
 
   dealer_ = &Node::Instantiate(node, "ring/DealerButton", "dealer");
   dealer_->SetLocalPosition(Offset(place.dealer));
@@ -125,10 +131,32 @@ void Stud5Seat::ShowHandRank(int handRank) { ShowHandText(Utility::GetRankString
 
 void Stud5Seat::ShowHandText(const std::string& text) {
   label_->SetProperty("text", text);
-  label_->SetActive(!text.empty());
+  const bool underLow = lowLabel_ != nullptr && lowLabel_->ActiveSelf();
+  nameUnderLow_ = underLow && !text.empty();
+  label_->SetActive(!underLow && !text.empty());
 }
 
-void Stud5Seat::DismissHandType() { label_->SetActive(false); }
+void Stud5Seat::DismissHandType() {
+  label_->SetActive(false);
+  nameUnderLow_ = false;
+}
+
+void Stud5Seat::ShowLowHandText(const std::string& digits) {
+  if (lowLabel_ == nullptr) return;  // a seat of a game without lows
+  // One place for both: the low stands in for the name while it shows.
+  if (label_->ActiveSelf()) {
+    nameUnderLow_ = true;
+    label_->SetActive(false);
+  }
+  lowLabel_->SetProperty("text", "Low Hand " + digits);
+  lowLabel_->SetActive(true);
+}
+
+void Stud5Seat::DismissLowHand() {
+  if (lowLabel_ != nullptr) lowLabel_->SetActive(false);
+  if (nameUnderLow_) label_->SetActive(true);
+  nameUnderLow_ = false;
+}
 
 void Stud5Seat::ShowAllin() {
   allIn_ = true;
@@ -168,7 +196,7 @@ void Stud5Seat::AnimEatMoneyWin(const Money& won) {
   swell_.Kill();
   avatar_->SetLocalScale(1);
   engine::Sequence swell;
-  swell.Append(engine::tween::ScaleTo(*avatar_, kWinScale, kSwellUp).SetEase(engine::Ease::OutQuart));
+  swell.Append(engine::tween::ScaleTo(*avatar_, look_.avatarScale, kSwellUp).SetEase(look_.avatarEase));
   swell.Append(engine::tween::ScaleTo(*avatar_, 1, kSwellDown));
   swell_ = swell.Play();
   if (seatUserID_ != 0) return;
@@ -183,6 +211,7 @@ void Stud5Seat::DismissAllEffect() {
   Node& node = GetNode();
   node.SetProperty("allIn", false);
   node.SetProperty("winText", std::string());
+  DismissLowHand();
   DismissHandType();
   DismissTimeline();
   emoticon_->Dismiss();
@@ -207,7 +236,7 @@ void Stud5Seat::DoHightLightWin() {
   raised_ = true;
   GetNode().SetAsLastSibling();
   grow_.Kill();
-  grow_ = engine::tween::ScaleTo(*cards_, kWinCardScale, kWinCardGrow).SetEase(engine::Ease::OutQuart);
+  grow_ = engine::tween::ScaleTo(*cards_, look_.cardScale, look_.cardGrow).SetEase(look_.cardEase);
 }
 
 void Stud5Seat::DoNormalEffect() {

@@ -22,6 +22,9 @@
 //                                 the turn timer; while it runs the plate is lit as the one to act
 //   ShowHandRank(value), ShowHandText(text), DismissHandType()
 //                                 the hand's name beside the cards
+//   ShowLowHandText(digits), DismissLowHand()
+//                                 "Low Hand " and the low's digits in the name's place, the name
+//                                 back when it goes
 //   ShowAllin(), ShowDealer(on), ShowFoldEffect(), ShowBlackMask(), HideBlackMask(), IsDimmed()
 //   ShowEmoticon(type)            a folded seat is lit for the emoticon's life, then dimmed again
 //   AnimEatMoneyWin(money)        the face swells and the amount won shows over it; the user's
@@ -35,6 +38,7 @@
 //   DoHightLightWin(), DoNormalEffect()
 //                                 the winner above the table's dark mask with its cards grown,
 //                                 and back among the others
+//   SetWinLook(look)              how far and how fast the face swells and the cards grow
 #pragma once
 
 #include <string>
@@ -62,6 +66,16 @@ class Stud5Seat : public engine::Component {
   static constexpr float kWinCardScale = 1.1F;
   static constexpr float kWinCardGrow = 0.5F;
 
+  // A winner's looks: the face's swell (up in a fixed half second, down in a quarter) and its
+  // cards' growth, with their eases.
+  struct WinLook {
+    float avatarScale = kWinScale;
+    engine::Ease avatarEase = engine::Ease::OutQuart;
+    float cardScale = kWinCardScale;
+    float cardGrow = kWinCardGrow;
+    engine::Ease cardEase = engine::Ease::OutQuart;
+  };
+
   static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat, bool emoticonOutside = false);
 
   void SetData(const std::string& name, int id, const Money& stack, const std::string& picture = {});
@@ -83,6 +97,8 @@ class Stud5Seat : public engine::Component {
   void ShowHandRank(int handRank);
   void ShowHandText(const std::string& text);
   void DismissHandType();
+  void ShowLowHandText(const std::string& digits);
+  void DismissLowHand();
   void ShowAllin();
   void ShowDealer(bool on = true);
   void ShowFoldEffect() { ShowBlackMask(); }
@@ -96,6 +112,7 @@ class Stud5Seat : public engine::Component {
   void DoHightLightWin();
   void DoNormalEffect();
   bool IsRaised() const { return raised_; }
+  void SetWinLook(const WinLook& look) { look_ = look; }
 
   engine::Node& GetCardInCardGroupTrans(int cardIndex) const;
   engine::Node& CardGroup() const { return *cards_; }
@@ -120,6 +137,8 @@ class Stud5Seat : public engine::Component {
   engine::Node* cards_ = nullptr;
   std::vector<engine::Node*> anchors_;
   engine::Node* label_ = nullptr;
+  engine::Node* lowLabel_ = nullptr;  // where the layout asks for one
+  bool nameUnderLow_ = false;         // the hand's name shows again when the low goes
   engine::Node* dealer_ = nullptr;
   engine::Node* emoticonNode_ = nullptr;
   EmoticonPlayer* emoticon_ = nullptr;
@@ -129,6 +148,7 @@ class Stud5Seat : public engine::Component {
   engine::TweenRef grow_;
   engine::DelayHandle redim_;
   bool raised_ = false;  // above the table's dark mask
+  WinLook look_;
 };
 
 }  // namespace baize

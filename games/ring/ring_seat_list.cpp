@@ -21,6 +21,7 @@ void Stud5SeatController::SetLayout(const RingLayout& layout) {
   layout_ = layout;
   for (size_t i = 0; i < layout.seats.size(); ++i) {
     seats_.push_back(&Stud5Seat::Create(GetNode(), layout.seats[i], static_cast<int>(i), layout.emoticonsOutside));
+    seats_.back()->SetWinLook(winLook_);
   }
 }
 
@@ -70,14 +71,36 @@ void Stud5SeatController::DismissAllSeat() {
 }
 
 engine::Routine Stud5SeatController::AnimWinPlayer(int seat) {
-  maskFade_.Kill();
-  // Over every seat, and the winner then over it.
-  mask_->SetAsLastSibling();
-  mask_->SetActive(true);
-  mask_->SetGroupAlpha(0);
-  maskFade_ = engine::tween::GroupFadeTo(*mask_, 1, kMaskFade);
-  co_await engine::Seconds(kMaskFade);
+  // Over every seat, and the winner then over it. Once the table is dark, each next winner
+  // rises at once.
+  if (!mask_->ActiveSelf() || mask_->GroupAlpha() != 1) {
+    maskFade_.Kill();
+    mask_->SetAsLastSibling();
+    mask_->SetActive(true);
+    mask_->SetGroupAlpha(0);
+    maskFade_ = engine::tween::GroupFadeTo(*mask_, 1, kMaskFade);
+    co_await engine::Seconds(kMaskFade);
+  }
   GetSeat(seat).DoHightLightWin();
+}
+
+void Stud5SeatController::ResetWinPlayer() {
+  for (Stud5Seat* seat : seats_) seat->DoNormalEffect();
+  // The last winner goes back under the dark with the others.
+  if (mask_ != nullptr && mask_->ActiveSelf()) mask_->SetAsLastSibling();
+}
+
+void Stud5SeatController::DismissLowHand(int seat, bool isAll) {
+  if (!isAll) {
+    GetSeat(seat).DismissLowHand();
+    return;
+  }
+  for (Stud5Seat* each : seats_) each->DismissLowHand();
+}
+
+void Stud5SeatController::SetWinLook(const Stud5Seat::WinLook& look) {
+  winLook_ = look;
+  for (Stud5Seat* seat : seats_) seat->SetWinLook(look);
 }
 
 void Stud5SeatController::HideBlackMask() {

@@ -20,11 +20,15 @@
 //   ShowFoldEffect(pos), ShowPlayerAllinEffect(pos), ShowPlayerHandRank(pos, value),
 //   ShowPlayerHandText(pos, text), ShowEmoticon(pos, type), AnimEatMoneyWin(pos, won)
 //   ClearSeatEffect(pos), ClearAllSeatEffect()
+//   ShowLowHandText(digits, seat), DismissLowHand(seat, all)  a seat's low ("Low Hand 75321")
 //   GetCardInCardGroupTrans(seat, card), GetAvatarTrans(seat), GetTransOfSeat(seat)
 //   AnimFirstStart()              a routine: the seats fade in one after another
 //   AnimWinPlayer(seat)           a routine: the table darkens behind the winner, whose seat and
 //                                 cards then stand above the dark (the board's cards, the pot and
-//                                 its payments stay above it too)
+//                                 its payments stay above it too); a table already dark raises the
+//                                 next winner at once
+//   ResetWinPlayer()              every seat back under the dark, for the next winner
+//   SetWinLook(look)              every seat's winner looks, and the next layout's seats'
 //   HideBlackMask()               the dark fades away; DismissAllSeat takes it off
 #pragma once
 
@@ -85,6 +89,9 @@ class Stud5SeatController : public engine::Component {
   void AnimEatMoneyWin(int pos, const Money& won) { GetSeat(pos).AnimEatMoneyWin(won); }
   void ClearSeatEffect(int pos) { GetSeat(pos).DismissAllEffect(); }
   void ClearAllSeatEffect();
+  void ShowLowHandText(const std::string& digits, int seat) { GetSeat(seat).ShowLowHandText(digits); }
+  void DismissLowHand(int seat, bool isAll);
+  void SetWinLook(const Stud5Seat::WinLook& look);
 
   engine::Node& GetCardInCardGroupTrans(int seat, int cardIndex) const {
     return GetSeat(seat).GetCardInCardGroupTrans(cardIndex);
@@ -94,6 +101,7 @@ class Stud5SeatController : public engine::Component {
 
   engine::Routine AnimFirstStart();
   engine::Routine AnimWinPlayer(int seat);
+  void ResetWinPlayer();
   void HideBlackMask();
   engine::Node& BlackMask() const { return *mask_; }
 
@@ -111,6 +119,7 @@ class Stud5SeatController : public engine::Component {
 
   RingLayout layout_;
   std::vector<Stud5Seat*> seats_;
+  Stud5Seat::WinLook winLook_;
   engine::Node* mask_ = nullptr;
   engine::TweenRef maskFade_;
 };

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/ring/ring_action_item.h"
-#include "shell/hand_texts.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 
@@ -12,7 +12,8 @@ namespace baize {
 
 namespace {
 
-constexpr double kLowCardsShown = 1.5;
+constexpr int kUser = 0;
+constexpr double kBoardCardShare = 0.5;
 
 }  // namespace
 
@@ -71,49 +72,65 @@ std::string OmahaPokerGameController::EndSummary(const RingEndGameResponse& end)
   return text;
 }
 
+double OmahaPokerGameController::BoardCardGap() const { return Times().timeCardMove * kBoardCardShare; }
+
 void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
   BoardGameScene::ShowUsersHand(next);
-  LabelWithLow(0, next.myHand, next.myLowHand);
+  const CardHand& high = next.myHand;
+  if (high.HandRank() >= 0) {
+    const std::vector<int> ids = high.GetListCardID();
+    UserController::GetInstance().LogHighestHand(ids, high.HandRank(), Game());
+    view_.MarkUsersHigh(CardHandRanker::GetHighestCards(ids, high));
+  }
+  if (next.myLowHand.HandRankLow() > 0) view_.ShowUsersLow(next.myLowHand);
 }
 
-void OmahaPokerGameController::LabelShowdownHand(const RingShowdownHand& hand) {
-  BoardGameScene::LabelShowdownHand(hand);
-  LabelWithLow(hand.seat, hand.hand, server_->ShowdownLowHand(hand.seat));
-}
+engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 
-void OmahaPokerGameController::LabelWithLow(int seat, const CardHand& high, const CardHand& low) const {
-  if (low.HandRankLow() < 0 || high.HandRank() < 0) return;
-  view_.ShowHandText(seat, Utility::GetRankStringFromInt(high.HandRank(), true) + " \u00b7 Low " +
-                               OmahaPokerHandRanker::LowHandText(low));
-}
-
-// The high of the main pot is lit first, as at every board table; then the first low share's
-// five cards.
-engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse end) {
-  CountUsersLow(end);
-  const bool allFold = end.allFold;
-  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(end);
-  co_await BoardGameScene::AnimWinner(std::move(end));
-  if (allFold) co_return;
-  for (const OmahaPokerPotResult& result : results) {
-    if (result.lowHandMoney <= Money(0)) continue;
-    const CardHand low = server_->ShowdownLowHand(result.winPlayerID);
-    view_.ShowWinner(result.winPlayerID);
-    view_.HighlightHand(result.winPlayerID, low, low.GetListCardID());
-    co_await Wait(kLowCardsShown);
-    co_return;
+engine::Routine OmahaPokerGameController::AnimPaidRecord(Stud5Pot record, bool allFold) {
+  const int seat = record.winPlayerID;
+  if (allFold || seat < 0 || seat >= static_cast<int>(TablePlayers().size())) co_return;
+  view_.ResetWinners();
+  co_await Wait(0);  // one frame: the last winner is back under the dark before the next rises
+  view_.ShowWinner(seat);
+  view_.ResetCardLooks();
+  co_await Wait(kBeforeCards);
+  if (record.HaveLowHandWinPlayer()) {
+    co_await AnimLowRecord(seat);
+  } else {
+    co_await AnimHighRecord(seat);
   }
 }
 
-void OmahaPokerGameController::CountUsersLow(const RingEndGameResponse& end) const {
-  if (end.allFold) return;
-  for (const OmahaPokerPotResult& result : OmahaPokerServer::Results(end)) {
-    if (result.winPlayerID != 0 || result.lowHandMoney <= Money(0)) continue;
-    const CardHand low = server_->ShowdownLowHand(0);
+engine::Routine OmahaPokerGameController::AnimLowRecord(int seat) {
+  const CardHand low = server_->ShowdownLowHand(seat);
+  if (seat == kUser) {
     StatController::OmahaPoker().ReportLowHand();
-    UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), GameType::OMAHA_POKER);
-    return;
+    UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), Game());
   }
+  view_.HighlightHand(seat, low, low.GetListCardID());
+  co_await Wait(kCardsLit);
+  view_.ShowLowHand(seat, OmahaPokerHandRanker::LowHandText(low));
+  co_await Wait(kLowNamed);
+  co_await Wait(kAfterNamed);
+}
+
+engine::Routine OmahaPokerGameController::AnimHighRecord(int seat) {
+  const RingShowdownHand* shown = nullptr;
+  for (const RingShowdownHand& hand : ShownHands()) {
+    if (hand.seat == seat) shown = &hand;
+  }
+  if (shown != nullptr) {
+    if (seat == kUser) {
+      UserController::GetInstance().LogHighestHand(shown->hand.GetListCardID(), shown->hand.HandRank(), Game());
+    }
+    view_.HighlightHand(seat, shown->hand, shown->highlight);
+  }
+  const int value = shown != nullptr ? shown->hand.HandRank() : -1;
+  co_await Wait(kCardsLit);
+  if (value >= 0) view_.ShowHandRank(seat, value);
+  co_await Wait(kHighNamed);
+  co_await Wait(kAfterNamed);
 }
 
 }  // namespace baize

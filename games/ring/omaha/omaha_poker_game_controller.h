@@ -1,6 +1,10 @@
 // OmahaPokerGameController: the Omaha table. The board table routine plays the hand; this makes the
 // server, deals each hand from the settings panel (players, stake, turn time, raise cap and the
-// pot-limit and high-low switches) and, when the user takes a low share, counts and logs the low.
+// pot-limit and high-low switches) and shows what Omaha shows its own way: the blinds in the pot
+// at the deal; between rounds the user's best high marked and logged (after a fold too) and its
+// low listed; at the end every paid record in turn, high or low, its winner raised, its cards lit
+// (a high's category only) and named, a low by "Low Hand " and its digits. The user's low share
+// is counted and its cards logged as it is shown; no biggest win is counted here.
 // The engine's log hears, at Debug level, each Play, each turn with its actions, each new round,
 // the levels when the raise panel opens, and the records of each hand's end.
 #pragma once
@@ -17,6 +21,13 @@ namespace baize {
 class OmahaPokerGameController final : public BoardGameScene {
  public:
   using BoardGameScene::OnResponse;
+
+  // Pauses of each record's presentation, in seconds at speed 1.
+  static constexpr double kBeforeCards = 0.5;
+  static constexpr double kCardsLit = 1.55;
+  static constexpr double kLowNamed = 1.25;
+  static constexpr double kHighNamed = 0.55;
+  static constexpr double kAfterNamed = 0.35;
 
   // The server waits on the given timer, or on the world's delayed calls without one.
   explicit OmahaPokerGameController(OmahaTableView& view, RingTimer* timer = nullptr);
@@ -41,15 +52,20 @@ class OmahaPokerGameController final : public BoardGameScene {
   Money ChosenStake() const override { return view_.ChosenSettings().stake; }
   void OnSpeed(float speed) override { server_->SetSpeed(speed); }
   BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
-  engine::Routine AnimWinner(RingEndGameResponse end) override;
+  bool ShowsBlindsInPot() const override { return true; }
+  // Half a card's flight, once at the table's speed.
+  double BoardCardGap() const override;
+  void BeforeBoardCards() override { view_.ResetUsersCards(); }
   void ShowUsersHand(const BoardNextRoundResponse& next) override;
-  void LabelShowdownHand(const RingShowdownHand& hand) override;
+  // No winner before the payout: each record is shown as it is paid.
+  engine::Routine AnimWinner(RingEndGameResponse end) override;
+  engine::Routine AnimPaidRecord(Stud5Pot record, bool allFold) override;
+  bool CountsBiggestWin() const override { return false; }
+  void OnHandCleared() override { view_.ResetLowPanel(); }
 
  private:
-  // The label of a seat holding a low: the high's name, then the low by its ranks.
-  void LabelWithLow(int seat, const CardHand& high, const CardHand& low) const;
-  // The user's low share, once a hand: counted, and its five cards logged.
-  void CountUsersLow(const RingEndGameResponse& end) const;
+  engine::Routine AnimLowRecord(int seat);
+  engine::Routine AnimHighRecord(int seat);
 
   std::unique_ptr<OmahaTableView> ownView_;
   OmahaTableView& view_;

@@ -1,12 +1,15 @@
 // Stand-ins for the ring tables' widgets that keep what the table asked of them: the cards
 // dealt, the buttons and raise panel of the user's turn, the payments, and what each seat shows.
-// FakeRingView holds what every ring table shows; the stud and hold'em stand-ins add their deals.
+// FakeRingView holds what every ring table shows; the stud and hold'em stand-ins add their deals,
+// the Omaha one a log of its own looks in the order they were asked for.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "games/ring/omaha/omaha_table_view.h"
 #include "games/ring/stud5/stud5_table_view.h"
 #include "games/ring/texas_holdem/texas_holdem_table_view.h"
 
@@ -148,6 +151,50 @@ struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
   std::vector<int> board;
   int winner = -1;
   std::vector<std::pair<int, std::vector<int>>> lit;
+};
+
+// The Omaha table's: besides the ring table's records, one line per look of its own, in order:
+// "plain" (the user's cards), "marked <ids>", "low panel <ids>", "reset", "winner <seat>",
+// "cards plain", "lit <seat> <ids>", "name <seat> <value>" (after the first reset), "low <seat>
+// <digits>", "pay <seat> <amount>", "board <id>".
+struct FakeOmahaView final : FakeRingView<OmahaTableView> {
+  static std::string Ids(const std::vector<int>& ids) {
+    std::string text;
+    for (const int id : ids) text += " " + std::to_string(id);
+    return text;
+  }
+  void Log(const std::string& line) { log.push_back(line); }
+
+  void UseLayout(bool) override {}
+  void ApplyTimes(const BoardConstant&, float) override {}
+  void ShowDealer(int) override {}
+  void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
+  void DealBoardCard(int card, int) override { Log("board " + std::to_string(card)); }
+  void ShowWinner(int seat) override { Log("winner " + std::to_string(seat)); }
+  void HighlightHand(int seat, const CardHand&, const std::vector<int>& cards) override {
+    Log("lit " + std::to_string(seat) + Ids(cards));
+  }
+  void ShowHandRank(int seat, int value) override {
+    FakeRingView::ShowHandRank(seat, value);
+    if (std::find(log.begin(), log.end(), "reset") != log.end()) {
+      Log("name " + std::to_string(seat) + " " + std::to_string(value));
+    }
+  }
+  void PayPot(const Money& amount, int seat, const std::vector<int>& from) override {
+    FakeRingView::PayPot(amount, seat, from);
+    Log("pay " + std::to_string(seat) + " " + amount.ToString());
+  }
+  OmahaSettings ChosenSettings() const override { return settings; }
+  void ResetUsersCards() override { Log("plain"); }
+  void MarkUsersHigh(const std::vector<int>& cards) override { Log("marked" + Ids(cards)); }
+  void ShowUsersLow(const CardHand& low) override { Log("low panel" + Ids(low.GetListCardID())); }
+  void ResetLowPanel() override {}
+  void ResetWinners() override { Log("reset"); }
+  void ResetCardLooks() override { Log("cards plain"); }
+  void ShowLowHand(int seat, const std::string& digits) override { Log("low " + std::to_string(seat) + " " + digits); }
+
+  OmahaSettings settings;
+  std::vector<std::string> log;
 };
 
 }  // namespace baize::testing

@@ -1,22 +1,27 @@
-// The Omaha table played by real taps through the driver, the deck stacked and the button on the
-// user: what each game of the settings row pays, which low is counted and logged, four cards at
-// every seat, and the stored choices.
+// The Omaha table over a stacked deck with the button on the user: on stand-in widgets, each paid
+// record shown in turn (its winner, its cards, its name or low) and the user's hand marked every
+// round, after a fold too; by real taps through the driver, what each game of the settings row
+// pays, which low is counted and logged, four cards at every seat, and the stored choices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand_ranker.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/ring/omaha/omaha_poker_card_controller.h"
 #include "games/ring/omaha/omaha_poker_game_controller.h"
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
+#include "games/ring/omaha/omaha_poker_high_low_panel.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
 #include "shell/dialog_item.h"
@@ -27,6 +32,8 @@
 #include "stats/stat_controller.h"
 #include "tablekit/base_game_scene.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tests/games/ring/fake_ring_view.h"
+#include "tests/games/ring/ring_felt.h"
 #include "tests/support/qt_stage.h"
 #include "tools/drive/driver.h"
 
@@ -83,6 +90,116 @@ void PrintTo(const Counts& c, std::ostream* out) {
        << c.lows;
 }
 
+std::set<int> AsSet(const std::vector<int>& ids) { return {ids.begin(), ids.end()}; }
+
+// The ids at the end of a log line, after its first `skip` words.
+std::vector<int> IdsOf(const std::string& line, int skip) {
+  std::istringstream in(line);
+  std::string word;
+  for (int i = 0; i < skip; ++i) in >> word;
+  std::vector<int> ids;
+  for (int id = 0; in >> id;) ids.push_back(id);
+  return ids;
+}
+
+// Three seats on stand-in widgets, high-low and pot limit, everyone checking or calling.
+struct OmahaFelt : testing::RingFelt<OmahaPokerGameController, testing::FakeOmahaView> {
+  explicit OmahaFelt(std::vector<int> deck) : RingFelt("OmahaPoker", 1000, {1000, 1000}, std::move(deck)) {
+    view.settings = {
+        .stake = 10, .playerCount = 3, .turnDuration = 15, .maxRaise = 3, .potLimit = true, .highLow = true};
+    Server().PlaceButton(0);
+  }
+  // The log from the first record shown on, one list of lines per record.
+  std::vector<std::vector<std::string>> Records() const {
+    std::vector<std::vector<std::string>> records;
+    for (const std::string& line : view.log) {
+      if (line == "reset") records.emplace_back();
+      if (!records.empty()) records.back().push_back(line);
+    }
+    return records;
+  }
+};
+
+// The quartered pot: seat 1's flush takes the high half, the user and seat 2 split the low with
+// 7-5-3-2-A. Each record is shown on its own, in record order: the winner raised, the cards
+// back to plain, then the high's five lit and named, or each low's five lit and its digits shown.
+TEST(OmahaTable, AQuarteredPotShowsEachRecordInTurnWithItsCardsAndItsName) {
+  std::vector<int> deck = Cards("Ac 3d Jd Jc  Js Ts 9h 9d  Ad 3c 9s 8d");
+  const std::vector<int> board = Cards("2s 5c 7s Ks Qd");
+  deck.insert(deck.end(), board.begin(), board.end());
+  OmahaFelt felt(deck);
+  const Counts before = Counts::Now();
+  const Money biggest = StatController::OmahaPoker().GetBiggestWin();
+  felt.Play();
+  const std::vector<std::vector<std::string>> records = felt.Records();
+  ASSERT_EQ(records.size(), 3U) << ::testing::PrintToString(felt.view.log);
+  struct Shown {
+    int seat;
+    std::set<int> lit;
+    std::string named;  // the low's line, or the start of the high's
+    const char* paid;
+  };
+  const int flush = CardHandRank::FLUSH_RANK;
+  const Shown wanted[] = {
+      {1, AsSet(Cards("Js Ts 2s 7s Ks")), "name 1 " + std::to_string(flush / 100), "pay 1 30"},
+      {0, AsSet(Cards("Ac 3d 2s 5c 7s")), "low 0 75321", "pay 0 15"},
+      {2, AsSet(Cards("Ad 3c 2s 5c 7s")), "low 2 75321", "pay 2 15"},
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<std::string>& r = records[i];
+    const Shown& w = wanted[i];
+    ASSERT_EQ(r.size(), 6U) << ::testing::PrintToString(r);
+    EXPECT_EQ(r[1], "winner " + std::to_string(w.seat));
+    EXPECT_EQ(r[2], "cards plain");
+    EXPECT_TRUE(r[3].starts_with("lit " + std::to_string(w.seat) + " ")) << r[3];
+    EXPECT_EQ(AsSet(IdsOf(r[3], 2)), w.lit);
+    EXPECT_TRUE(r[4].starts_with(w.named)) << r[4];
+    EXPECT_EQ(r[5], w.paid);
+  }
+  // The user's low share is counted and its cards logged as it is shown; no biggest win.
+  EXPECT_EQ((Counts::Now() - before).lows, 1);
+  const auto lowest = UserController::GetInstance().LowestHandCards(GameType::OMAHA_POKER);
+  ASSERT_TRUE(lowest.has_value());
+  EXPECT_EQ(AsSet({lowest->begin(), lowest->end()}), AsSet(Cards("Ac 3d 2s 5c 7s")));
+  EXPECT_EQ(StatController::OmahaPoker().GetBiggestWin(), biggest);
+}
+
+// A pair of kings and a low from the turn, the user folded before the flop: every round its cards
+// go back to plain before the board comes, then its best high's category is marked and logged,
+// and its low is listed once it has one.
+TEST(OmahaTable, AFoldedUsersBestHandIsMarkedAndLoggedEveryRound) {
+  std::vector<int> deck = Cards("Ks 2c 4d 3h  Js Ts 9h 9d  Ad 3c 9s 8d");
+  const std::vector<int> board = Cards("Kd 5c 7s 8h Qd");
+  deck.insert(deck.end(), board.begin(), board.end());
+  OmahaFelt felt(deck);
+  felt.user = {{Stud5Action::FOLD}};
+  felt.Play();
+  const std::vector<std::string>& log = felt.view.log;
+  std::vector<std::string> looks;
+  for (const std::string& line : log) {
+    if (line == "plain" || line.starts_with("marked") || line.starts_with("low panel") || line.starts_with("board")) {
+      looks.push_back(line.starts_with("board") ? "board" : line.substr(0, line.find(' ')));
+    }
+  }
+  // No low before the turn: the flop holds two low cards.
+  const std::vector<std::string> wanted = {"plain",  "board", "board", "board", "marked", "plain", "board",
+                                           "marked", "low",   "plain", "board", "marked", "low"};
+  EXPECT_EQ(looks, wanted);
+  const auto last =
+      std::find_if(log.rbegin(), log.rend(), [](const std::string& l) { return l.starts_with("marked"); });
+  ASSERT_NE(last, log.rend());
+  EXPECT_EQ(AsSet(IdsOf(*last, 1)), AsSet(Cards("Ks Kd")));
+  const auto lowPanel =
+      std::find_if(log.rbegin(), log.rend(), [](const std::string& l) { return l.starts_with("low panel"); });
+  ASSERT_NE(lowPanel, log.rend());
+  EXPECT_EQ(AsSet(IdsOf(*lowPanel, 2)), AsSet(Cards("2c 3h 5c 7s 8h")));
+  const auto best = UserController::GetInstance().HighestHandCards(GameType::OMAHA_POKER);
+  ASSERT_TRUE(best.has_value());
+  EXPECT_EQ(AsSet({best->begin(), best->end()}).count(Cards("Kd")[0]), 1U);
+  for (const auto& record : felt.Records()) EXPECT_NE(record.at(1), "winner 0");
+}
+
 // The table in the game's own edition; the computers check or call, the user checks or calls by
 // taps, or folds when asked.
 struct TappedTable {
@@ -113,6 +230,19 @@ struct TappedTable {
   OmahaPokerServer& Server() const { return table->Server(); }
   std::string Buttons() const { return driver->Execute("buttons"); }
   int64_t Stake() const { return settings->Current().stake; }
+  OmahaPokerHighLowPanel& LowPanel() const {
+    return *driver->GetWorld().FindNode("highLowPanel")->GetComponent<OmahaPokerHighLowPanel>();
+  }
+  // The user's cards and the board's that carry the high mark.
+  int MarkedCards() const {
+    auto& cards = *driver->GetWorld().FindNode("cards")->GetComponent<OmahaPokerCardController>();
+    std::vector<Card2D*> all = cards.GetListCardOfSeat(0);
+    all.insert(all.end(), cards.BoardCards().begin(), cards.BoardCards().end());
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [](Card2D* card) {
+      const auto* marked = dynamic_cast<OmahaCard2D*>(card);
+      return marked != nullptr && marked->HighShown();
+    }));
+  }
   engine::Node& UsersLabel() const {
     engine::Node& seats = driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
     return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
@@ -181,13 +311,14 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
     bool potLimit, highLow;
     int stakesWon;  // net, the big blind each put in
     int lows;
-    bool labelsLow;  // the user's label after the flop
+    bool listsLow;   // the user's low in the panel after the flop
+    int riverMarks;  // the user's cards and the board's that make its high: the wheel, two kings
   };
   const Case cases[] = {
-      {"a scoop of both halves counts the low", wheel, true, true, 2, 1, true},
-      {"the same hand high only counts none", wheel, false, false, 2, 0, false},
-      {"the computer's low takes half back", split, false, true, 0, 0, false},
-      {"high only, the high takes it all", split, true, false, 2, 0, false},
+      {"a scoop of both halves counts the low", wheel, true, true, 2, 1, true, 5},
+      {"the same hand high only counts none", wheel, false, false, 2, 0, false, 5},
+      {"the computer's low takes half back", split, false, true, 0, 0, false, 2},
+      {"high only, the high takes it all", split, true, false, 2, 0, false, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -201,9 +332,11 @@ TEST(OmahaTapped, EachGamePaysItsHalvesAndOnlyTheUsersLowShareIsCountedAndLogged
       EXPECT_EQ(t.Server().GetPlayer(0).hand.GetListCardID().size(), 4U);
       if (t.Server().CurrentRound() >= 1) {
         const std::string label = std::get<std::string>(t.UsersLabel().Property("text"));
-        EXPECT_EQ(label.ends_with(" \u00b7 Low 54321"), c.labelsLow) << label;
-        EXPECT_EQ(label.find("Low") != std::string::npos, c.labelsLow) << label;
+        EXPECT_EQ(label.find("Low"), std::string::npos) << label;
+        EXPECT_EQ(t.LowPanel().IsShowing(), c.listsLow);
+        if (c.listsLow) EXPECT_EQ(t.LowPanel().ShownCards(), Cards("Ad 2c 3s 4h 5d"));
       }
+      if (t.Server().CurrentRound() == 3) EXPECT_EQ(t.MarkedCards(), c.riverMarks);
     });
     EXPECT_TRUE(turned);
     EXPECT_EQ(Bankroll(), Money(10'000 + c.stakesWon * t.Stake()));

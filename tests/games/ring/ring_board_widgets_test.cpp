@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/ring/omaha/omaha_poker_card_controller.h"
 #include "games/ring/texas_holdem/texas_holdem_card_controller.h"
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
 #include "games/ring/texas_holdem/texas_holdem_table_view.h"
@@ -33,14 +34,19 @@ engine::Vec2 At(const Card2D* card) { return card->GetNode().WorldPosition(); }
 
 class BoardCardsTest : public ::testing::Test {
  protected:
-  void Seat(const RingLayout& layout, int players) {
+  void Seat(const RingLayout& layout, int players, bool omaha = false) {
     seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
     seats->SetLayout(layout);
     Node& muck = Node::Create(world->SceneRoot(), "muck");
     muck.SetLocalPosition({0, 300, 0});
     pot = &Node::Create(world->SceneRoot(), "pot");
     pot->SetLocalPosition({0, -110, 0});
-    cards = &Node::Create(world->SceneRoot(), "cards").AddComponent<TexasHoldemCardController>(*seats, muck);
+    Node& node = Node::Create(world->SceneRoot(), "cards");
+    if (omaha) {
+      cards = &node.AddComponent<OmahaPokerCardController>(*seats, muck);
+    } else {
+      cards = &node.AddComponent<TexasHoldemCardController>(*seats, muck);
+    }
     cards->SetLayout(layout);
     cards->SetFoldTarget(pot);
     cards->SetTimeConstant(0.29F, 0.29F, 0.1F);
@@ -68,7 +74,7 @@ class BoardCardsTest : public ::testing::Test {
 
   testing::TestWorld world;
   Stud5SeatController* seats = nullptr;
-  TexasHoldemCardController* cards = nullptr;
+  RingBoardCards* cards = nullptr;
   Node* pot = nullptr;
 };
 
@@ -127,6 +133,35 @@ TEST_F(BoardCardsTest, AFoldGoesDarkToThePotAndTheSweepPassesItByToTakeTheBoardL
   const size_t pool = cards->PoolSize();
   Deal(3, 0, 5);
   EXPECT_EQ(cards->PoolSize(), pool + 2) << "two more board cards than last hand, no more";
+}
+
+// At Omaha the user's folded cards stay where they lie, greyed, while a computer's leave; the next
+// round's plain look brings them back, and takes the marks of the user's best high away.
+TEST_F(BoardCardsTest, AtOmahaTheUsersFoldStaysGreyUntilTheNextRoundsPlainLook) {
+  Seat(OmahaLayout5(), 2, true);
+  Deal(2, 1, 3);
+  auto& omaha = static_cast<OmahaPokerCardController&>(*cards);
+  cards->FoldCardAtSeat(0);
+  cards->FoldCardAtSeat(1);
+  world.Frames(60 * 2);
+  for (const Card2D* card : cards->GetListCardOfSeat(0)) {
+    EXPECT_TRUE(card->GetNode().ActiveSelf());
+    EXPECT_EQ(card->Face().Tint(), Card2D::kBlackoutColor);
+  }
+  for (const Card2D* card : cards->GetListCardOfSeat(1)) EXPECT_FALSE(card->GetNode().ActiveSelf());
+  omaha.ResetHighLight(0);
+  const Card2D* hole = cards->GetListCardOfSeat(0)[0];
+  const Card2D* board = cards->BoardCards()[0];
+  omaha.HightLightCard(0, {hole->ID(), board->ID()}, true);
+  for (const Card2D* card : cards->GetListCardOfSeat(0)) {
+    EXPECT_EQ(card->Face().Tint(), CardView::kWhite);
+    EXPECT_EQ(dynamic_cast<const OmahaCard2D&>(*card).HighShown(), card == hole);
+  }
+  EXPECT_TRUE(dynamic_cast<const OmahaCard2D&>(*board).HighShown());
+  EXPECT_FALSE(dynamic_cast<const OmahaCard2D&>(*cards->BoardCards()[1]).HighShown());
+  omaha.ResetHighLight(0);
+  EXPECT_FALSE(dynamic_cast<const OmahaCard2D&>(*hole).HighShown());
+  EXPECT_FALSE(dynamic_cast<const OmahaCard2D&>(*board).HighShown());
 }
 
 TEST_F(BoardCardsTest, AtShowdownAComputerSeatsCardsSpreadWholeAndTheUsersStay) {
@@ -206,6 +241,29 @@ TEST_F(BoardCardsTest, TheWinnerStandsAboveTheDarkUntilTheSeatsAreDismissed) {
   world.Frames(60);
   EXPECT_GT(seats->GetSeat(1).GetNode().SiblingIndex(), mask.SiblingIndex());
   EXPECT_LT(seats->GetSeat(5).GetNode().SiblingIndex(), mask.SiblingIndex());
+  // On a table already dark, a next winner rises at once and the last goes back under.
+  seats->ResetWinPlayer();
+  seats->StartRoutine(seats->AnimWinPlayer(3));
+  world.Frames(1);
+  EXPECT_FLOAT_EQ(mask.GroupAlpha(), 1);
+  EXPECT_TRUE(seats->GetSeat(3).IsRaised());
+  EXPECT_GT(seats->GetSeat(3).GetNode().SiblingIndex(), mask.SiblingIndex());
+  EXPECT_LT(seats->GetSeat(1).GetNode().SiblingIndex(), mask.SiblingIndex());
+}
+
+// A low's digits stand in the hand name's place while they show; the name comes back after.
+TEST_F(BoardCardsTest, ALowsDigitsTakeTheNamesPlaceWhileTheyShow) {
+  Seat(OmahaLayout5(), 2, true);
+  seats->ShowPlayerHandText(1, "Flush");
+  seats->ShowLowHandText("75321", 1);
+  const Node& name = seats->GetSeat(1).GetNode().Require("handLabel");
+  const Node& low = seats->GetSeat(1).GetNode().Require("lowLabel");
+  EXPECT_FALSE(name.ActiveSelf());
+  EXPECT_TRUE(low.ActiveSelf());
+  EXPECT_EQ(low.Property("text"), engine::Value(std::string("Low Hand 75321")));
+  seats->DismissLowHand(0, true);
+  EXPECT_TRUE(name.ActiveSelf());
+  EXPECT_FALSE(low.ActiveSelf());
 }
 
 // A hand dismissed while it is still being shown: the next deal takes the same views from the
