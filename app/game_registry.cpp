@@ -26,6 +26,7 @@
 #include "games/ring/omaha/omaha_table.h"
 #include "games/ring/stud5/stud5_table.h"
 #include "games/ring/texas_holdem/texas_holdem_table.h"
+#include "games/video_poker/video_poker_table.h"
 #include "shell/game_identity.h"
 
 namespace baize::app {
@@ -95,6 +96,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 400},
       // A roll counts a round and no outcome; a roll that pays back less than it took can still win.
       {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
+      // Every hand of a round counts a round and a win or a loss.
+      {GameType::VIDEO_POKER, games::BuildVideoPokerTable, {.perHand = true}, 500},
   };
   return games;
 }

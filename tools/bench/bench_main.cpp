@@ -14,6 +14,7 @@
 #include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
 #include "tools/bench/trainer_bench.h"
+#include "tools/bench/video_poker_bench.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
+  RegisterVideoPokerBenchmarks();
   RegisterBlackjackBenchmarks();
   RegisterTrainerBenchmarks();
   RegisterRingBenchmarks();

@@ -1,0 +1,331 @@
+// The felt of the video poker machine: the pay table with a column for each bet of one to five
+// credits (the bet's column lit), the credits and the bet below it, and, to its right, the places
+// of the hands in each of the four layouts (one, three, five and ten hands; the first hand
+// lowest, the one the player holds on). The cards, their marks and the hands' results are made by
+// the table at these places. The purchase panel of the collection lies over the felt.
+import QtQuick
+import Baize
+import kit
+
+Item {
+    id: table
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    component Anchor: Item { width: 0; height: 0 }
+
+    // Each row: its name and its pay per credit; the royal flush pays 800 a credit at five.
+    readonly property var payRows: [["Royal Flush", 250], ["Straight Flush", 50], ["Four of a Kind", 25],
+        ["Full House", 9], ["Flush", 6], ["Straight", 4], ["Three of a Kind", 3], ["Two Pair", 2],
+        ["Jacks or Better", 1]]
+
+    // The hands' places, by layout: [x, y] of each hand's middle, the first hand first.
+    readonly property var handPlaces: ({
+        "1": [[1280, 590]],
+        "3": [[1280, 755], [1280, 507], [1280, 299]],
+        "5": [[1280, 755], [975, 515], [1585, 515], [975, 319], [1585, 319]],
+        "10": [[1280, 765], [870, 561], [1280, 561], [1690, 561], [870, 422], [1280, 422], [1690, 422],
+               [870, 283], [1280, 283], [1690, 283]]
+    })
+    Repeater {
+        model: ["1", "3", "5", "10"]
+        delegate: Item {
+            id: layout
+            required property string modelData
+            Repeater {
+                model: table.handPlaces[layout.modelData]
+                delegate: Anchor {
+                    required property int index
+                    required property var modelData
+                    objectName: "hand" + layout.modelData + "_" + index
+                    x: modelData[0]
+                    y: modelData[1]
+                }
+            }
+        }
+    }
+
+    FeltText {
+        x: 660
+        width: 1240
+        y: 128
+        horizontalAlignment: Text.AlignHCenter
+        text: "JACKS OR BETTER"
+        font.pixelSize: Theme.textL
+    }
+
+    // The pay table.
+    Panel {
+        id: pays
+        objectName: "payTable"
+        property int credits: 1
+        x: 20
+        y: 128
+        width: 610
+        height: contentTop + 44 + table.payRows.length * 44 + padding
+        title: "PAYS"
+        readonly property int nameWidth: 226
+        readonly property int columnWidth: 72
+
+        // The lit column of the bet.
+        Rectangle {
+            x: pays.nameWidth + (pays.credits - 1) * pays.columnWidth + 8
+            y: 0
+            width: pays.columnWidth
+            height: 44 + table.payRows.length * 44
+            radius: Theme.radiusM
+            color: Qt.rgba(0.91, 0.765, 0.416, 0.22)
+            border.width: 2
+            border.color: Theme.gold
+        }
+        Row {
+            x: pays.nameWidth + 8
+            y: 0
+            Repeater {
+                model: 5
+                delegate: Text {
+                    required property int index
+                    width: pays.columnWidth
+                    height: 44
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    text: index + 1
+                    color: Theme.goldPrint
+                    font.family: Theme.uiFamily
+                    font.pixelSize: Theme.textDense
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+        Column {
+            x: 18
+            y: 44
+            Repeater {
+                model: table.payRows
+                delegate: Item {
+                    id: row
+                    required property var modelData
+                    required property int index
+                    width: pays.width - 18
+                    height: 44
+                    Text {
+                        width: pays.nameWidth - 18
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: row.modelData[0]
+                        color: Theme.cream
+                        font.family: Theme.uiFamily
+                        font.pixelSize: Theme.textDense
+                        elide: Text.ElideRight
+                    }
+                    Row {
+                        x: pays.nameWidth - 10
+                        Repeater {
+                            model: 5
+                            delegate: Text {
+                                required property int index
+                                width: pays.columnWidth
+                                height: 44
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.index === 0 && index === 4 ? 4000 : row.modelData[1] * (index + 1)
+                                color: index + 1 === pays.credits ? Theme.gold : Theme.cream
+                                font.family: Theme.moneyFamily
+                                font.pixelSize: Theme.textDense
+                                font.weight: index + 1 === pays.credits ? Font.Bold : Font.Normal
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // The credits and the bet.
+    Panel {
+        x: 20
+        y: 682
+        width: 610
+        height: 206
+        Text {
+            x: 26
+            y: 22
+            text: "CREDITS"
+            color: Theme.goldPrint
+            font.family: Theme.uiFamily
+            font.pixelSize: Theme.textS
+            font.weight: Font.DemiBold
+            font.letterSpacing: Theme.capsSpacing
+        }
+        Text {
+            objectName: "credits"
+            x: 26
+            y: 58
+            width: 560
+            text: "0"
+            color: Theme.cream
+            font.family: Theme.moneyFamily
+            font.pixelSize: Theme.textMoney
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+        }
+        Text {
+            x: 26
+            y: 144
+            text: "BET"
+            color: Theme.goldPrint
+            font.family: Theme.uiFamily
+            font.pixelSize: Theme.textS
+            font.weight: Font.DemiBold
+            font.letterSpacing: Theme.capsSpacing
+        }
+        Text {
+            objectName: "bet"
+            x: 120
+            y: 138
+            text: "1"
+            color: Theme.cream
+            font.family: Theme.moneyFamily
+            font.pixelSize: Theme.textM
+            font.weight: Font.DemiBold
+        }
+        // The round's win, counted up as its hands show.
+        Item {
+            objectName: "win"
+            visible: false
+            x: 330
+            y: 138
+            Text {
+                y: 6
+                text: "WIN"
+                color: Theme.goldPrint
+                font.family: Theme.uiFamily
+                font.pixelSize: Theme.textS
+                font.weight: Font.DemiBold
+                font.letterSpacing: Theme.capsSpacing
+            }
+            Text {
+                objectName: "winAmount"
+                x: 90
+                text: "0"
+                color: Theme.gold
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textM
+                font.weight: Font.Bold
+            }
+        }
+    }
+
+    // The purchase panel: a price per credit among the chips, a count, the money left.
+    Item {
+        objectName: "rebuyPanel"
+        x: 410
+        y: 170
+        width: 1100
+        height: 690
+        // The table dimmed and out of reach under the panel.
+        Rectangle {
+            x: -parent.x - Theme.bleed
+            y: -parent.y - Theme.bleed
+            width: Theme.canvasWidth + 2 * Theme.bleed
+            height: Theme.canvasHeight + 2 * Theme.bleed
+            color: Theme.maskFill
+            MouseArea { anchors.fill: parent }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radiusL
+            color: Theme.dialogFill
+            border.width: 2
+            border.color: Theme.hairline
+        }
+        MouseArea { anchors.fill: parent }  // taps on the panel stay on it
+        Text {
+            y: 26
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "BUY CREDITS"
+            color: Theme.gold
+            font.family: Theme.titleFamily
+            font.pixelSize: Theme.textXL
+            font.weight: Font.Bold
+            font.letterSpacing: Theme.printSpacing
+        }
+        Text {
+            objectName: "chosenPrice"
+            y: 104
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Price per credit: 1"
+            color: Theme.cream
+            font.family: Theme.uiFamily
+            font.pixelSize: Theme.textM
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 160
+            spacing: 8
+            Repeater {
+                model: 9
+                delegate: Item {
+                    id: price
+                    required property int index
+                    objectName: "price" + index
+                    signal tapped()
+                    property string text: ""
+                    property bool selected: false
+                    width: 112
+                    height: 112
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: width / 2
+                        color: price.selected ? Qt.rgba(0.91, 0.765, 0.416, 0.25) : Theme.pillFill
+                        border.width: price.selected ? 4 : 2
+                        border.color: price.selected ? Theme.gold : Theme.hairline
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        text: price.text
+                        color: Theme.cream
+                        font.family: Theme.moneyFamily
+                        font.pixelSize: Theme.textS
+                        font.weight: Font.DemiBold
+                    }
+                    MouseArea { anchors.fill: parent; onClicked: price.tapped() }
+                }
+            }
+        }
+        Item {
+            objectName: "creditSlider"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 318
+            width: sliderRow.implicitWidth
+            height: Theme.tap
+            Row {
+                id: sliderRow
+                spacing: Theme.gapM
+                IconButton { objectName: "minus"; icon: "minus"; glyph: "\u2212" }
+                SliderBar { objectName: "slider"; anchors.verticalCenter: parent.verticalCenter; width: 520; stepSize: 1 }
+                IconButton { objectName: "plus"; icon: "plus"; glyph: "+" }
+                Pill { objectName: "amount"; anchors.verticalCenter: parent.verticalCenter; money: true; minWidth: 220; fontSize: Theme.textM }
+            }
+        }
+        Pill {
+            objectName: "moneyLeft"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 448
+            money: true
+            minWidth: 420
+            fontSize: Theme.textM
+            text: "Money left: 0"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 540
+            spacing: 24
+            ActionButton { objectName: "moreChips"; text: "More chips" }
+            ActionButton { objectName: "closeRebuy"; text: "Close" }
+            ActionButton { objectName: "confirmRebuy"; text: "Buy"; gold: true }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+// The video poker table's widgets: its felt from the template, the four layouts of hands made at
+// the template's places, the purchase panel, and the frame with its buttons.
+#include "games/video_poker/video_poker_table.h"
+
+#include <array>
+#include <string>
+
+#include "cards/card_2d.h"
+#include "engine/world.h"
+#include "games/video_poker/video_poker_client.h"
+#include "games/video_poker/video_poker_rebuy_panel.h"
+#include "shell/custom_slider.h"
+#include "shell/game_identity.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+
+// The cards' scale in each layout: the first hand's, then the others'.
+struct LayoutScale {
+  float first;
+  float others;
+};
+constexpr std::array<LayoutScale, 4> kScales = {{{1.45F, 1.45F}, {0.95F, 0.75F}, {0.95F, 0.72F}, {0.85F, 0.49F}}};
+constexpr float kCardGap = 14;  // between two cards of a hand, unscaled
+constexpr int kDenseText = 26;
+// A hold mark stands just above its card, clear of the card's index.
+constexpr float kMarkLift = 32;
+
+}  // namespace
+
+void VideoPokerClient::BuildWidgets() {
+  engine::World& world = GetWorld();
+  const TableFelt laid = LayFelt(world, kTemplate, "videoPoker");
+  Node& felt = laid.felt;
+  Node& ui = laid.ui;
+
+  for (size_t l = 0; l < VideoPokerServer::kHandCounts.size(); ++l) {
+    const int hands = VideoPokerServer::kHandCounts[l];
+    Layout& layout = widgets_.layouts[l];
+    layout.root = &Node::Create(felt, "layout" + std::to_string(hands));
+    for (int h = 0; h < hands; ++h) {
+      const engine::Vec3 middle =
+          felt.Require("hand" + std::to_string(hands) + "_" + std::to_string(h)).LocalPosition();
+      const float scale = h == 0 ? kScales[l].first : kScales[l].others;
+      const float step = (CardView::kWidth + kCardGap) * scale;
+      HandView view;
+      for (int i = 0; i < VideoPokerServer::kCards; ++i) {
+        Card2D& card = Card2D::Create(*layout.root, "card" + std::to_string(h) + "_" + std::to_string(i));
+        card.GetNode().SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y, 0});
+        card.GetNode().SetLocalScale(scale);
+        if (h == 0) ButtonOf(card.GetNode());
+        view.cards[static_cast<size_t>(i)] = &card;
+      }
+      const float halfHeight = CardView::kHeight * scale / 2;
+      if (h == 0) {
+        for (int i = 0; i < VideoPokerServer::kCards; ++i) {
+          Node& mark = Node::Instantiate(*layout.root, "kit/Pill", "held" + std::to_string(i));
+          mark.SetProperty("text", "HELD");
+          mark.SetProperty("fontSize", kDenseText);
+          mark.SetProperty("minWidth", 100);
+          mark.SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y + halfHeight + kMarkLift, 0});
+          mark.SetActive(false);
+          layout.held[static_cast<size_t>(i)] = &mark;
+        }
+      }
+      Node& result = Node::Instantiate(*layout.root, "kit/Pill", "result" + std::to_string(h));
+      result.SetProperty("fontSize", kDenseText);
+      result.SetLocalPosition({middle.x, middle.y - halfHeight, 0});
+      result.SetActive(false);
+      view.result = &result;
+      layout.hands.push_back(view);
+    }
+    layout.root->SetActive(false);
+  }
+  widgets_.payTable = &felt.Require("payTable");
+  widgets_.credits = &felt.Require("credits");
+  widgets_.bet = &felt.Require("bet");
+  widgets_.win = &felt.Require("win");
+  widgets_.winAmount = &felt.Require("winAmount");
+
+  // The purchase panel over the felt and the hands.
+  Node& panel = felt.Require("rebuyPanel");
+  panel.SetParent(ui);
+  VideoPokerRebuyPanel::Parts parts{.root = &panel,
+                                    .moneyLeft = &panel.Require("moneyLeft"),
+                                    .chosenPrice = &panel.Require("chosenPrice"),
+                                    .moreChips = &panel.Require("moreChips"),
+                                    .close = &panel.Require("closeRebuy"),
+                                    .confirm = &panel.Require("confirmRebuy")};
+  for (size_t i = 0; i < parts.prices.size(); ++i) parts.prices[i] = &panel.Require("price" + std::to_string(i));
+  parts.slider = &panel.Require("creditSlider").AddComponent<CustomSlider>();
+  widgets_.rebuy = &panel.AddComponent<VideoPokerRebuyPanel>(parts);
+
+  // The frame: no tray and no jackpot.
+  const TableFrame frame = BuildTableFrame(world, {.title = "Video Poker"});
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, true));
+  const auto button = [&frame](const char* name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  widgets_.buy = button("buy", "Buy", false);
+  widgets_.betOne = button("betOne", "Bet One", false);
+  widgets_.betMax = button("betMax", "Bet Max", false);
+  widgets_.hands = button("hands", "Hands 1", false);
+  widgets_.deal = button("deal", "Deal", true);
+  widgets_.draw = button("draw", "Draw", true);
+
+  SetController(server_.get(), nullptr, nullptr);
+  SetUserMoneyPanel(frame.money);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildVideoPokerTable(engine::Node& root) {
+  engine::Node::Create(root, "videoPokerTable").AddComponent<VideoPokerClient>(Utility::IsAllInOneApp());
+}
+
+}  // namespace baize::games
