@@ -274,3 +274,22 @@ tap confirm
 wait 2.6
 tap button7
 wait 2"
+
+# The user banks against six seats; one seat revealed against the banker's 13.
+shoot ban_luck 7 BanLuck "tap okWager
+wait 34
+tap reveal3
+wait 5"
+
+# Three hands at five credits: two cards held and drawn to, the top hand's two pair paid.
+shoot video_poker 7 VideoPoker "tap price2
+tap confirmRebuy
+wait 1
+tap hands
+tap betMax
+tap deal
+wait 3
+tap card0_0
+tap card0_1
+tap draw
+wait 6"
