@@ -293,7 +293,7 @@ engine::Routine BanLuckSceneController::AnimComTurnStartGame(std::vector<BLComHa
     const std::vector<int>& cards = seat.handInfo.Cards;
     for (size_t i = 2; i < cards.size(); ++i) {
       widgets_.cards->DealCardToComputer(seat.comID, cards[i]);
-      widgets_.seats->UpdateSeatCardCount(seat.comID, static_cast<int>(i));
+      widgets_.seats->UpdateSeatCardCount(seat.comID, static_cast<int>(i + 1));
       co_await Wait(kBetweenComputerCards);
     }
     widgets_.seats->UpdateSeatCardCount(seat.comID, static_cast<int>(cards.size()));

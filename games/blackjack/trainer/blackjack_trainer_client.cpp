@@ -361,9 +361,8 @@ engine::Routine BlackjackTrainerCllient::HandleHandResult(TrainerHand hand, Trai
   }
   const BlackjackTrainerStatReporter& drill = *stats_.DrillReporter();
   const int64_t answered = drill.Get(BlackjackTrainerStatReporter::totalHand);
-  side_->UpdateStatistic(
-      result.handLeft, drill.GetTotalCorrect(), drill.GetTotalWrong(),
-      answered == 0 ? 0 : static_cast<double>(drill.GetTotalCorrect()) / static_cast<double>(answered));
+  side_->UpdateStatistic(result.handLeft, drill.GetTotalCorrect(), drill.GetTotalWrong(),
+                         AccuracyPercent(drill.GetTotalCorrect(), answered));
   if (result.handLeft == 0) {
     lastDrill_ = drill;
     stats_.SaveStats();

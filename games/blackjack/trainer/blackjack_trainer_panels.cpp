@@ -214,12 +214,14 @@ void BlackjackTrainerDrillGamePlayPanel::SetInfor(const BlackjackTrainerRules& r
   ResetTextLastWrong();
 }
 
+int64_t AccuracyPercent(int64_t correct, int64_t answered) { return answered <= 0 ? 0 : correct * 100 / answered; }
+
 void BlackjackTrainerDrillGamePlayPanel::UpdateStatistic(int handLeft, int64_t correct, int64_t wrong,
-                                                         double accuracy) {
+                                                         int64_t percent) {
   Write("textHandLeft", std::to_string(handLeft));
   Write("textCorrect", std::to_string(correct));
   Write("textWrong", std::to_string(wrong));
-  Write("textAccuracy", std::to_string(static_cast<int>(accuracy * 100)) + "%");
+  Write("textAccuracy", std::to_string(percent) + "%");
 }
 
 void BlackjackTrainerDrillGamePlayPanel::UpdateLastWrongHand(const TrainerHand& hand, BlackjackAction chosen,

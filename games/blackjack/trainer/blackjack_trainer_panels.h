@@ -71,10 +71,14 @@ class BlackjackTrainerMenuPanel : public engine::Component {
   engine::Node* page_ = nullptr;
 };
 
+// The accuracy in whole per cent, cut down in whole numbers (a fraction in floating point reads
+// 29 right of 50 as 57%); none answered reads 0.
+int64_t AccuracyPercent(int64_t correct, int64_t answered);
+
 class BlackjackTrainerDrillGamePlayPanel : public engine::Component {
  public:
   void SetInfor(const BlackjackTrainerRules& rules, bool hard, bool soft, bool pair, int hands);
-  void UpdateStatistic(int handLeft, int64_t correct, int64_t wrong, double accuracy);
+  void UpdateStatistic(int handLeft, int64_t correct, int64_t wrong, int64_t percent);
   void UpdateLastWrongHand(const TrainerHand& hand, BlackjackAction chosen, BlackjackAction right);
   void ResetTextLastWrong();
 

@@ -14,6 +14,7 @@
 #include "engine/node.h"
 #include "engine/world.h"
 #include "games/blackjack/trainer/blackjack_trainer_house_edge.h"
+#include "games/blackjack/trainer/blackjack_trainer_panels.h"
 #include "games/blackjack/trainer/blackjack_trainer_settings.h"
 #include "games/blackjack/trainer/blackjack_trainer_stats.h"
 #include "shell/my_player_data_saver.h"
@@ -260,6 +261,17 @@ TEST(TrainerHouseEdge, TheCalculatorSumsFixedSteps) {
       {{.canResplitAce = true, .splitTime = 0}, "1.23%"},
   };
   for (const Case& c : cases) EXPECT_EQ(HouseEdgeText(CalculateHouseEdge(c.rules)), c.text) << c.text;
+}
+
+// The side panel's accuracy is cut down in whole numbers: 29 of 50 is 58%, not the 57% a
+// fraction in floating point gives.
+TEST(TrainerAccuracy, IsCutDownInWholePerCent) {
+  struct Case {
+    int64_t correct, answered, percent;
+  };
+  for (const Case& c : {Case{29, 50, 58}, Case{57, 100, 57}, Case{2, 3, 66}, Case{0, 0, 0}, Case{13, 13, 100}}) {
+    EXPECT_EQ(AccuracyPercent(c.correct, c.answered), c.percent) << c.correct << "/" << c.answered;
+  }
 }
 
 }  // namespace
