@@ -29,6 +29,9 @@ std::string BaseSettingPanel::PartName(TableSwitch setting) {
     case TableSwitch::ShowCardAfterFold: return "showCardAfterFoldToggle";
     case TableSwitch::ThreeCardBet: return "threeCardToggle";
     case TableSwitch::ShowHint: break;
+    case TableSwitch::QueenUpBet: return "queenUpToggle";
+    case TableSwitch::FlushBet: return "flushBetToggle";
+    case TableSwitch::StraightFlushBet: return "straightFlushBetToggle";
   }
   return "trainerToggle";
 }

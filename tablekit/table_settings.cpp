@@ -31,6 +31,9 @@ SwitchKey KeyOf(TableSwitch setting, GameType game) {
     case TableSwitch::ShowHint:
       if (game == GameType::ULTIMATE_TEXAS_HOLDEM) return {std::string(Key::UltimateTexasHoldemTrainModeOption)};
       return {std::string(Key::ShowHintOption) + Name(game)};
+    case TableSwitch::QueenUpBet: return {std::string(Key::CrazyFourPokerQueenUpOption)};
+    case TableSwitch::FlushBet: return {std::string(Key::HighCardFlushSettingFlushBet)};
+    case TableSwitch::StraightFlushBet: return {std::string(Key::HighCardFlushSettingStraightFlushBet)};
   }
   return {};
 }
@@ -55,7 +58,10 @@ bool& TableSettings::Flag(TableSwitch setting) {
     case TableSwitch::ShowHandRank: return showHandRank;
     case TableSwitch::ShowCardAfterFold: return showCardAfterFold;
     case TableSwitch::ThreeCardBet: return threeCardBet;
-    case TableSwitch::ShowHint: break;
+    case TableSwitch::ShowHint: return showHint;
+    case TableSwitch::QueenUpBet: return queenUpBet;
+    case TableSwitch::FlushBet: return flushBet;
+    case TableSwitch::StraightFlushBet: return straightFlushBet;
   }
   return showHint;
 }

@@ -13,7 +13,17 @@
 
 namespace baize {
 
-enum class TableSwitch { SixCardBet, ShowHandRank, ShowCardAfterFold, ThreeCardBet, ShowHint };
+// The last three are one game's own side bets, each under a fixed key of its own.
+enum class TableSwitch {
+  SixCardBet,
+  ShowHandRank,
+  ShowCardAfterFold,
+  ThreeCardBet,
+  ShowHint,
+  QueenUpBet,
+  FlushBet,
+  StraightFlushBet,
+};
 
 struct SwitchKey {
   std::string key;
@@ -39,6 +49,9 @@ struct TableSettings {
   bool showCardAfterFold = false;
   bool threeCardBet = false;
   bool showHint = false;
+  bool queenUpBet = false;
+  bool flushBet = false;
+  bool straightFlushBet = false;
   int sixCardTable = kDefaultPayTable;
   int threeCardTable = kDefaultPayTable;
 
