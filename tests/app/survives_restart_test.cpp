@@ -28,7 +28,12 @@ pid_t Launch(const fs::path& data) {
   return child;
 }
 
-int StopWith(pid_t child, int signal) {
+// Signals are the app's once its store is open; on a loaded machine that can take seconds, so the
+// wait starts from the store's lock rather than from the launch.
+int StopWith(pid_t child, const fs::path& data, int signal) {
+  for (int i = 0; i < 300 && !fs::exists(data / "preferences.lock"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // past start-up and the first autosave
   kill(child, signal);
   int status = 0;
@@ -49,13 +54,13 @@ TEST(App, KeepsTheBankrollAndSettingsAcrossSigtermAndRestart) {
     store.SetString("UserBankRoll", "987654.5");
     store.SetInt("IsOverallSoundPlaying", 0);
   }
-  EXPECT_EQ(StopWith(Launch(data), SIGTERM), 0);
+  EXPECT_EQ(StopWith(Launch(data), data, SIGTERM), 0);
   {
     engine::PreferenceStore store(data, log);
     ASSERT_EQ(store.Open(), "");  // no lock left behind
     EXPECT_EQ(store.GetString("UserMoney"), "987654");
   }
-  EXPECT_EQ(StopWith(Launch(data), SIGINT), 0);
+  EXPECT_EQ(StopWith(Launch(data), data, SIGINT), 0);
   {
     engine::PreferenceStore store(data, log);
     ASSERT_EQ(store.Open(), "");
