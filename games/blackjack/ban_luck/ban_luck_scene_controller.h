@@ -68,7 +68,6 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   static constexpr double kHitNamed = 0.5;
   static constexpr double kAllShown = 1.0;
   static constexpr double kAfterBankerBlackjack = 1.2;
-  static constexpr double kSwept = 1.0;
   static constexpr double kCleared = 0.3;
   static constexpr double kEscapeChips = 0.2;
   // One seat shown alone, and one of all shown together.
@@ -117,7 +116,6 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnBankrollChangedFromOutside() override;
   void ResetRoundWidgets() override;
-  void OpenNextRound() override;
 
   void OnResponse(BanLuckStartGameResponse response) override;
   void OnResponse(BanLuckHitResponse response) override;
@@ -156,6 +154,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   engine::Routine AnimHandleHit(BanLuckHitResponse response);
   engine::Routine CleanUpAndShowUIAfterGame();
   engine::Routine AnimEscape();
+  engine::Routine OpenAfterRound(RoundEnd end);
 
   std::unique_ptr<BanLuckServer> server_;
   Widgets widgets_;

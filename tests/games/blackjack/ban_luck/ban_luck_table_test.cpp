@@ -1,7 +1,7 @@
 // The Ban Luck table played through real taps on stacked deals: every seat booked when the server
 // settles it and shown seat by seat, a decided seat kept when the table is left mid-show, the
-// wager offered from the bankroll and offered again when the bankroll changes from outside, and
-// the escape on a Free Hand.
+// wager offered from the bankroll and offered again when the bankroll changes from outside, the
+// escape on a Free Hand, and the banker's five cards of 21 tripling every stake.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -12,7 +12,9 @@
 #include "engine/widgets.h"
 #include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
 #include "games/blackjack/ban_luck/ban_luck_seats.h"
+#include "games/blackjack/ban_luck/ban_luck_views.h"
 #include "shell/messenger_define.h"
+#include "shell/money_text.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_reporters.h"
 #include "tests/cards/card_names.h"
@@ -40,12 +42,17 @@ class BanLuckTableTest : public testing::DrivenTable<BanLuckSceneController> {
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
   Money Wager() const { return table_->GetWidgets().buttons->GetCurrentWagerAmount(); }
   const engine::Slider& Slider() const { return *table_->GetWidgets().buttons->Slider(); }
-  // Plays on until the condition holds.
-  void Until(const std::function<bool()>& holds, double patience = 120) {
-    for (double waited = 0; !holds(); waited += 0.1) {
-      ASSERT_LT(waited, patience) << "never came";
+  // Plays on until the condition holds; the seconds it took, to a tenth.
+  double Until(const std::function<bool()>& holds, double patience = 120) {
+    double waited = 0;
+    for (; !holds(); waited += 0.1) {
+      if (waited >= patience) {
+        ADD_FAILURE() << "never came";
+        break;
+      }
       Expect("wait 0.1");
     }
+    return waited;
   }
   void UntilWager() {
     Until([this] { return CanTap("okWager"); });
@@ -172,10 +179,55 @@ TEST_F(BanLuckTableTest, AnEscapeOnAFreeHandSendsTheRestHomeAndKeepsTheDealsSett
   EXPECT_EQ(Bankroll(), Money(1200) - w * 2);
   Until([this] { return CanTap("freeHand"); });
   Expect("tap freeHand");
-  UntilWager();
+  // The speed marks stay on the bar from the clean-up into the next wager. At speed 1 the next
+  // wager comes 0.2 s for the chips, 14 cards a quarter of a move apart and a second's rest, 0.3 s,
+  // then the wager's opening of 0.6 s and the OK's 0.1 s.
+  const engine::Node* marks = driver_->GetWorld().FindNode("speedMarks");
+  ASSERT_NE(marks, nullptr);
+  const double took = Until([&] {
+    EXPECT_TRUE(marks->ActiveInHierarchy());
+    return CanTap("okWager");
+  });
+  EXPECT_NEAR(took, 0.2 + 14 * 0.35 * 0.25 + 1.0 + 0.3 + 0.6 + 0.1, 0.25);
+  Expect("wait 1");
+  EXPECT_TRUE(marks->ActiveInHierarchy());
   EXPECT_EQ(Bankroll(), Money(1200) - w * 2);
   EXPECT_EQ(Shown(), Bankroll());
   EXPECT_EQ(StatController::BanLuck().GetRound(), 1);
+}
+
+// Three hits take the banker to five cards worth 21: every seat pays three stakes, and the table
+// says so, triples each seat's shown stake and stands two more stacks beside it. A seat's point
+// line stays blank until it is settled; its card count reads the cards it holds.
+TEST_F(BanLuckTableTest, FiveCardsOf21TripleEveryStake) {
+  Reopen(1200);
+  UntilWager();
+  const Money w = Wager();
+  Stack({{{C(5, 'c'), C(6, 'c'), C(7, 'h')}, k18, k17, k19, {C(10, 'h'), C(6, 'h')}, {C(11, 's'), C(7, 's')}},
+         {C(2, 'd'), C(3, 'd')},
+         {C(4, 'd'), C(5, 'd'), C(7, 'd')},
+         kEvenStakes});
+  Expect("tap okWager");
+  const BanLuckComputerSeat& seat = table_->GetWidgets().seats->Seat(0);
+  const std::string unsettled = "\nBet: " + Utility::ConvertMoneyNormal(w) + "\nPoint \nCard: 3";
+  for (int hit = 0; hit < 3; ++hit) {
+    Until([this] { return CanTap("hit"); });
+    EXPECT_EQ(seat.InfoText(), unsettled) << hit;
+    Expect("tap hit");
+  }
+  // The last hit settled every seat at three stakes.
+  EXPECT_EQ(Bankroll(), Money(1200) + w * 18);
+  const size_t oneStack = table_->GetWidgets().chips->SeatChips(0).size();
+  Until([this] { return Showing("Dealer have Five Dragons with 21 points. All player x3 their bet"); });
+  EXPECT_EQ(seat.InfoText(), unsettled);
+  Until([&] { return seat.InfoText().starts_with("\nBet: " + Utility::ConvertMoneyNormal(w * 3)); });
+  EXPECT_EQ(table_->GetWidgets().chips->SeatChips(0).size(), oneStack * 3);
+  Until([&] { return seat.InfoText().find("Point: 18") != std::string::npos; });
+  EXPECT_EQ(seat.InfoText(),
+            "\nBet: " + Utility::ConvertMoneyNormal(w * 3) + "\n<color=red>Point: 18</color>\nCard: 3");
+  UntilWager();
+  EXPECT_EQ(Shown(), Bankroll());
+  EXPECT_EQ(StatController::BanLuck().GetWin(), 6);
 }
 
 // At every window shape, in the wager, the banker's turn with four cards and the seats settled:
