@@ -133,6 +133,14 @@ void BanLuckSceneController::HoldBackResults(const std::vector<BanLuckComResult>
   for (const BanLuckComResult& result : results) HoldBack(result.bankrollChange);
 }
 
+// The hand's name stands just right of the banker's last card, however many he holds.
+void BanLuckSceneController::ShowBankerHand(const BanLuckHandInfo& hand) {
+  HandRankItem& label = *widgets_.userHand;
+  const float left = widgets_.cards->BankerRowRight() + kHandNameGap;
+  label.SetRestPos({left + label.GetNode().Size().x / 2, label.RestPos().y, 0});
+  label.ShowBanLuckRank(hand);
+}
+
 bool BanLuckSceneController::BankerHoldsFreeHand() const { return userHand_.HandRank == BLHandRank::FreeHand; }
 
 // The banker's turn: the actions, and a reveal button on every seat still to settle.
@@ -252,7 +260,7 @@ engine::Routine BanLuckSceneController::AnimStartGame(BanLuckStartGameResponse r
   widgets_.notice->Dissmiss();
   StartRoutine(widgets_.cards->AnimShowUserCard());
   co_await Wait(kBankerTurned);
-  widgets_.userHand->ShowBanLuckRank(response.userHandInfo);
+  ShowBankerHand(response.userHandInfo);
   co_await Wait(kBankerNamed);
   if (IsBankersBlackjack(response.userHandInfo)) {
     co_await AnimUserHaveBlackjackStartGame(std::move(response.results), response.userHandInfo);
@@ -436,7 +444,7 @@ engine::Routine BanLuckSceneController::AnimHandleHit(BanLuckHitResponse respons
   co_await widgets_.cards->DealUserCard(response.card);
   StartRoutine(widgets_.cards->AnimShowUserCard());
   co_await Wait(kHitDealt);
-  widgets_.userHand->ShowBanLuckRank(response.userHandInfo);
+  ShowBankerHand(response.userHandInfo);
   co_await Wait(kHitNamed);
   co_await AnimPlayerSpecialHand(response.results, response.userHandInfo);
   if (response.isFinish) {

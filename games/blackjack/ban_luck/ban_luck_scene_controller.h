@@ -81,6 +81,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   static constexpr SeatPacing kOneSeat{1.0, 0.5, false, 0.2, true};
   static constexpr SeatPacing kAllSeats{1.5, 0.45, true, 1.75, false};
   static constexpr double kDimmed = 0.3;
+  static constexpr float kHandNameGap = 24;  // between the banker's last card and his hand's name
 
   struct Widgets {
     BanLuckCardController* cards = nullptr;
@@ -131,6 +132,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   void OfferWager(bool reopen);
   void HoldBackResults(const std::vector<BanLuckComResult>& results);
   void ShowBankerTurn(const std::vector<BLComHandInfo>& seats);
+  void ShowBankerHand(const BanLuckHandInfo& hand);
   void StayOnTurn();
   bool BankerHoldsFreeHand() const;
   template <class Request>

@@ -1,5 +1,6 @@
 #include "games/blackjack/ban_luck/ban_luck_views.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/sprite_card.h"
@@ -21,6 +22,11 @@ engine::Vec3 BanLuckCardController::BankerPlace(size_t index, size_t count) cons
   const float middle = static_cast<float>(count - 1) / 2;
   const engine::Vec3 at = places_.banker.position;
   return {at.x + (static_cast<float>(index) - middle) * places_.bankerPadding, at.y, 0};
+}
+
+float BanLuckCardController::BankerRowRight() const {
+  const size_t count = std::max<size_t>(listUserCard.size(), 1);
+  return BankerPlace(count - 1, count).x + CardView::kWidth * places_.banker.scale.x / 2;
 }
 
 engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,

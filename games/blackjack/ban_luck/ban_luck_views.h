@@ -54,6 +54,8 @@ class BanLuckCardController : public BaseCardController, public SpeedWidget, pub
   engine::Routine AnimMoveAllCardToPotBanLuck();
 
   const std::vector<SpriteCard*>& SeatCards(int seat) const { return seatCards_[static_cast<size_t>(seat)]; }
+  // The right edge of the banker's row once its cards have settled.
+  float BankerRowRight() const;
 
  private:
   engine::Vec3 BankerPlace(size_t index, size_t count) const;
