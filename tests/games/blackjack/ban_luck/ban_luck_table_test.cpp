@@ -6,9 +6,12 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/clock.h"
 #include "engine/widgets.h"
 #include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
 #include "games/blackjack/ban_luck/ban_luck_seats.h"
@@ -228,6 +231,66 @@ TEST_F(BanLuckTableTest, FiveCardsOf21TripleEveryStake) {
   UntilWager();
   EXPECT_EQ(Shown(), Bankroll());
   EXPECT_EQ(StatController::BanLuck().GetWin(), 6);
+}
+
+// A seat's stake flies in on a straight line at the chips' own pace even at the fastest speed,
+// and its chips leave from the top down, a third of a move apart.
+TEST_F(BanLuckTableTest, SeatChipsComeInStraightAndLeaveOneByOneFromTheTop) {
+  Reopen(1200);
+  UntilWager();
+  for (int tap = 0; tap < 2; ++tap) Expect("tap speedMarks");  // the fastest: a wait takes 0.4 of itself
+  // Stakes of about 1.37 wagers make stacks of four to six chips.
+  Stack({{k18, k17, k19, {C(10, 'h'), C(6, 'h')}, {C(11, 's'), C(7, 's')}, {C(9, 'h'), C(9, 'c')}},
+         {C(2, 'd'), C(3, 'd')},
+         {},
+         std::vector<float>(6, 1.37F)});
+  Expect("tap okWager");
+  BanLuckChipController& chips = *table_->GetWidgets().chips;
+  const auto flying = [&] {
+    for (int seat = 0; seat < BanLuckSceneController::kSeats; ++seat) {
+      if (!chips.SeatChips(seat).empty()) return seat;
+    }
+    return -1;
+  };
+  // Frame by frame, to see the stake on its seat before it sets off.
+  for (int frame = 0; flying() < 0; ++frame) {
+    ASSERT_LT(frame, 600) << "no stake came";
+    Expect("wait " + std::to_string(engine::Clock::kStep));
+  }
+  const int seat = flying();
+  const ChipRef first = chips.SeatChips(seat).front();
+  const engine::Vec3 from = first.Node()->LocalPosition();
+  // Two tenths in, a move scaled by the speed would be over: this one is still on its way, on
+  // the line from the seat to its spot.
+  Expect("wait 0.2");
+  const engine::Vec3 mid = first.Node()->LocalPosition();
+  Expect("wait 0.3");
+  const engine::Vec3 to = first.Node()->LocalPosition();
+  const float along = (mid.x - from.x) * (to.x - from.x) + (mid.y - from.y) * (to.y - from.y);
+  const float length = (to.x - from.x) * (to.x - from.x) + (to.y - from.y) * (to.y - from.y);
+  ASSERT_GT(length, 100.F);
+  // At an even pace two thirds of the way, less a frame; an easing out would be further on.
+  EXPECT_NEAR(along / length, (0.2F - engine::Clock::kStep) / BaseChipController::kTimeChipMove, 0.1F);
+  const float off = (mid.x - from.x) * (to.y - from.y) - (mid.y - from.y) * (to.x - from.x);
+  EXPECT_LT(std::abs(off) / std::sqrt(length), 1.F) << "off the straight line";
+
+  // Back to speed 1 for the chips leaving.
+  for (int tap = 0; tap < 3; ++tap) Expect("tap speedMarks");
+  Until([this] { return CanTap("revealAll"); });
+  const ChipStack stack = chips.SeatChips(0);
+  ASSERT_GE(stack.size(), 3U);
+  std::vector<engine::Vec3> at;
+  for (const ChipRef& chip : stack) at.push_back(chip.Node()->LocalPosition());
+  const auto left = [&](size_t i) { return !stack[i].Live() || stack[i].Node()->LocalPosition() != at[i]; };
+  const float gap = BaseChipController::kTimeChipMove / 3;
+  chips.MoveChipOfSeatToUser(0, true);
+  for (size_t gone = 1; gone < stack.size(); ++gone) {
+    Expect("wait " + std::to_string(gap * (gone == 1 ? 0.5F : 1.F)));  // half-way between two
+    for (size_t i = 0; i < stack.size(); ++i)
+      EXPECT_EQ(left(i), i >= stack.size() - gone) << gone << " gone, chip " << i;
+  }
+  Expect("wait 0.5");
+  for (const ChipRef& chip : stack) EXPECT_FALSE(chip.Live());
 }
 
 // At every window shape, in the wager, the banker's turn with four cards and the seats settled:
