@@ -47,7 +47,7 @@ Item {
         component Marker: Rectangle {
             property alias text: caption.text
             // Inset as far from the top as from the side, its ends round with the plate's
-            // corner: clear of the edge and of the stake line under it.
+            // corner, clear of the edge.
             anchors.right: parent.right
             anchors.rightMargin: Theme.gapXS
             y: Theme.gapXS
