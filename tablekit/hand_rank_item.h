@@ -38,6 +38,13 @@ class HandRankItem : public engine::Component, public SpeedWidget, public HandWi
 
   // The label is the node's own text; it slides from start to end.
   HandRankItem(engine::Vec3 startPos, engine::Vec3 endPos) : startPos_(startPos), endPos_(endPos) {}
+  // Where the label comes to rest from its next showing on, for a hand whose row grows; it still
+  // slides in from as far to the left.
+  void SetRestPos(engine::Vec3 endPos) {
+    startPos_ = startPos_ + (endPos - endPos_);
+    endPos_ = endPos;
+  }
+  engine::Vec3 RestPos() const { return endPos_; }
 
   void ShowPokerHandRank(int handValue, GameType game, bool isMyUserRank, bool isThreeCard);
   void ShowCrazyFourPokerRank(int handValue);

@@ -72,20 +72,30 @@ void RoundTableScene::LogFoldTime() const {
 }
 
 void RoundTableScene::EndRound(RoundEnd end) {
+  PutRoundAtRest();
+  OpenNextRound();
+  RunEndSteps(end);
+}
+
+void RoundTableScene::PutRoundAtRest() {
   ResetHandWidgets();
   ResetRoundWidgets();
   ReleaseAll();
-  OpenNextRound();
+}
+
+void RoundTableScene::RunEndSteps(RoundEnd end) {
   if (AdsManager* ads = AdsManager::GetInstancce()) {
     ads->HideBannerAds(AdsManager::AdProvider::AUTO);
     if (!end.folded || foldEnd_.adStep) ads->CheckAndShowInterstitialAds();
   }
-  if (end.folded && foldEnd_.timedAtFold) {
-    AnalManager::GetInstance().LogRoundStart();
-  } else {
-    AnalManager::GetInstance().LogRoundEnd(game_);
+  if (!end.openedByTable) {
+    if (end.folded && foldEnd_.timedAtFold) {
+      AnalManager::GetInstance().LogRoundStart();
+    } else {
+      AnalManager::GetInstance().LogRoundEnd(game_);
+    }
+    if (speedController_ != nullptr) speedController_->Dissmiss();
   }
-  if (speedController_ != nullptr) speedController_->Dissmiss();
   if (!end.folded || foldEnd_.ratePrompt) {
     RequestShowRatePanel(end.won);
   } else {

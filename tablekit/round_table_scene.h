@@ -44,6 +44,9 @@ class RoundTableScene : public BaseGameScene {
   struct RoundEnd {
     bool won = false;
     bool folded = false;
+    // The table ran its next opening to its end and logged the round's end as its clean-up
+    // began: the end steps neither log it again nor put the speed selector away.
+    bool openedByTable = false;
   };
   using FoldEndSteps = RoundFoldEndSteps;
 
@@ -78,6 +81,10 @@ class RoundTableScene : public BaseGameScene {
   // the ad step, the round-end event and the rate prompt as the game runs them, and last, in the
   // collection, the guide to the other games.
   void EndRound(RoundEnd end);
+  // EndRound in two halves, for a table whose ad step must wait for its next opening: the widgets
+  // at rest and nothing held back, then, once it has opened, the end steps.
+  void PutRoundAtRest();
+  void RunEndSteps(RoundEnd end);
   // A fold begins: a game that times a hand to its fold logs the time now.
   void LogFoldTime() const;
 

@@ -88,8 +88,6 @@ void BanLuckSceneController::ResetRoundWidgets() {
   widgets_.dots->Dismiss();
 }
 
-void BanLuckSceneController::OpenNextRound() { StartRoutine(AnimFirstStart(false), "round"); }
-
 // The opening of a wager phase: at the table's start, after every round and after an escape.
 engine::Routine BanLuckSceneController::AnimFirstStart(bool loadInterstitial) {
   wagerOffered_ = false;
@@ -133,6 +131,14 @@ void BanLuckSceneController::OnBankrollChangedFromOutside() {
 
 void BanLuckSceneController::HoldBackResults(const std::vector<BanLuckComResult>& results) {
   for (const BanLuckComResult& result : results) HoldBack(result.bankrollChange);
+}
+
+// The hand's name stands just right of the banker's last card, however many he holds.
+void BanLuckSceneController::ShowBankerHand(const BanLuckHandInfo& hand) {
+  HandRankItem& label = *widgets_.userHand;
+  const float left = widgets_.cards->BankerRowRight() + kHandNameGap;
+  label.SetRestPos({left + label.GetNode().Size().x / 2, label.RestPos().y, 0});
+  label.ShowBanLuckRank(hand);
 }
 
 bool BanLuckSceneController::BankerHoldsFreeHand() const { return userHand_.HandRank == BLHandRank::FreeHand; }
@@ -254,7 +260,7 @@ engine::Routine BanLuckSceneController::AnimStartGame(BanLuckStartGameResponse r
   widgets_.notice->Dissmiss();
   StartRoutine(widgets_.cards->AnimShowUserCard());
   co_await Wait(kBankerTurned);
-  widgets_.userHand->ShowBanLuckRank(response.userHandInfo);
+  ShowBankerHand(response.userHandInfo);
   co_await Wait(kBankerNamed);
   if (IsBankersBlackjack(response.userHandInfo)) {
     co_await AnimUserHaveBlackjackStartGame(std::move(response.results), response.userHandInfo);
@@ -324,8 +330,9 @@ engine::Routine BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLu
       widgets_.seats->ShowSeatBlackout(seat.comID);
     }
   }
-  // Every seat was settled at the deal: the round is over.
+  // Every seat was settled at the deal: the round is over, after the same pause as a reveal of all.
   if (response.isFinish) {
+    co_await Wait(kAfterResponse);
     co_await CleanUpAndShowUIAfterGame();
     co_return;
   }
@@ -437,7 +444,7 @@ engine::Routine BanLuckSceneController::AnimHandleHit(BanLuckHitResponse respons
   co_await widgets_.cards->DealUserCard(response.card);
   StartRoutine(widgets_.cards->AnimShowUserCard());
   co_await Wait(kHitDealt);
-  widgets_.userHand->ShowBanLuckRank(response.userHandInfo);
+  ShowBankerHand(response.userHandInfo);
   co_await Wait(kHitNamed);
   co_await AnimPlayerSpecialHand(response.results, response.userHandInfo);
   if (response.isFinish) {
@@ -449,17 +456,17 @@ engine::Routine BanLuckSceneController::AnimHandleHit(BanLuckHitResponse respons
   ShowBankerTurn(server_->Seats());
 }
 
-// The end of a settled round: the cards off the felt, the round's gross win counted, the next
-// wager offered.
+// The end of a settled round: the round's time logged, the cards off the felt, the round's gross
+// win counted, the next wager offered, and only then the ad step and the rate prompt.
 engine::Routine BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   widgets_.buttons->HideAll();
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->ShowBannerAds(AdsManager::AdProvider::AUTO);
-  co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kSwept);
+  AnalManager::GetInstance().LogRoundEnd(GameType::BAN_LUCK);
+  co_await widgets_.cards->AnimMoveAllCardToPotBanLuck();
   co_await Wait(kCleared);
   StatController::BanLuck().ReportBiggestWin(currentWinMoney_);
   currentWinMoney_ = 0;
-  EndRound({.won = true, .folded = false});
+  co_await OpenAfterRound({.won = true, .folded = false, .openedByTable = true});
 }
 
 // The banker gives up on a Free Hand: the unsettled seats go home as they came; what the deal
@@ -468,13 +475,20 @@ engine::Routine BanLuckSceneController::AnimEscape() {
   for (int seat = 0; seat < kSeats; ++seat) widgets_.chips->MoveChipOfSeatToOwner(seat, false);
   co_await Wait(kEscapeChips);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->ShowBannerAds(AdsManager::AdProvider::AUTO);
+  AnalManager::GetInstance().LogRoundEnd(GameType::BAN_LUCK);
   widgets_.buttons->HideAll();
   for (int seat = 0; seat < kSeats; ++seat) widgets_.seats->HideSeatRevealButton(seat);
-  co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kSwept);
+  co_await widgets_.cards->AnimMoveAllCardToPotBanLuck();
   co_await Wait(kCleared);
   currentWinMoney_ = 0;
-  EndRound({.won = false, .folded = true});
+  co_await OpenAfterRound({.won = false, .folded = true, .openedByTable = true});
+}
+
+// The next wager is on offer before the round's end steps run.
+engine::Routine BanLuckSceneController::OpenAfterRound(RoundEnd end) {
+  PutRoundAtRest();
+  co_await AnimFirstStart(false);
+  RunEndSteps(end);
 }
 
 }  // namespace baize

@@ -68,7 +68,6 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   static constexpr double kHitNamed = 0.5;
   static constexpr double kAllShown = 1.0;
   static constexpr double kAfterBankerBlackjack = 1.2;
-  static constexpr double kSwept = 1.0;
   static constexpr double kCleared = 0.3;
   static constexpr double kEscapeChips = 0.2;
   // One seat shown alone, and one of all shown together.
@@ -82,6 +81,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   static constexpr SeatPacing kOneSeat{1.0, 0.5, false, 0.2, true};
   static constexpr SeatPacing kAllSeats{1.5, 0.45, true, 1.75, false};
   static constexpr double kDimmed = 0.3;
+  static constexpr float kHandNameGap = 24;  // between the banker's last card and his hand's name
 
   struct Widgets {
     BanLuckCardController* cards = nullptr;
@@ -117,7 +117,6 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnBankrollChangedFromOutside() override;
   void ResetRoundWidgets() override;
-  void OpenNextRound() override;
 
   void OnResponse(BanLuckStartGameResponse response) override;
   void OnResponse(BanLuckHitResponse response) override;
@@ -133,6 +132,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   void OfferWager(bool reopen);
   void HoldBackResults(const std::vector<BanLuckComResult>& results);
   void ShowBankerTurn(const std::vector<BLComHandInfo>& seats);
+  void ShowBankerHand(const BanLuckHandInfo& hand);
   void StayOnTurn();
   bool BankerHoldsFreeHand() const;
   template <class Request>
@@ -156,6 +156,7 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
   engine::Routine AnimHandleHit(BanLuckHitResponse response);
   engine::Routine CleanUpAndShowUIAfterGame();
   engine::Routine AnimEscape();
+  engine::Routine OpenAfterRound(RoundEnd end);
 
   std::unique_ptr<BanLuckServer> server_;
   Widgets widgets_;

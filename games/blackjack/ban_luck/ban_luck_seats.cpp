@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/node.h"
@@ -35,8 +36,9 @@ void BanLuckComputerSeat::Reset() {
   currentCards_ = kCards;
   HideRevealButton();
   UpdateData();
-  Fade::Stop(GetNode());
-  GetNode().SetGroupAlpha(1);
+  engine::Node& dimmed = Dimmed();
+  Fade::Stop(dimmed);
+  dimmed.SetGroupAlpha(1);
   for (engine::Node* marker : {parts_.win, parts_.lose, parts_.draw}) SetShown(marker, false);
   banner_.clear();
   if (parts_.special != nullptr) {
@@ -52,7 +54,14 @@ void BanLuckComputerSeat::SetName(const std::string& name) {
 // The info text's first line is the name's: the three lines stand under it.
 void BanLuckComputerSeat::UpdateData() {
   info_ = currentBet_ + currentPoint_ + currentCards_;
-  if (parts_.info != nullptr) parts_.info->SetText(info_);
+  if (parts_.info != nullptr) parts_.info->SetText(Shown(info_));
+}
+
+// The line's pure red is dark on the plate: it is drawn in a lighter red that reads.
+std::string BanLuckComputerSeat::Shown(std::string info) {
+  static constexpr std::string_view kRed = "<color=red>";
+  if (const size_t at = info.find(kRed); at != std::string::npos) info.replace(at, kRed.size(), kPointRed);
+  return info;
 }
 
 void BanLuckComputerSeat::ShowBet(const Money& money, int id) {
@@ -81,9 +90,11 @@ void BanLuckComputerSeat::ShowHandRank(const BanLuckHandInfo& hand) {
   UpdateData();
 }
 
-void BanLuckComputerSeat::DoNormalEffect() { Fade::To(GetNode(), 1, kFade * 1); }
+engine::Node& BanLuckComputerSeat::Dimmed() const { return parts_.shade != nullptr ? *parts_.shade : GetNode(); }
 
-void BanLuckComputerSeat::DoBlackout() { Fade::To(GetNode(), kBlackout, kFade * 1); }
+void BanLuckComputerSeat::DoNormalEffect() { Fade::To(Dimmed(), 1, kFade * 1); }
+
+void BanLuckComputerSeat::DoBlackout() { Fade::To(Dimmed(), kBlackout, kFade * 1); }
 
 void BanLuckComputerSeat::ShowRevealButton() {
   if (parts_.reveal != nullptr) parts_.reveal->GetNode().SetActive(true);

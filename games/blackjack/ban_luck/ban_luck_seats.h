@@ -28,6 +28,7 @@ class BanLuckComputerSeat : public engine::Component {
   static constexpr float kBlackout = 0.5F;
   static constexpr double kBannerLead = 0.2;
   static constexpr double kBannerShown = 1.0;
+  static constexpr const char* kPointRed = "<color=#FF8C7A>";
 
   struct Parts {
     engine::Node* name = nullptr;
@@ -37,6 +38,7 @@ class BanLuckComputerSeat : public engine::Component {
     engine::Node* draw = nullptr;
     engine::Node* special = nullptr;  // holds a RichTextLabelItem
     engine::Button* reveal = nullptr;
+    engine::Node* shade = nullptr;  // what dims: the plate and the name, not the figures or result
   };
   explicit BanLuckComputerSeat(Parts parts) : parts_(parts) {}
 
@@ -57,6 +59,8 @@ class BanLuckComputerSeat : public engine::Component {
   engine::Routine ShowSpecialHandItem(BanLuckHandInfo hand, float speed);
   engine::Button* RevealButton() const { return parts_.reveal; }
   const std::string& InfoText() const { return info_; }
+  // The info text as the plate draws it.
+  static std::string Shown(std::string info);
   const std::string& Banner() const { return banner_; }
 
   // The banner's text of a hand: empty for a hand that has none.
@@ -66,6 +70,7 @@ class BanLuckComputerSeat : public engine::Component {
 
  private:
   void UpdateData();
+  engine::Node& Dimmed() const;
 
   Parts parts_;
   std::string currentBet_;

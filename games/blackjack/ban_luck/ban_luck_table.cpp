@@ -68,14 +68,15 @@ void BanLuckSceneController::BuildWidgets() {
     node.SetLocalPosition(felt.Require("seat" + n + "Pos").LocalPosition());
     Node& special = Utility::TemplatePart(node, "special");
     special.AddComponent<RichTextLabelItem>();
-    seats[static_cast<size_t>(i)] =
-        &node.AddComponent<BanLuckComputerSeat>(BanLuckComputerSeat::Parts{.name = &Utility::TemplatePart(node, "name"),
-                                                                           .info = &Utility::TemplatePart(node, "info"),
-                                                                           .win = &Utility::TemplatePart(node, "win"),
-                                                                           .lose = &Utility::TemplatePart(node, "lose"),
-                                                                           .draw = &Utility::TemplatePart(node, "draw"),
-                                                                           .special = &special,
-                                                                           .reveal = ButtonPart(node, "reveal")});
+    seats[static_cast<size_t>(i)] = &node.AddComponent<BanLuckComputerSeat>(
+        BanLuckComputerSeat::Parts{.name = &Utility::TemplatePart(node, "name"),
+                                   .info = &Utility::TemplatePart(node, "info"),
+                                   .win = &Utility::TemplatePart(node, "win"),
+                                   .lose = &Utility::TemplatePart(node, "lose"),
+                                   .draw = &Utility::TemplatePart(node, "draw"),
+                                   .special = &special,
+                                   .reveal = ButtonPart(node, "reveal"),
+                                   .shade = &Utility::TemplatePart(node, "shade")});
     Utility::TemplatePart(node, "reveal").SetName("reveal" + n);  // each seat's own, for the driver
     const Vec3 fan = InFelt(felt, Utility::TemplatePart(node, "cards"));
     places.seats[static_cast<size_t>(i)] = BaseCardController::FanOut(

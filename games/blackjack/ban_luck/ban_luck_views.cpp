@@ -1,20 +1,13 @@
 #include "games/blackjack/ban_luck/ban_luck_views.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/sprite_card.h"
 #include "engine/node.h"
 #include "engine/tween.h"
-#include "shell/audio_name.h"
-#include "shell/sound_manager.h"
 
 namespace baize {
-
-namespace {
-
-void CardSound() { SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE, 1); }
-
-}  // namespace
 
 void BanLuckCardController::Reset() {
   StopAllRoutines();
@@ -31,6 +24,11 @@ engine::Vec3 BanLuckCardController::BankerPlace(size_t index, size_t count) cons
   return {at.x + (static_cast<float>(index) - middle) * places_.bankerPadding, at.y, 0};
 }
 
+float BanLuckCardController::BankerRowRight() const {
+  const size_t count = std::max<size_t>(listUserCard.size(), 1);
+  return BankerPlace(count - 1, count).x + CardView::kWidth * places_.banker.scale.x / 2;
+}
+
 engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
                                                         std::array<std::vector<int>, kSeats> seats) {
   const float move = timeCardMove * speed_;
@@ -43,7 +41,6 @@ engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
   }
   for (size_t i = 0; i < banker.size(); ++i) {
     SpriteCard& card = GetCard();
-    CardSound();
     MakeCardReady(card, banker[i]);
     listUserCard.push_back(&card);
     card.MoveToPos({BankerPlace(i, banker.size()), places_.banker.scale, {}}, move);
@@ -54,7 +51,6 @@ engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
 engine::Routine BanLuckCardController::DealUserCard(int id) {
   SpriteCard& card = GetCard();
   MakeCardReady(card, id);
-  CardSound();
   const size_t count = listUserCard.size() + 1;
   // The new card lands where the row will end, then the row closes up around the middle.
   const float move = timeCardMove * speed_;
@@ -90,11 +86,34 @@ void BanLuckCardController::DealCardToComputer(int seat, int id) {
   const auto& places = places_.seats[static_cast<size_t>(seat)];
   if (cards.size() >= places.size()) return;
   SpriteCard& card = GetCard();
-  CardSound();
   MakeCardReady(card, id);
   card.GetNode().SetAsLastSibling();
   card.MoveToPos(places[cards.size()], timeCardMove * speed_);
   cards.push_back(&card);
+}
+
+engine::Routine BanLuckCardController::AnimMoveAllCardToPotBanLuck() {
+  const float move = timeCardMove * speed_;
+  const engine::Vec3 pile = trapPos.position;
+  int i = 0;
+  // By index: no iterator of the pool is held across a wait.
+  for (size_t at = 0; at < Pool().size(); ++at) {
+    SpriteCard* card = Pool()[at];
+    if (!card->GetNode().ActiveSelf()) continue;
+    card->GetNode().SetAsLastSibling();
+    const CardPlace to{{pile.x, pile.y + kSweepRise * static_cast<float>(i), 0}, cardScale, startRotation};
+    card->MoveToPos(to, move, [ref = card->GetNode().GetRef(), card] {
+      if (!ref) return;
+      card->SetCardBack();
+      card->DoNormalEffect(true);
+    });
+    ++i;
+    co_await engine::Seconds(move * kSweepGap);
+  }
+  co_await engine::Seconds(kSweepSettle * speed_);
+  for (SpriteCard* card : Pool()) card->GetNode().SetActive(false);
+  listUserCard.clear();
+  for (auto& seat : seatCards_) seat.clear();
 }
 
 void BanLuckChipController::ResetRound() {
@@ -103,7 +122,8 @@ void BanLuckChipController::ResetRound() {
 }
 
 void BanLuckChipController::AddChipComputer(int seat, engine::Node& from, engine::Node& to, const Money& money) {
-  ChipStack stack = AddChip(from, to, money);
+  ChipStack stack = GetListChipFromMoney(money);
+  StartRoutine(AnimMoveChipComputer(from.LocalPosition(), to, stack));
   ChipStack& chips = seatChips_[static_cast<size_t>(seat)];
   chips.insert(chips.end(), stack.begin(), stack.end());
 }
@@ -125,9 +145,39 @@ void BanLuckChipController::AddChipBetAdditionalComputer(int seat, const Money& 
   if (factor == 3 && s.betThree != nullptr) AddChipComputer(seat, *s.home, *s.betThree, money);
 }
 
+engine::Routine BanLuckChipController::AnimMoveChipComputer(engine::Vec3 from, engine::Node& to, ChipStack chips) {
+  for (const ChipRef& chip : chips) {
+    if (engine::Node* node = chip.Node()) node->SetLocalPosition(from);
+  }
+  co_await engine::NextFrame();
+  for (const ChipRef& chip : chips) {
+    if (engine::Node* node = chip.Node()) node->SetAsLastSibling();
+  }
+  const engine::Vec3 at = to.LocalPosition();
+  for (size_t i = 0; i < chips.size(); ++i) {
+    if (engine::Node* node = chips[i].Node()) {
+      PlayChipMoveSound();
+      const engine::Vec3 target{at.x, at.y + chipHeight_ * static_cast<float>(i), 0};
+      chips[i].chip->motions.push_back(
+          engine::tween::MoveTo(*node, target, timeChipMove_).SetEase(engine::Ease::Linear));
+    }
+    co_await engine::Seconds(Scaled(kStackGap));
+  }
+}
+
+engine::Routine BanLuckChipController::AnimMoveChipComToTarget(ChipStack chips, engine::Vec3 to, bool cashSound) {
+  for (auto it = chips.rbegin(); it != chips.rend(); ++it) {
+    if (!it->Live()) continue;
+    PlayChipMoveSound();
+    SendChip(*it, to, Scaled(timeChipMove_), cashSound);
+    co_await engine::Seconds(Scaled(timeChipMove_ * kLeaveGap));
+  }
+}
+
 void BanLuckChipController::MoveSeatChips(int seat, engine::Node& to, bool cashSound) {
   ChipStack& chips = seatChips_[static_cast<size_t>(seat)];
-  MoveChipsToTargetPos(chips, to, true, true, cashSound);
+  StartRoutine(AnimMoveChipComToTarget(chips, to.LocalPosition(), cashSound));
+  chips.clear();
 }
 
 void BanLuckChipController::MoveChipOfSeatToUser(int seat, bool cashSound) {

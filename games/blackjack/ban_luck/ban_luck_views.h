@@ -25,6 +25,9 @@ class BanLuckCardController : public BaseCardController, public SpeedWidget, pub
   static constexpr float kDealGapBanker = 0.5F;  // of a card's move, after each banker card
   static constexpr float kShift = 0.1F;          // the banker's row re-centring
   static constexpr float kTurnGap = 0.2F;        // between two cards turned
+  static constexpr float kSweepGap = 0.25F;      // of a card's move, between two swept cards
+  static constexpr float kSweepRise = 0.1F;      // each swept card lies this much higher
+  static constexpr float kSweepSettle = 1.0F;    // the pile stays this long before it goes
 
   struct Places {
     std::array<std::vector<CardPlace>, kSeats> seats;  // each seat's card places, in order
@@ -46,8 +49,13 @@ class BanLuckCardController : public BaseCardController, public SpeedWidget, pub
   engine::Routine AnimShowComputerCard(int seat);
   // One more card to a seat, into its next place.
   void DealCardToComputer(int seat, int card);
+  // Every card on the felt to the pile, face down, one close behind another; the pile lies a
+  // moment, then every card is freed and no hand holds any.
+  engine::Routine AnimMoveAllCardToPotBanLuck();
 
   const std::vector<SpriteCard*>& SeatCards(int seat) const { return seatCards_[static_cast<size_t>(seat)]; }
+  // The right edge of the banker's row once its cards have settled.
+  float BankerRowRight() const;
 
  private:
   engine::Vec3 BankerPlace(size_t index, size_t count) const;
@@ -82,11 +90,18 @@ class BanLuckChipController : public BaseChipController, public HandWidget {
   void AddChipBetAdditionalComputer(int seat, const Money& money, int factor);
   void MoveChipOfSeatToUser(int seat, bool cashSound);
   void MoveChipOfSeatToOwner(int seat, bool cashSound);
+  // How far apart, in the chip move, a seat's chips leave one by one.
+  static constexpr float kLeaveGap = 1.0F / 3;
 
   const ChipStack& SeatChips(int seat) const { return seatChips_[static_cast<size_t>(seat)]; }
 
  private:
   void AddChipComputer(int seat, engine::Node& from, engine::Node& to, const Money& money);
+  // A seat's stack flies in straight, at a fixed pace whatever the speed; only the gaps follow it.
+  engine::Routine AnimMoveChipComputer(engine::Vec3 from, engine::Node& to, ChipStack chips);
+  // From the top chip down, each leaving a third of a move after the one above, hidden on
+  // arrival, with the cash sound on each when asked.
+  engine::Routine AnimMoveChipComToTarget(ChipStack chips, engine::Vec3 to, bool cashSound);
   void MoveSeatChips(int seat, engine::Node& to, bool cashSound);
 
   std::array<SeatSpots, kSeats> seats_{};
