@@ -186,16 +186,26 @@ void BlackjackTrainerMenuPanel::OpenPage(const std::string& page) {
   Utility::AnimShow(*page_);
 }
 
-void BlackjackTrainerMenuPanel::Open(bool fromPlay) {
+void BlackjackTrainerMenuPanel::OfferResume(bool fromPlay) {
   Node& node = GetNode();
   if (Node* start = node.Find("confirm")) start->SetActive(!fromPlay);
   if (Node* resume = node.Find("cancel")) resume->SetActive(fromPlay);
-  Raise(node);
-  Utility::AnimShow(node);
 }
 
-void BlackjackTrainerMenuPanel::Show() { Open(false); }
-void BlackjackTrainerMenuPanel::ShowFromGamePlay() { Open(true); }
+void BlackjackTrainerMenuPanel::FadeIn() {
+  Raise(GetNode());
+  Utility::AnimShow(GetNode());
+}
+
+void BlackjackTrainerMenuPanel::Show() {
+  OfferResume(false);
+  FadeIn();
+}
+
+void BlackjackTrainerMenuPanel::ShowFromGamePlay() {
+  OfferResume(true);
+  FadeIn();
+}
 void BlackjackTrainerMenuPanel::Dismiss() {
   if (GetNode().ActiveSelf()) Utility::AnimHide(GetNode());
 }
