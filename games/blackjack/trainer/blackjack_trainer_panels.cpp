@@ -498,6 +498,9 @@ void BlackjackTrainerPracticeSettingPanel::Awake() {
   slider_ = &WidgetOf<engine::Slider>(node.Require("timeSlider"));
   slider_->SetRange(0, 10, false);
   slider_->AddOnValueChanged([this](float value) { UpdateTextTime(value); });
+  // The step buttons each move the time by half a second.
+  OnNamed(node, "timeMinus", [this] { OnClickButtonTime(-1); });
+  OnNamed(node, "timePlus", [this] { OnClickButtonTime(1); });
   const char* toggles[] = {"hardHandToggle", "softHandToggle", "pairHandToggle"};
   for (size_t i = 0; i < kinds_.size(); ++i) kinds_[i] = &WidgetOf<engine::Toggle>(node.Require(toggles[i]));
   OnNamed(node, "confirm", [this] { OnClickStartPractice(); });
@@ -540,6 +543,11 @@ void BlackjackTrainerPracticeSettingPanel::UpdateTextTime(float value) {
     text->SetText(time_ == 0 ? std::string("Off")
                              : BlackjackTrainerMiscUiController::TenthsText(static_cast<int>(std::lround(time_ * 10))));
   }
+}
+
+void BlackjackTrainerPracticeSettingPanel::OnClickButtonTime(int value) {
+  Tap();
+  slider_->SetValue(slider_->Value() + static_cast<float>(value) * 0.5F);
 }
 
 void BlackjackTrainerPracticeSettingPanel::OnClickResetCommon() {

@@ -193,6 +193,7 @@ class BlackjackTrainerPracticeSettingPanel : public engine::Component {
 
   void Show();
   void UpdateTextTime(float value);
+  void OnClickButtonTime(int value);
   void OnClickStartPractice();
   void OnClickResetCommon();
   float Time() const { return time_; }

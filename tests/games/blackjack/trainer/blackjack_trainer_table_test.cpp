@@ -130,6 +130,23 @@ TEST_F(TrainerTableTest, TheLimitCountsTenthsAndStandsStillBehindTheMenu) {
   EXPECT_EQ(Answered(), 2);
 }
 
+// The set-up's step buttons move the time by half a second, down to "Off" and no further.
+TEST_F(TrainerTableTest, TheTimeStepsByHalfSecondsDownToOff) {
+  OpenTrainer();
+  TapWhenShown("confirm");
+  Expect("wait 1");
+  engine::Node& text = Top("trainerSetup").Require("timeText");
+  const struct {
+    const char* tap;
+    int times;
+    const char* shown;
+  } steps[] = {{"timePlus", 1, "2.5"}, {"timeMinus", 5, "Off"}, {"timeMinus", 1, "Off"}, {"timePlus", 1, "0.5"}};
+  for (const auto& step : steps) {
+    for (int i = 0; i < step.times; ++i) Expect(std::string("tap ") + step.tap);
+    EXPECT_EQ(text.Text(), step.shown) << step.tap << " x" << step.times;
+  }
+}
+
 // The rules a drill starts with are stored when the trainer closes, though the chart was never
 // opened; a trainer opened and closed untouched stores no rules.
 TEST_F(TrainerTableTest, ADrillsRulesAreStoredWhenTheTrainerCloses) {
