@@ -43,7 +43,19 @@ DialogFrame {
                     font.weight: Font.Bold
                 }
             }
-            SliderBar { objectName: "timeSlider"; width: parent.width; from: 0; to: 10; value: 2 }
+            Row {
+                spacing: Theme.gapS
+                IconButton { objectName: "timeMinus"; icon: "minus"; glyph: "\u2212" }
+                SliderBar {
+                    objectName: "timeSlider"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 620 - 2 * (Theme.tap + Theme.gapS)
+                    from: 0
+                    to: 10
+                    value: 2
+                }
+                IconButton { objectName: "timePlus"; icon: "plus"; glyph: "+" }
+            }
             Row {
                 spacing: Theme.gapS
                 ActionButton { objectName: "resetCommon"; text: "Common"; width: 196; fontSize: Theme.textM }

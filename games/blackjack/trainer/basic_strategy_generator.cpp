@@ -59,7 +59,8 @@ class UpCardCalculator {
 
   int Available(int value) const { return shoe_[value]; }
 
-  StrategyCellValues Evaluate(int a, int b) {
+  // A hand dealt as a pair may split; a hard ten-ten stands in for a hard 20, which may not.
+  StrategyCellValues Evaluate(int a, int b, bool pair = true) {
     Counts removed{};
     ++removed[a];
     ++removed[b];
@@ -69,7 +70,7 @@ class UpCardCalculator {
     values.stand = Unconditional(Stand(removed, hand), 1, blackjack);
     values.hit = Unconditional(Hit(removed, hand), 1, blackjack);
     values.dbl = Unconditional(Double(removed, hand), 2, blackjack);
-    if (a == b) values.split = Split(a);
+    if (pair && a == b) values.split = Split(a);
     if (rules_.surrenderKind == 1 || (rules_.surrenderKind == 2 && up_ != 1)) {
       values.surrender = Unconditional(-0.5, 1, blackjack);
     }
@@ -211,9 +212,10 @@ class UpCardCalculator {
 int UpCardValue(int dealerKey) { return dealerKey == 11 ? 1 : dealerKey; }
 
 // Hard totals are made of two different values (ten-ten for 20), weighted by how often the shoe
-// deals each; the plays' worths are averaged over them.
+// deals each; the plays' worths are averaged over them. A hard hand is never split: hard 20 is
+// dealt as two different ten cards, so ten-ten stands in without its split.
 StrategyCellValues HardRow(UpCardCalculator& calculator, int total) {
-  if (total == 20) return calculator.Evaluate(10, 10);
+  if (total == 20) return calculator.Evaluate(10, 10, false);
   StrategyCellValues sum;
   double weights = 0;
   for (int a = 2; a <= 10; ++a) {

@@ -83,6 +83,9 @@ void BlackjackTrainerCllient::BuildWidgets() {
     OnPartTap(*settings, [this] {
       SoundManager::GetInstance().PlaySoundTap();
       isGamePlaying_ = false;
+      // Over a drill the set-up's Back lands on a menu that resumes it, not one that can only
+      // start a new drill and so abandon it.
+      if (drillOnTable_) menu_->OfferResume(true);
       practice_->Show();
     });
   }
@@ -107,7 +110,7 @@ void BlackjackTrainerCllient::BuildWidgets() {
     nodes[static_cast<size_t>(which)] = &frame.AddAction("button" + std::to_string(static_cast<int>(which)), text);
   }
   buttons_ = &frame.dock->AddComponent<BlackjackButtons>(nodes);
-  playPanel_ = &frame.dock->Require("actions");
+  for (const auto& [which, text] : plays) playButtons_.push_back(nodes[static_cast<size_t>(which)]);
   const std::pair<BlackjackButton, BlackjackAction> actions[] = {
       {BlackjackButton::Stand, BlackjackAction::Stand},
       {BlackjackButton::Hit, BlackjackAction::Hit},
@@ -178,12 +181,12 @@ void BlackjackTrainerCllient::BuildPanels() {
   practice_ = &setupNode.AddComponent<BlackjackTrainerPracticeSettingPanel>(
       *chart_,
       BlackjackTrainerPracticeSettingPanel::Links{
-          .start = [this](const TrainerDrillSetup& setup) { StartDrill(setup); }, .back = [this] { menu_->Show(); }});
+          .start = [this](const TrainerDrillSetup& setup) { StartDrill(setup); }, .back = [this] { menu_->FadeIn(); }});
   Node& calculatorNode = Node::Instantiate(top, "blackjack/TrainerCalculator", "trainerCalculator");
   calculator_ = &calculatorNode.AddComponent<BlackjackTrainerHouseEdgeCalculatorPanel>(
       BlackjackTrainerHouseEdgeCalculatorPanel::Links{
           .viewChart = [this](const BlackjackTrainerRules& rules) { chart_->ShowFromPracticeSettingPanel(rules); },
-          .back = [this] { menu_->Show(); }});
+          .back = [this] { menu_->FadeIn(); }});
   Node& statNode = Node::Instantiate(top, "blackjack/TrainerStats", "trainerStatPanel");
   statPanel_ = &statNode.AddComponent<BlackjackTrainerStatPanel>(stats_, [this] { isGamePlaying_ = true; });
   Node& resultNode = Node::Instantiate(top, "blackjack/TrainerResult", "trainerResult");
@@ -245,7 +248,8 @@ engine::Routine BlackjackTrainerCllient::AnimFirstStart() {
 
 void BlackjackTrainerCllient::OnTableEnd() {
   stats_.SaveStats();
-  if (chart_ != nullptr && chart_->IsInited()) chart_->SaveSetting();
+  // The rules of the last drill are kept even when the chart was never opened.
+  if (chart_ != nullptr && chart_->HasRules()) chart_->SaveSetting();
   MyPlayerDataSaver::Save();
   for (const auto& [name, id] : listeners_) GetWorld().Bus().RemoveListener(name, id);
   listeners_.clear();
@@ -272,6 +276,7 @@ engine::Routine BlackjackTrainerCllient::HandleStartDrill(TrainerDrillSetup setu
   result_->SetActive(false);
   misc_->DismissAllNow();
   side_->SetInfor(setup.rules, setup.hard, setup.soft, setup.pair, totalHandCount);
+  drillOnTable_ = true;
   menu_->Dismiss();
   cards_->Reset();
   stats_.SetDrillReporter(setup.rules);
@@ -304,7 +309,7 @@ engine::Routine BlackjackTrainerCllient::HandleStartHand(float timePerRound, Tra
 void BlackjackTrainerCllient::ShowPlayButtons(const TrainerHand& hand) {
   const std::vector<BlackjackAction> offered = server_->GetListAction(hand);
   auto has = [&](BlackjackAction play) { return std::ranges::find(offered, play) != offered.end(); };
-  playPanel_->SetGroupAlpha(1);
+  SetPlayAlpha(1);
   // Every play the same slate: a gold one would hint.
   buttons_->ShowPlay(has(BlackjackAction::Split), has(BlackjackAction::Surrender), true);
   for (BlackjackButton which : buttons_->Shown()) {
@@ -330,7 +335,12 @@ void BlackjackTrainerCllient::DismissAllExcept(BlackjackAction action) {
       }
     }
   }
-  playPanel_->SetGroupAlpha(0.5F);
+  SetPlayAlpha(0.5F);
+}
+
+// The five plays fade as a group; the next-hand and result buttons beside them stay opaque.
+void BlackjackTrainerCllient::SetPlayAlpha(float alpha) {
+  for (Node* button : playButtons_) button->SetGroupAlpha(alpha);
 }
 
 void BlackjackTrainerCllient::OnClickPlay(BlackjackAction action) {
@@ -373,8 +383,7 @@ engine::Routine BlackjackTrainerCllient::HandleHandResult(TrainerHand hand, Trai
   co_await Wait(kResultShown);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->CheckAndShowInterstitialAds();
   co_await Wait(kAfterAd);
-  buttons_->HideAll();
-  playPanel_->SetGroupAlpha(1);
+  // The tapped play stays beside the verdict until the next hand or the result is asked for.
   (result.handLeft == 0 ? result_ : nextHand_)->SetActive(true);
 }
 
@@ -396,6 +405,8 @@ engine::Routine BlackjackTrainerCllient::AnimNextHand() {
 void BlackjackTrainerCllient::OnClickResultButton() {
   SoundManager::GetInstance().PlaySoundTap();
   result_->SetActive(false);
+  buttons_->HideAll();
+  drillOnTable_ = false;
   if (lastDrill_) resultPanel_->Show(*lastDrill_);
 }
 

@@ -74,6 +74,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   engine::Routine AnimNextHand();
   void ShowPlayButtons(const TrainerHand& hand);
   void DismissAllExcept(BlackjackAction action);
+  void SetPlayAlpha(float alpha);
 
   BlackjackTrainerCorrectActionHolder holder_;
   std::unique_ptr<BlackjackTrainerServer> server_;
@@ -81,7 +82,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   engine::Component* serverObject_ = nullptr;  // the engine's routines, apart from the table's
   BlackjackCardView* cards_ = nullptr;
   BlackjackButtons* buttons_ = nullptr;
-  engine::Node* playPanel_ = nullptr;
+  std::vector<engine::Node*> playButtons_;
   engine::Node* nextHand_ = nullptr;
   engine::Node* result_ = nullptr;
   BlackjackTrainerMiscUiController* misc_ = nullptr;
@@ -97,6 +98,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   TrainerHand currentCards_;
   std::optional<BlackjackTrainerStatReporter> lastDrill_;
   bool isGamePlaying_ = false;
+  bool drillOnTable_ = false;  // from a drill's start until its result is asked for
 };
 
 namespace games {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/world.h"
 #include "games/blackjack/blackjack_hand_ranker.h"
 
 namespace baize {
@@ -80,7 +81,11 @@ std::pair<BlackjackTrainerPlayerHandKind, int> BlackjackTrainerCorrectAction::Ro
 
 BlackjackTrainerAction BlackjackTrainerCorrectAction::GetAction(std::span<const int> cards, int dealerCard) const {
   const auto [kind, row] = RowOf(cards);
-  return GetAction(kind, row, DealerKey(dealerCard));
+  const int dealer = DealerKey(dealerCard);
+  if (kind == BlackjackTrainerPlayerHandKind::Hard && engine::World::HasCurrent()) {
+    engine::World::Current().GetLog().Debug("Get action: Hard " + std::to_string(row) + " : " + std::to_string(dealer));
+  }
+  return GetAction(kind, row, dealer);
 }
 
 BlackjackTrainerAction BlackjackTrainerCorrectAction::GetAction(BlackjackTrainerPlayerHandKind kind, int rowKey,

@@ -186,16 +186,26 @@ void BlackjackTrainerMenuPanel::OpenPage(const std::string& page) {
   Utility::AnimShow(*page_);
 }
 
-void BlackjackTrainerMenuPanel::Open(bool fromPlay) {
+void BlackjackTrainerMenuPanel::OfferResume(bool fromPlay) {
   Node& node = GetNode();
   if (Node* start = node.Find("confirm")) start->SetActive(!fromPlay);
   if (Node* resume = node.Find("cancel")) resume->SetActive(fromPlay);
-  Raise(node);
-  Utility::AnimShow(node);
 }
 
-void BlackjackTrainerMenuPanel::Show() { Open(false); }
-void BlackjackTrainerMenuPanel::ShowFromGamePlay() { Open(true); }
+void BlackjackTrainerMenuPanel::FadeIn() {
+  Raise(GetNode());
+  Utility::AnimShow(GetNode());
+}
+
+void BlackjackTrainerMenuPanel::Show() {
+  OfferResume(false);
+  FadeIn();
+}
+
+void BlackjackTrainerMenuPanel::ShowFromGamePlay() {
+  OfferResume(true);
+  FadeIn();
+}
 void BlackjackTrainerMenuPanel::Dismiss() {
   if (GetNode().ActiveSelf()) Utility::AnimHide(GetNode());
 }
@@ -488,6 +498,9 @@ void BlackjackTrainerPracticeSettingPanel::Awake() {
   slider_ = &WidgetOf<engine::Slider>(node.Require("timeSlider"));
   slider_->SetRange(0, 10, false);
   slider_->AddOnValueChanged([this](float value) { UpdateTextTime(value); });
+  // The step buttons each move the time by half a second.
+  OnNamed(node, "timeMinus", [this] { OnClickButtonTime(-1); });
+  OnNamed(node, "timePlus", [this] { OnClickButtonTime(1); });
   const char* toggles[] = {"hardHandToggle", "softHandToggle", "pairHandToggle"};
   for (size_t i = 0; i < kinds_.size(); ++i) kinds_[i] = &WidgetOf<engine::Toggle>(node.Require(toggles[i]));
   OnNamed(node, "confirm", [this] { OnClickStartPractice(); });
@@ -530,6 +543,11 @@ void BlackjackTrainerPracticeSettingPanel::UpdateTextTime(float value) {
     text->SetText(time_ == 0 ? std::string("Off")
                              : BlackjackTrainerMiscUiController::TenthsText(static_cast<int>(std::lround(time_ * 10))));
   }
+}
+
+void BlackjackTrainerPracticeSettingPanel::OnClickButtonTime(int value) {
+  Tap();
+  slider_->SetValue(slider_->Value() + static_cast<float>(value) * 0.5F);
 }
 
 void BlackjackTrainerPracticeSettingPanel::OnClickResetCommon() {

@@ -59,13 +59,17 @@ class BlackjackTrainerMenuPanel : public engine::Component {
 
   void Show();
   void ShowFromGamePlay();
+  // Fades in with Start practice and Resume as they were: a panel closed back onto the menu
+  // over a running drill still offers Resume.
+  void FadeIn();
+  // Start practice from the menu's own start, Resume over a running drill.
+  void OfferResume(bool fromPlay);
   void Dismiss();
 
  protected:
   void Awake() override;
 
  private:
-  void Open(bool fromPlay);
   void OpenPage(const std::string& page);
   Actions actions_;
   engine::Node* page_ = nullptr;
@@ -155,6 +159,8 @@ class BlackjackTrainerSettingPanel : public engine::Component {
   const BlackjackTrainerRules& Rules() const;
   void SetRules(const BlackjackTrainerRules& rules);
   bool IsInited() const { return isInited_; }
+  // Rules loaded from the store or set by a drill's start: only then are there rules to store.
+  bool HasRules() const { return loaded_; }
   void LoadStored();
   const std::vector<BlackjackTrainerActionCell*>& Cells() const { return cells_; }
 
@@ -187,6 +193,7 @@ class BlackjackTrainerPracticeSettingPanel : public engine::Component {
 
   void Show();
   void UpdateTextTime(float value);
+  void OnClickButtonTime(int value);
   void OnClickStartPractice();
   void OnClickResetCommon();
   float Time() const { return time_; }

@@ -59,6 +59,8 @@ TEST(BasicStrategy, ExpectationsOfTheDefaultTable) {
     EXPECT_NEAR(v.hit, c.hit, 0.0006) << c.row << " v " << c.dealer;
     if (c.split) EXPECT_NEAR(*v.split, *c.split, 0.0006);
   }
+  // A hard 20 is two different ten cards: the ten-ten it is worked out on weighs no split.
+  EXPECT_FALSE(EvaluateStrategyCell(kDefault, Kind::Hard, 20, 6).split);
 }
 
 TEST(BasicStrategy, CellsThatDependOnTheRules) {

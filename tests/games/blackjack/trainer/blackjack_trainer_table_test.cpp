@@ -1,11 +1,13 @@
 // The trainer's table through real taps: a drill set up and played to its end (a wrong answer
 // keeps its hand for one more, the result button after the last), the time limit counting whole
-// tenths and judging a silent hand once, the count standing still behind the menu, and the
-// statistics stored as the drill goes.
+// tenths and judging a silent hand once, the count standing still behind the menu, the
+// statistics stored as the drill goes, the drill's rules stored at the close, and panels closed
+// back onto a running hand.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "games/blackjack/trainer/blackjack_trainer_client.h"
 #include "shell/my_player_data_saver.h"
@@ -41,6 +43,12 @@ class TrainerTableTest : public testing::DrivenTable<BlackjackTrainerCllient> {
       case BlackjackAction::Hit: return "button6";
       case BlackjackAction::Stand: return "button7";
       default: return "button15";
+    }
+  }
+  void AwaitButton(std::string_view name) {
+    for (double waited = 0; !CanTap(name); waited += 0.1) {
+      ASSERT_LT(waited, 20) << name << " never came: " << driver_->Execute("buttons");
+      Expect("wait 0.1");
     }
   }
   int64_t Answered() const {
@@ -120,6 +128,83 @@ TEST_F(TrainerTableTest, TheLimitCountsTenthsAndStandsStillBehindTheMenu) {
   Expect("tap button7");
   Expect("wait 2");
   EXPECT_EQ(Answered(), 2);
+}
+
+// The set-up's step buttons move the time by half a second, down to "Off" and no further.
+TEST_F(TrainerTableTest, TheTimeStepsByHalfSecondsDownToOff) {
+  OpenTrainer();
+  TapWhenShown("confirm");
+  Expect("wait 1");
+  engine::Node& text = Top("trainerSetup").Require("timeText");
+  const struct {
+    const char* tap;
+    int times;
+    const char* shown;
+  } steps[] = {{"timePlus", 1, "2.5"}, {"timeMinus", 5, "Off"}, {"timeMinus", 1, "Off"}, {"timePlus", 1, "0.5"}};
+  for (const auto& step : steps) {
+    for (int i = 0; i < step.times; ++i) Expect(std::string("tap ") + step.tap);
+    EXPECT_EQ(text.Text(), step.shown) << step.tap << " x" << step.times;
+  }
+}
+
+// The rules a drill starts with are stored when the trainer closes, though the chart was never
+// opened; a trainer opened and closed untouched stores no rules.
+TEST_F(TrainerTableTest, ADrillsRulesAreStoredWhenTheTrainerCloses) {
+  const struct {
+    bool drill;
+    int decks, surrender;  // stored, -1 for none
+  } cases[] = {{false, -1, -1}, {true, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.drill ? "a drill" : "untouched");
+    OpenTrainer();
+    if (c.drill) {
+      TapWhenShown("confirm");
+      engine::Node& setup = Top("trainerSetup");
+      setup.Require("deckTabs").GetComponent<engine::Slider>()->SetValue(0);
+      setup.Require("surrenderTabs").GetComponent<engine::Slider>()->SetValue(1);
+      Expect("tap confirm");
+      AwaitButton("button7");
+    }
+    Expect("scene TestScene");
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::BlackjackTrainerDecksSetting, -1), c.decks);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::BlackjackTrainerSurrenderSetting, -1), c.surrender);
+  }
+}
+
+// Back from the calculator (opened from the menu over a hand) and from the set-up (opened from the
+// bar) lands on a menu that still resumes the hand, whose count goes on from where it stood. The
+// tapped play then stays, faded, beside the next-hand button until that is tapped.
+TEST_F(TrainerTableTest, BackOntoTheMenuResumesTheHandAndTheTappedPlayStays) {
+  OpenTrainer();
+  StartSoftDrill(10);
+  engine::Node& timer = Ui("timer");
+  auto shown = [&] { return std::get<std::string>(timer.Property("text")); };
+  const std::vector<std::string> paths[] = {{"trainerMenu", "houseEdgeCalculator", "confirm"}, {"settings", "cancel"}};
+  for (const std::vector<std::string>& taps : paths) {
+    SCOPED_TRACE(taps.front());
+    AwaitButton("button7");
+    for (const std::string& name : taps) {
+      Expect("tap " + name);
+      Expect("wait 1");
+    }
+    const std::string stood = shown();
+    Expect("wait 1");
+    EXPECT_EQ(shown(), stood);
+    ASSERT_TRUE(CanTap("cancel")) << "no Resume: " << driver_->Execute("buttons");
+    Expect("tap cancel");
+    Expect("wait 1.5");
+    EXPECT_NE(shown(), stood);
+  }
+  EXPECT_EQ(Answered(), 0);
+  Expect("tap button7");
+  AwaitButton("nextHand");
+  EXPECT_EQ(Answered(), 1);
+  engine::Node& stand = Ui("dock").Require("button7");
+  EXPECT_TRUE(stand.ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(stand.EffectiveAlpha(), 0.5F);
+  EXPECT_FLOAT_EQ(Ui("dock").Require("nextHand").EffectiveAlpha(), 1);
+  Expect("tap nextHand");
+  EXPECT_FALSE(stand.ActiveInHierarchy());
 }
 
 // Its own edition opens on the trainer's menu, whose "About us" is the edition's list of games.
