@@ -1,6 +1,7 @@
 #include "tools/drive/driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "engine/world.h"
 #include "shell/user_controller.h"
@@ -125,7 +127,9 @@ TEST(Driver, RefusesToStartOnAnUnknownEditionOrAnUnusableFolder) {
 
 TEST(Driver, TracesThePlayersChipsAsTheyChangeAndAnswersThemAndItsMemory) {
   testing::EnsureQtApp();
-  const std::filesystem::path trace = std::filesystem::temp_directory_path() / "baize-driver-trace.txt";
+  // Runs of the suite side by side must not share the file.
+  const std::filesystem::path trace =
+      std::filesystem::temp_directory_path() / ("baize-driver-trace-" + std::to_string(getpid()) + ".txt");
   std::filesystem::remove(trace);
   DriverOptions options;
   options.assetsDir = BAIZE_SOURCE_ASSETS;
