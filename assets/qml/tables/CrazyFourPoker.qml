@@ -40,11 +40,18 @@ Item {
             font.pixelSize: Theme.textS
             lineHeight: 1.1
         }
+        FeltText {
+            // The house rule of the raise.
+            objectName: "raisePrint"
+            text: "Raise 3x with aces up"
+            dim: true
+            font.pixelSize: Theme.textS
+        }
     }
     Pill {
         objectName: "dealerHandLabel"
-        x: 1490
-        y: 290
+        x: 1510
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -60,26 +67,26 @@ Item {
         CardSlot { objectName: "userCard3" }
         CardSlot { objectName: "userCard4" }
     }
-    // Where the six-card bonus card lands once the five have slid left.
+    // Where the six-card bonus card lands once the five have slid left, clear of the pays.
     Item {
         objectName: "sixCardPos"
-        x: userCards.x + 5 * 166 - 83
+        x: userCards.x + 5 * 166 - 50
         y: userCards.y
         width: Theme.cardWidth
         height: Theme.cardHeight
     }
     Pill {
         objectName: "userHandLabel"
-        x: 1490
-        y: 430
+        x: 1510
+        y: 450
         textColor: Theme.gold
         minWidth: 300
     }
     Pill {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
-        x: 1490
-        y: 360
+        x: 1510
+        y: 390
         textColor: Theme.gold
         minWidth: 360
     }
@@ -106,17 +113,6 @@ Item {
         border.color: Theme.gold
     }
 
-
-    FeltText {
-        // The house rule of the raise, printed where the side bets' wins are laid.
-        objectName: "raisePrint"
-        x: 1546
-        y: 770
-        text: "Raise 3x with\naces or better"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
 
     Column {
         x: 40

@@ -16,7 +16,7 @@ namespace {
 using engine::Node;
 using Chips = CrazyFourPokerChipController;
 
-constexpr float kSixCardSlide = 83;  // half a card and its gap: the six stay centred on the five's place
+constexpr float kSixCardSlide = 50;  // the six clear of the pays on the left and of the hand names on the right
 
 }  // namespace
 
