@@ -51,7 +51,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1510
-        y: 330
+        y: 342
         textColor: Theme.cream
         minWidth: 300
     }
@@ -78,7 +78,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1510
-        y: 450
+        y: 458
         textColor: Theme.gold
         minWidth: 300
     }
@@ -86,7 +86,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1510
-        y: 390
+        y: 400
         textColor: Theme.gold
         minWidth: 360
     }
