@@ -303,6 +303,8 @@ void HouseBettingFlow::SettledAnteSpot() { settled_ += stakes_[0]; }
 
 void HouseBettingFlow::SettledMainBets() { settled_ += stakes_[0] * rules_.anteSpots + handBets_; }
 
+void HouseBettingFlow::SettledHandBets() { settled_ += handBets_; }
+
 void HouseBettingFlow::EndHand() {
   for (auto& stake : stakes_) stake = 0;
   handBets_ = 0;

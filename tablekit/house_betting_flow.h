@@ -141,6 +141,8 @@ class HouseBettingFlow {
   void SettledAnteSpot();
   // The main bets (the ante and the hand's own bets) have left the felt; the side bets stay.
   void SettledMainBets();
+  // The hand's own bets (a raise) have left the felt, the ante spots settled one by one.
+  void SettledHandBets();
   // The hand is over, its chips are booked and shown: every stake back to 0, the ante phase.
   void EndHand();
   // Shows the stakes and bankroll again, after the bankroll changed.

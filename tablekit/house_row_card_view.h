@@ -103,10 +103,12 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   const engine::Node* SpotOf(Row row, int index) const;
   // Two cards of a row trade indices (each now belongs to the other's spot); the caller moves them.
   void SwapCards(Row row, int a, int b);
+  // Greys (by the grey scope) and lights the hand's deciding cards in a row, recording nothing: for
+  // a hand on a scale of its own, whose value is no five-card best hand.
+  void Light(Row row, const CardHand& hand, bool isWin);
 
  private:
   void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
-  void Light(Row row, const CardHand& hand, bool isWin);
 
   GameType bestHandGame_;
   GreyScope greyScope_;

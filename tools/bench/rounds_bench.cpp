@@ -22,6 +22,7 @@
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
+#include "games/house_poker/crazy_four/crazy_four_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
@@ -254,6 +255,32 @@ void ThreeCardPokerRounds(benchmark::State& state) {
   ClosedHandRounds<ThreeCardPokerServer>(state, player, [](ThreeCardPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestPlay(true);
+  });
+  player.mainReturns.Report(state);
+}
+
+// Raises three antes where the hand allows it and one otherwise, never folds; Queen Up and the
+// six-card bonus are the side bets, the super bonus counts with the main bets.
+struct CrazyFourPlayer final : CrazyFourPokerListener {
+  void OnResponse(CrazyFourPokerDealResponse response) override {
+    if (response.queenUpWin > 0) sidePayouts += response.queenUpWin + kUnit;
+    allow3x = response.allow3xBet;
+  }
+  void OnResponse(CrazyFourPokerResultResponse response) override {
+    sidePayouts += response.sixCard.winMoney;
+    const Money staked = Money(kUnit) * (2 + response.betCount);
+    mainReturns.Add(((response.mainBooked + response.superBonusBooked) / staked).ToDouble());
+  }
+  bool allow3x = false;
+  Money sidePayouts;
+  MainReturns mainReturns;
+};
+
+void CrazyFourRounds(benchmark::State& state) {
+  CrazyFourPlayer player;
+  ClosedHandRounds<CrazyFourPokerServer>(state, player, [&player](CrazyFourPokerServer& server) {
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    server.RequestRaise(player.allow3x ? 3 : 1);
   });
   player.mainReturns.Report(state);
 }
@@ -577,6 +604,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/ULTIMATE_TEXAS_HOLDEM", UltimateTexasHoldemRounds);
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_POKER", ThreeCardPokerRounds);
+  benchmark::RegisterBenchmark("rounds/CRAZY_FOUR", CrazyFourRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);

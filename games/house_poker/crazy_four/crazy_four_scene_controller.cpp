@@ -1,0 +1,389 @@
+#include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/card_utils.h"
+#include "games/house_poker/crazy_four/crazy_four_views.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = CrazyFourPokerChipController;
+using Type = CrazyFourPokerSuperBonusWinType;
+
+constexpr GameType kGame = GameType::CRAZY_FOUR;
+constexpr int kQueenUpSpot = 1;
+constexpr int kSixCardSpot = 2;
+
+bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  // The super bonus is the ante's twin: one chip lands on both.
+  rules.anteSpots = 2;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet queenUp;
+  queenUp.isOn = [] { return IsOn(TableSwitch::QueenUpBet); };
+  HouseSideBet sixCard;
+  sixCard.isOn = [] { return IsOn(TableSwitch::SixCardBet); };
+  rules.sideBets = {queenUp, sixCard};
+  rules.stepDelay = 0.25;
+  rules.rebetDelay = 0.5;
+  return rules;
+}
+
+StatReporter::BaseStatReporter& Reporter() { return StatController::CrazyFour(); }
+
+// The side bets' shows, seconds at speed 1. A win's panel counts stake and win before the stacks
+// fly, and stays until the balance has shown them.
+constexpr SideBetPauses kQueenUpPauses{.named = 0.85,
+                                       .afterStacks = 1,
+                                       .panel = 0.85,
+                                       .toPlayer = 1.25,
+                                       .afterReveal = 0.35,
+                                       .panelGone = 0.35,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 0.85,
+                                       .noWinOut = 0};
+constexpr SideBetPauses kSuperBonusPauses{.named = 1,
+                                          .afterStacks = 1.55,
+                                          .panel = 1,
+                                          .toPlayer = 1.5,
+                                          .afterReveal = 0.5,
+                                          .panelGone = 0.5,
+                                          .lossNamed = 1.25,
+                                          .toDealer = 1,
+                                          .noWinOut = 0.5,
+                                          .pushNamed = 1.25,
+                                          .pushBack = 1};
+constexpr SideBetPauses kSixCardPauses{.named = 1,
+                                       .afterStacks = 1.5,
+                                       .panel = 1,
+                                       .toPlayer = 1.5,
+                                       .afterReveal = 0.5,
+                                       .panelGone = 0.5,
+                                       .lossNamed = 1.5,
+                                       .toDealer = 0.85,
+                                       .noWinOut = 0};
+
+}  // namespace
+
+CrazyFourPokerSceneController::CrazyFourPokerSceneController()
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+CrazyFourPokerSceneController::~CrazyFourPokerSceneController() = default;
+
+void CrazyFourPokerSceneController::Awake() {
+  server_ = std::make_unique<CrazyFourPokerServer>(GetWorld(), *this);
+  BuildWidgets();
+  KeepWidgets(widgets_);
+}
+
+void CrazyFourPokerSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.raise1, [this] { OnClickBetFlop(1); });
+  BindTapped(widgets_.raise3, [this] { OnClickBetFlop(3); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
+  return &button != widgets_.raise3 || allow3x_;
+}
+
+// The deal.
+
+void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money ante = StakeAt(stakes, 0);
+  const Money queenUp = StakeAt(stakes, kQueenUpSpot);
+  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
+  ExpectBankroll(Bankroll() - ante * 2 - queenUp - sixCardStake_);
+  server_->RequestStartGame(ante, queenUp, sixCardStake_);
+}
+
+void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
+  HoldBackCredited();
+  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
+  queenUpWin_ = deal.queenUpWin;
+  allow3x_ = deal.allow3xBet;
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
+  co_await Wait(kDealt);
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
+  co_await Wait(kPlayerLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowCrazyFourPokerRank(deal.userHand.handRank);
+  co_await Wait(kPlayerNamed);
+  co_await AnimQueenUp(deal);
+  Reveal();
+  // The raise is one ante, or three: the buttons say how much.
+  const Money ante = server_->GetAnteMoney();
+  if (widgets_.raise1 != nullptr) {
+    widgets_.raise1->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante));
+    // One gold button: the 3x raise where it is offered.
+    widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
+  }
+  if (widgets_.raise3 != nullptr) {
+    widgets_.raise3->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante * 3));
+  }
+  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  ShowDecisions();
+  SetReady();
+}
+
+engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerDealResponse& deal) {
+  if (deal.queenUpStake < 1) co_return;
+  TrailTo(kQueenUpSpot);
+  const int value = deal.userHand.handRank;
+  SideBetStage stage = SideBetShow(kQueenUpSpot);
+  stage.winText = kQueenUpWin;
+  stage.winTextCounts = true;
+  stage.noWinText = kNoQueenUp;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->ShowQueenUp(value, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = deal.queenUpStake, .win = deal.queenUpWin}, kQueenUpPauses);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await Wait(kAfterQueenUp);
+}
+
+// The decision.
+
+void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
+  if (server_->GetCurrentRount() != CrazyFourPokerRound::Raise) return;
+  if (betCount == 3 && !server_->Allows3xBet()) return;
+  const Money raise = server_->GetAnteMoney() * Money(betCount);
+  // A raise the bankroll does not cover opens the offer; the raise and the fold stay.
+  if (!Flow().CanBet(raise)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - raise);
+  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, raise);
+  Flow().AddHandBet(raise);
+  ShowHandMoney();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestRaise(betCount);
+}
+
+void CrazyFourPokerSceneController::OnClickFold() {
+  if (server_->GetCurrentRount() != CrazyFourPokerRound::Raise) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestEndGame(0);
+}
+
+void CrazyFourPokerSceneController::OnTestButtonClick() {
+  std::vector<int> deck = CardUtils::GenerateListCard(6);
+  const std::vector<int> user = {36, 51, 47, 0, 4};
+  const std::vector<int> dealer = {10, 11, 22, 22, 28};
+  for (const std::vector<int>* hand : {&user, &dealer}) {
+    for (const int id : *hand) {
+      if (const auto at = std::find(deck.begin(), deck.end(), id); at != deck.end()) deck.erase(at);
+    }
+  }
+  server_->SetTest(user, deck, dealer, 100, 100, 100, 100);
+  StartRoutine(ShowCanHaveHigherHandPanel(user, deck, server_.get()));
+}
+
+void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerResultResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response)));
+}
+
+engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultResponse result) {
+  HideButtons();
+  co_await Wait(kDecisionLaid);
+  if (result.isFold) {
+    co_await AnimFold(result);
+  } else {
+    if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+    co_await Wait(kDealerTurned);
+    if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourDealer(result.dealerHand);
+    co_await Wait(kDealerLit);
+    if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
+    co_await Wait(kDealerNamed);
+    co_await AnimSuperBonus(result);
+    ReportBiggestWin(result, 0);
+    co_await AnimMainBets(result);
+  }
+  co_await AnimSixCard(result);
+  Reveal();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await Wait(kClearing);
+  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
+  EndRound({.won = won > 0, .folded = result.isFold});
+}
+
+// Paid whatever the main bets do from a straight up; below it back, but for a hand beaten by a
+// qualified dealer. Its chips leave the felt before the ante's.
+engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPokerResultResponse& result) {
+  const Money stake = server_->GetSuperBonusBetMoney();
+  SideBetStage stage = SideBetShow(0);
+  stage.spot = Chips::kSuperBonus;
+  stage.winText = kSuperBonusWin;
+  stage.winTextCounts = true;
+  stage.noWinText = kNoSuperBonus;
+  stage.pushText = kSuperBonusPush;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, type = result.superBonusWinType](bool isWin) {
+    if (isWin && widgets_.payTable != nullptr) widgets_.payTable->ShowSuperBonus(type);
+  };
+  stage.chipsLeft = [this] {
+    Flow().SettledAnteSpot();
+    ShowHandMoney();
+  };
+  stage.reveal = [this, booked = result.superBonusBooked](const Money& /*win*/) {
+    Release(booked);
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(
+      std::move(stage), {.stake = stake, .win = result.superBonusWin, .pushed = result.superBonusWinType == Type::PUSH},
+      kSuperBonusPauses);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+}
+
+// Against a dealer who does not qualify the ante comes back and the play bet wins; against one who
+// does, both win, tie or lose with the hand.
+engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPokerResultResponse& result) {
+  if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
+  Chips* chips = widgets_.chips;
+  GameResultPanel* banner = widgets_.result;
+  const Money net = result.anteWin + result.playWin;
+  if (!result.isDealerQualified) {
+    co_await Wait(kBeforeNotQualified);
+    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+    co_await Wait(kNotQualifiedShown);
+    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->Dissmiss();
+  }
+  const bool won = !result.isDealerQualified || result.result == CardHandCompareResult::Win;
+  if (won) {
+    SetPaying(true);
+    ShowHandMoney();
+    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.playWin);
+    co_await Wait(kWinChipsFlown);
+    SoundManager::PlayWinSoundEffect();
+    if (banner != nullptr) banner->ShowWin(kGame, net, kWinBannerDelay);
+  } else if (result.result == CardHandCompareResult::Draw) {
+    SoundManager::PlayDrawSound();
+    if (banner != nullptr) banner->ShowDraw(kGame);
+  } else {
+    SoundManager::PlayLostSound();
+    if (banner != nullptr) banner->ShowLose(kGame, 0);
+  }
+  co_await Wait(kResultShown);
+  if (chips != nullptr) chips->MoveMainBets(won || result.result == CardHandCompareResult::Draw, won);
+  // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
+  Release(result.mainBooked);
+  SetPaying(false);
+  Flow().SettledAnteSpot();
+  Flow().SettledHandBets();
+  ShowHandMoney();
+  co_await Wait(kChipsSwept);
+}
+
+// A fold loses the ante and the super bonus; Queen Up stays paid. The dealer's cards show when
+// the settings say so.
+engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResultResponse& result) {
+  Reporter().ReportRound();
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  ReportBiggestWin(result, 0);
+  if (widgets_.chips != nullptr) {
+    for (const char* spot : {Chips::kAnte, Chips::kSuperBonus}) widgets_.chips->MoveSpotTo(spot, false);
+  }
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kChipsSwept);
+  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  if (!showDealer || widgets_.cards == nullptr) co_return;
+  widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+  co_await Wait(kFoldDealerTurned);
+  widgets_.cards->ShowBestFourDealer(result.dealerHand);
+  co_await Wait(kFoldDealerLit);
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
+  co_await Wait(kFoldDealerNamed);
+}
+
+// The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
+// folded.
+engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
+  const Money stake = sixCardStake_;
+  if (stake < 1) co_return;
+  co_await Wait(kBeforeSixCard);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  co_await Wait(kLabelsGone);
+  TrailTo(kSixCardSpot);
+  const bool won = result.sixCardWin > 0;
+  const int value = result.sixCard.hand.handRank;
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCard.sixCardId);
+  co_await Wait(kSixCardDealt);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.sixCard.hand, won);
+  co_await Wait(kSixCardLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+  co_await Wait(kSixCardNamed);
+  if (won) ReportBiggestWin(result, result.sixCardWin);
+  SideBetStage stage = SideBetShow(kSixCardSpot);
+  stage.winText = kSixCardWin;
+  stage.winTextCounts = true;
+  stage.noWinText = kNoSixCard;
+  stage.winPanel = SideBetWinPanel::WithStake;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+}
+
+void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
+                                                     const Money& sixCardWin) const {
+  if (result.isFold) {
+    Reporter().ReportBiggestWin(queenUpWin_ + sixCardWin);
+    return;
+  }
+  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
+  const Money ante = result.isDealerQualified ? result.anteWin * 2 : server_->GetAnteMoney();
+  Reporter().ReportBiggestWin(won + result.playWin + ante);
+}
+
+// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
+void CrazyFourPokerSceneController::ResetRoundWidgets() {
+  ClosedHandTableScene::ResetRoundWidgets();
+  queenUpWin_ = 0;
+  sixCardStake_ = 0;
+  allow3x_ = false;
+}
+
+}  // namespace baize

@@ -1,0 +1,116 @@
+// CrazyFourPokerSceneController: the Crazy Four Poker table. The betting between hands is the
+// house poker flow: an ante that lays the super bonus beside it, then Queen Up and the six-card
+// bonus asked in turn when switched on, a rebet, and all three stakes stored as the last bets. The
+// server books every stake and win when it decides; the table plays its answers back: the deal
+// with the jackpot of the player's five and Queen Up (both booked at the deal, only revealed
+// here), the raise of one ante (three with aces or better) through the flow's bankroll test, or
+// the fold; then the dealer's cards against king high, the super bonus, the ante and play chips,
+// the banner, and the six-card bonus card dealt beside the player's five. The balance label holds
+// each booked win back until its step shows it, so closing the table at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/closed_hand_table_scene.h"
+#include "games/house_poker/crazy_four/crazy_four_server.h"
+
+namespace baize {
+
+class CrazyFourPokerCardView;
+class CrazyFourPokerChipController;
+class CrazyFourPokerPayout;
+
+class CrazyFourPokerSceneController : public ClosedHandTableScene, public CrazyFourPokerListener {
+ public:
+  static constexpr const char* kTemplate = "tables/CrazyFourPoker";
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+  static constexpr const char* kQueenUpWin = "Queen Up Win +";
+  static constexpr const char* kNoQueenUp = "No Queen Up Win";
+  static constexpr const char* kSuperBonusWin = "Super Bonus Win +";
+  static constexpr const char* kNoSuperBonus = "No Super Bonus Win";
+  static constexpr const char* kSuperBonusPush = "Super Bonus Push";
+  static constexpr const char* kSixCardWin = "Six Card Bonus Win +";
+  static constexpr const char* kNoSixCard = "No Six Card Bonus Win";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDealt = 3.2;
+  static constexpr double kPlayerLit = 1;
+  static constexpr double kPlayerNamed = 1.25;
+  static constexpr double kAfterQueenUp = 0.5;
+  static constexpr double kDecisionLaid = 0.6;
+  static constexpr double kDealerTurned = 1.5;
+  static constexpr double kDealerLit = 1;
+  static constexpr double kDealerNamed = 1.5;
+  static constexpr double kTie = 2.35;
+  static constexpr double kBeforeNotQualified = 0.5;
+  static constexpr double kNotQualifiedShown = 1.5;
+  static constexpr double kWinChipsFlown = 1;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kResultShown = 1.5;
+  static constexpr double kChipsSwept = 0.6;
+  static constexpr double kFoldDealerTurned = 1.5;
+  static constexpr double kFoldDealerLit = 1;
+  static constexpr double kFoldDealerNamed = 1.5;
+  static constexpr double kBeforeSixCard = 1.5;
+  static constexpr double kLabelsGone = 0.5;
+  static constexpr double kSixCardDealt = 0.85;
+  static constexpr double kSixCardLit = 0.5;
+  static constexpr double kSixCardNamed = 0.75;
+  static constexpr double kClearing = 0.5;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets : ClosedHandWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
+    engine::Button* fold = nullptr;
+    engine::Button* raise1 = nullptr;
+    engine::Button* raise3 = nullptr;         // shown only with a pair of aces or better
+    const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+  };
+
+  CrazyFourPokerSceneController();
+  ~CrazyFourPokerSceneController() override;
+
+  CrazyFourPokerServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickBetFlop(int betCount);
+  void OnClickFold();
+  // A developer's hand, with no button on the player's table: fixed cards dealt from six decks
+  // without them, and the higher-hand offer for the player's five.
+  void OnTestButtonClick();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  void ResetRoundWidgets() override;
+  bool DecisionShown(const engine::Button& button) const override;
+
+  void OnResponse(CrazyFourPokerDealResponse response) override;
+  void OnResponse(CrazyFourPokerResultResponse response) override;
+
+ private:
+  void BuildWidgets();
+
+  engine::Routine AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot);
+  engine::Routine AnimQueenUp(const CrazyFourPokerDealResponse& deal);
+  engine::Routine AnimEndGame(CrazyFourPokerResultResponse result);
+  engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
+  engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);
+  engine::Routine AnimFold(const CrazyFourPokerResultResponse& result);
+  engine::Routine AnimSixCard(const CrazyFourPokerResultResponse& result);
+  // The biggest win the round offers the statistics: a fold's side-bet winnings only.
+  void ReportBiggestWin(const CrazyFourPokerResultResponse& result, const Money& sixCardWin) const;
+
+  std::unique_ptr<CrazyFourPokerServer> server_;
+  Widgets widgets_;
+  Money queenUpWin_;  // what Queen Up won at the deal, net
+  Money sixCardStake_;
+  bool allow3x_ = false;
+};
+
+}  // namespace baize

@@ -1,0 +1,233 @@
+#include "games/house_poker/crazy_four/crazy_four_server.h"
+
+#include <utility>
+
+#include "cards/card_hand_ranker.h"
+#include "cards/card_utils.h"
+#include "cards/crazy_four_hand_ranker.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+#include "tablekit/side_bet_pay_tables.h"
+
+namespace baize {
+
+namespace {
+
+using Type = CrazyFourPokerSuperBonusWinType;
+namespace Rank = CrazyFourPokerHandRank;
+
+std::span<const int, CrazyFourPokerServer::kHandCards> Five(const std::vector<int>& ids) {
+  return std::span<const int, CrazyFourPokerServer::kHandCards>(ids.data(), CrazyFourPokerServer::kHandCards);
+}
+
+// The super bonus in half units to 1, by class: the flush pays 1.5.
+int SuperBonusHalves(Type type) {
+  switch (type) {
+    case Type::FOUR_ACE: return 400;
+    case Type::FOUR_2K: return 60;
+    case Type::STRAIGHT_FLUSH: return 30;
+    case Type::THREE_KIND: return 4;
+    case Type::FLUSH: return 3;
+    case Type::STRAIGHT: return 2;
+    case Type::PUSH:
+    case Type::NONE: return 0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
+    : HouseBonusServer(world, GameType::CRAZY_FOUR), client_(client) {}
+
+int CrazyFourPokerServer::GetQueenUpWinFactor(int fourCardValue) {
+  if (fourCardValue >= Rank::FOUR_OF_KIND) return 50;
+  if (fourCardValue >= Rank::STRAIGHT_FLUSH_RANK) return 40;
+  if (fourCardValue >= Rank::THREE_OF_KIND_RANK) return 7;
+  if (fourCardValue >= Rank::FLUSH_RANK) return 4;
+  if (fourCardValue >= Rank::STRAIGHT_RANK) return 3;
+  if (fourCardValue >= Rank::TWO_PAIR_RANK) return 2;
+  if (fourCardValue >= Rank::ONE_PAIR_RANK + CardRankNumber::Queen) return 1;
+  return 0;
+}
+
+CrazyFourPokerSuperBonusWinType CrazyFourPokerServer::GetSuperBonusWinType(std::span<const int> userCards,
+                                                                           int fourCardValue) {
+  if (CardUtils::CountRank(userCards, CardRankNumber::Ace) > 3) return Type::FOUR_ACE;
+  if (fourCardValue >= Rank::FOUR_OF_KIND) return Type::FOUR_2K;
+  if (fourCardValue >= Rank::STRAIGHT_FLUSH_RANK) return Type::STRAIGHT_FLUSH;
+  if (fourCardValue >= Rank::THREE_OF_KIND_RANK) return Type::THREE_KIND;
+  if (fourCardValue >= Rank::FLUSH_RANK) return Type::FLUSH;
+  if (fourCardValue >= Rank::STRAIGHT_RANK) return Type::STRAIGHT;
+  return Type::NONE;
+}
+
+float CrazyFourPokerServer::GetSuperBonusWinFactor(CrazyFourPokerSuperBonusWinType type) {
+  return static_cast<float>(SuperBonusHalves(type)) / 2.0F;
+}
+
+Money CrazyFourPokerServer::SuperBonusWin(const Money& stake, CrazyFourPokerSuperBonusWinType type) {
+  return stake * Money(SuperBonusHalves(type)) / Money(2);
+}
+
+Money CrazyFourPokerServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY * 2;
+}
+
+void CrazyFourPokerServer::RequestGetMoneyAfterWatchAds() {
+  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
+  HouseBonusServer::RequestGetMoneyAfterWatchAds();
+}
+
+void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney,
+                                            const Money& sixCardBonusBetMoney) {
+  if (!Awaits(CrazyFourPokerRound::Entry)) return;
+  SetRound(CrazyFourPokerRound::Raise);
+  StartHand(anteBet);
+  superBonusMoney_ = anteBet;
+  queenUpMoney_ = queenUpBetMoney;
+  betMoneySixCard_ = sixCardBonusBetMoney;
+  const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
+  if (stakes > 0) TakeStake(stakes);
+  // One card to the player, then one to the dealer, five times.
+  const std::vector<int> cards = DealInOrder(2 * kHandCards);
+  userCards_.clear();
+  dealerCards_.clear();
+  for (size_t i = 0; i < cards.size(); ++i) (i % 2 == 0 ? userCards_ : dealerCards_).push_back(cards[i]);
+
+  CrazyFourPokerDealResponse response;
+  response.userCards = userCards_;
+  response.dealerCards = dealerCards_;
+  response.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
+  allow3xBet_ = response.userHand.handRank > k3xAbove;
+  response.allow3xBet = allow3xBet_;
+  response.queenUpStake = queenUpBetMoney;
+  response.queenUpWin = SettleSideBet(queenUpBetMoney, GetQueenUpWinFactor(response.userHand.handRank));
+  OpenJackpot(JackpotClassOf(userCards_));
+  client_.OnResponse(std::move(response));
+}
+
+void CrazyFourPokerServer::RequestRaise(int betCount) {
+  if (!Awaits(CrazyFourPokerRound::Raise)) return;
+  if (betCount != 1 && !(betCount == 3 && allow3xBet_)) return;
+  SetRound(CrazyFourPokerRound::Entry);
+  CloseJackpot();
+  playMoney_ = anteMoney_ * Money(betCount);
+  TakeStake(playMoney_);
+  client_.OnResponse(Settle(betCount));
+}
+
+void CrazyFourPokerServer::RequestEndGame(int betCount) {
+  if (betCount != 0 || !Awaits(CrazyFourPokerRound::Raise)) return;
+  SetRound(CrazyFourPokerRound::Entry);
+  CloseJackpot();
+  client_.OnResponse(Settle(0));
+}
+
+CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
+  const Money& a = anteMoney_;
+  const Money p = betCount > 0 ? playMoney_ : Money();
+  const cards::BestFour user = cards::BestFourOfFive(Five(userCards_));
+  const cards::BestFour dealer = cards::BestFourOfFive(Five(dealerCards_));
+  CrazyFourPokerResultResponse r;
+  r.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
+  r.dealerHand = CrazyFourPokerHandRanker::CalculateHand5Card(dealerCards_);
+  r.result = cards::CompareFourCardStrengths(user.strength, dealer.strength);
+  r.isFold = betCount == 0;
+  r.isDealerQualified = IsDealerQualified(r.dealerHand.handRank);
+  r.betCount = betCount;
+  currentBetCount_ = betCount;
+  r.superBonusWinType = GetSuperBonusWinType(userCards_, r.userHand.handRank);
+
+  if (r.isFold) {
+    currentLoseMoney_ += a + superBonusMoney_;
+  } else {
+    if (r.superBonusWinType == Type::NONE) {
+      const bool beaten = r.result == CardHandCompareResult::Lose && r.isDealerQualified;
+      r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
+    }
+    Money credit;
+    if (!r.isDealerQualified) {
+      r.playWin = p;
+      credit = a + p * 2;
+    } else if (r.result == CardHandCompareResult::Win) {
+      r.anteWin = a;
+      r.playWin = p;
+      credit = a * 2 + p * 2;
+    } else if (r.result == CardHandCompareResult::Draw) {
+      credit = a + p;
+    } else {
+      currentLoseMoney_ += a + p;
+    }
+    r.mainBooked = PayEach({credit});
+    currentWinMoney_ += credit;
+
+    r.superBonusWin = SuperBonusWin(superBonusMoney_, r.superBonusWinType);
+    if (r.superBonusWin > 0) {
+      r.superBonusBooked = PayEach({superBonusMoney_ + r.superBonusWin});
+      currentWinMoney_ += superBonusMoney_ + r.superBonusWin;
+    } else if (r.superBonusWinType == Type::PUSH) {
+      r.superBonusBooked = PayEach({superBonusMoney_});
+    } else {
+      currentLoseMoney_ += superBonusMoney_;
+    }
+  }
+
+  if (betMoneySixCard_ > 0) {
+    r.sixCard = GetResultSixCard(userCards_, betMoneySixCard_, true);
+    if (r.sixCard.winMoney > 0) r.sixCardWin = r.sixCard.winMoney - betMoneySixCard_;
+  }
+  return r;
+}
+
+// What the hand would bring back as it stands, for the higher-hand offer: nothing is booked. The
+// six-card bonus counts with its card once drawn, its stake alone before.
+BaseGameServer::HigherHandMoney CrazyFourPokerServer::GetHigherHandRankWinMoney() const {
+  if (userCards_.size() != kHandCards || dealerCards_.size() != kHandCards) return {};
+  const Money& a = anteMoney_;
+  const int bets = currentBetCount_ > 0 ? currentBetCount_ : 1;
+  const Money p = a * Money(bets);
+  const int user = cards::BestFourOfFive(Five(userCards_)).strength;
+  const int dealer = cards::BestFourOfFive(Five(dealerCards_)).strength;
+  const CardHandCompareResult result = cards::CompareFourCardStrengths(user, dealer);
+  const bool qualified = IsDealerQualified(cards::FourCardStrengthValue(dealer));
+  Type type = GetSuperBonusWinType(userCards_, cards::FourCardStrengthValue(user));
+  if (type == Type::NONE && !(result == CardHandCompareResult::Lose && qualified)) type = Type::PUSH;
+  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type);
+  if (!qualified) {
+    win += a + p * 2;
+  } else if (result == CardHandCompareResult::Win) {
+    win += a * 2 + p * 2;
+  } else if (result == CardHandCompareResult::Draw) {
+    win += a + p;
+  }
+  if (betMoneySixCard_ > 0) {
+    Money six = betMoneySixCard_;
+    if (CurrentSixCardID() >= 0) {
+      std::vector<int> cards = userCards_;
+      cards.push_back(CurrentSixCardID());
+      const int value = CardHandRanker::CalculateHandRankFromListCardID(cards).handRank;
+      six += betMoneySixCard_ * Money(baize::PayOut(GetSettings().SixCardTable(), value));
+    }
+    win += six;
+  }
+  return {.winMoney = win, .loseMoney = currentLoseMoney_};
+}
+
+void CrazyFourPokerServer::SetTest(std::vector<int> listUserCard, std::vector<int> listcard,
+                                   std::vector<int> listDealerCard, const Money& ante, const Money& superBonus,
+                                   const Money& queenUp, const Money& sixCard) {
+  userCards_ = std::move(listUserCard);
+  dealerCards_ = std::move(listDealerCard);
+  ReplaceDeck(std::move(listcard));
+  anteMoney_ = ante;
+  superBonusMoney_ = superBonus;
+  queenUpMoney_ = queenUp;
+  betMoneySixCard_ = sixCard;
+  if (userCards_.size() == kHandCards) {
+    allow3xBet_ = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_).handRank > k3xAbove;
+  }
+}
+
+}  // namespace baize

@@ -1,0 +1,142 @@
+// CrazyFourPokerServer: the rules of Crazy Four Poker against the dealer.
+//
+// The hand. An ante and an equal super bonus bet, optionally Queen Up and the six-card bonus. Each
+// hand is dealt from a fresh deck, five cards to the player and five to the dealer in turn, and
+// each plays the best four on the four-card scale. Queen Up pays on the player's four at the deal
+// (50 to 1 four of a kind down to 1 to 1 a pair of queens or better) and stands whatever follows.
+// The player then raises one ante, or three with a pair of aces or better, or folds. The dealer
+// qualifies with king high. Against a dealer who does not qualify the ante comes back and the play
+// bet wins even money, whatever the hands; against one who does, a win pays both even money, a tie
+// returns both and a loss loses both. The super bonus pays a straight or better whatever the main
+// bets did (four aces 200, other four of a kind 30, straight flush 15, three of a kind 2, flush
+// 1.5, straight 1 to 1); below a straight it comes back, but for a hand beaten by a qualified
+// dealer, which loses it. A fold loses the ante and the super bonus. The six-card bonus is the
+// best five of the player's five and one more card, settled at the decision, raised or folded.
+//
+// Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
+//   RequestStartGame(ante, queenUp, sixCard)
+//                     takes 2 x ante + the side stakes in one write; a winning Queen Up pays
+//                     stake + factor x stake. From then until the decision GetPokerJackpotType
+//                     gives the class of the player's five: the table books it there. Answers
+//                     CrazyFourPokerDealResponse. Ignored while a hand waits.
+//   RequestRaise(n)   n 1, or 3 when the deal allowed it: takes n x ante; then the ante and the
+//                     play bet in one write (A + 2P against a dealer who does not qualify, 2A + 2P
+//                     on a win, A + P on a tie, nothing on a loss); then the super bonus
+//                     (stake + win, or the stake on a push); then a winning six-card bonus.
+//   RequestEndGame(0) the fold: the six-card bonus as above, nothing else. Both answer
+//                     CrazyFourPokerResultResponse. Any other count is not a fold and does nothing.
+//   RequestGetMoneyAfterWatchAds()  free chips: 2 x the ante (the last bet before any hand)
+//                     + twice the advertisement reward.
+// A request outside its round does nothing and answers nothing. The server checks no bankroll,
+// takes no jackpot fee and counts no statistics: the table does. Every answer is sent after its
+// chips are booked. Eleven cards are drawn at most: the six-card bonus draws only with a stake.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/card_hand_comparer.h"
+#include "cards/side_bets.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// The decision the player faces: none between hands, the raise or the fold after the deal.
+enum class CrazyFourPokerRound : int { Entry = 0, Raise = 1 };
+
+enum class CrazyFourPokerSuperBonusWinType : int {
+  FOUR_ACE = 0,
+  FOUR_2K = 1,
+  STRAIGHT_FLUSH = 2,
+  THREE_KIND = 3,
+  FLUSH = 4,
+  STRAIGHT = 5,
+  PUSH = 6,
+  NONE = 7,
+};
+
+struct CrazyFourPokerDealResponse {
+  std::vector<int> userCards;    // five, as drawn
+  std::vector<int> dealerCards;  // five, face down
+  CardHand userHand;             // the player's best four, on the four-card scale
+  bool allow3xBet = false;       // a pair of aces or better
+  Money queenUpStake;
+  Money queenUpWin;  // net, 0 without a stake or a win
+};
+
+// The settlement of the decision, raised or folded.
+struct CrazyFourPokerResultResponse {
+  CardHand userHand;  // the best fours, on the four-card scale
+  CardHand dealerHand;
+  CardHandCompareResult result = CardHandCompareResult::Draw;  // the hands alone, from the player's side
+  bool isFold = false;
+  bool isDealerQualified = false;
+  int betCount = 0;  // the raise in antes, 0 on a fold
+  Money anteWin;     // net: the ante on a win over a qualified dealer, else 0
+  Money playWin;     // net: the play bet on a win or against a dealer who does not qualify
+  CrazyFourPokerSuperBonusWinType superBonusWinType = CrazyFourPokerSuperBonusWinType::NONE;
+  Money superBonusWin;         // net, 0 pushed or lost
+  SixCardBonusResult sixCard;  // empty without a stake
+  Money sixCardWin;            // net, 0 without a stake or a win
+  Money mainBooked;            // what the ante and the play bet brought the bankroll: less when its rules trim a gain
+  Money superBonusBooked;      // what the super bonus brought back, stake included (0 lost)
+};
+
+using CrazyFourPokerListener = ServerListener<CrazyFourPokerDealResponse, CrazyFourPokerResultResponse>;
+
+class CrazyFourPokerServer final : public HouseBonusServer {
+ public:
+  static constexpr int kHandCards = 5;
+  static constexpr int kDealerQualifiesAbove = 12;  // king high or better
+  static constexpr int k3xAbove = 113;              // a pair of aces or better
+
+  CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client);
+
+  void RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney, const Money& sixCardBonusBetMoney);
+  void RequestRaise(int betCount);
+  void RequestEndGame(int betCount);
+  // Free chips before the first hand are counted on the last bet, which then stands as the ante.
+  void RequestGetMoneyAfterWatchAds();
+
+  CrazyFourPokerRound GetCurrentRount() const { return CurrentRound<CrazyFourPokerRound>(); }
+  bool Allows3xBet() const { return allow3xBet_; }
+  const Money& GetQueenUpBetMoney() const { return queenUpMoney_; }
+  const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
+  const std::vector<int>& GetUserCards() const { return userCards_; }
+  const std::vector<int>& GetDealerCards() const { return dealerCards_; }
+
+  Money FreeChipsAmount() const override;
+  HigherHandMoney GetHigherHandRankWinMoney() const override;
+
+  // A developer's hand: the player's cards, the deck and the dealer's cards, and the four stakes
+  // (the super bonus among them), set as if dealt; the bankroll is not touched.
+  void SetTest(std::vector<int> listUserCard, std::vector<int> listcard, std::vector<int> listDealerCard,
+               const Money& ante, const Money& superBonus, const Money& queenUp, const Money& sixCard);
+
+  // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.
+  static int GetQueenUpWinFactor(int fourCardValue);
+  // The super bonus class of the player's five and their four-card value, before the result.
+  static CrazyFourPokerSuperBonusWinType GetSuperBonusWinType(std::span<const int> userCards, int fourCardValue);
+  // To 1; 1.5 for a flush. A push and none pay nothing.
+  static float GetSuperBonusWinFactor(CrazyFourPokerSuperBonusWinType type);
+  // The net win of a stake on that class, exact for the flush's half.
+  static Money SuperBonusWin(const Money& stake, CrazyFourPokerSuperBonusWinType type);
+  static bool IsDealerQualified(int fourCardValue) { return fourCardValue > kDealerQualifiesAbove; }
+
+ private:
+  CrazyFourPokerResultResponse Settle(int betCount);
+
+  CrazyFourPokerListener& client_;
+  std::vector<int> userCards_;
+  std::vector<int> dealerCards_;
+  Money queenUpMoney_;
+  Money superBonusMoney_;
+  Money playMoney_;
+  bool allow3xBet_ = false;
+  int currentBetCount_ = 0;  // the last decision's raise in antes, 0 a fold
+};
+
+}  // namespace baize

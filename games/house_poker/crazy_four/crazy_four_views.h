@@ -1,0 +1,108 @@
+// The card, chip and pay-table views of the Crazy Four Poker table, on the house poker views: five
+// closed cards a side, the dealer's turned only at the decision, each hand's best four lit; the
+// ante and the super bonus beside it (one chip lands on both), the play bet, Queen Up and the
+// six-card bonus, whose card is dealt beside the player's five once the dealer's have gone; and the
+// pay table of the super bonus and Queen Up above the six-card rows.
+#pragma once
+
+#include <vector>
+
+#include "engine/routine.h"
+#include "games/house_poker/crazy_four/crazy_four_server.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/side_bet_payout_panels.h"
+
+namespace baize {
+
+class CrazyFourPokerCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 5;
+  static constexpr float kBetweenCards = 0.1F;
+  static constexpr float kAfterRow = 0.3F;
+  static constexpr float kTurnGap = 0.2F;
+
+  CrazyFourPokerCardView() : HouseRowCardView(GameType::CRAZY_FOUR, GreyScope::OwnRow) {}
+
+  // Takes the hands face down at the shoe and starts the deal: the player's five, the dealer's
+  // five, then the player's turned one by one; the dealer's stay down. Returns at once.
+  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
+  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
+  // Each hand's best four lit in its own row; a four-card value is no five-card best hand, so
+  // nothing is recorded.
+  void ShowBestFourPlayer(const CardHand& hand) { Light(Row::Player, hand, true); }
+  void ShowBestFourDealer(const CardHand& hand) { Light(Row::Dealer, hand, false); }
+  // The dealer's cards go to the pile, the player's five slide left and the bonus card is dealt
+  // beside them and turned.
+  engine::Routine AnimSixCard(int sixCardId);
+  // Greys the six and lights the six-card bonus hand among them.
+  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
+
+ protected:
+  // The four cards a hand plays, all lit.
+  std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
+
+ private:
+  std::vector<SpriteCard*> sixCards_;
+};
+
+class CrazyFourPokerChipController : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kSuperBonus = "superBonus";
+  static constexpr const char* kPlay = "play";
+  static constexpr const char* kQueenUp = "queenUp";
+  static constexpr const char* kSixCard = "sixCard";
+  // Enough chips for the busiest hand (every spot, the super bonus and Queen Up over every win
+  // place, the jackpot), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 160;
+
+  // The ante's and the play bet's net wins beside their spots.
+  engine::Routine AnimAddChipWin(Money anteWin, Money playWin) {
+    co_await HouseChipView::AnimAddChipWin({{kAnte, anteWin}, {kPlay, playWin}});
+  }
+  // The ante and the play bet to the player (as a win when won) or to the dealer.
+  void MoveMainBets(bool toPlayer, bool asWin);
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+// The super bonus rows and the Queen Up rows (a loss row below queens), then the six-card bonus
+// of the table the settings choose.
+class CrazyFourPokerPayout : public SixCardBonusPayoutPanel {
+ public:
+  enum SuperBonusRow { FourAces, FourOfKindSb, StraightFlushSb, ThreeOfKindSb, FlushSb, StraightSb, kSuperBonusRows };
+  enum QueenUpRow {
+    FourOfKindQu,
+    StraightFlushQu,
+    ThreeOfKindQu,
+    FlushQu,
+    StraightQu,
+    TwoPairQu,
+    QueensQu,
+    LossQu,
+    kQueenUpRows
+  };
+
+  CrazyFourPokerPayout(float yOpen, float yClose) : SixCardBonusPayoutPanel(yOpen, yClose, "Super bonus") {}
+
+  // The row of a paying super bonus, lit as won.
+  void ShowSuperBonus(CrazyFourPokerSuperBonusWinType type);
+  // The Queen Up row of the player's four-card value, the loss row below queens.
+  void ShowQueenUp(int fourCardValue, bool isWin);
+  PayoutTableItem* SuperBonusItem(CrazyFourPokerSuperBonusWinType type) const;
+  PayoutTableItem* GetItemQueenUp(int fourCardValue) const;
+
+ protected:
+  void AddMainRows() override;
+
+ private:
+  PayoutTableItem* superBonus_[kSuperBonusRows] = {};
+  PayoutTableItem* queenUp_[kQueenUpRows] = {};
+};
+
+}  // namespace baize
