@@ -14,30 +14,41 @@ Item {
 
     // An unseen place that cards or chips go to; its centre is the point.
     component Anchor: Item { width: 0; height: 0 }
+    // A card's place in a fanned row: unseen, one outline is printed under the whole row.
+    component CardPlace: Item { width: Theme.cardWidth; height: Theme.cardHeight }
+    component RowOutline: Rectangle {
+        radius: Theme.cardRadius
+        color: Theme.shade
+        border.width: 2
+        border.color: Theme.slotLine
+    }
+
+    RowOutline { x: dealerCards.x; y: dealerCards.y; width: dealerCards.width; height: dealerCards.height }
+    RowOutline { x: userCards.x; y: userCards.y; width: userCards.width; height: userCards.height }
 
     Row {
         id: dealerCards
         x: 560
         y: 124
         spacing: -40
-        CardSlot { objectName: "dealerCard0" }
-        CardSlot { objectName: "dealerCard1" }
-        CardSlot { objectName: "dealerCard2" }
-        CardSlot { objectName: "dealerCard3" }
-        CardSlot { objectName: "dealerCard4" }
-        CardSlot { objectName: "dealerCard5" }
-        CardSlot { objectName: "dealerCard6" }
+        CardPlace { objectName: "dealerCard0" }
+        CardPlace { objectName: "dealerCard1" }
+        CardPlace { objectName: "dealerCard2" }
+        CardPlace { objectName: "dealerCard3" }
+        CardPlace { objectName: "dealerCard4" }
+        CardPlace { objectName: "dealerCard5" }
+        CardPlace { objectName: "dealerCard6" }
     }
     Column {
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 128
+        y: 136
         spacing: Theme.gapXS
         FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
         FeltText {
-            // The house rule beside the dealer's name.
+            // The house rule beside the dealer's name, its lines under the speed marks.
             objectName: "qualifyPrint"
-            text: "Qualifies with a\nfour-card flush, or\na three with a nine"
+            text: "Qualifies with four\nof a suit, or three\nwith a nine or better"
             dim: true
             font.pixelSize: Theme.textS
             lineHeight: 1.1
@@ -46,7 +57,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1402
-        y: 300
+        y: 326
         textColor: Theme.cream
         minWidth: 300
     }
@@ -56,18 +67,18 @@ Item {
         x: 560
         y: 364
         spacing: -40
-        CardSlot { objectName: "userCard0" }
-        CardSlot { objectName: "userCard1" }
-        CardSlot { objectName: "userCard2" }
-        CardSlot { objectName: "userCard3" }
-        CardSlot { objectName: "userCard4" }
-        CardSlot { objectName: "userCard5" }
-        CardSlot { objectName: "userCard6" }
+        CardPlace { objectName: "userCard0" }
+        CardPlace { objectName: "userCard1" }
+        CardPlace { objectName: "userCard2" }
+        CardPlace { objectName: "userCard3" }
+        CardPlace { objectName: "userCard4" }
+        CardPlace { objectName: "userCard5" }
+        CardPlace { objectName: "userCard6" }
     }
     Pill {
         objectName: "userHandLabel"
         x: 1402
-        y: 440
+        y: 462
         textColor: Theme.gold
         minWidth: 300
     }
@@ -75,7 +86,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1402
-        y: 370
+        y: 394
         textColor: Theme.gold
         minWidth: 360
     }
@@ -111,40 +122,40 @@ Item {
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What a side bet did, right of the spots between the player's hand name and the win stacks:
-    // the hand that paid, or the notice that nothing paid (a named loss takes the same place);
-    // and the win, whose amount first flies up from the win stacks to the panel.
+    // What a side bet did, left of the spots between the pays and the stake label: the hand that
+    // paid, or the notice that nothing paid; and the win, whose amount first flies up from the
+    // spots to the panel.
     Item {
         objectName: "sideWinBanner"
-        x: 1402
-        y: 524
-        width: 440
+        x: 40
+        y: 642
+        width: 390
         height: Theme.pillHeight
         Pill {
             objectName: "sideWinText"
             anchors.centerIn: parent
             textColor: Theme.gold
-            minWidth: 360
+            minWidth: 340
         }
     }
     Item {
         objectName: "sideLoseBanner"
-        x: 1402
-        y: 524
-        width: 440
+        x: 40
+        y: 642
+        width: 390
         height: Theme.pillHeight
         Pill {
             objectName: "sideLoseText"
             anchors.centerIn: parent
             textColor: Theme.lose
-            minWidth: 360
+            minWidth: 340
         }
     }
     Item {
         objectName: "noWinObject"
-        x: 1402
-        y: 524
-        width: 440
+        x: 40
+        y: 642
+        width: 390
         height: Theme.pillHeight
         Item {
             anchors.fill: parent
@@ -152,15 +163,15 @@ Item {
                 objectName: "noWinText"
                 anchors.centerIn: parent
                 textColor: Theme.lose
-                minWidth: 360
+                minWidth: 340
             }
         }
     }
     Rectangle {
         objectName: "sideWinPanel"
-        x: 1422
-        y: 520
-        width: 400
+        x: 40
+        y: 638
+        width: 390
         height: 64
         radius: 32
         color: Theme.pillFill
@@ -199,8 +210,8 @@ Item {
         font.weight: Font.DemiBold
         visible: false
     }
-    Anchor { objectName: "flyFrom"; x: 1600; y: 640 }
-    Anchor { objectName: "flyTo"; x: 1600; y: 470 }
+    Anchor { objectName: "flyFrom"; x: 520; y: 760 }
+    Anchor { objectName: "flyTo"; x: 260; y: 600 }
 
     PayoutPanel {
         objectName: "payTable"
