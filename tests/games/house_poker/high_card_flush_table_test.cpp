@@ -1,7 +1,7 @@
 // The High Card Flush table played through real taps on a stacked deck: what each hand leaves in
-// the bankroll and which result it counts, the raises a flush allows, a raise or a deal the
-// bankroll cannot cover, a booked side-bet win surviving a table left before it is shown, and the
-// table at every window shape through a hand.
+// the bankroll and which result it counts, the raises a flush allows, a stake or a raise the
+// bankroll cannot cover, a booked side-bet win surviving a table left before it is shown, the
+// side-bet switches, and the table at every window shape through a hand.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,8 +9,10 @@
 
 #include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
 #include "shell/bankroll_ledger.h"
+#include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/setting_panel.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
 
@@ -161,6 +163,34 @@ TEST_F(HighCardFlushTableTest, BookedWinsAreShownLateAndSurviveLeavingTheTable) 
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 320);
+}
+
+// The side-bet switches are stored under their fixed keys: a switched-off bet is never asked for,
+// and a rebet leaves it out though the last hand staked it; with both off the ante deals at once.
+TEST_F(HighCardFlushTableTest, ASwitchedOffSideBetIsNeitherAskedNorRebet) {
+  Reopen();
+  DealHands("2h 5h 9h 3s 7s Jc Kd", kFourClubs);
+  Bet(true, true);
+  TapWhenShown("fold", 60);
+  FinishHand();
+  BaseSettingPanel& settings = *table_->GetWidgets().settings;
+  settings.OnClickSwitch(TableSwitch::FlushBet);
+  EXPECT_FALSE(MyPlayerDataSaver::GetBool("HighCardFlushSettingFlushBet", true));
+  DealHands("2h 5h 9h 3s 7s Jc Kd", kFourClubs);
+  const Money staked = BankrollLedger::Get().stakes;
+  TapWhenShown("rebet");
+  AwaitDecision();
+  EXPECT_EQ(BankrollLedger::Get().stakes - staked, Money(15)) << "the ante and the straight-flush bet";
+  TapWhenShown("fold");
+  FinishHand();
+
+  settings.OnClickSwitch(TableSwitch::StraightFlushBet);
+  EXPECT_FALSE(MyPlayerDataSaver::GetBool("HighCardFlushSettingStraightFlushBet", true));
+  DealHands("2h 5h 9h 3s 7s Jc Kd", kFourClubs);
+  Expect("tap chip5");
+  TapWhenShown("okAnte");
+  AwaitDecision();
+  EXPECT_EQ(StatController::HighCardFlush().GetRound(), 3);
 }
 
 // At every shape of window, while betting, deciding and at the result: the bars at the window's
