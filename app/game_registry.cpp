@@ -17,6 +17,7 @@
 #include "games/dice_and_machines/sicbo/sicbo_table.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/crazy_four/crazy_four_table.h"
+#include "games/house_poker/high_card_flush/high_card_flush_table.h"
 #include "games/house_poker/jubilee_draw/jd_table.h"
 #include "games/house_poker/let_it_ride/let_it_ride_table.h"
 #include "games/house_poker/mississippi_stud/mis_stud_table.h"
@@ -72,6 +73,11 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildCrazyFourPokerTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        420},
+      // A fold counts a fold and a loss; both side bets pay at the deal, on a lost or folded hand.
+      {GameType::HIGH_CARD_FLUSH,
+       games::BuildHighCardFlushTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       400},
       // A fold counts a fold and a loss. A hand asks many turns and plays long: more taps.
       {GameType::STUD5, games::BuildStud5Table, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 680},
       // As stud: a fold counts a fold and a loss, and so does a Restart after it. Blinds, a board

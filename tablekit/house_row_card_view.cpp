@@ -40,7 +40,8 @@ HouseRowCardView::Spots HouseRowCardView::ClosedHandSpots(const engine::Node& fe
   return spots;
 }
 
-std::vector<HouseRowCardView::DealStep> HouseRowCardView::ClosedHandDeal(int cards, ClosedDealPauses pauses) {
+std::vector<HouseRowCardView::DealStep> HouseRowCardView::ClosedHandDeal(int cards, ClosedDealPauses pauses,
+                                                                         bool dealerFirstUp) {
   std::vector<DealStep> steps;
   for (const Row row : {Row::Player, Row::Dealer}) {
     const float after = row == Row::Player ? pauses.afterPlayer : pauses.afterDealer;
@@ -50,7 +51,7 @@ std::vector<HouseRowCardView::DealStep> HouseRowCardView::ClosedHandDeal(int car
   }
   for (int i = 0; i < cards; ++i)
     steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = pauses.betweenCards});
-  steps.push_back({.row = Row::Dealer, .index = 0, .turn = true});
+  if (dealerFirstUp) steps.push_back({.row = Row::Dealer, .index = 0, .turn = true});
   return steps;
 }
 

@@ -70,8 +70,8 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   // The spots of N cards a side and no board: the felt's anchors <player>0 .. and <dealer>0 ...
   static Spots ClosedHandSpots(const engine::Node& felt, std::string_view player, std::string_view dealer, int cards);
   // N cards a side: the player's dealt one by one, then the dealer's; then the player's turned one
-  // by one, and the dealer's first, which stays up.
-  static std::vector<DealStep> ClosedHandDeal(int cards, ClosedDealPauses pauses);
+  // by one, and the dealer's first, which stays up (unless every dealer's card stays down).
+  static std::vector<DealStep> ClosedHandDeal(int cards, ClosedDealPauses pauses, bool dealerFirstUp = true);
 
   void SetSpots(Spots spots) { spots_ = std::move(spots); }
 

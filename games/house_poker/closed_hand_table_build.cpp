@@ -72,10 +72,10 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
 }
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
-                                            const BetButtonTexts& texts) {
+                                            const BetButtonTexts& texts, bool hasJackpot) {
   TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
-                                                  .jackpot = PokerJackpot(Game()),
+                                                  .jackpot = hasJackpot ? PokerJackpot(Game()) : JackpotFactory{},
                                                   .speedIcon = false});
   if (Node* icon = frame.bar->Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));

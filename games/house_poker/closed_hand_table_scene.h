@@ -119,9 +119,11 @@ class ClosedHandTableScene : public HouseTableScene {
   // Right of the player's cards, over the win places; at this scale its amount stays above the
   // smallest text.
   static GameResultPanel& AddResultPanel(engine::Node& ui);
-  // The top bar with the jackpot, the rules and the settings icon, the dock with the bankroll, the
-  // tray and the standard betting buttons, and the speed marks on the felt while a hand is dealt.
-  TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts);
+  // The top bar with the jackpot (unless the game has none), the rules and the settings icon, the
+  // dock with the bankroll, the tray and the standard betting buttons, and the speed marks on the
+  // felt while a hand is dealt.
+  TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts,
+                        bool hasJackpot = true);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
   void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);

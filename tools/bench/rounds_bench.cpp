@@ -23,6 +23,7 @@
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
+#include "games/house_poker/high_card_flush/high_card_flush_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
@@ -276,11 +277,35 @@ struct CrazyFourPlayer final : CrazyFourPokerListener {
   MainReturns mainReturns;
 };
 
+// Raises as far as the flush allows; the flush and straight-flush bets are the side bets, paid at
+// the deal. Each hand's main return is kept for its standard error.
+struct HighCardFlushPlayer final : HighCardFlushListener {
+  void OnResponse(HighCardFlushDealResponse response) override {
+    if (response.flushWin > 0) sidePayouts += response.flushWin + kUnit;
+    if (response.straightFlushWin > 0) sidePayouts += response.straightFlushWin + kUnit;
+  }
+  void OnResponse(HighCardFlushResultResponse response) override {
+    mainReturns.Add((response.mainBooked / (Money(kUnit) + response.raiseMoney)).ToDouble());
+  }
+  void OnResponse(HighCardFlushFoldResponse) override {}
+  Money sidePayouts;
+  MainReturns mainReturns;
+};
+
 void CrazyFourRounds(benchmark::State& state) {
   CrazyFourPlayer player;
   ClosedHandRounds<CrazyFourPokerServer>(state, player, [&player](CrazyFourPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(player.allow3x ? 3 : 1);
+  });
+  player.mainReturns.Report(state);
+}
+
+void HighCardFlushRounds(benchmark::State& state) {
+  HighCardFlushPlayer player;
+  ClosedHandRounds<HighCardFlushServer>(state, player, [](HighCardFlushServer& server) {
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    server.RequestRaise(server.HighestRaise());
   });
   player.mainReturns.Report(state);
 }
@@ -605,6 +630,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/CARIBEAN_POKER", CaribbeanStudRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_POKER", ThreeCardPokerRounds);
   benchmark::RegisterBenchmark("rounds/CRAZY_FOUR", CrazyFourRounds);
+  benchmark::RegisterBenchmark("rounds/HIGH_CARD_FLUSH", HighCardFlushRounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);

@@ -1,0 +1,344 @@
+#include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "games/house_poker/high_card_flush/high_card_flush_views.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = HighCardFlushChipController;
+
+constexpr GameType kGame = GameType::HIGH_CARD_FLUSH;
+
+bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
+  HouseSideBet flush;
+  flush.isOn = [] { return IsOn(TableSwitch::FlushBet); };
+  HouseSideBet straightFlush;
+  straightFlush.isOn = [] { return IsOn(TableSwitch::StraightFlushBet); };
+  rules.sideBets = {flush, straightFlush};
+  rules.hasFee = false;
+  // Every hand may raise: a deal keeps one more ante in the bankroll for the smallest raise.
+  rules.reserveAntes = 1;
+  rules.stepDelay = 0.25;
+  rules.rebetDelay = 0.5;
+  rules.clearDelay = 1;
+  rules.lastBetDelay = 0.5;
+  return rules;
+}
+
+StatReporter::StatReportHighCardFlush& Reporter() { return StatController::HighCardFlush(); }
+
+// A side bet's show, seconds at speed 1: its hand named and its row lit, the win stacks, the
+// amount flying up, the panel counting stake and win, the chips home.
+constexpr SideBetPauses kSideBetPauses{.named = 1,
+                                       .textGone = 0.35,
+                                       .flown = 0.6,
+                                       .panel = 1.2,
+                                       .toPlayer = 1,
+                                       .lossNamed = 0.95,
+                                       .toDealer = 0.5,
+                                       .noWinOut = 0};
+
+int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.HighestFlush().size()); }
+
+}  // namespace
+
+HighCardFlushSceneController::HighCardFlushSceneController()
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+HighCardFlushSceneController::~HighCardFlushSceneController() = default;
+
+void HighCardFlushSceneController::Awake() {
+  server_ = std::make_unique<HighCardFlushServer>(GetWorld(), *this);
+  BuildWidgets();
+  KeepWidgets(widgets_);
+}
+
+void HighCardFlushSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
+    BindTapped(widgets_.raise[static_cast<size_t>(i)], [this, i] { OnClickRaise(i + 1); });
+  }
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+}
+
+bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
+  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
+    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < highestRaise_;
+  }
+  return true;
+}
+
+void HighCardFlushSceneController::CountWin(const Money& credited) {
+  currentWinMoney_ += credited;
+  Reporter().ReportBiggestWin(currentWinMoney_);
+}
+
+// The deal.
+
+void HighCardFlushSceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money ante = StakeAt(stakes, 0);
+  const Money flush = StakeAt(stakes, kFlushSpot);
+  const Money straightFlush = StakeAt(stakes, kStraightFlushSpot);
+  ExpectBankroll(Bankroll() - ante - flush - straightFlush);
+  server_->RequestStartGame(ante, flush, straightFlush);
+}
+
+void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
+  highestRaise_ = deal.highestRaise;
+  if (deal.straightFlushStake > 0) co_await Wait(kBeforeStraightFlushDeal);
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
+  co_await Wait(kDealt);
+  co_await AnimStraightFlush(deal);
+  const int length = Length(deal.userHand);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowFlushPlayer(deal.userHand, true);
+  co_await Wait(kPlayerLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushRank(length);
+  Reporter().ReportHighFlush(length);
+  Reporter().ReportRound();
+  co_await Wait(kPlayerNamed);
+  co_await AnimFlushBet(deal);
+  Reveal();
+  // Each raise button says how much it stakes; the largest offered, at the right, is the gold one.
+  const Money ante = server_->GetAnteMoney();
+  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
+    if (engine::Button* raise = widgets_.raise[static_cast<size_t>(i)]) {
+      raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante * Money(i + 1)));
+      raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
+    }
+  }
+  if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+  ShowDecisions();
+  SetReady();
+}
+
+engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFlushDealResponse& deal) {
+  const Money stake = deal.straightFlushStake;
+  if (stake < 1) co_return;
+  const bool won = deal.straightFlushWin > 0;
+  const Money credited = won ? stake + deal.straightFlushWin : Money();
+  const size_t length = deal.straightFlush.size();
+  const bool lastWin = deal.flushWin <= 0;
+  TrailTo(kStraightFlushSpot);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowStraightFlushHand(deal.straightFlush, won);
+  co_await Wait(kStraightFlushLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(length));
+  SideBetStage stage = SideBetShow(kStraightFlushSpot);
+  stage.winText = kStraightFlushWin;
+  stage.noWinText = kNoStraightFlushWin;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.flyingAmount = true;
+  stage.lightRow = [this, length](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLightStraightFlush(length, isWin);
+  };
+  stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
+  // The flush bet's win, when there is one, is still held back for its own show.
+  stage.reveal = [this, lastWin, credited](const Money& /*win*/) {
+    if (lastWin) {
+      ReleaseAll();
+    } else {
+      Release(credited);
+    }
+    ShowHandMoney();
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kSideBetPauses);
+  if (deal.straightFlushFactor >= kBigFactor) co_await Wait(kBigWinKept);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  co_await Wait(kAfterSideBet);
+}
+
+engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDealResponse& deal) {
+  const Money stake = deal.flushStake;
+  if (stake < 1) co_return;
+  const Money credited = deal.flushWin > 0 ? stake + deal.flushWin : Money();
+  const size_t length = deal.userHand.HighestFlush().size();
+  TrailTo(kFlushSpot);
+  SideBetStage stage = SideBetShow(kFlushSpot);
+  stage.winText = kFlushWin;
+  stage.noWinText = kNoFlushWin;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.flyingAmount = true;
+  stage.lightRow = [this, length](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(length, isWin);
+  };
+  stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.flushWin}, kSideBetPauses);
+  if (deal.flushFactor >= kBigFactor) co_await Wait(kBigWinKept);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await Wait(kAfterSideBet);
+}
+
+// The decision.
+
+void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
+  if (server_->GetCurrentRount() != HighCardFlushRound::Raise || raiseCount > server_->HighestRaise()) return;
+  const Money ante = server_->GetAnteMoney();
+  const Money raise = ante * Money(raiseCount);
+  // A raise the bankroll does not cover opens the offer; the raises and the fold stay.
+  if (!Flow().CanBet(raise)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - raise);
+  if (widgets_.chips != nullptr) widgets_.chips->AddChipRaise(ante, raiseCount);
+  Flow().AddHandBet(raise);
+  ShowHandMoney();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestRaise(raiseCount);
+}
+
+void HighCardFlushSceneController::OnClickFold() {
+  if (server_->GetCurrentRount() != HighCardFlushRound::Raise) return;
+  HideButtons();
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  Flow().SettledMainBets();
+  ExpectBankroll(Bankroll());
+  server_->RequestFold();
+}
+
+void HighCardFlushSceneController::OnResponse(HighCardFlushResultResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimEndGame(std::move(response)));
+}
+
+void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response) {
+  ShowHandMoney();
+  StartRoutine(AnimFold(std::move(response)));
+}
+
+engine::Routine HighCardFlushSceneController::AnimDealerFlush(const HighCardFlushCardHand& dealerHand) {
+  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
+  co_await Wait(kDealerTurned);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowFlushDealer(dealerHand);
+  co_await Wait(kDealerLit);
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowHighCardFlushRank(Length(dealerHand));
+}
+
+engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
+  HideButtons();
+  co_await Wait(kRaiseLaid);
+  co_await AnimDealerFlush(result.dealerHand);
+  co_await Wait(kDealerNamed);
+  if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
+  currentWinMoney_ += result.anteWin + result.raiseWin;
+  co_await AnimOutcome(result);
+  // The ante and the raise are shown, as booked.
+  Release(result.mainBooked);
+  SetPaying(false);
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kChipsHome);
+  co_await AnimCleanUp(false);
+}
+
+// Against a dealer who does not qualify the ante is paid on the win panel and no banner shows; a
+// qualified dealer's hand ends in the banner, a win naming stakes and winnings together.
+engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
+  const Money ante = server_->GetAnteMoney();
+  Chips* chips = widgets_.chips;
+  GameResultPanel* banner = widgets_.result;
+  const bool draw = result.compareResult == CardHandCompareResult::Draw;
+  if (!result.isDealerQualified) {
+    if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
+    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
+    co_await Wait(kNotQualifiedNamed);
+    Reporter().ReportWin();
+    Reporter().ReportBiggestWin(result.anteWin);
+    SoundManager::PlayWinSoundEffect();
+    SetPaying(true);
+    ShowHandMoney();
+    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, Money(), true, result.raiseCount);
+    if (widgets_.misc != nullptr) {
+      widgets_.misc->ShowWinPanel();
+      widgets_.misc->UpdateWinPanelMoney(result.anteWin);
+    }
+    co_await Wait(kAntePanel);
+    if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
+    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
+  } else if (result.compareResult == CardHandCompareResult::Lose) {
+    SoundManager::PlayLostSound();
+    if (banner != nullptr) banner->ShowLose(kGame, Money());
+    co_await Wait(kLoseShown);
+    if (chips != nullptr) chips->MoveAllChipToDealer();
+  } else if (!draw) {
+    SoundManager::PlayWinSoundEffect();
+    const Money won = result.anteWin + result.raiseWin;
+    if (banner != nullptr) banner->ShowWin(kGame, won + ante + result.raiseMoney, kWinBannerDelay);
+    SetPaying(true);
+    ShowHandMoney();
+    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.raiseWin, false, result.raiseCount);
+    co_await Wait(kWinChips);
+    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
+  } else {
+    SoundManager::PlayDrawSound();
+    if (banner != nullptr) banner->ShowDraw(kGame);
+    co_await Wait(kDrawShown);
+    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(false);
+  }
+}
+
+engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
+  co_await Wait(kFoldSwept);
+  if (widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold()) {
+    co_await AnimDealerFlush(fold.dealerHand);
+    co_await Wait(kFoldDealerNamed);
+  }
+  co_await AnimCleanUp(true);
+}
+
+engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
+  Reporter().ReportBiggestWin(currentWinMoney_);
+  Reveal();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  // Fourteen cards lose their light on the way to the pile, not after it.
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->ResetHightLight();
+    co_await widgets_.cards->AnimMoveAllCardToPot();
+  }
+  co_await Wait(kClearing);
+  EndRound({.won = currentWinMoney_ > 0, .folded = folded});
+}
+
+// The hand is over: nothing of its winnings reaches the next one.
+void HighCardFlushSceneController::ResetRoundWidgets() {
+  ClosedHandTableScene::ResetRoundWidgets();
+  currentWinMoney_ = 0;
+  highestRaise_ = 1;
+}
+
+}  // namespace baize

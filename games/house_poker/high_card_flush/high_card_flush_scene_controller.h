@@ -1,0 +1,113 @@
+// HighCardFlushSceneController: the High Card Flush table. The betting between hands is the house
+// poker flow: an ante, then the flush bet and the straight-flush bet asked in turn when switched
+// on, a rebet, and all three stakes stored as the last bets; a deal needs a second ante beside the
+// stakes, for the raise. The server books every stake and win when it decides; the table plays its
+// answers back: the deal with both side bets (paid at the deal, only revealed here), the raise of
+// one to three antes through the flow's bankroll test, or the fold; then the dealer's flush against
+// its qualification, the ante and raise chips and the banner. The balance label holds each booked
+// win back until its step shows it, so closing the table at any moment loses nothing.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/closed_hand_table_scene.h"
+#include "games/house_poker/high_card_flush/high_card_flush_server.h"
+
+namespace baize {
+
+class HighCardFlushCardView;
+class HighCardFlushChipController;
+class HighCardFlushPayoutTable;
+
+class HighCardFlushSceneController : public ClosedHandTableScene, public HighCardFlushListener {
+ public:
+  static constexpr const char* kTemplate = "tables/HighCardFlush";
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+  static constexpr const char* kFlushWin = "Flush Win";
+  static constexpr const char* kNoFlushWin = "No Flush bet win";
+  static constexpr const char* kStraightFlushWin = "Straight Flush Win";
+  static constexpr const char* kNoStraightFlushWin = "No Straight Flush bet win";
+  static constexpr int kFlushSpot = 1;
+  static constexpr int kStraightFlushSpot = 2;
+  // A side bet that paid this much or more to 1 keeps its chips in sight a while longer.
+  static constexpr int kBigFactor = 11;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kBeforeStraightFlushDeal = 0.5;
+  static constexpr double kDealt = 3.6;
+  static constexpr double kStraightFlushLit = 0.225;
+  static constexpr double kBigWinKept = 3;
+  static constexpr double kAfterSideBet = 0.5;
+  static constexpr double kPlayerLit = 1.15;
+  static constexpr double kPlayerNamed = 0.85;
+  static constexpr double kRaiseLaid = 1;
+  static constexpr double kDealerTurned = 1.5;
+  static constexpr double kDealerLit = 1.2;
+  static constexpr double kDealerNamed = 1.2;
+  static constexpr double kEqualLengths = 1.5;
+  static constexpr double kNotQualifiedNamed = 1;
+  static constexpr double kAntePanel = 1.4;
+  static constexpr double kLoseShown = 0.8;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kWinChips = 1.6;
+  static constexpr double kDrawShown = 2.2;
+  static constexpr double kChipsHome = 0.6;
+  static constexpr double kFoldSwept = 0.5;
+  static constexpr double kFoldDealerNamed = 2.5;
+  static constexpr double kClearing = 0.6;  // past the cards' last fades, so a round ends at rest
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
+    std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
+    engine::Button* fold = nullptr;
+    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+  };
+
+  HighCardFlushSceneController();
+  ~HighCardFlushSceneController() override;
+
+  HighCardFlushServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickRaise(int raiseCount);
+  void OnClickFold();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  void ResetRoundWidgets() override;
+  // Only the raises the player's flush allows.
+  bool DecisionShown(const engine::Button& button) const override;
+
+  void OnResponse(HighCardFlushDealResponse response) override;
+  void OnResponse(HighCardFlushResultResponse response) override;
+  void OnResponse(HighCardFlushFoldResponse response) override;
+
+ private:
+  void BuildWidgets();
+
+  engine::Routine AnimStartGame(HighCardFlushDealResponse deal);
+  engine::Routine AnimStraightFlush(const HighCardFlushDealResponse& deal);
+  engine::Routine AnimFlushBet(const HighCardFlushDealResponse& deal);
+  engine::Routine AnimEndGame(HighCardFlushResultResponse result);
+  engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
+  engine::Routine AnimFold(HighCardFlushFoldResponse fold);
+  engine::Routine AnimDealerFlush(const HighCardFlushCardHand& dealerHand);
+  engine::Routine AnimCleanUp(bool folded);
+  // A side bet's win counted toward the hand's biggest win, stake included.
+  void CountWin(const Money& credited);
+
+  std::unique_ptr<HighCardFlushServer> server_;
+  Widgets widgets_;
+  Money currentWinMoney_;  // the hand's winnings so far, side-bet stakes included
+  int highestRaise_ = 1;
+};
+
+}  // namespace baize

@@ -1,0 +1,99 @@
+#include "games/house_poker/high_card_flush/high_card_flush_server.h"
+
+#include <utility>
+
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+HighCardFlushServer::HighCardFlushServer(engine::World& world, HighCardFlushListener& client)
+    : HouseBonusServer(world, GameType::HIGH_CARD_FLUSH), client_(client) {}
+
+bool HighCardFlushServer::IsDealerQualified(const HighCardFlushCardHand& dealerHand) {
+  const size_t length = dealerHand.HighestFlush().size();
+  return length > 3 || (length == 3 && HighCardFlushHandRanker::IsNineHigh(dealerHand));
+}
+
+HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
+  return HighCardFlushHandRanker::CalculateHandRank(HighCardFlushCardHand(ids));
+}
+
+Money HighCardFlushServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void HighCardFlushServer::RequestGetMoneyAfterWatchAds() {
+  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
+  HouseBonusServer::RequestGetMoneyAfterWatchAds();
+}
+
+void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& flushBetMoney,
+                                           const Money& straightFlushBetMoney) {
+  if (!Awaits(HighCardFlushRound::Entry)) return;
+  SetRound(HighCardFlushRound::Raise);
+  StartHand(betMoney);
+  flushMoney_ = flushBetMoney;
+  straightFlushMoney_ = straightFlushBetMoney;
+  for (const Money& stake : {betMoney, flushBetMoney, straightFlushBetMoney}) {
+    if (stake > 0) TakeStake(stake);
+  }
+  // One card to the player, then one to the dealer, seven times.
+  const std::vector<int> cards = DealInOrder(2 * kHandCards);
+  userCards_.clear();
+  dealerCards_.clear();
+  for (size_t i = 0; i < cards.size(); ++i) (i % 2 == 0 ? userCards_ : dealerCards_).push_back(cards[i]);
+  userHand_ = HandOf(userCards_);
+
+  HighCardFlushDealResponse deal;
+  deal.userCards = userCards_;
+  deal.dealerCards = dealerCards_;
+  deal.userHand = userHand_;
+  const size_t flush = userHand_.HighestFlush().size();
+  highestRaise_ = HighestRaiseOf(flush);
+  deal.highestRaise = highestRaise_;
+  deal.straightFlush = HighCardFlushHandRanker::CalculateStraightFlushHand(userHand_);
+  deal.flushStake = flushBetMoney;
+  if (flushBetMoney > 0) deal.flushFactor = FlushPay(flush);
+  deal.flushWin = SettleSideBet(flushBetMoney, deal.flushFactor);
+  deal.straightFlushStake = straightFlushBetMoney;
+  if (straightFlushBetMoney > 0) deal.straightFlushFactor = StraightFlushPay(deal.straightFlush.size());
+  deal.straightFlushWin = SettleSideBet(straightFlushBetMoney, deal.straightFlushFactor);
+  client_.OnResponse(std::move(deal));
+}
+
+void HighCardFlushServer::RequestRaise(int raiseCount) {
+  if (!Awaits(HighCardFlushRound::Raise) || raiseCount < 1 || raiseCount > highestRaise_) return;
+  SetRound(HighCardFlushRound::Entry);
+  const Money& a = anteMoney_;
+  HighCardFlushResultResponse result;
+  result.raiseCount = raiseCount;
+  result.raiseMoney = a * Money(raiseCount);
+  TakeStake(result.raiseMoney);
+  result.dealerHand = HandOf(dealerCards_);
+  result.userHand = userHand_;
+  result.compareResult = HighCardFlushHandRanker::CompareHand(result.userHand, result.dealerHand);
+  result.isDealerQualified = IsDealerQualified(result.dealerHand);
+  Money returned;
+  if (!result.isDealerQualified) {
+    result.anteWin = a;
+    returned = a * 2 + result.raiseMoney;
+  } else if (result.compareResult == CardHandCompareResult::Win) {
+    result.anteWin = a;
+    result.raiseWin = result.raiseMoney;
+    returned = (a + result.raiseMoney) * 2;
+  } else if (result.compareResult == CardHandCompareResult::Draw) {
+    returned = a + result.raiseMoney;
+  }
+  result.mainBooked = PayEach({returned});
+  client_.OnResponse(std::move(result));
+}
+
+void HighCardFlushServer::RequestFold() {
+  if (!Awaits(HighCardFlushRound::Raise)) return;
+  SetRound(HighCardFlushRound::Entry);
+  client_.OnResponse(HighCardFlushFoldResponse{.dealerHand = HandOf(dealerCards_)});
+}
+
+}  // namespace baize

@@ -1,0 +1,80 @@
+// The High Card Flush table's widgets, made from the kit's templates and its own felt, with every
+// part bound to its handler.
+#include "games/house_poker/high_card_flush/high_card_flush_table.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
+#include "games/house_poker/high_card_flush/high_card_flush_views.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Chips = HighCardFlushChipController;
+
+}  // namespace
+
+void HighCardFlushSceneController::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "highCardFlush");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<HighCardFlushCardView>();
+  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", HighCardFlushCardView::kCards));
+  LayCardPiles(cards, felt);
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LaySpots(chips, felt,
+           {{Chips::kAnte, "anteSpot", 0},
+            {Chips::kFlush, "flushSpot", kFlushSpot, true},
+            {Chips::kStraightFlush, "straightFlushSpot", kStraightFlushSpot, true},
+            {Chips::kRaise[0], "raise0Spot"},
+            {Chips::kRaise[1], "raise1Spot"},
+            {Chips::kRaise[2], "raise2Spot"}},
+           {});
+  widgets_.chips = &chips;
+  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
+  widgets_.payTable = &AddPayTable<HighCardFlushPayoutTable>(felt);
+
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
+  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  widgets_.raiseTrans = &felt.Require("raise0Spot");
+  widgets_.result = &AddResultPanel(laid.ui);
+
+  // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
+  // a fold.
+  auto& settings = Node::Instantiate(laid.top, "house_poker/HighCardFlushSettings", "settings")
+                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
+                           TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
+  widgets_.settings = &settings;
+
+  const TableFrame frame = BuildFrame(
+      "High Card Flush", settings,
+      {.confirmAnte = "Confirm ante",
+       .first = {.name = "Flush", .enter = "Flush bet", .skip = "No flush bet"},
+       .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
+      false);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
+  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
+    widgets_.raise[static_cast<size_t>(i)] =
+        AddDecision(frame, ("raise" + std::to_string(i + 1)).c_str(), "Raise", false);
+  }
+  FinishTable(*server_, chips, frame);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildHighCardFlushTable(engine::Node& root) {
+  engine::Node::Create(root, "highCardFlushTable").AddComponent<HighCardFlushSceneController>();
+}
+
+}  // namespace baize::games

@@ -1,0 +1,93 @@
+// The card, chip and pay-table views of the High Card Flush table, on the house poker views:
+// seven closed cards a side, fanned so each shows its index, the dealer's turned only at the
+// raise, a hand lit by its flush (or by its straight flush for that bet); the ante, flush,
+// straight-flush and three raise spots; and the pay table of the two side bets.
+#pragma once
+
+#include <vector>
+
+#include "cards/high_card_flush_hand_ranker.h"
+#include "engine/routine.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/payout_panel.h"
+
+namespace baize {
+
+class HighCardFlushCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 7;
+  static constexpr float kBetweenCards = 0.1F;
+  static constexpr float kAfterRow = 0.3F;
+  static constexpr float kTurnGap = 0.2F;
+  static constexpr float kStraightGrey = 0.5F;
+  static constexpr float kStraightStep = 0.25F;
+
+  HighCardFlushCardView() : HouseRowCardView(GameType::HIGH_CARD_FLUSH, GreyScope::OwnRow) {}
+
+  // Takes the hands face down at the shoe and starts the deal: the player's seven, the dealer's
+  // seven, then the player's turned one by one; the dealer's stay down. Returns at once.
+  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
+  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
+  // A hand's flush lit in its row, the other cards grey.
+  void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }
+  void ShowFlushDealer(const HighCardFlushCardHand& hand) { ShowHighestCardDealer(AsHand(hand)); }
+  // The player's cards grey, then the straight flush's lit one by one: the player's frame when
+  // it won, the dealer's otherwise.
+  engine::Routine ShowStraightFlushHand(std::vector<Card> run, bool willWin);
+
+  // The flush's cards as a hand of no poker value, which lights them all and records nothing.
+  static CardHand AsHand(const HighCardFlushCardHand& hand) { return CardHand(hand.HighestFlush()); }
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
+};
+
+class HighCardFlushChipController : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kFlush = "flush";
+  static constexpr const char* kStraightFlush = "straightFlush";
+  static constexpr const char* kRaise[] = {"raise0", "raise1", "raise2"};
+  // Enough chips for the busiest hand (every spot, a side bet over every win place), made before
+  // the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 128;
+
+  // One ante on each of the first count raise spots.
+  void AddChipRaise(const Money& ante, int count);
+  // The ante and the raise: a hand that neither won nor drew sends them to the dealer first; then
+  // the ante's win beside the ante, and the raise's split over its spots.
+  engine::Routine AnimAddChipWin(Money anteWin, Money raiseWin, bool isDraw, int raiseCount);
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+// The flush bet's rows (seven cards down to three or fewer) and the straight-flush bet's (seven
+// down to under three), each lit by the length the deal found.
+class HighCardFlushPayoutTable : public PayoutPanelController {
+ public:
+  using PayoutPanelController::PayoutPanelController;
+
+  // The row of a length: a flush of three or fewer, a straight flush under three, lights the
+  // losing row.
+  PayoutTableItem* FlushRow(size_t length) const;
+  PayoutTableItem* StraightFlushRow(size_t length) const;
+  void ShowHightLight(size_t flushLength, bool isWin) { HightlightItem(FlushRow(flushLength), isWin, false); }
+  void ShowHightLightStraightFlush(size_t length, bool isWin) {
+    HightlightItem(StraightFlushRow(length), isWin, false);
+  }
+
+ protected:
+  void Start() override;
+
+ private:
+  // By length; the losing row at the lowest paying length's index below it.
+  std::vector<PayoutTableItem*> flush_;
+  std::vector<PayoutTableItem*> straightFlush_;
+};
+
+}  // namespace baize
