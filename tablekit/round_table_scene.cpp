@@ -86,7 +86,7 @@ void RoundTableScene::EndRound(RoundEnd end) {
     AnalManager::GetInstance().LogRoundEnd(game_);
   }
   if (speedController_ != nullptr) speedController_->Dissmiss();
-  if (!end.folded || foldEnd_.ratePrompt) {
+  if (end.ratePrompt && (!end.folded || foldEnd_.ratePrompt)) {
     RequestShowRatePanel(end.won);
   } else {
     AnnounceRoundEnd();

@@ -44,6 +44,8 @@ class RoundTableScene : public BaseGameScene {
   struct RoundEnd {
     bool won = false;
     bool folded = false;
+    // A game without the rate prompt ends its rounds with the plain round-end event.
+    bool ratePrompt = true;
   };
   using FoldEndSteps = RoundFoldEndSteps;
 

@@ -122,6 +122,9 @@ class ClosedHandTableScene : public HouseTableScene {
   // The top bar with the jackpot, the rules and the settings icon, the dock with the bankroll, the
   // tray and the standard betting buttons, and the speed marks on the felt while a hand is dealt.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts);
+  // The same for a table without settings or the poker jackpot; a second side bet without a name
+  // has no buttons.
+  TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
   void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
@@ -168,6 +171,9 @@ class ClosedHandTableScene : public HouseTableScene {
     std::vector<HandRankItem*> labels;
     GameResultPanel* result = nullptr;
   };
+
+  TableFrame BuildFrame(const std::string& title, BaseSettingPanel* settings, const BetButtonTexts& texts,
+                        bool jackpot);
 
   Kit kit_;
   std::vector<Spot> spots_;
