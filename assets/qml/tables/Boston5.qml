@@ -185,14 +185,15 @@ Item {
         font.weight: Font.DemiBold
         visible: false
     }
-    Anchor { objectName: "flyFrom"; x: 1720; y: 766 }
+    // The amount rises from the win stacks to just under the panel.
+    Anchor { objectName: "flyFrom"; x: 1720; y: 800 }
     Anchor { objectName: "flyTo"; x: 1720; y: 640 }
 
     PayoutPanel {
         objectName: "payTable"
         x: 40
         y: 124
-        maxHeight: 600
+        maxHeight: 440  // the ante bonus rows; the rest scrolls, and the hide button stays clear of the stakes
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
@@ -201,20 +202,21 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where the bonuses' win stacks stand, in order: two rows right of the spots. The holder spans
+    // Where the bonuses' win stacks stand, in order: two rows right of the spots, low enough to
+    // leave the amount flying up and the win panel clear (the ninth is never used). The holder spans
     // the felt, so each place reads in the felt's own space.
     Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1590; y: 712 }
-        Anchor { objectName: "slot1"; x: 1678; y: 712 }
-        Anchor { objectName: "slot2"; x: 1766; y: 712 }
-        Anchor { objectName: "slot3"; x: 1854; y: 712 }
-        Anchor { objectName: "slot4"; x: 1590; y: 818 }
-        Anchor { objectName: "slot5"; x: 1678; y: 818 }
-        Anchor { objectName: "slot6"; x: 1766; y: 818 }
-        Anchor { objectName: "slot7"; x: 1854; y: 818 }
-        Anchor { objectName: "slot8"; x: 1854; y: 900 }
+        Anchor { objectName: "slot0"; x: 1590; y: 770 }
+        Anchor { objectName: "slot1"; x: 1678; y: 770 }
+        Anchor { objectName: "slot2"; x: 1766; y: 770 }
+        Anchor { objectName: "slot3"; x: 1854; y: 770 }
+        Anchor { objectName: "slot4"; x: 1590; y: 860 }
+        Anchor { objectName: "slot5"; x: 1678; y: 860 }
+        Anchor { objectName: "slot6"; x: 1766; y: 860 }
+        Anchor { objectName: "slot7"; x: 1854; y: 860 }
+        Anchor { objectName: "slot8"; x: 1854; y: 860 }
     }
 }

@@ -143,6 +143,8 @@ void Boston5SceneController::OnResponse(Boston5ResultResponse response) {
 engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse result) {
   co_await Wait(kRaiseLaid);
   if (Trail() != nullptr) Trail()->Dissmiss();
+  // The bonus's row has said its part: the pays of the five cards come into view.
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
     co_await Wait(kUserTurned);
@@ -226,6 +228,7 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
   }
   Release(result.mainBooked);
   SetPaying(false);
+  SetMainSettled(true);
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
