@@ -6,6 +6,7 @@
 // books.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -149,6 +150,16 @@ TEST_F(Boston5TableTest, ABookedBonusIsShownLateAndSurvivesLeavingTheTable) {
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 410);
+}
+
+// No scene names the table, so the scene's game is another's: the rules page still shows its own.
+TEST_F(Boston5TableTest, TheRulesPageShowsBoston5sOwnRules) {
+  Reopen();
+  Expect("tap help");
+  Expect("wait 1");
+  const std::string rules = driver_->GetWorld().Texts().Get(Boston5SceneController::kRulesKey);
+  ASSERT_EQ(rules.rfind("Five-card stud against the dealer", 0), 0U);
+  EXPECT_TRUE(Showing(rules));
 }
 
 // At every shape of window, while betting, deciding and at the result: the bars at the window's
