@@ -35,6 +35,16 @@ engine::Routine HouseChipView::PaySideBet(std::string_view spot, Money win) {
   co_await Spot(spot).Pay(win, listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
 }
 
+engine::Routine HouseChipView::PayUnstaked(Money win, Money unit) {
+  if (win <= 0) co_return;
+  co_await AddChipWinSidebet(win, unit, &unstaked_,
+                             listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
+}
+
+void HouseChipView::MoveUnstakedToPlayer() {
+  if (!unstaked_.empty()) MoveListChipToUser(unstaked_, true, 1, {}, true);
+}
+
 void HouseChipView::MoveSpotTo(std::string_view spot, bool toPlayer) {
   if (toPlayer) {
     Spot(spot).SweepToPlayer(true);
@@ -50,6 +60,7 @@ void HouseChipView::MoveAllChipToDealer() {
 
 void HouseChipView::ResetBet() {
   for (NamedSpot& s : spots_) s.spot->Forget();
+  unstaked_.clear();
 }
 
 ChipStack HouseChipView::UpdateListSideBetChip() {

@@ -11,6 +11,7 @@
 //   a hand's bets               Add(name, amount) (several spots for a split bet)
 //   main-bet wins               AddChipWin({{name, amount}, ...}), one flight a spot in that order
 //   side-bet settlement         co_await PaySideBet(name, win), then MoveSpotTo(name, toPlayer)
+//   a win no stake bought       co_await PayUnstaked(win, unit), then MoveUnstakedToPlayer()
 //   showdown                    MoveAllChipToDealerExceptSideBetChip / ...ToUserExceptSideBetChip
 //   fold                        MoveAllChipToDealer()
 //   end of a hand               ResetBet(): every spot empty, so no stale list can reach a chip
@@ -51,6 +52,10 @@ class HouseChipView : public BaseChipControllerPoker, public HandWidget {
   engine::Routine AnimAddChipWin(std::vector<Win> wins);
   // A side bet's win as stacks worth its stake each over the win places.
   engine::Routine PaySideBet(std::string_view spot, Money win);
+  // A win that no stake on the felt bought (an ante bonus), as stacks worth unit each over the win
+  // places, kept apart from every spot until it goes to the player.
+  engine::Routine PayUnstaked(Money win, Money unit);
+  void MoveUnstakedToPlayer();
   // The spot's chips (with its win chips) to the player as a win, or to the dealer.
   void MoveSpotTo(std::string_view spot, bool toPlayer);
   // Every chip on the felt to the dealer; every spot empty.
@@ -69,6 +74,7 @@ class HouseChipView : public BaseChipControllerPoker, public HandWidget {
     bool sideBet = false;
   };
   std::vector<NamedSpot> spots_;
+  ChipStack unstaked_;
 };
 
 }  // namespace baize

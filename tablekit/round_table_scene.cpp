@@ -96,7 +96,7 @@ void RoundTableScene::RunEndSteps(RoundEnd end) {
     }
     if (speedController_ != nullptr) speedController_->Dissmiss();
   }
-  if (!end.folded || foldEnd_.ratePrompt) {
+  if (end.ratePrompt && (!end.folded || foldEnd_.ratePrompt)) {
     RequestShowRatePanel(end.won);
   } else {
     AnnounceRoundEnd();

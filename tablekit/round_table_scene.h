@@ -47,6 +47,8 @@ class RoundTableScene : public BaseGameScene {
     // The table ran its next opening to its end and logged the round's end as its clean-up
     // began: the end steps neither log it again nor put the speed selector away.
     bool openedByTable = false;
+    // A game without the rate prompt ends its rounds with the plain round-end event.
+    bool ratePrompt = true;
   };
   using FoldEndSteps = RoundFoldEndSteps;
 

@@ -35,7 +35,8 @@ void GameRuleIsolate::Awake() {
 void GameRuleIsolate::ShowRule() {
   SoundManager::GetInstance().PlaySoundTap();
   Utility::AnimShow(*view_);
-  content_->SetText(GameRulesText(Utility::GetCurrentGameType()));
+  content_->SetText(textKey_.empty() ? GameRulesText(Utility::GetCurrentGameType())
+                                     : engine::World::Current().Texts().Get(textKey_));
 }
 
 void GameRuleIsolate::OnClickOK() {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/component.h"
@@ -28,12 +29,16 @@ class GameRuleIsolate : public engine::Component {
   void ShowRule();
   void OnClickOK();
   void ScrollToBottom();
+  // The text of this key rather than the rules of the scene's game: for a table that no scene
+  // of its own names.
+  void SetTextKey(std::string key) { textKey_ = std::move(key); }
 
  protected:
   void Awake() override;
   void Start() override { view_->SetActive(false); }
 
  private:
+  std::string textKey_;
   engine::Node* view_;
   engine::Node* content_;
   engine::ScrollView* scroll_;

@@ -12,6 +12,7 @@
 #include "app/app_options.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/stand_in_tables.h"
+#include "tools/drive/unopened_tables.h"
 
 int main(int argc, char** argv) {
   using namespace baize;
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   const auto standIn = std::find(args.begin(), args.end(), "--stand-in-tables");
   const bool standInTables = standIn != args.end();
   if (standInTables) args.erase(standIn);
+  const auto unopened = std::find(args.begin(), args.end(), "--unopened-tables");
+  const bool unopenedTables = unopened != args.end();
+  if (unopenedTables) args.erase(unopened);
   std::string trace;
   if (auto at = std::find(args.begin(), args.end(), "--trace"); at != args.end()) {
     if (at + 1 == args.end()) {
@@ -47,9 +51,11 @@ int main(int argc, char** argv) {
   }
   if (options.help) {
     std::fputs(
-        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] [--trace FILE]\n"
-        "                   [--calendar WHEN] < commands\n"
+        "usage: baize-drive [--data-dir DIR] [--edition GAME] [--stand-in-tables] [--unopened-tables]\n"
+        "                   [--trace FILE] [--calendar WHEN] < commands\n"
         "  --stand-in-tables  a bare table for every game, to play the menus before the tables exist\n"
+        "  --unopened-tables  only the tables that nothing in the app opens (Boston 5), to play and\n"
+        "                     picture them; one without a scene name opens as TexasHoldem\n"
         "  --trace FILE       appends the player's chips and rounds at every change, as it happens\n"
         "  --calendar WHEN    the app's date and time at the start (ISO 8601, e.g. 2026-06-01T12:00:00Z),\n"
         "                     then running with the steps: the same count-downs every run\n"
@@ -71,6 +77,7 @@ int main(int argc, char** argv) {
   driverOptions.traceFile = trace;
   driverOptions.calendarStartMs = calendar;
   if (standInTables) driverOptions.games = drive::StandInTables();
+  if (unopenedTables) driverOptions.games = drive::UnopenedTables();
   drive::Driver driver(driverOptions);
   if (!driver.StartError().empty()) {
     std::fprintf(stderr, "baize-drive: %s\n", driver.StartError().c_str());

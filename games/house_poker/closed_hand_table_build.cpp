@@ -73,27 +73,40 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
                                             const BetButtonTexts& texts, bool hasJackpot) {
+  return BuildFrame(title, &settings, texts, hasJackpot);
+}
+
+TableFrame ClosedHandTableScene::BuildPlainFrame(const std::string& title, const BetButtonTexts& texts) {
+  return BuildFrame(title, nullptr, texts, false);
+}
+
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel* settings,
+                                            const BetButtonTexts& texts, bool jackpot) {
   TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
-                                                  .jackpot = hasJackpot ? PokerJackpot(Game()) : JackpotFactory{},
-                                                  .speedIcon = false});
-  if (Node* icon = frame.bar->Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
+                                                  .jackpot = jackpot ? PokerJackpot(Game()) : JackpotFactory(),
+                                                  .speedIcon = false,
+                                                  .settingsIcon = settings != nullptr});
+  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && settings != nullptr) {
+    OnPartTap(*icon, [settings] { settings->Show(); });
+  }
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
 
   const auto button = [&frame](const std::string& name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
   };
   const std::string first = texts.first.name;
-  const std::string second = texts.second.name;
+  const bool hasSecond = texts.second.name != nullptr;
+  const std::string second = hasSecond ? texts.second.name : "";
   SetBetButtons({.clear = button("clear", "Clear", false),
                  .lastBet = button("lastBet", "Last bet", false),
                  .rebet = button("rebet", "Rebet", true),
                  .deal = button("deal", "Deal", true),
                  .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
                  .enter = {nullptr, button("enter" + first, texts.first.enter, false),
-                           button("enter" + second, texts.second.enter, false)},
+                           hasSecond ? button("enter" + second, texts.second.enter, false) : nullptr},
                  .skip = {nullptr, button("skip" + first, texts.first.skip, true),
-                          button("skip" + second, texts.second.skip, true)}});
+                          hasSecond ? button("skip" + second, texts.second.skip, true) : nullptr}});
   return frame;
 }
 

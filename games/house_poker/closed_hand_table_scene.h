@@ -124,6 +124,9 @@ class ClosedHandTableScene : public HouseTableScene {
   // felt while a hand is dealt.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts,
                         bool hasJackpot = true);
+  // The same for a table without settings or the poker jackpot; a second side bet without a name
+  // has no buttons.
+  TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
   void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
@@ -170,6 +173,9 @@ class ClosedHandTableScene : public HouseTableScene {
     std::vector<HandRankItem*> labels;
     GameResultPanel* result = nullptr;
   };
+
+  TableFrame BuildFrame(const std::string& title, BaseSettingPanel* settings, const BetButtonTexts& texts,
+                        bool jackpot);
 
   Kit kit_;
   std::vector<Spot> spots_;

@@ -29,15 +29,22 @@ class DrivenTable : public ::testing::Test {
   // before runs just before the table opens (to stack a deal the table makes by itself), and the
   // table then plays for settle seconds.
   void Open(GameType game, const Money& bankroll, const std::function<void()>& before = {}, double settle = 3) {
+    const app::GameEntry* registered = nullptr;
+    for (const app::GameEntry& entry : app::BuiltInGames()) {
+      if (entry.type == game) registered = &entry;
+    }
+    ASSERT_NE(registered, nullptr) << "the table is not registered";
+    Open(*registered, bankroll, before, settle);
+  }
+  // The same for a game given here, registered or not (a table that nothing in the app opens).
+  void Open(const app::GameEntry& game, const Money& bankroll, const std::function<void()>& before = {},
+            double settle = 3) {
     table_ = nullptr;
     driver_.reset();
     EnsureQtApp();
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
-    for (const app::GameEntry& entry : app::BuiltInGames()) {
-      if (entry.type == game) options.games = std::vector<app::GameEntry>{entry};
-    }
-    ASSERT_TRUE(options.games.has_value()) << "the table is not registered";
+    options.games = std::vector<app::GameEntry>{game};
     driver_ = std::make_unique<drive::Driver>(options);
     UserController::GetInstance().BankRoll(bankroll);
     if (before) before();

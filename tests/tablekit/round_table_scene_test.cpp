@@ -167,6 +167,11 @@ TEST(RoundTableScene, TheEndOfARoundRestsItsWidgetsReleasesAllAndRunsTheStepsIts
       {"a lost showdown", {.won = false, .folded = false}, {.adStep = false, .ratePrompt = false}, 1, 0},
       {"a fold without the prompt", {.won = true, .folded = true}, {.adStep = true, .ratePrompt = false}, 0, 0},
       {"a won fold with the prompt", {.won = true, .folded = true}, {.adStep = false, .ratePrompt = true}, 1, 1},
+      {"a won showdown of a game without the prompt",
+       {.won = true, .folded = false, .ratePrompt = false},
+       {.adStep = false, .ratePrompt = true},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,6 +21,7 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
+#include "games/house_poker/boston5/boston5_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
@@ -307,6 +308,36 @@ void HighCardFlushRounds(benchmark::State& state) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(server.HighestRaise());
   });
+  player.mainReturns.Report(state);
+}
+
+// Boston 5: a unit on the three wagers and on the three-card bonus, the side bet; the raise is the
+// only play. The ante bonus pays with the main bets. Each hand's main return is kept for its
+// standard error.
+struct Boston5Player final : Boston5Listener {
+  void OnResponse(Boston5DealResponse response) override {
+    if (response.bonusWin > 0) sidePayouts += response.bonusWin + kUnit;
+  }
+  void OnResponse(Boston5ResultResponse response) override {
+    const Money main = response.mainBooked + response.anteBonusBooked;
+    mainReturns.Add((main / Money(Boston5Server::kTieUnits * kUnit)).ToDouble());
+  }
+  Money sidePayouts;
+  MainReturns mainReturns;
+};
+
+void Boston5Rounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  Boston5Player player;
+  Boston5Server server(world, player);
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, true);
+    server.RequestBet();
+    sideStakes += kUnit;
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
   player.mainReturns.Report(state);
 }
 
@@ -631,6 +662,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/THREE_CARD_POKER", ThreeCardPokerRounds);
   benchmark::RegisterBenchmark("rounds/CRAZY_FOUR", CrazyFourRounds);
   benchmark::RegisterBenchmark("rounds/HIGH_CARD_FLUSH", HighCardFlushRounds);
+  benchmark::RegisterBenchmark("rounds/BOSTON_5", Boston5Rounds);
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);

@@ -1,0 +1,222 @@
+// The felt of the Boston 5 table: the dealer's five places over the player's five, the six bet
+// spots (the three-card bonus, the ante with the two first wagers, and the two wagers of the
+// raise), the pay table, the labels of the hands and of the bonuses, and the unseen anchors that
+// cards and chips fly between. The top bar, the dock and the result banners are templates of
+// their own.
+import QtQuick
+import Baize
+import kit
+
+Item {
+    id: table
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+
+    // An unseen place that cards or chips go to; its centre is the point.
+    component Anchor: Item { width: 0; height: 0 }
+
+    Row {
+        id: dealerCards
+        x: 560
+        y: 128
+        spacing: 16
+        CardSlot { objectName: "dealerCard0" }
+        CardSlot { objectName: "dealerCard1" }
+        CardSlot { objectName: "dealerCard2" }
+        CardSlot { objectName: "dealerCard3" }
+        CardSlot { objectName: "dealerCard4" }
+    }
+    Column {
+        anchors.left: dealerCards.right
+        anchors.leftMargin: Theme.gapL
+        y: 140
+        spacing: Theme.gapXS
+        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
+        FeltText {
+            // The house rule beside the dealer's name.
+            objectName: "dealerPrint"
+            text: "Plays every hand"
+            dim: true
+            font.pixelSize: Theme.textS
+        }
+    }
+    Pill {
+        objectName: "dealerHandLabel"
+        x: 1406
+        y: 290
+        textColor: Theme.cream
+        minWidth: 300
+    }
+
+    Row {
+        id: userCards
+        x: 560
+        y: 370
+        spacing: 16
+        CardSlot { objectName: "userCard0" }
+        CardSlot { objectName: "userCard1" }
+        CardSlot { objectName: "userCard2" }
+        CardSlot { objectName: "userCard3" }
+        CardSlot { objectName: "userCard4" }
+    }
+    Pill {
+        objectName: "userHandLabel"
+        x: 1406
+        y: 430
+        textColor: Theme.gold
+        minWidth: 300
+    }
+
+    Row {
+        id: spots
+        x: 510
+        y: 604
+        spacing: 8
+        BetSpot { objectName: "bonusSpot"; label: "Bonus" }
+        BetSpot { objectName: "anteSpot"; label: "Ante" }
+        BetSpot { objectName: "firstWager1Spot"; label: "Wager" }
+        BetSpot { objectName: "firstWager2Spot"; label: "Wager" }
+        BetSpot { objectName: "secondWager1Spot"; label: "Raise" }
+        BetSpot { objectName: "secondWager2Spot"; label: "Raise" }
+    }
+    // The marker that orbits the spot where the player acts.
+    Rectangle {
+        objectName: "trail"
+        width: 22
+        height: 22
+        radius: 11
+        color: Theme.goldLight
+        border.width: 2
+        border.color: Theme.gold
+    }
+
+    Column {
+        x: 40
+        y: 770
+        spacing: Theme.gapXS
+        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
+        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
+    }
+
+    // What a bonus did, right of the player's hand under its name: the hand that paid, or the
+    // notice that nothing paid; and the win, whose amount first flies up from the win stacks.
+    Item {
+        objectName: "sideWinBanner"
+        x: 1400
+        y: 520
+        width: 440
+        height: Theme.pillHeight
+        Pill {
+            objectName: "sideWinText"
+            anchors.centerIn: parent
+            textColor: Theme.gold
+            minWidth: 360
+        }
+    }
+    Item {
+        objectName: "sideLoseBanner"
+        x: 1400
+        y: 520
+        width: 440
+        height: Theme.pillHeight
+        Pill {
+            objectName: "sideLoseText"
+            anchors.centerIn: parent
+            textColor: Theme.lose
+            minWidth: 360
+        }
+    }
+    Item {
+        objectName: "noWinObject"
+        x: 1400
+        y: 520
+        width: 440
+        height: Theme.pillHeight
+        Item {
+            anchors.fill: parent
+            Pill {
+                objectName: "noWinText"
+                anchors.centerIn: parent
+                textColor: Theme.lose
+                minWidth: 360
+            }
+        }
+    }
+    Rectangle {
+        objectName: "sideWinPanel"
+        x: 1420
+        y: 516
+        width: 400
+        height: 64
+        radius: 32
+        color: Theme.pillFill
+        border.width: 2
+        border.color: Theme.gold
+        Row {
+            anchors.centerIn: parent
+            spacing: Theme.gapS
+            Text {
+                text: "YOU WIN"
+                color: Theme.goldPrint
+                font.family: Theme.titleFamily
+                font.pixelSize: Theme.textS
+                font.weight: Font.Bold
+                font.letterSpacing: Theme.printSpacing
+            }
+            Text {
+                objectName: "sideWinAmount"
+                text: "0"
+                color: Theme.cream
+                font.family: Theme.moneyFamily
+                font.pixelSize: Theme.textM
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+    Text {
+        objectName: "flyingWin"
+        width: 400
+        height: 64
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        color: Theme.goldLight
+        font.family: Theme.moneyFamily
+        font.pixelSize: Theme.textM
+        font.weight: Font.DemiBold
+        visible: false
+    }
+    // The amount rises from the win stacks to just under the panel.
+    Anchor { objectName: "flyFrom"; x: 1720; y: 800 }
+    Anchor { objectName: "flyTo"; x: 1720; y: 640 }
+
+    PayoutPanel {
+        objectName: "payTable"
+        x: 40
+        y: 124
+        maxHeight: 440  // the ante bonus rows; the rest scrolls, and the hide button stays clear of the stakes
+    }
+
+    // Cards come from the shoe at the top right and go to the discard pile at the top left.
+    Anchor { objectName: "holePos"; x: 1700; y: 200 }
+    Anchor { objectName: "trapPos"; x: 230; y: -200 }
+    // Chips come from the player's side and go to the dealer's.
+    Anchor { objectName: "playerChips"; x: 960; y: 1000 }
+    Anchor { objectName: "dealerChips"; x: 960; y: 60 }
+    // Where the bonuses' win stacks stand, in order: two rows right of the spots, low enough to
+    // leave the amount flying up and the win panel clear (the ninth is never used). The holder spans
+    // the felt, so each place reads in the felt's own space.
+    Item {
+        objectName: "winSlots"
+        width: table.width
+        height: table.height
+        Anchor { objectName: "slot0"; x: 1590; y: 770 }
+        Anchor { objectName: "slot1"; x: 1678; y: 770 }
+        Anchor { objectName: "slot2"; x: 1766; y: 770 }
+        Anchor { objectName: "slot3"; x: 1854; y: 770 }
+        Anchor { objectName: "slot4"; x: 1590; y: 860 }
+        Anchor { objectName: "slot5"; x: 1678; y: 860 }
+        Anchor { objectName: "slot6"; x: 1766; y: 860 }
+        Anchor { objectName: "slot7"; x: 1854; y: 860 }
+        Anchor { objectName: "slot8"; x: 1854; y: 860 }
+    }
+}

@@ -1,0 +1,237 @@
+#include "games/house_poker/boston5/boston5_scene_controller.h"
+
+#include <utility>
+
+#include "games/house_poker/boston5/boston5_views.h"
+#include "shell/hand_texts.h"
+#include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/misc_controller.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+constexpr GameType kGame = GameType::BOSTON_5;
+constexpr int kBonusSpot = 1;
+
+// The unit laid on the ante and both first wagers; the bonus one unit more, asked yes or no. The
+// raise's two units are held back from the start, so that a dealt hand always plays out.
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.anteSpots = Boston5Server::kDealUnits;
+  rules.sideBets = {{.stake = HouseSideBet::Stake::OneAnte}};
+  rules.hasRebet = false;
+  rules.hasFee = false;
+  rules.reserveAntes = Boston5Server::kRaiseUnits;
+  rules.stepDelay = 0.2;
+  rules.clearDelay = 1;
+  rules.lastBetDelay = 0.5;
+  return rules;
+}
+
+// The bonus show, seconds at speed 1: its stacks land, its text goes, the amount flies up, then
+// the panel counts stake and win and stays until the misc view is reset.
+constexpr SideBetPauses kBonusPauses{.named = 0.85,
+                                     .textGone = 0.5,
+                                     .flown = 0.75,
+                                     .panel = 1,
+                                     .toPlayer = 1.5,
+                                     .lossNamed = 0.75,
+                                     .toDealer = 0.75,
+                                     .noWinOut = 0};
+
+}  // namespace
+
+Boston5SceneController::Boston5SceneController()
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = false}) {}
+
+Boston5SceneController::~Boston5SceneController() = default;
+
+void Boston5SceneController::Awake() {
+  server_ = std::make_unique<Boston5Server>(GetWorld(), *this);
+  BuildWidgets();
+  KeepWidgets(widgets_);
+}
+
+void Boston5SceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.raise, [this] { OnClickRaise(); });
+}
+
+// The deal.
+
+void Boston5SceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money unit = StakeAt(stakes, 0);
+  const Money bonus = StakeAt(stakes, kBonusSpot);
+  ExpectBankroll(Bankroll() - unit * Boston5Server::kDealUnits - bonus);
+  server_->RequestStartGame(unit, bonus > 0);
+}
+
+void Boston5SceneController::OnResponse(Boston5DealResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine Boston5SceneController::AnimStartGame(Boston5DealResponse deal) {
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
+  co_await Wait(kDealt);
+  co_await AnimBonus(deal);
+  if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+  // The raise is two units: the button says how much.
+  if (widgets_.raise != nullptr) {
+    const Money raise = server_->GetAnteMoney() * Boston5Server::kRaiseUnits;
+    widgets_.raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(raise));
+  }
+  ShowDecisions();
+  SetReady();
+}
+
+engine::Routine Boston5SceneController::AnimBonus(const Boston5DealResponse& deal) {
+  const Money stake = deal.bonusStake;
+  if (stake < 1) co_return;
+  const int value = deal.userThree.handRank;
+  TrailTo(kBonusSpot);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
+  co_await Wait(kBonusNamed);
+  SideBetStage stage = SideBetShow(kBonusSpot);
+  stage.winText = "Bonus: " + Utility::GetRankStringFromInt(value, false);
+  stage.noWinText = kNoBonus;
+  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  stage.flyingAmount = true;
+  stage.lightRow = [this, value](bool isWin) {
+    if (widgets_.payTable != nullptr) widgets_.payTable->LightThreeCard(value, isWin);
+  };
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.bonusWin}, kBonusPauses);
+  co_await Wait(kAfterBonus);
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+}
+
+// The raise: two units, always covered since the deal.
+
+void Boston5SceneController::OnClickRaise() {
+  if (server_->GetCurrentRount() != Boston5Round::Raise) return;
+  const Money unit = server_->GetAnteMoney();
+  const Money raise = unit * Boston5Server::kRaiseUnits;
+  if (!Flow().CanBet(raise)) {
+    SetReady();
+    return;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - raise);
+  if (widgets_.chips != nullptr) widgets_.chips->AddChipBetSecondWager(unit);
+  Flow().AddHandBet(raise);
+  ShowHandMoney();
+  server_->RequestBet();
+}
+
+// The showdown.
+
+void Boston5SceneController::OnResponse(Boston5ResultResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimShowdown(std::move(response)));
+}
+
+engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse result) {
+  co_await Wait(kRaiseLaid);
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  // The bonus's row has said its part: the pays of the five cards come into view.
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+  if (widgets_.cards != nullptr) {
+    co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
+    co_await Wait(kUserTurned);
+    widgets_.cards->ShowHighestCardPlayer(result.userHand, true);
+  }
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(result.userHand.handRank, kGame, true, false);
+  co_await Wait(kUserNamed);
+  co_await AnimAnteBonus(result);
+
+  if (widgets_.cards != nullptr) {
+    co_await widgets_.cards->AnimShowDealerCard();
+    co_await Wait(kDealerTurned);
+    widgets_.cards->ShowHighestCardDealer(result.dealerHand);
+  }
+  if (widgets_.dealerHand != nullptr)
+    widgets_.dealerHand->ShowPokerHandRank(result.dealerHand.handRank, kGame, false, false);
+  co_await Wait(kDealerNamed);
+  co_await AnimOutcome(result);
+
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
+    if (label != nullptr) label->Dissmiss();
+  }
+  EndRound({.won = result.compareResult == CardHandCompareResult::Win, .folded = false, .ratePrompt = false});
+}
+
+// Paid on the player's five whatever the showdown: stacks of one unit beside the wagers, the
+// amount flying up, then the stacks home before the dealer's cards turn.
+engine::Routine Boston5SceneController::AnimAnteBonus(const Boston5ResultResponse& result) {
+  if (result.anteBonus <= 0) co_return;
+  BaseMiscController* misc = widgets_.misc;
+  if (widgets_.payTable != nullptr) widgets_.payTable->LightAnteBonus(result.userHand.handRank);
+  if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
+  co_await Wait(kAnteBonusNamed);
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(result.anteBonus, server_->GetAnteMoney());
+  if (misc != nullptr) {
+    misc->HideTextWin();
+    misc->ShowTempWinObject(result.anteBonus);
+  }
+  co_await Wait(kAnteBonusFlown);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer();
+  co_await Wait(kAnteBonusToPlayer);
+  Release(result.anteBonusBooked);
+  ShowHandMoney();
+  if (misc != nullptr) misc->Reset();
+}
+
+// No qualification: the five wagers win four units, come back on a tie, or go.
+engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse& result) {
+  const Money unit = server_->GetAnteMoney();
+  Boston5ChipController* chips = widgets_.chips;
+  GameResultPanel* banner = widgets_.result;
+  switch (result.compareResult) {
+    case CardHandCompareResult::Win:
+      SetPaying(true);
+      ShowHandMoney();
+      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(false);
+      if (chips != nullptr) co_await chips->AnimAddChipWin(unit);
+      if (banner != nullptr)
+        banner->ShowWin(kGame, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
+      SoundManager::PlayWinSoundEffect();
+      break;
+    case CardHandCompareResult::Draw:
+      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(true);
+      if (banner != nullptr) banner->ShowDraw(kGame);
+      SoundManager::PlayDrawSound();
+      break;
+    case CardHandCompareResult::Lose:
+      if (banner != nullptr) banner->ShowLose(kGame, unit * Boston5Server::kTieUnits);
+      SoundManager::PlayLostSound();
+      break;
+  }
+  co_await Wait(kResultShown);
+  if (chips != nullptr) {
+    if (result.compareResult == CardHandCompareResult::Lose) {
+      chips->MoveAllChipToDealerExceptSideBetChip();
+    } else {
+      chips->MoveAllChipToUserExceptSideBetChip(result.compareResult == CardHandCompareResult::Win);
+    }
+  }
+  Release(result.mainBooked);
+  SetPaying(false);
+  SetMainSettled(true);
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kChipsSwept);
+}
+
+}  // namespace baize

@@ -1,0 +1,67 @@
+// The Boston 5 table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/house_poker/boston5/boston5_table.h"
+
+#include "engine/world.h"
+#include "games/house_poker/boston5/boston5_scene_controller.h"
+#include "games/house_poker/boston5/boston5_views.h"
+#include "tablekit/rule_panels.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Chips = Boston5ChipController;
+
+}  // namespace
+
+void Boston5SceneController::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "boston5");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<Boston5CardView>();
+  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", Boston5CardView::kCards));
+  LayCardPiles(cards, felt);
+  widgets_.cards = &cards;
+
+  // One unit on each of the ante and the first wagers at once; the raise's two wagers belong to
+  // the hand, not to the flow.
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LaySpots(chips, felt,
+           {{Chips::kAnte, "anteSpot", 0},
+            {Chips::kFirstWager1, "firstWager1Spot", 0},
+            {Chips::kFirstWager2, "firstWager2Spot", 0},
+            {Chips::kSecondWager1, "secondWager1Spot"},
+            {Chips::kSecondWager2, "secondWager2Spot"},
+            {Chips::kBonus, "bonusSpot", 1, true}},
+           {});
+  widgets_.chips = &chips;
+  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
+  widgets_.payTable = &AddPayTable<Boston5PayoutTable>(felt);
+
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
+  widgets_.raiseTrans = &felt.Require("secondWager1Spot");
+  widgets_.result = &AddResultPanel(laid.ui);
+
+  const TableFrame frame =
+      BuildPlainFrame("Boston 5", {.confirmAnte = "Confirm ante",
+                                   .first = {.name = "Bonus", .enter = "Bonus, deal", .skip = "No bonus, deal"},
+                                   .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  frame.rules->SetTextKey(kRulesKey);
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  FinishTable(*server_, chips, frame);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildBoston5Table(engine::Node& root) {
+  engine::Node::Create(root, "boston5Table").AddComponent<Boston5SceneController>();
+}
+
+}  // namespace baize::games
