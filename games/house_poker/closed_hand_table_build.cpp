@@ -1,6 +1,7 @@
 // The builders of ClosedHandTableScene: the pieces of the felt and the frame every closed-hand
 // table makes alike, each bound to the scene.
 #include <string>
+#include <utility>
 
 #include "engine/world.h"
 #include "games/house_poker/closed_hand_table_scene.h"
@@ -73,27 +74,44 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
                                             const BetButtonTexts& texts) {
+  return BuildFrameWith(title, &settings, texts);
+}
+
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, const BetButtonTexts& texts) {
+  return BuildFrameWith(title, nullptr, texts);
+}
+
+TableFrame ClosedHandTableScene::BuildFrameWith(const std::string& title, BaseSettingPanel* settings,
+                                                const BetButtonTexts& texts) {
   TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
                                                   .jackpot = PokerJackpot(Game()),
-                                                  .speedIcon = false});
-  if (Node* icon = frame.bar->Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
+                                                  .speedIcon = false,
+                                                  .settingsIcon = settings != nullptr});
+  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && settings != nullptr) {
+    OnPartTap(*icon, [settings] { settings->Show(); });
+  }
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
 
   const auto button = [&frame](const std::string& name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
   };
   const std::string first = texts.first.name;
-  const std::string second = texts.second.name;
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .rebet = button("rebet", "Rebet", true),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
-                 .enter = {nullptr, button("enter" + first, texts.first.enter, false),
-                           button("enter" + second, texts.second.enter, false)},
-                 .skip = {nullptr, button("skip" + first, texts.first.skip, true),
-                          button("skip" + second, texts.second.skip, true)}});
+  BetButtons buttons{.clear = button("clear", "Clear", false),
+                     .lastBet = button("lastBet", "Last bet", false),
+                     .rebet = button("rebet", "Rebet", true),
+                     .deal = button("deal", "Deal", true),
+                     .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
+                     .enter = {},
+                     .skip = {}};
+  // The dock keeps the order made: each side bet's enter, then each one's skip.
+  const bool hasSecond = texts.second.name != nullptr;
+  const std::string second = hasSecond ? texts.second.name : "";
+  buttons.enter = {nullptr, button("enter" + first, texts.first.enter, false)};
+  if (hasSecond) buttons.enter.push_back(button("enter" + second, texts.second.enter, false));
+  buttons.skip = {nullptr, button("skip" + first, texts.first.skip, true)};
+  if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
+  SetBetButtons(std::move(buttons));
   return frame;
 }
 

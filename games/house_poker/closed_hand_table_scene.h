@@ -121,7 +121,10 @@ class ClosedHandTableScene : public HouseTableScene {
   static GameResultPanel& AddResultPanel(engine::Node& ui);
   // The top bar with the jackpot, the rules and the settings icon, the dock with the bankroll, the
   // tray and the standard betting buttons, and the speed marks on the felt while a hand is dealt.
+  // A table with one side bet leaves the second's name null: it gets no buttons for it.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts);
+  // The same for a table without settings: no settings icon.
+  TableFrame BuildFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
   void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
@@ -160,6 +163,8 @@ class ClosedHandTableScene : public HouseTableScene {
   void ResetRoundWidgets() override;
 
  private:
+  TableFrame BuildFrameWith(const std::string& title, BaseSettingPanel* settings, const BetButtonTexts& texts);
+
   struct Kit {
     HouseRowCardView* cards = nullptr;
     HouseChipView* chips = nullptr;
