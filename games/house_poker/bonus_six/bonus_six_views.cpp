@@ -14,16 +14,15 @@ namespace {
 
 constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
 
-constexpr std::array<PayoutRowText, PokerPayOutPanelController::kRows> kFactorRows = {
-    {{"Royal flush", ""},
-     {"Straight flush", ""},
-     {"Four of a kind", ""},
-     {"Full house", ""},
-     {"Flush", ""},
-     {"Straight", ""},
-     {"Three of a kind", ""},
-     {"Two pair", ""},
-     {"Below a pair of sixes", "Lose"}}};
+constexpr std::array<PayoutRowText, PokerPayOutPanelController::kRows> kFactorRows = {{{"Royal flush", ""},
+                                                                                       {"Straight flush", ""},
+                                                                                       {"Four of a kind", ""},
+                                                                                       {"Full house", ""},
+                                                                                       {"Flush", ""},
+                                                                                       {"Straight", ""},
+                                                                                       {"Three of a kind", ""},
+                                                                                       {"Two pair", ""},
+                                                                                       {"Below sixes", "Lose"}}};
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void BonusSixPayoutTable::Start() {
 }
 
 void BonusSixPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
-  pairOfSixes_ = &AddRow(section, "Pair of sixes or better");
+  pairOfSixes_ = &AddRow(section, "Sixes or better");
   pairOfSixes_->UpdateTextPayout(BonusSixServer::Factor(kPairOfSixes));
 }
 
