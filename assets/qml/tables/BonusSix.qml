@@ -103,14 +103,14 @@ Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1620; y: 560 }
-        Anchor { objectName: "slot1"; x: 1708; y: 560 }
-        Anchor { objectName: "slot2"; x: 1796; y: 560 }
-        Anchor { objectName: "slot3"; x: 1620; y: 660 }
-        Anchor { objectName: "slot4"; x: 1708; y: 660 }
-        Anchor { objectName: "slot5"; x: 1796; y: 660 }
-        Anchor { objectName: "slot6"; x: 1620; y: 760 }
-        Anchor { objectName: "slot7"; x: 1708; y: 760 }
-        Anchor { objectName: "slot8"; x: 1796; y: 760 }
+        Anchor { objectName: "slot0"; x: 1705; y: 610 }
+        Anchor { objectName: "slot1"; x: 1785; y: 610 }
+        Anchor { objectName: "slot2"; x: 1865; y: 610 }
+        Anchor { objectName: "slot3"; x: 1705; y: 705 }
+        Anchor { objectName: "slot4"; x: 1785; y: 705 }
+        Anchor { objectName: "slot5"; x: 1865; y: 705 }
+        Anchor { objectName: "slot6"; x: 1705; y: 800 }
+        Anchor { objectName: "slot7"; x: 1785; y: 800 }
+        Anchor { objectName: "slot8"; x: 1865; y: 800 }
     }
 }

@@ -22,7 +22,7 @@ using Chips = BonusSixChipView;
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
 constexpr float kWinBeside = 70;
 constexpr float kWinBelow = -10;
-constexpr engine::Vec3 kResultAt{775, 120, 0};
+constexpr engine::Vec3 kResultAt{20, -300, 0};
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void BonusSixSceneController::BuildWidgets() {
 
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
   widgets_.result = &AddResultPanel(laid.ui);
-  // Right of the spots, under the cards and above the win places: the sixth card's spot stands
+  // Under the spots, between the stake label and the win places: the sixth card's spot stands
   // where the kit puts it.
   widgets_.result->GetNode().SetLocalPosition(kResultAt);
   // The hand is paid on a fixed table: no dealer wins it.
