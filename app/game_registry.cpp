@@ -57,7 +57,7 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::BONUS_SIX,
        games::BuildBonusSixTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
-       400},
+       340},
       // A fold counts a fold and a loss; trips, the six-card bet and the jackpot pay on a lost hand.
       {GameType::ULTIMATE_TEXAS_HOLDEM,
        games::BuildUltimateTexasHoldemTable,
