@@ -15,6 +15,7 @@
 #include "games/dice_and_machines/horse_race/horse_race_table.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_table.h"
 #include "games/dice_and_machines/sicbo/sicbo_table.h"
+#include "games/house_poker/bonus_six/bonus_six_table.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 #include "games/house_poker/crazy_four/crazy_four_table.h"
 #include "games/house_poker/high_card_flush/high_card_flush_table.h"
@@ -54,6 +55,11 @@ const std::vector<GameEntry>& BuiltIn() {
        games::BuildMisStudTable,
        {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
        500},
+      // A fold counts a fold and a loss; the jackpot pays on the first five, also when they lose.
+      {GameType::BONUS_SIX,
+       games::BuildBonusSixTable,
+       {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2, .gainIsWin = false},
+       340},
       // A fold counts a fold and a loss; trips, the six-card bet and the jackpot pay on a lost hand.
       {GameType::ULTIMATE_TEXAS_HOLDEM,
        games::BuildUltimateTexasHoldemTable,

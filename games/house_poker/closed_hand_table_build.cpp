@@ -1,6 +1,7 @@
 // The builders of ClosedHandTableScene: the pieces of the felt and the frame every closed-hand
 // table makes alike, each bound to the scene.
 #include <string>
+#include <utility>
 
 #include "engine/world.h"
 #include "games/house_poker/closed_hand_table_scene.h"
@@ -76,6 +77,10 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
   return BuildFrame(title, &settings, texts, hasJackpot);
 }
 
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, const BetButtonTexts& texts) {
+  return BuildFrame(title, nullptr, texts, true);
+}
+
 TableFrame ClosedHandTableScene::BuildPlainFrame(const std::string& title, const BetButtonTexts& texts) {
   return BuildFrame(title, nullptr, texts, false);
 }
@@ -96,17 +101,21 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
     return &ButtonOf(frame.AddAction(name, text, gold));
   };
   const std::string first = texts.first.name;
+  BetButtons buttons{.clear = button("clear", "Clear", false),
+                     .lastBet = button("lastBet", "Last bet", false),
+                     .rebet = button("rebet", "Rebet", true),
+                     .deal = button("deal", "Deal", true),
+                     .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
+                     .enter = {},
+                     .skip = {}};
+  // The dock keeps the order made: each side bet's enter, then each one's skip.
   const bool hasSecond = texts.second.name != nullptr;
   const std::string second = hasSecond ? texts.second.name : "";
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .rebet = button("rebet", "Rebet", true),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
-                 .enter = {nullptr, button("enter" + first, texts.first.enter, false),
-                           hasSecond ? button("enter" + second, texts.second.enter, false) : nullptr},
-                 .skip = {nullptr, button("skip" + first, texts.first.skip, true),
-                          hasSecond ? button("skip" + second, texts.second.skip, true) : nullptr}});
+  buttons.enter = {nullptr, button("enter" + first, texts.first.enter, false)};
+  if (hasSecond) buttons.enter.push_back(button("enter" + second, texts.second.enter, false));
+  buttons.skip = {nullptr, button("skip" + first, texts.first.skip, true)};
+  if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
+  SetBetButtons(std::move(buttons));
   return frame;
 }
 

@@ -121,11 +121,13 @@ class ClosedHandTableScene : public HouseTableScene {
   static GameResultPanel& AddResultPanel(engine::Node& ui);
   // The top bar with the jackpot (unless the game has none), the rules and the settings icon, the
   // dock with the bankroll, the tray and the standard betting buttons, and the speed marks on the
-  // felt while a hand is dealt.
+  // felt while a hand is dealt. A table with one side bet leaves the second's name null: it gets no
+  // buttons for it.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts,
                         bool hasJackpot = true);
-  // The same for a table without settings or the poker jackpot; a second side bet without a name
-  // has no buttons.
+  // The same for a table without settings: no settings icon.
+  TableFrame BuildFrame(const std::string& title, const BetButtonTexts& texts);
+  // A table without settings or the poker jackpot.
   TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);

@@ -21,6 +21,7 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
 #include "games/dice_and_machines/slot_machine/slot_machine_server.h"
+#include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "games/house_poker/boston5/boston5_server.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
@@ -375,6 +376,36 @@ void MisStudRounds(benchmark::State& state) {
   state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
 }
 
+// Re-bets twice on every hand; insured, buys the sixth card too. The insurance is the side stake:
+// it buys the right to the sixth card and pays nothing itself.
+struct BonusSixPlayer final : BonusSixListener {
+  void OnResponse(BonusSixDealResponse) override {}
+  void OnResponse(BonusSixBetResponse) override {}
+  void OnResponse(BonusSixSixthResponse) override {}
+  void OnResponse(BonusSixEndResponse) override {}
+  void OnResponse(BonusSixFoldResponse) override {}
+  Money sidePayouts;
+};
+
+void BonusSixRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BonusSixPlayer player;
+  BonusSixServer server(world, player);
+  const bool insured = state.range(0) != 0;
+  Money sideStakes;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, insured);
+    server.RequestBet();
+    server.RequestBet();
+    if (insured) {
+      sideStakes += BonusSixServer::Insurance(kUnit);
+      server.RequestBuy6Card();
+    }
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+}
+
 struct PaiGowPlayer final : PaiGowPokerListener {
   void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
   void OnResponse(PaiGowEndResponse) override {}
@@ -666,6 +697,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/PAI_GOW_POKER", PaiGowPokerRounds);
   benchmark::RegisterBenchmark("rounds/LET_IT_RIDE", LetItRideRounds);
   benchmark::RegisterBenchmark("rounds/MIS_STUD", MisStudRounds);
+  benchmark::RegisterBenchmark("rounds/BONUS_SIX", BonusSixRounds)->ArgName("insured")->Arg(0)->Arg(1);
   benchmark::RegisterBenchmark("rounds/HORSE_RACE", HorseRaceRounds);
   benchmark::RegisterBenchmark("rounds/THREE_CARD_BLACKJACK", ThreeCardBlackjackRounds);
   benchmark::RegisterBenchmark("rounds/BAN_LUCK", BanLuckRounds);

@@ -1,0 +1,309 @@
+#include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "games/house_poker/bonus_six/bonus_six_views.h"
+#include "shell/game_setting.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/trail_controller.h"
+
+namespace baize {
+
+namespace {
+
+using Row = HouseRowCardView::Row;
+using Chips = BonusSixChipView;
+
+constexpr GameType kGame = GameType::BONUS_SIX;
+constexpr int kRoyal = CardHandRank::ROYAL_FLUSH_RANK;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.sideBets = {{.stake = HouseSideBet::Stake::HalfAnte}};
+  // A hand is dealt only from the ante's confirmation and the insurance's answer.
+  rules.hasRebet = false;
+  rules.shortStartAtOnce = true;
+  return rules;
+}
+
+StatReporter::StatReporterBonusSix& Reporter() { return StatController::BonusSix(); }
+
+}  // namespace
+
+BonusSixSceneController::BonusSixSceneController()
+    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+BonusSixSceneController::~BonusSixSceneController() = default;
+
+void BonusSixSceneController::Awake() {
+  server_ = std::make_unique<BonusSixServer>(GetWorld(), *this);
+  BuildWidgets();
+  KeepWidgets(widgets_);
+}
+
+void BonusSixSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.rebet, [this] { OnClickBet(); });
+  BindTapped(widgets_.fold, [this] { OnClickFold(); });
+  BindTapped(widgets_.buy, [this] { OnClickYesNoBuyCard(true); });
+  // Both refusals are the same: no purchase.
+  BindTapped(widgets_.noBuy, [this] { OnClickYesNoBuyCard(false); });
+  BindTapped(widgets_.surrender, [this] { OnClickYesNoBuyCard(false); });
+}
+
+bool BonusSixSceneController::DecisionShown(const engine::Button& button) const {
+  const bool atSixth = server_->GetCurrentRound() == BonusSixRound::SixthCard;
+  if (&button == widgets_.rebet || &button == widgets_.fold) return !atSixth;
+  if (&button == widgets_.buy) return atSixth;
+  if (&button == widgets_.noBuy) return atSixth && fivePays_;
+  if (&button == widgets_.surrender) return atSixth && !fivePays_;
+  return false;
+}
+
+void BonusSixSceneController::ShowDecisionsAt(int card) {
+  const int trail = card - BonusSixServer::kFirstShown;
+  if (Trail() != nullptr && trail >= 0 && trail < static_cast<int>(widgets_.cardTrails.size())) {
+    Trail()->GetNode().SetActive(true);
+    Trail()->MoveToPos(*widgets_.cardTrails[static_cast<size_t>(trail)]);
+  }
+  ShowDecisions();
+  SetReady();
+}
+
+// The deal.
+
+void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money ante = StakeAt(stakes, 0);
+  const Money insurance = StakeAt(stakes, kInsuranceSpot);
+  ExpectBankroll(Bankroll() - ante - insurance);
+  server_->RequestStartGame(ante, insurance > 0);
+}
+
+void BonusSixSceneController::OnResponse(BonusSixDealResponse response) {
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal) {
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (deal.insured) co_await Wait(kInsuranceLaid);
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->TakeHand(deal.cards);
+    co_await widgets_.cards->Deal(BonusSixCardView::DealSteps());
+  }
+  co_await Wait(kDealt);
+  ShowDecisionsAt(BonusSixServer::kFirstShown);
+}
+
+// The re-bets and the sixth card.
+
+bool BonusSixSceneController::Covers(const Money& stake) {
+  if (Flow().CanBet(stake + GameSetting::JackpotBetMoney)) return true;
+  SetReady();
+  return false;
+}
+
+void BonusSixSceneController::OnClickBet() {
+  const BonusSixRound round = server_->GetCurrentRound();
+  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  const Money ante = server_->GetAnteMoney();
+  if (!Covers(ante)) return;
+  HideButtons();
+  // Every re-bet pays the jackpot fee, as the deal does.
+  TakeFee();
+  ExpectBankroll(Bankroll() - ante);
+  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::RebetSpot(server_->BetCount() + 1), ante);
+  Flow().AddHandBet(ante);
+  ShowHandMoney();
+  server_->RequestBet();
+}
+
+void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
+  if (server_->GetCurrentRound() != BonusSixRound::SixthCard) return;
+  if (!buy) {
+    HideButtons();
+    if (Trail() != nullptr) Trail()->Dissmiss();
+    ExpectBankroll(Bankroll());
+    server_->RequestEndGame();
+    return;
+  }
+  const Money ante = server_->GetAnteMoney();
+  if (!Covers(ante)) return;
+  HideButtons();
+  bought_ = true;
+  ExpectBankroll(Bankroll() - ante);
+  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kBuy, ante);
+  Flow().AddHandBet(ante);
+  ShowHandMoney();
+  server_->RequestBuy6Card();
+}
+
+auto BonusSixSceneController::BookSettlement() -> PokerJackpotWin {
+  HoldBackCredited();
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowHandMoney();
+  return jackpot;
+}
+
+void BonusSixSceneController::OnResponse(BonusSixBetResponse response) {
+  PokerJackpotWin jackpot = response.settled ? BookSettlement() : PokerJackpotWin{};
+  StartRoutine(AnimBet(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine BonusSixSceneController::AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot) {
+  co_await Wait(kRebetLaid);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->DealCard(bet.index, bet.card);
+  co_await Wait(kCardShown);
+  if (bet.count < Chips::kRebets) {
+    ShowDecisionsAt(bet.index + 1);
+    co_return;
+  }
+  co_await AnimShowFive(bet.five);
+  if (bet.settled) {
+    co_await AnimEndGame(std::move(bet.settlement), std::move(jackpot));
+    co_return;
+  }
+  fivePays_ = BonusSixServer::Factor(bet.five.handRank) >= 1;
+  ShowDecisionsAt(BonusSixCardView::kCards - 1);
+}
+
+engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
+  const int value = five.handRank;
+  fiveValue_ = value;
+  // The player's best is recorded as the hand lights.
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(five, BonusSixServer::Factor(value) >= 1);
+  co_await Wait(kHandLit);
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+  co_await Wait(kHandNamed);
+  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(value, false);
+  co_await Wait(kRowLit);
+}
+
+void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
+  PokerJackpotWin jackpot = BookSettlement();
+  StartRoutine(AnimSixthCard(std::move(response), std::move(jackpot)));
+}
+
+engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot) {
+  co_await Wait(kSixthLaid);
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->ResetHightLight();
+    co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
+  }
+  co_await Wait(kSixthShown);
+  const CardHand& hand = sixth.settlement.hand;
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, sixth.settlement.factor >= 1);
+  co_await Wait(kSixthLit);
+  // A royal already counted on the first five is not counted again.
+  if (widgets_.userHand != nullptr)
+    widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, fiveValue_ < kRoyal, false);
+  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(hand.handRank, sixth.settlement.factor < 1);
+  co_await Wait(kSixthNamed);
+  co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
+}
+
+void BonusSixSceneController::OnResponse(BonusSixEndResponse response) {
+  PokerJackpotWin jackpot = BookSettlement();
+  StartRoutine(AnimEndGame(std::move(response.settlement), std::move(jackpot)));
+}
+
+// The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
+// to the dealer, then the win or the loss.
+engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot) {
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await AnimWinJackpotPoker(std::move(jackpot));
+  const Money ante = server_->GetAnteMoney();
+  if (settled.insured) {
+    co_await Wait(kInsuranceGone);
+    if (widgets_.chips != nullptr) {
+      widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
+      widgets_.chips->MoveSpotTo(Chips::kBuy, false);
+    }
+    Flow().Settled(kInsuranceSpot);
+    ShowHandMoney();
+    co_await Wait(kInsuranceGone);
+    Reporter().ReportInsurrance();
+  }
+  if (settled.factor >= 1) {
+    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, settled.win, settled.factor);
+    const double antes = settled.win.ToDouble() / std::max(1.0, ante.ToDouble());
+    co_await Wait(std::min(kWinMaxWait, kWinWaitPerAnte * antes) + kWinShown);
+    SoundManager::PlayWinSoundEffect();
+    if (widgets_.result != nullptr)
+      widgets_.result->ShowWin(kGame, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
+    Release(settled.booked);
+    ShowHandMoney();
+    co_await Wait(kBannerShown);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
+  } else {
+    SoundManager::PlayLostSound();
+    if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -Staked());
+    co_await Wait(kChipsHome);
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  }
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kChipsHome);
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  co_await AnimClearCards();
+  EndRound({.won = settled.booked > 0, .folded = false});
+}
+
+// What the hand has staked: the ante, each re-bet, the insurance and the sixth card.
+Money BonusSixSceneController::Staked() const {
+  const Money ante = server_->GetAnteMoney();
+  Money staked = ante * (1 + server_->BetCount() + (bought_ ? 1 : 0));
+  if (server_->IsInsured()) staked += BonusSixServer::Insurance(ante);
+  return staked;
+}
+
+// The fold.
+
+void BonusSixSceneController::OnClickFold() {
+  const BonusSixRound round = server_->GetCurrentRound();
+  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  server_->RequestFold();
+}
+
+void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) { StartRoutine(AnimFold()); }
+
+engine::Routine BonusSixSceneController::AnimFold() {
+  Reporter().ReportFold();
+  Reporter().ReportLose();
+  Reporter().ReportRound();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  co_await Wait(kFoldPause);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  Flow().Settled(kInsuranceSpot);
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kFoldPause);
+  co_await AnimClearCards();
+  EndRound({.won = false, .folded = true});
+}
+
+// The cards to the pile, and their looks back to normal there before the next hand.
+engine::Routine BonusSixSceneController::AnimClearCards() {
+  if (widgets_.cards == nullptr) co_return;
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await Wait(kPileSettled);
+}
+
+void BonusSixSceneController::ResetRoundWidgets() {
+  ClosedHandTableScene::ResetRoundWidgets();
+  fivePays_ = false;
+  bought_ = false;
+  fiveValue_ = 0;
+}
+
+}  // namespace baize

@@ -1,0 +1,117 @@
+// BonusSixSceneController: the Bonus Six table. The betting between hands is the house poker
+// flow: an ante, then the insurance of half the ante asked yes or no, and the ante stored as the
+// last bet. In a hand each re-bet is one ante and a jackpot fee, tested with the fee against the
+// bankroll, or a fold; an insured hand then buys the sixth card for one ante, tested the same way,
+// or refuses it. The server books every stake and win when it decides (the second re-bet settles
+// an uninsured hand, the purchase or its refusal an insured one); the table plays its answers
+// back: the cards one by one, the five's factor, the sixth card, the jackpot on the first five,
+// and the fold.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/bonus_six/bonus_six_server.h"
+#include "games/house_poker/closed_hand_table_scene.h"
+
+namespace baize {
+
+class BonusSixCardView;
+class BonusSixChipView;
+class BonusSixPayoutTable;
+
+class BonusSixSceneController : public ClosedHandTableScene, public BonusSixListener {
+ public:
+  static constexpr const char* kTemplate = "tables/BonusSix";
+  static constexpr int kInsuranceSpot = 1;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kInsuranceLaid = 0.5;
+  static constexpr double kDealt = 0.5;
+  static constexpr double kRebetLaid = 0.5;
+  static constexpr double kCardShown = 1;
+  static constexpr double kHandLit = 0.5;
+  static constexpr double kHandNamed = 0.5;
+  static constexpr double kRowLit = 1.5;
+  static constexpr double kSixthLaid = 0.5;
+  static constexpr double kSixthShown = 1.5;
+  static constexpr double kSixthLit = 1;
+  static constexpr double kSixthNamed = 0.75;
+  static constexpr double kInsuranceGone = 0.5;
+  static constexpr double kWinShown = 0.35;
+  static constexpr double kBannerShown = 1.25;
+  static constexpr double kChipsHome = 1.15;
+  static constexpr double kFoldPause = 0.6;
+  static constexpr double kPileSettled = 0.5;
+  static constexpr float kWinBannerFade = 2.5F;
+  // A larger win stays longer before its banner, up to a cap.
+  static constexpr double kWinWaitPerAnte = 0.1;
+  static constexpr double kWinMaxWait = 4;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, BonusSixPayoutTable> {
+    engine::Button* rebet = nullptr;
+    engine::Button* fold = nullptr;
+    engine::Button* buy = nullptr;
+    engine::Button* noBuy = nullptr;              // refuses the sixth card beside a paying five
+    engine::Button* surrender = nullptr;          // refuses it beside a losing five: no purchase
+    std::vector<const engine::Node*> cardTrails;  // the places of cards 4, 5 and 6
+  };
+
+  BonusSixSceneController();
+  ~BonusSixSceneController() override;
+
+  BonusSixServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The table's actions in a hand, as its buttons call them.
+  void OnClickBet();
+  void OnClickFold();
+  void OnClickYesNoBuyCard(bool buy);
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  // Only the ante is remembered: the insurance follows it.
+  bool StoresSideBets() const override { return false; }
+  void ResetRoundWidgets() override;
+  // Each decision shows its own buttons: the re-bet and the fold, or the sixth card's.
+  bool DecisionShown(const engine::Button& button) const override;
+
+  void OnResponse(BonusSixDealResponse response) override;
+  void OnResponse(BonusSixBetResponse response) override;
+  void OnResponse(BonusSixSixthResponse response) override;
+  void OnResponse(BonusSixEndResponse response) override;
+  void OnResponse(BonusSixFoldResponse response) override;
+
+ private:
+  void BuildWidgets();
+  // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
+  // the decision stays.
+  bool Covers(const Money& stake);
+  void ShowDecisionsAt(int card);
+  // A settled hand's win held back until its show, and the jackpot booked with it.
+  PokerJackpotWin BookSettlement();
+  Money Staked() const;
+
+  engine::Routine AnimStartGame(BonusSixDealResponse deal);
+  engine::Routine AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot);
+  engine::Routine AnimShowFive(CardHand five);
+  engine::Routine AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot);
+  engine::Routine AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot);
+  engine::Routine AnimFold();
+  engine::Routine AnimClearCards();
+
+  std::unique_ptr<BonusSixServer> server_;
+  Widgets widgets_;
+  bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
+  bool bought_ = false;
+  int fiveValue_ = 0;  // the first five's hand value, once shown
+};
+
+}  // namespace baize

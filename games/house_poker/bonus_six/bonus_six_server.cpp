@@ -1,0 +1,119 @@
+#include "games/house_poker/bonus_six/bonus_six_server.h"
+
+#include <array>
+#include <utility>
+
+#include "cards/card_hand_ranker.h"
+#include "cards/hand_strength.h"
+#include "shell/game_setting.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+namespace {
+
+// The factor of each category above a pair, highest first.
+constexpr std::array<std::pair<int, int>, 8> kCategoryFactors = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
+                                                                  {CardHandRank::STRAIGHT_FLUSH_RANK, 100},
+                                                                  {CardHandRank::FOUR_OF_KIND_RANK, 50},
+                                                                  {CardHandRank::FULL_HOUSE_RANK, 20},
+                                                                  {CardHandRank::FLUSH_RANK, 6},
+                                                                  {CardHandRank::STRAIGHT_RANK, 4},
+                                                                  {CardHandRank::THREE_OF_KIND_RANK, 3},
+                                                                  {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
+
+}  // namespace
+
+BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
+    : HouseBonusServer(world, GameType::BONUS_SIX), client_(client) {}
+
+Money BonusSixServer::FreeChipsAmount() const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+int BonusSixServer::Factor(int handValue) {
+  for (const auto& [lowest, factor] : kCategoryFactors) {
+    if (handValue >= lowest) return factor;
+  }
+  return handValue >= kPairOfSixes ? 1 : kLoses;
+}
+
+int BonusSixServer::FactorOf(std::span<const int> cards) {
+  return Factor(cards::StrengthScaleValue(cards::StrengthOf(cards)));
+}
+
+void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
+  if (!Awaits(BonusSixRound::Entry) || ante <= 0) return;
+  SetRound(BonusSixRound::FirstBet);
+  StartHand(ante);
+  insured_ = insured;
+  bets_ = 0;
+  TakeStake(ante);
+  if (insured) TakeStake(Insurance(ante));
+  cards_ = DealInOrder(kCards);
+  client_.OnResponse(BonusSixDealResponse{.cards = {cards_.begin(), cards_.begin() + kFirstShown}, .insured = insured});
+}
+
+void BonusSixServer::RequestBet() {
+  const BonusSixRound round = GetCurrentRound();
+  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  TakeStake(anteMoney_);
+  ++bets_;
+  BonusSixBetResponse bet;
+  bet.count = bets_;
+  bet.index = kFirstShown + bets_ - 1;
+  bet.card = cards_[static_cast<size_t>(bet.index)];
+  if (round == BonusSixRound::FirstBet) {
+    SetRound(BonusSixRound::SecondBet);
+    client_.OnResponse(std::move(bet));
+    return;
+  }
+  bet.five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive());
+  if (insured_) {
+    SetRound(BonusSixRound::SixthCard);
+  } else {
+    // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
+    bet.settled = true;
+    bet.settlement = Settle(FirstFive());
+  }
+  client_.OnResponse(std::move(bet));
+}
+
+void BonusSixServer::RequestBuy6Card() {
+  if (!Awaits(BonusSixRound::SixthCard)) return;
+  TakeStake(anteMoney_);
+  client_.OnResponse(BonusSixSixthResponse{.card = cards_.back(), .settlement = Settle(cards_)});
+}
+
+void BonusSixServer::RequestEndGame() {
+  if (!Awaits(BonusSixRound::SixthCard)) return;
+  client_.OnResponse(BonusSixEndResponse{.settlement = Settle(FirstFive())});
+}
+
+void BonusSixServer::RequestFold() {
+  const BonusSixRound round = GetCurrentRound();
+  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  SetRound(BonusSixRound::Entry);
+  client_.OnResponse(BonusSixFoldResponse{.count = bets_});
+}
+
+// The ante and both re-bets come back with the win; the insurance and the sixth card's price do not.
+// The jackpot looks at the first five only, whatever the sixth card made.
+BonusSixSettlement BonusSixServer::Settle(std::span<const int> played) {
+  SetRound(BonusSixRound::Entry);
+  BonusSixSettlement settled;
+  settled.insured = insured_;
+  settled.hand = CardHandRanker::CalculateHandRankFromListCardID(played);
+  settled.factor = Factor(settled.hand.handRank);
+  if (settled.factor >= 1) {
+    const Money staked = anteMoney_ * kPaidAntes;
+    settled.win = staked * Money(settled.factor);
+    settled.booked = PayEach({settled.win + staked});
+  }
+  OpenJackpot(JackpotClassOf(FirstFive()));
+  return settled;
+}
+
+}  // namespace baize

@@ -1,0 +1,130 @@
+// BonusSixServer: the rules of Bonus Six. The player's hand is paid on a fixed table of factors,
+// not against a dealer, and is seen one card at a time.
+//
+// The hand. An ante, and optionally an insurance of half the ante: the right to buy a sixth card.
+// Six cards are drawn at the deal; three are shown. A re-bet of one ante shows the fourth, a
+// second the fifth; the player may fold instead of either. An insured player may then buy the
+// sixth card for one more ante and play the best five of the six. The hand pays three antes (the
+// ante and both re-bets) times its factor (Factor): a royal 1000 .. a pair of sixes or better 1;
+// anything lower loses every stake. The insurance and the sixth card's price never come back.
+//
+// Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
+//   RequestStartGame(ante, insured)
+//                     takes the ante, then the insurance of ante / 2 (25 insures for 12.5);
+//                     answers BonusSixDealResponse.
+//                     Ignored while a hand is in play.
+//   RequestBet()      takes one ante. The first answers BonusSixBetResponse with the fourth card.
+//                     The second answers it with the fifth and the first five ranked; without
+//                     insurance it also settles the hand: 3 x ante x (factor + 1) when the five
+//                     pay. From a settlement until the next deal GetPokerJackpotType gives the
+//                     class of the first five.
+//   RequestBuy6Card() insured, after the second re-bet: takes one ante and settles the best five
+//                     of six. Answers BonusSixSixthResponse.
+//   RequestEndGame()  insured, after the second re-bet: no sixth card; settles the first five.
+//                     Answers BonusSixEndResponse.
+//   RequestFold()     after the deal or the first re-bet: every stake stays lost. Answers
+//                     BonusSixFoldResponse.
+//   RequestGetMoneyAfterWatchAds()  free chips: 2 x the ante (the last bet before any hand)
+//                     + the advertisement reward.
+// A request outside its round does nothing and answers nothing. The server checks no bankroll,
+// takes no jackpot fee and counts no statistics: the table does. Every answer is sent after its
+// chips are booked. The cards not yet shown stay with the server.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "cards/card_hand.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
+#include "tablekit/server_listener.h"
+
+namespace baize {
+
+// The decision the player faces: none between hands, each re-bet (three, then four cards seen),
+// and the sixth card of an insured hand (five seen).
+enum class BonusSixRound : int { Entry = 0, FirstBet = 1, SecondBet = 2, SixthCard = 3 };
+
+// A settled hand: the five that pay (the best of six when the sixth was bought), its factor on
+// three antes (-1: lost), and what was credited for it, stakes included.
+struct BonusSixSettlement {
+  CardHand hand;
+  int factor = -1;
+  Money win;     // 3 x ante x factor; 0 when lost
+  Money booked;  // what the bankroll took in of win + 3 x ante
+  bool insured = false;
+};
+
+struct BonusSixDealResponse {
+  std::vector<int> cards;  // the first three
+  bool insured = false;
+};
+
+struct BonusSixBetResponse {
+  int count = 1;  // re-bets made: 1 or 2
+  int index = 3;  // the card shown: 3 or 4
+  int card = 0;
+  CardHand five;                  // after the second, ranked
+  bool settled = false;           // the second without insurance settles the hand
+  BonusSixSettlement settlement;  // when settled
+};
+
+struct BonusSixSixthResponse {
+  int card = 0;
+  BonusSixSettlement settlement;
+};
+
+struct BonusSixEndResponse {
+  BonusSixSettlement settlement;
+};
+
+struct BonusSixFoldResponse {
+  int count = 0;  // re-bets made before the fold
+};
+
+using BonusSixListener = ServerListener<BonusSixDealResponse, BonusSixBetResponse, BonusSixSixthResponse,
+                                        BonusSixEndResponse, BonusSixFoldResponse>;
+
+class BonusSixServer final : public HouseBonusServer {
+ public:
+  static constexpr int kCards = 6;
+  static constexpr int kFirstShown = 3;
+  static constexpr int kPaidCards = 5;
+  static constexpr int kPaidAntes = 3;  // the ante and both re-bets
+  static constexpr int kLoses = -1;
+
+  BonusSixServer(engine::World& world, BonusSixListener& client);
+
+  void RequestStartGame(const Money& ante, bool insured);
+  // The insurance of an ante: half of it, in decimals.
+  static Money Insurance(const Money& ante) { return ante / 2; }
+  void RequestBet();
+  void RequestBuy6Card();
+  void RequestEndGame();
+  void RequestFold();
+
+  BonusSixRound GetCurrentRound() const { return CurrentRound<BonusSixRound>(); }
+  // Whether the hand offers the sixth card: it is insured.
+  bool CanBuySixCard() const { return insured_; }
+  bool IsInsured() const { return insured_; }
+  int BetCount() const { return bets_; }
+
+  Money FreeChipsAmount() const override;
+
+  // The factor on three antes of a hand value (a pair 100 + its rank): 1000 a royal .. 1 a pair
+  // of sixes or better, -1 below.
+  static int Factor(int handValue);
+  // The factor of the best five of five or six cards.
+  static int FactorOf(std::span<const int> cards);
+
+ private:
+  std::span<const int> FirstFive() const { return std::span(cards_).first(kPaidCards); }
+  BonusSixSettlement Settle(std::span<const int> played);
+
+  BonusSixListener& client_;
+  std::vector<int> cards_;
+  bool insured_ = false;
+  int bets_ = 0;
+};
+
+}  // namespace baize

@@ -1,0 +1,90 @@
+// The Bonus Six table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/house_poker/bonus_six/bonus_six_table.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/world.h"
+#include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
+#include "games/house_poker/bonus_six/bonus_six_views.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Chips = BonusSixChipView;
+
+// The marker stands still right of the ring: circling, it would cross the spot's pill and label.
+constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
+constexpr float kWinBeside = 70;
+constexpr float kWinBelow = -10;
+constexpr engine::Vec3 kResultAt{20, -300, 0};
+
+}  // namespace
+
+void BonusSixSceneController::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "bonusSix");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<BonusSixCardView>();
+  HouseRowCardView::Spots cardSpots;
+  for (int i = 0; i < BonusSixCardView::kCards; ++i) {
+    cardSpots.player.push_back(&felt.Require("card" + std::to_string(i)));
+  }
+  for (int i = BonusSixServer::kFirstShown; i < BonusSixCardView::kCards; ++i) {
+    widgets_.cardTrails.push_back(cardSpots.player[static_cast<size_t>(i)]);
+  }
+  cards.SetSpots(std::move(cardSpots));
+  LayCardPiles(cards, felt);
+  widgets_.cards = &cards;
+
+  // The re-bets and the sixth card are bets of the hand; the insurance is the flow's side bet.
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LaySpots(chips, felt,
+           {{Chips::kAnte, "anteSpot", 0},
+            {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
+            {Chips::RebetSpot(1), "rebet1Spot"},
+            {Chips::RebetSpot(2), "rebet2Spot"},
+            {Chips::kBuy, "buySpot"}},
+           kTrail);
+  // The wins stand beside their stacks, level with them: above, they would cover the pills.
+  for (const std::string& spot : {std::string(Chips::kAnte), Chips::RebetSpot(1), Chips::RebetSpot(2)}) {
+    chips.Spot(spot).winBeside = engine::Vec3{kWinBeside, kWinBelow, 0};
+  }
+  widgets_.chips = &chips;
+  widgets_.payTable = &AddPayTable<BonusSixPayoutTable>(felt);
+
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.result = &AddResultPanel(laid.ui);
+  // Under the spots, between the stake label and the win places: the sixth card's spot stands
+  // where the kit puts it.
+  widgets_.result->GetNode().SetLocalPosition(kResultAt);
+  // The hand is paid on a fixed table: no dealer wins it.
+  widgets_.result->SetLoseText("You lose");
+
+  const TableFrame frame =
+      BuildFrame("Bonus Six", {.confirmAnte = "Deal",
+                               .first = {.name = "Insurance", .enter = "Insure (half ante)", .skip = "No insurance"},
+                               .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
+  widgets_.rebet = AddDecision(frame, "rebetAnte", "Re-bet", true);
+  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false);
+  widgets_.noBuy = AddDecision(frame, "noBuy", "No", false);
+  widgets_.buy = AddDecision(frame, "buy", "Buy sixth card", true);
+  FinishTable(*server_, chips, frame);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildBonusSixTable(engine::Node& root) {
+  engine::Node::Create(root, "bonusSixTable").AddComponent<BonusSixSceneController>();
+}
+
+}  // namespace baize::games

@@ -1,0 +1,85 @@
+// The card, chip and pay-table views of the Bonus Six table, on the house poker views: the
+// player's six in one row, shown one by one (three at the deal, one a re-bet, the sixth when
+// bought); the ante with both re-bets beside it, the insurance and the sixth card's spot; and the
+// factors on three antes, a pair of sixes or better above the loss row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/routine.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/house_row_card_view.h"
+#include "tablekit/payout_panel.h"
+
+namespace baize {
+
+class BonusSixCardView : public HouseRowCardView {
+ public:
+  static constexpr int kCards = 6;
+  static constexpr int kFirstShown = 3;
+  static constexpr float kBetweenCards = 0.45F;  // from a card's deal to its turn, and to the next
+  static constexpr float kTurned = 0.1F;
+
+  BonusSixCardView() : HouseRowCardView(GameType::BONUS_SIX) {}
+
+  // The first three, with the three not yet shown face down at the shoe: their faces are the
+  // server's until it shows them.
+  void TakeHand(const std::vector<int>& firstThree);
+  // The first three dealt and turned one by one.
+  static std::vector<DealStep> DealSteps();
+  // The card of that place (3, 4 or 5) takes its face, flies to its place and turns.
+  engine::Routine DealCard(int index, int card);
+
+ protected:
+  void Start() override {
+    HouseRowCardView::Start();
+    Prewarm(kCards);
+  }
+};
+
+class BonusSixChipView : public HouseChipView {
+ public:
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kInsurance = "insurance";
+  static constexpr const char* kBuy = "buy";
+  static constexpr int kRebets = 2;
+  static constexpr int kStacksPerRow = 3;
+  // Enough chips for the busiest hand (every spot, its win beside it, the rows of the win and the
+  // jackpot), made before the first hand so that the pool never grows during play.
+  static constexpr size_t kWarmChips = 140;
+
+  // The spot of re-bet n (1 or 2).
+  static std::string RebetSpot(int n);
+  // The win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of
+  // three stacks of win / factor over the win places, a row for each unit of the factor while
+  // places remain. The stacks picture the win; they need not add up to it.
+  engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int factor);
+
+ protected:
+  void Start() override {
+    HouseChipView::Start();
+    Prewarm(kWarmChips);
+  }
+};
+
+// The factors on three antes, read from the rule the server pays by: the standard rows royal to
+// two pair, then a pair of sixes or better above the loss row.
+class BonusSixPayoutTable : public PokerPayOutPanelController {
+ public:
+  BonusSixPayoutTable(float yOpen, float yClose);
+
+  // A value below a pair of sixes, or a lost hand, lights the loss row as a loss; a pair of sixes
+  // or better its own row; higher values their standard row. The other rows go dark.
+  void HightLight(int handValue, bool lost);
+  PayoutTableItem* PairOfSixesItem() const { return pairOfSixes_; }
+
+ protected:
+  void Start() override;
+  void AddRowsAboveLoss(PayoutSection& section) override;
+
+ private:
+  PayoutTableItem* pairOfSixes_ = nullptr;
+};
+
+}  // namespace baize
