@@ -293,3 +293,41 @@ tap card0_0
 tap card0_1
 tap draw
 wait 6"
+
+# Ante and super bonus 50 and Queen Up 25, no six-card bonus; a pair of sixes, raise or fold.
+shoot crazy_four 7 CrazyFourPoker "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterQueenUp
+wait 1
+tap chip25
+tap okQueenUp
+wait 1
+tap skipSixCard
+wait 12"
+
+# Ante 50 and a flush bet of 25 paid on five hearts; fold or raise one or two antes.
+shoot high_card_flush 8 HighCardFlush "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterFlush
+wait 1
+tap chip25
+tap okFlush
+wait 1
+tap skipStraightFlush
+wait 14"
+
+# Ante 50, insured, both re-bets made: king high, the sixth card to buy or surrender.
+shoot bonus_six 7 BonusSix "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterInsurance
+wait 6
+tap rebetAnte
+wait 3
+tap rebetAnte
+wait 5"
