@@ -277,7 +277,6 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
   if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
   Chips* chips = widgets_.chips;
   GameResultPanel* banner = widgets_.result;
-  const Money net = result.anteWin + result.playWin;
   if (!result.isDealerQualified) {
     co_await Wait(kBeforeNotQualified);
     if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
@@ -291,7 +290,8 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.playWin);
     co_await Wait(kWinChipsFlown);
     SoundManager::PlayWinSoundEffect();
-    if (banner != nullptr) banner->ShowWin(kGame, net, kWinBannerDelay);
+    // The banner counts what the main bets bring back, stakes and winnings.
+    if (banner != nullptr) banner->ShowWin(kGame, result.mainBooked, kWinBannerDelay);
   } else if (result.result == CardHandCompareResult::Draw) {
     SoundManager::PlayDrawSound();
     if (banner != nullptr) banner->ShowDraw(kGame);

@@ -147,6 +147,33 @@ TEST_F(CrazyFourTableTest, ARaiseTheBankrollCannotCoverTakesNothing) {
   EXPECT_EQ(StatController::CrazyFour().GetLose(), 1);
 }
 
+// The win banner counts what the main bets bring back, stakes and winnings: against a dealer who
+// qualifies both bets twice, against one who does not the ante once and the play bet twice.
+TEST_F(CrazyFourTableTest, TheWinBannerCountsStakesAndWinnings) {
+  const struct {
+    const char* user;
+    const char* dealer;
+    const char* decision;
+    const char* banner;
+  } cases[] = {
+      {"5h 6h 7h 8h Ks", "Ac Jh 9d 5c 3s", "raise3", "winText=+80"},
+      {"9s 9h 5d 3c 2s", "Qs Jh 8d 5c 4s", "raise1", "winText=+30"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.banner);
+    Reopen();
+    DealHands(c.user, c.dealer);
+    Bet(false, false);
+    TapWhenShown(c.decision);
+    bool seen = false;
+    for (double waited = 0; !seen && waited < 30; waited += 0.1) {
+      seen = driver_->Execute("texts").find(c.banner) != std::string::npos;
+      Expect("wait 0.1");
+    }
+    EXPECT_TRUE(seen);
+  }
+}
+
 // Queen Up is booked at the deal; the balance label holds it back until its show, and a table
 // left meanwhile has lost nothing.
 TEST_F(CrazyFourTableTest, ABookedWinIsShownLateAndSurvivesLeavingTheTable) {
