@@ -106,7 +106,8 @@ BonusSixSettlement BonusSixServer::Settle(std::span<const int> played) {
   BonusSixSettlement settled;
   settled.insured = insured_;
   settled.hand = CardHandRanker::CalculateHandRankFromListCardID(played);
-  settled.factor = Factor(settled.hand.handRank);
+  // Paid by the strength, the path the exhaustive counts hold; the hand above is for its name.
+  settled.factor = FactorOf(played);
   if (settled.factor >= 1) {
     const Money staked = anteMoney_ * kPaidAntes;
     settled.win = staked * Money(settled.factor);
