@@ -93,7 +93,7 @@ Item {
 
     Row {
         id: spots
-        x: 440
+        x: 500
         y: 600
         spacing: 10
         BetSpot { objectName: "straightFlushSpot"; label: "Straight\nflush" }
@@ -115,20 +115,20 @@ Item {
     }
 
     Column {
-        x: 40
-        y: 770
+        x: 1600
+        y: 596
         spacing: Theme.gapXS
         FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What a side bet did, left of the spots between the pays and the stake label: the hand that
+    // What a side bet did, under the hands' names at the right, over the stake label: the hand that
     // paid, or the notice that nothing paid; and the win, whose amount first flies up from the
     // spots to the panel.
     Item {
         objectName: "sideWinBanner"
-        x: 40
-        y: 642
+        x: 1402
+        y: 530
         width: 390
         height: Theme.pillHeight
         Pill {
@@ -140,8 +140,8 @@ Item {
     }
     Item {
         objectName: "sideLoseBanner"
-        x: 40
-        y: 642
+        x: 1402
+        y: 530
         width: 390
         height: Theme.pillHeight
         Pill {
@@ -153,8 +153,8 @@ Item {
     }
     Item {
         objectName: "noWinObject"
-        x: 40
-        y: 642
+        x: 1402
+        y: 530
         width: 390
         height: Theme.pillHeight
         Item {
@@ -169,8 +169,8 @@ Item {
     }
     Rectangle {
         objectName: "sideWinPanel"
-        x: 40
-        y: 638
+        x: 1402
+        y: 526
         width: 390
         height: 64
         radius: 32
@@ -210,14 +210,14 @@ Item {
         font.weight: Font.DemiBold
         visible: false
     }
-    Anchor { objectName: "flyFrom"; x: 520; y: 760 }
-    Anchor { objectName: "flyTo"; x: 260; y: 600 }
+    Anchor { objectName: "flyFrom"; x: 580; y: 760 }
+    Anchor { objectName: "flyTo"; x: 1684; y: 558 }
 
     PayoutPanel {
         objectName: "payTable"
         x: 40
-        y: 124
-        maxHeight: 420
+        y: 114
+        maxHeight: 720
     }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
@@ -226,19 +226,19 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where side-bet win stacks stand, in order: two rows right of the spots. The holder spans
-    // the felt, so each place reads in the felt's own space.
+    // Where side-bet win stacks stand, in order: two rows right of the spots, under the stake
+    // label. The holder spans the felt, so each place reads in the felt's own space.
     Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1600; y: 712 }
-        Anchor { objectName: "slot1"; x: 1688; y: 712 }
-        Anchor { objectName: "slot2"; x: 1776; y: 712 }
-        Anchor { objectName: "slot3"; x: 1864; y: 712 }
-        Anchor { objectName: "slot4"; x: 1600; y: 818 }
-        Anchor { objectName: "slot5"; x: 1688; y: 818 }
-        Anchor { objectName: "slot6"; x: 1776; y: 818 }
-        Anchor { objectName: "slot7"; x: 1864; y: 818 }
+        Anchor { objectName: "slot0"; x: 1616; y: 832 }
+        Anchor { objectName: "slot1"; x: 1704; y: 832 }
+        Anchor { objectName: "slot2"; x: 1792; y: 832 }
+        Anchor { objectName: "slot3"; x: 1880; y: 832 }
+        Anchor { objectName: "slot4"; x: 1616; y: 902 }
+        Anchor { objectName: "slot5"; x: 1704; y: 902 }
+        Anchor { objectName: "slot6"; x: 1792; y: 902 }
+        Anchor { objectName: "slot7"; x: 1880; y: 902 }
     }
 }

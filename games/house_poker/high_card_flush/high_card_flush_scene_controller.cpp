@@ -45,16 +45,26 @@ HouseBettingRules TableRules() {
 
 StatReporter::StatReportHighCardFlush& Reporter() { return StatController::HighCardFlush(); }
 
-// A side bet's show, seconds at speed 1: its hand named and its row lit, the win stacks, the
-// amount flying up, the panel counting stake and win, the chips home.
-constexpr SideBetPauses kSideBetPauses{.named = 1,
-                                       .textGone = 0.35,
-                                       .flown = 0.6,
-                                       .panel = 1.2,
-                                       .toPlayer = 1,
-                                       .lossNamed = 0.95,
-                                       .toDealer = 0.5,
-                                       .noWinOut = 0};
+// The side bets' shows, seconds at speed 1: the win stacks, the win text going, the amount flying
+// up, the panel counting stake and win, the chips home. The straight-flush hand has stood named
+// before its show; a flush win waits a moment before its row lights.
+constexpr SideBetPauses kStraightFlushPauses{.named = 0,
+                                             .textGone = 0.35,
+                                             .flown = 0.6,
+                                             .panel = 1.55,
+                                             .toPlayer = 0.75,
+                                             .lossNamed = 0.95,
+                                             .toDealer = 0.75,
+                                             .noWinOut = 0};
+constexpr SideBetPauses kFlushPauses{.rowAfterName = 0.75,
+                                     .named = 0,
+                                     .textGone = 0.35,
+                                     .flown = 0.6,
+                                     .panel = 1.15,
+                                     .toPlayer = 0.75,
+                                     .lossNamed = 0.95,
+                                     .toDealer = 0.5,
+                                     .noWinOut = 0};
 
 int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.HighestFlush().size()); }
 
@@ -147,6 +157,7 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowStraightFlushHand(deal.straightFlush, won);
   co_await Wait(kStraightFlushLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(length));
+  co_await Wait(kStraightFlushNamed);
   SideBetStage stage = SideBetShow(kStraightFlushSpot);
   stage.winText = kStraightFlushWin;
   stage.noWinText = kNoStraightFlushWin;
@@ -165,12 +176,12 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
     }
     ShowHandMoney();
   };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kSideBetPauses);
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kStraightFlushPauses);
   if (deal.straightFlushFactor >= kBigFactor) co_await Wait(kBigWinKept);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await Wait(kAfterSideBet);
+  co_await Wait(kAfterStraightFlush);
 }
 
 engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDealResponse& deal) {
@@ -188,10 +199,9 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
     if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(length, isWin);
   };
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.flushWin}, kSideBetPauses);
+  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.flushWin}, kFlushPauses);
   if (deal.flushFactor >= kBigFactor) co_await Wait(kBigWinKept);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  co_await Wait(kAfterSideBet);
 }
 
 // The decision.
@@ -258,7 +268,6 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
   SetPaying(false);
   Flow().SettledMainBets();
   ShowHandMoney();
-  co_await Wait(kChipsHome);
   co_await AnimCleanUp(false);
 }
 
@@ -286,11 +295,13 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     co_await Wait(kAntePanel);
     if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
+    co_await Wait(kAntePaid);
   } else if (result.compareResult == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (banner != nullptr) banner->ShowLose(kGame, Money());
     co_await Wait(kLoseShown);
     if (chips != nullptr) chips->MoveAllChipToDealer();
+    co_await Wait(kLost);
   } else if (!draw) {
     SoundManager::PlayWinSoundEffect();
     const Money won = result.anteWin + result.raiseWin;
@@ -300,11 +311,13 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.raiseWin, false, result.raiseCount);
     co_await Wait(kWinChips);
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
+    co_await Wait(kWinPaid);
   } else {
     SoundManager::PlayDrawSound();
     if (banner != nullptr) banner->ShowDraw(kGame);
     co_await Wait(kDrawShown);
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(false);
+    co_await Wait(kDrawReturned);
   }
 }
 

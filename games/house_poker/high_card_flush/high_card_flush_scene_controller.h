@@ -38,27 +38,31 @@ class HighCardFlushSceneController : public ClosedHandTableScene, public HighCar
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kBeforeStraightFlushDeal = 0.5;
-  static constexpr double kDealt = 3.6;
+  static constexpr double kDealt = 4;
   static constexpr double kStraightFlushLit = 0.225;
+  static constexpr double kStraightFlushNamed = 1.45;  // the hand's name stands before its row lights
   static constexpr double kBigWinKept = 3;
-  static constexpr double kAfterSideBet = 0.5;
+  static constexpr double kAfterStraightFlush = 0.5;
   static constexpr double kPlayerLit = 1.15;
   static constexpr double kPlayerNamed = 0.85;
   static constexpr double kRaiseLaid = 1;
   static constexpr double kDealerTurned = 1.5;
-  static constexpr double kDealerLit = 1.2;
-  static constexpr double kDealerNamed = 1.2;
-  static constexpr double kEqualLengths = 1.5;
+  static constexpr double kDealerLit = 1.75;
+  static constexpr double kDealerNamed = 2.15;
+  static constexpr double kEqualLengths = 2;
   static constexpr double kNotQualifiedNamed = 1;
   static constexpr double kAntePanel = 1.4;
-  static constexpr double kLoseShown = 0.8;
+  static constexpr double kAntePaid = 0.4;
+  static constexpr double kLoseShown = 0.62;
+  static constexpr double kLost = 0.5;
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kWinChips = 1.6;
-  static constexpr double kDrawShown = 2.2;
-  static constexpr double kChipsHome = 0.6;
+  static constexpr double kWinPaid = 0.6;
+  static constexpr double kDrawShown = 2.22;
+  static constexpr double kDrawReturned = 0.5;
   static constexpr double kFoldSwept = 0.5;
-  static constexpr double kFoldDealerNamed = 2.5;
-  static constexpr double kClearing = 0.6;  // past the cards' last fades, so a round ends at rest
+  static constexpr double kFoldDealerNamed = 3.45;
+  static constexpr double kClearing = 0.2;
 
   // The widgets of the table, made from its template in Awake.
   struct Widgets : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
