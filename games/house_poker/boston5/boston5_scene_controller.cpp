@@ -9,7 +9,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -33,17 +32,6 @@ HouseBettingRules TableRules() {
   rules.lastBetDelay = 0.5;
   return rules;
 }
-
-// The bonus show, seconds at speed 1: its stacks land, its text goes, the amount flies up, then
-// the panel counts stake and win and stays until the misc view is reset.
-constexpr SideBetPauses kBonusPauses{.named = 0.85,
-                                     .textGone = 0.5,
-                                     .flown = 0.75,
-                                     .panel = 1,
-                                     .toPlayer = 1.5,
-                                     .lossNamed = 0.75,
-                                     .toDealer = 0.75,
-                                     .noWinOut = 0};
 
 }  // namespace
 
@@ -93,25 +81,16 @@ engine::Routine Boston5SceneController::AnimStartGame(Boston5DealResponse deal) 
   SetReady();
 }
 
+// Only a winning bonus shows at the deal: its stacks land, the win flies up, and the stake and
+// stacks stay where they lie until the hand is swept. A lost stake waits on its spot for the
+// dealer.
 engine::Routine Boston5SceneController::AnimBonus(const Boston5DealResponse& deal) {
-  const Money stake = deal.bonusStake;
-  if (stake < 1) co_return;
-  const int value = deal.userThree.handRank;
-  TrailTo(kBonusSpot);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
-  co_await Wait(kBonusNamed);
-  SideBetStage stage = SideBetShow(kBonusSpot);
-  stage.winText = "Bonus: " + Utility::GetRankStringFromInt(value, false);
-  stage.noWinText = kNoBonus;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->LightThreeCard(value, isWin);
-  };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.bonusWin}, kBonusPauses);
-  co_await Wait(kAfterBonus);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  bonusWon_ = deal.bonusWin > 0;
+  if (!bonusWon_) co_return;
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayBonus(deal.bonusWin);
+  if (widgets_.misc != nullptr) widgets_.misc->ShowTempWinObject(deal.bonusWin);
+  Reveal();
+  co_await Wait(kBonusFlown);
 }
 
 // The raise: two units, always covered since the deal.
@@ -225,7 +204,9 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
     } else {
       chips->MoveAllChipToUserExceptSideBetChip(result.compareResult == CardHandCompareResult::Win);
     }
+    chips->MoveSpotTo(Boston5ChipController::kBonus, bonusWon_);
   }
+  Flow().Settled(kBonusSpot);
   Release(result.mainBooked);
   SetPaying(false);
   SetMainSettled(true);

@@ -28,13 +28,11 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
   static constexpr const char* kTemplate = "tables/Boston5";
   // No scene names this table, so its rules are found by a key of their own.
   static constexpr const char* kRulesKey = "rules.Boston5";
-  static constexpr const char* kNoBonus = "No three-card bonus";
   static constexpr const char* kAnteBonusWin = "Ante bonus";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealt = 2.9;
-  static constexpr double kBonusNamed = 0.5;  // the three cards named, before the bonus shows
-  static constexpr double kAfterBonus = 0.5;
+  static constexpr double kBonusFlown = 0.2;  // a won bonus's amount flown, before the raise
   static constexpr double kRaiseLaid = 0.5;
   static constexpr double kUserTurned = 0.6;
   static constexpr double kUserNamed = 1;
@@ -84,6 +82,7 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
 
   std::unique_ptr<Boston5Server> server_;
   Widgets widgets_;
+  bool bonusWon_ = false;  // this hand's bonus stake and win go to the player at the sweep
 };
 
 }  // namespace baize

@@ -1,6 +1,8 @@
 #include "games/house_poker/boston5/boston5_views.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "cards/card.h"
 #include "cards/card_hand.h"
@@ -68,6 +70,18 @@ engine::Routine Boston5CardView::AnimShow2CardUser(std::vector<int> drawn) {
 engine::Routine Boston5ChipController::AnimAddChipWin(Money unit) {
   co_await HouseChipView::AnimAddChipWin(
       {{kFirstWager1, unit}, {kFirstWager2, unit}, {kSecondWager1, unit}, {kSecondWager2, unit}});
+}
+
+std::vector<engine::Node*> Boston5ChipController::WinPlaces(bool secondHalf) const {
+  const std::vector<engine::Node*>& all = listTransJackPot_;
+  if (all.size() < 3) return all;
+  const size_t usable = all.size() - 1;
+  const size_t from = secondHalf ? usable / 2 : 0;
+  const size_t to = secondHalf ? usable : usable / 2;
+  std::vector<engine::Node*> places(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                    all.begin() + static_cast<std::ptrdiff_t>(to));
+  places.push_back(all[to]);
+  return places;
 }
 
 Boston5PayoutTable::Boston5PayoutTable(float yOpen, float yClose)

@@ -51,12 +51,21 @@ class Boston5ChipController : public HouseChipView {
   }
   // A win's four units, one beside each wager; the ante is the fifth unit staked.
   engine::Routine AnimAddChipWin(Money unit);
+  // The three-card bonus's win, stacks of its stake over the first half of the win places, where
+  // they stay beside the ante bonus's until the hand is swept.
+  engine::Routine PayBonus(Money win) { return Spot(kBonus).Pay(win, WinPlaces(false)); }
+  // The ante bonus, stacks of one unit over the second half of the win places.
+  engine::Routine PayAnteBonus(Money win, Money unit) { return PayUnstaked(win, unit, WinPlaces(true)); }
 
  protected:
   void Start() override {
     HouseChipView::Start();
     Prewarm(kWarmChips);
   }
+
+ private:
+  // One half of the win places, with the closing place the stacks never take.
+  std::vector<engine::Node*> WinPlaces(bool secondHalf) const;
 };
 
 // The ante bonus on the standard rows, the three-card bonus, and what the five wagers do against
