@@ -151,25 +151,13 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
   EndRound({.won = result.compareResult == CardHandCompareResult::Win, .folded = false, .ratePrompt = false});
 }
 
-// Paid on the player's five whatever the showdown: stacks of one unit beside the wagers, the
-// amount flying up, then the stacks home before the dealer's cards turn.
+// Paid on the player's five whatever the showdown: stacks of one unit over the win places and
+// the amount flying up; the stacks stay until the hand is swept.
 engine::Routine Boston5SceneController::AnimAnteBonus(const Boston5ResultResponse& result) {
   if (result.anteBonus <= 0) co_return;
-  BaseMiscController* misc = widgets_.misc;
-  if (widgets_.payTable != nullptr) widgets_.payTable->LightAnteBonus(result.userHand.handRank);
-  if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
-  co_await Wait(kAnteBonusNamed);
-  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(result.anteBonus, server_->GetAnteMoney());
-  if (misc != nullptr) {
-    misc->HideTextWin();
-    misc->ShowTempWinObject(result.anteBonus);
-  }
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayAnteBonus(result.anteBonus, server_->GetAnteMoney());
+  if (widgets_.misc != nullptr) widgets_.misc->ShowTempWinObject(result.anteBonus);
   co_await Wait(kAnteBonusFlown);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer();
-  co_await Wait(kAnteBonusToPlayer);
-  Release(result.anteBonusBooked);
-  ShowHandMoney();
-  if (misc != nullptr) misc->Reset();
 }
 
 // No qualification: the five wagers win four units, come back on a tie, or go.
@@ -205,9 +193,11 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
       chips->MoveAllChipToUserExceptSideBetChip(result.compareResult == CardHandCompareResult::Win);
     }
     chips->MoveSpotTo(Boston5ChipController::kBonus, bonusWon_);
+    chips->MoveUnstakedToPlayer();
   }
   Flow().Settled(kBonusSpot);
   Release(result.mainBooked);
+  Release(result.anteBonusBooked);
   SetPaying(false);
   SetMainSettled(true);
   Flow().SettledMainBets();

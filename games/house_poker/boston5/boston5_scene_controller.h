@@ -28,7 +28,6 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
   static constexpr const char* kTemplate = "tables/Boston5";
   // No scene names this table, so its rules are found by a key of their own.
   static constexpr const char* kRulesKey = "rules.Boston5";
-  static constexpr const char* kAnteBonusWin = "Ante bonus";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealt = 2.9;
@@ -36,9 +35,7 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
   static constexpr double kRaiseLaid = 0.5;
   static constexpr double kUserTurned = 0.6;
   static constexpr double kUserNamed = 1;
-  static constexpr double kAnteBonusNamed = 0.85;
   static constexpr double kAnteBonusFlown = 1.2;
-  static constexpr double kAnteBonusToPlayer = 1;
   static constexpr double kDealerTurned = 0.6;
   static constexpr double kDealerNamed = 1;
   static constexpr float kWinBannerDelay = 2.5F;
