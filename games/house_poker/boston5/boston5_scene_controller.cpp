@@ -28,6 +28,7 @@ HouseBettingRules TableRules() {
   rules.hasFee = false;
   rules.reserveAntes = Boston5Server::kRaiseUnits;
   rules.stepDelay = 0.2;
+  rules.enteredDealDelay = 0.5;
   rules.clearDelay = 1;
   rules.lastBetDelay = 0.5;
   return rules;
@@ -126,7 +127,6 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
-    co_await Wait(kUserTurned);
     widgets_.cards->ShowHighestCardPlayer(result.userHand, true);
   }
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(result.userHand.handRank, kGame, true, false);
@@ -135,7 +135,6 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
 
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShowDealerCard();
-    co_await Wait(kDealerTurned);
     widgets_.cards->ShowHighestCardDealer(result.dealerHand);
   }
   if (widgets_.dealerHand != nullptr)

@@ -33,13 +33,11 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
   static constexpr double kDealt = 2.9;
   static constexpr double kBonusFlown = 0.2;  // a won bonus's amount flown, before the raise
   static constexpr double kRaiseLaid = 0.5;
-  static constexpr double kUserTurned = 0.6;
   static constexpr double kUserNamed = 1;
   static constexpr double kAnteBonusFlown = 1.2;
-  static constexpr double kDealerTurned = 0.6;
   static constexpr double kDealerNamed = 1;
   static constexpr float kWinBannerDelay = 2.5F;
-  static constexpr double kResultShown = 1.5;
+  static constexpr double kResultShown = 0.5;  // the banner up, before the chips go
   static constexpr double kChipsSwept = 0.5;
 
   // The widgets of the table, made from its template in Awake.
