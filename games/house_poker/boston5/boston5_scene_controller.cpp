@@ -123,8 +123,6 @@ void Boston5SceneController::OnResponse(Boston5ResultResponse response) {
 engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse result) {
   co_await Wait(kRaiseLaid);
   if (Trail() != nullptr) Trail()->Dissmiss();
-  // The bonus's row has said its part: the pays of the five cards come into view.
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
     widgets_.cards->ShowHighestCardPlayer(result.userHand, true);
@@ -168,14 +166,12 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
     case CardHandCompareResult::Win:
       SetPaying(true);
       ShowHandMoney();
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(false);
       if (chips != nullptr) co_await chips->AnimAddChipWin(unit);
       if (banner != nullptr)
         banner->ShowWin(kGame, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
       SoundManager::PlayWinSoundEffect();
       break;
     case CardHandCompareResult::Draw:
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(true);
       if (banner != nullptr) banner->ShowDraw(kGame);
       SoundManager::PlayDrawSound();
       break;

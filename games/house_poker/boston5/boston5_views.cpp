@@ -104,27 +104,4 @@ void Boston5PayoutTable::Start() {
   showdown_[TieRow] = &AddRow(showdown, "Tie", "Push");
 }
 
-PayoutTableItem* Boston5PayoutTable::ThreeCardItemOf(int threeCardValue) const {
-  for (int row = 0; row < HighCard3; ++row) {
-    if (threeCardValue >= kThreeRowTexts[static_cast<size_t>(row)].lowest) return three_[row];
-  }
-  return nullptr;
-}
-
-PayoutTableItem* Boston5PayoutTable::AnteBonusItemOf(int handValue) const {
-  const int row = RowOfValue(StandardBands(), handValue);
-  return row >= 0 ? Item(static_cast<Row>(row)) : nullptr;
-}
-
-void Boston5PayoutTable::LightThreeCard(int threeCardValue, bool isWin) {
-  PayoutTableItem* item = ThreeCardItemOf(threeCardValue);
-  HightlightItem(item != nullptr ? item : three_[HighCard3], isWin && item != nullptr, false);
-}
-
-void Boston5PayoutTable::LightAnteBonus(int handValue) {
-  if (PayoutTableItem* item = AnteBonusItemOf(handValue)) HightlightItem(item, true, false);
-}
-
-void Boston5PayoutTable::LightShowdown(bool tie) { HightlightItem(showdown_[tie ? TieRow : WinRow], true, false); }
-
 }  // namespace baize

@@ -69,7 +69,7 @@ class Boston5ChipController : public HouseChipView {
 };
 
 // The ante bonus on the standard rows, the three-card bonus, and what the five wagers do against
-// the dealer; a settled bonus or showdown lights its row.
+// the dealer; no row lights during a hand.
 class Boston5PayoutTable : public PokerPayOutPanelController {
  public:
   enum ThreeRow { StraightFlush3, ThreeOfKind3, Straight3, Flush3, Pair3, HighCard3, kThreeRows };
@@ -77,16 +77,8 @@ class Boston5PayoutTable : public PokerPayOutPanelController {
 
   Boston5PayoutTable(float yOpen, float yClose);
 
-  // None below a pair.
-  PayoutTableItem* ThreeCardItemOf(int threeCardValue) const;
-  // None below two pair.
-  PayoutTableItem* AnteBonusItemOf(int handValue) const;
   PayoutTableItem* ThreeCardItem(ThreeRow row) const { return row < kThreeRows ? three_[row] : nullptr; }
   PayoutTableItem* ShowdownItem(ShowdownRow row) const { return row < kShowdownRows ? showdown_[row] : nullptr; }
-
-  void LightThreeCard(int threeCardValue, bool isWin);
-  void LightAnteBonus(int handValue);
-  void LightShowdown(bool tie);
 
  protected:
   void Start() override;
