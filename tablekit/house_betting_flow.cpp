@@ -142,11 +142,11 @@ void HouseBettingFlow::OnOk() {
     Deal(PathFromSpot());
     return;
   }
-  GoOn();
+  GoOn(rules_.stepDelay);
 }
 
 // To the next side bet's ask after the table's pause; the deal when none is left.
-void HouseBettingFlow::GoOn() {
+void HouseBettingFlow::GoOn(double delay) {
   const int next = NextSideBet(spot_);
   if (next == 0 && rules_.shortStartAtOnce) {
     Deal(HouseDealPath::ShortStart);
@@ -156,7 +156,7 @@ void HouseBettingFlow::GoOn() {
   phase_ = HousePhase::Pending;
   host_.HideButtons();
   host_.ShowTray(false);
-  host_.After(rules_.stepDelay, [this, next] {
+  host_.After(delay, [this, next] {
     if (phase_ != HousePhase::Pending) return;
     if (next == 0) {
       Deal(HouseDealPath::ShortStart);
@@ -183,7 +183,7 @@ void HouseBettingFlow::OnEnter() {
     if (NextSideBet(spot_) == 0) {
       Deal(PathFromSpot());
     } else {
-      GoOn();
+      GoOn(rules_.stepDelay);
     }
     return;
   }
@@ -191,7 +191,8 @@ void HouseBettingFlow::OnEnter() {
     const Money stake = FixedStake(spot_);
     if (!Covers(Total() + stake, stakes_[0])) return;
     Add(spot_, stake);
-    GoOn();
+    const bool last = NextSideBet(spot_) == 0;
+    GoOn(last && rules_.enteredDealDelay >= 0 ? rules_.enteredDealDelay : rules_.stepDelay);
     return;
   }
   phase_ = HousePhase::Side;
@@ -204,7 +205,7 @@ void HouseBettingFlow::OnSkip() {
     Deal(PathFromSpot());
     return;
   }
-  GoOn();
+  GoOn(rules_.stepDelay);
 }
 
 void HouseBettingFlow::OnDeal() {

@@ -52,6 +52,9 @@ struct HouseBettingRules {
   // Seconds, at speed 1, from a confirmation to the next ask, and from a rebet to its deal.
   double stepDelay = 0.2;
   double rebetDelay = 1.0;
+  // Seconds, at speed 1, from the yes to the last side bet of a fixed stake to its deal; below 0
+  // the step's pause.
+  double enteredDealDelay = -1;
   // Seconds, at speed 1, that the buttons stay hidden after a clear and after a last bet, so a
   // quick second tap cannot land on a button that is about to change (0: they show at once).
   double clearDelay = 0;
@@ -181,7 +184,7 @@ class HouseBettingFlow {
   // ShowPhase after a pause at speed 1, with the buttons hidden meanwhile (none: at once).
   void ShowPhaseAfter(double seconds);
   void Add(int spot, const Money& value);
-  void GoOn();
+  void GoOn(double delay);
   void Ask(int spot);
   void Deal(HouseDealPath path);
   std::optional<std::vector<Money>> RebetStakes() const;

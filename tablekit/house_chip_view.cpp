@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace baize {
 
@@ -35,10 +36,10 @@ engine::Routine HouseChipView::PaySideBet(std::string_view spot, Money win) {
   co_await Spot(spot).Pay(win, listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
 }
 
-engine::Routine HouseChipView::PayUnstaked(Money win, Money unit) {
+engine::Routine HouseChipView::PayUnstaked(Money win, Money unit, std::vector<engine::Node*> places) {
   if (win <= 0) co_return;
-  co_await AddChipWinSidebet(win, unit, &unstaked_,
-                             listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
+  if (places.empty()) places = listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_;
+  co_await AddChipWinSidebet(win, unit, &unstaked_, std::move(places));
 }
 
 void HouseChipView::MoveUnstakedToPlayer() {

@@ -53,8 +53,8 @@ class HouseChipView : public BaseChipControllerPoker, public HandWidget {
   // A side bet's win as stacks worth its stake each over the win places.
   engine::Routine PaySideBet(std::string_view spot, Money win);
   // A win that no stake on the felt bought (an ante bonus), as stacks worth unit each over the win
-  // places, kept apart from every spot until it goes to the player.
-  engine::Routine PayUnstaked(Money win, Money unit);
+  // places (or the given ones), kept apart from every spot until it goes to the player.
+  engine::Routine PayUnstaked(Money win, Money unit, std::vector<engine::Node*> places = {});
   void MoveUnstakedToPlayer();
   // The spot's chips (with its win chips) to the player as a win, or to the dealer.
   void MoveSpotTo(std::string_view spot, bool toPlayer);

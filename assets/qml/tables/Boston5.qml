@@ -175,7 +175,7 @@ Item {
     }
     Text {
         objectName: "flyingWin"
-        width: 400
+        width: 280  // clear of the window's edge at the widest amount a bonus pays
         height: 64
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -9,7 +9,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -29,21 +28,11 @@ HouseBettingRules TableRules() {
   rules.hasFee = false;
   rules.reserveAntes = Boston5Server::kRaiseUnits;
   rules.stepDelay = 0.2;
+  rules.enteredDealDelay = 0.5;
   rules.clearDelay = 1;
   rules.lastBetDelay = 0.5;
   return rules;
 }
-
-// The bonus show, seconds at speed 1: its stacks land, its text goes, the amount flies up, then
-// the panel counts stake and win and stays until the misc view is reset.
-constexpr SideBetPauses kBonusPauses{.named = 0.85,
-                                     .textGone = 0.5,
-                                     .flown = 0.75,
-                                     .panel = 1,
-                                     .toPlayer = 1.5,
-                                     .lossNamed = 0.75,
-                                     .toDealer = 0.75,
-                                     .noWinOut = 0};
 
 }  // namespace
 
@@ -93,25 +82,16 @@ engine::Routine Boston5SceneController::AnimStartGame(Boston5DealResponse deal) 
   SetReady();
 }
 
+// Only a winning bonus shows at the deal: its stacks land, the win flies up, and the stake and
+// stacks stay where they lie until the hand is swept. A lost stake waits on its spot for the
+// dealer.
 engine::Routine Boston5SceneController::AnimBonus(const Boston5DealResponse& deal) {
-  const Money stake = deal.bonusStake;
-  if (stake < 1) co_return;
-  const int value = deal.userThree.handRank;
-  TrailTo(kBonusSpot);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
-  co_await Wait(kBonusNamed);
-  SideBetStage stage = SideBetShow(kBonusSpot);
-  stage.winText = "Bonus: " + Utility::GetRankStringFromInt(value, false);
-  stage.noWinText = kNoBonus;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->LightThreeCard(value, isWin);
-  };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.bonusWin}, kBonusPauses);
-  co_await Wait(kAfterBonus);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  bonusWon_ = deal.bonusWin > 0;
+  if (!bonusWon_) co_return;
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayBonus(deal.bonusWin);
+  if (widgets_.misc != nullptr) widgets_.misc->ShowTempWinObject(deal.bonusWin);
+  Reveal();
+  co_await Wait(kBonusFlown);
 }
 
 // The raise: two units, always covered since the deal.
@@ -143,11 +123,8 @@ void Boston5SceneController::OnResponse(Boston5ResultResponse response) {
 engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse result) {
   co_await Wait(kRaiseLaid);
   if (Trail() != nullptr) Trail()->Dissmiss();
-  // The bonus's row has said its part: the pays of the five cards come into view.
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
-    co_await Wait(kUserTurned);
     widgets_.cards->ShowHighestCardPlayer(result.userHand, true);
   }
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(result.userHand.handRank, kGame, true, false);
@@ -156,7 +133,6 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
 
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShowDealerCard();
-    co_await Wait(kDealerTurned);
     widgets_.cards->ShowHighestCardDealer(result.dealerHand);
   }
   if (widgets_.dealerHand != nullptr)
@@ -172,25 +148,13 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
   EndRound({.won = result.compareResult == CardHandCompareResult::Win, .folded = false, .ratePrompt = false});
 }
 
-// Paid on the player's five whatever the showdown: stacks of one unit beside the wagers, the
-// amount flying up, then the stacks home before the dealer's cards turn.
+// Paid on the player's five whatever the showdown: stacks of one unit over the win places and
+// the amount flying up; the stacks stay until the hand is swept.
 engine::Routine Boston5SceneController::AnimAnteBonus(const Boston5ResultResponse& result) {
   if (result.anteBonus <= 0) co_return;
-  BaseMiscController* misc = widgets_.misc;
-  if (widgets_.payTable != nullptr) widgets_.payTable->LightAnteBonus(result.userHand.handRank);
-  if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
-  co_await Wait(kAnteBonusNamed);
-  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(result.anteBonus, server_->GetAnteMoney());
-  if (misc != nullptr) {
-    misc->HideTextWin();
-    misc->ShowTempWinObject(result.anteBonus);
-  }
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayAnteBonus(result.anteBonus, server_->GetAnteMoney());
+  if (widgets_.misc != nullptr) widgets_.misc->ShowTempWinObject(result.anteBonus);
   co_await Wait(kAnteBonusFlown);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer();
-  co_await Wait(kAnteBonusToPlayer);
-  Release(result.anteBonusBooked);
-  ShowHandMoney();
-  if (misc != nullptr) misc->Reset();
 }
 
 // No qualification: the five wagers win four units, come back on a tie, or go.
@@ -202,14 +166,12 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
     case CardHandCompareResult::Win:
       SetPaying(true);
       ShowHandMoney();
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(false);
       if (chips != nullptr) co_await chips->AnimAddChipWin(unit);
       if (banner != nullptr)
         banner->ShowWin(kGame, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
       SoundManager::PlayWinSoundEffect();
       break;
     case CardHandCompareResult::Draw:
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightShowdown(true);
       if (banner != nullptr) banner->ShowDraw(kGame);
       SoundManager::PlayDrawSound();
       break;
@@ -225,8 +187,12 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
     } else {
       chips->MoveAllChipToUserExceptSideBetChip(result.compareResult == CardHandCompareResult::Win);
     }
+    chips->MoveSpotTo(Boston5ChipController::kBonus, bonusWon_);
+    chips->MoveUnstakedToPlayer();
   }
+  Flow().Settled(kBonusSpot);
   Release(result.mainBooked);
+  Release(result.anteBonusBooked);
   SetPaying(false);
   SetMainSettled(true);
   Flow().SettledMainBets();

@@ -28,23 +28,16 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
   static constexpr const char* kTemplate = "tables/Boston5";
   // No scene names this table, so its rules are found by a key of their own.
   static constexpr const char* kRulesKey = "rules.Boston5";
-  static constexpr const char* kNoBonus = "No three-card bonus";
-  static constexpr const char* kAnteBonusWin = "Ante bonus";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealt = 2.9;
-  static constexpr double kBonusNamed = 0.5;  // the three cards named, before the bonus shows
-  static constexpr double kAfterBonus = 0.5;
+  static constexpr double kBonusFlown = 0.2;  // a won bonus's amount flown, before the raise
   static constexpr double kRaiseLaid = 0.5;
-  static constexpr double kUserTurned = 0.6;
   static constexpr double kUserNamed = 1;
-  static constexpr double kAnteBonusNamed = 0.85;
   static constexpr double kAnteBonusFlown = 1.2;
-  static constexpr double kAnteBonusToPlayer = 1;
-  static constexpr double kDealerTurned = 0.6;
   static constexpr double kDealerNamed = 1;
   static constexpr float kWinBannerDelay = 2.5F;
-  static constexpr double kResultShown = 1.5;
+  static constexpr double kResultShown = 0.5;  // the banner up, before the chips go
   static constexpr double kChipsSwept = 0.5;
 
   // The widgets of the table, made from its template in Awake.
@@ -84,6 +77,7 @@ class Boston5SceneController : public ClosedHandTableScene, public Boston5Listen
 
   std::unique_ptr<Boston5Server> server_;
   Widgets widgets_;
+  bool bonusWon_ = false;  // this hand's bonus stake and win go to the player at the sweep
 };
 
 }  // namespace baize

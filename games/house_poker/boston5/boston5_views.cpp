@@ -1,6 +1,8 @@
 #include "games/house_poker/boston5/boston5_views.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "cards/card.h"
 #include "cards/card_hand.h"
@@ -70,6 +72,18 @@ engine::Routine Boston5ChipController::AnimAddChipWin(Money unit) {
       {{kFirstWager1, unit}, {kFirstWager2, unit}, {kSecondWager1, unit}, {kSecondWager2, unit}});
 }
 
+std::vector<engine::Node*> Boston5ChipController::WinPlaces(bool secondHalf) const {
+  const std::vector<engine::Node*>& all = listTransJackPot_;
+  if (all.size() < 3) return all;
+  const size_t usable = all.size() - 1;
+  const size_t from = secondHalf ? usable / 2 : 0;
+  const size_t to = secondHalf ? usable : usable / 2;
+  std::vector<engine::Node*> places(all.begin() + static_cast<std::ptrdiff_t>(from),
+                                    all.begin() + static_cast<std::ptrdiff_t>(to));
+  places.push_back(all[to]);
+  return places;
+}
+
 Boston5PayoutTable::Boston5PayoutTable(float yOpen, float yClose)
     : PokerPayOutPanelController(yOpen, yClose, "Ante bonus", kAnteBonusRows) {}
 
@@ -89,28 +103,5 @@ void Boston5PayoutTable::Start() {
   showdown_[WinRow] = &AddRow(showdown, "Beat the dealer", "4 to 5");
   showdown_[TieRow] = &AddRow(showdown, "Tie", "Push");
 }
-
-PayoutTableItem* Boston5PayoutTable::ThreeCardItemOf(int threeCardValue) const {
-  for (int row = 0; row < HighCard3; ++row) {
-    if (threeCardValue >= kThreeRowTexts[static_cast<size_t>(row)].lowest) return three_[row];
-  }
-  return nullptr;
-}
-
-PayoutTableItem* Boston5PayoutTable::AnteBonusItemOf(int handValue) const {
-  const int row = RowOfValue(StandardBands(), handValue);
-  return row >= 0 ? Item(static_cast<Row>(row)) : nullptr;
-}
-
-void Boston5PayoutTable::LightThreeCard(int threeCardValue, bool isWin) {
-  PayoutTableItem* item = ThreeCardItemOf(threeCardValue);
-  HightlightItem(item != nullptr ? item : three_[HighCard3], isWin && item != nullptr, false);
-}
-
-void Boston5PayoutTable::LightAnteBonus(int handValue) {
-  if (PayoutTableItem* item = AnteBonusItemOf(handValue)) HightlightItem(item, true, false);
-}
-
-void Boston5PayoutTable::LightShowdown(bool tie) { HightlightItem(showdown_[tie ? TieRow : WinRow], true, false); }
 
 }  // namespace baize

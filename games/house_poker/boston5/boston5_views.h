@@ -51,16 +51,25 @@ class Boston5ChipController : public HouseChipView {
   }
   // A win's four units, one beside each wager; the ante is the fifth unit staked.
   engine::Routine AnimAddChipWin(Money unit);
+  // The three-card bonus's win, stacks of its stake over the first half of the win places, where
+  // they stay beside the ante bonus's until the hand is swept.
+  engine::Routine PayBonus(Money win) { return Spot(kBonus).Pay(win, WinPlaces(false)); }
+  // The ante bonus, stacks of one unit over the second half of the win places.
+  engine::Routine PayAnteBonus(Money win, Money unit) { return PayUnstaked(win, unit, WinPlaces(true)); }
 
  protected:
   void Start() override {
     HouseChipView::Start();
     Prewarm(kWarmChips);
   }
+
+ private:
+  // One half of the win places, with the closing place the stacks never take.
+  std::vector<engine::Node*> WinPlaces(bool secondHalf) const;
 };
 
 // The ante bonus on the standard rows, the three-card bonus, and what the five wagers do against
-// the dealer; a settled bonus or showdown lights its row.
+// the dealer; no row lights during a hand.
 class Boston5PayoutTable : public PokerPayOutPanelController {
  public:
   enum ThreeRow { StraightFlush3, ThreeOfKind3, Straight3, Flush3, Pair3, HighCard3, kThreeRows };
@@ -68,16 +77,8 @@ class Boston5PayoutTable : public PokerPayOutPanelController {
 
   Boston5PayoutTable(float yOpen, float yClose);
 
-  // None below a pair.
-  PayoutTableItem* ThreeCardItemOf(int threeCardValue) const;
-  // None below two pair.
-  PayoutTableItem* AnteBonusItemOf(int handValue) const;
   PayoutTableItem* ThreeCardItem(ThreeRow row) const { return row < kThreeRows ? three_[row] : nullptr; }
   PayoutTableItem* ShowdownItem(ShowdownRow row) const { return row < kShowdownRows ? showdown_[row] : nullptr; }
-
-  void LightThreeCard(int threeCardValue, bool isWin);
-  void LightAnteBonus(int handValue);
-  void LightShowdown(bool tie);
 
  protected:
   void Start() override;

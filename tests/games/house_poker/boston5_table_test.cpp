@@ -15,6 +15,7 @@
 #include "games/house_poker/boston5/boston5_scene_controller.h"
 #include "games/house_poker/boston5/boston5_views.h"
 #include "shell/bankroll_ledger.h"
+#include "tablekit/bet_spot.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/every_round.h"
 #include "tests/support/window_shapes.h"
@@ -150,6 +151,42 @@ TEST_F(Boston5TableTest, ABookedBonusIsShownLateAndSurvivesLeavingTheTable) {
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 410);
+}
+
+// Both bonuses lie on the felt until the hand is swept: a lost three-card bonus keeps its stake on
+// its spot, a won one its stake and win stacks, with the ante bonus's stacks beside them; the raise
+// comes soon after a won bonus's stacks land.
+TEST_F(Boston5TableTest, TheBonusesStayOnTheFeltUntilTheSweep) {
+  struct Case {
+    const char* name;
+    const char* cards;  // the dealer's five, the player's three, the player's last two
+    bool bonusWon;
+  };
+  const Case cases[] = {
+      {"a lost bonus, then a flush", "7s 7d 7c Ks Kd 2h 5h 9h Jh 3h", false},
+      {"a bonus pair, then two pair", "Kh Qd 9s 5c 2h 8s 8d 4c 4s Jh", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(true);
+    const BetSpot& bonus = table_->GetWidgets().chips->Spot(Boston5ChipController::kBonus);
+    double waited = 0;
+    for (; !CanTap("raise"); waited += 0.1) {
+      ASSERT_LT(waited, 10) << "the raise never came";
+      Expect("wait 0.1");
+    }
+    EXPECT_LT(waited, Boston5SceneController::kDealt + 1.5) << "no long show before the raise";
+    EXPECT_EQ(bonus.Total(), Money(10));
+    const size_t atRaise = bonus.Chips().size();
+    EXPECT_GT(atRaise, 0U);
+    Expect("tap raise");
+    Expect("wait 4");
+    EXPECT_EQ(bonus.Chips().size(), atRaise) << "still there once the ante bonus is paid";
+    FinishHand();
+    EXPECT_TRUE(bonus.Chips().empty());
+  }
 }
 
 // No scene names the table, so the scene's game is another's: the rules page still shows its own.
