@@ -1,5 +1,6 @@
 #include "shell/money.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -212,8 +213,12 @@ std::optional<Money> Money::Parse(std::string_view text) {
 
 Money Money::FromFloat(float value) {
   if (!std::isfinite(value) || value == 0) return Money();
+  // Seven significant digits, correctly rounded as printf's "%.6e" ("-7.142857e-02"), at a
+  // fraction of its cost: a seat's stake is made this way every round.
   char text[32];
-  std::snprintf(text, sizeof text, "%.6e", static_cast<double>(value));  // "-7.142857e-02"
+  const auto written =
+      std::to_chars(text, text + sizeof text - 1, static_cast<double>(value), std::chars_format::scientific, 6);
+  *written.ptr = '\0';
   std::string digits;
   const char* p = text;
   const bool negative = *p == '-';
