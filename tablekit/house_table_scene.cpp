@@ -175,6 +175,19 @@ void HouseTableScene::ShowStakes(const Money& onTable, const Money& available) {
 
 void HouseTableScene::ShowHandMoney() { flow_.Refresh(); }
 
+bool HouseTableScene::LayHandBet(const Money& bet, const std::function<void()>& lay) {
+  if (!flow_.CanBet(bet)) {
+    SetReady();
+    return false;
+  }
+  HideButtons();
+  ExpectBankroll(Bankroll() - bet);
+  lay();
+  flow_.AddHandBet(bet);
+  ShowHandMoney();
+  return true;
+}
+
 // A refused tap shows no new buttons: the tapped ones take taps again at once.
 void HouseTableScene::NotEnoughMoney(const Money& needed) {
   SetReady();

@@ -86,6 +86,10 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
 
   // The stake label and the money panel show the figures of the hand in play.
   void ShowHandMoney();
+  // A bet a decision adds to the hand: refused when the bankroll does not cover it (the offer opens
+  // and the decision's buttons stay), else the buttons go, `lay` puts its chips on the felt and the
+  // stakes and the money panel count it. True when it is laid.
+  bool LayHandBet(const Money& bet, const std::function<void()>& lay);
 
   // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBettingButtons(const Buttons& buttons) override;

@@ -100,16 +100,10 @@ void Boston5SceneController::OnClickRaise() {
   if (server_->GetCurrentRount() != Boston5Round::Raise) return;
   const Money unit = server_->GetAnteMoney();
   const Money raise = unit * Boston5Server::kRaiseUnits;
-  if (!Flow().CanBet(raise)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - raise);
-  if (widgets_.chips != nullptr) widgets_.chips->AddChipBetSecondWager(unit);
-  Flow().AddHandBet(raise);
-  ShowHandMoney();
-  server_->RequestBet();
+  const bool laid = LayHandBet(raise, [this, &unit] {
+    if (widgets_.chips != nullptr) widgets_.chips->AddChipBetSecondWager(unit);
+  });
+  if (laid) server_->RequestBet();
 }
 
 // The showdown.

@@ -165,16 +165,10 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
 void CaribbeanStudSceneController::OnClickBet() {
   if (server_->GetCurrentRount() != PokerStudRound::Raise) return;
   const Money ante = server_->GetAnteMoney();
-  if (!Flow().CanBet(ante * 2)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - ante * 2);
-  if (widgets_.chips != nullptr) widgets_.chips->AddChipFlop(ante);
-  Flow().AddHandBet(ante * 2);
-  ShowHandMoney();
-  server_->RequestBet();
+  const bool laid = LayHandBet(ante * 2, [this, &ante] {
+    if (widgets_.chips != nullptr) widgets_.chips->AddChipFlop(ante);
+  });
+  if (laid) server_->RequestBet();
 }
 
 void CaribbeanStudSceneController::OnClickFold() {

@@ -175,15 +175,10 @@ void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
   if (betCount == 3 && !server_->Allows3xBet()) return;
   const Money raise = server_->GetAnteMoney() * Money(betCount);
   // A raise the bankroll does not cover opens the offer; the raise and the fold stay.
-  if (!Flow().CanBet(raise)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - raise);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, raise);
-  Flow().AddHandBet(raise);
-  ShowHandMoney();
+  const bool laid = LayHandBet(raise, [this, &raise] {
+    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, raise);
+  });
+  if (!laid) return;
   if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestRaise(betCount);
 }

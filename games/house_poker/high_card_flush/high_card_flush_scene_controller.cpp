@@ -211,15 +211,10 @@ void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
   const Money ante = server_->GetAnteMoney();
   const Money raise = ante * Money(raiseCount);
   // A raise the bankroll does not cover opens the offer; the raises and the fold stay.
-  if (!Flow().CanBet(raise)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - raise);
-  if (widgets_.chips != nullptr) widgets_.chips->AddChipRaise(ante, raiseCount);
-  Flow().AddHandBet(raise);
-  ShowHandMoney();
+  const bool laid = LayHandBet(raise, [this, &ante, raiseCount] {
+    if (widgets_.chips != nullptr) widgets_.chips->AddChipRaise(ante, raiseCount);
+  });
+  if (!laid) return;
   if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestRaise(raiseCount);
 }

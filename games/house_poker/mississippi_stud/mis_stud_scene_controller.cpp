@@ -183,16 +183,11 @@ void MisStudSceneController::OnClickBetStreet(int count) {
   const MisStudRound round = server_->GetCurrentRound();
   if (round == MisStudRound::Entry || count < 1 || count > MisStudServer::kMaxStreetBet) return;
   const Money bet = server_->GetAnteMoney() * Money(count);
-  if (!Flow().CanBet(bet)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - bet);
-  if (widgets_.chips != nullptr) widgets_.chips->AddStreet(static_cast<int>(round) - 1, server_->GetAnteMoney(), count);
-  Flow().AddHandBet(bet);
-  ShowHandMoney();
-  server_->RequestBetStreet(count);
+  const bool laid = LayHandBet(bet, [this, round, count] {
+    if (widgets_.chips != nullptr)
+      widgets_.chips->AddStreet(static_cast<int>(round) - 1, server_->GetAnteMoney(), count);
+  });
+  if (laid) server_->RequestBetStreet(count);
 }
 
 void MisStudSceneController::OnResponse(MisStudStreetResponse response) { StartRoutine(AnimBetStreet(response)); }

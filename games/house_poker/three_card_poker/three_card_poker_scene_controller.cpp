@@ -200,15 +200,10 @@ void ThreeCardPokerSceneController::OnClickPlay() {
   if (server_->GetCurrentRount() != ThreeCardPokerRound::Play) return;
   const Money ante = server_->GetAnteMoney();
   // A play bet the bankroll does not cover opens the offer; play and fold stay.
-  if (!Flow().CanBet(ante)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - ante);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, ante);
-  Flow().AddHandBet(ante);
-  ShowHandMoney();
+  const bool laid = LayHandBet(ante, [this, &ante] {
+    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, ante);
+  });
+  if (!laid) return;
   if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestPlay(true);
 }
