@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 

@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 

@@ -14,7 +14,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 
 namespace baize {

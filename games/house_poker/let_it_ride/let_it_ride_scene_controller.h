@@ -15,7 +15,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 
 namespace baize {

@@ -16,7 +16,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 
 namespace baize {

@@ -1,6 +1,6 @@
-// ClosedHandTableScene: the base of the house poker tables without a board, where the player's
-// hand lies closed against the dealer's or the pay table (Caribbean Stud, Three Card Poker, Let It
-// Ride, Mississippi Stud). On HouseTableScene it holds what those tables do alike: the widgets they
+// ClosedHandTableScene: the base of the house tables without a board, where the player's hand
+// lies against the dealer's or the pay table (the closed-hand poker games, and the simple card
+// games against the house). On HouseTableScene it holds what those tables do alike: the widgets they
 // all have (ClosedHandWidgets), hidden and reset at the start; the decision buttons hidden with the
 // betting ones; each spot's pill; the flow's stakes laid on the chip view's named spots; the free
 // chips asked of the server; and the building of the felt's spots and trail, the side-bet signs,
@@ -13,6 +13,7 @@
 // then calls KeepWidgets(widgets_).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <utility>
@@ -31,7 +32,7 @@
 
 namespace baize {
 
-class HouseBonusServer;
+class BaseGameServer;
 struct TableFrame;
 struct TableFelt;
 
@@ -131,7 +132,14 @@ class ClosedHandTableScene : public HouseTableScene {
   TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
-  void FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame);
+  // The server the base table asks (jackpot, higher hand), the money panel and the tray; the
+  // not-enough-money offer's free chips go to the server's own request.
+  template <class Server>
+  void FinishTable(Server& server, JackpotChips& chips, const TableFrame& frame) {
+    FinishTable(server, [&server] { server.RequestGetMoneyAfterWatchAds(); }, chips, frame);
+  }
+  void FinishTable(BaseGameServer& server, std::function<void()> requestFreeChips, JackpotChips& chips,
+                   const TableFrame& frame);
 
   // The stake of the flow's spot among a deal's stakes; none when that bet is off.
   static Money StakeAt(std::span<const Money> stakes, int spot) {
@@ -182,7 +190,7 @@ class ClosedHandTableScene : public HouseTableScene {
   Kit kit_;
   std::vector<Spot> spots_;
   std::vector<engine::Button*> decisions_;
-  HouseBonusServer* server_ = nullptr;
+  std::function<void()> requestFreeChips_;
   bool paying_ = false;
   bool mainSettled_ = false;
 };

@@ -1,8 +1,7 @@
-#include "games/house_poker/closed_hand_table_scene.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 #include <string>
 
-#include "games/house_poker/house_bonus_server.h"
 #include "shell/money_text.h"
 
 namespace baize {
@@ -85,7 +84,7 @@ SideBetStage ClosedHandTableScene::SideBetShow(int flowSpot) {
 }
 
 void ClosedHandTableScene::RequestFreeChips() {
-  if (server_ != nullptr) server_->RequestGetMoneyAfterWatchAds();
+  if (requestFreeChips_) requestFreeChips_();
 }
 
 // The hand is over: nothing of its winnings or settling reaches the next one.

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "engine/world.h"
-#include "games/house_poker/closed_hand_table_scene.h"
-#include "games/house_poker/house_bonus_server.h"
 #include "shell/money_run_animation.h"
+#include "tablekit/base_game_server.h"
 #include "tablekit/chip_tray.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -126,8 +126,9 @@ engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const
   return button;
 }
 
-void ClosedHandTableScene::FinishTable(HouseBonusServer& server, JackpotChips& chips, const TableFrame& frame) {
-  server_ = &server;
+void ClosedHandTableScene::FinishTable(BaseGameServer& server, std::function<void()> requestFreeChips,
+                                       JackpotChips& chips, const TableFrame& frame) {
+  requestFreeChips_ = std::move(requestFreeChips);
   SetController(&server, &chips, frame.jackpot);
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
