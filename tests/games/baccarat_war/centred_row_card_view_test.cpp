@@ -19,6 +19,8 @@ using testing::C;
 
 constexpr float kAnchorX = -100;
 constexpr float kStep = 160;
+// The bottom row closes up slowly, so that a card stands at its landing place for a while.
+constexpr float kSlowSlide = 10;
 
 // Two rows on a bare scene, the shoe far right.
 struct RowStage {
@@ -29,7 +31,7 @@ struct RowStage {
     top = view->AddRow(
         {.anchor = {kAnchorX, 200, 0}, .padding = kStep, .slideTime = 0.1F, .euler = {}, .scale = {1, 1, 1}});
     bottom = view->AddRow(
-        {.anchor = {kAnchorX, -200, 0}, .padding = kStep, .slideTime = 0.3F, .euler = {}, .scale = {1, 1, 1}});
+        {.anchor = {kAnchorX, -200, 0}, .padding = kStep, .slideTime = kSlowSlide, .euler = {}, .scale = {1, 1, 1}});
     world.Frames(1);
   }
   float X(int row, int i) const { return view->RowCards(row)[static_cast<size_t>(i)]->GetNode().LocalPosition().x; }
@@ -41,24 +43,20 @@ struct RowStage {
   int bottom = 0;
 };
 
-// Card after card, at either slide time and speed: the landing place, then the row centred.
+// Card after card at either speed, on the slow row: the landing place, then the row centred.
 TEST(CentredRowCardView, EachCardLandsHalfAStepRightThenTheRowCloses) {
-  struct Case {
-    float speed;
-    bool bottomRow;
-  };
-  for (const Case c : {Case{1, false}, Case{1, true}, Case{0.5F, true}}) {
-    SCOPED_TRACE(std::to_string(c.speed) + (c.bottomRow ? " bottom" : " top"));
+  for (const float speed : {1.0F, 0.5F}) {
+    SCOPED_TRACE(speed);
     RowStage stage;
-    stage.view->SetSpeed(c.speed);
-    const int row = c.bottomRow ? stage.bottom : stage.top;
+    stage.view->SetSpeed(speed);
+    const int row = stage.bottom;
     const std::vector<int> ids = {C(2, 'h'), C(9, 'c'), C(14, 's')};
     for (int n = 0; n < 3; ++n) {
       stage.view->StartDeal(row, ids[static_cast<size_t>(n)]);
-      stage.Seconds(stage.view->timeCardMove * c.speed + 1.0 / 60);
-      EXPECT_NEAR(stage.X(row, n), kAnchorX + kStep + kStep * n * 0.5F, 8) << "landing of card " << n;
+      stage.Seconds(stage.view->timeCardMove * speed + 2.0 / 60);
+      EXPECT_NEAR(stage.X(row, n), kAnchorX + kStep + kStep * n * 0.5F, 2) << "landing of card " << n;
       EXPECT_TRUE(stage.view->RowCards(row)[static_cast<size_t>(n)]->IsCardBack()) << "still down on landing";
-      stage.Seconds(1.5);
+      stage.Seconds(kSlowSlide * speed + 1);
       for (int i = 0; i <= n; ++i) {
         EXPECT_NEAR(stage.X(row, i), CentredRowCardView::RestX(kAnchorX, kStep, i, n + 1), 0.01)
             << i << " of " << n + 1;
@@ -68,7 +66,7 @@ TEST(CentredRowCardView, EachCardLandsHalfAStepRightThenTheRowCloses) {
     // Three cards: from half a step left of the anchor, a step apart; the other row untouched.
     EXPECT_NEAR(stage.X(row, 0), kAnchorX - kStep * 0.5F, 0.01);
     EXPECT_NEAR(stage.X(row, 2), kAnchorX + kStep * 1.5F, 0.01);
-    EXPECT_TRUE(stage.view->RowCards(c.bottomRow ? stage.top : stage.bottom).empty());
+    EXPECT_TRUE(stage.view->RowCards(stage.top).empty());
     EXPECT_EQ(stage.view->RowCards(row)[2]->ID(), ids[2]);
   }
 }
