@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -683,6 +684,32 @@ void SlotMachineSpins(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// Hi-Lo: a unit ante, each guess the likelier direction (higher up to the seven), collected after
+// `wins` right guesses. Each guess of two higher or queen lower returns 100.83%; the rest less.
+void HiLoRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  struct Quiet final : HiLoListener {
+    void OnResponse(HiLoDealResponse) override {}
+    void OnResponse(HiLoWinResponse) override {}
+    void OnResponse(HiLoLoseResponse) override {}
+    void OnResponse(HiLoCollectResponse) override {}
+  } quiet;
+  HiLoServer server(world, quiet);
+  const auto wins = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDeal(kUnit);
+    for (int won = 0; server.GetCurrentRound() != HiLoRound::None; ++won) {
+      if (won == wins) {
+        server.RequestCollect();
+        break;
+      }
+      server.RequestHiLo(HiLoServer::GetPointOfCard(server.FaceUpCard()) <= 7);
+    }
+  }
+  SetReturnCounters(state, 0, 0);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -706,4 +733,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
+  benchmark::RegisterBenchmark("rounds/HIGH_LOW", HiLoRounds)->ArgName("wins")->Arg(1)->Arg(3);
 }
