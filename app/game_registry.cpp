@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/hi_lo/hi_lo_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -117,6 +118,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
       // Every hand of a round counts a round and a win or a loss.
       {GameType::VIDEO_POKER, games::BuildVideoPokerTable, {.perHand = true}, 500},
+      // Every guess counts a round and a win or a loss; a round is one guess or more.
+      {GameType::HIGH_LOW, games::BuildHiLoTable, {.perHand = true}, 300},
   };
   return games;
 }
