@@ -270,10 +270,6 @@ engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllToPlayer();
   SoundManager::PlayWinSoundEffect();
   if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, collect.amount, kWinBannerDelay);
-  // The chips are on their way to the player: the money panel takes them in.
-  ReleaseAll();
-  Flow().SettledMainBets();
-  ShowHandMoney();
   co_await Wait(kCollectShown);
   co_await AnimEndGame(true);
 }
@@ -282,6 +278,8 @@ engine::Routine HiLoSceneController::AnimEndGame(bool collected) {
   Reporter().ReportHighestStreak(currentStreak_);
   DismissFactors();
   if (widgets_.word != nullptr) widgets_.word->Dissmiss();
+  // The chips have reached the player: the money panel takes in what the collect credited.
+  ReleaseAll();
   Flow().SettledMainBets();
   ShowHandMoney();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();

@@ -78,7 +78,7 @@ void HiLoSceneController::BuildWidgets() {
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({560, 60, 0});
+  result.SetLocalPosition({600, 230, 0});
   result.SetLocalScale(kResultScale);
   widgets_.result = &result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
