@@ -80,6 +80,7 @@ void HiLoSceneController::ResetRoundWidgets() { currentStreak_ = 0; }
 // The widgets of a round.
 
 void HiLoSceneController::SetInGameButtonActive(bool active, bool showCollect) {
+  blink_.Kill();
   HideButtons();
   for (engine::Button* button : {widgets_.higher, widgets_.lower}) {
     if (button == nullptr) continue;
@@ -107,7 +108,8 @@ void HiLoSceneController::Blink(engine::Button* button) {
   if (button == nullptr) return;
   engine::Node& node = button->GetNode();
   node.SetGroupAlpha(kOtherAlpha);
-  engine::tween::GroupFadeTo(node, 1, kBlink).SetLoops(kBlinks, engine::LoopType::Yoyo);
+  blink_ = engine::tween::GroupFadeTo(node, 1, kBlink);
+  blink_.SetLoops(kBlinks, engine::LoopType::Yoyo);
 }
 
 void HiLoSceneController::ShowFactors() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/routine.h"
+#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "tablekit/house_table_scene.h"
@@ -116,6 +117,8 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   std::unique_ptr<HiLoServer> server_;
   Widgets widgets_;
   int currentStreak_ = 0;
+  // A blink still running when the buttons next show would override their alpha.
+  engine::TweenRef blink_;
 };
 
 }  // namespace baize
