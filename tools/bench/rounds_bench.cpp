@@ -14,6 +14,7 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
+#include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -716,6 +717,32 @@ void RedDogRounds(benchmark::State& state) {
   state.counters["net_per_ante_se"] = std::sqrt((player.perAnte.squares / n - mean * mean) / n);
 }
 
+// Hi-Lo: a unit ante, each guess the likelier direction (higher up to the seven), collected after
+// `wins` right guesses. Each guess of two higher or queen lower returns 100.83%; the rest less.
+void HiLoRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  struct Quiet final : HiLoListener {
+    void OnResponse(HiLoDealResponse) override {}
+    void OnResponse(HiLoWinResponse) override {}
+    void OnResponse(HiLoLoseResponse) override {}
+    void OnResponse(HiLoCollectResponse) override {}
+  } quiet;
+  HiLoServer server(world, quiet);
+  const auto wins = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    TopUp();
+    server.RequestDeal(kUnit);
+    for (int won = 0; server.GetCurrentRound() != HiLoRound::None; ++won) {
+      if (won == wins) {
+        server.RequestCollect();
+        break;
+      }
+      server.RequestHiLo(HiLoServer::GetPointOfCard(server.FaceUpCard()) <= 7);
+    }
+  }
+  SetReturnCounters(state, 0, 0);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -740,4 +767,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
+  benchmark::RegisterBenchmark("rounds/HIGH_LOW", HiLoRounds)->ArgName("wins")->Arg(1)->Arg(3);
 }

@@ -1,0 +1,294 @@
+#include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/tween.h"
+#include "games/baccarat_war/hi_lo/hi_lo_views.h"
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+constexpr GameType kGame = GameType::HIGH_LOW;
+constexpr float kInactiveAlpha = 0.5F;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.hasFee = false;
+  rules.hasRebet = false;
+  // The ante is the only spot: its confirmation deals.
+  rules.shortStartAtOnce = true;
+  return rules;
+}
+
+StatReporter::StatReporterHighLow& Reporter() { return StatController::HighLow(); }
+
+void Show(engine::Node* node, bool shown) {
+  if (node != nullptr) node->SetActive(shown);
+}
+
+}  // namespace
+
+HiLoSceneController::HiLoSceneController() : HouseTableScene(kGame, TableRules()) {}
+
+HiLoSceneController::~HiLoSceneController() = default;
+
+void HiLoSceneController::Awake() {
+  server_ = std::make_unique<HiLoServer>(GetWorld(), *this);
+  BuildWidgets();
+  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.word, widgets_.result);
+  ResetEachHand(widgets_.chips, widgets_.cards, widgets_.word);
+}
+
+void HiLoSceneController::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.higher, [this] { OnClickHiLo(true); });
+  BindTapped(widgets_.lower, [this] { OnClickHiLo(false); });
+  BindTapped(widgets_.collect, [this] { OnClickCollect(); });
+}
+
+void HiLoSceneController::PlaceChips(int /*spot*/, const Money& added, const Money& /*spotTotal*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Ante().Add(added);
+}
+
+void HiLoSceneController::ClearChips(int /*spot*/) {
+  if (widgets_.chips != nullptr) widgets_.chips->Ante().Clear();
+}
+
+void HiLoSceneController::HideButtons() {
+  HouseTableScene::HideButtons();
+  for (engine::Button* button : {widgets_.higher, widgets_.lower, widgets_.collect}) {
+    if (button != nullptr) button->GetNode().SetActive(false);
+  }
+}
+
+void HiLoSceneController::ResetTableWidgets() {
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  DismissFactors();
+  DismissRoundPanels();
+}
+
+void HiLoSceneController::ResetRoundWidgets() { currentStreak_ = 0; }
+
+// The widgets of a round.
+
+void HiLoSceneController::SetInGameButtonActive(bool active, bool showCollect) {
+  blink_.Kill();
+  HideButtons();
+  for (engine::Button* button : {widgets_.higher, widgets_.lower}) {
+    if (button == nullptr) continue;
+    button->GetNode().SetActive(true);
+    button->SetInteractable(active);
+    button->GetNode().SetGroupAlpha(active ? 1 : kInactiveAlpha);
+  }
+  if (widgets_.collect != nullptr) {
+    widgets_.collect->GetNode().SetActive(showCollect);
+    widgets_.collect->SetInteractable(active && showCollect);
+    widgets_.collect->GetNode().SetGroupAlpha(active ? 1 : kInactiveAlpha);
+  }
+}
+
+void HiLoSceneController::SetHighLowButtonAlpha(bool high) {
+  for (engine::Button* button : {widgets_.higher, widgets_.lower}) {
+    if (button == nullptr) continue;
+    button->SetInteractable(false);
+    button->GetNode().SetGroupAlpha((button == widgets_.higher) == high ? kChosenAlpha : kOtherAlpha);
+  }
+  Show(widgets_.collect != nullptr ? &widgets_.collect->GetNode() : nullptr, false);
+}
+
+void HiLoSceneController::Blink(engine::Button* button) {
+  if (button == nullptr) return;
+  engine::Node& node = button->GetNode();
+  node.SetGroupAlpha(kOtherAlpha);
+  blink_ = engine::tween::GroupFadeTo(node, 1, kBlink);
+  blink_.SetLoops(kBlinks, engine::LoopType::Yoyo);
+}
+
+void HiLoSceneController::ShowFactors() {
+  const Money high = server_->GetCurrentPayoutHigh();
+  const Money low = server_->GetCurrentPayoutLow();
+  if (widgets_.factorHigh != nullptr) {
+    widgets_.factorHigh->SetProperty("text", "Higher x" + high.ToString());
+    widgets_.factorHigh->SetActive(true);
+  }
+  if (widgets_.factorLow != nullptr) {
+    widgets_.factorLow->SetProperty("text", "Lower x" + low.ToString());
+    widgets_.factorLow->SetActive(true);
+  }
+  const int row = HiLoServer::GetPointOfCard(server_->FaceUpCard()) - 2;
+  for (int i = 0; i < kFactorRows; ++i) {
+    if (engine::Node* r = widgets_.rows[static_cast<size_t>(i)]) r->SetProperty("lit", i == row);
+  }
+}
+
+void HiLoSceneController::DismissFactors() {
+  Show(widgets_.factorHigh, false);
+  Show(widgets_.factorLow, false);
+  for (engine::Node* row : widgets_.rows) {
+    if (row != nullptr) row->SetProperty("lit", false);
+  }
+}
+
+void HiLoSceneController::ShowStreaks() {
+  const int best = std::max(Reporter().GetHighestStreak(), currentStreak_);
+  if (widgets_.streak != nullptr) {
+    widgets_.streak->SetProperty("text", std::to_string(currentStreak_));
+    widgets_.streak->SetActive(true);
+  }
+  if (widgets_.bestStreak != nullptr) {
+    widgets_.bestStreak->SetProperty("text", std::to_string(best));
+    widgets_.bestStreak->SetActive(true);
+  }
+}
+
+void HiLoSceneController::DismissRoundPanels() {
+  if (widgets_.stake != nullptr) {
+    widgets_.stake->SetMoney(0);
+    widgets_.stake->Dismiss();
+  }
+  Show(widgets_.streak, false);
+  Show(widgets_.bestStreak, false);
+}
+
+// The deal.
+
+void HiLoSceneController::RequestDeal(std::span<const Money> stakes) {
+  const Money ante = stakes.empty() ? Money() : stakes[0];
+  ExpectBankroll(Bankroll() - ante);
+  server_->RequestDeal(ante);
+}
+
+void HiLoSceneController::OnResponse(HiLoDealResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine HiLoSceneController::AnimStartGame(HiLoDealResponse deal) {
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimStartGame(deal.cards);
+  if (widgets_.stake != nullptr) {
+    widgets_.stake->Show();
+    widgets_.stake->UpdateMoneyValue(deal.stake, false);
+  }
+  ShowStreaks();
+  ShowFactors();
+  SetInGameButtonActive(true, false);
+  SetReady();
+}
+
+// A guess.
+
+void HiLoSceneController::OnClickHiLo(bool high) {
+  if (server_->GetCurrentRound() == HiLoRound::None) return;
+  SetHighLowButtonAlpha(high);
+  server_->RequestHiLo(high);
+}
+
+void HiLoSceneController::OnResponse(HiLoWinResponse response) {
+  Reporter().ReportWin();
+  Reporter().ReportRound();
+  StartRoutine(AnimWinBet(std::move(response)));
+}
+
+void HiLoSceneController::OnResponse(HiLoLoseResponse response) {
+  Reporter().ReportLose();
+  Reporter().ReportRound();
+  StartRoutine(AnimLoseGame(std::move(response)));
+}
+
+engine::Routine HiLoSceneController::AnimWinBet(HiLoWinResponse win) {
+  ++currentStreak_;
+  HiLoCardView* cards = widgets_.cards;
+  if (cards != nullptr) co_await cards->AnimDealListCardFaceDown(win.dealCards);
+  co_await Wait(kAnswerSeen);
+  if (widgets_.word != nullptr) widgets_.word->ShowCustom(win.isHigh ? "Higher" : "Lower", 0);
+  co_await Wait(kHighWordShown);
+  SoundManager::PlayWinSoundEffect();
+  const Money stake = win.stake.Truncate();
+  if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(win.winMoney, stake - Flow().Stake(0));
+  co_await Wait(kWinLaid);
+  if (cards != nullptr) cards->MoveFaceUpCardToTrap();
+  DismissFactors();
+  SetInGameButtonActive(false, false);
+  if (widgets_.word != nullptr) widgets_.word->Dissmiss();
+  if (widgets_.stake != nullptr) widgets_.stake->UpdateMoneyValue(stake, false);
+  co_await Wait(kUpCardGone);
+  if (cards != nullptr) cards->MoveFaceDownCardToFaceUp();
+  co_await Wait(kCardMoved);
+  if (cards != nullptr) {
+    if (!win.dealCardsAfterAceKing.empty()) {
+      // The ace or king goes, and a new up card is turned as at the deal.
+      cards->MoveFaceUpCardToTrap();
+      co_await Wait(kReplacedGone);
+      co_await cards->AnimStartGame(win.dealCardsAfterAceKing);
+    } else {
+      cards->DealCardFaceDown();
+    }
+  }
+  co_await Wait(kNextDealt);
+  ShowFactors();
+  ShowStreaks();
+  SetInGameButtonActive(true, true);
+  SetReady();
+}
+
+engine::Routine HiLoSceneController::AnimLoseGame(HiLoLoseResponse lose) {
+  SetInGameButtonActive(false, false);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDealListCardFaceDown(lose.dealCards);
+  co_await Wait(kLossTurned);
+  if (widgets_.word != nullptr) widgets_.word->ShowCustom(lose.isHigh ? "Higher" : "Lower", 0);
+  SoundManager::PlayLostSound();
+  co_await Wait(kLossWord);
+  Blink(lose.isHigh ? widgets_.higher : widgets_.lower);
+  co_await Wait(kLossLit);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllToDealer();
+  co_await AnimEndGame(false);
+}
+
+// The collect.
+
+void HiLoSceneController::OnClickCollect() {
+  if (server_->GetCurrentRound() != HiLoRound::GuessOrCollect) return;
+  SetInGameButtonActive(false, true);
+  ExpectBankroll(Bankroll());
+  server_->RequestCollect();
+}
+
+void HiLoSceneController::OnResponse(HiLoCollectResponse response) {
+  HoldBackCredited();
+  StartRoutine(AnimCollect(std::move(response)));
+}
+
+engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllToPlayer();
+  SoundManager::PlayWinSoundEffect();
+  if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, collect.amount, kWinBannerDelay);
+  co_await Wait(kCollectShown);
+  co_await AnimEndGame(true);
+}
+
+engine::Routine HiLoSceneController::AnimEndGame(bool collected) {
+  Reporter().ReportHighestStreak(currentStreak_);
+  DismissFactors();
+  if (widgets_.word != nullptr) widgets_.word->Dissmiss();
+  // The chips have reached the player: the money panel takes in what the collect credited.
+  ReleaseAll();
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  DismissRoundPanels();
+  // A lost round offers no rating.
+  EndRound({.won = collected});
+}
+
+}  // namespace baize

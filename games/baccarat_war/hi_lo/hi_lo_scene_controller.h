@@ -1,0 +1,124 @@
+// HiLoSceneController: the Hi-Lo table. The ante is bet between rounds by the house flow (chips,
+// clear, last bet, deal); the server takes it at the deal and turns the up card. Each guess is the
+// server's at once; the table shows the answer: the cards of the up card's rank discarded, the
+// deciding card, the direction it came, the win arriving as chips and the running stake, the
+// streak, and the factors of the next up card. A collect is credited by the server and held back
+// from the money panel until its chips reach the player, so leaving at any moment loses nothing
+// booked; leaving at a pending guess or collect forfeits the stake on the felt.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/routine.h"
+#include "engine/tween.h"
+#include "engine/widgets.h"
+#include "games/baccarat_war/hi_lo/hi_lo_server.h"
+#include "tablekit/house_table_scene.h"
+
+namespace baize {
+
+class GameResultPanel;
+class HandRankItem;
+class HiLoCardView;
+class HiLoChipView;
+class UserMoneyPanel;
+
+class HiLoSceneController final : public HouseTableScene, public HiLoListener {
+ public:
+  static constexpr const char* kTemplate = "tables/HiLo";
+  static constexpr int kFactorRows = 11;  // two to queen
+  static constexpr float kCardScale = 1.3F;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kAnswerSeen = 0.64;
+  static constexpr double kHighWordShown = 1.17;
+  static constexpr double kWinLaid = 0.5;
+  static constexpr double kUpCardGone = 0.45;
+  static constexpr double kCardMoved = 0.45;
+  static constexpr double kReplacedGone = 0.45;
+  static constexpr double kNextDealt = 0.5;
+  static constexpr double kLossTurned = 0.75;
+  static constexpr double kLossWord = 0.77;
+  static constexpr double kLossLit = 2.5;
+  static constexpr double kCollectShown = 2.15;
+  static constexpr float kWinBannerDelay = 1;
+  // The direction that came blinks on its button, in fixed seconds.
+  static constexpr float kBlink = 0.13F;
+  static constexpr int kBlinks = 15;
+  static constexpr float kChosenAlpha = 0.98F;
+  static constexpr float kOtherAlpha = 0.35F;
+
+  struct Widgets {
+    HiLoCardView* cards = nullptr;
+    HiLoChipView* chips = nullptr;
+    GameResultPanel* result = nullptr;
+    HandRankItem* word = nullptr;  // "Higher" or "Lower"
+    UserMoneyPanel* stake = nullptr;
+    engine::Node* streak = nullptr;
+    engine::Node* bestStreak = nullptr;
+    engine::Node* factorHigh = nullptr;
+    engine::Node* factorLow = nullptr;
+    std::array<engine::Node*, kFactorRows> rows = {};
+    engine::Button* higher = nullptr;
+    engine::Button* lower = nullptr;
+    engine::Button* collect = nullptr;
+  };
+
+  HiLoSceneController();
+  ~HiLoSceneController() override;
+
+  HiLoServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+  int CurrentStreak() const { return currentStreak_; }
+
+  void OnClickHiLo(bool high);
+  void OnClickCollect();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  bool StoresSideBets() const override { return false; }
+  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
+  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
+  void ClearChips(int spot) override;
+  void HideButtons() override;
+  void ResetTableWidgets() override;
+  void ResetRoundWidgets() override;
+
+  void OnResponse(HiLoDealResponse response) override;
+  void OnResponse(HiLoWinResponse response) override;
+  void OnResponse(HiLoLoseResponse response) override;
+  void OnResponse(HiLoCollectResponse response) override;
+
+ private:
+  void BuildWidgets();
+
+  engine::Routine AnimStartGame(HiLoDealResponse deal);
+  engine::Routine AnimWinBet(HiLoWinResponse win);
+  engine::Routine AnimLoseGame(HiLoLoseResponse lose);
+  engine::Routine AnimCollect(HiLoCollectResponse collect);
+  engine::Routine AnimEndGame(bool collected);
+
+  // Higher and lower shown, taking taps as active says; collect too when offered.
+  void SetInGameButtonActive(bool active, bool showCollect);
+  // The guess made: the chosen direction stands out, neither takes taps, collect goes.
+  void SetHighLowButtonAlpha(bool high);
+  void Blink(engine::Button* button);
+  void ShowFactors();
+  void DismissFactors();
+  void ShowStreaks();
+  void DismissRoundPanels();
+
+  std::unique_ptr<HiLoServer> server_;
+  Widgets widgets_;
+  int currentStreak_ = 0;
+  // A blink still running when the buttons next show would override their alpha.
+  engine::TweenRef blink_;
+};
+
+}  // namespace baize

@@ -1,0 +1,118 @@
+// The Hi-Lo table's widgets, made from the kit's templates and its own felt, with every part bound
+// to its handler.
+#include "games/baccarat_war/hi_lo/hi_lo_table.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+#include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
+#include "games/baccarat_war/hi_lo/hi_lo_views.h"
+#include "tablekit/chip_tray.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+
+constexpr float kResultScale = 0.6F;
+
+std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
+  std::vector<Node*> places;
+  for (int i = 0; i < count; ++i) places.push_back(&felt.Require(name + std::to_string(i)));
+  return places;
+}
+
+CardPlace PlaceAt(const Node& felt, const char* name, float scale) {
+  return {.position = felt.Require(name).LocalPosition(), .scale = engine::Vec3::One() * scale, .euler = {}};
+}
+
+}  // namespace
+
+void HiLoSceneController::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "hiLo");
+  Node& felt = laid.felt;
+
+  // The factor table's rows, two to queen, as the server pays them.
+  for (int i = 0; i < kFactorRows; ++i) {
+    Node& row = felt.Require("factorRow" + std::to_string(i));
+    const int point = i + 2;
+    static constexpr const char* kNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q"};
+    row.SetProperty("card", std::string(kNames[i]));
+    row.SetProperty("high", "x" + HiLoServer::GetPayOutHigh(point).ToString());
+    row.SetProperty("low", "x" + HiLoServer::GetPayOutLow(point).ToString());
+    widgets_.rows[static_cast<size_t>(i)] = &row;
+  }
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<HiLoCardView>();
+  cards.holePos = PlaceAt(felt, "holePos", kCardScale);
+  cards.trapPos = PlaceAt(felt, "trapPos", kCardScale);
+  cards.faceUpPos = PlaceAt(felt, "faceUpPos", kCardScale);
+  cards.faceDownPos = PlaceAt(felt, "faceDownPos", kCardScale);
+  cards.cardScale = engine::Vec3::One() * kCardScale;
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<HiLoChipView>();
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  Node& ante = felt.Require("anteSpot");
+  if (auto* tap = ante.GetComponent<engine::Button>()) tap->SetInteractable(false);
+  chips.SetAnte(ante);
+  chips.SetWinPlaces(Places(felt, "dealerWin", 4), Places(felt, "playerWin", 4));
+  widgets_.chips = &chips;
+
+  widgets_.word = &AddSlidingHandLabel(felt.Require("resultWord"));
+  widgets_.stake = &felt.Require("stakePanel").AddComponent<UserMoneyPanel>();
+  widgets_.streak = &felt.Require("streakPanel");
+  widgets_.bestStreak = &felt.Require("bestStreakPanel");
+  widgets_.factorHigh = &felt.Require("factorHigh");
+  widgets_.factorLow = &felt.Require("factorLow");
+  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+
+  Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition({600, 230, 0});
+  result.SetLocalScale(kResultScale);
+  widgets_.result = &result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+
+  const TableFrame frame =
+      BuildTableFrame(GetWorld(), {.title = "Hi-Lo",
+                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
+                                   .speedIcon = false,
+                                   .settingsIcon = false});
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
+  const auto button = [&frame](const std::string& name, const char* text, bool gold) {
+    return &ButtonOf(frame.AddAction(name, text, gold));
+  };
+  SetBetButtons({.clear = button("clear", "Clear", false),
+                 .lastBet = button("lastBet", "Last bet", false),
+                 .rebet = nullptr,
+                 .deal = nullptr,
+                 .ok = {button("deal", "Deal", true)},
+                 .enter = {},
+                 .skip = {}});
+  widgets_.lower = button("lower", "Lower", false);
+  widgets_.higher = button("higher", "Higher", false);
+  widgets_.collect = button("collect", "Collect", true);
+
+  SetController(server_.get(), &chips, nullptr);
+  SetUserMoneyPanel(frame.money);
+  SetTray(frame.tray);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildHiLoTable(engine::Node& root) { engine::Node::Create(root, "hiLoTable").AddComponent<HiLoSceneController>(); }
+
+}  // namespace baize::games

@@ -1,0 +1,100 @@
+// The Hi-Lo table's cards and chips: the up card beside the face-down card that answers each
+// guess, the discards shown and put on the pile one by one, where they stay until the round ends; the ante spot,
+// and each win arriving as stacks from the dealer's side before the stacks of everything won in
+// the round so far stand beside the ante. A stack takes its chips from the smallest range of
+// denominations that pictures the amount in the places it has.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "cards/base_card_controller.h"
+#include "engine/routine.h"
+#include "tablekit/bet_spot.h"
+#include "tablekit/chip_view.h"
+#include "tablekit/table_widgets.h"
+
+namespace baize {
+
+class HiLoCardView final : public BaseCardController, public SpeedWidget, public HandWidget {
+ public:
+  static constexpr float kTimeSeeCard = 1.02F;  // a turned card stays in view, at speed 1
+  // The id a card carries face down before its answer is known.
+  static constexpr int kUnknownCard = 1;
+
+  void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
+  void ResetForNextHand() override;
+
+  // Discards (aces and kings passed), the up card, then a new face-down card.
+  engine::Routine AnimStartGame(std::vector<int> cards);
+  // The answer to a guess: the cards of the up card's rank shown and discarded, then the deciding
+  // card turned on the face-down spot.
+  engine::Routine AnimDealListCardFaceDown(std::vector<int> cards);
+  // The deciding card slides onto the up card's spot and becomes the up card.
+  void MoveFaceDownCardToFaceUp();
+  void MoveFaceUpCardToTrap();
+  void DealCardFaceDown();
+
+  SpriteCard* FaceUp() const { return faceUp_; }
+  SpriteCard* FaceDown() const { return faceDown_; }
+
+  CardPlace faceUpPos;
+  CardPlace faceDownPos;
+
+ private:
+  float Scaled(float seconds) const { return seconds * speed_; }
+  SpriteCard& Ready(int id);
+  // A card turned on its spot, seen, then put on the pile, where it stays.
+  engine::Routine ShowAndDiscard(SpriteCard& card, CardPlace at);
+
+  SpriteCard* faceUp_ = nullptr;
+  SpriteCard* faceDown_ = nullptr;
+};
+
+class HiLoChipView final : public BaseChipController, public HandWidget {
+ public:
+  static constexpr int kChipsPerPlace = 6;
+  static constexpr float kTimeShowChips = 1;      // a reveal of many chips, at speed 1
+  static constexpr float kSoundInterval = 0.1F;   // between chip sounds of a reveal
+  static constexpr float kTimeToPlayer = 0.5F;    // the dealer's win slides to the player's side
+  static constexpr size_t kChipsShownAtOnce = 5;  // more are revealed one by one
+
+  // The denominations of a stack: the first range whose largest chip, six to a place, covers it.
+  static std::span<const int64_t> TierFor(const Money& money, size_t places);
+  // The largest chips first while the amount lasts, at most limit of them.
+  static std::vector<int64_t> GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit);
+
+  void SetAnte(engine::Node& anchor) { ante_ = std::make_unique<BetSpot>(*this, anchor); }
+  BetSpot& Ante() const { return *ante_; }
+  void SetWinPlaces(std::vector<engine::Node*> dealer, std::vector<engine::Node*> player) {
+    dealerPlaces_ = std::move(dealer);
+    playerPlaces_ = std::move(player);
+  }
+
+  // The win of a guess from the dealer's side, then the round's winnings so far beside the ante.
+  engine::Routine AnimAddChipWin(Money winMoney, Money roundWinnings);
+  // The ante and the winnings go to the player, or to the dealer.
+  void MoveAllToPlayer();
+  void MoveAllToDealer();
+  void ResetForNextHand() override;
+  const ChipStack& PlayerWinChips() const { return playerWin_; }
+
+ private:
+  // Stacks for the amount over the places, hidden until revealed: the last chip of the list at
+  // the bottom of the first place.
+  struct Laid {
+    ChipStack chips;
+    std::vector<engine::Vec3> at;
+  };
+  Laid Lay(const Money& money, const std::vector<engine::Node*>& places);
+  engine::Routine Reveal(Laid laid);
+
+  std::unique_ptr<BetSpot> ante_;
+  std::vector<engine::Node*> dealerPlaces_;
+  std::vector<engine::Node*> playerPlaces_;
+  ChipStack playerWin_;
+};
+
+}  // namespace baize
