@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/casino_war/war_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -117,6 +118,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
       // Every hand of a round counts a round and a win or a loss.
       {GameType::VIDEO_POKER, games::BuildVideoPokerTable, {.perHand = true}, 500},
+      // A surrender counts nothing but itself; the tie bet pays on a war that is then lost.
+      {GameType::WAR, games::BuildCasinoWarTable, {.gainIsWin = false, .surrenderCountsNothing = true}, 300},
   };
   return games;
 }
