@@ -87,12 +87,19 @@ Item {
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // What the tie bet did, at the left of the cards: the win, whose amount flies up from the
+    PayoutPanel {
+        objectName: "payTable"
+        x: 40
+        y: 124
+        maxHeight: 330
+    }
+
+    // What the tie bet did, right of the hands: the win, whose amount flies up from the
     // spots to the panel, or the notice that there was no tie.
     Item {
         objectName: "sideWinBanner"
-        x: 240
-        y: 420
+        x: 1490
+        y: 334
         width: 390
         height: Theme.pillHeight
         Pill {
@@ -104,8 +111,8 @@ Item {
     }
     Item {
         objectName: "sideLoseBanner"
-        x: 240
-        y: 420
+        x: 1490
+        y: 334
         width: 390
         height: Theme.pillHeight
         Pill {
@@ -117,8 +124,8 @@ Item {
     }
     Item {
         objectName: "noWinObject"
-        x: 240
-        y: 420
+        x: 1490
+        y: 334
         width: 390
         height: Theme.pillHeight
         Item {
@@ -133,8 +140,8 @@ Item {
     }
     Rectangle {
         objectName: "sideWinPanel"
-        x: 240
-        y: 500
+        x: 1490
+        y: 330
         width: 390
         height: 64
         radius: 32
@@ -175,7 +182,7 @@ Item {
         visible: false
     }
     Anchor { objectName: "flyFrom"; x: 760; y: 700 }
-    Anchor { objectName: "flyTo"; x: 435; y: 532 }
+    Anchor { objectName: "flyTo"; x: 1685; y: 362 }
 
     // Cards come from the shoe at the top right and go to the discard pile at the top left.
     Anchor { objectName: "holePos"; x: 1700; y: 200 }
@@ -183,21 +190,21 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where a tie win's ten stacks stand, one tie bet each: two rows left of the spots. The holder
-    // spans the felt, so each place reads in the felt's own space.
+    // Where a tie win's ten stacks stand, one tie bet each: two rows right of the spots. The
+    // holder spans the felt, so each place reads in the felt's own space.
     Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 260; y: 640 }
-        Anchor { objectName: "slot1"; x: 340; y: 640 }
-        Anchor { objectName: "slot2"; x: 420; y: 640 }
-        Anchor { objectName: "slot3"; x: 500; y: 640 }
-        Anchor { objectName: "slot4"; x: 580; y: 640 }
-        Anchor { objectName: "slot5"; x: 260; y: 720 }
-        Anchor { objectName: "slot6"; x: 340; y: 720 }
-        Anchor { objectName: "slot7"; x: 420; y: 720 }
-        Anchor { objectName: "slot8"; x: 500; y: 720 }
-        Anchor { objectName: "slot9"; x: 580; y: 720 }
+        Anchor { objectName: "slot0"; x: 1265; y: 770 }
+        Anchor { objectName: "slot1"; x: 1335; y: 770 }
+        Anchor { objectName: "slot2"; x: 1405; y: 770 }
+        Anchor { objectName: "slot3"; x: 1475; y: 770 }
+        Anchor { objectName: "slot4"; x: 1545; y: 770 }
+        Anchor { objectName: "slot5"; x: 1265; y: 845 }
+        Anchor { objectName: "slot6"; x: 1335; y: 845 }
+        Anchor { objectName: "slot7"; x: 1405; y: 845 }
+        Anchor { objectName: "slot8"; x: 1475; y: 845 }
+        Anchor { objectName: "slot9"; x: 1545; y: 845 }
     }
 }

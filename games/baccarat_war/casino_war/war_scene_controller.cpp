@@ -76,6 +76,7 @@ void WarGameController::OnResponse(WarDealResponse response) {
   HoldBackCredited();
   ShowHandMoney();
   HideButtons();
+  if (Trail() != nullptr) Trail()->Dissmiss();
   StartRoutine(AnimStartGame(std::move(response)));
 }
 
@@ -104,6 +105,7 @@ engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   stage.noWinText = kNoTie;
   stage.winPanel = SideBetWinPanel::WithStake;
   stage.onPanel = [this, credited](const Money& /*win*/) { currentTotalWin_ += credited; };
+  stage.lightRow = [this](bool won) { LightRow(WarPayoutTable::Row::TieBet, won); };
   co_await PlaySideBetResult(std::move(stage), {.stake = deal.tieBet, .win = deal.tieWin}, kTiePauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
 }
@@ -152,6 +154,7 @@ engine::Routine WarGameController::AnimWar(WarEndResponse end) {
 // A surrender counts no round: only the surrender itself.
 engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender) {
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  LightRow(WarPayoutTable::Row::Surrender, true);
   if (widgets_.chips != nullptr) co_await widgets_.chips->AnimSurrender(surrender.returned);
   Flow().SettledMainBets();
   Reveal();
@@ -173,6 +176,11 @@ engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money win
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   co_await Wait(kNameGone);
   currentTotalWin_ += winMoney;
+  const bool afterWar = outcome != WarEndGameType::USER_WIN && server_->IsInWar();
+  LightRow(outcome == WarEndGameType::TIE_AFTER_WAR ? WarPayoutTable::Row::WarTied
+           : afterWar                               ? WarPayoutTable::Row::WarWon
+                                                    : WarPayoutTable::Row::HigherCard,
+           outcome != WarEndGameType::DEALER_WIN);
   WarChipView* chips = widgets_.chips;
   if (outcome != WarEndGameType::DEALER_WIN) {
     SoundManager::PlayWinSoundEffect();
@@ -203,6 +211,10 @@ engine::Routine WarGameController::AnimCleanUp() {
   if (Trail() != nullptr) Trail()->Dissmiss();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = currentTotalWin_ > 0});
+}
+
+void WarGameController::LightRow(WarPayoutTable::Row row, bool isWin) {
+  if (widgets_.payTable != nullptr) widgets_.payTable->Light(row, isWin);
 }
 
 // The round is over: nothing of its winnings reaches the next one.

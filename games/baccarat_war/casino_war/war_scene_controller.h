@@ -14,13 +14,10 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/casino_war/war_server.h"
+#include "games/baccarat_war/casino_war/war_views.h"
 #include "tablekit/closed_hand_table_scene.h"
-#include "tablekit/payout_panel.h"
 
 namespace baize {
-
-class WarCardView;
-class WarChipView;
 
 class WarGameController : public ClosedHandTableScene, public WarListener {
  public:
@@ -44,7 +41,7 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
   static constexpr double kLoseShown = 1.15;
   static constexpr double kSwept = 0.95;
 
-  struct Widgets : ClosedHandWidgets<WarCardView, WarChipView, PayoutPanelController> {
+  struct Widgets : ClosedHandWidgets<WarCardView, WarChipView, WarPayoutTable> {
     engine::Button* war = nullptr;
     engine::Button* surrender = nullptr;
     const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
@@ -75,6 +72,7 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
 
  private:
   void BuildWidgets();
+  void LightRow(WarPayoutTable::Row row, bool isWin);
 
   engine::Routine AnimStartGame(WarDealResponse deal);
   engine::Routine AnimTieBet(const WarDealResponse& deal);

@@ -35,6 +35,7 @@ void WarGameController::BuildWidgets() {
            {});
   widgets_.chips = &chips;
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
+  widgets_.payTable = &AddPayTable<WarPayoutTable>(felt);
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("handLabel"));
   widgets_.warTrans = &felt.Require("warSpot");
   widgets_.result = &AddResultPanel(laid.ui);

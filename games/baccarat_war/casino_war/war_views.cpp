@@ -32,4 +32,17 @@ engine::Routine WarChipView::AnimSurrender(Money half) {
   co_await engine::Seconds(Scaled(kToDealer));
 }
 
+void WarPayoutTable::Start() {
+  PayoutPanelController::Start();
+  PayoutSection& section = AddSection("Pays");
+  const auto row = [&](Row at, const char* name, const char* pays) {
+    rows_[static_cast<size_t>(at)] = &AddRow(section, name, pays);
+  };
+  row(Row::HigherCard, "Higher card", "1:1");
+  row(Row::TieBet, "Tie bet", "10:1");
+  row(Row::WarWon, "War won", "1:1");
+  row(Row::WarTied, "War tied", "1:1");
+  row(Row::Surrender, "Surrender", "Half back");
+}
+
 }  // namespace baize

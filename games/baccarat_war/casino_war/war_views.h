@@ -3,9 +3,12 @@
 // as one tie bet a place, and the surrendered half going its own way to the dealer.
 #pragma once
 
+#include <array>
+
 #include "engine/routine.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
+#include "tablekit/payout_panel.h"
 
 namespace baize {
 
@@ -47,6 +50,21 @@ class WarChipView : public HouseChipView {
     HouseChipView::Start();
     Prewarm(kWarmChips);
   }
+};
+
+// What each outcome pays, its row lit as the hand shows it.
+class WarPayoutTable : public PayoutPanelController {
+ public:
+  enum class Row { HigherCard, TieBet, WarWon, WarTied, Surrender, Count };
+  using PayoutPanelController::PayoutPanelController;
+
+  void Light(Row row, bool isWin) { HightlightItem(rows_[static_cast<size_t>(row)], isWin, false); }
+
+ protected:
+  void Start() override;
+
+ private:
+  std::array<PayoutTableItem*, static_cast<size_t>(Row::Count)> rows_{};
 };
 
 }  // namespace baize
