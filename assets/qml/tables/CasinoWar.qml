@@ -206,5 +206,7 @@ Item {
         Anchor { objectName: "slot7"; x: 1405; y: 845 }
         Anchor { objectName: "slot8"; x: 1475; y: 845 }
         Anchor { objectName: "slot9"; x: 1545; y: 845 }
+        // The kit lays one stack fewer than its places: this one closes the row.
+        Anchor { objectName: "slot10"; x: 1545; y: 845 }
     }
 }
