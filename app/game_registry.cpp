@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/baccarat_war/red_dog/red_dog_table.h"
 #include "games/baccarat_war/hi_lo/hi_lo_table.h"
+#include "games/baccarat_war/casino_war/war_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -123,6 +124,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::RED_DOG, games::BuildRedDogTable, {}, 300},
       // Every guess counts a round and a win or a loss; a round is one guess or more.
       {GameType::HIGH_LOW, games::BuildHiLoTable, {.perHand = true}, 300},
+      // A surrender counts nothing but itself; the tie bet pays on a war that is then lost.
+      {GameType::WAR, games::BuildCasinoWarTable, {.gainIsWin = false, .surrenderCountsNothing = true}, 300},
   };
   return games;
 }

@@ -55,6 +55,9 @@ struct RoundStats {
   // A round and an outcome for each hand the round settles, none when it ends before any (a
   // banker's table that settles seat by seat and may give up the rest).
   bool perSettledHand = false;
+  // A round given up by a surrender counts no round and no outcome, only the surrender itself
+  // (the reporter's "_totalSurrender").
+  bool surrenderCountsNothing = false;
 };
 
 struct GameEntry {

@@ -30,6 +30,14 @@ void HouseRowCardView::TakeCards(const std::vector<int>& player, const std::vect
   take(dealer, Row::Dealer);
 }
 
+void HouseRowCardView::AddCards(Row row, const std::vector<int>& ids) {
+  for (const int id : ids) {
+    SpriteCard& card = GetCard();
+    MakeCardReady(card, id);
+    rows_[static_cast<size_t>(row)].push_back(&card);
+  }
+}
+
 HouseRowCardView::Spots HouseRowCardView::ClosedHandSpots(const engine::Node& felt, std::string_view player,
                                                           std::string_view dealer, int cards) {
   Spots spots;

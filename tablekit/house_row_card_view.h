@@ -78,6 +78,9 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   // Takes the hands from the pool, face down at the shoe; the board's cards first, so that the
   // hands lie over it. Cards of the last hand still on their way to the pile go at once.
   void TakeCards(const std::vector<int>& player, const std::vector<int>& dealer, const std::vector<int>& board = {});
+  // Cards that join a row already dealt (a war's, a trade's), face down at the shoe; their indices
+  // follow the row's.
+  void AddCards(Row row, const std::vector<int>& ids);
   // Plays the steps in order; a step whose card is missing does nothing, its pause included.
   engine::Routine Deal(std::vector<DealStep> steps);
   // Turns one card face up (a card already up flips again and stays up); no card there: nothing.

@@ -1,7 +1,6 @@
 #include "tablekit/wager_slider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/node.h"
 #include "engine/widgets.h"
@@ -20,13 +19,17 @@ Money WagerSlider::Middle(const Money& minimum, const Money& maximum) {
   return ((minimum + std::max(minimum, maximum)) * Money::FromFloat(0.5F)).Round();
 }
 
-void WagerSlider::SetRange(const Money& minimum, const Money& maximum) {
+void WagerSlider::SetRange(const Money& minimum, const Money& maximum, std::optional<Money> at) {
   minimum_ = minimum;
   maximum_ = std::max(minimum, maximum);
   if (parts_.slider != nullptr) {
     placing_ = true;
     parts_.slider->SetRange(static_cast<float>(minimum_.ToDouble()), static_cast<float>(maximum_.ToDouble()), true);
     placing_ = false;
+  }
+  if (at) {
+    Place(*at);
+    return;
   }
   const Money middle = Middle(minimum_, maximum_);
   const Money atShare = Money::FromFloat(static_cast<float>(share_ * maximum_.ToDouble())).Truncate();
@@ -56,7 +59,8 @@ void WagerSlider::Place(const Money& amount) {
 
 void WagerSlider::OnSlider(float value) {
   if (placing_) return;
-  amount_ = std::clamp(Money(static_cast<int64_t>(std::llround(value))), minimum_, maximum_);
+  // Read exactly, not through a 64-bit integer: a twelfth of a large bankroll is far above 2^63.
+  amount_ = std::clamp(Money::FromFloat(value).Round(), minimum_, maximum_);
   if (maximum_ > 0) share_ = amount_.ToDouble() / maximum_.ToDouble();
   const double now = GetWorld().GetClock().GameTime();
   if (lastSound_ < 0 || now - lastSound_ >= kSoundGap) {

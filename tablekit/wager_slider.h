@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/component.h"
 #include "shell/money.h"
@@ -29,8 +30,9 @@ class WagerSlider : public engine::Component {
   explicit WagerSlider(Parts parts) : parts_(parts) {}
 
   // A new range, whole chips from minimum to maximum (a maximum below the minimum is the minimum),
-  // the slider at the remembered share or the middle.
-  void SetRange(const Money& minimum, const Money& maximum);
+  // the slider at the remembered share or the middle; or, when given, at that amount (clamped to
+  // the range), the remembered share kept for a later range.
+  void SetRange(const Money& minimum, const Money& maximum, std::optional<Money> at = std::nullopt);
   // The slider at the middle of its range, forgetting the share.
   void ShowAtMiddle();
   // The slider at an amount (clamped to the range), as the player's last choice.

@@ -88,6 +88,7 @@ class RoundAudit {
     int64_t folds = 0;
     // A count at the top of its range counts no more: that round's counts are not held to it.
     bool full = false;
+    int64_t surrenders = 0;
   };
   static size_t Subtree(const engine::Node& node) {
     size_t count = 1;
@@ -102,7 +103,10 @@ class RoundAudit {
     const bool full = std::find(std::begin(counts), std::end(counts), INT_MAX) != std::end(counts);
     return {reporter->GetRound(),
             int64_t{reporter->GetWin()} + reporter->GetLose() + reporter->GetDraw() + reporter->GetFold(),
-            reporter->GetWin(), reporter->GetFold(), full};
+            reporter->GetWin(),
+            reporter->GetFold(),
+            full,
+            reporter->Count("_totalSurrender")};
   }
   void Problem(const std::string& what) {
     problems_.push_back("round " + std::to_string(counts_.size() + 1) + ": " + what);
@@ -131,7 +135,14 @@ class RoundAudit {
                                stats.outcomes == stats_.outcomes && books.payouts > books_.payouts;
     const bool counted =
         !switched && !stats.full && !uncountedPush && StatController::GetReporter(game_.type) != nullptr;
-    if (counted && game_.stats.perSettledHand) {
+    const bool surrendered = game_.stats.surrenderCountsNothing && stats.surrenders > stats_.surrenders;
+    if (counted && surrendered) {
+      if (stats.surrenders - stats_.surrenders != 1 || stats.rounds != stats_.rounds ||
+          stats.outcomes != stats_.outcomes) {
+        Problem("a surrender counted " + std::to_string(stats.rounds - stats_.rounds) + " rounds and " +
+                std::to_string(stats.outcomes - stats_.outcomes) + " outcomes");
+      }
+    } else if (counted && game_.stats.perSettledHand) {
       const int64_t rounds = stats.rounds - stats_.rounds;
       const int64_t outcomes = stats.outcomes - stats_.outcomes;
       if (rounds < 0 || outcomes != rounds) {

@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
+#include "games/baccarat_war/casino_war/war_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -743,6 +744,46 @@ void HiLoRounds(benchmark::State& state) {
   SetReturnCounters(state, 0, 0);
 }
 
+// Casino War: a unit on the ante and on the tie bet; at equal cards always war (arg 0) or always
+// surrender (arg 1). ante_return is per first ante (one less its edge), each hand's kept for its
+// standard error; main_return is per unit of ante and war staked; tie_return per unit of tie bet.
+struct WarPlayer final : WarListener {
+  void OnResponse(WarDealResponse response) override {
+    sidePayouts += response.tieBooked;
+    if (!response.isTie) mainReturns.Add((response.mainBooked / kUnit).ToDouble());
+  }
+  // The war's second ante is a stake of its own: per first ante, it comes off what came back.
+  void OnResponse(WarEndResponse response) override {
+    mainReturns.Add(((response.mainBooked - response.warBet) / kUnit).ToDouble());
+  }
+  void OnResponse(WarSurrenderResponse response) override { mainReturns.Add((response.booked / kUnit).ToDouble()); }
+  Money sidePayouts;
+  MainReturns mainReturns;
+};
+
+void WarRounds(benchmark::State& state) {
+  const bool surrenders = state.range(0) != 0;
+  engine::World world(BenchWorld());
+  WarPlayer player;
+  WarServer server(world, player);
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit);
+    if (server.GetCurrentRound() != WarRound::WarOrSurrender) continue;
+    if (surrenders) {
+      server.RequestSurrender();
+    } else {
+      server.RequestWar();
+    }
+  }
+  const Money sideStakes = Money(kUnit) * static_cast<int64_t>(state.iterations());
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["ante_return"] = player.mainReturns.sum / n;
+  state.counters["tie_return"] = (player.sidePayouts / sideStakes).ToDouble();
+  player.mainReturns.Report(state);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -768,4 +809,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
   benchmark::RegisterBenchmark("rounds/HIGH_LOW", HiLoRounds)->ArgName("wins")->Arg(1)->Arg(3);
+  benchmark::RegisterBenchmark("rounds/WAR", WarRounds)->ArgName("surrender")->Arg(0)->Arg(1);
 }

@@ -172,11 +172,6 @@ void BanLuckComputerSeatController::ShowGameResultOfSeat(int seat, BanLuckHandCo
   Seat(seat).ShowResult(result);
 }
 
-void BanLuckButtonController::Awake() {
-  if (parts_.slider != nullptr)
-    parts_.slider->AddOnValueChanged([this](float value) { OnSelectWagerValueChange(value); });
-}
-
 void BanLuckButtonController::HideAll() {
   for (engine::Button* button : {parts_.hit, parts_.revealAll, parts_.freeHand, parts_.ok}) {
     if (button != nullptr) button->GetNode().SetActive(false);
@@ -187,6 +182,10 @@ void BanLuckButtonController::HideAll() {
 
 bool BanLuckButtonController::WagerShown() const { return parts_.wager != nullptr && parts_.wager->ActiveSelf(); }
 
+Money BanLuckButtonController::GetCurrentWagerAmount() const {
+  return parts_.slider != nullptr ? parts_.slider->Amount() : Money();
+}
+
 void BanLuckButtonController::ShowFlopButton(bool showFreeHand) {
   HideAll();
   for (engine::Button* button : {parts_.hit, parts_.revealAll}) {
@@ -195,62 +194,25 @@ void BanLuckButtonController::ShowFlopButton(bool showFreeHand) {
   if (parts_.freeHand != nullptr) parts_.freeHand->GetNode().SetActive(showFreeHand);
 }
 
-// Whole chips from the least to the most wager.
-void BanLuckButtonController::SetRange(const Money& minimum, const Money& maximum) {
-  if (parts_.slider == nullptr) return;
-  settingRange_ = true;
-  parts_.slider->SetRange(static_cast<float>(minimum.ToDouble()), static_cast<float>(maximum.ToDouble()), true);
-  settingRange_ = false;
-}
-
-void BanLuckButtonController::ShowAmount() {
-  if (parts_.amount != nullptr) parts_.amount->SetText(Utility::ConvertMoneyNormal(currentWager_));
-}
-
+// A reopened wager stands at the middle of its new range; the share the player chose is kept for
+// the next round's opening.
 void BanLuckButtonController::ShowWager(const Money& minimum, const Money& maximum) {
   HideAll();
   if (parts_.wager != nullptr) parts_.wager->SetActive(true);
   if (parts_.caption != nullptr) parts_.caption->ShowCustomTextAnim1(kCaption, kCaptionTyping);
-  SetRange(minimum, maximum);
-  if (parts_.slider != nullptr) {
-    settingRange_ = true;
-    parts_.slider->SetValue(static_cast<float>(((minimum + maximum) * Money::FromFloat(0.5F)).ToDouble()));
-    settingRange_ = false;
-    currentWager_ = Money::FromFloat(parts_.slider->Value());
-  }
-  ShowAmount();
+  if (parts_.slider != nullptr) parts_.slider->SetRange(minimum, maximum, WagerSlider::Middle(minimum, maximum));
   if (parts_.ok != nullptr) parts_.ok->GetNode().SetActive(true);
-}
-
-void BanLuckButtonController::OnSelectWagerValueChange(float value) {
-  currentWager_ = Money::FromFloat(value);
-  ShowAmount();
-  if (settingRange_) return;
-  const double now = GetWorld().GetClock().GameTime();
-  if (lastTimePlayerSoundWager_ < 0 || now - lastTimePlayerSoundWager_ >= kSoundGap) {
-    lastTimePlayerSoundWager_ = now;
-    SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
-  }
-  if (parts_.slider != nullptr && parts_.slider->Max() > 0) lastWagerPercent_ = value / parts_.slider->Max();
 }
 
 void BanLuckButtonController::AnimateFirstStart(const Money& minimum, const Money& maximum, const Money& lastWager) {
   HideAll();
-  SetRange(minimum, maximum);
   if (parts_.slider != nullptr) {
-    const float middle = static_cast<float>(((minimum + maximum) * Money::FromFloat(0.5F)).ToDouble());
-    float value = middle;
-    if (lastWagerPercent_ != 0) {
-      value = std::max(middle, lastWagerPercent_ * parts_.slider->Max());
-    } else if (lastWager != 0) {
-      value = static_cast<float>(lastWager.ToDouble());
+    if (parts_.slider->Share() != 0) {
+      parts_.slider->SetRange(minimum, maximum);
+    } else {
+      parts_.slider->SetRange(minimum, maximum, lastWager != 0 ? lastWager : WagerSlider::Middle(minimum, maximum));
     }
-    settingRange_ = true;
-    parts_.slider->SetValue(value);
-    settingRange_ = false;
-    currentWager_ = Money::FromFloat(parts_.slider->Value());
   }
-  ShowAmount();
   // The bar's routines belong to the wager's node, which HideAll put away.
   if (parts_.wager != nullptr) parts_.wager->SetActive(true);
   StartRoutine(AnimFirstStart(), "firstStart");

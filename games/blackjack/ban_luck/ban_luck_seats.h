@@ -17,6 +17,7 @@
 #include "games/blackjack/ban_luck/ban_luck_records.h"
 #include "shell/money.h"
 #include "tablekit/table_widgets.h"
+#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -116,7 +117,6 @@ class BanLuckComputerSeatController : public engine::Component, public SpeedWidg
 class BanLuckButtonController : public engine::Component {
  public:
   static constexpr float kCaptionTyping = 1.3F;
-  static constexpr double kSoundGap = 0.1;        // seconds of engine time between two slider sounds
   static constexpr double kFirstStartStep = 0.1;  // plain seconds
   static constexpr const char* kCaption = "Select min wager";
   static constexpr const char* kFirstCaption = "select min wager";
@@ -127,8 +127,7 @@ class BanLuckButtonController : public engine::Component {
     engine::Button* freeHand = nullptr;
     engine::Button* ok = nullptr;
     engine::Node* wager = nullptr;  // the panel: caption, slider, amount
-    engine::Slider* slider = nullptr;
-    engine::Node* amount = nullptr;
+    WagerSlider* slider = nullptr;  // the slider with its amount
     RichTextLabelItem* caption = nullptr;
   };
   explicit BanLuckButtonController(Parts parts) : parts_(parts) {}
@@ -139,24 +138,14 @@ class BanLuckButtonController : public engine::Component {
   // The wager phase opened: the slider at the last share of its range the player chose, or the
   // last wager, or the middle.
   void AnimateFirstStart(const Money& minimum, const Money& maximum, const Money& lastWager);
-  const Money& GetCurrentWagerAmount() const { return currentWager_; }
+  Money GetCurrentWagerAmount() const;
   bool WagerShown() const;
-  const engine::Slider* Slider() const { return parts_.slider; }
-
- protected:
-  void Awake() override;
+  const WagerSlider* Slider() const { return parts_.slider; }
 
  private:
-  void SetRange(const Money& minimum, const Money& maximum);
-  void OnSelectWagerValueChange(float value);
-  void ShowAmount();
   engine::Routine AnimFirstStart();
 
   Parts parts_;
-  Money currentWager_;
-  double lastTimePlayerSoundWager_ = -1;
-  float lastWagerPercent_ = 0;
-  bool settingRange_ = false;
 };
 
 class BanLuckComTurnTextAnimation : public engine::Component {

@@ -126,8 +126,9 @@ void BanLuckSceneController::BuildWidgets() {
       .freeHand = widgets_.freeHand,
       .ok = widgets_.ok,
       .wager = &wager,
-      .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
-      .amount = &Utility::TemplatePart(wager, "amount"),
+      .slider = &wager.AddComponent<WagerSlider>(WagerSlider::Parts{
+          .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
+          .amount = &Utility::TemplatePart(wager, "amount")}),
       .caption = &caption});
 
   SetController(server_.get(), nullptr, nullptr);

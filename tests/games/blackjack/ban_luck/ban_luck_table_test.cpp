@@ -44,7 +44,7 @@ class BanLuckTableTest : public testing::DrivenTable<BanLuckSceneController> {
   void Stack(const BanLuckDeal& deal) { driver_->GetWorld().SetRandom(testing::ScriptBanLuckDeal(deal)); }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
   Money Wager() const { return table_->GetWidgets().buttons->GetCurrentWagerAmount(); }
-  const engine::Slider& Slider() const { return *table_->GetWidgets().buttons->Slider(); }
+  const WagerSlider& Slider() const { return *table_->GetWidgets().buttons->Slider(); }
   // Plays on until the condition holds; the seconds it took, to a tenth.
   double Until(const std::function<bool()>& holds, double patience = 120) {
     double waited = 0;
@@ -76,8 +76,8 @@ BanLuckDeal SpecialSeats() {
 TEST_F(BanLuckTableTest, SeatsAreBookedWhenSettledAndReachTheMoneyPanelSeatBySeat) {
   Reopen(1200);
   UntilWager();
-  EXPECT_EQ(Slider().Min(), 1);
-  EXPECT_EQ(Slider().Max(), 100);
+  EXPECT_EQ(Slider().Minimum(), 1);
+  EXPECT_EQ(Slider().Maximum(), 100);
   const Money w = Wager();
   Stack(SpecialSeats());
   Expect("tap okWager");
@@ -143,7 +143,7 @@ TEST_F(BanLuckTableTest, TheWagerFollowsTheBankrollAndARefillMidRoundLeavesTheRo
   Expect("wait 0.5");
   UntilWager();
   EXPECT_EQ(Bankroll(), 11 + 3'109);
-  EXPECT_EQ(Slider().Max(), 260);
+  EXPECT_EQ(Slider().Maximum(), 260);
   EXPECT_EQ(Shown(), Bankroll());
 
   // A refill while the seats play changes the panel and nothing of the round.
@@ -164,8 +164,8 @@ TEST_F(BanLuckTableTest, TheWagerFollowsTheBankrollAndARefillMidRoundLeavesTheRo
 TEST_F(BanLuckTableTest, ABankrollOfTwelveOffersOneChip) {
   Reopen(12);
   UntilWager();
-  EXPECT_EQ(Slider().Min(), 1);
-  EXPECT_EQ(Slider().Max(), 1);
+  EXPECT_EQ(Slider().Minimum(), 1);
+  EXPECT_EQ(Slider().Maximum(), 1);
   EXPECT_EQ(Wager(), 1);
 }
 

@@ -1,0 +1,89 @@
+// WarGameController: the Casino War table. The betting between hands is the kit's house flow:
+// the ante, then the tie bet asked about and staked in chips; no rebet, no fee, and only the ante
+// stored as the last bet, the tie bet's last-bet button opening on it as well. The server books
+// what each request decides; the table plays the answers back: the deal (the ante settled on
+// unequal cards, the tie bet on equal ones, only revealed here), then at equal cards war, through
+// the flow's bankroll test, or surrender. The balance label holds each booked win back until its
+// step shows it, so closing the table at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/baccarat_war/casino_war/war_server.h"
+#include "games/baccarat_war/casino_war/war_views.h"
+#include "tablekit/closed_hand_table_scene.h"
+
+namespace baize {
+
+class WarGameController : public ClosedHandTableScene, public WarListener {
+ public:
+  static constexpr const char* kTemplate = "tables/CasinoWar";
+  static constexpr const char* kEqual = "Both card equal";
+  static constexpr const char* kUserHigher = "User card higher";
+  static constexpr const char* kDealerHigher = "Dealer card higher";
+  static constexpr const char* kTieWin = "Tie Win";
+  static constexpr const char* kNoTie = "No Tie";
+  static constexpr int kTieSpot = 1;
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kDealt = 1;
+  static constexpr double kEqualNamed = 0.5;
+  static constexpr double kWarLaid = 1;
+  static constexpr double kBeforeName = 0.45;
+  static constexpr double kNamed = 2.45;
+  static constexpr double kNameGone = 0.25;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kWinChips = 1.25;
+  static constexpr double kLoseShown = 1.15;
+  static constexpr double kSwept = 0.95;
+
+  struct Widgets : ClosedHandWidgets<WarCardView, WarChipView, WarPayoutTable> {
+    engine::Button* war = nullptr;
+    engine::Button* surrender = nullptr;
+    const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
+  };
+
+  WarGameController();
+  ~WarGameController() override;
+
+  WarServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  void OnClickWar();
+  void OnClickSurrender();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  // The ante's last bet opens both spots; only the ante is stored.
+  std::vector<Money> InitialRemembered() const override;
+  bool StoresSideBets() const override { return false; }
+  void RequestDeal(std::span<const Money> stakes) override;
+  void ResetRoundWidgets() override;
+
+  void OnResponse(WarDealResponse response) override;
+  void OnResponse(WarEndResponse response) override;
+  void OnResponse(WarSurrenderResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void LightRow(WarPayoutTable::Row row, bool isWin);
+
+  engine::Routine AnimStartGame(WarDealResponse deal);
+  engine::Routine AnimTieBet(const WarDealResponse& deal);
+  engine::Routine AnimWar(WarEndResponse end);
+  engine::Routine AnimSurrender(WarSurrenderResponse surrender);
+  engine::Routine AnimEndGame(WarEndGameType outcome, Money winMoney);
+  engine::Routine AnimCleanUp();
+
+  std::unique_ptr<WarServer> server_;
+  Widgets widgets_;
+  Money currentTotalWin_;  // the round's winnings: the tie bet's return and the ante's win
+};
+
+}  // namespace baize

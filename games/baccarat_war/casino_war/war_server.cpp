@@ -1,0 +1,79 @@
+#include "games/baccarat_war/casino_war/war_server.h"
+
+#include <utility>
+
+#include "shell/user_controller.h"
+
+namespace baize {
+
+WarServer::WarServer(engine::World& world, WarListener& client)
+    : HouseCardServer(world, GameType::WAR, {.decks = kDecks}, 0), client_(client) {}
+
+void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney) {
+  if (!Awaits(WarRound::None) || betMoney <= 0) return;
+  StartRound(betMoney);
+  tieBetMoney_ = tieBetMoney > 0 ? tieBetMoney : Money();
+  isInWar_ = false;
+  TakeStake(betMoney_);
+  if (tieBetMoney_ > 0) TakeStake(tieBetMoney_);
+
+  WarDealResponse deal;
+  deal.userCard = Draw();
+  deal.dealerCard = Draw();
+  deal.userPoint = PointAceHigh(deal.userCard);
+  deal.dealerPoint = PointAceHigh(deal.dealerCard);
+  deal.ante = betMoney_;
+  deal.tieBet = tieBetMoney_;
+  deal.isTie = deal.userPoint == deal.dealerPoint;
+  if (deal.isTie) {
+    // The tie bet is settled now; the ante waits for the player's answer.
+    if (tieBetMoney_ > 0) {
+      deal.tieWin = tieBetMoney_ * kTiePays;
+      deal.tieBooked = PayEach({tieBetMoney_ + deal.tieWin});
+    }
+    SetRound(WarRound::WarOrSurrender);
+  } else if (deal.userPoint > deal.dealerPoint) {
+    deal.outcome = WarEndGameType::USER_WIN;
+    deal.winMoney = betMoney_;
+    deal.mainBooked = PayEach({betMoney_ * 2});
+  } else {
+    deal.outcome = WarEndGameType::DEALER_WIN;
+  }
+  client_.OnResponse(std::move(deal));
+}
+
+void WarServer::RequestWar() {
+  if (!Awaits(WarRound::WarOrSurrender)) return;
+  // A war stake the bankroll does not hold is refused: the floor would make it free.
+  if (UserController::GetInstance().BankRoll() < betMoney_) return;
+  SetRound(WarRound::None);
+  isInWar_ = true;
+  TakeStake(betMoney_);
+
+  WarEndResponse end;
+  end.warBet = betMoney_;
+  end.userCard = Draw();
+  end.dealerCard = Draw();
+  end.userPoint = PointAceHigh(end.userCard);
+  end.dealerPoint = PointAceHigh(end.dealerCard);
+  if (end.dealerPoint > end.userPoint) {
+    end.outcome = WarEndGameType::DEALER_WIN;
+  } else {
+    // A won war pays one ante and pushes the other; a tie after the war pays the same.
+    end.outcome = end.userPoint == end.dealerPoint ? WarEndGameType::TIE_AFTER_WAR : WarEndGameType::WIN_AFTER_WAR;
+    end.winMoney = betMoney_;
+    end.mainBooked = PayEach({betMoney_ * 3});
+  }
+  client_.OnResponse(std::move(end));
+}
+
+void WarServer::RequestSurrender() {
+  if (!Awaits(WarRound::WarOrSurrender)) return;
+  SetRound(WarRound::None);
+  WarSurrenderResponse surrender;
+  surrender.returned = betMoney_ / 2;
+  surrender.booked = PayEach({surrender.returned});
+  client_.OnResponse(std::move(surrender));
+}
+
+}  // namespace baize

@@ -1,0 +1,48 @@
+#include "games/baccarat_war/casino_war/war_views.h"
+
+namespace baize {
+
+engine::Routine WarCardView::DealPair(int slot) {
+  const float landing = timeCardMove * kLanding;
+  std::vector<DealStep> steps;
+  for (const Row row : {Row::Player, Row::Dealer}) {
+    steps.push_back({.row = row, .index = slot, .pause = landing});
+    steps.push_back({.row = row, .index = slot, .turn = true, .pause = kTurned});
+  }
+  co_await Deal(std::move(steps));
+}
+
+engine::Routine WarCardView::AnimStartGame(int userCard, int dealerCard) {
+  TakeCards({userCard}, {dealerCard});
+  co_await DealPair(0);
+}
+
+engine::Routine WarCardView::AnimDealCardTie(int userCard, int dealerCard) {
+  AddCards(Row::Player, {userCard});
+  AddCards(Row::Dealer, {dealerCard});
+  co_await DealPair(1);
+}
+
+engine::Routine WarChipView::AnimSurrender(Money half) {
+  Spot(kAnte).SweepToPlayer(false);
+  co_await engine::Seconds(Scaled(kBack));
+  Add(kSurrender, half);
+  co_await engine::Seconds(Scaled(kToSplit));
+  Spot(kSurrender).SweepToDealer();
+  co_await engine::Seconds(Scaled(kToDealer));
+}
+
+void WarPayoutTable::Start() {
+  PayoutPanelController::Start();
+  PayoutSection& section = AddSection("Pays");
+  const auto row = [&](Row at, const char* name, const char* pays) {
+    rows_[static_cast<size_t>(at)] = &AddRow(section, name, pays);
+  };
+  row(Row::HigherCard, "Higher card", "1:1");
+  row(Row::TieBet, "Tie bet", "10:1");
+  row(Row::WarWon, "War won", "1:1");
+  row(Row::WarTied, "War tied", "1:1");
+  row(Row::Surrender, "Surrender", "Half back");
+}
+
+}  // namespace baize
