@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/baccarat/baccarat_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -474,6 +475,29 @@ void HorseRaceRounds(benchmark::State& state) {
   returns.Report(state);
 }
 
+// Baccarat: a unit on the Player hand each deal, with the tie bet when the argument is 1; the deal
+// settles the round.
+struct BaccaratPlayer final : BaccaratListener {
+  void OnResponse(BaccaratDealResponse response) override { credited = response.credited; }
+  Money credited;
+};
+
+void BaccaratRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BaccaratPlayer player;
+  BaccaratServer server(world, player);
+  const bool tieBet = state.range(0) != 0;
+  const Money stake = BaccaratServer::StakeOf(kUnit, tieBet);
+  MainReturns returns;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, tieBet);
+    returns.Add((player.credited / stake).ToDouble());
+  }
+  SetReturnCounters(state, 0, 0);
+  returns.Report(state);
+}
+
 // Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
 // net_per_ante is the main bets' net over the ante, with its standard error.
 struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
@@ -706,4 +730,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
+  benchmark::RegisterBenchmark("rounds/BACCARAT", BaccaratRounds)->ArgName("tie")->Arg(0)->Arg(1);
 }
