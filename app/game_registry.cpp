@@ -6,6 +6,7 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_table.h"
+#include "games/baccarat_war/red_dog/red_dog_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -120,6 +121,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
       // Every hand of a round counts a round and a win or a loss.
       {GameType::VIDEO_POKER, games::BuildVideoPokerTable, {.perHand = true}, 500},
+      // A push counts a round and a draw; the rounds settled at the deal play short.
+      {GameType::RED_DOG, games::BuildRedDogTable, {}, 300},
   };
   return games;
 }

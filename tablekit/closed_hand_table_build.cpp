@@ -100,14 +100,22 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
   const auto button = [&frame](const std::string& name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
   };
-  const std::string first = texts.first.name;
+  // A table without side bets leaves the first's name null: the ante's confirmation deals.
+  const bool hasFirst = texts.first.name != nullptr;
+  const std::string first = hasFirst ? texts.first.name : "";
   BetButtons buttons{.clear = button("clear", "Clear", false),
                      .lastBet = button("lastBet", "Last bet", false),
                      .rebet = button("rebet", "Rebet", true),
                      .deal = button("deal", "Deal", true),
-                     .ok = {button("okAnte", texts.confirmAnte, true), button("ok" + first, "Confirm", true), nullptr},
+                     .ok = {button("okAnte", texts.confirmAnte, true)},
                      .enter = {},
                      .skip = {}};
+  if (!hasFirst) {
+    SetBetButtons(std::move(buttons));
+    return frame;
+  }
+  buttons.ok.push_back(button("ok" + first, "Confirm", true));
+  buttons.ok.push_back(nullptr);
   // The dock keeps the order made: each side bet's enter, then each one's skip.
   const bool hasSecond = texts.second.name != nullptr;
   const std::string second = hasSecond ? texts.second.name : "";

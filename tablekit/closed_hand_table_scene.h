@@ -123,7 +123,7 @@ class ClosedHandTableScene : public HouseTableScene {
   // The top bar with the jackpot (unless the game has none), the rules and the settings icon, the
   // dock with the bankroll, the tray and the standard betting buttons, and the speed marks on the
   // felt while a hand is dealt. A table with one side bet leaves the second's name null: it gets no
-  // buttons for it.
+  // buttons for it; a table with none leaves both null.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings, const BetButtonTexts& texts,
                         bool hasJackpot = true);
   // The same for a table without settings: no settings icon.

@@ -99,6 +99,7 @@ void HouseBettingFlow::OnChip(const Money& value) {
   const Money added = spot_ == 0 ? value * rules_.anteSpots : value;
   if (!Covers(Total() + added, spot_ == 0 ? stakes_[0] + value : stakes_[0])) return;
   Add(spot_, value);
+  if (spot_ == 0 && rules_.chipRemembersAnte) remembered_[0] = stakes_[0];
   ShowPhase();
 }
 

@@ -67,6 +67,9 @@ struct HouseBettingRules {
   // A deal the bankroll no longer covers (it can fall while chips lie on the felt): the chips go
   // back and betting starts again on an empty ante, rather than waiting with the stakes in place.
   bool shortDealReturnsChips = false;
+  // Whether each chip on the ante makes the ante so far the remembered one, so that a clear
+  // offers it again at once (rather than only a dealt ante).
+  bool chipRemembersAnte = false;
 };
 
 // How a hand came to be dealt: the deal button (the last side bet's confirmation or its "no"),

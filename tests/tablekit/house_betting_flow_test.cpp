@@ -357,6 +357,28 @@ TEST(HouseBettingFlow, ClearAndLastBetActOnThePhasesSpot) {
   EXPECT_EQ(t.host.available, 990);
 }
 
+// A table whose chips remember the ante offers the cleared ante at once, and keeps it as the
+// last bet; without the rule a clear offers the last dealt ante.
+TEST(HouseBettingFlow, AChipCanMakeTheAnteSoFarTheRememberedOne) {
+  for (const bool rule : {true, false}) {
+    SCOPED_TRACE(rule ? "chips remember" : "deals remember");
+    FakeHost host;
+    HouseBettingRules rules;
+    rules.hasRebet = false;
+    rules.chipRemembersAnte = rule;
+    HouseBettingFlow flow(rules, host);
+    flow.Open(std::vector<Money>{44});
+    flow.OnChip(25);
+    flow.OnChip(5);
+    flow.OnClear();
+    ASSERT_TRUE(host.buttons.has_value());
+    EXPECT_TRUE(host.buttons->showLastBet);
+    EXPECT_EQ(flow.Remembered()[0], rule ? 30 : 44);
+    flow.OnLastBet();
+    EXPECT_EQ(flow.Stake(0), rule ? 30 : 44);
+  }
+}
+
 // A table with pauses after a clear and a last bet shows the stakes at once and its buttons only
 // after the pause; a chip meanwhile shows them itself. Without pauses they show at once.
 TEST(HouseBettingFlow, ClearAndLastBetBringTheButtonsBackAfterTheTablesPauses) {

@@ -14,6 +14,7 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
+#include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -707,6 +708,38 @@ void SlotMachineSpins(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 
+// Red Dog raising the full ante on spreads of seven or more, never on the others: the return per
+// unit staked, and per ante (the edge quoted for the game), with its standard error.
+struct RedDogPlayer final : RedDogListener {
+  static constexpr int kRaiseFrom = 7;
+  void OnResponse(RedDogDealResponse response) override {
+    spread = response.spread;
+    if (response.kind != RedDogDeal::Spread) perAnte.Add((response.booked / Money(kUnit)).ToDouble() - 1);
+  }
+  void OnResponse(RedDogThirdCardResponse response) override {
+    perAnte.Add(((response.booked - response.raise) / Money(kUnit)).ToDouble() - 1);
+  }
+  int spread = 0;
+  MainReturns perAnte;
+};
+
+void RedDogRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  RedDogPlayer player;
+  RedDogServer server(world, player);
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit);
+    if (server.GetCurrentRound() == RedDogRound::Raise)
+      server.RequestConsecutiveCard(player.spread >= RedDogPlayer::kRaiseFrom ? kUnit : 0);
+  }
+  SetReturnCounters(state, 0, 0);
+  const double n = static_cast<double>(state.iterations());
+  const double mean = player.perAnte.sum / n;
+  state.counters["net_per_ante"] = mean;
+  state.counters["net_per_ante_se"] = std::sqrt((player.perAnte.squares / n - mean * mean) / n);
+}
+
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -731,4 +764,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
   benchmark::RegisterBenchmark("rounds/BACCARAT", BaccaratRounds)->ArgName("tie")->Arg(0)->Arg(1);
+  benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
 }

@@ -1,0 +1,240 @@
+#include "games/baccarat_war/red_dog/red_dog_client.h"
+
+#include <string>
+#include <utility>
+
+#include "shell/sound_manager.h"
+#include "stats/stat_controller.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/trail_controller.h"
+#include "tablekit/wager_slider.h"
+
+namespace baize {
+
+namespace {
+
+using Chips = RedDogChipView;
+
+constexpr GameType kGame = GameType::RED_DOG;
+
+HouseBettingRules TableRules() {
+  HouseBettingRules rules;
+  rules.hasRebet = false;
+  rules.hasFee = false;
+  // With no side bet to ask, the ante's confirmation is the deal.
+  rules.shortStartAtOnce = true;
+  rules.chipRemembersAnte = true;
+  rules.clearDelay = 1;
+  rules.lastBetDelay = 0.5;
+  return rules;
+}
+
+StatReporter::StatReporterRedDog& Reporter() { return StatController::RedDog(); }
+
+}  // namespace
+
+RedDogClient::RedDogClient() : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+
+RedDogClient::~RedDogClient() = default;
+
+void RedDogClient::Awake() {
+  server_ = std::make_unique<RedDogServer>(GetWorld(), *this);
+  BuildWidgets();
+  KeepWidgets(widgets_);
+}
+
+void RedDogClient::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  BindTapped(widgets_.raise, [this] { OnClickRaise(); });
+  BindTapped(widgets_.noRaise, [this] { OnClickDontRaise(); });
+}
+
+void RedDogClient::HideButtons() {
+  ClosedHandTableScene::HideButtons();
+  if (widgets_.raisePanel != nullptr) widgets_.raisePanel->SetActive(false);
+}
+
+void RedDogClient::Say(const std::string& message) {
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowCustom(message, 0);
+}
+
+// The deal.
+
+void RedDogClient::RequestDeal(std::span<const Money> stakes) {
+  const Money ante = StakeAt(stakes, 0);
+  ExpectBankroll(Bankroll() - ante);
+  server_->RequestStartGame(ante);
+}
+
+void RedDogClient::OnResponse(RedDogDealResponse response) {
+  // A push or a pair's third card is booked already: the credit waits for its show.
+  HoldBackCredited();
+  ShowHandMoney();
+  HideButtons();
+  StartRoutine(AnimStartGame(std::move(response)));
+}
+
+engine::Routine RedDogClient::AnimStartGame(RedDogDealResponse deal) {
+  CentredRowCardView* cards = widgets_.cards;
+  if (cards != nullptr) cards->StartDeal(widgets_.row, deal.card0);
+  co_await Wait(kSecondCard);
+  if (cards != nullptr) cards->StartDeal(widgets_.row, deal.card1);
+  co_await Wait(kDealt - kSecondCard);
+  switch (deal.kind) {
+    case RedDogDeal::Pair:
+      Say(kDuplicated);
+      co_await Wait(kDuplicatedShown);
+      co_await AnimDuplicate(std::move(deal));
+      break;
+    case RedDogDeal::Consecutive:
+      Say(kNoCardSpread);
+      co_await Wait(kNoCardSpreadShown);
+      SoundManager::PlayDrawSound();
+      co_await AnimPush();
+      break;
+    case RedDogDeal::Spread: {
+      Say(std::to_string(deal.spread) + kCardsSpread);
+      co_await Wait(kSpreadShown);
+      if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(deal.spread);
+      if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+      co_await Wait(kRowLit);
+      // The raise offer: from nothing to the ante, the slider at half of it.
+      if (widgets_.wager != nullptr) {
+        widgets_.wager->SetRange(0, deal.ante);
+        widgets_.wager->ShowAtMiddle();
+      }
+      ShowDecisions();
+      if (widgets_.raisePanel != nullptr) widgets_.raisePanel->SetActive(true);
+      SetReady();
+      break;
+    }
+  }
+}
+
+engine::Routine RedDogClient::AnimDuplicate(RedDogDealResponse deal) {
+  if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, deal.card2);
+  co_await Wait(kThirdCardDealt);
+  if (deal.winMoney <= 0) {
+    Say(kNoMatch);
+    co_await Wait(kNoMatchShown);
+    SoundManager::PlayDrawSound();
+    co_await AnimPush();
+    co_return;
+  }
+  Say(kThreeCardsMatch);
+  Reporter().Report3CardMatch();
+  if (widgets_.payTable != nullptr) widgets_.payTable->HightlightItem(widgets_.payTable->TripsRow(), true, true);
+  co_await Wait(kMatchShown);
+  co_await AnimWin(deal.ante, Money(), deal.winMoney, deal.factor);
+}
+
+// The raise.
+
+void RedDogClient::OnClickRaise() {
+  if (server_->GetCurrentRound() != RedDogRound::Raise) return;
+  const Money ante = server_->BetMoney();
+  // The bankroll must hold a whole ante, whatever the slider shows: the offer opens and stays.
+  if (!Flow().CanBet(ante)) {
+    SetReady();
+    return;
+  }
+  const Money raise = widgets_.wager != nullptr ? widgets_.wager->Amount() : ante;
+  if (raise <= 0) {
+    OnClickDontRaise();
+    return;
+  }
+  const bool laid = LayHandBet(raise, [this, &raise] {
+    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRaise, raise);
+  });
+  if (!laid) return;
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  server_->RequestConsecutiveCard(raise);
+}
+
+void RedDogClient::OnClickDontRaise() {
+  if (server_->GetCurrentRound() != RedDogRound::Raise) return;
+  HideButtons();
+  if (Trail() != nullptr) Trail()->Dissmiss();
+  ExpectBankroll(Bankroll());
+  server_->RequestConsecutiveCard(0);
+}
+
+void RedDogClient::OnResponse(RedDogThirdCardResponse response) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(AnimThirdCard(std::move(response)));
+}
+
+engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
+  co_await Wait(kBeforeThirdCard);
+  if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, result.card2);
+  co_await Wait(kThirdCardDealt + kThirdCardSeen);
+  if (result.winMoney > 0) {
+    Reporter().ReportSpreadCount(result.spread);
+    co_await AnimWin(result.ante, result.raise, result.winMoney, result.factor);
+    co_return;
+  }
+  Say(kNoSpread);
+  co_await Wait(kNoSpreadShown);
+  SoundManager::PlayLostSound();
+  if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, Money());
+  co_await Wait(kLoseShown);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await AnimRestart(false);
+}
+
+// The endings.
+
+// The banner names stake and win together; the win lies as factor stacks of each stake.
+engine::Routine RedDogClient::AnimWin(Money ante, Money raise, Money win, int factor) {
+  SoundManager::PlayWinSoundEffect();
+  if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, win + ante + raise, kWinBannerDelay);
+  co_await Wait(kWinBanner);
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  SetPaying(true);
+  Reveal();
+  if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, raise, factor);
+  co_await Wait(kWinChips);
+  if (widgets_.chips != nullptr) {
+    widgets_.chips->MoveSpotTo(Chips::kAnte, true);
+    widgets_.chips->MoveSpotTo(Chips::kRaise, true);
+  }
+  SetPaying(false);
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(kWinPaid);
+  co_await AnimRestart(true);
+}
+
+engine::Routine RedDogClient::AnimPush() {
+  co_await engine::NextFrame();
+  if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
+  co_await Wait(kPushShown);
+  if (widgets_.chips != nullptr) widgets_.chips->Spot(Chips::kAnte).SweepToPlayer(false);
+  Flow().SettledMainBets();
+  Reveal();
+  // A push counts as won for the rate prompt.
+  co_await AnimRestart(true);
+}
+
+engine::Routine RedDogClient::AnimRestart(bool didWin) {
+  if (widgets_.cards != nullptr) {
+    co_await widgets_.cards->AnimMoveAllCardToPot();
+    widgets_.cards->ClearRows();
+  }
+  Reveal();
+  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  co_await Wait(kClearing);
+  EndRound({.won = didWin});
+}
+
+void RedDogClient::ResetRoundWidgets() {
+  ClosedHandTableScene::ResetRoundWidgets();
+  if (widgets_.cards != nullptr) widgets_.cards->ClearRows();
+}
+
+}  // namespace baize

@@ -1,0 +1,101 @@
+// RedDogClient: the Red Dog table. The betting between hands is the house flow with the ante alone:
+// chips, clear, last bet (each chip remembers the ante so far) and the deal; no fee, no rebet. The
+// server books each stake and win in the request that decides it, so a push of consecutive cards
+// and a pair's third card are settled with the deal; the table plays the answers back: the two
+// cards, the message and the pay row of the spread, the raise offer (a slider from nothing to the
+// ante, refused below one ante), the third card, the banner and the chips. The money panel holds
+// each booked credit back until its step shows it, so closing the table at any moment loses nothing.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/red_dog/red_dog_server.h"
+#include "games/baccarat_war/red_dog/red_dog_views.h"
+#include "tablekit/closed_hand_table_scene.h"
+
+namespace baize {
+
+class WagerSlider;
+
+class RedDogClient : public ClosedHandTableScene, public RedDogListener {
+ public:
+  static constexpr const char* kTemplate = "tables/RedDog";
+  static constexpr const char* kDuplicated = "Duplicated";
+  static constexpr const char* kNoCardSpread = "No card spread";
+  static constexpr const char* kCardsSpread = " cards spread";
+  static constexpr const char* kThreeCardsMatch = "3 cards match";
+  static constexpr const char* kNoMatch = "No match";
+  static constexpr const char* kNoSpread = "No spread";
+
+  // Pauses of the play-back, seconds at speed 1.
+  static constexpr double kSecondCard = 1.3;
+  static constexpr double kDealt = 3.05;
+  static constexpr double kDuplicatedShown = 2;
+  static constexpr double kNoCardSpreadShown = 2.15;
+  static constexpr double kSpreadShown = 1;
+  static constexpr double kRowLit = 0.5;
+  static constexpr double kBeforeThirdCard = 0.5;
+  static constexpr double kThirdCardDealt = 2;
+  static constexpr double kThirdCardSeen = 1;
+  static constexpr double kMatchShown = 2;
+  static constexpr double kNoMatchShown = 1.5;
+  static constexpr double kWinBanner = 0.5;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kWinChips = 3.5;
+  static constexpr double kWinPaid = 0.3;
+  static constexpr double kNoSpreadShown = 1.35;
+  static constexpr double kLoseShown = 0.5;
+  static constexpr double kPushShown = 1;
+  static constexpr double kClearing = 0.2;
+
+  struct Widgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
+    engine::Button* raise = nullptr;
+    engine::Button* noRaise = nullptr;
+    engine::Node* raisePanel = nullptr;
+    WagerSlider* wager = nullptr;
+    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+    int row = 0;                               // the card view's one row
+  };
+
+  RedDogClient();
+  ~RedDogClient() override;
+
+  RedDogServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The raise offer's actions, as its buttons call them.
+  void OnClickRaise();
+  void OnClickDontRaise();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  void HideButtons() override;
+  void ResetRoundWidgets() override;
+
+  void OnResponse(RedDogDealResponse response) override;
+  void OnResponse(RedDogThirdCardResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void Say(const std::string& message);
+
+  engine::Routine AnimStartGame(RedDogDealResponse deal);
+  engine::Routine AnimDuplicate(RedDogDealResponse deal);
+  engine::Routine AnimThirdCard(RedDogThirdCardResponse result);
+  engine::Routine AnimWin(Money ante, Money raise, Money win, int factor);
+  engine::Routine AnimPush();
+  engine::Routine AnimRestart(bool didWin);
+
+  std::unique_ptr<RedDogServer> server_;
+  Widgets widgets_;
+};
+
+}  // namespace baize

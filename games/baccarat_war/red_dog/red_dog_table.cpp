@@ -1,0 +1,76 @@
+// The Red Dog table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/baccarat_war/red_dog/red_dog_table.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/widgets.h"
+#include "engine/world.h"
+#include "games/baccarat_war/red_dog/red_dog_client.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/wager_slider.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Chips = RedDogChipView;
+
+constexpr float kCardStep = 180;   // as the felt prints its three places
+constexpr float kRowSlide = 0.3F;  // the row closing up, at speed 1
+constexpr int kAnteWinPlaces = 10;
+constexpr int kRaiseWinPlaces = 4;
+
+std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
+  std::vector<Node*> places;
+  for (int i = 0; i < count; ++i) places.push_back(&felt.Require(name + std::to_string(i)));
+  return places;
+}
+
+}  // namespace
+
+void RedDogClient::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "redDog");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::RED_DOG);
+  LayCardPiles(cards, felt);
+  widgets_.row = cards.AddRow({.anchor = felt.Require("cardRow").LocalPosition(),
+                               .padding = kCardStep,
+                               .slideTime = kRowSlide,
+                               .euler = {},
+                               .scale = engine::Vec3::One()});
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LaySpots(chips, felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, {});
+  Node& slots = felt.Require("winSlots");
+  chips.SetWinPlaces(Places(slots, "anteWin", kAnteWinPlaces), Places(slots, "raiseWin", kRaiseWinPlaces));
+  widgets_.chips = &chips;
+  widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+  widgets_.raiseTrans = &felt.Require("raiseSpot");
+  widgets_.result = &AddResultPanel(laid.ui);
+
+  Node& panel = felt.Require("raisePanel");
+  widgets_.raisePanel = &panel;
+  widgets_.wager = &panel.AddComponent<WagerSlider>(WagerSlider::Parts{
+      .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
+  panel.SetActive(false);
+
+  const TableFrame frame = BuildPlainFrame("Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
+  widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false);
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  FinishTable(*server_, chips, frame);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildRedDogTable(engine::Node& root) { engine::Node::Create(root, "redDogTable").AddComponent<RedDogClient>(); }
+
+}  // namespace baize::games
