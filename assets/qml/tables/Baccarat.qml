@@ -15,31 +15,37 @@ Item {
 
     // An unseen place that cards or chips go to; its centre is the point.
     component Anchor: Item { width: 0; height: 0 }
-    component Hand: Row {
-        spacing: 20
-        property string prefix: ""
-        CardSlot { objectName: parent.prefix + "0" }
-        CardSlot { objectName: parent.prefix + "1" }
-        CardSlot { objectName: parent.prefix + "2" }
+    readonly property int cardStep: Theme.cardWidth + 20
+    // A hand's printed place for three cards; its row is centred from half a step left of its
+    // middle, so that two cards lie either side of the middle and three about it.
+    component Hand: Rectangle {
+        width: 3 * Theme.cardWidth + 2 * 20 + 24
+        height: Theme.cardHeight + 24
+        radius: Theme.cardRadius
+        color: Theme.shade
+        border.width: 2
+        border.color: Theme.slotLine
     }
 
     FeltText { x: 180; y: 140; width: 490; horizontalAlignment: Text.AlignHCenter; text: "Player"; font.pixelSize: Theme.textM }
-    Hand { id: playerCards; prefix: "playerCard"; x: 180; y: 196 }
+    Hand { id: playerCards; x: 168; y: 196 }
+    Anchor { objectName: "playerRow"; x: playerCards.x + playerCards.width / 2 - table.cardStep / 2; y: playerCards.y + playerCards.height / 2 }
     Pill {
         objectName: "playerTotal"
         x: playerCards.x + (playerCards.width - width) / 2
-        y: 424
+        y: 446
         textColor: Theme.gold
         fontSize: Theme.textM
         minWidth: 110
     }
 
     FeltText { x: 1250; y: 140; width: 490; horizontalAlignment: Text.AlignHCenter; text: "Banker"; font.pixelSize: Theme.textM }
-    Hand { id: bankerCards; prefix: "bankerCard"; x: 1250; y: 196 }
+    Hand { id: bankerCards; x: 1238; y: 196 }
+    Anchor { objectName: "bankerRow"; x: bankerCards.x + bankerCards.width / 2 - table.cardStep / 2; y: bankerCards.y + bankerCards.height / 2 }
     Pill {
         objectName: "bankerTotal"
         x: bankerCards.x + (bankerCards.width - width) / 2
-        y: 424
+        y: 446
         textColor: Theme.cream
         fontSize: Theme.textM
         minWidth: 110
@@ -58,14 +64,14 @@ Item {
         objectName: "tieWinPlaces"
         width: table.width
         height: table.height
-        Anchor { objectName: "tieWin0"; x: 810; y: 300 }
-        Anchor { objectName: "tieWin1"; x: 910; y: 300 }
-        Anchor { objectName: "tieWin2"; x: 1010; y: 300 }
-        Anchor { objectName: "tieWin3"; x: 1110; y: 300 }
-        Anchor { objectName: "tieWin4"; x: 810; y: 420 }
-        Anchor { objectName: "tieWin5"; x: 910; y: 420 }
-        Anchor { objectName: "tieWin6"; x: 1010; y: 420 }
-        Anchor { objectName: "tieWin7"; x: 1110; y: 420 }
+        Anchor { objectName: "tieWin0"; x: 795; y: 400 }
+        Anchor { objectName: "tieWin1"; x: 905; y: 400 }
+        Anchor { objectName: "tieWin2"; x: 1015; y: 400 }
+        Anchor { objectName: "tieWin3"; x: 1125; y: 400 }
+        Anchor { objectName: "tieWin4"; x: 795; y: 520 }
+        Anchor { objectName: "tieWin5"; x: 905; y: 520 }
+        Anchor { objectName: "tieWin6"; x: 1015; y: 520 }
+        Anchor { objectName: "tieWin7"; x: 1125; y: 520 }
     }
 
     BetSpot { objectName: "playerSpot"; label: "Player"; x: 425 - width / 2; y: 642 - height / 2 }
@@ -109,11 +115,11 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
     }
-    // The list opens over the Banker's empty places, its foot on the label.
+    // The list opens over the Banker's empty places, above the label.
     Panel {
         objectName: "drawOptionList"
         x: 1170
-        y: 660 - height
+        y: 512 - height
         width: 720
         height: 3 * Theme.tap + 28
         Column {

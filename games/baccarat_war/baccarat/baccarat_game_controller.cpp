@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/baccarat_war/centred_row_card_view.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
@@ -15,7 +16,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_chip_view.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
 
@@ -152,28 +152,26 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
   InitStartGame({});
   AnalManager::GetInstance().LogStartGame();
   drawCommandCount_ = 1;
-  playerDealt_ = 0;
-  bankerDealt_ = 0;
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   OnUserMoneyChange();
   widgets_.chips->Add(kPlayerSpot, deal.betMoney);
   if (deal.isTieBet) widgets_.chips->Add(kTieSpot, deal.betMoney);
-  widgets_.cards->TakeCards(deal.playerCards, deal.bankerCards);
+  widgets_.cards->ClearRows();
   co_await Wait(kChipsLaid);
   drawCommandCount_ = CreditsAtStart(drawOption_);
 
   const auto point = [](int card) { return BaccaratServer::GetPointOfHand({card}); };
-  co_await AnimDealCard(0, true, point(deal.playerCards[0]));
-  co_await AnimDealCard(0, false, point(deal.bankerCards[0]));
-  co_await AnimDealCard(1, true, deal.playerTwoCardTotal);
-  co_await AnimDealCard(1, false, deal.bankerTwoCardTotal);
-  if (deal.playerCards.size() > 2) co_await AnimDealCard(2, true, deal.playerTotal);
-  if (deal.bankerCards.size() > 2) co_await AnimDealCard(2, false, deal.bankerTotal);
+  co_await AnimDealCard(deal.playerCards[0], true, point(deal.playerCards[0]));
+  co_await AnimDealCard(deal.bankerCards[0], false, point(deal.bankerCards[0]));
+  co_await AnimDealCard(deal.playerCards[1], true, deal.playerTwoCardTotal);
+  co_await AnimDealCard(deal.bankerCards[1], false, deal.bankerTwoCardTotal);
+  if (deal.playerCards.size() > 2) co_await AnimDealCard(deal.playerCards[2], true, deal.playerTotal);
+  if (deal.bankerCards.size() > 2) co_await AnimDealCard(deal.bankerCards[2], false, deal.bankerTotal);
   co_await Wait(kBeforeSettle);
   co_await AnimEndGame(std::move(deal));
 }
 
-engine::Routine BaccaratGameController::AnimDealCard(int index, bool isPlayerCard, int point) {
+engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard, int point) {
   while (drawCommandCount_ < 1) {
     if (widgets_.draw != nullptr && !widgets_.draw->GetNode().ActiveSelf()) {
       widgets_.draw->GetNode().SetActive(true);
@@ -182,9 +180,8 @@ engine::Routine BaccaratGameController::AnimDealCard(int index, bool isPlayerCar
     co_await Wait(kCreditPoll);
   }
   SetShown(widgets_.draw, false);
-  const HouseRowCardView::Row row = isPlayerCard ? HouseRowCardView::Row::Player : HouseRowCardView::Row::Dealer;
-  co_await widgets_.cards->Deal({{.row = row, .index = index}, {.row = row, .index = index, .turn = true}});
-  co_await Wait(widgets_.cards->timeCardMove + kAfterCardMove);
+  co_await widgets_.cards->DealCard(isPlayerCard ? playerRow_ : bankerRow_, card);
+  co_await Wait(kAfterCardMove);
   (isPlayerCard ? widgets_.playerTotal : widgets_.bankerTotal)->ShowBaccaratHankRank(point);
   co_await Wait(kTotalShown);
   --drawCommandCount_;

@@ -24,7 +24,7 @@ namespace baize {
 class GameResultPanel;
 class HandRankItem;
 class HouseChipView;
-class HouseRowCardView;
+class CentredRowCardView;
 class WagerSlider;
 
 class BaccaratGameController : public RoundTableScene, public BaccaratListener {
@@ -57,7 +57,7 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   static std::string DrawOptionText(int drawOption);
 
   struct Widgets {
-    HouseRowCardView* cards = nullptr;
+    CentredRowCardView* cards = nullptr;
     HouseChipView* chips = nullptr;
     GameResultPanel* result = nullptr;
     HandRankItem* playerTotal = nullptr;
@@ -108,15 +108,15 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   void ArmWager();
   engine::Routine AnimFirstStart();
   engine::Routine AnimRound(BaccaratDealResponse deal);
-  engine::Routine AnimDealCard(int index, bool isPlayerCard, int point);
+  engine::Routine AnimDealCard(int card, bool isPlayerCard, int point);
   engine::Routine AnimEndGame(BaccaratDealResponse deal);
 
   std::unique_ptr<BaccaratServer> server_;
   Widgets widgets_;
   int drawOption_ = kDefaultDrawOption;
   int drawCommandCount_ = 0;
-  int playerDealt_ = 0;
-  int bankerDealt_ = 0;
+  int playerRow_ = 0;
+  int bankerRow_ = 0;
   bool answered_ = false;
   bool inRound_ = false;
 };

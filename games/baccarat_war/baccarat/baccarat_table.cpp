@@ -6,11 +6,11 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
+#include "games/baccarat_war/centred_row_card_view.h"
 #include "shell/popup_maker.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_chip_view.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -23,11 +23,13 @@ namespace {
 
 using engine::Node;
 
-constexpr int kHandCards = 3;
+constexpr float kCardStep = 170;  // a card's width and the gap to the next
 // A tie's nine stacks and the two bets' at most six chips each, with their flights.
 constexpr size_t kBusiestChips = 90;
+constexpr float kChipScale = 0.8F;
 constexpr engine::Vec3 kSpeedAt = {180, -452, 0};
-constexpr engine::Vec3 kResultAt = {0, -60, 0};
+constexpr engine::Vec3 kResultAt = {520, -70,
+                                    0};  // right of the tie spot, where the wager's controls stand between rounds
 constexpr float kResultScale = 0.8F;
 // The Player's win stands to the right of its spot, clear of the spot's amount.
 constexpr engine::Vec3 kPlayerWinBeside = {150, -20, 0};
@@ -45,8 +47,9 @@ void BaccaratGameController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<HouseRowCardView>(GameType::BACCARAT);
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "playerCard", "bankerCard", kHandCards));
+  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);
+  playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
+  bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   cards.holePos.position = felt.Require("holePos").LocalPosition();
   cards.trapPos.position = felt.Require("trapPos").LocalPosition();
   widgets_.cards = &cards;
@@ -60,6 +63,7 @@ void BaccaratGameController::BuildWidgets() {
     chips.AddSpot(name, spot);
   }
   chips.Spot(kPlayerSpot).winBeside = kPlayerWinBeside;
+  chips.SetChipScale(kChipScale);
   chips.Prewarm(kBusiestChips);
   widgets_.chips = &chips;
   Node& tiePlaces = felt.Require("tieWinPlaces");
