@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/baccarat/baccarat_table.h"
 #include "games/baccarat_war/red_dog/red_dog_table.h"
 #include "games/baccarat_war/hi_lo/hi_lo_table.h"
 #include "games/baccarat_war/casino_war/war_table.h"
@@ -114,6 +115,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::PAI_GOW_POKER, games::BuildPaiGowPokerTable, {.gainIsWin = false, .pushCountsNothing = true}, 300},
       // One round a race, and a win or a loss for each suit bet.
       {GameType::HORSE_RACE, games::BuildHorseRaceTable, {.outcomesPerStake = true}, 480},
+      // A tie won with the tie bet pays more than it took and counts a tie.
+      {GameType::BACCARAT, games::BuildBaccaratTable, {.gainIsWin = false}, 300},
       // Each staked spot counts a round; a round lost on balance can win spots, and the jackpot pays.
       {GameType::POKER_Bo, games::BuildPokerBoTable, {.gainIsWin = false, .perHand = true}, 400},
       // A roll counts a round and no outcome; a roll that pays back less than it took can still win.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/baccarat/baccarat_server.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/baccarat_war/casino_war/war_server.h"
@@ -477,6 +478,29 @@ void HorseRaceRounds(benchmark::State& state) {
   returns.Report(state);
 }
 
+// Baccarat: a unit on the Player hand each deal, with the tie bet when the argument is 1; the deal
+// settles the round.
+struct BaccaratPlayer final : BaccaratListener {
+  void OnResponse(BaccaratDealResponse response) override { credited = response.credited; }
+  Money credited;
+};
+
+void BaccaratRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  BaccaratPlayer player;
+  BaccaratServer server(world, player);
+  const bool tieBet = state.range(0) != 0;
+  const Money stake = BaccaratServer::StakeOf(kUnit, tieBet);
+  MainReturns returns;
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, tieBet);
+    returns.Add((player.credited / stake).ToDouble());
+  }
+  SetReturnCounters(state, 0, 0);
+  returns.Report(state);
+}
+
 // Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
 // net_per_ante is the main bets' net over the ante, with its standard error.
 struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
@@ -807,6 +831,7 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
   benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
+  benchmark::RegisterBenchmark("rounds/BACCARAT", BaccaratRounds)->ArgName("tie")->Arg(0)->Arg(1);
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
   benchmark::RegisterBenchmark("rounds/HIGH_LOW", HiLoRounds)->ArgName("wins")->Arg(1)->Arg(3);
   benchmark::RegisterBenchmark("rounds/WAR", WarRounds)->ArgName("surrender")->Arg(0)->Arg(1);

@@ -1,0 +1,68 @@
+#include "games/baccarat_war/baccarat/baccarat_server.h"
+
+#include <optional>
+#include <utility>
+
+#include "games/baccarat_war/baccarat/baccarat_rules.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+BaccaratServer::BaccaratServer(engine::World& world, BaccaratListener& client)
+    : HouseCardServer(world, GameType::BACCARAT, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2),
+      client_(client) {}
+
+int BaccaratServer::GetPointOfHand(const std::vector<int>& cards) {
+  int sum = 0;
+  for (const int card : cards) sum += baccarat::PointOfCard(card);
+  return baccarat::Total(sum);
+}
+
+void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
+  const Money stake = StakeOf(betMoney, isTieBet);
+  if (betMoney < 1 || stake > UserController::GetInstance().BankRoll()) return;
+  StartRound(betMoney);
+  isTieBet_ = isTieBet;
+  TakeStake(stake);
+
+  BaccaratDealResponse deal;
+  deal.betMoney = betMoney;
+  deal.isTieBet = isTieBet;
+  deal.playerCards = {Draw(), Draw()};
+  deal.bankerCards = {Draw(), Draw()};
+  const int player = GetPointOfHand(deal.playerCards);
+  const int banker = GetPointOfHand(deal.bankerCards);
+  deal.playerTwoCardTotal = player;
+  deal.bankerTwoCardTotal = banker;
+  std::optional<int> playerThird;
+  if (baccarat::PlayerDraws(player, banker)) {
+    deal.playerCards.push_back(Draw());
+    playerThird = baccarat::PointOfCard(deal.playerCards.back());
+  }
+  if (baccarat::BankerDraws(player, banker, playerThird)) deal.bankerCards.push_back(Draw());
+  deal.playerTotal = GetPointOfHand(deal.playerCards);
+  deal.bankerTotal = GetPointOfHand(deal.bankerCards);
+  Settle(deal);
+  client_.OnResponse(std::move(deal));
+}
+
+void BaccaratServer::Settle(BaccaratDealResponse& deal) const {
+  const Money& bet = deal.betMoney;
+  if (deal.playerTotal > deal.bankerTotal) {
+    deal.winMoney = bet;
+    deal.credited = PayEach({bet * 2});
+  } else if (deal.playerTotal < deal.bankerTotal) {
+    deal.winMoney = -bet;
+  } else if (!deal.isTieBet) {
+    deal.isTie = true;
+    deal.winMoney = bet;
+    deal.credited = PayEach({bet});
+  } else {
+    deal.isTie = true;
+    deal.isTieWin = true;
+    deal.winMoney = bet * kTieShown;
+    deal.credited = PayEach({bet * kTieCredit});
+  }
+}
+
+}  // namespace baize

@@ -1,0 +1,128 @@
+// The baccarat table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/baccarat_war/baccarat/baccarat_table.h"
+
+#include <string>
+
+#include "engine/world.h"
+#include "games/baccarat_war/baccarat/baccarat_game_controller.h"
+#include "games/baccarat_war/centred_row_card_view.h"
+#include "shell/popup_maker.h"
+#include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/house_chip_view.h"
+#include "tablekit/part_tap.h"
+#include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
+#include "tablekit/wager_slider.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+
+constexpr float kCardStep = 170;  // a card's width and the gap to the next
+// A tie's nine stacks and the two bets' at most six chips each, with their flights.
+constexpr size_t kBusiestChips = 90;
+constexpr float kChipScale = 0.8F;
+constexpr engine::Vec3 kSpeedAt = {180, -452, 0};
+constexpr engine::Vec3 kResultAt = {520, -70,
+                                    0};  // right of the tie spot, where the wager's controls stand between rounds
+constexpr float kResultScale = 0.8F;
+// The Player's win stands to the right of its spot, clear of the spot's amount.
+constexpr engine::Vec3 kPlayerWinBeside = {150, -20, 0};
+
+engine::Toggle& ToggleOf(Node& part) {
+  auto* toggle = part.GetComponent<engine::Toggle>();
+  return toggle != nullptr ? *toggle : part.AddComponent<engine::Toggle>();
+}
+
+}  // namespace
+
+void BaccaratGameController::BuildWidgets() {
+  engine::World& world = GetWorld();
+  const TableFelt laid = LayFelt(world, kTemplate, "baccarat");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);
+  playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
+  bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
+  cards.holePos.position = felt.Require("holePos").LocalPosition();
+  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  for (const auto& [name, node] : {std::pair{kPlayerSpot, "playerSpot"}, std::pair{kTieSpot, "tieSpot"}}) {
+    Node& spot = felt.Require(node);
+    if (auto* tap = spot.GetComponent<engine::Button>()) tap->SetInteractable(false);
+    chips.AddSpot(name, spot);
+  }
+  chips.Spot(kPlayerSpot).winBeside = kPlayerWinBeside;
+  chips.SetChipScale(kChipScale);
+  chips.Prewarm(kBusiestChips);
+  widgets_.chips = &chips;
+  Node& tiePlaces = felt.Require("tieWinPlaces");
+  for (int i = 0; i < kTieWinPlaces; ++i)
+    widgets_.tieWinPlaces.push_back(&tiePlaces.Require("tieWin" + std::to_string(i)));
+
+  widgets_.playerTotal = &AddSlidingHandLabel(felt.Require("playerTotal"), 0);
+  widgets_.bankerTotal = &AddSlidingHandLabel(felt.Require("bankerTotal"), 0);
+
+  widgets_.tieBlock = &felt.Require("tieBlock");
+  widgets_.tieBet = &ToggleOf(widgets_.tieBlock->Require("tieToggle"));
+  widgets_.tieBet->AddOnValueChanged([](bool) { TapSound(); });
+
+  widgets_.drawOptionLabel = &felt.Require("drawOptionLabel");
+  widgets_.drawOptionText = &widgets_.drawOptionLabel->Require("drawOptionText");
+  OnPartTap(*widgets_.drawOptionLabel, [this] {
+    TapSound();
+    OnClickDrawOptionLabel();
+  });
+  widgets_.drawOptionList = &felt.Require("drawOptionList");
+  widgets_.drawOptionList->SetParent(laid.ui);
+  for (int i = 0; i < static_cast<int>(widgets_.drawOptionItems.size()); ++i) {
+    Node& item = widgets_.drawOptionList->Require("drawOption" + std::to_string(i));
+    widgets_.drawOptionItems[static_cast<size_t>(i)] = &item;
+    OnPartTap(item, [this, i] {
+      TapSound();
+      OnClickChangeDrawOption(i);
+    });
+  }
+
+  Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition(kResultAt);
+  result.SetLocalScale({kResultScale, kResultScale, 1});
+  widgets_.result = &result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+
+  // The frame: no chip tray (the wager is set on its slider) and no jackpot.
+  const TableFrame frame =
+      BuildTableFrame(world, {.title = "Baccarat", .trayChips = {}, .jackpot = {}, .settingsIcon = false});
+  Node& wager = Node::Instantiate(frame.dock->Require("tray"), "tables/BaccaratWager", "wager");
+  widgets_.wagerBlock = &wager;
+  widgets_.wager = &wager.AddComponent<WagerSlider>(WagerSlider::Parts{
+      .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
+      .amount = &Utility::TemplatePart(wager, "amount")});
+  widgets_.deal = &ButtonOf(frame.AddAction("deal", "Deal", true));
+  widgets_.draw = &ButtonOf(frame.AddAction("draw", "Draw", true));
+
+  SetController(server_.get(), nullptr, nullptr);
+  SetUserMoneyPanel(frame.money);
+  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedAt, SpeedIconTap::Shows, false));
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildBaccaratTable(engine::Node& root) {
+  engine::Node::Create(root, "baccaratTable").AddComponent<BaccaratGameController>();
+}
+
+}  // namespace baize::games
