@@ -30,6 +30,8 @@ class MoneyAccess {
   }
   static Money Make(BID_UINT128 bid) { return Money(Money::Bits{{bid.w[0], bid.w[1]}}); }
   using Bits = Money::Bits;
+  static constexpr uint64_t kSteering = Money::kSteering;
+  static constexpr uint64_t kHighCoefficient = Money::kHighCoefficient;
   static Money Make(Bits bits) { return Money(bits); }
   // 1 at scale `places`: the pattern that quantize rounds to.
   static Money Unit(int places) {
@@ -70,8 +72,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 using Bits = MoneyAccess::Bits;
 __extension__ using U128 = unsigned __int128;
 constexpr uint64_t kSignBit = 0x8000000000000000ULL;
-constexpr uint64_t kSteering = 0x6000000000000000ULL;  // both set: a long coefficient, or not finite
-constexpr uint64_t kHighCoefficient = 0x0001FFFFFFFFFFFFULL;
+constexpr uint64_t kSteering = MoneyAccess::kSteering;
+constexpr uint64_t kHighCoefficient = MoneyAccess::kHighCoefficient;
 constexpr int kExponentShift = 49;
 constexpr int kExponentBias = 6176;
 
@@ -265,19 +267,14 @@ std::string Money::ToString() const {
   return IsNegative() ? "-" + out : out;
 }
 
-Money Money::operator+(const Money& other) const {
-  if (const auto sum = SameScaleSum(bits_, other.bits_, false)) return A::Make(*sum);
+Money Money::GeneralSum(const Money& other, bool subtract) const {
+  if (const auto sum = SameScaleSum(bits_, other.bits_, subtract)) return A::Make(*sum);
   _IDEC_flags flags = 0;
-  return A::Make(bid128_add(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
+  return A::Make(subtract ? bid128_sub(A::Bid(*this), A::Bid(other), kNearestEven, &flags)
+                          : bid128_add(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
 }
 
-Money Money::operator-(const Money& other) const {
-  if (const auto difference = SameScaleSum(bits_, other.bits_, true)) return A::Make(*difference);
-  _IDEC_flags flags = 0;
-  return A::Make(bid128_sub(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
-}
-
-Money Money::operator*(const Money& other) const {
+Money Money::GeneralProduct(const Money& other) const {
   _IDEC_flags flags = 0;
   return A::Make(bid128_mul(A::Bid(*this), A::Bid(other), kNearestEven, &flags));
 }
@@ -290,13 +287,13 @@ Money Money::operator/(const Money& other) const {
 
 Money Money::operator-() const { return A::Make(bid128_negate(A::Bid(*this))); }
 
-bool Money::operator==(const Money& other) const {
+bool Money::GeneralEquals(const Money& other) const {
   if (const auto order = Order(bits_, other.bits_)) return *order == 0;
   _IDEC_flags flags = 0;
   return bid128_quiet_equal(A::Bid(*this), A::Bid(other), &flags) != 0;
 }
 
-std::strong_ordering Money::operator<=>(const Money& other) const {
+std::strong_ordering Money::GeneralOrder(const Money& other) const {
   if (const auto order = Order(bits_, other.bits_)) return *order;
   _IDEC_flags flags = 0;
   if (bid128_quiet_less(A::Bid(*this), A::Bid(other), &flags) != 0) return std::strong_ordering::less;

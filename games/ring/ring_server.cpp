@@ -279,11 +279,11 @@ void RingServer::HandleNextTurn() {
 void RingServer::OpenTurn(int seat) {
   const size_t s = static_cast<size_t>(seat);
   phase_ = Phase::Turn;
-  legal_ = GetListPossibleAction(seat);
-  const uint64_t serial = ++turnSerial_;
   RingTurnResponse turn;
+  turn.actions = GetListPossibleAction(seat);
+  legal_.assign(turn.actions.begin(), turn.actions.end());  // into the list's kept room
+  const uint64_t serial = ++turnSerial_;
   turn.seat = seat;
-  turn.actions = legal_;
   turn.lastRaise = previousLevel_;
   turn.currentRaise = level_;
   turn.turnDuration = turnDuration_;
@@ -311,9 +311,14 @@ void RingServer::StartComputerTurn(int seat, const std::vector<Stud5Action>& leg
   if (!Contains(legal, move.action))
     move.action = Contains(legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
   if (move.action == Stud5Action::BET || move.action == Stud5Action::RAISE) move.amount = move.amount.Round(0);
+  // The move waits in the server, so the wait holds no more than the timer keeps without the heap.
+  computerSeat_ = seat;
+  computerMove_ = move;
   const uint64_t serial = turnSerial_;
-  timer_->Start(std::max(move.thinkSeconds, 0.0F), [this, serial, seat, move] {
-    if (serial == turnSerial_) Act(seat, move.action, move.amount);
+  timer_->Start(std::max(move.thinkSeconds, 0.0F), [this, serial] {
+    if (serial != turnSerial_) return;
+    const ComputerMove chosen = computerMove_;  // the answer opens the next turn, which makes its own
+    Act(computerSeat_, chosen.action, chosen.amount);
   });
 }
 

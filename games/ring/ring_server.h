@@ -329,6 +329,9 @@ class RingServer : public BaseGameServer {
   Money potMoney_;
   std::vector<Stud5Action> legal_;  // of the open turn
   uint64_t turnSerial_ = 0;         // every turn, wait and hand has its own
+  // The move a computer's think time ends with.
+  int computerSeat_ = 0;
+  ComputerMove computerMove_;
   bool bettingOver_ = false;
   bool roundGathered_ = false;  // by the answer that closed the round, before its end is shown
   bool sharesHeld_ = false;     // the pots are paid, and a stop before the next hand takes them back

@@ -99,11 +99,11 @@ TEST(Money, SumsAndOrdersTheSameAtOneScaleAsAcrossScales) {
   EXPECT_GT(Money::Max(), Money::Max() - M("0.5"));
 }
 
-// Every pair of these values, each of them also negated: the sum and difference carry the very
-// bits the decimal library gives, the order is the library's, and the text reads back to the same
-// value at the same scale. Zeros of both signs and scales, the floor and damping bounds, the edges
-// of 64 and 104 bits, 34 digits, full-length decimals and the ceiling.
-TEST(Money, SumsOrdersAndTextsMatchTheDecimalLibraryAtTheEdges) {
+// Every pair of these values, each of them also negated: the sum, difference and product carry the
+// very bits the decimal library gives, the order is the library's, and the text reads back to the
+// same value at the same scale. Zeros of both signs and scales, the floor and damping bounds, the
+// edges of 64 and 104 bits (sums and products), 34 digits, full-length decimals and the ceiling.
+TEST(Money, SumsProductsOrdersAndTextsMatchTheDecimalLibraryAtTheEdges) {
   const char* const texts[] = {"0",
                                "0.00",
                                "1",
@@ -111,6 +111,8 @@ TEST(Money, SumsOrdersAndTextsMatchTheDecimalLibraryAtTheEdges) {
                                "1.250",
                                "3456",
                                "3457",
+                               "4294967295",
+                               "4294967296",
                                "999999999",
                                "1000000000",
                                "1000000000.01",
@@ -139,6 +141,7 @@ TEST(Money, SumsOrdersAndTextsMatchTheDecimalLibraryAtTheEdges) {
       const std::string what = at + " and " + b.ToString();
       EXPECT_TRUE(same(bid(a + b), bid128_add(bid(a), bid(b), kNearestEven, &flags))) << what;
       EXPECT_TRUE(same(bid(a - b), bid128_sub(bid(a), bid(b), kNearestEven, &flags))) << what;
+      EXPECT_TRUE(same(bid(a * b), bid128_mul(bid(a), bid(b), kNearestEven, &flags))) << what;
       EXPECT_EQ(a == b, bid128_quiet_equal(bid(a), bid(b), &flags) != 0) << what;
       EXPECT_EQ(a < b, bid128_quiet_less(bid(a), bid(b), &flags) != 0) << what;
       EXPECT_EQ(a > b, bid128_quiet_greater(bid(a), bid(b), &flags) != 0) << what;

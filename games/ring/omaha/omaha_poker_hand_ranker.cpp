@@ -75,7 +75,7 @@ OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool high
   });
 
   bool haveHigh = false;
-  int bestLow = 0;
+  unsigned bestLowMask = 0;
   std::array<int, 2> highPair{};
   std::array<int, 2> lowPair{};
   const Triple* highTriple = nullptr;
@@ -95,9 +95,9 @@ OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool high
         highTriple = &triple;
       }
       if (pairLow == 0 || triple.lowMask == 0 || (pairLow & triple.lowMask) != 0) continue;
-      const int value = ValueOfMask(pairLow | triple.lowMask);
-      if (lowTriple == nullptr || value < bestLow) {
-        bestLow = value;
+      const unsigned mask = pairLow | triple.lowMask;
+      if (lowTriple == nullptr || mask < bestLowMask) {
+        bestLowMask = mask;
         lowPair = pair;
         lowTriple = &triple;
       }
@@ -111,7 +111,7 @@ OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool high
   if (lowTriple != nullptr) {
     const std::array<int, kHandCards> ids = IdsOf(lowPair, *lowTriple);
     found.low = CardHand(std::span<const int>(ids));
-    found.low.handRankLow = bestLow;
+    found.low.handRankLow = ValueOfMask(bestLowMask);
   }
   return found;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "games/ring/omaha/omaha_poker_ai.h"
 #include "games/ring/ring_chips.h"
@@ -44,13 +45,16 @@ RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int6
   // A refused start leaves the last hand as it ended: its switches, hands and stacks.
   const bool wasPotLimit = potLimit_;
   const bool wasHighLow = highLow_;
-  std::vector<std::optional<OmahaHands>> lastFinals = finals_;
-  std::vector<Money> lastStacks;
-  for (const Stud5Player& player : players_) lastStacks.push_back(player.moneyLeft);
+  // The last hands are moved aside, not copied, and moved back if the start is refused.
+  std::vector<std::optional<OmahaHands>> lastFinals =
+      std::exchange(finals_, std::vector<std::optional<OmahaHands>>(MAX_PLAYER));
+  std::array<Money, MAX_PLAYER> lastStacks{};
+  for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
+    lastStacks[seat] = players_[seat].moneyLeft;
+  }
   potLimit_ = isPotLimit;
   highLow_ = isHighLow;
   SetPotLimit(isPotLimit);
-  finals_.assign(MAX_PLAYER, std::nullopt);
   // A computer keeps its stack in whole chips; one that is short gets a new stack at the deal.
   const Money kept = std::max(Money(stake), Money(1)) * Rules().topUpBelowStakes;
   const size_t seats = static_cast<size_t>(std::clamp(playerCount, MIN_PLAYER, MAX_PLAYER));
