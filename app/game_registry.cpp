@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/poker_war/poker_war_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -117,6 +118,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::SICBO, games::BuildSicboTable, {.rounds = 1, .outcomes = 0, .gainIsWin = false}, 700},
       // Every hand of a round counts a round and a win or a loss.
       {GameType::VIDEO_POKER, games::BuildVideoPokerTable, {.perHand = true}, 500},
+      // The perfect match can pay on a lost hand.
+      {GameType::POKER_WAR, games::BuildPokerWarTable, {.gainIsWin = false}, 360},
   };
   return games;
 }
