@@ -6,15 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <deque>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "tests/games/baccarat_war/poker_war_shoe.h"
 #include "tests/games/house_poker/house_poker_round.h"
 
 namespace baize {
@@ -41,25 +39,8 @@ struct PokerWarTable final : PokerWarListener, testing::StackedTable {
     result = std::move(response);
   }
 
-  // The next draws are these cards, found in the shoe the server will draw from: a fresh ordered
-  // six-deck shoe when the deal will renew it, else what is left.
-  void StackShoe(std::string_view cards) {
-    std::vector<int> shoe = server.ListCard();
-    if (static_cast<int>(shoe.size()) <= PokerWarServer::kRenewAtMost) {
-      shoe.clear();
-      for (int d = 0; d < PokerWarServer::kDecks; ++d) {
-        for (int id = 0; id < 52; ++id) shoe.push_back(id);
-      }
-    }
-    std::deque<int> picks;
-    for (const int card : testing::Cards(cards)) {
-      const auto at = std::find(shoe.begin(), shoe.end(), card);
-      ASSERT_NE(at, shoe.end()) << "no such card left";
-      picks.push_back(static_cast<int>(at - shoe.begin()));
-      shoe.erase(at);
-    }
-    world->SetRandom(std::make_unique<testing::StackedRandom>(std::move(picks)));
-  }
+  // The next draws are these cards, from the shoe the server will draw from.
+  void StackShoe(std::string_view cards) { world->SetRandom(testing::PokerWarDraws(cards, server.ListCard())); }
   // The player's card, the dealer's two, and the card a trade brings.
   void Deal(std::string_view cards, Money side = 0) {
     StackShoe(cards);
