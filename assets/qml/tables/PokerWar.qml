@@ -83,7 +83,8 @@ Item {
     }
 
     Column {
-        x: 1600
+        // Under the pay table, clear of the result banner at the right.
+        x: 150
         y: 596
         spacing: Theme.gapXS
         FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
