@@ -128,7 +128,7 @@ void PokerWarGameController::OnResponse(PokerWarTradeResponse response) {
 }
 
 engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
-  co_await Wait(kChipsLaid);
+  co_await engine::Seconds(kChipsLaid);
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimTradeCard(trade.newCard);
   ShowInGameButtons();
 }
@@ -165,7 +165,7 @@ void PokerWarGameController::OnResponse(PokerWarResultResponse response) {
 
 engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse result) {
   HideButtons();
-  if (laying_) co_await Wait(kChipsLaid);
+  if (laying_) co_await engine::Seconds(kChipsLaid);
   co_await Wait(kBeforeTurn);
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowDealerCard();
   currentTotalWin_ = result.winMoney + result.sideWin;

@@ -32,7 +32,8 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
   static constexpr int kPerfectMatchSpot = 1;
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kChipsLaid = 1;  // from a trade's or a raise's chips to its show
+  // From a trade's or a raise's chips to its show, the same at every speed.
+  static constexpr double kChipsLaid = 1;
   static constexpr double kBeforeTurn = 0.45;
   static constexpr double kNoSideBet = 0.5;
   static constexpr double kAfterSideBet = 1.5;

@@ -26,6 +26,8 @@ class PokerWarCardView : public HouseRowCardView {
   static constexpr float kDealerTurnGap = 0.5F;
   static constexpr float kGreyed = 0.5F;
 
+  static constexpr size_t kMostCards = 4;  // three dealt and a traded one
+
   PokerWarCardView() : HouseRowCardView(GameType::POKER_WAR) {}
 
   // The player's card face up, then the dealer's two face down. The player's card moves at the
@@ -40,6 +42,13 @@ class PokerWarCardView : public HouseRowCardView {
 
   // The card the player holds now.
   SpriteCard* UserCard() const { return traded_ != nullptr ? traded_ : CardAt(Row::Player, 0); }
+
+ protected:
+  // The pool is made before the first hand, so that a trade never grows it.
+  void Start() override {
+    HouseRowCardView::Start();
+    Prewarm(kMostCards);
+  }
 
  private:
   // The card to its spot; the player's at the unscaled pace.
