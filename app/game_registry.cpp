@@ -9,6 +9,7 @@
 #include "games/baccarat_war/red_dog/red_dog_table.h"
 #include "games/baccarat_war/hi_lo/hi_lo_table.h"
 #include "games/baccarat_war/casino_war/war_table.h"
+#include "games/baccarat_war/poker_war/poker_war_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
@@ -129,6 +130,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::HIGH_LOW, games::BuildHiLoTable, {.perHand = true}, 300},
       // A surrender counts nothing but itself; the tie bet pays on a war that is then lost.
       {GameType::WAR, games::BuildCasinoWarTable, {.gainIsWin = false, .surrenderCountsNothing = true}, 300},
+      // The perfect match can pay on a lost hand.
+      {GameType::POKER_WAR, games::BuildPokerWarTable, {.gainIsWin = false}, 360},
   };
   return games;
 }

@@ -17,6 +17,7 @@
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/baccarat_war/casino_war/war_server.h"
+#include "games/baccarat_war/poker_war/poker_war_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
@@ -808,6 +809,46 @@ void WarRounds(benchmark::State& state) {
   player.mainReturns.Report(state);
 }
 
+// Poker War: a unit on the ante and on the perfect match, played the best way: trade a two to a
+// five, stand on a six to a ten, raise a jack to an ace (after a trade too). Each hand's main net
+// per ante and the side bet's net per stake are kept for their standard errors.
+struct PokerWarPlayer final : PokerWarListener {
+  void OnResponse(PokerWarDealResponse /*response*/) override {}
+  void OnResponse(PokerWarTradeResponse /*response*/) override {}
+  void OnResponse(PokerWarResultResponse response) override {
+    const int antes = 1 + (response.traded ? 1 : 0) + (response.action == PokerWarAction::Raise ? 1 : 0);
+    perAnte.Add(((response.mainBooked - Money(antes * kUnit)) / Money(kUnit)).ToDouble());
+    side.Add(((response.sideBooked - Money(kUnit)) / Money(kUnit)).ToDouble());
+    sidePayouts += response.sideBooked;
+  }
+  Money sidePayouts;
+  MainReturns perAnte;
+  MainReturns side;
+};
+
+void PokerWarRounds(benchmark::State& state) {
+  engine::World world(BenchWorld());
+  PokerWarPlayer player;
+  PokerWarServer server(world, player);
+  Money sideStakes;
+  const auto raises = [&server] { return PointAceHigh(server.UserCard()) >= 11; };
+  for (auto _ : state) {
+    TopUp();
+    server.RequestStartGame(kUnit, kUnit);
+    sideStakes += kUnit;
+    if (PointAceHigh(server.UserCard()) <= 5) server.RequestTrade();
+    server.RequestEndGame(raises() ? PokerWarAction::Raise : PokerWarAction::Stand);
+  }
+  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  const double n = static_cast<double>(state.iterations());
+  const auto report = [&state, n](const char* name, const MainReturns& returns) {
+    const double mean = returns.sum / n;
+    state.counters[name] = mean;
+    state.counters[std::string(name) + "_se"] = std::sqrt((returns.squares / n - mean * mean) / n);
+  };
+  report("main_per_ante", player.perAnte);
+  report("side_return", player.side);
+}
 }  // namespace
 
 void RegisterRoundsBenchmarks() {
@@ -835,4 +876,5 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
   benchmark::RegisterBenchmark("rounds/HIGH_LOW", HiLoRounds)->ArgName("wins")->Arg(1)->Arg(3);
   benchmark::RegisterBenchmark("rounds/WAR", WarRounds)->ArgName("surrender")->Arg(0)->Arg(1);
+  benchmark::RegisterBenchmark("rounds/POKER_WAR", PokerWarRounds);
 }

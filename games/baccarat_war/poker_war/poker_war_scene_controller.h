@@ -1,0 +1,94 @@
+// PokerWarGameController: the Poker War table. The betting between hands is the house flow: an
+// ante, then the perfect-match bet asked (skip deals at once), no rebet; both stakes are stored as
+// the last bets, and a hand without the side bet keeps the older one. The server books every stake
+// and win when it decides; the table plays its answers back: the deal, the trade (which needs two
+// antes in the bankroll, its own and room for a raise), the raise (one ante), then the dealer's
+// cards, the perfect match by its pay table, the comparison and the banner. The balance label
+// holds each booked win back until its step shows it, so leaving the table at any moment loses
+// nothing, and leaving at a decision forfeits what lies on the felt.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/baccarat_war/poker_war/poker_war_server.h"
+#include "tablekit/closed_hand_table_scene.h"
+
+namespace baize {
+
+class PokerWarCardView;
+class PokerWarChipController;
+class PokerWarPayoutPanel;
+
+class PokerWarGameController : public ClosedHandTableScene, public PokerWarListener {
+ public:
+  static constexpr const char* kTemplate = "tables/PokerWar";
+  static constexpr const char* kUserHigher = "User card higher";
+  static constexpr const char* kBothEqual = "Both card equal";
+  static constexpr const char* kDealerHigher = "Dealer card higher";
+  static constexpr const char* kNoMatches = "No matches";
+  static constexpr int kPerfectMatchSpot = 1;
+
+  // Pauses of the play-back, seconds at speed 1.
+  // From a trade's or a raise's chips to its show, the same at every speed.
+  static constexpr double kChipsLaid = 1;
+  static constexpr double kBeforeTurn = 0.45;
+  static constexpr double kNoSideBet = 0.5;
+  static constexpr double kAfterSideBet = 1.5;
+  static constexpr double kBeforeLabel = 1.95;
+  static constexpr double kLabelToSound = 0.5;
+  static constexpr float kWinBannerDelay = 2.5F;
+  static constexpr double kResultShown = 1.5;
+  static constexpr double kChipsGone = 0.95;
+
+  // The widgets of the table, made from its template in Awake.
+  struct Widgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipController, PokerWarPayoutPanel> {
+    engine::Button* trade = nullptr;
+    engine::Button* stand = nullptr;
+    engine::Button* raise = nullptr;
+    const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
+  };
+
+  PokerWarGameController();
+  ~PokerWarGameController() override;
+
+  PokerWarServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+  // The player's decisions, as the buttons call them.
+  void OnClickTrade();
+  void OnClickStand();
+  void OnClickRaise();
+
+ protected:
+  void Awake() override;
+  void OnTableStart() override;
+
+  void RequestDeal(std::span<const Money> stakes) override;
+  void ResetRoundWidgets() override;
+  // No second trade.
+  bool DecisionShown(const engine::Button& button) const override;
+
+  void OnResponse(PokerWarDealResponse response) override;
+  void OnResponse(PokerWarTradeResponse response) override;
+  void OnResponse(PokerWarResultResponse response) override;
+
+ private:
+  void BuildWidgets();
+  void ShowInGameButtons();
+
+  engine::Routine AnimStartGame(PokerWarDealResponse deal);
+  engine::Routine AnimTrade(PokerWarTradeResponse trade);
+  engine::Routine AnimEndGame(PokerWarResultResponse result);
+  engine::Routine AnimPerfectMatch(const PokerWarResultResponse& result);
+  engine::Routine AnimOutcome(const PokerWarResultResponse& result);
+
+  std::unique_ptr<PokerWarServer> server_;
+  Widgets widgets_;
+  Money currentTotalWin_;  // the hand's main win shown and the side win
+  bool laying_ = false;    // a decision's chips are on their way: its show waits for them
+};
+
+}  // namespace baize

@@ -1,0 +1,97 @@
+#include "games/baccarat_war/poker_war/poker_war_server.h"
+
+#include <utility>
+
+namespace baize {
+
+PokerWarServer::PokerWarServer(engine::World& world, PokerWarListener& client)
+    : HouseCardServer(world, GameType::POKER_WAR, {.decks = kDecks, .renewAtMost = kRenewAtMost}, 0), client_(client) {}
+
+PokerWarPerfectMatchType PokerWarServer::MatchOf(int userCard, int dealerCard, int dealerCard2) {
+  using T = PokerWarPerfectMatchType;
+  const int rank = PointAceHigh(userCard);
+  const bool firstRank = PointAceHigh(dealerCard) == rank;
+  const bool secondRank = PointAceHigh(dealerCard2) == rank;
+  if (dealerCard == userCard && dealerCard2 == userCard) return T::PerfectBothCard;
+  if (firstRank && secondRank) return T::BothCard;
+  if (dealerCard == userCard || dealerCard2 == userCard) return T::PerfectOneCard;
+  if (firstRank || secondRank) return T::OneCard;
+  return T::NoMatch;
+}
+
+int PokerWarServer::CountedDealerCard(int dealerCard, int dealerCard2) {
+  return PointAceHigh(dealerCard) > PointAceHigh(dealerCard2) ? dealerCard : dealerCard2;
+}
+
+void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfectMatchMoney) {
+  if (!Awaits(PokerWarRound::None)) return;
+  SetRound(PokerWarRound::Dealt);
+  StartRound(betMoney);
+  perfectMatchMoney_ = perfectMatchMoney > 0 ? perfectMatchMoney : Money();
+  didTrade_ = false;
+  TakeStake(betMoney_);
+  if (perfectMatchMoney_ > 0) TakeStake(perfectMatchMoney_);
+  userCardId_ = Draw();
+  dealerCardId_ = Draw();
+  dealerCardId2_ = Draw();
+  client_.OnResponse(PokerWarDealResponse{.userCard = userCardId_,
+                                          .dealerCard = dealerCardId_,
+                                          .dealerCard2 = dealerCardId2_,
+                                          .ante = betMoney_,
+                                          .perfectMatch = perfectMatchMoney_});
+}
+
+void PokerWarServer::RequestTrade() {
+  if (!Awaits(PokerWarRound::Dealt)) return;
+  SetRound(PokerWarRound::Traded);
+  didTrade_ = true;
+  TakeStake(betMoney_);
+  const int old = userCardId_;
+  userCardId_ = Draw();
+  client_.OnResponse(PokerWarTradeResponse{.oldCard = old, .newCard = userCardId_});
+}
+
+void PokerWarServer::RequestEndGame(PokerWarAction action) {
+  if (action == PokerWarAction::Trade) return;
+  if (!Awaits(PokerWarRound::Dealt) && !Awaits(PokerWarRound::Traded)) return;
+  SetRound(PokerWarRound::None);
+  const Money& a = betMoney_;
+  const bool raised = action == PokerWarAction::Raise;
+  if (raised) TakeStake(a);
+
+  PokerWarResultResponse r;
+  r.action = action;
+  r.traded = didTrade_;
+  r.userCard = userCardId_;
+  r.dealerCard = dealerCardId_;
+  r.dealerCard2 = dealerCardId2_;
+  r.dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_);
+  const int user = PointAceHigh(userCardId_);
+  const int dealer = PointAceHigh(r.dealerCardCounted);
+  const Money tradeStake = didTrade_ ? a : Money();
+  const Money raiseStake = raised ? a : Money();
+  Money returned;
+  if (user > dealer) {
+    r.result = CardHandCompareResult::Win;
+    r.winMoney = a + raiseStake + tradeStake;
+    returned = (a + raiseStake) * 2 + tradeStake;
+  } else if (user == dealer) {
+    r.result = CardHandCompareResult::Draw;
+    returned = a + raiseStake + tradeStake;
+  } else {
+    r.result = CardHandCompareResult::Lose;
+  }
+
+  Money sideReturned;
+  if (perfectMatchMoney_ > 0) {
+    r.matchType = MatchOf(userCardId_, dealerCardId_, dealerCardId2_);
+    r.rate = RateOf(r.matchType);
+    r.sideWin = perfectMatchMoney_ * Money(r.rate);
+    if (r.sideWin > 0) sideReturned = perfectMatchMoney_ + r.sideWin;
+  }
+  r.mainBooked = PayEach({returned});
+  r.sideBooked = PayEach({sideReturned});
+  client_.OnResponse(std::move(r));
+}
+
+}  // namespace baize

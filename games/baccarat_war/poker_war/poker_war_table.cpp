@@ -1,0 +1,67 @@
+// The Poker War table's widgets, made from the kit's templates and its own felt, with every part
+// bound to its handler.
+#include "games/baccarat_war/poker_war/poker_war_table.h"
+
+#include "engine/world.h"
+#include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
+#include "games/baccarat_war/poker_war/poker_war_views.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+namespace {
+
+using engine::Node;
+using Chips = PokerWarChipController;
+
+constexpr int kPayTableWidth = 620;
+
+}  // namespace
+
+void PokerWarGameController::BuildWidgets() {
+  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerWar");
+  Node& felt = laid.felt;
+
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  auto& cards = Node::Create(felt, "cards").AddComponent<PokerWarCardView>();
+  cards.SetSpots({.player = {&felt.Require("userCard0")},
+                  .dealer = {&felt.Require("dealerCard0"), &felt.Require("dealerCard1")},
+                  .board = {}});
+  LayCardPiles(cards, felt);
+  widgets_.cards = &cards;
+
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LaySpots(chips, felt,
+           {{Chips::kAnte, "anteSpot", 0},
+            {Chips::kPerfectMatch, "perfectMatchSpot", kPerfectMatchSpot, true},
+            {Chips::kTrade, "tradeSpot"},
+            {Chips::kRaise, "raiseSpot"}},
+           {});
+  widgets_.chips = &chips;
+  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
+  widgets_.payTable = &AddPayTable<PokerWarPayoutPanel>(felt);
+  // Wide enough for the longest row's name.
+  widgets_.payTable->SetWidth(kPayTableWidth);
+  widgets_.userHand = &AddSlidingHandLabel(felt.Require("resultLabel"));
+  widgets_.raiseTrans = &felt.Require("raiseSpot");
+  widgets_.result = &AddResultPanel(laid.ui);
+
+  const TableFrame frame = BuildPlainFrame(
+      "Poker War", {.confirmAnte = "Confirm ante",
+                    .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
+                    .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  widgets_.trade = AddDecision(frame, "trade", "Trade", false);
+  widgets_.stand = AddDecision(frame, "stand", "Stand", false);
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  FinishTable(*server_, chips, frame);
+}
+
+}  // namespace baize
+
+namespace baize::games {
+
+void BuildPokerWarTable(engine::Node& root) {
+  engine::Node::Create(root, "pokerWarTable").AddComponent<PokerWarGameController>();
+}
+
+}  // namespace baize::games

@@ -1,0 +1,77 @@
+#include "games/baccarat_war/poker_war/poker_war_views.h"
+
+#include <algorithm>
+
+#include "engine/node.h"
+
+namespace baize {
+
+void PokerWarCardView::MoveTo(SpriteCard& card, const engine::Node* spot, bool unscaled) {
+  engine::Node& node = card.GetNode();
+  node.SetLocalEulerAngles(dealRotation);
+  const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
+  card.MoveToPos({at, node.LocalScale(), {}}, unscaled ? timeCardMove : timeCardMove * speed_);
+}
+
+engine::Routine PokerWarCardView::AnimStartGame(int userCard, int dealerCard, int dealerCard2) {
+  traded_ = nullptr;
+  TakeCards({userCard}, {dealerCard, dealerCard2});
+  if (SpriteCard* user = CardAt(Row::Player, 0)) {
+    MoveTo(*user, SpotOf(Row::Player, 0), true);
+    co_await engine::Seconds(timeCardMove * kAfterUserMove * speed_);
+    user->AnimFlipCard(0);
+    co_await engine::Seconds(kAfterTurn * speed_);
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (SpriteCard* card = CardAt(Row::Dealer, i)) {
+      MoveTo(*card, SpotOf(Row::Dealer, i), false);
+      co_await engine::Seconds(timeCardMove * kAfterDealerMove * speed_);
+    }
+  }
+}
+
+engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
+  SpriteCard* old = UserCard();
+  // The new card waits face down at the shoe while the old one leaves.
+  SpriteCard& fresh = GetCard();
+  MakeCardReady(fresh, newCard);
+  // The old card rests on the pile, off the felt, until the hand's sweep frees it with the rest.
+  if (old != nullptr) old->MoveToPos(trapPos, timeCardMove * speed_);
+  co_await engine::Seconds(timeCardMove * kBeforeTradeDeal * speed_);
+  traded_ = &fresh;
+  MoveTo(fresh, SpotOf(Row::Player, 0), true);
+  co_await engine::Seconds(timeCardMove * kAfterTradeMove * speed_);
+  fresh.AnimFlipCard(0);
+  co_await engine::Seconds(kAfterTurn * speed_);
+}
+
+engine::Routine PokerWarCardView::ShowHighestCard() {
+  std::vector<SpriteCard*> shown;
+  if (SpriteCard* user = UserCard()) shown.push_back(user);
+  for (SpriteCard* dealer : Cards(Row::Dealer)) shown.push_back(dealer);
+  int top = 0;
+  for (SpriteCard* card : shown) top = std::max(top, PointAceHigh(card->ID()));
+  for (SpriteCard* card : shown) card->DoBlackoutEffect();
+  co_await engine::Seconds(kGreyed * speed_);
+  for (SpriteCard* card : shown) {
+    if (PointAceHigh(card->ID()) == top) card->DoHightLightEffect(card == UserCard());
+  }
+}
+
+void PokerWarPayoutPanel::Start() {
+  PayoutPanelController::Start();
+  using T = PokerWarPerfectMatchType;
+  PayoutSection& section = AddSection("Perfect match");
+  const auto row = [this, &section](T type, const char* name) {
+    PayoutTableItem& added = AddRow(section, name);
+    added.UpdateTextPayout(PokerWarServer::RateOf(type));
+    rows_[static_cast<size_t>(type)] = &added;
+  };
+  row(T::PerfectBothCard, "Perfect match both cards");
+  row(T::BothCard, "Match both cards");
+  row(T::PerfectOneCard, "Perfect match one card");
+  row(T::OneCard, "Match one card");
+  rows_[static_cast<size_t>(T::NoMatch)] = &AddRow(section, "No match", "Lose");
+}
+
+}  // namespace baize

@@ -1,0 +1,190 @@
+// The Poker War table played through real taps on a stacked shoe: what each hand leaves in the
+// bankroll and which result it counts, the trade and the raise the bankroll must cover, a booked
+// win surviving a table left before it is shown, the last bets, and the table at every window
+// shape through a hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
+#include "shell/bankroll_ledger.h"
+#include "shell/user_controller.h"
+#include "stats/stat_controller.h"
+#include "tests/games/baccarat_war/poker_war_shoe.h"
+#include "tests/support/driven_table.h"
+#include "tests/support/window_shapes.h"
+
+namespace baize {
+namespace {
+
+constexpr int kBankroll = 1000;
+
+class PokerWarTableTest : public testing::DrivenTable<PokerWarGameController> {
+ protected:
+  void Reopen(int bankroll = kBankroll) {
+    Open(GameType::POKER_WAR, bankroll);
+    ASSERT_EQ(Bankroll(), Money(bankroll));
+  }
+  // An ante of 10, and 5 on the perfect match when asked for; then the deal.
+  void Bet(bool perfectMatch) {
+    Expect("tap chip5");
+    Expect("tap chip5");
+    TapWhenShown("okAnte");
+    if (perfectMatch) {
+      TapWhenShown("enterPerfectMatch");
+      Expect("tap chip5");
+      TapWhenShown("deal");
+    } else {
+      TapWhenShown("skipPerfectMatch");
+    }
+  }
+  void AwaitDecision() {
+    for (double waited = 0; !CanTap("stand"); waited += 0.1) {
+      ASSERT_LT(waited, 60) << "the decision never came";
+      Expect("wait 0.1");
+    }
+  }
+  // The next deal, from the fresh shoe of a table just opened.
+  void Deal(std::string_view cards) { driver_->GetWorld().SetRandom(testing::PokerWarDraws(cards)); }
+  Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+};
+
+// Bankroll 1,000, ante 10, perfect match 5. The cards: the player's, the dealer's two, the trade's.
+TEST_F(PokerWarTableTest, EachHandLeavesTheBankrollAndTheResultItsRulesSay) {
+  enum Counted { Win, Draw, Lose };
+  struct Case {
+    const char* name;
+    const char* cards;
+    bool perfectMatch;
+    const char* decisions;  // T trade, S stand, R raise
+    int bankroll;
+    Counted counted;
+    int biggestWin;
+  };
+  const Case cases[] = {
+      {"stand, won", "Kh 5c 9d", false, "S", 1010, Win, 10},
+      {"trade, raise, won: the trade stake counts in the biggest win", "3h 5c 9d Qs", false, "TR", 1020, Win, 30},
+      {"raise, drawn", "Ah Ac Kd", false, "R", 1000, Draw, 0},
+      {"lost, the perfect match paid 3 to 1", "6s 7d 6d", true, "S", 1000 - 15 + 20, Lose, 15},
+      {"raise, drawn against the very card twice", "As As As", true, "R", 1000 - 25 + 20 + 505, Draw, 500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(c.perfectMatch);
+    for (const char decision : std::string_view(c.decisions)) {
+      TapWhenShown(decision == 'T' ? "trade" : (decision == 'S' ? "stand" : "raise"), 60);
+    }
+    FinishHand();
+    Expect("wait 5");
+    EXPECT_EQ(Bankroll(), Money(c.bankroll));
+    EXPECT_EQ(Shown(), Bankroll());
+    auto& stats = StatController::PokerWar();
+    EXPECT_EQ(stats.GetRound(), 1);
+    EXPECT_EQ(stats.GetWin(), c.counted == Win ? 1 : 0);
+    EXPECT_EQ(stats.GetDraw(), c.counted == Draw ? 1 : 0);
+    EXPECT_EQ(stats.GetLose(), c.counted == Lose ? 1 : 0);
+    EXPECT_EQ(stats.GetBiggestWin(), Money(c.biggestWin));
+  }
+}
+
+// A trade needs two antes in the bankroll, its own and room for a raise; short of it the offer
+// opens, nothing is taken and the decisions stay. A raise needs one. After a trade the trade is
+// offered no more.
+TEST_F(PokerWarTableTest, TheTradeNeedsTwoAntesAndComesOnce) {
+  Reopen(29);
+  Deal("4h 5c 9d Ks");
+  Bet(false);
+  AwaitDecision();
+  EXPECT_TRUE(CanTap("trade"));
+  const Money staked = BankrollLedger::Get().stakes;
+  Expect("tap trade");
+  Expect("wait 1");
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "19 left does not cover 20";
+  EXPECT_EQ(table_->Server().GetCurrentRound(), PokerWarRound::Dealt);
+  EXPECT_TRUE(table_->IsReady()) << "the decisions take taps again";
+  table_->OnClickRaise();  // under the offer: 19 covers one ante
+  FinishHand();
+  EXPECT_EQ(BankrollLedger::Get().stakes, staked + 10);
+
+  Reopen();
+  Deal("4h 5c 9d Ks");
+  Bet(false);
+  AwaitDecision();
+  Expect("tap trade");
+  AwaitDecision();
+  EXPECT_FALSE(CanTap("trade"));
+  EXPECT_TRUE(CanTap("raise"));
+  EXPECT_EQ(table_->Server().UserCard(), testing::Cards("Ks").front());
+}
+
+// The settlement books the main bets and the perfect match at once; the balance label holds them
+// back until their show, and a table left meanwhile has lost nothing.
+TEST_F(PokerWarTableTest, BookedWinsAreShownLateAndSurviveLeavingTheTable) {
+  Reopen();
+  Deal("5s 5s Kd");
+  Bet(true);
+  AwaitDecision();
+  Expect("tap stand");
+  const Money dealt = Money(kBankroll) - 15;
+  EXPECT_EQ(Bankroll(), dealt + 55) << "the ante lost, 10 to 1 on the very card";
+  EXPECT_EQ(Shown(), dealt);
+  Expect("scene TestScene");
+  Expect("wait 2");
+  EXPECT_EQ(Bankroll(), dealt + 55);
+}
+
+// The first hand offers the stored last bets; a hand without the perfect match keeps the older
+// one for the next.
+TEST_F(PokerWarTableTest, TheLastBetsAreTheAnteAndTheLastPerfectMatch) {
+  Open(GameType::POKER_WAR, kBankroll, [] {
+    UserController::GetInstance().LastBet(0, 20);
+    UserController::GetInstance().LastBet(1, 5);
+  });
+  EXPECT_TRUE(CanTap("lastBet"));
+  Expect("tap lastBet");
+  EXPECT_EQ(table_->Flow().Stake(0), Money(20));
+  TapWhenShown("okAnte");
+  TapWhenShown("enterPerfectMatch");
+  TapWhenShown("lastBet");
+  EXPECT_EQ(table_->Flow().Stake(1), Money(5));
+  TapWhenShown("deal");
+  TapWhenShown("stand", 60);
+  FinishHand();
+
+  Bet(false);
+  TapWhenShown("stand", 60);
+  FinishHand();
+  EXPECT_EQ(UserController::GetInstance().LastBet(0), Money(10));
+  EXPECT_EQ(UserController::GetInstance().LastBet(1), Money(5)) << "kept through a hand without it";
+}
+
+// At every shape of window, while betting, deciding and at the result: the bars at the window's
+// edges, the felt and its pays inside it and clear of the bars.
+TEST_F(PokerWarTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
+  Reopen();
+  Deal("Kh 5c 9d");
+  QQuickWindow& window = driver_->Host().Window();
+  const auto settle = [this] { Expect("wait 0.2"); };
+  Expect("tap chip5");
+  {
+    SCOPED_TRACE("betting");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  TapWhenShown("okAnte");
+  TapWhenShown("skipPerfectMatch");
+  AwaitDecision();
+  {
+    SCOPED_TRACE("deciding");
+    testing::CheckAtEveryShape(window, settle);
+  }
+  TapWhenShown("raise");
+  Expect("wait 7");
+  SCOPED_TRACE("the result");
+  testing::CheckAtEveryShape(window, settle);
+}
+
+}  // namespace
+}  // namespace baize
