@@ -1,5 +1,5 @@
 // ChangeGamePanelNewGameEffect: the light that runs round a new game's icon on a rounded
-// rectangle, for as long as its scene lasts, and is shown or hidden as the menu asks.
+// rectangle while it is shown, and is shown or hidden as the menu asks.
 #pragma once
 
 #include "engine/component.h"
@@ -15,10 +15,18 @@ class ChangeGamePanelNewGameEffect : public engine::Component {
   static constexpr float kStep = 25;  // units a frame
   static constexpr float kAngleStep = 1;
 
-  // Starts the endless run round the icon's centre.
+  // Starts the endless run round the icon's centre, for as long as the light is shown.
   void Init();
   void DoAnim() { GetNode().SetActive(true); }
   void EndAnim() { GetNode().SetActive(false); }
+
+ protected:
+  void OnActivated() override;
+
+ private:
+  static constexpr const char* kRun = "run";
+  void Run();
+  bool initialised_ = false;
 };
 
 }  // namespace baize::app
