@@ -331,3 +331,42 @@ tap rebetAnte
 wait 3
 tap rebetAnte
 wait 5"
+
+# Red Dog, ante 50: a king and a nine, three cards spread, the raise to decide.
+shoot red_dog 7 RedDog "tap chip25
+tap chip25
+tap okAnte
+wait 5"
+
+# Baccarat, the wager and the tie bet: seven all, the tie paid.
+shoot baccarat 7 Baccarat "tap tieToggle
+tap deal
+wait 8"
+
+# Hi-Lo, ante 50: the up card, higher or lower to guess.
+shoot hi_lo 7 HiLo "tap chip25
+tap chip25
+tap deal
+wait 5"
+
+# Casino War, ante 50 and a tie bet of 25: the cards turned.
+shoot casino_war 7 CasinoWar "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterTie
+wait 1
+tap chip25
+tap deal
+wait 4"
+
+# Poker War, ante 50 and a perfect match of 25: the card to trade, stand on or raise.
+shoot poker_war 7 PokerWar "tap chip25
+tap chip25
+tap okAnte
+wait 1
+tap enterPerfectMatch
+wait 1
+tap chip25
+tap deal
+wait 4"
