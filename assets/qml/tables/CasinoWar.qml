@@ -190,23 +190,25 @@ Item {
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 960; y: 1000 }
     Anchor { objectName: "dealerChips"; x: 960; y: 60 }
-    // Where a tie win's ten stacks stand, one tie bet each: two rows right of the spots. The
-    // holder spans the felt, so each place reads in the felt's own space.
+    // Where a tie win's ten stacks stand, one tie bet each: two rows low at the left, under the
+    // pay table, clear of the spots' rings and names, and low enough that the stacks sweep to
+    // the player beneath them. The holder spans the felt, so each place reads in the felt's own
+    // space.
     Item {
         objectName: "winSlots"
         width: table.width
         height: table.height
-        Anchor { objectName: "slot0"; x: 1265; y: 770 }
-        Anchor { objectName: "slot1"; x: 1335; y: 770 }
-        Anchor { objectName: "slot2"; x: 1405; y: 770 }
-        Anchor { objectName: "slot3"; x: 1475; y: 770 }
-        Anchor { objectName: "slot4"; x: 1545; y: 770 }
-        Anchor { objectName: "slot5"; x: 1265; y: 845 }
-        Anchor { objectName: "slot6"; x: 1335; y: 845 }
-        Anchor { objectName: "slot7"; x: 1405; y: 845 }
-        Anchor { objectName: "slot8"; x: 1475; y: 845 }
-        Anchor { objectName: "slot9"; x: 1545; y: 845 }
+        Anchor { objectName: "slot0"; x: 100; y: 795 }
+        Anchor { objectName: "slot1"; x: 170; y: 795 }
+        Anchor { objectName: "slot2"; x: 240; y: 795 }
+        Anchor { objectName: "slot3"; x: 310; y: 795 }
+        Anchor { objectName: "slot4"; x: 380; y: 795 }
+        Anchor { objectName: "slot5"; x: 100; y: 865 }
+        Anchor { objectName: "slot6"; x: 170; y: 865 }
+        Anchor { objectName: "slot7"; x: 240; y: 865 }
+        Anchor { objectName: "slot8"; x: 310; y: 865 }
+        Anchor { objectName: "slot9"; x: 380; y: 865 }
         // The kit lays one stack fewer than its places: this one closes the row.
-        Anchor { objectName: "slot10"; x: 1545; y: 845 }
+        Anchor { objectName: "slot10"; x: 380; y: 865 }
     }
 }

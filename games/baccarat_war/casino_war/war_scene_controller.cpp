@@ -35,9 +35,11 @@ HouseBettingRules TableRules() {
 StatReporter::StatReportCasinoWar& Reporter() { return StatController::CasinoWar(); }
 
 // The tie bet's show, seconds at speed 1: its win counted on the panel before one tie bet lands
-// on each win place; its loss named while the stake goes.
+// on each win place; its loss named, then the stake leaving as the notice fades.
 constexpr SideBetPauses kTiePauses{
-    .named = 0, .afterStacks = 0.85, .panel = 0.65, .toPlayer = 1, .lossNamed = 1, .toDealer = 0.5, .noWinOut = 1};
+    .named = 0, .afterStacks = 0.85, .panel = 0.65, .toPlayer = 1, .lossNamed = 1, .toDealer = 0, .noWinOut = 0.5};
+// After a lost tie bet's show, before the hand is named.
+constexpr double kTieLostGone = 1;
 
 }  // namespace
 
@@ -49,7 +51,12 @@ WarGameController::~WarGameController() = default;
 void WarGameController::Awake() {
   server_ = std::make_unique<WarServer>(GetWorld(), *this);
   BuildWidgets();
-  KeepWidgets(widgets_);
+  // The tie panel and the no-tie notice keep their own pace whatever the speed: only the rest
+  // follows it; the misc is still put back to rest each hand.
+  Widgets paced = widgets_;
+  paced.misc = nullptr;
+  KeepWidgets(paced);
+  ResetEachHand(widgets_.misc);
 }
 
 void WarGameController::OnTableStart() {
@@ -101,6 +108,7 @@ engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   if (deal.tieBet <= 0) co_return;
   const Money credited = deal.tieBooked;
   SideBetStage stage = SideBetShow(kTieSpot);
+  stage.misc = widgets_.misc;
   stage.winText = kTieWin;
   stage.noWinText = kNoTie;
   stage.winPanel = SideBetWinPanel::WithStake;
@@ -108,6 +116,7 @@ engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   stage.lightRow = [this](bool won) { LightRow(WarPayoutTable::Row::TieBet, won); };
   co_await PlaySideBetResult(std::move(stage), {.stake = deal.tieBet, .win = deal.tieWin}, kTiePauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  if (deal.tieWin <= 0) co_await Wait(kTieLostGone);
 }
 
 // The decision at equal cards.
@@ -153,13 +162,13 @@ engine::Routine WarGameController::AnimWar(WarEndResponse end) {
 
 // A surrender counts no round: only the surrender itself.
 engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender) {
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  // "Both card equal" stands until the table clears.
   LightRow(WarPayoutTable::Row::Surrender, true);
   if (widgets_.chips != nullptr) co_await widgets_.chips->AnimSurrender(surrender.returned);
   Flow().SettledMainBets();
   Reveal();
   Reporter().ReportSurrender();
-  co_await AnimCleanUp();
+  co_await AnimCleanUp(false);
 }
 
 engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money winMoney) {
@@ -201,16 +210,17 @@ engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money win
   Flow().SettledMainBets();
   Reveal();
   SetPaying(false);
-  co_await AnimCleanUp();
+  co_await AnimCleanUp(currentTotalWin_ > 0);
 }
 
-engine::Routine WarGameController::AnimCleanUp() {
+// The cards go to the discard pile under the banner; then the banner and the label go.
+engine::Routine WarGameController::AnimCleanUp(bool won) {
   Reporter().ReportBiggestWin(currentTotalWin_);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   if (Trail() != nullptr) Trail()->Dissmiss();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  EndRound({.won = currentTotalWin_ > 0});
+  EndRound({.won = won});
 }
 
 void WarGameController::LightRow(WarPayoutTable::Row row, bool isWin) {

@@ -79,7 +79,8 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
   engine::Routine AnimWar(WarEndResponse end);
   engine::Routine AnimSurrender(WarSurrenderResponse surrender);
   engine::Routine AnimEndGame(WarEndGameType outcome, Money winMoney);
-  engine::Routine AnimCleanUp();
+  // A surrender ends lost, whatever the tie bet won; a settled hand won when the round paid.
+  engine::Routine AnimCleanUp(bool won);
 
   std::unique_ptr<WarServer> server_;
   Widgets widgets_;

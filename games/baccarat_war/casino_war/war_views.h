@@ -58,7 +58,8 @@ class WarPayoutTable : public PayoutPanelController {
   enum class Row { HigherCard, TieBet, WarWon, WarTied, Surrender, Count };
   using PayoutPanelController::PayoutPanelController;
 
-  void Light(Row row, bool isWin) { HightlightItem(rows_[static_cast<size_t>(row)], isWin, false); }
+  // One row lit at a time: each step of the hand takes the light from the one before.
+  void Light(Row row, bool isWin) { HightlightItem(rows_[static_cast<size_t>(row)], isWin, true); }
 
  protected:
   void Start() override;

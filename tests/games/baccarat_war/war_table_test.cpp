@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <utility>
 
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/table_kit_hooks.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
+#include "tests/tablekit/table_fakes.h"
 
 namespace baize {
 namespace {
@@ -77,6 +80,41 @@ TEST_F(WarTableTest, EachHandLeavesTheBankrollAndTheCountsItsRulesSay) {
     EXPECT_EQ(stats.GetLose(), c.losses);
     EXPECT_EQ(stats.Count("_totalTie"), c.ties);
     EXPECT_EQ(stats.GetSurrenderCount(), c.surrenders);
+  }
+}
+
+// A surrender ends the round lost even after the tie bet won: the rate prompt is only counted.
+// "Both card equal" stands through the surrender until the cards have gone; a won hand asks for
+// the rating.
+TEST_F(WarTableTest, ASurrenderEndsLostWithTheEqualLabelStandingToTheEnd) {
+  struct Case {
+    const char* cards;
+    const char* decision;
+    int asked;
+  };
+  for (const Case& c : {Case{"9h 9s", "surrender", 0}, Case{"Kh 4s", nullptr, 1}}) {
+    SCOPED_TRACE(c.cards);
+    Reopen();
+    testing::FakeRate rate;
+    RatePrompt* const appRate = std::exchange(TableKitHooks::Get().rate, &rate);
+    Deal(c.cards);
+    Bet(true);
+    if (c.decision != nullptr) {
+      TapWhenShown(c.decision, 60);
+      const engine::Node& label = table_->GetWidgets().userHand->GetNode();
+      bool stood = true;
+      for (double waited = 0; rate.counted == 0; waited += 0.05) {
+        ASSERT_LT(waited, 30) << "the round never ended";
+        if (rate.counted == 0 && !label.ActiveInHierarchy()) stood = false;
+        Expect("wait 0.05");
+      }
+      EXPECT_TRUE(stood) << "the label left before the round ended";
+    }
+    FinishHand();
+    Expect("wait 1");
+    TableKitHooks::Get().rate = appRate;
+    EXPECT_EQ(rate.counted, 1);
+    EXPECT_EQ(rate.asked, c.asked);
   }
 }
 
