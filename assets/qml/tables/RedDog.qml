@@ -74,8 +74,11 @@ Item {
         height: offer.height
         Rectangle {
             objectName: "raiseMask"
+            // Open below, where the stake's caption follows close under it.
             anchors.fill: parent
-            anchors.margins: -Theme.gapM
+            anchors.leftMargin: -Theme.gapM
+            anchors.rightMargin: -Theme.gapM
+            anchors.topMargin: -Theme.gapS
             radius: Theme.cardRadius
             color: Qt.rgba(0, 0, 0, 0.3)
         }

@@ -201,7 +201,9 @@ engine::Routine RedDogClient::AnimWin(Win won) {
     SoundManager::PlayWinSoundEffect();
     if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, won.win + stakes, kWinBannerDelay);
   }
+  // The win stacks cover the stakes' pills; the credit stays held back.
   SetPaying(true);
+  ShowHandMoney();
   // The stacks land within the pause, which counts from the first of them.
   if (widgets_.chips != nullptr)
     widgets_.chips->StartRoutine(widgets_.chips->AnimAddChipWin(won.ante, won.raise, won.factor));

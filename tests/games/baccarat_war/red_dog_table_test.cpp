@@ -146,7 +146,8 @@ TEST_F(RedDogTableTest, AWinReachesTheBankrollWhenItsChipsWentHomeAndItsRowGoesW
   EXPECT_EQ(OnTheTable(), Money());
   EXPECT_FALSE(SpreadRowLit(1));
   Deal("8h 8c 9s");
-  Bet();
+  TapWhenShown("chip25");
+  TapWhenShown("okAnte");
   Expect("wait 4");
   EXPECT_FALSE(SpreadRowLit(1)) << "the last hand's row lit through a pair";
 }
