@@ -64,17 +64,33 @@ Item {
         Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
-    // The raise, from nothing to one ante, shown with the raise buttons.
-    Column {
+    // The raise, from nothing to one ante, shown with the raise buttons over a soft shade of its
+    // own, which leaves the cards, the message and the pay table in plain sight.
+    Item {
         objectName: "raisePanel"
         x: 1190
         y: 620
-        spacing: Theme.gapXS
-        FeltText { text: "Raise up to the ante"; dim: true; font.pixelSize: Theme.textS }
-        Row {
-            spacing: Theme.gapM
-            SliderBar { objectName: "raiseSlider"; anchors.verticalCenter: parent.verticalCenter; width: 440; stepSize: 1 }
-            Pill { objectName: "raiseAmount"; anchors.verticalCenter: parent.verticalCenter; money: true; minWidth: 180; fontSize: Theme.textM }
+        width: offer.width
+        height: offer.height
+        Rectangle {
+            objectName: "raiseMask"
+            // Open below, where the stake's caption follows close under it.
+            anchors.fill: parent
+            anchors.leftMargin: -Theme.gapM
+            anchors.rightMargin: -Theme.gapM
+            anchors.topMargin: -Theme.gapS
+            radius: Theme.cardRadius
+            color: Qt.rgba(0, 0, 0, 0.3)
+        }
+        Column {
+            id: offer
+            spacing: Theme.gapXS
+            FeltText { text: "Raise up to the ante"; dim: true; font.pixelSize: Theme.textS }
+            Row {
+                spacing: Theme.gapM
+                SliderBar { objectName: "raiseSlider"; anchors.verticalCenter: parent.verticalCenter; width: 440; stepSize: 1 }
+                Pill { objectName: "raiseAmount"; anchors.verticalCenter: parent.verticalCenter; money: true; minWidth: 180; fontSize: Theme.textM }
+            }
         }
     }
 

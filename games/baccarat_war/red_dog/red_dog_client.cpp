@@ -122,11 +122,11 @@ engine::Routine RedDogClient::AnimDuplicate(RedDogDealResponse deal) {
     co_await AnimPush();
     co_return;
   }
+  // The message says it; the pay table keeps its row unlit, as for every pair.
   Say(kThreeCardsMatch);
   Reporter().Report3CardMatch();
-  if (widgets_.payTable != nullptr) widgets_.payTable->HightlightItem(widgets_.payTable->TripsRow(), true, true);
   co_await Wait(kMatchShown);
-  co_await AnimWin(deal.ante, Money(), deal.winMoney, deal.factor);
+  co_await AnimWin({.ante = deal.ante, .raise = Money(), .win = deal.winMoney, .factor = deal.factor, .trips = true});
 }
 
 // The raise.
@@ -172,7 +172,7 @@ engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
   co_await Wait(kThirdCardDealt + kThirdCardSeen);
   if (result.winMoney > 0) {
     Reporter().ReportSpreadCount(result.spread);
-    co_await AnimWin(result.ante, result.raise, result.winMoney, result.factor);
+    co_await AnimWin({.ante = result.ante, .raise = result.raise, .win = result.winMoney, .factor = result.factor});
     co_return;
   }
   Say(kNoSpread);
@@ -181,31 +181,39 @@ engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
   if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, Money());
   co_await Wait(kLoseShown);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
-  Flow().SettledMainBets();
-  ShowHandMoney();
   co_await AnimRestart(false);
 }
 
 // The endings.
 
-// The banner names stake and win together; the win lies as factor stacks of each stake.
-engine::Routine RedDogClient::AnimWin(Money ante, Money raise, Money win, int factor) {
-  SoundManager::PlayWinSoundEffect();
-  if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, win + ante + raise, kWinBannerDelay);
-  co_await Wait(kWinBanner);
+// The banner names stake and win together; the win lies as factor stacks of each stake. After a
+// spread the banner comes while the message still shows; three of a kind, told already, goes
+// straight to the chips and home.
+engine::Routine RedDogClient::AnimWin(Win won) {
+  const Money stakes = won.ante + won.raise;
+  if (!won.trips) {
+    SoundManager::PlayWinSoundEffect();
+    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, won.win + stakes, kWinBannerDelay);
+    co_await Wait(kWinBanner);
+  }
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (won.trips) {
+    SoundManager::PlayWinSoundEffect();
+    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, won.win + stakes, kWinBannerDelay);
+  }
+  // The win stacks cover the stakes' pills; the credit stays held back.
   SetPaying(true);
-  Reveal();
-  if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, raise, factor);
+  ShowHandMoney();
+  // The stacks land within the pause, which counts from the first of them.
+  if (widgets_.chips != nullptr)
+    widgets_.chips->StartRoutine(widgets_.chips->AnimAddChipWin(won.ante, won.raise, won.factor));
   co_await Wait(kWinChips);
   if (widgets_.chips != nullptr) {
     widgets_.chips->MoveSpotTo(Chips::kAnte, true);
     widgets_.chips->MoveSpotTo(Chips::kRaise, true);
   }
   SetPaying(false);
-  Flow().SettledMainBets();
-  ShowHandMoney();
-  co_await Wait(kWinPaid);
+  if (!won.trips) co_await Wait(kWinPaid);
   co_await AnimRestart(true);
 }
 
@@ -214,8 +222,6 @@ engine::Routine RedDogClient::AnimPush() {
   if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
   co_await Wait(kPushShown);
   if (widgets_.chips != nullptr) widgets_.chips->Spot(Chips::kAnte).SweepToPlayer(false);
-  Flow().SettledMainBets();
-  Reveal();
   // A push counts as won for the rate prompt.
   co_await AnimRestart(true);
 }
@@ -225,6 +231,9 @@ engine::Routine RedDogClient::AnimRestart(bool didWin) {
     co_await widgets_.cards->AnimMoveAllCardToPot();
     widgets_.cards->ClearRows();
   }
+  // The stake stays on the label until here, and the credit, held back until the chips went home,
+  // reaches the bankroll.
+  Flow().SettledMainBets();
   Reveal();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
@@ -235,6 +244,8 @@ engine::Routine RedDogClient::AnimRestart(bool didWin) {
 void RedDogClient::ResetRoundWidgets() {
   ClosedHandTableScene::ResetRoundWidgets();
   if (widgets_.cards != nullptr) widgets_.cards->ClearRows();
+  // No row of this hand stays lit into the next, whose pair or consecutive cards light none.
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
 }
 
 }  // namespace baize

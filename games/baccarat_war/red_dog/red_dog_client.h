@@ -90,7 +90,14 @@ class RedDogClient : public ClosedHandTableScene, public RedDogListener {
   engine::Routine AnimStartGame(RedDogDealResponse deal);
   engine::Routine AnimDuplicate(RedDogDealResponse deal);
   engine::Routine AnimThirdCard(RedDogThirdCardResponse result);
-  engine::Routine AnimWin(Money ante, Money raise, Money win, int factor);
+  struct Win {
+    Money ante;
+    Money raise;
+    Money win;
+    int factor = 0;
+    bool trips = false;  // three of a kind: its own pauses
+  };
+  engine::Routine AnimWin(Win won);
   engine::Routine AnimPush();
   engine::Routine AnimRestart(bool didWin);
 

@@ -22,6 +22,9 @@ constexpr float kCardStep = 180;   // as the felt prints its three places
 constexpr float kRowSlide = 0.3F;  // the row closing up, at speed 1
 constexpr int kAnteWinPlaces = 10;
 constexpr int kRaiseWinPlaces = 4;
+// Wide and flat: past the ring at its sides, inside its rim above and below, so the glow never
+// crosses the spot's name under the ring or its stake above it.
+constexpr ClosedHandTableScene::TrailOrbit kTrail{.a = 94, .b = 58};
 
 std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
   std::vector<Node*> places;
@@ -46,7 +49,7 @@ void RedDogClient::BuildWidgets() {
   widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, {});
+  LaySpots(chips, felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, kTrail);
   Node& slots = felt.Require("winSlots");
   chips.SetWinPlaces(Places(slots, "anteWin", kAnteWinPlaces), Places(slots, "raiseWin", kRaiseWinPlaces));
   widgets_.chips = &chips;

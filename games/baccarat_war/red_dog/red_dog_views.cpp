@@ -16,6 +16,7 @@ engine::Routine RedDogChipView::AnimAddChipWin(Money ante, Money raise, int fact
     co_await Spot(kRaise).Pay(raise);
     co_await engine::Seconds(step);
   }
+  co_await engine::Seconds(step);
   // The other stacks land all at once, each stake's over its own places.
   const auto more = [factor](const std::vector<engine::Node*>& places) {
     return std::min<size_t>(static_cast<size_t>(factor - 1), places.size());
@@ -24,7 +25,6 @@ engine::Routine RedDogChipView::AnimAddChipWin(Money ante, Money raise, int fact
   if (raise > 0) {
     for (size_t i = 0; i < more(raisePlaces_); ++i) Spot(kRaise).PayAt(raise, *raisePlaces_[i]);
   }
-  co_await engine::Seconds(step);
 }
 
 void RedDogPayoutTable::Start() {

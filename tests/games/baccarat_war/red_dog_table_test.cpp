@@ -1,7 +1,7 @@
 // The Red Dog table played through real taps on a stacked deck: what each round leaves in the
 // bankroll and which result it counts, the raise refused below one ante, a credit booked at the
-// deal surviving a table left before it is shown, the ante a chip remembers, and the table at
-// every window shape through a round.
+// deal surviving a table left before it is shown, a win shown only when its chips came home, the
+// ante a chip remembers, and the table at every window shape through a round.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,7 @@
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/user_money_panel.h"
 #include "tablekit/wager_slider.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
@@ -39,6 +40,15 @@ class RedDogTableTest : public testing::DrivenTable<RedDogClient> {
     }
   }
   Money Shown() const { return table_->GetMoneyPanel()->Target(); }
+  Money OnTheTable() const {
+    return table_->GetWidgets()
+        .chips->GetNode()
+        .Parent()
+        ->Require("stakeLabel")
+        .GetComponent<UserMoneyPanel>()
+        ->Target();
+  }
+  bool SpreadRowLit(int spread) const { return table_->GetWidgets().payTable->SpreadRow(spread)->WinLit(); }
 };
 
 // Bankroll 1,000, ante 10; a raise of the slider's amount (-1: the deal settles the round).
@@ -115,6 +125,31 @@ TEST_F(RedDogTableTest, ACreditBookedAtTheDealIsShownLateAndSurvivesLeaving) {
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), Money(kBankroll + 110));
+}
+
+// A spread won: while the win stacks lie on the felt the stake stays on its label and the bankroll
+// waits for the credit; both settle once the chips went home. The lit row of the spread goes with
+// the hand, so the next hand, a pair, shows none.
+TEST_F(RedDogTableTest, AWinReachesTheBankrollWhenItsChipsWentHomeAndItsRowGoesWithIt) {
+  Reopen();
+  Deal("2h 4c 3s");
+  Bet();
+  AwaitRaise();
+  EXPECT_TRUE(SpreadRowLit(1));
+  Expect("tap noRaise");
+  Expect("wait 5");  // the third card, the banner, the stacks landing
+  EXPECT_EQ(Bankroll(), Money(kBankroll + 50));
+  EXPECT_EQ(Shown(), Money(kBankroll - 10)) << "the credit shows before its chips came home";
+  EXPECT_EQ(OnTheTable(), Money(10)) << "the stake leaves its label before the round ends";
+  FinishHand();
+  EXPECT_EQ(Shown(), Money(kBankroll + 50));
+  EXPECT_EQ(OnTheTable(), Money());
+  EXPECT_FALSE(SpreadRowLit(1));
+  Deal("8h 8c 9s");
+  TapWhenShown("chip25");
+  TapWhenShown("okAnte");
+  Expect("wait 4");
+  EXPECT_FALSE(SpreadRowLit(1)) << "the last hand's row lit through a pair";
 }
 
 // Each chip remembers the ante so far: a clear offers it again as the last bet, and it is the one
