@@ -65,14 +65,14 @@ Item {
         objectName: "tieWinPlaces"
         width: table.width
         height: table.height
-        Anchor { objectName: "tieWin0"; x: 795; y: 400 }
-        Anchor { objectName: "tieWin1"; x: 905; y: 400 }
-        Anchor { objectName: "tieWin2"; x: 1015; y: 400 }
-        Anchor { objectName: "tieWin3"; x: 1125; y: 400 }
-        Anchor { objectName: "tieWin4"; x: 795; y: 520 }
-        Anchor { objectName: "tieWin5"; x: 905; y: 520 }
-        Anchor { objectName: "tieWin6"; x: 1015; y: 520 }
-        Anchor { objectName: "tieWin7"; x: 1125; y: 520 }
+        Anchor { objectName: "tieWin0"; x: 795; y: 445 }
+        Anchor { objectName: "tieWin1"; x: 905; y: 445 }
+        Anchor { objectName: "tieWin2"; x: 1015; y: 445 }
+        Anchor { objectName: "tieWin3"; x: 1125; y: 445 }
+        Anchor { objectName: "tieWin4"; x: 795; y: 548 }
+        Anchor { objectName: "tieWin5"; x: 905; y: 548 }
+        Anchor { objectName: "tieWin6"; x: 1015; y: 548 }
+        Anchor { objectName: "tieWin7"; x: 1125; y: 548 }
     }
 
     BetSpot { objectName: "playerSpot"; label: "Player"; x: 425 - width / 2; y: 642 - height / 2 }
@@ -139,5 +139,5 @@ Item {
     Anchor { objectName: "trapPos"; x: 160; y: -200 }
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 700; y: 1000 }
-    Anchor { objectName: "dealerChips"; x: 960; y: 270 }
+    Anchor { objectName: "dealerChips"; x: 960; y: 300 }
 }
