@@ -67,11 +67,13 @@ void WagerSlider::OnSlider(float value) {
     lastSound_ = now;
     SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2, 1);
   }
-  Show();
+  Show(true);
 }
 
-void WagerSlider::Show() {
-  if (parts_.amount != nullptr) parts_.amount->SetText(Utility::ConvertMoneyNormal(amount_));
+void WagerSlider::Show(bool dragged) {
+  if (parts_.amount != nullptr)
+    parts_.amount->SetText(dragged && parts_.plainWhileDragging ? amount_.ToString()
+                                                                : Utility::ConvertMoneyNormal(amount_));
   if (onChanged_) onChanged_(amount_);
 }
 

@@ -26,6 +26,8 @@ class WagerSlider : public engine::Component {
   struct Parts {
     engine::Slider* slider = nullptr;
     engine::Node* amount = nullptr;  // the amount's label; none: not shown
+    // A drag shows the amount as the plain number; an arming still shows it as money text.
+    bool plainWhileDragging = false;
   };
   explicit WagerSlider(Parts parts) : parts_(parts) {}
 
@@ -55,7 +57,7 @@ class WagerSlider : public engine::Component {
  private:
   void Place(const Money& amount);
   void OnSlider(float value);
-  void Show();
+  void Show(bool dragged = false);
 
   Parts parts_;
   Money minimum_ = 1;

@@ -17,11 +17,12 @@ namespace {
 using engine::Node;
 
 struct SliderTable {
-  SliderTable() {
+  explicit SliderTable(bool plainWhileDragging = false) {
     Node& root = Node::Create(world->SceneRoot(), "wager");
     slider = &Node::Create(root, "slider").AddComponent<engine::Slider>();
     amount = &Node::Create(root, "amount");
-    wager = &root.AddComponent<WagerSlider>(WagerSlider::Parts{.slider = slider, .amount = amount});
+    wager = &root.AddComponent<WagerSlider>(
+        WagerSlider::Parts{.slider = slider, .amount = amount, .plainWhileDragging = plainWhileDragging});
     wager->OnChanged([this](const Money& m) { changes.push_back(m); });
     world.Frames(1);
   }
@@ -78,6 +79,18 @@ TEST(WagerSlider, AnAmountPlacedWithTheRangeKeepsTheShare) {
   t.wager->ShowAtMiddle();
   EXPECT_EQ(t.wager->Share(), 0);
   EXPECT_EQ(t.wager->Amount(), WagerSlider::Middle(1, 20));
+}
+
+// Money text by default; a table that asks for it shows a dragged amount as the plain number, while
+// an arming still shows money text.
+TEST(WagerSlider, ADraggedAmountShowsPlainWhenAsked) {
+  for (const bool plain : {false, true}) {
+    SliderTable t(plain);
+    t.wager->SetRange(1, 200000);
+    EXPECT_EQ(t.amount->Text(), "100K") << plain;
+    t.Drag(150000);
+    EXPECT_EQ(t.amount->Text(), plain ? "150000" : "150K");
+  }
 }
 
 // A twelfth of a bankroll of 10^25 lies far above any 64-bit integer: the dragged amount is read

@@ -51,10 +51,11 @@ Item {
         minWidth: 110
     }
 
-    // The rule printed between the hands, over the places of a tie's win.
+    // The rule printed between the hands' names, above where the dealer's chips come from, so that
+    // no chip rests on it or flies over it.
     Column {
         x: 690
-        y: 150
+        y: 140
         width: 540
         spacing: Theme.gapXS
         FeltText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Player pays 1 to 1"; dim: true }
@@ -64,14 +65,14 @@ Item {
         objectName: "tieWinPlaces"
         width: table.width
         height: table.height
-        Anchor { objectName: "tieWin0"; x: 795; y: 400 }
-        Anchor { objectName: "tieWin1"; x: 905; y: 400 }
-        Anchor { objectName: "tieWin2"; x: 1015; y: 400 }
-        Anchor { objectName: "tieWin3"; x: 1125; y: 400 }
-        Anchor { objectName: "tieWin4"; x: 795; y: 520 }
-        Anchor { objectName: "tieWin5"; x: 905; y: 520 }
-        Anchor { objectName: "tieWin6"; x: 1015; y: 520 }
-        Anchor { objectName: "tieWin7"; x: 1125; y: 520 }
+        Anchor { objectName: "tieWin0"; x: 795; y: 445 }
+        Anchor { objectName: "tieWin1"; x: 905; y: 445 }
+        Anchor { objectName: "tieWin2"; x: 1015; y: 445 }
+        Anchor { objectName: "tieWin3"; x: 1125; y: 445 }
+        Anchor { objectName: "tieWin4"; x: 795; y: 548 }
+        Anchor { objectName: "tieWin5"; x: 905; y: 548 }
+        Anchor { objectName: "tieWin6"; x: 1015; y: 548 }
+        Anchor { objectName: "tieWin7"; x: 1125; y: 548 }
     }
 
     BetSpot { objectName: "playerSpot"; label: "Player"; x: 425 - width / 2; y: 642 - height / 2 }
@@ -93,8 +94,9 @@ Item {
         width: 460
         height: 140
         signal tapped()
-        FeltText { x: 0; y: 0; text: "Draw"; dim: true; font.pixelSize: Theme.textS }
+        FeltText { objectName: "drawOptionCaption"; x: 0; y: 0; text: "Draw"; dim: true; font.pixelSize: Theme.textS }
         Rectangle {
+            objectName: "drawOptionChosen"
             x: 0
             y: 44
             width: parent.width
@@ -115,19 +117,20 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: parent.tapped() }
     }
-    // The list opens over the Banker's empty places, above the label.
+    // The list opens over the label, under the Banker's total and right of the tie switch, so that
+    // the Banker's name and box stay in sight.
     Panel {
         objectName: "drawOptionList"
-        x: 1170
-        y: 512 - height
-        width: 720
+        x: 1300
+        y: 452
+        width: 600
         height: 3 * Theme.tap + 28
         Column {
             x: 20
             y: 14
-            OptionRow { objectName: "drawOption0"; text: "Pause after each card" }
-            OptionRow { objectName: "drawOption1"; text: "Pause after each hand" }
-            OptionRow { objectName: "drawOption2"; text: "Deal all cards" }
+            OptionRow { objectName: "drawOption0"; width: 560; text: "Pause after each card" }
+            OptionRow { objectName: "drawOption1"; width: 560; text: "Pause after each hand" }
+            OptionRow { objectName: "drawOption2"; width: 560; text: "Deal all cards" }
         }
     }
 
@@ -136,5 +139,5 @@ Item {
     Anchor { objectName: "trapPos"; x: 160; y: -200 }
     // Chips come from the player's side and go to the dealer's.
     Anchor { objectName: "playerChips"; x: 700; y: 1000 }
-    Anchor { objectName: "dealerChips"; x: 960; y: 60 }
+    Anchor { objectName: "dealerChips"; x: 960; y: 300 }
 }

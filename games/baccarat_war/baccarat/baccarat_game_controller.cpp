@@ -62,10 +62,16 @@ void BaccaratGameController::BindButtons() {
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
-  drawOption_ = drawOption >= 0 && drawOption < kDrawOptions ? drawOption : 0;
+  const bool known = drawOption >= 0 && drawOption < kDrawOptions;
+  drawOption_ = known ? drawOption : 0;  // an unknown option deals as the first
   MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, drawOption);
   SetShown(widgets_.drawOptionList, false);
-  if (widgets_.drawOptionText != nullptr) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
+  // An unknown option leaves the label as it stands and marks no item.
+  if (known && widgets_.drawOptionText != nullptr) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
+  for (int i = 0; i < kDrawOptions; ++i) {
+    if (engine::Node* item = widgets_.drawOptionItems[static_cast<size_t>(i)])
+      item->SetProperty("on", known && i == drawOption_);
+  }
 }
 
 void BaccaratGameController::OnClickDrawOptionLabel() {
@@ -74,6 +80,7 @@ void BaccaratGameController::OnClickDrawOptionLabel() {
 }
 
 void BaccaratGameController::HideControls() {
+  StopRoutine("arm");
   SetShown(widgets_.deal, false);
   SetShown(widgets_.draw, false);
   SetShown(widgets_.wagerBlock, false);
@@ -91,10 +98,26 @@ void BaccaratGameController::ArmWager() {
     return;
   }
   widgets_.wager->SetRange(1, (bankroll / kWagerShare).Truncate());
+  StartRoutine(AnimRevealWager(), "arm");
+}
+
+// The controls come one by one, in fixed steps: the wager at once, the deal button (still
+// disabled), the tie switch, the chosen option, then the option label and a deal that takes taps.
+engine::Routine BaccaratGameController::AnimRevealWager() {
+  if (widgets_.deal != nullptr) widgets_.deal->SetInteractable(false);
   SetShown(widgets_.wagerBlock, true);
-  SetShown(widgets_.tieBlock, true);
-  SetShown(widgets_.drawOptionLabel, true);
+  co_await engine::Seconds(kRevealStep * 2);
   SetShown(widgets_.deal, true);
+  co_await engine::Seconds(kRevealStep);
+  SetShown(widgets_.tieBlock, true);
+  co_await engine::Seconds(kRevealStep);
+  // The chosen option first, its caption after it.
+  SetShown(widgets_.drawOptionCaption, false);
+  SetShown(widgets_.drawOptionChosen, true);
+  SetShown(widgets_.drawOptionLabel, true);
+  co_await engine::Seconds(kRevealStep);
+  SetShown(widgets_.drawOptionCaption, true);
+  if (widgets_.deal != nullptr) widgets_.deal->SetInteractable(true);
   SetReady();
 }
 
@@ -180,11 +203,34 @@ engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard
     co_await Wait(kCreditPoll);
   }
   SetShown(widgets_.draw, false);
-  co_await widgets_.cards->DealCard(isPlayerCard ? playerRow_ : bankerRow_, card);
+  // The deal runs on by itself; the total shows a fixed pause after the card has flown.
+  widgets_.cards->StartDeal(isPlayerCard ? playerRow_ : bankerRow_, card);
+  co_await Wait(widgets_.cards->timeCardMove);
   co_await Wait(kAfterCardMove);
   (isPlayerCard ? widgets_.playerTotal : widgets_.bankerTotal)->ShowBaccaratHankRank(point);
   co_await Wait(kTotalShown);
   --drawCommandCount_;
+}
+
+// The win stacks, each followed by half a chip's flight: a Player win's one stack beside the wager;
+// a tie win's nine stacks of one bet, one beside the wager and one on each tie win place, with a
+// last pause after them.
+engine::Routine BaccaratGameController::AnimAddChipWin(const BaccaratDealResponse& deal) {
+  HouseChipView& chips = *widgets_.chips;
+  const double afterStack = BaseChipController::kTimeChipMove * 0.5;
+  if (!deal.isTie) {
+    co_await chips.Spot(kPlayerSpot).Pay(deal.winMoney);
+    co_await Wait(afterStack);
+    co_return;
+  }
+  const Money perStack = deal.winMoney / (kTieWinPlaces + 1);
+  co_await chips.Spot(kPlayerSpot).Pay(perStack);
+  co_await Wait(afterStack);
+  for (engine::Node* place : widgets_.tieWinPlaces) {
+    chips.Spot(kTieSpot).PayAt(perStack, *place);
+    co_await Wait(afterStack);
+  }
+  co_await Wait(kAfterTieStacks);
 }
 
 engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
@@ -207,13 +253,7 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
       }
     }
     co_await Wait(kResultShown);
-    if (!deal.isTie) {
-      co_await chips.Spot(kPlayerSpot).Pay(win);
-    } else if (deal.isTieWin) {
-      // Nine stacks of one bet: one beside the wager, eight over the tie's win places.
-      co_await chips.Spot(kPlayerSpot).Pay(deal.betMoney);
-      co_await chips.Spot(kTieSpot).Pay(win - deal.betMoney, widgets_.tieWinPlaces);
-    }
+    if (!deal.isTie || deal.isTieWin) co_await AnimAddChipWin(deal);
     co_await Wait(kWinStacksShown);
     chips.MoveSpotTo(kPlayerSpot, true);
     if (deal.isTieWin) chips.MoveSpotTo(kTieSpot, true);
@@ -229,6 +269,9 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
   OnUserMoneyChange();
   co_await widgets_.cards->AnimMoveAllCardToPot();
   widgets_.result->HideAllImmediately();
+  widgets_.playerTotal->Dissmiss();
+  widgets_.bankerTotal->Dissmiss();
+  HideControls();
   co_await Wait(kCleared);
   inRound_ = false;
   OnUserMoneyChange();  // a refill taken meanwhile shows before the next deal

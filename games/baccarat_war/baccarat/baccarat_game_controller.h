@@ -49,7 +49,8 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   static constexpr double kWinStacksShown = 0.95;
   static constexpr double kChipsGone = 0.25;
   static constexpr double kCleared = 0.2;
-  static constexpr double kWinStackStep = 0.15;  // between two of a tie's nine stacks
+  static constexpr double kAfterTieStacks = 0.5;  // after the last of a tie's nine stacks
+  static constexpr double kRevealStep = 0.1;      // fixed, between two controls coming
   static constexpr float kWinBannerDelay = 2.5F;
 
   // The draw options: how many cards the deal gives before waiting for a tap on Draw.
@@ -69,6 +70,8 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
     std::vector<engine::Node*> tieWinPlaces;
     engine::Node* drawOptionLabel = nullptr;  // tapped, it opens the list
     engine::Node* drawOptionText = nullptr;
+    engine::Node* drawOptionCaption = nullptr;  // the label's caption over the chosen option
+    engine::Node* drawOptionChosen = nullptr;   // the chosen option's pill
     engine::Node* drawOptionList = nullptr;
     std::array<engine::Node*, 3> drawOptionItems{};
     engine::Button* deal = nullptr;
@@ -107,6 +110,8 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   // The wager controls for the bankroll now, or the offer of chips below the lowest.
   void ArmWager();
   engine::Routine AnimFirstStart();
+  engine::Routine AnimRevealWager();
+  engine::Routine AnimAddChipWin(const BaccaratDealResponse& deal);
   engine::Routine AnimRound(BaccaratDealResponse deal);
   engine::Routine AnimDealCard(int card, bool isPlayerCard, int point);
   engine::Routine AnimEndGame(BaccaratDealResponse deal);

@@ -27,7 +27,8 @@ constexpr float kCardStep = 170;  // a card's width and the gap to the next
 // A tie's nine stacks and the two bets' at most six chips each, with their flights.
 constexpr size_t kBusiestChips = 90;
 constexpr float kChipScale = 0.8F;
-constexpr engine::Vec3 kSpeedAt = {180, -452, 0};
+// The speed marks stand in the dock, right of its middle, where the wager stands between rounds.
+constexpr engine::Vec3 kSpeedInDock = {180, 0, 0};
 constexpr engine::Vec3 kResultAt = {520, -70,
                                     0};  // right of the tie spot, where the wager's controls stand between rounds
 constexpr float kResultScale = 0.8F;
@@ -79,6 +80,8 @@ void BaccaratGameController::BuildWidgets() {
 
   widgets_.drawOptionLabel = &felt.Require("drawOptionLabel");
   widgets_.drawOptionText = &widgets_.drawOptionLabel->Require("drawOptionText");
+  widgets_.drawOptionCaption = &widgets_.drawOptionLabel->Require("drawOptionCaption");
+  widgets_.drawOptionChosen = &widgets_.drawOptionLabel->Require("drawOptionChosen");
   OnPartTap(*widgets_.drawOptionLabel, [this] {
     TapSound();
     OnClickDrawOptionLabel();
@@ -108,13 +111,18 @@ void BaccaratGameController::BuildWidgets() {
   widgets_.wagerBlock = &wager;
   widgets_.wager = &wager.AddComponent<WagerSlider>(WagerSlider::Parts{
       .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
-      .amount = &Utility::TemplatePart(wager, "amount")});
+      .amount = &Utility::TemplatePart(wager, "amount"),
+      .plainWhileDragging = true});
   widgets_.deal = &ButtonOf(frame.AddAction("deal", "Deal", true));
   widgets_.draw = &ButtonOf(frame.AddAction("draw", "Draw", true));
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedAt, SpeedIconTap::Shows, false));
+  SpeedPanelController& speed = frame.AddSpeedMarks(Game(), {}, SpeedIconTap::Shows, false);
+  // In the dock they keep their place at every shape of window; the dock follows the bottom edge.
+  speed.GetNode().SetParent(*frame.dock, false);
+  speed.GetNode().SetLocalPosition(kSpeedInDock);
+  SetSpeedPanelController(&speed);
 }
 
 }  // namespace baize

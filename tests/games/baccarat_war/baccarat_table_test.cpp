@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 #include "stats/stat_controller.h"
+#include "tablekit/house_chip_view.h"
 #include "tablekit/wager_slider.h"
 #include "tests/support/driven_table.h"
 
@@ -69,11 +71,18 @@ TEST_F(BaccaratTableTest, AWonTieIsBookedAtTheDealHeldBackUntilShownAndKeptWhenT
   EXPECT_EQ(Shown(), 1100) << "the credit shows only once the show has";
   PlayUntil([this] { return !table_->InRound(); });
   EXPECT_EQ(Shown(), Bankroll());
+  // The controls come back one by one; the deal takes taps once the last has come.
+  EXPECT_FALSE(CanTap("deal"));
+  Expect("wait 0.35");
+  EXPECT_TRUE(CanTap("tieToggle"));
+  EXPECT_FALSE(CanTap("deal"));
+  Expect("wait 0.2");
+  EXPECT_TRUE(CanTap("deal"));
   EXPECT_EQ(stats.GetRound(), rounds + 1);
   EXPECT_EQ(stats.GetDraw(), draws + 1) << "a tie counts a tie, won tie bet or not";
 
   // Leaving mid-deal loses nothing: a Player natural without the tie bet credits 2 x the wager.
-  Expect("tap tieToggle");
+  TapWhenShown("tieToggle");
   const Money before = Bankroll();
   const Money bet = table_->GetWidgets().wager->Amount();
   DealNext("9s Ks 7s Kh");
@@ -81,6 +90,46 @@ TEST_F(BaccaratTableTest, AWonTieIsBookedAtTheDealHeldBackUntilShownAndKeptWhenT
   Expect("wait 1");
   Expect("open Baccarat");
   EXPECT_EQ(Bankroll(), before + bet);
+}
+
+// A won tie at bet 100 lays nine stacks of 100: one beside the wager and one on each tie place.
+TEST_F(BaccaratTableTest, AWonTieLaysNineStacksOfOneBet) {
+  Open(GameType::BACCARAT, 2400);
+  table_->GetWidgets().wager->ShowAt(100);
+  Expect("tap tieToggle");
+  DealNext("8s Ks 8h Kh");
+  Expect("tap deal");
+  const BetSpot& tie = table_->GetWidgets().chips->Spot(BaccaratGameController::kTieSpot);
+  const auto worth = [](const ChipStack& chips, const engine::Node* near) {
+    int64_t sum = 0;
+    for (const ChipRef& chip : chips) {
+      if (!chip.Live()) continue;
+      const engine::Vec3 at = chip.Node()->LocalPosition();
+      const engine::Vec3 to = near != nullptr ? near->LocalPosition() : at;
+      if (std::abs(at.x - to.x) < 40 && std::abs(at.y - to.y) < 60) sum += chip.chip->money;
+    }
+    return sum;
+  };
+  PlayUntil([&] { return worth(tie.Chips(), nullptr) == 100 + 800; });
+  Expect("wait 0.5");
+  for (const engine::Node* place : table_->GetWidgets().tieWinPlaces)
+    EXPECT_EQ(worth(tie.Chips(), place), 100) << place->Name();
+  const BetSpot& player = table_->GetWidgets().chips->Spot(BaccaratGameController::kPlayerSpot);
+  EXPECT_EQ(worth(player.Chips(), nullptr), 200) << "the wager and one stack of one bet beside it";
+}
+
+// A stored option the table does not know leaves the label as the scene has it, marks no option
+// and deals as the first.
+TEST_F(BaccaratTableTest, AnUnknownStoredDrawOptionLeavesTheLabelAndPausesAfterEachCard) {
+  Open(GameType::BACCARAT, 1200, [] { MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, 5); });
+  EXPECT_EQ(table_->GetWidgets().drawOptionText->Text(), "");
+  for (engine::Node* item : table_->GetWidgets().drawOptionItems)
+    EXPECT_FALSE(std::get<bool>(item->Property("on"))) << item->Name();
+  EXPECT_EQ(table_->DrawOption(), 0);
+  Expect("tap drawOptionLabel");
+  Expect("tap drawOption2");
+  EXPECT_TRUE(std::get<bool>(table_->GetWidgets().drawOptionItems[2]->Property("on")));
+  EXPECT_EQ(table_->GetWidgets().drawOptionText->Text(), "Deal all cards");
 }
 
 TEST_F(BaccaratTableTest, PausingAfterEachCardDealsOneCardATapAndTheOptionIsStored) {
