@@ -6,10 +6,10 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_table.h"
-#include "games/baccarat_war/red_dog/red_dog_table.h"
-#include "games/baccarat_war/hi_lo/hi_lo_table.h"
 #include "games/baccarat_war/casino_war/war_table.h"
+#include "games/baccarat_war/hi_lo/hi_lo_table.h"
 #include "games/baccarat_war/poker_war/poker_war_table.h"
+#include "games/baccarat_war/red_dog/red_dog_table.h"
 #include "games/blackjack/ban_luck/ban_luck_table.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"

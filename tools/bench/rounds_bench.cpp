@@ -14,10 +14,10 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
-#include "games/baccarat_war/red_dog/red_dog_server.h"
-#include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/baccarat_war/casino_war/war_server.h"
+#include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/baccarat_war/poker_war/poker_war_server.h"
+#include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"

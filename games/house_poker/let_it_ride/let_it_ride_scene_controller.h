@@ -15,8 +15,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 

@@ -16,8 +16,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 

@@ -14,8 +14,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
+#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 

@@ -23,7 +23,8 @@ struct CardTable {
   CardTable() {
     Node& root = Node::Create(world->SceneRoot(), "cards");
     view = &root.AddComponent<PokerWarCardView>();
-    view->SetSpots({.player = {Spot(root, 0, -300)}, .dealer = {Spot(root, -100, 300), Spot(root, 100, 300)}, .board = {}});
+    view->SetSpots(
+        {.player = {Spot(root, 0, -300)}, .dealer = {Spot(root, -100, 300), Spot(root, 100, 300)}, .board = {}});
     view->holePos.position = {800, 500, 0};
     view->trapPos.position = {-800, 500, 0};
     world.Frames(1);
@@ -71,7 +72,7 @@ TEST(PokerWarCardView, ThePlayersCardKeepsItsPaceAtEverySpeedWhileTheWaitsFollow
 TEST(PokerWarCardView, TheComparisonLightsEveryCardOfTheTopRankOnTheCardHeld) {
   struct Case {
     const char* name;
-    std::vector<int> cards;  // the player's, the dealer's two, and a traded card if any
+    std::vector<int> cards;   // the player's, the dealer's two, and a traded card if any
     std::vector<int> lights;  // the held card's, then the dealer's
   };
   const Case cases[] = {
