@@ -13,7 +13,6 @@
 
 #include <limits>
 
-#include "shell/game_type.h"
 #include "shell/money.h"
 #include "tablekit/base_game_server.h"
 
@@ -34,7 +33,6 @@ class HouseCardServer : public BaseGameServer {
  public:
   // The main stake of the round, kept after it until the next deal.
   const Money& BetMoney() const { return betMoney_; }
-  const ShoeRule& Shoe() const { return shoe_; }
 
   // What an advertisement brings now: stakesInRefill x the stake (RefillStake) + the standard grant.
   Money FreeChipsAmount();
@@ -42,10 +40,9 @@ class HouseCardServer : public BaseGameServer {
   void RequestGetMoneyAfterWatchAds();
 
  protected:
-  HouseCardServer(engine::World& world, GameType game, ShoeRule shoe, int stakesInRefill)
-      : BaseGameServer(world), game_(game), shoe_(shoe), stakesInRefill_(stakesInRefill) {}
+  HouseCardServer(engine::World& world, ShoeRule shoe, int stakesInRefill)
+      : BaseGameServer(world), shoe_(shoe), stakesInRefill_(stakesInRefill) {}
 
-  GameType Game() const { return game_; }
   // A new round: the shoe as its rule says, the main stake remembered (not taken).
   void StartRound(const Money& bet);
   // One card from the shoe; an empty shoe is renewed first.
@@ -57,7 +54,6 @@ class HouseCardServer : public BaseGameServer {
   Money betMoney_;
 
  private:
-  GameType game_;
   ShoeRule shoe_;
   int stakesInRefill_;
 };

@@ -9,8 +9,7 @@
 namespace baize {
 
 BaccaratServer::BaccaratServer(engine::World& world, BaccaratListener& client)
-    : HouseCardServer(world, GameType::BACCARAT, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2),
-      client_(client) {}
+    : HouseCardServer(world, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2), client_(client) {}
 
 int BaccaratServer::GetPointOfHand(const std::vector<int>& cards) {
   int sum = 0;

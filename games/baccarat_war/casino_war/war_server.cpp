@@ -7,7 +7,7 @@
 namespace baize {
 
 WarServer::WarServer(engine::World& world, WarListener& client)
-    : HouseCardServer(world, GameType::WAR, {.decks = kDecks}, 0), client_(client) {}
+    : HouseCardServer(world, {.decks = kDecks}, 0), client_(client) {}
 
 void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney) {
   if (!Awaits(WarRound::None) || betMoney <= 0) return;

@@ -32,8 +32,7 @@ Money FactorOf(int cardPoint, bool high) {
 }  // namespace
 
 HiLoServer::HiLoServer(engine::World& world, HiLoListener& client)
-    : HouseCardServer(world, GameType::HIGH_LOW, {.decks = 1, .renewAtMost = ShoeRule::kWhenEmpty}, 1),
-      client_(client) {}
+    : HouseCardServer(world, {.decks = 1, .renewAtMost = ShoeRule::kWhenEmpty}, 1), client_(client) {}
 
 bool HiLoServer::CanPlayWithCard(int cardId) {
   const int point = GetPointOfCard(cardId);

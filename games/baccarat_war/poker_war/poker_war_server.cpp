@@ -5,7 +5,7 @@
 namespace baize {
 
 PokerWarServer::PokerWarServer(engine::World& world, PokerWarListener& client)
-    : HouseCardServer(world, GameType::POKER_WAR, {.decks = kDecks, .renewAtMost = kRenewAtMost}, 0), client_(client) {}
+    : HouseCardServer(world, {.decks = kDecks, .renewAtMost = kRenewAtMost}, 0), client_(client) {}
 
 PokerWarPerfectMatchType PokerWarServer::MatchOf(int userCard, int dealerCard, int dealerCard2) {
   using T = PokerWarPerfectMatchType;
