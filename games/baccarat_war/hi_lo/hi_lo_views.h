@@ -1,5 +1,5 @@
 // The Hi-Lo table's cards and chips: the up card beside the face-down card that answers each
-// guess, the discards shown and put on the pile one by one, where they stay until the round ends; the ante spot,
+// guess, the discards shown and put on the pile one by one, each gone as it lands; the ante spot,
 // and each win arriving as stacks from the dealer's side before the stacks of everything won in
 // the round so far stand beside the ante. A stack takes its chips from the smallest range of
 // denominations that pictures the amount in the places it has.
@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cards/base_card_controller.h"
@@ -32,6 +33,8 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   // The answer to a guess: the cards of the up card's rank shown and discarded, then the deciding
   // card turned on the face-down spot.
   engine::Routine AnimDealListCardFaceDown(std::vector<int> cards);
+  // The face-down card takes the id and turns face up.
+  void AnimShowFaceDownCard(int id);
   // The deciding card slides onto the up card's spot and becomes the up card.
   void MoveFaceDownCardToFaceUp();
   void MoveFaceUpCardToTrap();
@@ -46,8 +49,10 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
  private:
   float Scaled(float seconds) const { return seconds * speed_; }
   SpriteCard& Ready(int id);
-  // A card turned on its spot, seen, then put on the pile, where it stays.
+  // A card turned on its spot, seen, then put on the pile.
   engine::Routine ShowAndDiscard(SpriteCard& card, CardPlace at);
+  // The card slides onto the pile and is gone as it lands.
+  void Discard(SpriteCard& card);
 
   SpriteCard* faceUp_ = nullptr;
   SpriteCard* faceDown_ = nullptr;
@@ -65,6 +70,10 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
   static std::span<const int64_t> TierFor(const Money& money, size_t places);
   // The largest chips first while the amount lasts, at most limit of them.
   static std::vector<int64_t> GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit);
+
+  // The ante's stacks take the tray's chips as well as the kit's, so any single chip shows as itself.
+  std::string GetChipSprite(int64_t money) const override;
+  std::vector<int64_t> StackValues(const Money& money) const override;
 
   void SetAnte(engine::Node& anchor) { ante_ = std::make_unique<BetSpot>(*this, anchor); }
   BetSpot& Ante() const { return *ante_; }
