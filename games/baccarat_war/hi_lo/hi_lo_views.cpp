@@ -26,11 +26,7 @@ SpriteCard& HiLoCardView::Ready(int id) {
   return card;
 }
 
-void HiLoCardView::Discard(SpriteCard& card) {
-  card.MoveToPos(trapPos, Scaled(timeCardMove), [node = card.GetNode().GetRef()] {
-    if (node) node->SetActive(false);
-  });
-}
+void HiLoCardView::Discard(SpriteCard& card) { card.MoveToPos(trapPos, Scaled(timeCardMove)); }
 
 engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
   card.MoveToPos(at, Scaled(timeCardMove));

@@ -1,5 +1,5 @@
 // The Hi-Lo table's cards and chips: the up card beside the face-down card that answers each
-// guess, the discards shown and put on the pile one by one, each gone as it lands; the ante spot,
+// guess, the discards shown and put on the pile one by one, where they stay until the round ends; the ante spot,
 // and each win arriving as stacks from the dealer's side before the stacks of everything won in
 // the round so far stand beside the ante. A stack takes its chips from the smallest range of
 // denominations that pictures the amount in the places it has.
@@ -51,7 +51,7 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   SpriteCard& Ready(int id);
   // A card turned on its spot, seen, then put on the pile.
   engine::Routine ShowAndDiscard(SpriteCard& card, CardPlace at);
-  // The card slides onto the pile and is gone as it lands.
+  // The card slides onto the pile.
   void Discard(SpriteCard& card);
 
   SpriteCard* faceUp_ = nullptr;
