@@ -25,8 +25,16 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   // The id a card carries face down before its answer is known.
   static constexpr int kUnknownCard = 1;
 
+  // The up card, the next card and a long streak's discards: the pool is made before the
+  // first round, so that a streak grows nothing.
+  static constexpr size_t kMostCards = 24;
+
   void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
   void ResetForNextHand() override;
+  void Start() override {
+    BaseCardController::Start();
+    Prewarm(kMostCards);
+  }
 
   // Discards (aces and kings passed), the up card, then a new face-down card.
   engine::Routine AnimStartGame(std::vector<int> cards);
@@ -65,6 +73,13 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
   static constexpr float kSoundInterval = 0.1F;   // between chip sounds of a reveal
   static constexpr float kTimeToPlayer = 0.5F;    // the dealer's win slides to the player's side
   static constexpr size_t kChipsShownAtOnce = 5;  // more are revealed one by one
+  // Both sides' win stacks, the ante's stack and its flight, made before the first round.
+  static constexpr size_t kMostChips = 2 * 4 * kChipsPerPlace + 2 * kChipsPerPlace;
+
+  void Start() override {
+    BaseChipController::Start();
+    Prewarm(kMostChips);
+  }
 
   // The denominations of a stack: the first range whose largest chip, six to a place, covers it.
   static std::span<const int64_t> TierFor(const Money& money, size_t places);
