@@ -32,7 +32,7 @@ void BetSpot::Stand() {
   view_.Release(chips_);
   flying_.clear();
   flights_ = 0;
-  chips_ = view_.AddChipAtPos(view_.CentredBase(spot_->LocalPosition(), ChipStackValues(total_).size()), total_);
+  chips_ = view_.AddChipAtPos(view_.CentredBase(spot_->LocalPosition(), view_.StackValues(total_).size()), total_);
   if (onStack) onStack(chips_);
 }
 

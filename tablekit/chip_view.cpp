@@ -104,7 +104,7 @@ void BaseChipController::Prewarm(size_t count) {
 
 ChipStack BaseChipController::GetListChipFromMoney(const Money& money) {
   ChipStack stack;
-  for (const int64_t value : ChipStackValues(money, kMaxChipsPerStack)) stack.push_back(GetChip(value));
+  for (const int64_t value : StackValues(money)) stack.push_back(GetChip(value));
   return stack;
 }
 

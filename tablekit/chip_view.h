@@ -80,6 +80,11 @@ class BaseChipController : public BaseUiController, public JackpotChips, public 
   static const auto& GetListBetAmount() { return kChipDenominations; }
   // The picture of a denomination; the ring tables draw their own.
   virtual std::string GetChipSprite(int64_t money) const { return ChipSpritePath(money); }
+  // The denominations of the stack for an amount, largest first; a table with chips of its own
+  // may picture amounts with them.
+  virtual std::vector<int64_t> StackValues(const Money& money) const {
+    return ChipStackValues(money, kMaxChipsPerStack);
+  }
   // A shown chip of that value, parked off the felt until its caller moves it.
   ChipRef GetChip(int64_t money);
   ChipStack GetListChipFromMoney(const Money& money);

@@ -136,23 +136,35 @@ Item {
     // Cards come from the shoe beyond the top right.
     Anchor { objectName: "holePos"; x: 1700; y: -200 }
 
-    // "Higher" or "Lower": the direction the answer came, over the face-down card.
+    // "Higher" or "Lower": the direction the answer came, typed in under the face-down card.
     Pill {
-        objectName: "resultWord"
+        objectName: "higherWord"
+        visible: false
+        x: downPlace.x + downPlace.width / 2 - width / 2
+        y: downPlace.y + downPlace.height + 18
+        textColor: Theme.gold
+        minWidth: 200
+    }
+    Pill {
+        objectName: "lowerWord"
+        visible: false
         x: downPlace.x + downPlace.width / 2 - width / 2
         y: downPlace.y + downPlace.height + 18
         textColor: Theme.gold
         minWidth: 200
     }
 
-    // What each guess pays on this up card, stake included.
+    // What each guess pays on this up card, stake included, each beside its direction.
     Row {
         objectName: "factorPanel"
         x: 600
         y: 540
         spacing: Theme.gapM
-        Pill { objectName: "factorHigh"; textColor: Theme.cream; minWidth: 300; money: true }
-        Pill { objectName: "factorLow"; textColor: Theme.cream; minWidth: 300; money: true }
+        FeltText { anchors.verticalCenter: parent.verticalCenter; text: "Higher"; dim: true; visible: highPill.visible }
+        Pill { id: highPill; objectName: "factorHigh"; textColor: Theme.cream; minWidth: 170; money: true }
+        Item { width: Theme.gapM; height: 1 }
+        FeltText { anchors.verticalCenter: parent.verticalCenter; text: "Lower"; dim: true; visible: lowPill.visible }
+        Pill { id: lowPill; objectName: "factorLow"; textColor: Theme.cream; minWidth: 170; money: true }
     }
 
     BetSpot { objectName: "anteSpot"; x: 640; y: 630; label: "Ante" }
@@ -187,8 +199,8 @@ Item {
             }
         }
         Item { width: 1; height: Theme.gapS }
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 260 }
+        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS; visible: antePill.visible }
+        Pill { id: antePill; objectName: "stakeLabel"; money: true; text: "0"; minWidth: 260 }
     }
 
     // Chips come from the player's side and go to the dealer's.

@@ -1,15 +1,13 @@
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/tween.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
-#include "shell/sound_manager.h"
+#include "shell/rich_text_label_item.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {
@@ -43,8 +41,8 @@ HiLoSceneController::~HiLoSceneController() = default;
 void HiLoSceneController::Awake() {
   server_ = std::make_unique<HiLoServer>(GetWorld(), *this);
   BuildWidgets();
-  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.word, widgets_.result);
-  ResetEachHand(widgets_.chips, widgets_.cards, widgets_.word);
+  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.result);
+  ResetEachHand(widgets_.chips, widgets_.cards);
 }
 
 void HiLoSceneController::OnTableStart() {
@@ -69,10 +67,27 @@ void HiLoSceneController::HideButtons() {
   }
 }
 
+void HiLoSceneController::ShowStakes(const Money& onTable, const Money& available) {
+  HouseTableScene::ShowStakes(onTable, available);
+  if (!anteShown_ && widgets_.ante != nullptr) widgets_.ante->Dismiss();
+}
+
+void HiLoSceneController::ShowAntePanel(bool shown) {
+  anteShown_ = shown;
+  if (widgets_.ante == nullptr) return;
+  if (shown) {
+    widgets_.ante->Show();
+  } else {
+    widgets_.ante->Dismiss();
+  }
+}
+
 void HiLoSceneController::ResetTableWidgets() {
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
   DismissFactors();
+  DismissWords();
   DismissRoundPanels();
+  ShowAntePanel(true);
 }
 
 void HiLoSceneController::ResetRoundWidgets() { currentStreak_ = 0; }
@@ -116,11 +131,11 @@ void HiLoSceneController::ShowFactors() {
   const Money high = server_->GetCurrentPayoutHigh();
   const Money low = server_->GetCurrentPayoutLow();
   if (widgets_.factorHigh != nullptr) {
-    widgets_.factorHigh->SetProperty("text", "Higher x" + high.ToString());
+    widgets_.factorHigh->SetProperty("text", "x" + high.ToString());
     widgets_.factorHigh->SetActive(true);
   }
   if (widgets_.factorLow != nullptr) {
-    widgets_.factorLow->SetProperty("text", "Lower x" + low.ToString());
+    widgets_.factorLow->SetProperty("text", "x" + low.ToString());
     widgets_.factorLow->SetActive(true);
   }
   const int row = HiLoServer::GetPointOfCard(server_->FaceUpCard()) - 2;
@@ -132,13 +147,31 @@ void HiLoSceneController::ShowFactors() {
 void HiLoSceneController::DismissFactors() {
   Show(widgets_.factorHigh, false);
   Show(widgets_.factorLow, false);
+  ResetFactorHighlight();
+}
+
+void HiLoSceneController::ResetFactorHighlight() {
   for (engine::Node* row : widgets_.rows) {
     if (row != nullptr) row->SetProperty("lit", false);
   }
 }
 
+void HiLoSceneController::ShowWord(bool high) {
+  RichTextLabelItem* word = high ? widgets_.higherWord : widgets_.lowerWord;
+  if (word == nullptr) return;
+  word->SetSpeed(Speed());
+  word->ShowCustomTextAnim1(high ? "Higher" : "Lower", Speed() * (high ? kHigherTyping : kLowerTyping));
+}
+
+void HiLoSceneController::DismissWords() {
+  for (RichTextLabelItem* word : {widgets_.higherWord, widgets_.lowerWord}) {
+    if (word != nullptr) word->Dissmiss();
+  }
+}
+
 void HiLoSceneController::ShowStreaks() {
-  const int best = std::max(Reporter().GetHighestStreak(), currentStreak_);
+  // The best streak is the reporter's, which takes in a round's streak only when the round ends.
+  const int best = Reporter().GetHighestStreak();
   if (widgets_.streak != nullptr) {
     widgets_.streak->SetProperty("text", std::to_string(currentStreak_));
     widgets_.streak->SetActive(true);
@@ -168,6 +201,8 @@ void HiLoSceneController::RequestDeal(std::span<const Money> stakes) {
 
 void HiLoSceneController::OnResponse(HiLoDealResponse response) {
   HoldBackCredited();
+  // The ante is on the felt: from here the running stake tells what is at play.
+  ShowAntePanel(false);
   ShowHandMoney();
   HideButtons();
   StartRoutine(AnimStartGame(std::move(response)));
@@ -210,16 +245,16 @@ engine::Routine HiLoSceneController::AnimWinBet(HiLoWinResponse win) {
   HiLoCardView* cards = widgets_.cards;
   if (cards != nullptr) co_await cards->AnimDealListCardFaceDown(win.dealCards);
   co_await Wait(kAnswerSeen);
-  if (widgets_.word != nullptr) widgets_.word->ShowCustom(win.isHigh ? "Higher" : "Lower", 0);
+  ShowWord(win.isHigh);
   co_await Wait(kHighWordShown);
-  SoundManager::PlayWinSoundEffect();
   const Money stake = win.stake.Truncate();
   if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(win.winMoney, stake - Flow().Stake(0));
   co_await Wait(kWinLaid);
   if (cards != nullptr) cards->MoveFaceUpCardToTrap();
-  DismissFactors();
+  // The factors stay up until the next up card's replace them; only its row's light goes.
+  ResetFactorHighlight();
   SetInGameButtonActive(false, false);
-  if (widgets_.word != nullptr) widgets_.word->Dissmiss();
+  DismissWords();
   if (widgets_.stake != nullptr) widgets_.stake->UpdateMoneyValue(stake, false);
   co_await Wait(kUpCardGone);
   if (cards != nullptr) cards->MoveFaceDownCardToFaceUp();
@@ -243,10 +278,10 @@ engine::Routine HiLoSceneController::AnimWinBet(HiLoWinResponse win) {
 
 engine::Routine HiLoSceneController::AnimLoseGame(HiLoLoseResponse lose) {
   SetInGameButtonActive(false, false);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDealListCardFaceDown(lose.dealCards);
+  // Only the deciding card turns: the cards of the up card's rank passed on the way don't show.
+  if (widgets_.cards != nullptr) widgets_.cards->AnimShowFaceDownCard(lose.faceDownCard);
   co_await Wait(kLossTurned);
-  if (widgets_.word != nullptr) widgets_.word->ShowCustom(lose.isHigh ? "Higher" : "Lower", 0);
-  SoundManager::PlayLostSound();
+  ShowWord(lose.isHigh);
   co_await Wait(kLossWord);
   Blink(lose.isHigh ? widgets_.higher : widgets_.lower);
   co_await Wait(kLossLit);
@@ -270,7 +305,6 @@ void HiLoSceneController::OnResponse(HiLoCollectResponse response) {
 
 engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllToPlayer();
-  SoundManager::PlayWinSoundEffect();
   if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, collect.amount, kWinBannerDelay);
   co_await Wait(kCollectShown);
   co_await AnimEndGame(true);
@@ -279,7 +313,7 @@ engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
 engine::Routine HiLoSceneController::AnimEndGame(bool collected) {
   Reporter().ReportHighestStreak(currentStreak_);
   DismissFactors();
-  if (widgets_.word != nullptr) widgets_.word->Dissmiss();
+  DismissWords();
   // The chips have reached the player: the money panel takes in what the collect credited.
   ReleaseAll();
   Flow().SettledMainBets();
@@ -287,8 +321,9 @@ engine::Routine HiLoSceneController::AnimEndGame(bool collected) {
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   DismissRoundPanels();
-  // A lost round offers no rating.
-  EndRound({.won = collected});
+  ShowAntePanel(true);
+  // A lost round offers no rating, nor counts toward one.
+  EndRound({.won = collected, .ratePrompt = collected});
 }
 
 }  // namespace baize

@@ -21,9 +21,9 @@
 namespace baize {
 
 class GameResultPanel;
-class HandRankItem;
 class HiLoCardView;
 class HiLoChipView;
+class RichTextLabelItem;
 class UserMoneyPanel;
 
 class HiLoSceneController final : public HouseTableScene, public HiLoListener {
@@ -45,6 +45,9 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   static constexpr double kLossLit = 2.5;
   static constexpr double kCollectShown = 2.15;
   static constexpr float kWinBannerDelay = 1;
+  // How fast the direction that came is typed in, against the table's speed.
+  static constexpr float kHigherTyping = 0.75F;
+  static constexpr float kLowerTyping = 0.45F;
   // The direction that came blinks on its button, in fixed seconds.
   static constexpr float kBlink = 0.13F;
   static constexpr int kBlinks = 15;
@@ -55,7 +58,9 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
     HiLoCardView* cards = nullptr;
     HiLoChipView* chips = nullptr;
     GameResultPanel* result = nullptr;
-    HandRankItem* word = nullptr;  // "Higher" or "Lower"
+    RichTextLabelItem* higherWord = nullptr;  // "Higher", typed in when the answer came higher
+    RichTextLabelItem* lowerWord = nullptr;   // "Lower"
+    UserMoneyPanel* ante = nullptr;           // the ante while it is bet; the running stake shows in a round
     UserMoneyPanel* stake = nullptr;
     engine::Node* streak = nullptr;
     engine::Node* bestStreak = nullptr;
@@ -87,6 +92,7 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
   void HideButtons() override;
+  void ShowStakes(const Money& onTable, const Money& available) override;
   void ResetTableWidgets() override;
   void ResetRoundWidgets() override;
 
@@ -111,12 +117,19 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   void Blink(engine::Button* button);
   void ShowFactors();
   void DismissFactors();
+  void ResetFactorHighlight();
+  // The direction the answer came, typed in on its own word.
+  void ShowWord(bool high);
+  void DismissWords();
+  void ShowAntePanel(bool shown);
   void ShowStreaks();
   void DismissRoundPanels();
 
   std::unique_ptr<HiLoServer> server_;
   Widgets widgets_;
   int currentStreak_ = 0;
+  // From the deal to the round's end the ante panel stays down, whatever refreshes the stakes.
+  bool anteShown_ = true;
   // A blink still running when the buttons next show would override their alpha.
   engine::TweenRef blink_;
 };

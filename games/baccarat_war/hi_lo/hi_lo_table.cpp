@@ -8,9 +8,9 @@
 #include "engine/world.h"
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
+#include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -69,13 +69,15 @@ void HiLoSceneController::BuildWidgets() {
   chips.SetWinPlaces(Places(felt, "dealerWin", 4), Places(felt, "playerWin", 4));
   widgets_.chips = &chips;
 
-  widgets_.word = &AddSlidingHandLabel(felt.Require("resultWord"));
+  widgets_.higherWord = &felt.Require("higherWord").AddComponent<RichTextLabelItem>();
+  widgets_.lowerWord = &felt.Require("lowerWord").AddComponent<RichTextLabelItem>();
   widgets_.stake = &felt.Require("stakePanel").AddComponent<UserMoneyPanel>();
   widgets_.streak = &felt.Require("streakPanel");
   widgets_.bestStreak = &felt.Require("bestStreakPanel");
   widgets_.factorHigh = &felt.Require("factorHigh");
   widgets_.factorLow = &felt.Require("factorLow");
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+  widgets_.ante = &felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
+  SetStakeLabel(widgets_.ante);
 
   Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
   result.SetLocalPosition({600, 230, 0});

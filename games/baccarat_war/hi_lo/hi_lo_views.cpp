@@ -26,12 +26,14 @@ SpriteCard& HiLoCardView::Ready(int id) {
   return card;
 }
 
+void HiLoCardView::Discard(SpriteCard& card) { card.MoveToPos(trapPos, Scaled(timeCardMove)); }
+
 engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
   card.MoveToPos(at, Scaled(timeCardMove));
   co_await engine::Seconds(Scaled(timeCardMove));
   card.AnimFlipCard();
   co_await engine::Seconds(Scaled(kTimeSeeCard));
-  card.MoveToPos(trapPos, Scaled(timeCardMove));
+  Discard(card);
   co_await engine::Seconds(Scaled(timeCardMove));
 }
 
@@ -59,7 +61,7 @@ engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
   faceDown_ = first;
   co_await engine::Seconds(Scaled(kTimeSeeCard));
   if (cards.size() == 1) co_return;
-  first->MoveToPos(trapPos, Scaled(timeCardMove));
+  Discard(*first);
   co_await engine::Seconds(Scaled(timeCardMove));
   faceDown_ = nullptr;
   for (size_t i = 1; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(Ready(cards[i]), faceDownPos);
@@ -68,6 +70,17 @@ engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
   co_await engine::Seconds(Scaled(timeCardMove));
   last.AnimFlipCard();
   faceDown_ = &last;
+}
+
+void HiLoCardView::AnimShowFaceDownCard(int id) {
+  SpriteCard* card = faceDown_;
+  if (card == nullptr) {
+    card = &Ready(id);
+    card->GetNode().SetLocalPosition(faceDownPos.position);
+  }
+  card->SetID(id);
+  card->AnimFlipCard();
+  faceDown_ = card;
 }
 
 void HiLoCardView::MoveFaceDownCardToFaceUp() {
@@ -79,7 +92,7 @@ void HiLoCardView::MoveFaceDownCardToFaceUp() {
 
 void HiLoCardView::MoveFaceUpCardToTrap() {
   if (faceUp_ == nullptr) return;
-  faceUp_->MoveToPos(trapPos, Scaled(timeCardMove));
+  Discard(*faceUp_);
   faceUp_ = nullptr;
 }
 
@@ -96,7 +109,21 @@ namespace {
 // The kit's denominations, 1 to a trillion; the number of denominations in each range, smallest range first.
 constexpr std::array<size_t, 5> kTierSizes = {5, 6, 7, 8, 9};
 
+// The ante is bet with the tray's chips, so its stack holds their values too, beside the kit's.
+constexpr std::array<int64_t, 13> kAnteChips = {
+    1, 5, 10, 25, 100, 500, 1'000, 5'000, 25'000, 100'000, 1'000'000, 1'000'000'000, 1'000'000'000'000};
+
+bool IsAnteChip(int64_t value) { return std::ranges::find(kAnteChips, value) != kAnteChips.end(); }
+
 }  // namespace
+
+std::string HiLoChipView::GetChipSprite(int64_t money) const {
+  return IsAnteChip(money) ? "Chip/chip_" + std::to_string(money) + ".png" : BaseChipController::GetChipSprite(money);
+}
+
+std::vector<int64_t> HiLoChipView::StackValues(const Money& money) const {
+  return GreedyStack(money.Truncate(), kAnteChips, kMaxChipsPerStack);
+}
 
 std::span<const int64_t> HiLoChipView::TierFor(const Money& money, size_t places) {
   for (const size_t size : kTierSizes) {
@@ -121,13 +148,15 @@ HiLoChipView::Laid HiLoChipView::Lay(const Money& money, const std::vector<engin
   Laid laid;
   if (places.empty() || money < 1) return laid;
   const std::vector<int64_t> values = GreedyStack(money, TierFor(money, places.size()), kChipsPerPlace * places.size());
-  // Counted from the last chip of the list, so the largest chips stand on top.
-  for (size_t t = 0; t < values.size(); ++t) {
-    const size_t index = values.size() - 1 - t;
+  // Places fill from the last chip of the list; within a place a chip rises by its own index,
+  // and later chips are drawn over earlier ones, so the largest stand at the bottom as on the ante.
+  for (size_t index = 0; index < values.size(); ++index) {
+    const size_t t = values.size() - 1 - index;
     const size_t place = std::min(t / kChipsPerPlace, places.size() - 1);
     const Vec3 base = places[place]->LocalPosition();
     laid.chips.push_back(GetChip(values[index]));
-    laid.at.push_back({base.x, base.y + chipHeight_ * static_cast<float>(t % kChipsPerPlace), base.z});
+    if (engine::Node* chip = laid.chips.back().Node()) chip->SetAsLastSibling();
+    laid.at.push_back({base.x, base.y + chipHeight_ * static_cast<float>(index % kChipsPerPlace), base.z});
   }
   return laid;
 }
@@ -156,15 +185,20 @@ engine::Routine HiLoChipView::Reveal(Laid laid) {
 engine::Routine HiLoChipView::AnimAddChipWin(Money winMoney, Money roundWinnings) {
   Laid dealer = Lay(winMoney, dealerPlaces_);
   const ChipStack arriving = dealer.chips;
+  const std::vector<Vec3> laidAt = dealer.at;
   co_await Reveal(std::move(dealer));
-  // The dealer's stacks slide across to the player's places, keeping their order.
+  // The dealer's stacks slide across together, as laid, onto the player's side.
+  Vec3 shift{};
+  if (!dealerPlaces_.empty() && !playerPlaces_.empty()) {
+    const Vec3 from = dealerPlaces_.front()->LocalPosition();
+    const Vec3 to = playerPlaces_.front()->LocalPosition();
+    shift = {to.x - from.x, to.y - from.y, to.z - from.z};
+  }
   for (size_t i = 0; i < arriving.size(); ++i) {
     engine::Node* chip = arriving[i].Node();
     if (chip == nullptr) continue;
-    const size_t place = std::min(i / kChipsPerPlace, playerPlaces_.size() - 1);
-    const Vec3 to = playerPlaces_.empty() ? PlayerPoint() : playerPlaces_[place]->LocalPosition();
-    engine::tween::MoveTo(*chip, {to.x, to.y + chipHeight_ * static_cast<float>(i % kChipsPerPlace), to.z},
-                          Scaled(kTimeToPlayer));
+    const Vec3 at = laidAt[i];
+    engine::tween::MoveTo(*chip, {at.x + shift.x, at.y + shift.y, at.z + shift.z}, Scaled(kTimeToPlayer));
   }
   co_await engine::Seconds(Scaled(kTimeToPlayer));
   Release(arriving);

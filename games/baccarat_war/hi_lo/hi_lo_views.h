@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "cards/base_card_controller.h"
@@ -24,14 +25,24 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   // The id a card carries face down before its answer is known.
   static constexpr int kUnknownCard = 1;
 
+  // The up card, the next card and a long streak's discards: the pool is made before the
+  // first round, so that a streak grows nothing.
+  static constexpr size_t kMostCards = 24;
+
   void SetSpeed(float speed) override { BaseCardController::SetSpeed(speed); }
   void ResetForNextHand() override;
+  void Start() override {
+    BaseCardController::Start();
+    Prewarm(kMostCards);
+  }
 
   // Discards (aces and kings passed), the up card, then a new face-down card.
   engine::Routine AnimStartGame(std::vector<int> cards);
   // The answer to a guess: the cards of the up card's rank shown and discarded, then the deciding
   // card turned on the face-down spot.
   engine::Routine AnimDealListCardFaceDown(std::vector<int> cards);
+  // The face-down card takes the id and turns face up.
+  void AnimShowFaceDownCard(int id);
   // The deciding card slides onto the up card's spot and becomes the up card.
   void MoveFaceDownCardToFaceUp();
   void MoveFaceUpCardToTrap();
@@ -46,8 +57,10 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
  private:
   float Scaled(float seconds) const { return seconds * speed_; }
   SpriteCard& Ready(int id);
-  // A card turned on its spot, seen, then put on the pile, where it stays.
+  // A card turned on its spot, seen, then put on the pile.
   engine::Routine ShowAndDiscard(SpriteCard& card, CardPlace at);
+  // The card slides onto the pile.
+  void Discard(SpriteCard& card);
 
   SpriteCard* faceUp_ = nullptr;
   SpriteCard* faceDown_ = nullptr;
@@ -60,11 +73,22 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
   static constexpr float kSoundInterval = 0.1F;   // between chip sounds of a reveal
   static constexpr float kTimeToPlayer = 0.5F;    // the dealer's win slides to the player's side
   static constexpr size_t kChipsShownAtOnce = 5;  // more are revealed one by one
+  // Both sides' win stacks, the ante's stack and its flight, made before the first round.
+  static constexpr size_t kMostChips = 2 * 4 * kChipsPerPlace + 2 * kChipsPerPlace;
+
+  void Start() override {
+    BaseChipController::Start();
+    Prewarm(kMostChips);
+  }
 
   // The denominations of a stack: the first range whose largest chip, six to a place, covers it.
   static std::span<const int64_t> TierFor(const Money& money, size_t places);
   // The largest chips first while the amount lasts, at most limit of them.
   static std::vector<int64_t> GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit);
+
+  // The ante's stacks take the tray's chips as well as the kit's, so any single chip shows as itself.
+  std::string GetChipSprite(int64_t money) const override;
+  std::vector<int64_t> StackValues(const Money& money) const override;
 
   void SetAnte(engine::Node& anchor) { ante_ = std::make_unique<BetSpot>(*this, anchor); }
   BetSpot& Ante() const { return *ante_; }

@@ -7,12 +7,14 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/user_money_panel.h"
 #include "tests/games/house_poker/house_poker_round.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
@@ -109,6 +111,51 @@ TEST_F(HiLoTableTest, ACollectIsBookedAtTheTapAndSurvivesLeavingTheTable) {
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), Money(kBankroll + 17 - 25 + 32)) << "25 at 1.3 collects 32";
+}
+
+// In a round the running stake stands for the ante, whose panel comes back at the round's end;
+// the factors read as multipliers and stay up through a win until the next up card's replace
+// them; the best streak is the one recorded, which takes in a streak only when its round ends.
+TEST_F(HiLoTableTest, TheRoundsPanelsShowTheStakeTheFactorsAndTheRecordedBestStreak) {
+  Reopen();
+  Deal("7s 9h 3d");
+  Ante(2);
+  const auto& w = table_->GetWidgets();
+  const auto text = [](const engine::Node* node) { return std::get<std::string>(node->Property("text")); };
+  EXPECT_FALSE(w.ante->GetNode().ActiveSelf()) << "the ante panel goes at the deal";
+  AwaitGuess();
+  EXPECT_FALSE(w.ante->GetNode().ActiveSelf());
+  EXPECT_EQ(text(w.factorHigh), "x1.7");
+  EXPECT_EQ(text(w.factorLow), "x1.7");
+  TapWhenShown("higher");
+  for (double waited = 0; !CanTap("higher"); waited += 0.05) {
+    ASSERT_LT(waited, 60);
+    EXPECT_TRUE(w.factorHigh->ActiveSelf()) << "the factors never blink off, at " << waited;
+    Expect("wait 0.05");
+  }
+  EXPECT_EQ(text(w.factorHigh), "x2.6");
+  EXPECT_EQ(text(w.factorLow), "x1.3");
+  EXPECT_EQ(text(w.streak), "1");
+  EXPECT_EQ(text(w.bestStreak), "0") << "the best streak waits for the round's end";
+  TapWhenShown("higher");
+  FinishHand();
+  EXPECT_TRUE(w.ante->GetNode().ActiveSelf());
+  EXPECT_EQ(StatController::HighLow().GetHighestStreak(), 1);
+}
+
+// Each tray chip stands on the ante as itself, whatever its value.
+TEST_F(HiLoTableTest, TheAnteStackShowsEveryTrayChipAsItself) {
+  Open(GameType::HIGH_LOW, 1'000'000);
+  for (const int64_t chip : {500, 5'000}) {
+    SCOPED_TRACE(chip);
+    Expect("tap chip" + std::to_string(chip));
+    Expect("wait 1");
+    const ChipStack& stack = table_->GetWidgets().chips->Ante().Chips();
+    ASSERT_EQ(stack.size(), 1U);
+    EXPECT_EQ(stack.front().chip->money, chip);
+    TapWhenShown("clear");
+    Expect("wait 1");
+  }
 }
 
 // At every shape of window, while betting, guessing and at the result.
