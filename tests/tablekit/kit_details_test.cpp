@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "engine/widgets.h"
 #include "shell/dialog_item.h"
@@ -10,6 +11,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/sound_setting_panel.h"
@@ -29,6 +31,23 @@ int OpenBoxes(Node& node) {
   if (auto* item = node.GetComponent<DialogItem>(); item != nullptr && item->IsOpen()) ++open;
   for (const auto& child : node.Children()) open += OpenBoxes(*child);
   return open;
+}
+
+TEST(FeltPrint, PaysAreWrittenInLowestTermsAndTheLinesReachTheFeltsItem) {
+  for (const auto& [win, stake, text] : {std::tuple{3, 2, "3 to 2"},
+                                         {6, 4, "3 to 2"},
+                                         {1, 1, "1 to 1"},
+                                         {8, 1, "8 to 1"},
+                                         {10, 1, "10 to 1"},
+                                         {0, 1, "0 to 1"}}) {
+    EXPECT_EQ(PaysText(win, stake), text) << win << "/" << stake;
+  }
+  testing::TestWorld world;
+  Node& felt = Node::Create(world->SceneRoot(), "felt");
+  Node& item = Node::Create(felt, "feltPrint");
+  PrintOnFelt(felt, {.title = "Blackjack pays 3 to 2", .lines = {"Dealer stands on all 17s", "Insurance pays 2 to 1"}});
+  EXPECT_EQ(std::get<std::string>(item.Property("title")), "Blackjack pays 3 to 2");
+  EXPECT_EQ(std::get<std::string>(item.Property("lines")), "Dealer stands on all 17s\nInsurance pays 2 to 1");
 }
 
 TEST(Bankroll, PlayingWithoutABankrollWarnsOnceAShowingAndAnUntouchedCloseChangesNothing) {

@@ -1,0 +1,36 @@
+// The rules a real table prints on its cloth: a title line (the game's name, or its main pay) over
+// smaller lines (the dealer's rule, the insurance line). The table sets both from its server's rules,
+// so the print never disagrees with what is paid. Centred on its own width; set `width`.
+import QtQuick
+import Baize
+
+Column {
+    id: print
+    property string title: ""
+    property string lines: ""  // one a line, split at newlines
+    property bool dim: true
+    property int titleSize: Theme.textM
+    property int lineSize: Theme.textS
+    spacing: 6
+
+    FeltText {
+        width: print.width
+        visible: text !== ""
+        text: print.title
+        dim: print.dim
+        font.pixelSize: print.titleSize
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+    FeltText {
+        width: print.width
+        visible: text !== ""
+        text: print.lines
+        dim: print.dim
+        font.pixelSize: print.lineSize
+        font.weight: Font.Medium
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        lineHeight: 1.15
+    }
+}
