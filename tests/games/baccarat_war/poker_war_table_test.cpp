@@ -173,6 +173,7 @@ TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOr
     double textAt = -1;
     double labelGone = -1;
     bool flewNet = false;
+    bool flewGross = false;  // stake and win
     bool panelShown = false;
     bool stakeKeptWhileNamed = true;
     bool trailStayed = true;
@@ -185,7 +186,7 @@ TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOr
       if (Showing(c.label)) labelGone = now;
       if (flying.ActiveInHierarchy() && flying.GroupAlpha() > 0) {
         flewNet = flewNet || flying.Text() == "15";
-        EXPECT_NE(flying.Text(), "20") << "stake and win";
+        flewGross = flewGross || flying.Text() == "20";
       }
       panelShown = panelShown || felt.Require("sideWinPanel").ActiveInHierarchy();
       if (!won && textAt > 0 && now < textAt + 1.9) stakeKeptWhileNamed &= table_->Flow().OnTable() == 15;
@@ -194,6 +195,7 @@ TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOr
     EXPECT_GT(textAt, 2.2) << "0.45, the dealer's two turns, and a second more";
     EXPECT_LT(textAt, 3);
     EXPECT_EQ(flewNet, won);
+    EXPECT_FALSE(flewGross);
     EXPECT_FALSE(panelShown);
     EXPECT_TRUE(stakeKeptWhileNamed);
     EXPECT_TRUE(trailStayed);
