@@ -107,7 +107,7 @@ void HouseBettingFlow::OnClear() {
   if (phase_ != HousePhase::Ante && phase_ != HousePhase::Side) return;
   stakes_[spot_] = 0;
   host_.ClearChips(spot_);
-  ShowPhaseAfter(rules_.clearDelay);
+  ShowPhaseAfter(rules_.clearDelay, false);
 }
 
 void HouseBettingFlow::OnLastBet() {
@@ -117,12 +117,12 @@ void HouseBettingFlow::OnLastBet() {
   const Money added = spot_ == 0 ? amount * rules_.anteSpots : amount;
   if (!Covers(Total() + added, spot_ == 0 ? amount : stakes_[0])) return;
   Add(spot_, amount);
-  ShowPhaseAfter(rules_.lastBetDelay);
+  ShowPhaseAfter(rules_.lastBetDelay, rules_.lastBetDelayUnscaled);
 }
 
 // The stakes show at once; the phase's buttons come back after the pause, unless the phase has
 // moved on meanwhile (a chip shows them itself).
-void HouseBettingFlow::ShowPhaseAfter(double seconds) {
+void HouseBettingFlow::ShowPhaseAfter(double seconds, bool unscaled) {
   if (seconds <= 0) {
     ShowPhase();
     return;
@@ -131,9 +131,17 @@ void HouseBettingFlow::ShowPhaseAfter(double seconds) {
   Refresh();
   const HousePhase phase = phase_;
   const int spot = spot_;
-  host_.After(seconds, [this, phase, spot] {
+  Later(seconds, unscaled, [this, phase, spot] {
     if (phase_ == phase && spot_ == spot) ShowPhase();
   });
+}
+
+void HouseBettingFlow::Later(double seconds, bool unscaled, std::function<void()> step) {
+  if (unscaled) {
+    host_.AfterUnscaled(seconds, std::move(step));
+  } else {
+    host_.After(seconds, std::move(step));
+  }
 }
 
 void HouseBettingFlow::OnOk() {
@@ -143,11 +151,11 @@ void HouseBettingFlow::OnOk() {
     Deal(PathFromSpot());
     return;
   }
-  GoOn(rules_.stepDelay);
+  GoOn(rules_.stepDelay, rules_.stepDelayUnscaled);
 }
 
 // To the next side bet's ask after the table's pause; the deal when none is left.
-void HouseBettingFlow::GoOn(double delay) {
+void HouseBettingFlow::GoOn(double delay, bool unscaled) {
   const int next = NextSideBet(spot_);
   if (next == 0 && rules_.shortStartAtOnce) {
     Deal(HouseDealPath::ShortStart);
@@ -157,7 +165,8 @@ void HouseBettingFlow::GoOn(double delay) {
   phase_ = HousePhase::Pending;
   host_.HideButtons();
   host_.ShowTray(false);
-  host_.After(delay, [this, next] {
+  if (next != 0 && rules_.trailLeadsStep) host_.TrailTo(next);
+  Later(delay, unscaled, [this, next] {
     if (phase_ != HousePhase::Pending) return;
     if (next == 0) {
       Deal(HouseDealPath::ShortStart);
@@ -184,7 +193,7 @@ void HouseBettingFlow::OnEnter() {
     if (NextSideBet(spot_) == 0) {
       Deal(PathFromSpot());
     } else {
-      GoOn(rules_.stepDelay);
+      GoOn(rules_.stepDelay, rules_.stepDelayUnscaled);
     }
     return;
   }
@@ -193,7 +202,11 @@ void HouseBettingFlow::OnEnter() {
     if (!Covers(Total() + stake, stakes_[0])) return;
     Add(spot_, stake);
     const bool last = NextSideBet(spot_) == 0;
-    GoOn(last && rules_.enteredDealDelay >= 0 ? rules_.enteredDealDelay : rules_.stepDelay);
+    if (last && rules_.enteredDealDelay >= 0) {
+      GoOn(rules_.enteredDealDelay, false);
+    } else {
+      GoOn(rules_.stepDelay, rules_.stepDelayUnscaled);
+    }
     return;
   }
   phase_ = HousePhase::Side;
@@ -206,7 +219,7 @@ void HouseBettingFlow::OnSkip() {
     Deal(PathFromSpot());
     return;
   }
-  GoOn(rules_.stepDelay);
+  GoOn(rules_.stepDelay, rules_.stepDelayUnscaled);
 }
 
 void HouseBettingFlow::OnDeal() {

@@ -59,6 +59,11 @@ struct HouseBettingRules {
   // quick second tap cannot land on a button that is about to change (0: they show at once).
   double clearDelay = 0;
   double lastBetDelay = 0;
+  // Whether the step's pause and the last bet's are clock seconds, the same at every speed.
+  bool stepDelayUnscaled = false;
+  bool lastBetDelayUnscaled = false;
+  // Whether the trail goes to the next side bet as its step begins, rather than at its ask.
+  bool trailLeadsStep = false;
   // Whether a short start (a confirmation with no side bet left to ask, before the last one's
   // own deal button) logs the start of a game as the deal button does.
   bool shortStartLogs = true;
@@ -110,6 +115,8 @@ class HouseBettingHost {
   virtual void NotEnoughMoney(const Money& needed) = 0;
   // Runs step after seconds at speed 1, scaled by the table's speed; a step may run at once.
   virtual void After(double seconds, std::function<void()> step) = 0;
+  // Runs step after seconds of the clock, whatever the speed.
+  virtual void AfterUnscaled(double seconds, std::function<void()> step) = 0;
   virtual Money Bankroll() const = 0;
   // The deal: the fee first when the table has one, then the stakes (the ante first, then each
   // side bet) go to the server, which takes them. The stakes were tested and remembered.
@@ -184,10 +191,12 @@ class HouseBettingFlow {
   bool Covers(const Money& total, const Money& ante);
   int NextSideBet(int after) const;
   void ShowPhase();
-  // ShowPhase after a pause at speed 1, with the buttons hidden meanwhile (none: at once).
-  void ShowPhaseAfter(double seconds);
+  // ShowPhase after a pause (at speed 1 unless unscaled), with the buttons hidden meanwhile (none:
+  // at once).
+  void ShowPhaseAfter(double seconds, bool unscaled);
+  void Later(double seconds, bool unscaled, std::function<void()> step);
   void Add(int spot, const Money& value);
-  void GoOn(double delay);
+  void GoOn(double delay, bool unscaled);
   void Ask(int spot);
   void Deal(HouseDealPath path);
   std::optional<std::vector<Money>> RebetStakes() const;

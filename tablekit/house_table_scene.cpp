@@ -198,6 +198,10 @@ void HouseTableScene::After(double seconds, std::function<void()> step) {
   GetWorld().Delays().After(seconds * Speed(), GetNode(), std::move(step));
 }
 
+void HouseTableScene::AfterUnscaled(double seconds, std::function<void()> step) {
+  GetWorld().Delays().After(seconds, GetNode(), std::move(step));
+}
+
 Money HouseTableScene::Bankroll() const { return UserController::GetInstance().BankRoll(); }
 
 void HouseTableScene::TakeFee() {

@@ -99,6 +99,7 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
   void ShowStakes(const Money& onTable, const Money& available) override;
   void NotEnoughMoney(const Money& needed) override;
   void After(double seconds, std::function<void()> step) override;
+  void AfterUnscaled(double seconds, std::function<void()> step) override;
   Money Bankroll() const override;
   void TakeFee() override;
   void Deal(std::span<const Money> stakes, bool byRebet) override;

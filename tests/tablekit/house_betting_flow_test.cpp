@@ -21,12 +21,14 @@ class FakeHost : public HouseBettingHost {
   int fees = 0;
   std::vector<std::vector<Money>> deals;
   std::vector<std::function<void()>> pending;
-  std::vector<double> waits;  // the seconds of every delayed step, in order
+  std::vector<double> waits;   // the seconds of every delayed step, in order
+  std::vector<bool> unscaled;  // whether each of them ignores the speed
+  int trail = -1;
 
   void ShowBettingButtons(const Buttons& b) override { buttons = b; }
   void HideButtons() override { buttons.reset(); }
   void ShowTray(bool shown) override { trayShown = shown; }
-  void TrailTo(int /*spot*/) override {}
+  void TrailTo(int spot) override { trail = spot; }
   void ShowStakes(const Money& table, const Money& avail) override {
     onTable = table;
     available = avail;
@@ -34,8 +36,11 @@ class FakeHost : public HouseBettingHost {
   void PlaceChips(int spot, const Money& /*added*/, const Money& total) override { spotChips[spot] = total; }
   void ClearChips(int spot) override { spotChips[spot] = 0; }
   void NotEnoughMoney(const Money& amount) override { needed.push_back(amount); }
-  void After(double seconds, std::function<void()> step) override {
+  void After(double seconds, std::function<void()> step) override { Delay(seconds, false, std::move(step)); }
+  void AfterUnscaled(double seconds, std::function<void()> step) override { Delay(seconds, true, std::move(step)); }
+  void Delay(double seconds, bool fixed, std::function<void()> step) {
     waits.push_back(seconds);
+    unscaled.push_back(fixed);
     pending.push_back(std::move(step));
   }
   Money Bankroll() const override { return bankroll; }
@@ -417,6 +422,37 @@ TEST(HouseBettingFlow, ClearAndLastBetBringTheButtonsBackAfterTheTablesPauses) {
     host.RunPending();
     EXPECT_EQ(flow.Stake(0), 5);
     EXPECT_FALSE(host.buttons->showLastBet);
+  }
+}
+
+// A table may keep the step's pause and the last bet's on the clock while the clear's follows
+// the speed, and move the trail to the side bet as the step to its ask begins.
+TEST(HouseBettingFlow, UnscaledPausesAndALeadingTrailAreEachTablesChoice) {
+  for (const bool chosen : {false, true}) {
+    SCOPED_TRACE(chosen ? "chosen" : "by default");
+    FakeHost host;
+    HouseBettingRules rules;
+    rules.sideBets = {HouseSideBet{}};
+    rules.clearDelay = 1;
+    rules.lastBetDelay = 0.5;
+    rules.stepDelay = 0.25;
+    rules.stepDelayUnscaled = chosen;
+    rules.lastBetDelayUnscaled = chosen;
+    rules.trailLeadsStep = chosen;
+    HouseBettingFlow flow(rules, host);
+    flow.Open(std::vector<Money>{20});
+    flow.OnLastBet();
+    host.RunPending();
+    flow.OnClear();
+    host.RunPending();
+    flow.OnChip(10);
+    flow.OnOk();
+    EXPECT_EQ(host.trail, chosen ? 1 : 0) << "the trail before the ask";
+    host.RunPending();
+    EXPECT_EQ(flow.Phase(), HousePhase::Ask);
+    EXPECT_EQ(host.trail, 1);
+    EXPECT_EQ(host.waits, (std::vector<double>{0.5, 1, 0.25}));
+    EXPECT_EQ(host.unscaled, (std::vector<bool>{chosen, false, chosen}));
   }
 }
 

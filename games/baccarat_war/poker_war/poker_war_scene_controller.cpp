@@ -9,7 +9,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -29,20 +28,21 @@ HouseBettingRules TableRules() {
   rules.stepDelay = 0.25;
   rules.clearDelay = 1;
   rules.lastBetDelay = 0.5;
+  // The ask and the buttons after a last bet come on the clock; the marker leads to the ask.
+  rules.stepDelayUnscaled = true;
+  rules.lastBetDelayUnscaled = true;
+  rules.trailLeadsStep = true;
   return rules;
 }
 
-// The perfect match's show, seconds at speed 1: its text stands before the row lights; the win
-// stacks, the text going, the amount flying up, the panel with stake and win, the chips home.
-constexpr SideBetPauses kPerfectMatchPauses{.rowAfterName = 1.77,
-                                            .named = 0.5,
-                                            .textGone = 0.3,
-                                            .flown = 0.6,
-                                            .panel = 1,
-                                            .toPlayer = 1,
-                                            .lossNamed = 0.2,
-                                            .toDealer = 1,
-                                            .noWinOut = 0};
+// The perfect match's show, seconds at speed 1: a pause before its text, which stands before the
+// row lights; a win's amount flies up and stands before the chips go home, and they land before
+// the balance counts them; a loss's sign goes a moment before the stake leaves.
+constexpr double kBeforeMatchText = 1;
+constexpr double kMatchTextToRow = 1.77;
+constexpr double kAmountFlown = 1;
+constexpr double kMatchChipsHome = 1;
+constexpr double kNoMatchGone = 0.2;
 
 const char* MatchText(T type) {
   switch (type) {
@@ -79,8 +79,13 @@ bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.trade || server_->GetCurrentRound() == PokerWarRound::Dealt;
 }
 
-void PokerWarGameController::ShowInGameButtons() {
+// The marker stands at the raise from the deal until the hand is over.
+void PokerWarGameController::TrailToRaise() {
   if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+}
+
+void PokerWarGameController::ShowInGameButtons() {
+  TrailToRaise();
   ShowDecisions();
   SetReady();
 }
@@ -91,6 +96,7 @@ void PokerWarGameController::RequestDeal(std::span<const Money> stakes) {
   const Money ante = StakeAt(stakes, 0);
   const Money perfectMatch = StakeAt(stakes, kPerfectMatchSpot);
   ExpectBankroll(Bankroll() - ante - perfectMatch);
+  TrailToRaise();
   server_->RequestStartGame(ante, perfectMatch);
 }
 
@@ -118,7 +124,6 @@ void PokerWarGameController::OnClickTrade() {
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kTrade, ante);
   });
   if (!laid) return;
-  if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestTrade();
 }
 
@@ -142,7 +147,6 @@ void PokerWarGameController::OnClickRaise() {
   });
   if (!laid) return;
   laying_ = true;
-  if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestEndGame(PokerWarAction::Raise);
 }
 
@@ -150,7 +154,6 @@ void PokerWarGameController::OnClickStand() {
   const PokerWarRound round = server_->GetCurrentRound();
   if (round != PokerWarRound::Dealt && round != PokerWarRound::Traded) return;
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
   ExpectBankroll(Bankroll());
   server_->RequestEndGame(PokerWarAction::Stand);
 }
@@ -183,36 +186,49 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
   ShowHandMoney();
   StatController::PokerWar().ReportBiggestWin(currentTotalWin_);
   Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  // The banner and the label stay up while the cards go to the pile.
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHightLight();
     co_await widgets_.cards->AnimMoveAllCardToPot();
   }
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   EndRound({.won = currentTotalWin_ > 0});
 }
 
+// The perfect match, already booked: its text, its row, then a win's chips and amount to the
+// player or the stake to the dealer. The main bets' win is still held back for their own show.
 engine::Routine PokerWarGameController::AnimPerfectMatch(const PokerWarResultResponse& result) {
-  const Money stake = server_->PerfectMatchMoney();
-  const Money booked = result.sideBooked;
-  TrailTo(kPerfectMatchSpot);
-  SideBetStage stage = SideBetShow(kPerfectMatchSpot);
-  stage.winText = MatchText(result.matchType);
-  stage.noWinText = kNoMatches;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
-  const T type = result.matchType;
-  stage.lightRow = [this, type](bool /*isWin*/) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(type);
-  };
-  // The main bets' win is still held back for their own show.
-  stage.reveal = [this, booked](const Money& /*win*/) {
-    Release(booked);
-    ShowHandMoney();
-  };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sideWin}, kPerfectMatchPauses);
-  if (Trail() != nullptr) Trail()->Dissmiss();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  const bool won = result.sideWin > 0;
+  BaseMiscController* misc = widgets_.misc;
+  Chips* chips = widgets_.chips;
+  co_await Wait(kBeforeMatchText);
+  if (misc != nullptr) {
+    if (won) {
+      misc->ShowTextWin(MatchText(result.matchType));
+    } else {
+      misc->ShowNoWinObject(kNoMatches, true);
+    }
+  }
+  co_await Wait(kMatchTextToRow);
+  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(result.matchType);
+  if (won) {
+    if (chips != nullptr) co_await chips->PaySideBet(Chips::kPerfectMatch, result.sideWin);
+    if (misc != nullptr) {
+      misc->HideTextWin();
+      misc->ShowTempWinObject(result.sideWin);
+    }
+    co_await Wait(kAmountFlown);
+    if (chips != nullptr) chips->MoveSpotTo(Chips::kPerfectMatch, true);
+    co_await Wait(kMatchChipsHome);
+    Release(result.sideBooked);
+  } else {
+    if (misc != nullptr) misc->ShowNoWinObject(kNoMatches, false);
+    co_await Wait(kNoMatchGone);
+    if (chips != nullptr) chips->MoveSpotTo(Chips::kPerfectMatch, false);
+  }
+  Flow().Settled(kPerfectMatchSpot);
+  ShowHandMoney();
   co_await Wait(kAfterSideBet);
 }
 

@@ -77,6 +77,7 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
 
  private:
   void BuildWidgets();
+  void TrailToRaise();
   void ShowInGameButtons();
 
   engine::Routine AnimStartGame(PokerWarDealResponse deal);

@@ -35,8 +35,12 @@ engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
   // The new card waits face down at the shoe while the old one leaves.
   SpriteCard& fresh = GetCard();
   MakeCardReady(fresh, newCard);
-  // The old card rests on the pile, off the felt, until the hand's sweep frees it with the rest.
-  if (old != nullptr) old->MoveToPos(trapPos, timeCardMove * speed_);
+  // The old card is spent: it goes out of sight on the pile, and the hand's sweep passes it by.
+  if (old != nullptr) {
+    old->MoveToPos(trapPos, timeCardMove * speed_, [ref = old->GetNode().GetRef(), old] {
+      if (ref) old->GetNode().SetActive(false);
+    });
+  }
   co_await engine::Seconds(timeCardMove * kBeforeTradeDeal * speed_);
   traded_ = &fresh;
   MoveTo(fresh, SpotOf(Row::Player, 0), true);

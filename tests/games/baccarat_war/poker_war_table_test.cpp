@@ -1,9 +1,10 @@
 // The Poker War table played through real taps on a stacked shoe: what each hand leaves in the
 // bankroll and which result it counts, the trade and the raise the bankroll must cover, a booked
-// win surviving a table left before it is shown, the last bets, and the table at every window
-// shape through a hand.
+// win surviving a table left before it is shown, the order of the settlement's show, the last
+// bets, and the table at every window shape through a hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -134,6 +135,72 @@ TEST_F(PokerWarTableTest, BookedWinsAreShownLateAndSurviveLeavingTheTable) {
   Expect("scene TestScene");
   Expect("wait 2");
   EXPECT_EQ(Bankroll(), dealt + 55);
+}
+
+// From the stand on, sampled: the perfect match's text comes a second after the dealer's cards
+// are up; a win flies its net amount (3 to 1 on 5: 15) and shows no panel; a loss keeps its
+// stake on the felt while "No matches" stands and its row lights. The marker stays at the raise
+// through the whole settlement, and the result's label stays up while the cards go to the pile.
+TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOrder) {
+  struct Case {
+    const char* name;
+    const char* cards;
+    const char* text;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"matched, 3 to 1", "6s 7d 6d", "Match one card", PokerWarGameController::kDealerHigher},
+      {"no match", "Kh 5c 9d", PokerWarGameController::kNoMatches, PokerWarGameController::kUserHigher},
+  };
+  constexpr double kStep = 0.05;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(true);
+    const engine::Node& felt = table_->GetWidgets().misc->GetNode();
+    const engine::Node& trail = felt.Require("trail");
+    const engine::Vec3 raise = felt.Require("raiseSpot").LocalPosition();
+    const auto atRaise = [&] {
+      const engine::Vec3 at = trail.LocalPosition();
+      return trail.ActiveInHierarchy() && std::hypot(at.x - raise.x, at.y - raise.y) < 100;
+    };
+    AwaitDecision();
+    EXPECT_TRUE(atRaise()) << "at the decision";
+    Expect("tap stand");
+    const bool won = std::string_view(c.text) != PokerWarGameController::kNoMatches;
+    const engine::Node& flying = felt.Require("flyingWin");
+    double textAt = -1;
+    double labelGone = -1;
+    bool flewNet = false;
+    bool flewGross = false;  // stake and win
+    bool panelShown = false;
+    bool stakeKeptWhileNamed = true;
+    bool trailStayed = true;
+    double t = 0;
+    for (; table_->Flow().Phase() != HousePhase::Ante; t += kStep) {
+      ASSERT_LT(t, 30) << "the hand never ended";
+      Expect("wait 0.05");
+      const double now = t + kStep;
+      if (textAt < 0 && Showing(c.text)) textAt = now;
+      if (Showing(c.label)) labelGone = now;
+      if (flying.ActiveInHierarchy() && flying.GroupAlpha() > 0) {
+        flewNet = flewNet || flying.Text() == "15";
+        flewGross = flewGross || flying.Text() == "20";
+      }
+      panelShown = panelShown || felt.Require("sideWinPanel").ActiveInHierarchy();
+      if (!won && textAt > 0 && now < textAt + 1.9) stakeKeptWhileNamed &= table_->Flow().OnTable() == 15;
+      if (table_->Flow().Phase() == HousePhase::Hand) trailStayed &= atRaise();
+    }
+    EXPECT_GT(textAt, 2.2) << "0.45, the dealer's two turns, and a second more";
+    EXPECT_LT(textAt, 3);
+    EXPECT_EQ(flewNet, won);
+    EXPECT_FALSE(flewGross);
+    EXPECT_FALSE(panelShown);
+    EXPECT_TRUE(stakeKeptWhileNamed);
+    EXPECT_TRUE(trailStayed);
+    EXPECT_GT(labelGone, t - 0.15) << "the label went before the cards were swept";
+  }
 }
 
 // The first hand offers the stored last bets; a hand without the perfect match keeps the older

@@ -1,6 +1,7 @@
 // The Poker War card view on a bare scene: the player's card moves at one pace at every speed
-// while the waits around it follow the speed, a trade puts the new card in the old one's place,
-// and the comparison lights every card of the top rank in its side's frame.
+// while the waits around it follow the speed, a trade puts the new card in the old one's place
+// and the old one out of sight on the pile, and the comparison lights every card of the top rank
+// in its side's frame.
 #include "games/baccarat_war/poker_war/poker_war_views.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,8 @@ TEST(PokerWarCardView, TheComparisonLightsEveryCardOfTheTopRankOnTheCardHeld) {
       table.view->StartRoutine(table.view->AnimTradeCard(c.cards[3]), "trade");
       table.world.Frames(180);
       EXPECT_EQ(table.view->UserCard()->ID(), c.cards[3]);
+      EXPECT_FALSE(table.view->CardAt(HouseRowCardView::Row::Player, 0)->GetNode().ActiveInHierarchy())
+          << "the spent card is out of sight on the pile";
       EXPECT_NEAR(table.view->UserCard()->GetNode().LocalPosition().y, -300, 0.01);
     }
     table.view->StartRoutine(table.view->ShowDealerCard(), "turn");
