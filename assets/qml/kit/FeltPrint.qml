@@ -1,7 +1,7 @@
 // The rules a real table prints on its cloth: a title line (the game's name, or its main pay) over
 // smaller lines (the dealer's rule, the insurance line). The table sets both from its server's rules,
 // so the print never disagrees with what is paid. Centred on its own width (or aligned by `align`,
-// for a print that stands beside a left-set name); set `width`.
+// for a print that stands beside a left-set name); set `width` to the room it has.
 import QtQuick
 import Baize
 
@@ -13,11 +13,12 @@ Column {
     property int titleSize: Theme.textM
     property int lineSize: Theme.textS
     property int align: Text.AlignHCenter
+    width: 480
     spacing: 6
 
+    // The title keeps its line even before the table writes it, so that the print has its size.
     FeltText {
         width: cloth.width
-        visible: text !== ""
         text: cloth.title
         dim: cloth.dim
         font.pixelSize: cloth.titleSize
