@@ -12,6 +12,7 @@
 #include "games/video_poker/video_poker_rebuy_panel.h"
 #include "shell/custom_slider.h"
 #include "shell/game_identity.h"
+#include "shell/hand_texts.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -41,10 +42,12 @@ void VideoPokerClient::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "videoPoker");
   Node& felt = laid.felt;
-  PrintOnFelt(felt, {.title = "Jacks or Better",
-                     .lines = {"Royal flush pays " +
-                               std::to_string(VideoPokerServer::kRoyalAtMaxBet * VideoPokerServer::kMaxBetCredit) +
-                               " at " + std::to_string(VideoPokerServer::kMaxBetCredit) + " credits"}});
+  // The machine is named by the least hand it pays; its pays stand in the pay table beside. The
+  // glass above the hands keeps to one line: ten hands' results stand close under it.
+  PrintOnFelt(
+      felt,
+      {.title = std::string(Utility::GetHandTypeString(VideoPokerServer::kPayTable.back().type, GameType::VIDEO_POKER)),
+       .lines = {}});
   Node& ui = laid.ui;
 
   for (size_t l = 0; l < VideoPokerServer::kHandCounts.size(); ++l) {

@@ -48,8 +48,8 @@ Item {
         }
     }
 
-    // The machine's name and its top pay on the glass above the hands, left of the speed marks; the
-    // table writes it from its server's pay table.
+    // The machine's name on the glass above the hands, left of the speed marks; the table writes it
+    // from its server's pay table.
     FeltPrint { objectName: "feltPrint"; x: 660; y: 128; width: 1120; dim: false; titleSize: Theme.textL }
 
     // The pay table.

@@ -17,6 +17,7 @@
 #include "games/video_poker/video_poker_rebuy_panel.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
+#include "shell/hand_texts.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -181,8 +182,8 @@ TEST(VideoPokerSummary, NamesOnlyTheHandsMadeAndTheTotal) {
   EXPECT_EQ(VideoPokerClient::SummaryText(draw), "");
 }
 
-// The glass prints the pays the machine pays: each row's pay per credit, the royal flush's at the
-// most credits, and the print's line.
+// The glass prints the pays the machine pays: each row's pay per credit and the royal flush's at
+// the most credits; and its name is the least hand it pays.
 TEST_F(VideoPokerTableTest, TheGlassPrintsThePaysTheMachinePays) {
   Open(GameType::VIDEO_POKER, 10'000);
   const auto rate = [](std::string_view five, int credits) {
@@ -200,10 +201,13 @@ TEST_F(VideoPokerTableTest, TheGlassPrintsThePaysTheMachinePays) {
   EXPECT_EQ(perCredit.back(), rate("Js Jh 2d 5c 8h", 1)) << "jacks or better";
   const int royalAtMost = rate("Ts Js Qs Ks As", VideoPokerServer::kMaxBetCredit);
   EXPECT_EQ(std::get<int64_t>(glass.Property("royalAtMax")), royalAtMost);
+  // The glass names the machine by the least hand it pays.
   const engine::Node& print = driver_->GetWorld().LayerRoot(engine::Layer::Table).Require("feltPrint");
-  const std::string royalWin = std::to_string(royalAtMost * VideoPokerServer::kMaxBetCredit) + " at " +
-                               std::to_string(VideoPokerServer::kMaxBetCredit) + " credits";
-  EXPECT_NE(std::get<std::string>(print.Property("lines")).find(royalWin), std::string::npos);
+  EXPECT_EQ(std::get<std::string>(print.Property("title")),
+            Utility::GetHandTypeString(
+                VideoPokerServer::PayType(
+                    CardHandRanker::CalculateHandRankFromListCardID(testing::Cards("Js Jh 2d 5c 8h")).handRank),
+                GameType::VIDEO_POKER));
 }
 
 }  // namespace
