@@ -3,6 +3,7 @@
 #include "games/video_poker/video_poker_table.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "cards/card_2d.h"
@@ -11,6 +12,8 @@
 #include "games/video_poker/video_poker_rebuy_panel.h"
 #include "shell/custom_slider.h"
 #include "shell/game_identity.h"
+#include "shell/hand_texts.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -39,6 +42,12 @@ void VideoPokerClient::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "videoPoker");
   Node& felt = laid.felt;
+  // The machine is named by the least hand it pays; its pays stand in the pay table beside. The
+  // glass above the hands keeps to one line: ten hands' results stand close under it.
+  PrintOnFelt(
+      felt,
+      {.title = std::string(Utility::GetHandTypeString(VideoPokerServer::kPayTable.back().type, GameType::VIDEO_POKER)),
+       .lines = {}});
   Node& ui = laid.ui;
 
   for (size_t l = 0; l < VideoPokerServer::kHandCounts.size(); ++l) {
@@ -80,6 +89,12 @@ void VideoPokerClient::BuildWidgets() {
     layout.root->SetActive(false);
   }
   widgets_.payTable = &felt.Require("payTable");
+  std::string perCredit;
+  for (const VideoPokerServer::PayRow& row : VideoPokerServer::kPayTable) {
+    perCredit += (perCredit.empty() ? "" : " ") + std::to_string(row.perCredit);
+  }
+  widgets_.payTable->SetProperty("perCredit", perCredit);
+  widgets_.payTable->SetProperty("royalAtMax", int64_t{VideoPokerServer::kRoyalAtMaxBet});
   widgets_.credits = &felt.Require("credits");
   widgets_.bet = &felt.Require("bet");
   widgets_.win = &felt.Require("win");

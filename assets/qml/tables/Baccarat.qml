@@ -51,16 +51,9 @@ Item {
         minWidth: 110
     }
 
-    // The rule printed between the hands' names, above where the dealer's chips come from, so that
-    // no chip rests on it or flies over it.
-    Column {
-        x: 690
-        y: 140
-        width: 540
-        spacing: Theme.gapXS
-        FeltText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Player pays 1 to 1"; dim: true }
-        FeltText { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: "Tie pays 8 to 1"; dim: true }
-    }
+    // The pays, printed between the hands' names, above where the dealer's chips come from, so that
+    // no chip rests on them or flies over them; the table writes them from its server's rules.
+    FeltPrint { objectName: "feltPrint"; x: 690; y: 140; width: 540 }
     Item {
         objectName: "tieWinPlaces"
         width: table.width

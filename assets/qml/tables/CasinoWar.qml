@@ -31,14 +31,8 @@ Item {
         CardPlace { objectName: "dealerCard1"; opacity: 0.6 }
     }
     FeltText { objectName: "dealerTitle"; x: 1150; y: 136; text: "Dealer"; dim: true }
-    FeltText {
-        x: 1150
-        y: 184
-        text: "Tie pays 10 to 1\nWar or surrender\nat equal cards"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
+    // Beside the dealer's name, set as it is; the table writes it from its server's rules.
+    FeltPrint { objectName: "feltPrint"; x: 1150; y: 184; width: 700; align: Text.AlignLeft; spacing: 2 }
 
     Row {
         x: 770

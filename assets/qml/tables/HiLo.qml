@@ -124,6 +124,9 @@ Item {
     }
 
     // The up card, the answer and the pile, each on a printed place.
+    // Under the stake and the streaks, clear of both players' win places; the table writes it from
+    // its server's rules.
+    FeltPrint { objectName: "feltPrint"; x: 1310; y: 740; width: 580 }
     FeltText { x: upPlace.x; y: 128; width: upPlace.width; horizontalAlignment: Text.AlignHCenter; text: "Up card"; dim: true }
     FeltText { x: downPlace.x; y: 128; width: downPlace.width; horizontalAlignment: Text.AlignHCenter; text: "Next"; dim: true }
     FeltText { x: pilePlace.x; y: 128; width: pilePlace.width; horizontalAlignment: Text.AlignHCenter; text: "Discards"; dim: true }

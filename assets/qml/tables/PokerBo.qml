@@ -123,7 +123,6 @@ Item {
         title: "Straight up pays"
         rowHeight: 32
         fontSize: Theme.textDense
-        rows: "Five of a kind|300:1\nRoyal flush|500:1\nStraight flush|400:1\nFour of a kind|150:1\nFull house|100:1\nFlush|50:1\nStraight|25:1"
     }
 
     Column {
@@ -171,21 +170,21 @@ Item {
         x: 180
         y: 420
         spacing: 24
-        Spot { objectName: "spades"; width: 320; height: 216; label: "♠ Spades"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "clubs"; width: 320; height: 216; label: "♣ Clubs"; labelColor: Theme.cream; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "diamonds"; width: 320; height: 216; label: "♦ Diamonds"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
-        Spot { objectName: "hearts"; width: 320; height: 216; label: "♥ Hearts"; labelColor: "#F08A7A"; pays: "2·3·4·5 pay 1·2·5·50" }
+        Spot { objectName: "spades"; width: 320; height: 216; label: "♠ Spades"; labelColor: Theme.cream }
+        Spot { objectName: "clubs"; width: 320; height: 216; label: "♣ Clubs"; labelColor: Theme.cream }
+        Spot { objectName: "diamonds"; width: 320; height: 216; label: "♦ Diamonds"; labelColor: "#F08A7A" }
+        Spot { objectName: "hearts"; width: 320; height: 216; label: "♥ Hearts"; labelColor: "#F08A7A" }
     }
     // The hand the five make: one of these wins every deal.
     Row {
         x: 178
         y: 652
         spacing: 16
-        Spot { objectName: "highCard"; width: 300; height: 226; label: "High card"; pays: "1 to 1" }
-        Spot { objectName: "pair"; width: 300; height: 226; label: "One pair"; pays: "1 to 1" }
-        Spot { objectName: "twoPair"; width: 300; height: 226; label: "Two pair"; pays: "13 to 1" }
-        Spot { objectName: "threeOfKind"; width: 300; height: 226; label: "Three of a kind"; pays: "20 to 1" }
-        Spot { objectName: "straightUp"; width: 300; height: 226; label: "Straight up"; pays: "25 to 500 to 1" }
+        Spot { objectName: "highCard"; width: 300; height: 226; label: "High card" }
+        Spot { objectName: "pair"; width: 300; height: 226; label: "One pair" }
+        Spot { objectName: "twoPair"; width: 300; height: 226; label: "Two pair" }
+        Spot { objectName: "threeOfKind"; width: 300; height: 226; label: "Three of a kind" }
+        Spot { objectName: "straightUp"; width: 300; height: 226; label: "Straight up" }
     }
 
     Anchor { objectName: "holePos"; x: 1500; y: -200 }

@@ -29,15 +29,6 @@ Item {
         CardSlot { objectName: "dealerCard0" }
         CardSlot { objectName: "dealerCard1" }
     }
-    FeltText {
-        anchors.left: dealerCards.right
-        anchors.leftMargin: Theme.gapL
-        y: dealerCards.y + 66
-        text: "The higher\nof the two counts"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
 
     FeltText {
         anchors.right: userCard.left
@@ -179,6 +170,9 @@ Item {
         font.weight: Font.DemiBold
         visible: false
     }
+    // Low at the left, under the stake and left of the spots, where nothing lands or opens; the
+    // table writes it from its server's rules.
+    FeltPrint { objectName: "feltPrint"; x: 30; y: 730; width: 620 }
     Anchor { objectName: "flyFrom"; x: 740; y: 640 }
     Anchor { objectName: "flyTo"; x: 1562; y: 338 }
 

@@ -94,6 +94,10 @@ Item {
         }
     }
 
+    // Right of the card row, under the shoe, in the felt's empty corner; the table writes it from
+    // its server's rules.
+    FeltPrint { objectName: "feltPrint"; x: 1250; y: 236; width: 640 }
+
     PayoutPanel {
         objectName: "payTable"
         x: 40

@@ -287,6 +287,10 @@ Item {
         }
     }
 
+    // Under the board, between the stakes and the buttons; the table writes it from its server's
+    // pays.
+    FeltPrint { objectName: "feltPrint"; x: 320; y: 772; width: 600 }
+
     // The stakes on the board.
     Column {
         x: 48

@@ -14,10 +14,13 @@ Item {
 
     component Anchor: Item { width: 0; height: 0 }
 
-    // Each row: its name and its pay per credit; the royal flush pays 800 a credit at five.
-    readonly property var payRows: [["Royal Flush", 250], ["Straight Flush", 50], ["Four of a Kind", 25],
-        ["Full House", 9], ["Flush", 6], ["Straight", 4], ["Three of a Kind", 3], ["Two Pair", 2],
-        ["Jacks or Better", 1]]
+    // The rows' names, top down; their pays per credit come from the table (the pay table's
+    // `perCredit` and `royalAtMax`), as the machine's server pays them.
+    readonly property var payNames: ["Royal Flush", "Straight Flush", "Four of a Kind", "Full House", "Flush",
+        "Straight", "Three of a Kind", "Two Pair", "Jacks or Better"]
+    // Each row: its name and its pay per credit.
+    readonly property var payRows: pays.perCredit === "" ? []
+        : pays.perCredit.split(" ").map((pay, i) => [table.payNames[i], Number(pay)])
 
     // The hands' places, by layout: [x, y] of each hand's middle, the first hand first.
     readonly property var handPlaces: ({
@@ -45,20 +48,19 @@ Item {
         }
     }
 
-    FeltText {
-        x: 660
-        width: 1240
-        y: 128
-        horizontalAlignment: Text.AlignHCenter
-        text: "JACKS OR BETTER"
-        font.pixelSize: Theme.textL
-    }
+    // The machine's name on the glass above the hands, left of the speed marks; the table writes it
+    // from its server's pay table.
+    FeltPrint { objectName: "feltPrint"; x: 660; y: 128; width: 1120; dim: false; titleSize: Theme.textL }
 
     // The pay table.
     Panel {
         id: pays
         objectName: "payTable"
         property int credits: 1
+        // Each row's pay per credit, top down, apart by spaces; the top row's per credit at the
+        // most credits.
+        property string perCredit: ""
+        property int royalAtMax: 0
         x: 20
         y: 128
         width: 610
@@ -128,7 +130,7 @@ Item {
                                 height: 44
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
-                                text: row.index === 0 && index === 4 ? 4000 : row.modelData[1] * (index + 1)
+                                text: (row.index === 0 && index === 4 ? pays.royalAtMax : row.modelData[1]) * (index + 1)
                                 color: index + 1 === pays.credits ? Theme.gold : Theme.cream
                                 font.family: Theme.moneyFamily
                                 font.pixelSize: Theme.textDense

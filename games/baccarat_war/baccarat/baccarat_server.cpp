@@ -48,8 +48,8 @@ void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
 void BaccaratServer::Settle(BaccaratDealResponse& deal) const {
   const Money& bet = deal.betMoney;
   if (deal.playerTotal > deal.bankerTotal) {
-    deal.winMoney = bet;
-    deal.credited = PayEach({bet * 2});
+    deal.winMoney = bet * kPlayerPays;
+    deal.credited = PayEach({bet + deal.winMoney});
   } else if (deal.playerTotal < deal.bankerTotal) {
     deal.winMoney = -bet;
   } else if (!deal.isTieBet) {

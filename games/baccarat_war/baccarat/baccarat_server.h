@@ -47,8 +47,12 @@ class BaccaratServer final : public HouseCardServer {
  public:
   static constexpr int kDecks = 6;
   static constexpr int kRenewAtMost = 5;
-  static constexpr int kTieCredit = 11;  // bets credited on a tie with the tie bet
-  static constexpr int kTieShown = 9;    // bets the table shows won on it
+  // To 1: a Player win pays the wager; a tie with the tie bet pays it 8 to 1 and the wager even
+  // money as well.
+  static constexpr int kPlayerPays = 1;
+  static constexpr int kTiePays = 8;
+  static constexpr int kTieShown = kPlayerPays + kTiePays;  // bets the table shows won on a tie with it
+  static constexpr int kTieCredit = 2 + kTieShown;          // both stakes back and the win
 
   BaccaratServer(engine::World& world, BaccaratListener& client);
 

@@ -8,6 +8,7 @@
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "shell/popup_maker.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_chip_view.h"
@@ -46,6 +47,8 @@ void BaccaratGameController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "baccarat");
   Node& felt = laid.felt;
+  PrintOnFelt(felt, {.title = "Player pays " + PaysText(BaccaratServer::kPlayerPays),
+                     .lines = {"Tie pays " + PaysText(BaccaratServer::kTiePays)}});
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);

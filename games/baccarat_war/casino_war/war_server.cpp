@@ -34,8 +34,8 @@ void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney
     SetRound(WarRound::WarOrSurrender);
   } else if (deal.userPoint > deal.dealerPoint) {
     deal.outcome = WarEndGameType::USER_WIN;
-    deal.winMoney = betMoney_;
-    deal.mainBooked = PayEach({betMoney_ * 2});
+    deal.winMoney = betMoney_ * kAntePays;
+    deal.mainBooked = PayEach({betMoney_ + deal.winMoney});
   } else {
     deal.outcome = WarEndGameType::DEALER_WIN;
   }
@@ -61,8 +61,8 @@ void WarServer::RequestWar() {
   } else {
     // A won war pays one ante and pushes the other; a tie after the war pays the same.
     end.outcome = end.userPoint == end.dealerPoint ? WarEndGameType::TIE_AFTER_WAR : WarEndGameType::WIN_AFTER_WAR;
-    end.winMoney = betMoney_;
-    end.mainBooked = PayEach({betMoney_ * 3});
+    end.winMoney = betMoney_ * kAntePays;
+    end.mainBooked = PayEach({betMoney_ * 2 + end.winMoney});
   }
   client_.OnResponse(std::move(end));
 }

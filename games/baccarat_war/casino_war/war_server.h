@@ -77,6 +77,8 @@ class WarServer final : public HouseCardServer {
  public:
   static constexpr int kDecks = 6;
   static constexpr int kTiePays = 10;
+  // To 1: a higher card pays the ante; so does a war won or tied, the other ante pushing.
+  static constexpr int kAntePays = 1;
 
   WarServer(engine::World& world, WarListener& client);
 

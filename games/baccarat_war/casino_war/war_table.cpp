@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
 #include "games/baccarat_war/casino_war/war_views.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -19,6 +20,8 @@ using Chips = WarChipView;
 void WarGameController::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "casinoWar");
   Node& felt = laid.felt;
+  PrintOnFelt(felt,
+              {.title = "Tie pays " + PaysText(WarServer::kTiePays), .lines = {"War or surrender half at a tie"}});
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<WarCardView>();

@@ -1,5 +1,10 @@
 #include "games/baccarat_war/casino_war/war_views.h"
 
+#include <string>
+#include <utility>
+
+#include "games/baccarat_war/casino_war/war_server.h"
+
 namespace baize {
 
 engine::Routine WarCardView::DealPair(int slot) {
@@ -35,13 +40,14 @@ engine::Routine WarChipView::AnimSurrender(Money half) {
 void WarPayoutTable::Start() {
   PayoutPanelController::Start();
   PayoutSection& section = AddSection("Pays");
-  const auto row = [&](Row at, const char* name, const char* pays) {
-    rows_[static_cast<size_t>(at)] = &AddRow(section, name, pays);
+  const auto row = [&](Row at, const char* name, std::string pays) {
+    rows_[static_cast<size_t>(at)] = &AddRow(section, name, std::move(pays));
   };
-  row(Row::HigherCard, "Higher card", "1:1");
-  row(Row::TieBet, "Tie bet", "10:1");
-  row(Row::WarWon, "War won", "1:1");
-  row(Row::WarTied, "War tied", "1:1");
+  const auto toOne = [](int pays) { return std::to_string(pays) + ":1"; };
+  row(Row::HigherCard, "Higher card", toOne(WarServer::kAntePays));
+  row(Row::TieBet, "Tie bet", toOne(WarServer::kTiePays));
+  row(Row::WarWon, "War won", toOne(WarServer::kAntePays));
+  row(Row::WarTied, "War tied", toOne(WarServer::kAntePays));
   row(Row::Surrender, "Surrender", "Half back");
 }
 

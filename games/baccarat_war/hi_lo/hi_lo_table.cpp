@@ -10,6 +10,7 @@
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -39,6 +40,10 @@ CardPlace PlaceAt(const Node& felt, const char* name, float scale) {
 void HiLoSceneController::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "hiLo");
   Node& felt = laid.felt;
+  // The least and the most a right guess multiplies by: higher on a two, and higher on a queen.
+  PrintOnFelt(felt, {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
+                              HiLoServer::GetPayOutHigh(kFactorRows + 1).ToString(),
+                     .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
 
   // The factor table's rows, two to queen, as the server pays them.
   for (int i = 0; i < kFactorRows; ++i) {

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 #include "games/baccarat_war/poker_war/poker_war_views.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -21,6 +22,9 @@ constexpr int kPayTableWidth = 620;
 void PokerWarGameController::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerWar");
   Node& felt = laid.felt;
+  PrintOnFelt(felt, {.title = "Perfect match pays " +
+                              PaysText(PokerWarServer::RateOf(PokerWarPerfectMatchType::PerfectBothCard)),
+                     .lines = {"Dealer's higher card counts", "Equal ranks push"}});
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<PokerWarCardView>();

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "games/baccarat_war/red_dog/red_dog_client.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/wager_slider.h"
 
@@ -37,6 +38,9 @@ std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
 void RedDogClient::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "redDog");
   Node& felt = laid.felt;
+  PrintOnFelt(felt,
+              {.title = "Three of a kind pays " + PaysText(RedDogServer::kTripsPays),
+               .lines = {"A spread of one pays " + PaysText(RedDogServer::SpreadPay(1)), "Consecutive cards push"}});
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::RED_DOG);

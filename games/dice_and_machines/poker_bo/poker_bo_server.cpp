@@ -19,8 +19,7 @@ constexpr int kRanks = 13;
 constexpr int kHighCardTop = 99;
 
 int SuitFactor(int count) {
-  constexpr std::array<int, PokerBoServer::kDealtCards + 1> kBySuitCount = {0, 0, 1, 2, 5, 50};
-  return count >= 0 && count <= PokerBoServer::kDealtCards ? kBySuitCount[static_cast<size_t>(count)] : 0;
+  return count >= 0 && count <= PokerBoServer::kDealtCards ? PokerBoServer::kSuitPays[static_cast<size_t>(count)] : 0;
 }
 
 int CountSuit(std::span<const int> cards, int suit) {
@@ -33,16 +32,12 @@ bool SameRank(std::span<const int> cards) {
 }
 
 int StraightUpFactor(std::span<const int> five, int handValue) {
-  if (SameRank(five)) return 300;
-  switch (CardHandRank::Category(handValue)) {
-    case CardHandRank::STRAIGHT_RANK: return 25;
-    case CardHandRank::FLUSH_RANK: return 50;
-    case CardHandRank::FULL_HOUSE_RANK: return 100;
-    case CardHandRank::FOUR_OF_KIND_RANK: return 150;
-    case CardHandRank::STRAIGHT_FLUSH_RANK: return 400;
-    case CardHandRank::ROYAL_FLUSH_RANK: return 500;
-    default: return 0;
+  if (SameRank(five)) return PokerBoServer::kFiveOfOneRankPays;
+  const int rank = CardHandRank::Category(handValue);
+  for (const PokerBoServer::StraightUpPay& row : PokerBoServer::kStraightUpPays) {
+    if (row.rank == rank) return row.pays;
   }
+  return 0;
 }
 
 // Whether the value lies in the band of a class: above its base, below the next.
@@ -58,10 +53,10 @@ int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, in
     case PokerBoBetSlot::Clubs:
     case PokerBoBetSlot::Diamond:
     case PokerBoBetSlot::Heart: return SuitFactor(CountSuit(five, SpotIndex(slot)));
-    case PokerBoBetSlot::High_Card: return handValue <= kHighCardTop ? 1 : 0;
-    case PokerBoBetSlot::Pair: return InBand(handValue, CardHandRank::ONE_PAIR_RANK) ? 1 : 0;
-    case PokerBoBetSlot::TwoPair: return InBand(handValue, CardHandRank::TWO_PAIR_RANK) ? 13 : 0;
-    case PokerBoBetSlot::ThreeOfKind: return InBand(handValue, CardHandRank::THREE_OF_KIND_RANK) ? 20 : 0;
+    case PokerBoBetSlot::High_Card: return handValue <= kHighCardTop ? kHighCardPays : 0;
+    case PokerBoBetSlot::Pair: return InBand(handValue, CardHandRank::ONE_PAIR_RANK) ? kPairPays : 0;
+    case PokerBoBetSlot::TwoPair: return InBand(handValue, CardHandRank::TWO_PAIR_RANK) ? kTwoPairPays : 0;
+    case PokerBoBetSlot::ThreeOfKind: return InBand(handValue, CardHandRank::THREE_OF_KIND_RANK) ? kThreeOfKindPays : 0;
     case PokerBoBetSlot::StraightUp:
       return handValue > CardHandRank::STRAIGHT_RANK ? StraightUpFactor(five, handValue) : 0;
   }

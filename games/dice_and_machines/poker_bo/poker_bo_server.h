@@ -20,6 +20,7 @@
 // The server checks no bankroll, takes no jackpot fee and counts no statistics: the table does.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -60,6 +61,27 @@ class PokerBoServer final : public BaseGameServer {
  public:
   static constexpr int kShoeDecks = 6;
   static constexpr int kDealtCards = 5;
+
+  // The pays, to 1. A suit spot's by how many of the five show its suit (fewer than two lose).
+  static constexpr std::array<int, kDealtCards + 1> kSuitPays = {0, 0, 1, 2, 5, 50};
+  static constexpr int kHighCardPays = 1;
+  static constexpr int kPairPays = 1;
+  static constexpr int kTwoPairPays = 13;
+  static constexpr int kThreeOfKindPays = 20;
+  // "Straight or better" by the five: five of one rank first, then by the hand's class.
+  static constexpr int kFiveOfOneRankPays = 300;
+  struct StraightUpPay {
+    int rank;  // the class's CardHandRank base
+    int pays;
+  };
+  static constexpr std::array<StraightUpPay, 6> kStraightUpPays = {{
+      {CardHandRank::ROYAL_FLUSH_RANK, 500},
+      {CardHandRank::STRAIGHT_FLUSH_RANK, 400},
+      {CardHandRank::FOUR_OF_KIND_RANK, 150},
+      {CardHandRank::FULL_HOUSE_RANK, 100},
+      {CardHandRank::FLUSH_RANK, 50},
+      {CardHandRank::STRAIGHT_RANK, 25},
+  }};
 
   PokerBoServer(engine::World& world, PokerBoListener& client);
 

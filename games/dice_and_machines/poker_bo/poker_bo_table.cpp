@@ -2,6 +2,8 @@
 // bound to its handler.
 #include "games/dice_and_machines/poker_bo/poker_bo_table.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/world.h"
@@ -10,6 +12,7 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
@@ -22,6 +25,50 @@ namespace baize {
 namespace {
 
 using engine::Node;
+using Server = PokerBoServer;
+
+const char* StraightUpName(int rank) {
+  switch (rank) {
+    case CardHandRank::ROYAL_FLUSH_RANK: return "Royal flush";
+    case CardHandRank::STRAIGHT_FLUSH_RANK: return "Straight flush";
+    case CardHandRank::FOUR_OF_KIND_RANK: return "Four of a kind";
+    case CardHandRank::FULL_HOUSE_RANK: return "Full house";
+    case CardHandRank::FLUSH_RANK: return "Flush";
+    default: return "Straight";
+  }
+}
+
+// The pays printed on the spots and the straight-up table, as the server pays them.
+void PrintPays(Node& felt) {
+  std::string counts;
+  std::string pays;
+  for (size_t count = 0; count < Server::kSuitPays.size(); ++count) {
+    if (Server::kSuitPays[count] == 0) continue;
+    const char* dot = counts.empty() ? "" : "\u00b7";
+    counts += dot + std::to_string(count);
+    pays += dot + std::to_string(Server::kSuitPays[count]);
+  }
+  for (int suit = 0; suit < kPokerBoSuitSpots; ++suit) {
+    felt.Require(kPokerBoSpotNames[static_cast<size_t>(suit)]).SetProperty("pays", counts + " pay " + pays);
+  }
+  const auto spot = [&felt](PokerBoBetSlot slot, const std::string& text) {
+    felt.Require(kPokerBoSpotNames[static_cast<size_t>(SpotIndex(slot))]).SetProperty("pays", text);
+  };
+  spot(PokerBoBetSlot::High_Card, PaysText(Server::kHighCardPays));
+  spot(PokerBoBetSlot::Pair, PaysText(Server::kPairPays));
+  spot(PokerBoBetSlot::TwoPair, PaysText(Server::kTwoPairPays));
+  spot(PokerBoBetSlot::ThreeOfKind, PaysText(Server::kThreeOfKindPays));
+  int least = Server::kFiveOfOneRankPays;
+  int most = least;
+  std::string rows = "Five of a kind|" + std::to_string(Server::kFiveOfOneRankPays) + ":1";
+  for (const Server::StraightUpPay& row : Server::kStraightUpPays) {
+    least = std::min(least, row.pays);
+    most = std::max(most, row.pays);
+    rows += std::string("\n") + StraightUpName(row.rank) + "|" + std::to_string(row.pays) + ":1";
+  }
+  spot(PokerBoBetSlot::StraightUp, std::to_string(least) + " to " + PaysText(most));
+  felt.Require("payTable").SetProperty("rows", rows);
+}
 
 // The speed marks under the bar's right end, over the pay table.
 constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
@@ -31,6 +78,7 @@ constexpr engine::Vec3 kSpeedMarks{800, 380, 0};
 void PokerBoClient::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerBo");
   Node& felt = laid.felt;
+  PrintPays(felt);
 
   auto& cards = Node::Create(felt, "cards").AddComponent<PokerBoCardView>();
   HouseRowCardView::Spots places;

@@ -2,11 +2,13 @@
 // bound to its handler.
 #include "games/dice_and_machines/sicbo/sicbo_table.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/sicbo/sicbo_bet_slot_type.h"
 #include "games/dice_and_machines/sicbo/sicbo_bet_spot.h"
 #include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 #include "games/dice_and_machines/sicbo/sicbo_dice_shaker.h"
@@ -14,6 +16,7 @@
 #include "shell/popup_animation.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_view.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
@@ -49,6 +52,11 @@ void SicboGameController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "sicbo");
   Node& felt = laid.felt;
+  // Whether a triple takes big and small, as on many boards, or pays them as any other total.
+  const std::vector<SicboBetSlotType> onTriple = WinningSpots({2, 2, 2});
+  const bool tripleWinsSmall = std::find(onTriple.begin(), onTriple.end(), SicboBetSlotType::SMALL) != onTriple.end();
+  PrintOnFelt(felt, {.title = "Big and small pay " + PayText(SicboBetSlotType::BIG),
+                     .lines = {tripleWinsSmall ? "A triple wins them too" : "Both lose to any triple"}});
   Node& top = laid.top;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<SicboChipController>();

@@ -4,11 +4,20 @@
 // panel's prices and counts, and the summary of a round of many hands.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
 #include "cards/card_2d.h"
+#include "cards/card_hand_ranker.h"
 #include "games/video_poker/video_poker_client.h"
 #include "games/video_poker/video_poker_rebuy_panel.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
+#include "shell/hand_texts.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -171,6 +180,34 @@ TEST(VideoPokerSummary, NamesOnlyTheHandsMadeAndTheTotal) {
   EXPECT_EQ(VideoPokerClient::SummaryText(draw), "Full House: 1\nTwo Pair: 2\nTotal Win: 13");
   draw.totalWinCredit = 0;
   EXPECT_EQ(VideoPokerClient::SummaryText(draw), "");
+}
+
+// The glass prints the pays the machine pays: each row's pay per credit and the royal flush's at
+// the most credits; and its name is the least hand it pays.
+TEST_F(VideoPokerTableTest, TheGlassPrintsThePaysTheMachinePays) {
+  Open(GameType::VIDEO_POKER, 10'000);
+  const auto rate = [](std::string_view five, int credits) {
+    return VideoPokerServer::PayoutRate(CardHandRanker::CalculateHandRankFromListCardID(testing::Cards(five)).handRank,
+                                        credits);
+  };
+  const engine::Node& glass = driver_->GetWorld().LayerRoot(engine::Layer::Table).Require("payTable");
+  std::istringstream rows(std::get<std::string>(glass.Property("perCredit")));
+  std::vector<int> perCredit;
+  for (int pay = 0; rows >> pay;) perCredit.push_back(pay);
+  ASSERT_EQ(perCredit.size(), VideoPokerServer::kPayTable.size());
+  EXPECT_EQ(perCredit.front(), rate("Ts Js Qs Ks As", 1));
+  EXPECT_EQ(perCredit[3], rate("9s 9h 9d 4c 4s", 1)) << "full house";
+  EXPECT_EQ(perCredit[4], rate("2h 5h 7h 9h Jh", 1)) << "flush";
+  EXPECT_EQ(perCredit.back(), rate("Js Jh 2d 5c 8h", 1)) << "jacks or better";
+  const int royalAtMost = rate("Ts Js Qs Ks As", VideoPokerServer::kMaxBetCredit);
+  EXPECT_EQ(std::get<int64_t>(glass.Property("royalAtMax")), royalAtMost);
+  // The glass names the machine by the least hand it pays.
+  const engine::Node& print = driver_->GetWorld().LayerRoot(engine::Layer::Table).Require("feltPrint");
+  EXPECT_EQ(std::get<std::string>(print.Property("title")),
+            Utility::GetHandTypeString(
+                VideoPokerServer::PayType(
+                    CardHandRanker::CalculateHandRankFromListCardID(testing::Cards("Js Jh 2d 5c 8h")).handRank),
+                GameType::VIDEO_POKER));
 }
 
 }  // namespace
