@@ -6,12 +6,17 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "cards/hand_strength.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
+#include "games/blackjack/blackjack_hand_ranker.h"
+#include "games/blackjack/lucky_lady/lucky_lady_bet.h"
+#include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 
@@ -155,6 +160,91 @@ void HiLo(benchmark::State& state) {
   state.counters["return"] = collected / kAnte;
 }
 
+// What a Bonus Six hand brings back, in antes, over every set of `n` cards: the pay is on the
+// ante and both re-bets.
+double BonusSixBack(int n) {
+  cards::HandStrengthTables::Get();
+  std::array<int, BonusSixServer::kCards> hand{};
+  double back = 0;
+  int64_t sets = 0;
+  const auto walk = [&](auto& self, int at, int from) -> void {
+    if (at == n) {
+      const int factor = BonusSixServer::FactorOf(std::span<const int>(hand.data(), static_cast<size_t>(n)));
+      if (factor >= 1) back += BonusSixServer::kPaidAntes * (factor + 1);
+      ++sets;
+      return;
+    }
+    for (int card = from; card < kCards; ++card) {
+      hand[static_cast<size_t>(at)] = card;
+      self(self, at + 1, card + 1);
+    }
+  };
+  walk(walk, 0, 0);
+  return back / static_cast<double>(sets);
+}
+
+// Bonus Six uninsured (three antes staked on five cards) and insured with the sixth card always
+// bought (half an ante more, and an ante for the card): per unit staked.
+void BonusSix(benchmark::State& state) {
+  double uninsured = 0;
+  double insured = 0;
+  for (auto _ : state) {
+    uninsured = BonusSixBack(BonusSixServer::kPaidCards) / BonusSixServer::kPaidAntes;
+    insured = BonusSixBack(BonusSixServer::kCards) / (BonusSixServer::kPaidAntes + 1.5);
+  }
+  state.counters["return"] = uninsured;
+  state.counters["insured_return"] = insured;
+}
+
+// The Lucky Lady bet on the player's first two cards and the dealer's two, from a six-deck shoe:
+// drawn without replacement (a fresh shoe), or each card from a whole shoe (the table's
+// every-hand shuffle, which makes the shoe again before every card).
+double LuckyLadyReturn(bool replaced) {
+  constexpr int kCopies = 6;
+  std::array<int, kCards> left{};
+  double back = 0;
+  double weight = 0;
+  // The copies of a card there are to draw, which the draw then takes out.
+  const auto take = [&](int card) -> double { return replaced ? kCopies : left[static_cast<size_t>(card)]--; };
+  const auto put = [&](int card) {
+    if (!replaced) ++left[static_cast<size_t>(card)];
+  };
+  left.fill(kCopies);
+  for (int p0 = 0; p0 < kCards; ++p0) {
+    const double w0 = take(p0);
+    for (int p1 = 0; p1 < kCards; ++p1) {
+      const double w1 = w0 * take(p1);
+      for (int d0 = 0; d0 < kCards; ++d0) {
+        const double w2 = w1 * take(d0);
+        for (int d1 = 0; d1 < kCards; ++d1) {
+          const double w = w2 * (replaced ? kCopies : left[static_cast<size_t>(d1)]);
+          if (w == 0) continue;
+          const std::array<int, 2> dealer = {d0, d1};
+          const bool blackjack = BlackjackHandRanker::Evaluate(dealer).isBlackjack;
+          const int pays = kLuckyLadyPays[static_cast<size_t>(GetLuckyLadyWinType(p0, p1, blackjack))];
+          back += w * (pays > 0 ? pays + 1 : 0);
+          weight += w;
+        }
+        put(d0);
+      }
+      put(p1);
+    }
+    put(p0);
+  }
+  return back / weight;
+}
+
+void LuckyLady(benchmark::State& state) {
+  double fresh = 0;
+  double everyHand = 0;
+  for (auto _ : state) {
+    fresh = LuckyLadyReturn(false);
+    everyHand = LuckyLadyReturn(true);
+  }
+  state.counters["return"] = fresh;
+  state.counters["every_hand_return"] = everyHand;
+}
+
 }  // namespace
 
 void RegisterExactReturnsBenchmarks() {
@@ -163,5 +253,7 @@ void RegisterExactReturnsBenchmarks() {
   once(benchmark::RegisterBenchmark("exact/JUBILEE_DRAW_C5", JubileeDrawC5));
   once(benchmark::RegisterBenchmark("exact/THREE_CARD_HOLDEM_PAIR", ThreeCardHoldemPair));
   once(benchmark::RegisterBenchmark("exact/RED_DOG", RedDog));
+  once(benchmark::RegisterBenchmark("exact/BONUS_SIX", BonusSix));
+  once(benchmark::RegisterBenchmark("exact/LUCKY_LADY", LuckyLady));
   once(benchmark::RegisterBenchmark("exact/HIGH_LOW", HiLo)->ArgName("wins")->Arg(1)->Arg(3));
 }

@@ -20,6 +20,7 @@
 #include "games/baccarat_war/poker_war/poker_war_server.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
+#include "games/blackjack/blackjack_settings.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
@@ -661,7 +662,8 @@ void SicboRounds(benchmark::State& state) {
 }
 
 // A blackjack player who stakes a unit on every dealt hand and on the first side bet, declines
-// insurance, and hits below 17.
+// insurance, and hits below 17. The shoe runs down as the table's default has it, or (Lucky Lady's
+// argument 1) is shuffled every hand, which the table does by making it again before every card.
 struct BlackjackPlayer final : BlackjackListener {
   void OnResponse(BlackjackStartGameResponse response) override { side.Add(response.sideBets[0].returns); }
   void OnResponse(BjPlayerHaveBlackjackRes) override {}
@@ -677,8 +679,11 @@ struct BlackjackPlayer final : BlackjackListener {
 };
 
 template <class Server>
-void BlackjackRounds(benchmark::State& state) {
+void BlackjackRounds(benchmark::State& state, GameType game, bool everyHand) {
   engine::World world(BenchWorld());
+  BlackjackSettings settings = BlackjackSettings::Load(game);
+  settings.shuffleMode = everyHand ? BlackjackShuffleMode::EveryHand : BlackjackSettings::kDefaultMode;
+  settings.Store(game);
   BlackjackPlayer player;
   Server server(world, player);
   BookedRounds rounds;
@@ -882,8 +887,17 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/BAN_LUCK", BanLuckRounds);
   benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
   benchmark::RegisterBenchmark("rounds/SICBO", SicboRounds);
-  benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
-  benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
+  benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", [](benchmark::State& state) {
+    BlackjackRounds<CaribbeanBlackjackServer>(state, GameType::CARIBBEAN_BLACKJACK, false);
+  });
+  benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK",
+                               [](benchmark::State& state) {
+                                 BlackjackRounds<LuckyLadyServer>(state, GameType::LUCKY_LADY_BLACKJACK,
+                                                                  state.range(0) != 0);
+                               })
+      ->ArgName("every_hand")
+      ->Arg(0)
+      ->Arg(1);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
   benchmark::RegisterBenchmark("rounds/BACCARAT", BaccaratRounds)->ArgName("tie")->Arg(0)->Arg(1);
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);
