@@ -10,6 +10,7 @@
 #include "tools/bench/blackjack_bench.h"
 #include "tools/bench/cards_bench.h"
 #include "tools/bench/computer_bench.h"
+#include "tools/bench/exact_returns_bench.h"
 #include "tools/bench/pai_gow_bench.h"
 #include "tools/bench/ring_bench.h"
 #include "tools/bench/rounds_bench.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("engine/frame_busy", FrameBusy)->Unit(benchmark::kMicrosecond);
   RegisterCardsBenchmarks();
   RegisterRoundsBenchmarks();
+  RegisterExactReturnsBenchmarks();
   RegisterVideoPokerBenchmarks();
   RegisterBlackjackBenchmarks();
   RegisterTrainerBenchmarks();

@@ -1,7 +1,7 @@
 // Whole rounds of classic blackjack and Spanish 21 through their servers alone, played by a simple
 // basic-strategy player: double 10 and 11 against a lower up card, split aces and eights, stand on
 // a hard 17 (12 against a two to six), hit a soft 17, never insure or surrender. The counter
-// "return" is what came back per unit staked.
+// "return" is what came back per unit staked, with its standard error.
 #include "tools/bench/blackjack_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +16,7 @@
 #include "games/blackjack/spanish21/spanish21_server.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
+#include "tools/bench/booked_returns.h"
 
 namespace {
 
@@ -73,18 +74,16 @@ void Rounds(benchmark::State& state) {
   Server server(world, table);
   constexpr int64_t kFloat = 10'000'000;
   Utility::PutInPlay(kFloat);
-  const BankrollLedger start = BankrollLedger::Get();
+  BookedRounds rounds;
   const Money bet = 10;
   for (auto _ : state) {
     if (UserController::GetInstance().BankRoll() < 1000) Utility::MoveChips(ChipFlow::Gift, kFloat);
     server.RequestDeal(bet, 0, 0);
     if (server.Phase() == BlackjackPhase::Insurance) server.RequestInsurranceBet(false);
     PlayHand(server);
+    rounds.Round();
   }
-  const BankrollLedger& books = BankrollLedger::Get();
-  const Money staked = books.stakes - start.stakes;
-  const Money returned = books.payouts - start.payouts;
-  state.counters["return"] = staked > 0 ? (returned / staked).ToDouble() : 0;
+  rounds.Report(state);
   state.SetItemsProcessed(table.rounds);
   std::filesystem::remove_all(dir);
 }

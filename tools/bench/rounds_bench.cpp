@@ -1,7 +1,8 @@
 // Whole rounds through a game's server with no view: a simple player who stakes one unit on each
 // bet offered and then bets every street (in Jubilee Draw, folds when the hint says so). The
 // counters give what came back per unit staked, from the books: all bets, and the main bets
-// alone. The jackpot and its fee are the table's and are left out.
+// alone, and each side bet on its own (`<bet>_return`), each with its standard error (`_se`). The
+// jackpot and its fee are the table's and are left out.
 #include "tools/bench/rounds_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -19,6 +20,7 @@
 #include "games/baccarat_war/poker_war/poker_war_server.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/blackjack/ban_luck/ban_luck_server.h"
+#include "games/blackjack/blackjack_settings.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
@@ -41,6 +43,7 @@
 #include "games/pai_gow/pai_gow_split.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
+#include "tools/bench/booked_returns.h"
 
 namespace {
 
@@ -64,27 +67,18 @@ void TopUp() {
   if (user.BankRoll() < kBankroll / 2) user.BankRoll(kBankroll);
 }
 
-void SetReturnCounters(benchmark::State& state, const Money& sideStakes, const Money& sidePayouts) {
-  const BankrollLedger& books = BankrollLedger::Get();
-  state.counters["return"] = (books.payouts / books.stakes).ToDouble();
-  state.counters["main_return"] = ((books.payouts - sidePayouts) / (books.stakes - sideStakes)).ToDouble();
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
-}
-
-// Each hand's main return, for its standard error.
-struct MainReturns {
-  void Add(double main) {
-    sum += main;
-    squares += main * main;
+// A side bet's return per unit staked, round by round: `Settle` with what came back (stake and
+// win, or nothing) adds it to the bench's side totals too.
+struct SideBet {
+  void Settle(const Money& back, Money& sidePayouts) {
+    sidePayouts += back;
+    returns.Add((back / Money(kUnit)).ToDouble());
   }
-  void Report(benchmark::State& state) const {
-    const double n = static_cast<double>(state.iterations());
-    const double mean = sum / n;
-    state.counters["main_return_se"] = std::sqrt((squares / n - mean * mean) / n);
-  }
-  double sum = 0;
-  double squares = 0;
+  RoundReturns returns;
 };
+
+// What a side bet that answers its net win gave back: the stake and the win, or nothing.
+Money BackOfWin(const Money& win) { return win > 0 ? win + Money(kUnit) : Money(0); }
 
 // Rounds of a closed-hand game, whose player stakes a unit on the ante and on both side bets:
 // play deals and takes the hand's decisions.
@@ -92,13 +86,15 @@ template <class Server, class Player, class Play>
 void ClosedHandRounds(benchmark::State& state, Player& player, Play play) {
   engine::World world(BenchWorld());
   Server server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
     play(server);
     sideStakes += kUnit * 2;
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
 }
 
 struct JubileeDrawPlayer final : PokerJDListener {
@@ -107,14 +103,15 @@ struct JubileeDrawPlayer final : PokerJDListener {
   void OnResponse(PokerJDFlopRoundResponse) override {}
   void OnResponse(PokerJDTurnRoundResponse) override {}
   void OnResponse(PokerJDRiverRoundResponse response) override {
-    const Money bonus = response.endGameModel.bonusBetWinMoney;
-    if (bonus > 0) sidePayouts += bonus + kUnit;
+    bonus.Settle(BackOfWin(response.endGameModel.bonusBetWinMoney), sidePayouts);
   }
   void OnResponse(PokerJDFoldResponse response) override {
-    if (response.bonusBetWinMoney > 0) sidePayouts += response.bonusBetWinMoney + kUnit;
+    bonus.Settle(BackOfWin(response.bonusBetWinMoney), sidePayouts);
   }
   bool fold = false;
   Money sidePayouts;
+  SideBet bonus;
+  SideBet c5;
 };
 
 void JubileeDrawRounds(benchmark::State& state) {
@@ -122,6 +119,7 @@ void JubileeDrawRounds(benchmark::State& state) {
   JubileeDrawPlayer player;
   PokerJDServer server(world, player);
   server.InitStartGame();
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
@@ -134,21 +132,24 @@ void JubileeDrawRounds(benchmark::State& state) {
       server.RequestBet();
       server.RequestBet();
     }
-    const PokerJDC5Result c5 = server.RequestC5Result();
-    if (c5.c5BetWinMoney > 0) player.sidePayouts += c5.c5BetWinMoney + kUnit;
+    player.c5.Settle(BackOfWin(server.RequestC5Result().c5BetWinMoney), player.sidePayouts);
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
+  player.bonus.returns.Report(state, "bonus_return");
+  player.c5.returns.Report(state, "c5_return");
 }
 
 struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
   void OnResponse(ThreeCardHoldemStartGameResponse) override {}
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override {
-    if (response.pairWinMoney > 0) sidePayouts += response.pairWinMoney + kUnit;
+    pair.Settle(BackOfWin(response.pairWinMoney), sidePayouts);
   }
   void OnResponse(ThreeCardHoldemRiverRoundResponse) override {}
   void OnResponse(ThreeCardHoldemFoldResponse) override {}
   void OnResponse(ThreeCardHoldemGameResultModel) override {}
   Money sidePayouts;
+  SideBet pair;
 };
 
 void ThreeCardHoldemRounds(benchmark::State& state) {
@@ -156,6 +157,7 @@ void ThreeCardHoldemRounds(benchmark::State& state) {
   ThreeCardHoldemPlayer player;
   ThreeCardHoldemServer server(world, player);
   server.RequestStartGame();
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
@@ -163,8 +165,10 @@ void ThreeCardHoldemRounds(benchmark::State& state) {
     sideStakes += kUnit;
     server.RequestBet();
     server.RequestBet();
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
+  player.pair.returns.Report(state, "pair_return");
 }
 
 // Ultimate Texas Hold'em: the player follows the hints, raising 4x before the flop when told to.
@@ -173,17 +177,21 @@ struct UltimateHoldemPlayer final : UltimateTexasHoldemListener {
   void OnResponse(UltimateTexasHoldemTurnRoundResponse) override {}
   void OnResponse(UltimateTexasHoldemRiverRoundResponse) override {}
   void OnResponse(UltimateTexasHoldemEndGameResponse end) override {
-    for (const Money& win : {end.tripsWin, end.badBeatWin, end.sixCard.winMoney - kUnit}) {
-      if (win > 0) sidePayouts += win + kUnit;
-    }
+    trips.Settle(BackOfWin(end.tripsWin), sidePayouts);
+    badBeat.Settle(BackOfWin(end.badBeatWin), sidePayouts);
+    sixCard.Settle(end.sixCard.winMoney, sidePayouts);
   }
   Money sidePayouts;
+  SideBet trips;
+  SideBet badBeat;
+  SideBet sixCard;
 };
 
 void UltimateTexasHoldemRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   UltimateHoldemPlayer player;
   UltimateTexasHoldemServer server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
@@ -201,20 +209,27 @@ void UltimateTexasHoldemRounds(benchmark::State& state) {
       }
       if (server.Round() == UltimateTexasHoldemRound::Entry) break;
     }
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
+  player.trips.returns.Report(state, "trips_return");
+  player.badBeat.returns.Report(state, "bad_beat_return");
+  player.sixCard.returns.Report(state, "six_card_return");
 }
 
 // Raises every hand; the six-card bonus and power play are the side bets.
 struct CaribbeanStudPlayer final : PokerStudListener {
-  void OnResponse(PokerStudDealResponse response) override { sidePayouts += response.sixCard.winMoney; }
+  void OnResponse(PokerStudDealResponse response) override { sixCard.Settle(response.sixCard.winMoney, sidePayouts); }
   void OnResponse(PokerStudResultResponse response) override {
-    const Money& powerPlay = response.powerPlayWinMoney;
-    if (powerPlay > 0) sidePayouts += powerPlay;
-    if (powerPlay == 0) sidePayouts += kUnit;  // returned on a draw with a dealer's pair
+    // The answer is the stake and win on a win, nothing on a draw (the stake returned), less the
+    // stake on a loss.
+    const Money& answer = response.powerPlayWinMoney;
+    powerPlay.Settle(answer > 0 ? answer : answer == 0 ? Money(kUnit) : Money(0), sidePayouts);
   }
   void OnResponse(PokerStudFoldResponse) override {}
   Money sidePayouts;
+  SideBet sixCard;
+  SideBet powerPlay;
 };
 
 void CaribbeanStudRounds(benchmark::State& state) {
@@ -223,13 +238,19 @@ void CaribbeanStudRounds(benchmark::State& state) {
     server.RequestDealCard(kUnit, kUnit, kUnit);
     server.RequestBet();
   });
+  player.sixCard.returns.Report(state, "six_card_return");
+  player.powerPlay.returns.Report(state, "power_play_return");
 }
 
 struct LetItRidePlayer final : LetItRideListener {
-  void OnResponse(LetItRideDealResponse response) override { sidePayouts += response.threeCard.winMoney; }
+  void OnResponse(LetItRideDealResponse response) override {
+    threeCard.Settle(response.threeCard.winMoney, sidePayouts);
+  }
   void OnResponse(LetItRideTurnResponse) override {}
-  void OnResponse(LetItRideEndResponse response) override { sidePayouts += response.sixCard.winMoney; }
+  void OnResponse(LetItRideEndResponse response) override { sixCard.Settle(response.sixCard.winMoney, sidePayouts); }
   Money sidePayouts;
+  SideBet threeCard;
+  SideBet sixCard;
 };
 
 // The player lets every bet ride.
@@ -240,22 +261,22 @@ void LetItRideRounds(benchmark::State& state) {
     server.RequestContinue();
     server.RequestContinue();
   });
+  player.threeCard.returns.Report(state, "three_card_return");
+  player.sixCard.returns.Report(state, "six_card_return");
 }
 
 // Plays every hand; pair plus and the six-card bonus are the side bets, the ante bonus pays with
-// the main bets. Each hand's main return is kept for its standard error.
+// the main bets.
 struct ThreeCardPokerPlayer final : ThreeCardPokerListener {
   void OnResponse(ThreeCardPokerDealResponse response) override {
-    if (response.pairPlusWin > 0) sidePayouts += response.pairPlusWin + kUnit;
-    anteBonus = response.anteBonus;
+    pairPlus.Settle(BackOfWin(response.pairPlusWin), sidePayouts);
   }
   void OnResponse(ThreeCardPokerResultResponse response) override {
-    sidePayouts += response.sixCard.winMoney;
-    mainReturns.Add(((response.mainBooked + anteBonus) / Money(2 * kUnit)).ToDouble());
+    sixCard.Settle(response.sixCard.winMoney, sidePayouts);
   }
   Money sidePayouts;
-  Money anteBonus;
-  MainReturns mainReturns;
+  SideBet pairPlus;
+  SideBet sixCard;
 };
 
 void ThreeCardPokerRounds(benchmark::State& state) {
@@ -264,39 +285,38 @@ void ThreeCardPokerRounds(benchmark::State& state) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestPlay(true);
   });
-  player.mainReturns.Report(state);
+  player.pairPlus.returns.Report(state, "pair_plus_return");
+  player.sixCard.returns.Report(state, "six_card_return");
 }
 
 // Raises three antes where the hand allows it and one otherwise, never folds; Queen Up and the
 // six-card bonus are the side bets, the super bonus counts with the main bets.
 struct CrazyFourPlayer final : CrazyFourPokerListener {
   void OnResponse(CrazyFourPokerDealResponse response) override {
-    if (response.queenUpWin > 0) sidePayouts += response.queenUpWin + kUnit;
+    queenUp.Settle(BackOfWin(response.queenUpWin), sidePayouts);
     allow3x = response.allow3xBet;
   }
   void OnResponse(CrazyFourPokerResultResponse response) override {
-    sidePayouts += response.sixCard.winMoney;
-    const Money staked = Money(kUnit) * (2 + response.betCount);
-    mainReturns.Add(((response.mainBooked + response.superBonusBooked) / staked).ToDouble());
+    sixCard.Settle(response.sixCard.winMoney, sidePayouts);
   }
   bool allow3x = false;
   Money sidePayouts;
-  MainReturns mainReturns;
+  SideBet queenUp;
+  SideBet sixCard;
 };
 
 // Raises as far as the flush allows; the flush and straight-flush bets are the side bets, paid at
-// the deal. Each hand's main return is kept for its standard error.
+// the deal.
 struct HighCardFlushPlayer final : HighCardFlushListener {
   void OnResponse(HighCardFlushDealResponse response) override {
-    if (response.flushWin > 0) sidePayouts += response.flushWin + kUnit;
-    if (response.straightFlushWin > 0) sidePayouts += response.straightFlushWin + kUnit;
+    flush.Settle(BackOfWin(response.flushWin), sidePayouts);
+    straightFlush.Settle(BackOfWin(response.straightFlushWin), sidePayouts);
   }
-  void OnResponse(HighCardFlushResultResponse response) override {
-    mainReturns.Add((response.mainBooked / (Money(kUnit) + response.raiseMoney)).ToDouble());
-  }
+  void OnResponse(HighCardFlushResultResponse) override {}
   void OnResponse(HighCardFlushFoldResponse) override {}
   Money sidePayouts;
-  MainReturns mainReturns;
+  SideBet flush;
+  SideBet straightFlush;
 };
 
 void CrazyFourRounds(benchmark::State& state) {
@@ -305,7 +325,8 @@ void CrazyFourRounds(benchmark::State& state) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(player.allow3x ? 3 : 1);
   });
-  player.mainReturns.Report(state);
+  player.queenUp.returns.Report(state, "queen_up_return");
+  player.sixCard.returns.Report(state, "six_card_return");
 }
 
 void HighCardFlushRounds(benchmark::State& state) {
@@ -314,71 +335,66 @@ void HighCardFlushRounds(benchmark::State& state) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(server.HighestRaise());
   });
-  player.mainReturns.Report(state);
+  player.flush.returns.Report(state, "flush_return");
+  player.straightFlush.returns.Report(state, "straight_flush_return");
 }
 
 // Boston 5: a unit on the three wagers and on the three-card bonus, the side bet; the raise is the
-// only play. The ante bonus pays with the main bets. Each hand's main return is kept for its
-// standard error.
+// only play. The ante bonus pays with the main bets.
 struct Boston5Player final : Boston5Listener {
-  void OnResponse(Boston5DealResponse response) override {
-    if (response.bonusWin > 0) sidePayouts += response.bonusWin + kUnit;
-  }
-  void OnResponse(Boston5ResultResponse response) override {
-    const Money main = response.mainBooked + response.anteBonusBooked;
-    mainReturns.Add((main / Money(Boston5Server::kTieUnits * kUnit)).ToDouble());
-  }
+  void OnResponse(Boston5DealResponse response) override { bonus.Settle(BackOfWin(response.bonusWin), sidePayouts); }
+  void OnResponse(Boston5ResultResponse) override {}
   Money sidePayouts;
-  MainReturns mainReturns;
+  SideBet bonus;
 };
 
 void Boston5Rounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   Boston5Player player;
   Boston5Server server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit, true);
     server.RequestBet();
     sideStakes += kUnit;
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  player.mainReturns.Report(state);
+  rounds.Report(state);
+  player.bonus.returns.Report(state, "bonus_return");
 }
 
-// Bets one ante on every street; the three-card and six-card bonuses are the side bets. Each
-// hand's main return is kept for its standard error.
+// Bets one ante on every street; the three-card and six-card bonuses are the side bets.
 struct MisStudPlayer final : MisStudListener {
   void OnResponse(MisStudDealResponse) override {}
   void OnResponse(MisStudStreetResponse) override {}
   void OnResponse(MisStudEndResponse response) override {
-    sidePayouts += response.threeCard.winMoney + response.sixCard.winMoney;
-    const double main = (response.mainBooked / Money(4 * kUnit)).ToDouble();
-    sum += main;
-    squares += main * main;
+    threeCard.Settle(response.threeCard.winMoney, sidePayouts);
+    sixCard.Settle(response.sixCard.winMoney, sidePayouts);
   }
   void OnResponse(MisStudFoldResponse) override {}
   Money sidePayouts;
-  double sum = 0;
-  double squares = 0;
+  SideBet threeCard;
+  SideBet sixCard;
 };
 
 void MisStudRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   MisStudPlayer player;
   MisStudServer server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit, kUnit, kUnit);
     sideStakes += kUnit * 2;
     for (int street = 0; street < MisStudServer::kStreets; ++street) server.RequestBetStreet(1);
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  const double n = static_cast<double>(state.iterations());
-  const double mean = player.sum / n;
-  state.counters["main_return_se"] = std::sqrt((player.squares / n - mean * mean) / n);
+  rounds.Report(state);
+  player.threeCard.returns.Report(state, "three_card_return");
+  player.sixCard.returns.Report(state, "six_card_return");
 }
 
 // Re-bets twice on every hand; insured, buys the sixth card too. The insurance is the side stake:
@@ -397,6 +413,7 @@ void BonusSixRounds(benchmark::State& state) {
   BonusSixPlayer player;
   BonusSixServer server(world, player);
   const bool insured = state.range(0) != 0;
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
@@ -407,14 +424,16 @@ void BonusSixRounds(benchmark::State& state) {
       sideStakes += BonusSixServer::Insurance(kUnit);
       server.RequestBuy6Card();
     }
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
 }
 
 struct PaiGowPlayer final : PaiGowPokerListener {
-  void OnResponse(PaiGowDealResponse response) override { sidePayouts += response.fortuneWin; }
+  void OnResponse(PaiGowDealResponse response) override { fortune.Settle(response.fortuneWin, sidePayouts); }
   void OnResponse(PaiGowEndResponse) override {}
   Money sidePayouts;
+  SideBet fortune;
 };
 
 // The first valid split of the seven, for a house way that left the rows invalid.
@@ -436,6 +455,7 @@ void PaiGowPokerRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   PaiGowPlayer player;
   PaiGowPokerServer server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   int64_t invalid = 0;
   for (auto _ : state) {
@@ -449,17 +469,18 @@ void PaiGowPokerRounds(benchmark::State& state) {
       const PaiGowRows rows = AnyValidSplit(server.UserCards());
       server.RequestEndGame(rows.five, rows.two);
     }
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
+  rounds.Report(state);
+  player.fortune.returns.Report(state, "fortune_return");
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
 
 // Whole races, a unit on spades each: the race is drawn at the deal and the bet pays at once.
 struct HorseRacePlayer final : HorseRaceListener {
   void OnResponse(HorseRaceStartResponse) override {}
-  void OnResponse(HorseRaceBetResponse response) override { credited = response.credited; }
+  void OnResponse(HorseRaceBetResponse) override {}
   void OnResponse(HorseRaceResultResponse) override {}
-  Money credited;
 };
 
 void HorseRaceRounds(benchmark::State& state) {
@@ -467,23 +488,21 @@ void HorseRaceRounds(benchmark::State& state) {
   HorseRacePlayer player;
   HorseRaceServer server(world, player);
   const HorseRaceBets bets = {{CardSuit::Spades, kUnit}};
-  MainReturns returns;
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame();
     server.RequestBet(bets);
     server.RequestResult(bets);
-    returns.Add((player.credited / kUnit).ToDouble());
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
-  returns.Report(state);
+  rounds.Report(state);
 }
 
 // Baccarat: a unit on the Player hand each deal, with the tie bet when the argument is 1; the deal
 // settles the round.
 struct BaccaratPlayer final : BaccaratListener {
-  void OnResponse(BaccaratDealResponse response) override { credited = response.credited; }
-  Money credited;
+  void OnResponse(BaccaratDealResponse) override {}
 };
 
 void BaccaratRounds(benchmark::State& state) {
@@ -491,22 +510,20 @@ void BaccaratRounds(benchmark::State& state) {
   BaccaratPlayer player;
   BaccaratServer server(world, player);
   const bool tieBet = state.range(0) != 0;
-  const Money stake = BaccaratServer::StakeOf(kUnit, tieBet);
-  MainReturns returns;
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit, tieBet);
-    returns.Add((player.credited / stake).ToDouble());
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
-  returns.Report(state);
+  rounds.Report(state);
 }
 
 // Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
 // net_per_ante is the main bets' net over the ante, with its standard error.
 struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
   void OnResponse(ThreeCardBlackjackStartGameResponse response) override {
-    if (response.acePlusWinMoney > 0) sidePayouts += response.acePlusWinMoney + kUnit;
+    acePlus.Settle(BackOfWin(response.acePlusWinMoney), sidePayouts);
   }
   void OnResponse(ThreeCardBlackjackEndGameResponse end) override {
     // Each line returns its net win and its stake, or nothing.
@@ -517,26 +534,26 @@ struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
     nets.Add(net);
   }
   Money sidePayouts;
-  MainReturns nets;
+  SideBet acePlus;
+  RoundReturns nets;
 };
 
 void ThreeCardBlackjackRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   ThreeCardBlackjackPlayer player;
   ThreeCardBlackjackServer server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit, kUnit);
     sideStakes += kUnit;
     server.RequestRaise(true);
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["net_per_ante"] = player.nets.sum / n;
-  player.nets.Report(state);
-  state.counters["net_per_ante_se"] = state.counters["main_return_se"];
-  state.counters.erase("main_return_se");
+  rounds.Report(state);
+  player.nets.Report(state, "net_per_ante");
+  player.acePlus.returns.Report(state, "ace_plus_return");
 }
 // Ban Luck: the player banks a wager of one unit against six seats, hits below 16 and then
 // reveals every seat. The return is the seats', per unit they stake (the banker's edge is one
@@ -560,7 +577,7 @@ void BanLuckRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   BanLuckBanker banker;
   BanLuckServer server(world, banker);
-  MainReturns returns;
+  RoundReturns returns;
   for (auto _ : state) {
     TopUp();
     const double staked = banker.staked;
@@ -601,11 +618,13 @@ void PokerBoRounds(benchmark::State& state) {
   PokerBoServer server(world, player);
   std::vector<PokerBoStake> stakes;
   for (int spot = 0; spot < kPokerBoSpots; ++spot) stakes.push_back({SpotAt(spot), kUnit});
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(stakes);
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
+  rounds.Report(state);
   const double n = static_cast<double>(state.iterations());
   for (size_t spot = 0; spot < player.sums.size(); ++spot) {
     const double mean = player.sums[spot] / n;
@@ -617,17 +636,13 @@ void PokerBoRounds(benchmark::State& state) {
 
 // Sic Bo: a unit on one spot of each kind every roll (big, odd, a triple, any triple, a double, a
 // total, a combination, a face). Its exact return per unit staked, from the 216 rolls, is
-// (214 + 216 + 181 + 192 + 192 + 200 + 210 + 208) / (8 x 216) = 1,613 / 1,728; each roll's return
-// gives the standard error.
+// (214 + 216 + 181 + 192 + 192 + 200 + 210 + 208) / (8 x 216) = 1,613 / 1,728.
 constexpr std::array<SicboBetSlotType, 8> kSicboSpread = {
     SicboBetSlotType::BIG,      SicboBetSlotType::ODD,     SicboBetSlotType::TRIPLE_3, SicboBetSlotType::TRIPLE_ANY,
     SicboBetSlotType::DOUBLE_2, SicboBetSlotType::TOTAL_9, SicboBetSlotType::COMB_2_5, SicboBetSlotType::DICE_6};
 
 struct SicboPlayer final : SicboListener {
-  void OnResponse(SicboStartGameResponse response) override {
-    returns.Add(response.paidBack.ToDouble() / (kUnit * static_cast<double>(kSicboSpread.size())));
-  }
-  MainReturns returns;
+  void OnResponse(SicboStartGameResponse) override {}
 };
 
 void SicboRounds(benchmark::State& state) {
@@ -636,17 +651,19 @@ void SicboRounds(benchmark::State& state) {
   SicboServer server(world, player);
   std::vector<Money> board(kSicboSpotCount);
   for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(board);
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
-  player.returns.Report(state);
+  rounds.Report(state);
   state.counters["exact_return"] = 1'613.0 / 1'728.0;
 }
 
 // A blackjack player who stakes a unit on every dealt hand and on the first side bet, declines
-// insurance, and hits below 17.
+// insurance, and hits below 17. The shoe runs down as the table's default has it, or (Lucky Lady's
+// argument 1) is shuffled every hand, which the table does by making it again before every card.
 struct BlackjackPlayer final : BlackjackListener {
   void OnResponse(BlackjackStartGameResponse response) override { side.Add(response.sideBets[0].returns); }
   void OnResponse(BjPlayerHaveBlackjackRes) override {}
@@ -658,14 +675,18 @@ struct BlackjackPlayer final : BlackjackListener {
   void OnResponse(BlackjackResultResponse) override {}
   void OnResponse(BlackjackShuffleResponse) override {}
   void OnResponse(BlackjackRefillResponse) override {}
-  MainReturns side;  // what the side stake returned per unit, each round
+  RoundReturns side;  // what the side stake returned per unit, each round
 };
 
 template <class Server>
-void BlackjackRounds(benchmark::State& state) {
+void BlackjackRounds(benchmark::State& state, GameType game, bool everyHand) {
   engine::World world(BenchWorld());
+  BlackjackSettings settings = BlackjackSettings::Load(game);
+  settings.shuffleMode = everyHand ? BlackjackShuffleMode::EveryHand : BlackjackSettings::kDefaultMode;
+  settings.Store(game);
   BlackjackPlayer player;
   Server server(world, player);
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestDeal(kUnit, kUnit, 0);
@@ -677,13 +698,10 @@ void BlackjackRounds(benchmark::State& state) {
         server.RequestStand();
       }
     }
+    rounds.Round();
   }
-  const double n = static_cast<double>(state.iterations());
-  const double mean = player.side.sum / n;
-  state.counters["return"] = (BankrollLedger::Get().payouts / BankrollLedger::Get().stakes).ToDouble();
-  state.counters["side_return"] = mean;
-  state.counters["side_return_se"] = std::sqrt((player.side.squares / n - mean * mean) / n);
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
+  rounds.Report(state);
+  player.side.Report(state, "side_return");
 }
 
 // Spins of the slot machine: each credits its lines as prizes, which the return per spin sums.
@@ -696,7 +714,7 @@ void SlotMachineSpins(benchmark::State& state) {
       for (const auto& [line, chips] : r.lineWins) won += chips;
       returns.Add(won);
     }
-    MainReturns returns;
+    RoundReturns returns;
   } spins;
   SlotMachineServer server(world, spins);
   UserController& user = UserController::GetInstance();
@@ -723,24 +741,23 @@ struct RedDogPlayer final : RedDogListener {
     perAnte.Add(((response.booked - response.raise) / Money(kUnit)).ToDouble() - 1);
   }
   int spread = 0;
-  MainReturns perAnte;
+  RoundReturns perAnte;
 };
 
 void RedDogRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   RedDogPlayer player;
   RedDogServer server(world, player);
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit);
     if (server.GetCurrentRound() == RedDogRound::Raise)
       server.RequestConsecutiveCard(player.spread >= RedDogPlayer::kRaiseFrom ? kUnit : 0);
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
-  const double n = static_cast<double>(state.iterations());
-  const double mean = player.perAnte.sum / n;
-  state.counters["net_per_ante"] = mean;
-  state.counters["net_per_ante_se"] = std::sqrt((player.perAnte.squares / n - mean * mean) / n);
+  rounds.Report(state);
+  player.perAnte.Report(state, "net_per_ante");
 }
 
 // Hi-Lo: a unit ante, each guess the likelier direction (higher up to the seven), collected after
@@ -755,6 +772,7 @@ void HiLoRounds(benchmark::State& state) {
   } quiet;
   HiLoServer server(world, quiet);
   const auto wins = static_cast<int>(state.range(0));
+  BookedRounds rounds;
   for (auto _ : state) {
     TopUp();
     server.RequestDeal(kUnit);
@@ -765,25 +783,27 @@ void HiLoRounds(benchmark::State& state) {
       }
       server.RequestHiLo(HiLoServer::GetPointOfCard(server.FaceUpCard()) <= 7);
     }
+    rounds.Round();
   }
-  SetReturnCounters(state, 0, 0);
+  rounds.Report(state);
 }
 
 // Casino War: a unit on the ante and on the tie bet; at equal cards always war (arg 0) or always
-// surrender (arg 1). ante_return is per first ante (one less its edge), each hand's kept for its
-// standard error; main_return is per unit of ante and war staked; tie_return per unit of tie bet.
+// surrender (arg 1). ante_return is per first ante (one less its edge); main_return is per unit
+// of ante and war staked; tie_return per unit of tie bet.
 struct WarPlayer final : WarListener {
   void OnResponse(WarDealResponse response) override {
-    sidePayouts += response.tieBooked;
-    if (!response.isTie) mainReturns.Add((response.mainBooked / kUnit).ToDouble());
+    tie.Settle(response.tieBooked, sidePayouts);
+    if (!response.isTie) perAnte.Add((response.mainBooked / kUnit).ToDouble());
   }
   // The war's second ante is a stake of its own: per first ante, it comes off what came back.
   void OnResponse(WarEndResponse response) override {
-    mainReturns.Add(((response.mainBooked - response.warBet) / kUnit).ToDouble());
+    perAnte.Add(((response.mainBooked - response.warBet) / kUnit).ToDouble());
   }
-  void OnResponse(WarSurrenderResponse response) override { mainReturns.Add((response.booked / kUnit).ToDouble()); }
+  void OnResponse(WarSurrenderResponse response) override { perAnte.Add((response.booked / kUnit).ToDouble()); }
   Money sidePayouts;
-  MainReturns mainReturns;
+  SideBet tie;
+  RoundReturns perAnte;
 };
 
 void WarRounds(benchmark::State& state) {
@@ -791,22 +811,24 @@ void WarRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   WarPlayer player;
   WarServer server(world, player);
+  BookedRounds rounds;
+  Money sideStakes;
   for (auto _ : state) {
     TopUp();
     server.RequestStartGame(kUnit, kUnit);
-    if (server.GetCurrentRound() != WarRound::WarOrSurrender) continue;
-    if (surrenders) {
-      server.RequestSurrender();
-    } else {
-      server.RequestWar();
+    sideStakes += kUnit;
+    if (server.GetCurrentRound() == WarRound::WarOrSurrender) {
+      if (surrenders) {
+        server.RequestSurrender();
+      } else {
+        server.RequestWar();
+      }
     }
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  const Money sideStakes = Money(kUnit) * static_cast<int64_t>(state.iterations());
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  const double n = static_cast<double>(state.iterations());
-  state.counters["ante_return"] = player.mainReturns.sum / n;
-  state.counters["tie_return"] = (player.sidePayouts / sideStakes).ToDouble();
-  player.mainReturns.Report(state);
+  rounds.Report(state);
+  player.perAnte.Report(state, "ante_return");
+  player.tie.returns.Report(state, "tie_return");
 }
 
 // Poker War: a unit on the ante and on the perfect match, played the best way: trade a two to a
@@ -822,14 +844,15 @@ struct PokerWarPlayer final : PokerWarListener {
     sidePayouts += response.sideBooked;
   }
   Money sidePayouts;
-  MainReturns perAnte;
-  MainReturns side;
+  RoundReturns perAnte;
+  RoundReturns side;
 };
 
 void PokerWarRounds(benchmark::State& state) {
   engine::World world(BenchWorld());
   PokerWarPlayer player;
   PokerWarServer server(world, player);
+  BookedRounds rounds;
   Money sideStakes;
   const auto raises = [&server] { return PointAceHigh(server.UserCard()) >= 11; };
   for (auto _ : state) {
@@ -838,16 +861,11 @@ void PokerWarRounds(benchmark::State& state) {
     sideStakes += kUnit;
     if (PointAceHigh(server.UserCard()) <= 5) server.RequestTrade();
     server.RequestEndGame(raises() ? PokerWarAction::Raise : PokerWarAction::Stand);
+    rounds.Round(sideStakes, player.sidePayouts);
   }
-  SetReturnCounters(state, sideStakes, player.sidePayouts);
-  const double n = static_cast<double>(state.iterations());
-  const auto report = [&state, n](const char* name, const MainReturns& returns) {
-    const double mean = returns.sum / n;
-    state.counters[name] = mean;
-    state.counters[std::string(name) + "_se"] = std::sqrt((returns.squares / n - mean * mean) / n);
-  };
-  report("main_per_ante", player.perAnte);
-  report("side_return", player.side);
+  rounds.Report(state);
+  player.perAnte.Report(state, "main_per_ante");
+  player.side.Report(state, "side_net");
 }
 }  // namespace
 
@@ -869,8 +887,17 @@ void RegisterRoundsBenchmarks() {
   benchmark::RegisterBenchmark("rounds/BAN_LUCK", BanLuckRounds);
   benchmark::RegisterBenchmark("rounds/POKER_Bo", PokerBoRounds);
   benchmark::RegisterBenchmark("rounds/SICBO", SicboRounds);
-  benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", BlackjackRounds<CaribbeanBlackjackServer>);
-  benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK", BlackjackRounds<LuckyLadyServer>);
+  benchmark::RegisterBenchmark("rounds/CARIBBEAN_BLACKJACK", [](benchmark::State& state) {
+    BlackjackRounds<CaribbeanBlackjackServer>(state, GameType::CARIBBEAN_BLACKJACK, false);
+  });
+  benchmark::RegisterBenchmark("rounds/LUCKY_LADY_BLACKJACK",
+                               [](benchmark::State& state) {
+                                 BlackjackRounds<LuckyLadyServer>(state, GameType::LUCKY_LADY_BLACKJACK,
+                                                                  state.range(0) != 0);
+                               })
+      ->ArgName("every_hand")
+      ->Arg(0)
+      ->Arg(1);
   benchmark::RegisterBenchmark("rounds/SLOT_MACHINE", SlotMachineSpins);
   benchmark::RegisterBenchmark("rounds/BACCARAT", BaccaratRounds)->ArgName("tie")->Arg(0)->Arg(1);
   benchmark::RegisterBenchmark("rounds/RED_DOG", RedDogRounds);

@@ -1,0 +1,4 @@
+// Exact returns of side bets and simple games, walked over every deal.
+#pragma once
+
+void RegisterExactReturnsBenchmarks();
