@@ -5,7 +5,7 @@ import QtQuick
 import Baize
 
 Column {
-    id: print
+    id: printed
     property string title: ""
     property string lines: ""  // one a line, split at newlines
     property bool dim: true
@@ -14,20 +14,20 @@ Column {
     spacing: 6
 
     FeltText {
-        width: print.width
+        width: printed.width
         visible: text !== ""
-        text: print.title
-        dim: print.dim
-        font.pixelSize: print.titleSize
+        text: printed.title
+        dim: printed.dim
+        font.pixelSize: printed.titleSize
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }
     FeltText {
-        width: print.width
+        width: printed.width
         visible: text !== ""
-        text: print.lines
-        dim: print.dim
-        font.pixelSize: print.lineSize
+        text: printed.lines
+        dim: printed.dim
+        font.pixelSize: printed.lineSize
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
