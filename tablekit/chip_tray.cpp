@@ -67,13 +67,24 @@ void ChipBetItem::SetSelected(bool selected) {
   selected_ = selected;
   GetNode().SetProperty("selected", selected);
   GetNode().SetLocalScale(selected ? kSelectedScale : 1);
-  blink_.Kill();
+  StopRoutine("blink");
   GetNode().SetProperty("glow", 1.0);
-  if (!selected) return;
-  blink_ = engine::tween::Value(1, kGlowBlinkAlpha, kGlowBlinkSeconds, [ref = GetNode().GetRef()](float alpha) {
-    if (ref) ref->SetProperty("glow", static_cast<double>(alpha));
-  });
-  blink_.SetLoops(kGlowBlinks, engine::LoopType::Yoyo);
+  if (selected) StartRoutine(Blink(), "blink");
+}
+
+// Down to kGlowBlinkAlpha and back, kGlowBlinks halves in all. A soft glow looks as smooth drawn
+// every few steps as every step, and a table waiting on a bet then draws a fraction of the frames.
+engine::Routine ChipBetItem::Blink() {
+  const engine::Clock& clock = GetWorld().GetClock();
+  const double start = clock.GameTime();
+  const double end = start + kGlowBlinks * static_cast<double>(kGlowBlinkSeconds);
+  while (clock.GameTime() < end) {
+    co_await engine::Seconds(kGlowStepsPerDraw * engine::Clock::kStep);
+    const double half = std::fmod((clock.GameTime() - start) / kGlowBlinkSeconds, 2.0);
+    const double down = half < 1 ? half : 2 - half;
+    GetNode().SetProperty("glow", 1 - (1 - kGlowBlinkAlpha) * down);
+  }
+  GetNode().SetProperty("glow", 1.0);
 }
 
 void ChipBetItem::UpdateAvailabilityStatus(const Money& userMoney) {

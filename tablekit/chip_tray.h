@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/routine.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "shell/money.h"
@@ -34,6 +35,7 @@ class ChipBetItem : public engine::Component {
   static constexpr float kGlowBlinkAlpha = 0.5F;
   static constexpr float kGlowBlinkSeconds = 0.35F;
   static constexpr int kGlowBlinks = 999;
+  static constexpr int kGlowStepsPerDraw = 3;
   void SetSelected(bool selected);
   bool IsSelected() const { return selected_; }
   // Whether a press shrinks the chip for a moment (a selecting tray's chips do not).
@@ -45,11 +47,15 @@ class ChipBetItem : public engine::Component {
 
  protected:
   void Awake() override;
+  // A chip chosen while the tray was hidden blinks once it shows.
+  void OnActivated() override {
+    if (selected_) StartRoutine(Blink(), "blink");
+  }
 
  private:
   void OnClick();
+  engine::Routine Blink();
   engine::Button* button_ = nullptr;
-  engine::TweenRef blink_;
   bool selected_ = false;
   bool bound_ = false;
   int64_t itemBetAmount_ = 0;

@@ -9,6 +9,8 @@ namespace baize {
 void BaseTrailController::Start() { count_ = 0; }
 
 engine::Routine BaseTrailController::Circle() {
+  // A glow that stands still beside its spot has nothing to draw again, nor to wake the table for.
+  if (step_ == 0) co_return;
   // Real steps, as the angle is set per step whatever the time scale.
   while (true) {
     co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);

@@ -11,8 +11,9 @@ namespace baize {
 class BaseTrailController : public engine::Component {
  public:
   // The glow is drawn every this many logic steps, its angle advanced by as many steps: the
-  // same path at the same speed for half the frames of a table waiting on the player.
-  static constexpr int kStepsPerDraw = 2;
+  // same path at the same speed for a third of the frames of a table waiting on the player,
+  // which keeps a waiting table under a hundredth of a core.
+  static constexpr int kStepsPerDraw = 3;
 
   BaseTrailController(float a, float b, float step) : a_(a), b_(b), step_(step) {}
   void MoveToPos(const engine::Node& pos);

@@ -117,8 +117,9 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   const float angle = trail.Angle();
   trail.MoveToPos(other);
   EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(angle), 1e-3) << "at once round the new spot";
-  world.Frames(2);
-  EXPECT_NEAR(trail.Angle(), angle + 0.2F, 1e-5);
+  constexpr int kDraw = BaseTrailController::kStepsPerDraw;
+  world.Frames(kDraw);
+  EXPECT_NEAR(trail.Angle(), angle + 0.1F * kDraw, 1e-5);
   EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(trail.Angle()), 1e-3);
   EXPECT_FALSE(world->IsIdle()) << "a shown trail circles";
   trail.Dissmiss();
@@ -126,11 +127,11 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   world.Frames(1);
   EXPECT_TRUE(world->IsIdle()) << "a dismissed trail leaves the app asleep";
   trail.MoveToPos(spot);
-  world.Frames(4);
-  EXPECT_NEAR(trail.Angle(), angle + 0.6F, 1e-5) << "and circles again when shown";
+  world.Frames(2 * kDraw);
+  EXPECT_NEAR(trail.Angle(), angle + 0.3F * kDraw, 1e-5) << "and circles again when shown";
 }
 
-// The glow moves every second step only, so a table waiting on it draws thirty frames a second,
+// The glow moves every third step only, so a table waiting on it draws twenty frames a second,
 // and the app can sleep between them.
 TEST(Trail, ItMovesOnceADrawAndLetsTheAppSleepBetween) {
   testing::TestWorld world;

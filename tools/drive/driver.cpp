@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -264,7 +266,24 @@ std::string Driver::Memory() const {
     if (std::fscanf(statm, "%ld %ld", &size, &pages) != 2) pages = 0;
     std::fclose(statm);
   }
-  return "rss_kb=" + std::to_string(pages * (sysconf(_SC_PAGESIZE) / 1024));
+  // What a table holds, so that a growing figure can be told from a held one.
+  size_t items = 0;
+  size_t pixels = 0;
+  std::function<void(QQuickItem*)> count = [&](QQuickItem* item) {
+    ++items;
+    if (auto* painted = qobject_cast<QQuickPaintedItem*>(item)) {
+      pixels +=
+          static_cast<size_t>(painted->textureSize().width()) * static_cast<size_t>(painted->textureSize().height());
+    }
+    for (QQuickItem* child : item->childItems()) count(child);
+  };
+  count(host_->Window().contentItem());
+  size_t nodes = 0;
+  auto countNode = [&](Node&) { ++nodes; };
+  Walk(world_->SceneRoot(), countNode);
+  Walk(world_->PersistentRoot(), countNode);
+  return "rss_kb=" + std::to_string(pages * (sysconf(_SC_PAGESIZE) / 1024)) + " nodes=" + std::to_string(nodes) +
+         " items=" + std::to_string(items) + " painted_mb=" + std::to_string(pixels * 4 / (1024 * 1024));
 }
 
 void Driver::Settle() {

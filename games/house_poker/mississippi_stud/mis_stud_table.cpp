@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
@@ -27,6 +28,25 @@ constexpr float kAnteWinBeside = 95;
 constexpr float kStreetWinBeside = 62;
 constexpr float kWinBelow = -10;
 
+// A small jump a second, only while the marker is shown: a hidden one bouncing would keep the
+// table drawing every frame while it waits.
+class HintHop final : public engine::Component {
+ protected:
+  void OnActivated() override {
+    home_ = GetNode().LocalPosition();
+    hop_ = engine::tween::JumpTo(GetNode(), home_, kHintJump, 1).SetLoops(-1);
+  }
+  void OnDeactivated() override {
+    if (!hop_.IsActive()) return;
+    hop_.Kill();
+    GetNode().SetLocalPosition(home_);
+  }
+
+ private:
+  engine::Vec3 home_;
+  engine::TweenRef hop_;
+};
+
 // A marker above a dock button: the hint's advice.
 Node* Hint(Node& button) {
   Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
@@ -34,9 +54,8 @@ Node* Hint(Node& button) {
   hint.SetProperty("textColor", std::string("#E8C36A"));
   hint.SetProperty("minWidth", 64);
   hint.SetLocalPosition({0, 85, 0});
-  // It bounces in place, a small jump a second, for as long as the table lives.
-  engine::tween::JumpTo(hint, hint.LocalPosition(), kHintJump, 1).SetLoops(-1);
   hint.SetActive(false);
+  hint.AddComponent<HintHop>();
   return &hint;
 }
 
