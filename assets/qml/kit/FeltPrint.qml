@@ -5,31 +5,33 @@ import QtQuick
 import Baize
 
 Column {
-    id: print
+    id: cloth
     property string title: ""
     property string lines: ""  // one a line, split at newlines
     property bool dim: true
     property int titleSize: Theme.textM
     property int lineSize: Theme.textS
+    // Centred by default; a print beside a row of cards reads from its edge.
+    property int horizontalAlignment: Text.AlignHCenter
     spacing: 6
 
     FeltText {
-        width: print.width
+        width: cloth.width
         visible: text !== ""
-        text: print.title
-        dim: print.dim
-        font.pixelSize: print.titleSize
-        horizontalAlignment: Text.AlignHCenter
+        text: cloth.title
+        dim: cloth.dim
+        font.pixelSize: cloth.titleSize
+        horizontalAlignment: cloth.horizontalAlignment
         wrapMode: Text.WordWrap
     }
     FeltText {
-        width: print.width
+        width: cloth.width
         visible: text !== ""
-        text: print.lines
-        dim: print.dim
-        font.pixelSize: print.lineSize
+        text: cloth.lines
+        dim: cloth.dim
+        font.pixelSize: cloth.lineSize
         font.weight: Font.Medium
-        horizontalAlignment: Text.AlignHCenter
+        horizontalAlignment: cloth.horizontalAlignment
         wrapMode: Text.WordWrap
         lineHeight: 1.15
     }
