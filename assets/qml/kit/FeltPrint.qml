@@ -13,11 +13,12 @@ Column {
     property int lineSize: Theme.textS
     // Centred by default; a print beside a row of cards reads from its edge.
     property int horizontalAlignment: Text.AlignHCenter
+    width: 600  // a table sets its own
     spacing: 6
 
+    // The title keeps its line even before the table prints it, so the print always has a size.
     FeltText {
         width: cloth.width
-        visible: text !== ""
         text: cloth.title
         dim: cloth.dim
         font.pixelSize: cloth.titleSize

@@ -41,7 +41,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -60,7 +60,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }

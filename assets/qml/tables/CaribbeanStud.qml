@@ -40,7 +40,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -59,7 +59,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }
@@ -67,7 +67,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1406
-        y: 360
+        y: 388
         textColor: Theme.gold
         minWidth: 360
     }

@@ -84,11 +84,13 @@ Item {
     }
 
     FeltPrint {
-        // Right of the community cards, over the win stacks; the table prints it from its server's rules.
+        // Right of the cards once the sixth has joined them, over the win stacks; the table prints it
+        // from its server's rules.
         objectName: "feltPrint"
-        x: 1480
-        y: 200
-        width: 400
+        x: 1560
+        y: 190
+        width: 320
+        titleSize: Theme.textS
     }
 
     Column {

@@ -38,7 +38,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1240
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -55,7 +55,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1240
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }
@@ -63,7 +63,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1240
-        y: 360
+        y: 388
         textColor: Theme.gold
         minWidth: 360
     }
