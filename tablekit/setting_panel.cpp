@@ -130,6 +130,7 @@ void BaseSettingPanel::OnClickSwitch(TableSwitch setting) {
   flag = !flag;
   ShowSwitches();
   StoreSwitch(setting, gameType_, flag);
+  RulesChanged();
 }
 
 void BaseSettingPanel::OnSixCardTableChosen(int index) {
@@ -137,6 +138,7 @@ void BaseSettingPanel::OnSixCardTableChosen(int index) {
   StoreSixCardTable(gameType_, index);
   ShowTables();
   if (onSixCardTable) onSixCardTable(settings_.SixCardTable());
+  RulesChanged();
 }
 
 void BaseSettingPanel::OnThreeCardTableChosen(int index) {
@@ -144,6 +146,7 @@ void BaseSettingPanel::OnThreeCardTableChosen(int index) {
   StoreThreeCardTable(gameType_, index);
   ShowTables();
   PushThreeCardTable();
+  RulesChanged();
 }
 
 }  // namespace baize

@@ -58,9 +58,14 @@ class BaseSettingPanel : public engine::Component {
 
   std::function<void(PayTable)> onSixCardTable;
   std::function<void(PayTable)> onThreeCardTable;
+  // After any choice is stored: what reads the rules (the felt's print) reads them again.
+  std::function<void()> onRulesChanged;
 
  protected:
   void Awake() override;
+  void RulesChanged() const {
+    if (onRulesChanged) onRulesChanged();
+  }
 
  private:
   void ShowSwitches();

@@ -21,12 +21,15 @@ Item {
     }
     component Anchor: Placed { width: 2; height: 2 }
 
-    FeltText {
-        objectName: "dealerLabel"
-        x: table.width / 2 - 250 - width / 2
-        y: table.height / 2 - 296 - height / 2
-        text: "Dealer"
-        dim: true
+    FeltPrint {
+        // The house rules left of the dealer's cards; the table prints them from its server's rules.
+        objectName: "feltPrint"
+        x: 505
+        y: 128
+        width: table.width / 2 - 80 - Theme.cardWidth / 2 - Theme.gapL - x
+        horizontalAlignment: Text.AlignRight
+        titleSize: Theme.textS
+        spacing: 2
     }
     Placed { cx: -80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }
     Placed { cx: 80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }

@@ -21,23 +21,15 @@ Item {
     }
     component Anchor: Placed { width: 2; height: 2 }
 
-    FeltText {
-        objectName: "dealerLabel"
-        x: table.width / 2 - 185 - width
-        y: table.height / 2 - 336 - height / 2
+    FeltPrint {
+        // The house rules left of the dealer's cards; the table prints them from its server's rules.
+        objectName: "feltPrint"
+        x: 505
+        y: 128
+        width: table.width / 2 - 80 - Theme.cardWidth / 2 - Theme.gapL - x
         horizontalAlignment: Text.AlignRight
-        text: "Dealer"
-        dim: true
-    }
-    FeltText {
-        // The house rule under the dealer's name.
-        x: table.width / 2 - 185 - width
-        y: table.height / 2 - 258 - height / 2
-        horizontalAlignment: Text.AlignRight
-        text: "Qualifies\nwith a pair"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
+        titleSize: Theme.textS
+        spacing: 2
     }
     Placed { cx: -80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }
     Placed { cx: 80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }

@@ -1,7 +1,7 @@
 // The rules a real table prints on its cloth: a title line (the game's name, or its main pay) over
 // smaller lines (the dealer's rule, the insurance line). The table sets both from its server's rules,
-// so the print never disagrees with what is paid. Centred on its own width (or aligned by `align`,
-// for a print that stands beside a left-set name); set `width` to the room it has.
+// so the print never disagrees with what is paid. Centred on its own width (or set by
+// `horizontalAlignment`, for a print that stands beside a row of cards); set `width`.
 import QtQuick
 import Baize
 
@@ -12,17 +12,18 @@ Column {
     property bool dim: true
     property int titleSize: Theme.textM
     property int lineSize: Theme.textS
-    property int align: Text.AlignHCenter
-    width: 480
+    // Centred by default; a print beside a row of cards reads from its edge.
+    property int horizontalAlignment: Text.AlignHCenter
+    width: 600  // a table sets its own
     spacing: 6
 
-    // The title keeps its line even before the table writes it, so that the print has its size.
+    // The title keeps its line even before the table prints it, so the print always has a size.
     FeltText {
         width: cloth.width
         text: cloth.title
         dim: cloth.dim
         font.pixelSize: cloth.titleSize
-        horizontalAlignment: cloth.align
+        horizontalAlignment: cloth.horizontalAlignment
         wrapMode: Text.WordWrap
     }
     FeltText {
@@ -32,7 +33,7 @@ Column {
         dim: cloth.dim
         font.pixelSize: cloth.lineSize
         font.weight: Font.Medium
-        horizontalAlignment: cloth.align
+        horizontalAlignment: cloth.horizontalAlignment
         wrapMode: Text.WordWrap
         lineHeight: 1.15
     }

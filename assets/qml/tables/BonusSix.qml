@@ -58,12 +58,13 @@ Item {
         BetSpot { objectName: "rebet2Spot"; label: "Re-bet"; ring: 110 }
         BetSpot { objectName: "buySpot"; label: "Sixth card"; ring: 110 }
     }
-    FeltText {
-        anchors.horizontalCenter: spots.horizontalCenter
-        y: spots.y + spots.height + 4
-        text: "Pair of sixes or better pays on three antes"
-        dim: true
-        font.pixelSize: Theme.textS
+    FeltPrint {
+        // Right of the sixth card, over the win stacks; the table prints it from its server's rules.
+        objectName: "feltPrint"
+        x: 1590
+        y: 150
+        width: 300
+        titleSize: Theme.textS
     }
     // The marker that orbits the spot or the place where the player acts.
     Rectangle {

@@ -26,24 +26,22 @@ Item {
         CardSlot { objectName: "dealerCard3" }
         CardSlot { objectName: "dealerCard4" }
     }
-    Column {
+    FeltPrint {
+        // The house rules beside the dealer's cards, under the speed marks; the table prints them
+        // from its server's rules.
+        objectName: "feltPrint"
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 140
-        spacing: Theme.gapXS
-        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
-        FeltText {
-            // The house rule beside the dealer's name.
-            objectName: "dealerPrint"
-            text: "Plays every hand"
-            dim: true
-            font.pixelSize: Theme.textS
-        }
+        y: 178
+        width: table.width - x - 40
+        horizontalAlignment: Text.AlignLeft
+        titleSize: Theme.textS
+        spacing: 2
     }
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -62,7 +60,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }

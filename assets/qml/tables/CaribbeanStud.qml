@@ -25,25 +25,22 @@ Item {
         CardSlot { objectName: "dealerCard3" }
         CardSlot { objectName: "dealerCard4" }
     }
-    Column {
+    FeltPrint {
+        // The house rules beside the dealer's cards, under the speed marks; the table prints them
+        // from its server's rules.
+        objectName: "feltPrint"
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 140
-        spacing: Theme.gapXS
-        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
-        FeltText {
-            // The house rule beside the dealer's name.
-            objectName: "qualifyPrint"
-            text: "Qualifies with\nace-king or better"
-            dim: true
-            font.pixelSize: Theme.textS
-            lineHeight: 1.1
-        }
+        y: 178
+        width: table.width - x - 40
+        horizontalAlignment: Text.AlignLeft
+        titleSize: Theme.textS
+        spacing: 2
     }
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -62,7 +59,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }
@@ -70,7 +67,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1406
-        y: 360
+        y: 388
         textColor: Theme.gold
         minWidth: 360
     }
@@ -97,16 +94,6 @@ Item {
         border.color: Theme.gold
     }
 
-    FeltText {
-        // Power play's pay, printed where the side bets' wins are laid.
-        objectName: "sideBetPrint"
-        x: 1546
-        y: 770
-        text: "Power play\npays 6 to 1"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
-    }
 
     Column {
         x: 40

@@ -32,7 +32,7 @@ Item {
     }
     FeltText { objectName: "dealerTitle"; x: 1150; y: 136; text: "Dealer"; dim: true }
     // Beside the dealer's name, set as it is; the table writes it from its server's rules.
-    FeltPrint { objectName: "feltPrint"; x: 1150; y: 184; width: 700; align: Text.AlignLeft; spacing: 2 }
+    FeltPrint { objectName: "feltPrint"; x: 1150; y: 184; width: 700; horizontalAlignment: Text.AlignLeft; spacing: 2 }
 
     Row {
         x: 770

@@ -26,27 +26,17 @@ Item {
         CardSlot { objectName: "dealerCard3" }
         CardSlot { objectName: "dealerCard4" }
     }
-    Column {
+    FeltPrint {
+        // The house rules beside the dealer's cards, under the speed marks; the table prints them
+        // from its server's rules.
+        objectName: "feltPrint"
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 140
-        spacing: Theme.gapXS
-        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
-        FeltText {
-            // The house rule beside the dealer's name.
-            objectName: "qualifyPrint"
-            text: "Qualifies with\nking high or better"
-            dim: true
-            font.pixelSize: Theme.textS
-            lineHeight: 1.1
-        }
-        FeltText {
-            // The house rule of the raise.
-            objectName: "raisePrint"
-            text: "Raise 3x with aces up"
-            dim: true
-            font.pixelSize: Theme.textS
-        }
+        y: 178
+        width: table.width - x - 40
+        horizontalAlignment: Text.AlignLeft
+        titleSize: Theme.textS
+        spacing: 2
     }
     Pill {
         objectName: "dealerHandLabel"

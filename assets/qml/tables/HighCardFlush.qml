@@ -39,20 +39,17 @@ Item {
         CardPlace { objectName: "dealerCard5" }
         CardPlace { objectName: "dealerCard6" }
     }
-    Column {
+    FeltPrint {
+        // The house rules beside the dealer's cards, under the speed marks; the table prints them
+        // from its server's rules.
+        objectName: "feltPrint"
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 136
-        spacing: Theme.gapXS
-        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
-        FeltText {
-            // The house rule beside the dealer's name, its lines under the speed marks.
-            objectName: "qualifyPrint"
-            text: "Qualifies with four\nof a suit, or three\nwith a nine or better"
-            dim: true
-            font.pixelSize: Theme.textS
-            lineHeight: 1.1
-        }
+        y: 178
+        width: table.width - x - 40
+        horizontalAlignment: Text.AlignLeft
+        titleSize: Theme.textS
+        spacing: 2
     }
     Pill {
         objectName: "dealerHandLabel"

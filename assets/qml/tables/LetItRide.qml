@@ -83,15 +83,14 @@ Item {
         Rectangle { anchors.centerIn: parent; width: 18; height: 18; radius: 9; color: Theme.goldLight }
     }
 
-    FeltText {
-        // How the withdrawals work, printed right of the spots.
-        objectName: "sideBetPrint"
-        x: 1590
-        y: 758
-        text: "Bets 1 and 2\ncan come back,\nbet 3 stays"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
+    FeltPrint {
+        // Right of the cards once the sixth has joined them, over the win stacks; the table prints it
+        // from its server's rules.
+        objectName: "feltPrint"
+        x: 1560
+        y: 190
+        width: 320
+        titleSize: Theme.textS
     }
 
     Column {

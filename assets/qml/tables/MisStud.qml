@@ -65,6 +65,15 @@ Item {
         text: "Community cards"
         dim: true
     }
+    FeltPrint {
+        // Between the hand's name and the win stacks; the table prints it from its server's rules.
+        objectName: "feltPrint"
+        x: 1480
+        y: 490
+        width: 400
+        titleSize: Theme.textS
+        spacing: 4
+    }
     Pill {
         objectName: "userHandLabel"
         x: 1480

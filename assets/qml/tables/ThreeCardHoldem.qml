@@ -14,14 +14,6 @@ Item {
     // An unseen place that cards or chips go to; its centre is the point.
     component Anchor: Item { width: 0; height: 0 }
 
-    FeltText {
-        objectName: "dealerTitle"
-        anchors.right: dealerCards.left
-        anchors.rightMargin: Theme.gapL
-        y: 218
-        text: "Dealer"
-        dim: true
-    }
     Row {
         id: dealerCards
         x: 802
@@ -38,17 +30,16 @@ Item {
         minWidth: 300
     }
 
-    FeltText {
-        // The house rule beside the dealer's name.
-        objectName: "qualifyPrint"
+    FeltPrint {
+        // The house rules left of the dealer's cards; the table prints them from its server's rules.
+        objectName: "feltPrint"
         anchors.right: dealerCards.left
         anchors.rightMargin: Theme.gapL
-        y: 262
+        y: 128
+        width: dealerCards.x - Theme.gapL - 520
         horizontalAlignment: Text.AlignRight
-        text: "Qualifies\nwith a pair\nof fours"
-        dim: true
-        font.pixelSize: Theme.textS
-        lineHeight: 1.1
+        titleSize: Theme.textS
+        spacing: 2
     }
     Row {
         id: board

@@ -23,25 +23,22 @@ Item {
         CardSlot { objectName: "dealerCard1" }
         CardSlot { objectName: "dealerCard2" }
     }
-    Column {
+    FeltPrint {
+        // The house rules beside the dealer's cards, under the speed marks; the table prints them
+        // from its server's rules.
+        objectName: "feltPrint"
         anchors.left: dealerCards.right
         anchors.leftMargin: Theme.gapL
-        y: 140
-        spacing: Theme.gapXS
-        FeltText { objectName: "dealerTitle"; text: "Dealer"; dim: true }
-        FeltText {
-            // The house rule beside the dealer's name.
-            objectName: "qualifyPrint"
-            text: "Qualifies with\nqueen high or better"
-            dim: true
-            font.pixelSize: Theme.textS
-            lineHeight: 1.1
-        }
+        y: 178
+        width: table.width - x - 40
+        horizontalAlignment: Text.AlignLeft
+        titleSize: Theme.textS
+        spacing: 2
     }
     Pill {
         objectName: "dealerHandLabel"
         x: 1240
-        y: 290
+        y: 330
         textColor: Theme.cream
         minWidth: 300
     }
@@ -58,7 +55,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1240
-        y: 430
+        y: 446
         textColor: Theme.gold
         minWidth: 300
     }
@@ -66,7 +63,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1240
-        y: 360
+        y: 388
         textColor: Theme.gold
         minWidth: 360
     }

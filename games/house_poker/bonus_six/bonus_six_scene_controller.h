@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -25,6 +26,9 @@ class BonusSixPayoutTable;
 
 class BonusSixSceneController : public ClosedHandTableScene, public BonusSixListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/BonusSix";
   static constexpr int kInsuranceSpot = 1;
 

@@ -21,7 +21,7 @@ constexpr std::array<std::pair<int, int>, 8> kCategoryFactors = {{{CardHandRank:
                                                                   {CardHandRank::STRAIGHT_RANK, 4},
                                                                   {CardHandRank::THREE_OF_KIND_RANK, 3},
                                                                   {CardHandRank::TWO_PAIR_RANK, 2}}};
-constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
+constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair;
 
 }  // namespace
 

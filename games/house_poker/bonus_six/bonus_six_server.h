@@ -92,6 +92,7 @@ class BonusSixServer final : public HouseBonusServer {
   static constexpr int kPaidCards = 5;
   static constexpr int kPaidAntes = 3;  // the ante and both re-bets
   static constexpr int kLoses = -1;
+  static constexpr int kLowestPayingPair = 6;  // by rank: a pair of sixes or better pays
 
   BonusSixServer(engine::World& world, BonusSixListener& client);
 

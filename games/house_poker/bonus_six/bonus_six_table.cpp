@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "engine/world.h"
 #include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
 #include "games/house_poker/bonus_six/bonus_six_views.h"
+#include "games/house_poker/house_felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -76,7 +78,17 @@ void BonusSixSceneController::BuildWidgets() {
   widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false);
   widgets_.noBuy = AddDecision(frame, "noBuy", "No", false);
   widgets_.buy = AddDecision(frame, "buy", "Buy sixth card", true);
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText BonusSixSceneController::FeltPrint() {
+  using Server = BonusSixServer;
+  const std::string pair =
+      house_print::Sentence(house_print::HandWord(CardHandRank::ONE_PAIR_RANK + Server::kLowestPayingPair));
+  // The insurance is half the ante (Server::Insurance); the sixth card costs one more.
+  return {.title = pair + " or better pays on " + house_print::RankWord(Server::kPaidAntes) + " antes",
+          .lines = {"Insurance of half the ante buys a sixth card for one ante"}};
 }
 
 }  // namespace baize

@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/boston5/boston5_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -25,6 +26,9 @@ class Boston5PayoutTable;
 
 class Boston5SceneController : public ClosedHandTableScene, public Boston5Listener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/Boston5";
   // No scene names this table, so its rules are found by a key of their own.
   static constexpr const char* kRulesKey = "rules.Boston5";

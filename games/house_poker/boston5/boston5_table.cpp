@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "games/house_poker/boston5/boston5_scene_controller.h"
 #include "games/house_poker/boston5/boston5_views.h"
+#include "games/house_poker/house_felt_print.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/table_frame.h"
 
@@ -53,7 +54,14 @@ void Boston5SceneController::BuildWidgets() {
                                    .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
   frame.rules->SetTextKey(kRulesKey);
   widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText Boston5SceneController::FeltPrint() {
+  using Server = Boston5Server;
+  return {.title = house_print::Pays("A win", Server::kWinUnits - Server::kTieUnits, Server::kTieUnits),
+          .lines = {"Dealer plays every hand"}};
 }
 
 }  // namespace baize

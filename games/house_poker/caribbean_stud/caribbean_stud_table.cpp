@@ -2,9 +2,12 @@
 // part bound to its handler.
 #include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
 
+#include <string>
+
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
+#include "games/house_poker/house_felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -57,7 +60,19 @@ void CaribbeanStudSceneController::BuildWidgets() {
                   .second = {.name = "PowerPlay", .enter = "Power play", .skip = "No power play, deal"}});
   widgets_.fold = AddDecision(frame, "fold", "Fold", false);
   widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  HouseFeltPrint(felt, &settings, [] { return FeltPrint(CaribbeanStudSettings::Load()); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText CaribbeanStudSceneController::FeltPrint(const CaribbeanStudSettings& settings) {
+  using Server = PokerStudServer;
+  std::string high;
+  for (const int index : Server::kQualifyingHighCards) {
+    high += (high.empty() ? "" : "-") + house_print::RankWord(index == 0 ? 14 : index + 1);
+  }
+  FeltPrintText print{.title = house_print::DealerQualifies(high), .lines = {}};
+  if (settings.powerPlay) print.lines.push_back(house_print::Pays("Power play", Server::kPowerPlayMultiple));
+  return print;
 }
 
 }  // namespace baize

@@ -112,6 +112,7 @@ void PokerStudSettingPanel::OnClickEnablePowerPlay() {
   settings_.powerPlay = !settings_.powerPlay;
   settings_.Store();
   Mark();
+  RulesChanged();
 }
 
 }  // namespace baize

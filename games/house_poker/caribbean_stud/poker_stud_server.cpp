@@ -44,9 +44,8 @@ PayTable PokerStudServer::RaisePayTable() { return kRaisePays; }
 
 bool PokerStudServer::IsNotQualified(std::span<const int> five) {
   if (PairOrBetter(cards::StrengthOf(five))) return false;
-  constexpr int kAceIndex = 0;
-  constexpr int kKingIndex = 12;
-  return !(HoldsRank(five, kAceIndex) && HoldsRank(five, kKingIndex));
+  return !std::all_of(kQualifyingHighCards.begin(), kQualifyingHighCards.end(),
+                      [five](int rank) { return HoldsRank(five, rank); });
 }
 
 int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {

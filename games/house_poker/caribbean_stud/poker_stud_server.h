@@ -75,6 +75,8 @@ using PokerStudListener = ServerListener<PokerStudDealResponse, PokerStudResultR
 class PokerStudServer final : public HouseBonusServer {
  public:
   static constexpr int kPowerPlayMultiple = 6;  // 7 x stake credited, stake included
+  // Below a pair the dealer qualifies holding both: an ace and a king, by rank index (ace 0).
+  static constexpr std::array<int, 2> kQualifyingHighCards = {0, 12};
 
   PokerStudServer(engine::World& world, PokerStudListener& client);
 

@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -25,6 +26,9 @@ class CrazyFourPokerPayout;
 
 class CrazyFourPokerSceneController : public ClosedHandTableScene, public CrazyFourPokerListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/CrazyFourPoker";
   static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kQueenUpWin = "Queen Up Win +";

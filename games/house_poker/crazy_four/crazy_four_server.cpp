@@ -110,7 +110,7 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (!Awaits(CrazyFourPokerRound::Raise)) return;
-  if (betCount != 1 && !(betCount == 3 && allow3xBet_)) return;
+  if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
   SetRound(CrazyFourPokerRound::Entry);
   CloseJackpot();
   playMoney_ = anteMoney_ * Money(betCount);

@@ -92,6 +92,7 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   static constexpr int kHandCards = 5;
   static constexpr int kDealerQualifiesAbove = 12;  // king high or better
   static constexpr int k3xAbove = 113;              // a pair of aces or better
+  static constexpr int kBigRaise = 3;               // antes, with such a hand
 
   CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client);
 

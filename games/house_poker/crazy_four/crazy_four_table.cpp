@@ -2,11 +2,13 @@
 // part bound to its handler.
 #include "games/house_poker/crazy_four/crazy_four_table.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/world.h"
 #include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
 #include "games/house_poker/crazy_four/crazy_four_views.h"
+#include "games/house_poker/house_felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -66,7 +68,15 @@ void CrazyFourPokerSceneController::BuildWidgets() {
   widgets_.fold = AddDecision(frame, "fold", "Fold", false);
   widgets_.raise1 = AddDecision(frame, "raise1", "Raise", true);
   widgets_.raise3 = AddDecision(frame, "raise3", "Raise 3x", true);
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText CrazyFourPokerSceneController::FeltPrint() {
+  using Server = CrazyFourPokerServer;
+  return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAbove + 1)),
+          .lines = {"Raise " + std::to_string(Server::kBigRaise) + "x with " +
+                    house_print::HandWord(Server::k3xAbove + 1) + " or better"}};
 }
 
 }  // namespace baize

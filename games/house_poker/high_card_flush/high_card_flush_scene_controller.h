@@ -16,6 +16,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -25,6 +26,9 @@ class HighCardFlushPayoutTable;
 
 class HighCardFlushSceneController : public ClosedHandTableScene, public HighCardFlushListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/HighCardFlush";
   static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kFlushWin = "Flush Win";

@@ -12,7 +12,8 @@ HighCardFlushServer::HighCardFlushServer(engine::World& world, HighCardFlushList
 
 bool HighCardFlushServer::IsDealerQualified(const HighCardFlushCardHand& dealerHand) {
   const size_t length = dealerHand.HighestFlush().size();
-  return length > 3 || (length == 3 && HighCardFlushHandRanker::IsNineHigh(dealerHand));
+  return length > kDealerQualifyingFlush ||
+         (length == kDealerQualifyingFlush && HighCardFlushHandRanker::IsNineHigh(dealerHand));
 }
 
 HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {

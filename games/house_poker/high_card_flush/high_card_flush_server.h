@@ -82,6 +82,8 @@ class HighCardFlushServer final : public HouseBonusServer {
  public:
   static constexpr int kHandCards = 7;
   static constexpr int kMaxRaise = 3;
+  // The dealer's shortest qualifying flush, which must be nine high; any longer one qualifies.
+  static constexpr size_t kDealerQualifyingFlush = 3;
   // To 1, by length; 0: the bet loses.
   static constexpr std::array<int, kHandCards + 1> kFlushPays = {0, 0, 0, 0, 2, 5, 75, 300};
   static constexpr std::array<int, kHandCards + 1> kStraightFlushPays = {0, 0, 0, 7, 60, 100, 1000, 8000};

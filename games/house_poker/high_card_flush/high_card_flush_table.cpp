@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "cards/card.h"
 #include "engine/world.h"
 #include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
+#include "games/house_poker/house_felt_print.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -66,7 +68,15 @@ void HighCardFlushSceneController::BuildWidgets() {
     widgets_.raise[static_cast<size_t>(i)] =
         AddDecision(frame, ("raise" + std::to_string(i + 1)).c_str(), "Raise", false);
   }
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText HighCardFlushSceneController::FeltPrint() {
+  using Server = HighCardFlushServer;
+  const std::string flush = house_print::RankWord(static_cast<int>(Server::kDealerQualifyingFlush)) + "-card flush";
+  return {.title = "Dealer qualifies with a " + house_print::RankWord(CardRankNumber::Nine) + "-high " + flush,
+          .lines = {}};
 }
 
 }  // namespace baize

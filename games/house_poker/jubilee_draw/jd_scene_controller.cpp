@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "shell/audio_name.h"
 #include "shell/game_identity.h"
 #include "shell/money_text.h"
@@ -421,6 +422,12 @@ void JdSceneController::ResetRoundWidgets() {
   ClearMainAmounts();
   SetSpotAmount(ChipController::kBonus, 0);
   SetSpotAmount(ChipController::kC5, 0);
+}
+
+FeltPrintText JdSceneController::FeltPrint() {
+  return {.title = house_print::Pays("Ante", 1) + " on " + house_print::HandWord(PokerJDServer::kAntePaysFrom) +
+                   " or better",
+          .lines = {"Dealer plays every hand"}};
 }
 
 }  // namespace baize

@@ -11,6 +11,7 @@
 
 #include "games/house_poker/jubilee_draw/jd_views.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/house_table_scene.h"
 #include "tablekit/side_bet_result.h"
 
@@ -27,6 +28,9 @@ class HandRankItem;
 
 class JdSceneController final : public HouseTableScene, public PokerJDListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   // Spots of the betting flow.
   static constexpr int kAnteSpot = 0;
   static constexpr int kBonusSpot = 1;

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/chip_tray.h"
@@ -209,6 +210,7 @@ void BuildJubileeDrawTable(Node& root) {
   widgets.flopSpot = &felt.Require("flop");
   widgets.turnSpot = &felt.Require("turn");
   widgets.riverSpot = &felt.Require("river");
+  HouseFeltPrint(felt, nullptr, [] { return JdSceneController::FeltPrint(); });
   root.AddComponent<JdSceneController>(std::move(widgets));
 }
 

@@ -80,7 +80,7 @@ void PokerJDServer::ShowDown() {
   PokerDJGameResultModel model;
   switch (result) {
     case CardHandCompareResult::Win: {
-      const Money anteWin = user.handRank >= CardHandRank::STRAIGHT_RANK ? a : Money(0);
+      const Money anteWin = user.handRank >= kAntePaysFrom ? a : Money(0);
       model.listWinMoney = {anteWin, a * 2, turn, river};
       PayEach({a * 5 + anteWin, turn * 2, river * 2});
       break;

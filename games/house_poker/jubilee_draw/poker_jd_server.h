@@ -114,6 +114,8 @@ using PokerJDListener = ServerListener<PokerJDInitStartGameResponse, PokerDJStar
 class PokerJDServer final : public HousePokerHandServer<5> {
  public:
   // The multipliers by bonus class, and the C5 pay table by hand category.
+  // The ante wins even money from a straight up; below it, it comes back.
+  static constexpr int kAntePaysFrom = CardHandRank::STRAIGHT_RANK;
   static constexpr std::array<int, 9> kBonusBetPayouts = {1000, 30, 25, 20, 15, 10, 5, 3, 0};
   static constexpr std::array<std::pair<int, int>, 7> kC5PayTable = {
       {{900, 100}, {800, 60}, {700, 40}, {600, 8}, {500, 6}, {400, 4}, {300, 2}}};

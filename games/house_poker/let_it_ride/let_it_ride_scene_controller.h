@@ -17,6 +17,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -26,6 +27,9 @@ class ThreeCardBonusPayoutTable;
 
 class LetItRideSceneController : public ClosedHandTableScene, public LetItRideListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/LetItRide";
   static constexpr const char* kNoThreeCard = "No three card bonus win";
   static constexpr const char* kNoSixCard = "No six card bonus win";

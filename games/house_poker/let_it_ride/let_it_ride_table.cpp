@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/side_bets.h"
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
 #include "tablekit/table_frame.h"
@@ -69,7 +71,21 @@ void LetItRideSceneController::BuildWidgets() {
                   .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
   widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false);
   widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true);
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText LetItRideSceneController::FeltPrint() {
+  using Server = LetItRideServer;
+  const int lowest = Server::kLowestPayingPair;
+  const std::string last = std::to_string(Server::kSpots);
+  std::string back;
+  for (int spot = 1; spot < Server::kSpots; ++spot) {
+    back += (spot == 1 ? "Bets " : spot + 1 == Server::kSpots ? " and " : ", ") + std::to_string(spot);
+  }
+  return {.title = house_print::Pays(house_print::Sentence(house_print::HandWord(lowest)) + " or better",
+                                     PayOf(Server::LetItRidePayTable(), lowest)),
+          .lines = {back + " can come back, bet " + last + " stays"}};
 }
 
 }  // namespace baize

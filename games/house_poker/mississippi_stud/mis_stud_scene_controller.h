@@ -18,6 +18,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -28,6 +29,9 @@ class ThreeCardBonusPayoutTable;
 
 class MisStudSceneController : public ClosedHandTableScene, public MisStudListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/MisStud";
   static constexpr const char* kNoThreeCard = "No three card bonus win";
   static constexpr const char* kNoSixCard = "No six card bonus win";

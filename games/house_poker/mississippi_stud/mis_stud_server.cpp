@@ -27,8 +27,8 @@ constexpr std::array<std::pair<int, int>, 8> kCategoryPays = {{{CardHandRank::RO
                                                                {CardHandRank::STRAIGHT_RANK, 4},
                                                                {CardHandRank::THREE_OF_KIND_RANK, 3},
                                                                {CardHandRank::TWO_PAIR_RANK, 2}}};
-constexpr int kJacks = 11;
-constexpr int kSixes = 6;
+constexpr int kJacks = MisStudServer::kLowestPayingPair;
+constexpr int kSixes = MisStudServer::kLowestPushPair;
 
 // The five-card scale of the cards seen: a pair 100 + its rank (ace 14), no pair below 100.
 int ScaleValue(std::span<const int> ids) { return cards::StrengthScaleValue(cards::StrengthOf(ids)); }

@@ -107,6 +107,9 @@ class MisStudServer final : public HouseBonusServer {
   // The pays above a pair, by category, to 1.
   static PayTable StreetPayTable();
   static constexpr int kJacksOrBetterPays = 1;
+  // The pairs that pay (jacks or better) and those that push (sixes up to them), by rank.
+  static constexpr int kLowestPayingPair = 11;
+  static constexpr int kLowestPushPair = 6;
 
   // The hint for the decision in play, from the cards seen; Fold between hands.
   MisStudAction GetHintAction() const;

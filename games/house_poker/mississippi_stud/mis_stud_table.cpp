@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "tablekit/table_frame.h"
@@ -119,7 +121,17 @@ void MisStudSceneController::BuildWidgets() {
   for (engine::Button* advised : {widgets_.streets[0], widgets_.streets[1], widgets_.streets[2], widgets_.fold}) {
     widgets_.hints.push_back(Hint(advised->GetNode()));
   }
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText MisStudSceneController::FeltPrint() {
+  using Server = MisStudServer;
+  const std::string paying = house_print::Sentence(house_print::RankWord(Server::kLowestPayingPair, true));
+  const std::string pushing = house_print::Sentence(house_print::RankWord(Server::kLowestPushPair, true));
+  return {.title = "Bet 1x to " + std::to_string(Server::kMaxStreetBet) + "x on every street",
+          .lines = {house_print::Pays(paying + " or better", Server::kJacksOrBetterPays),
+                    pushing + " to " + house_print::RankWord(Server::kLowestPayingPair - 1, true) + " push"}};
 }
 
 }  // namespace baize

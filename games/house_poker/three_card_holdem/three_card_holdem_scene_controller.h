@@ -15,6 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {
@@ -28,6 +29,9 @@ class ThreeCardHoldemPayoutTable;
 
 class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardHoldemListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
   static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
 

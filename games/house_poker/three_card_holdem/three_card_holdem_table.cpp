@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
@@ -129,9 +130,16 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   widgets_.check = button("check", "Check", false);
   widgets_.bet = button("bet", "Bet", true);
 
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   SetController(server_.get(), &chips, frame.jackpot);
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
+}
+
+FeltPrintText ThreeCardHoldemSceneController::FeltPrint() {
+  using Server = ThreeCardHoldemServer;
+  return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAbove + 1, true)),
+          .lines = {}};
 }
 
 }  // namespace baize

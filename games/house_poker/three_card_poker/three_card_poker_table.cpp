@@ -2,9 +2,12 @@
 // part bound to its handler.
 #include "games/house_poker/three_card_poker/three_card_poker_table.h"
 
+#include <array>
 #include <vector>
 
+#include "cards/three_card_hand_ranker.h"
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 #include "tablekit/table_frame.h"
@@ -60,7 +63,17 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                   .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
   widgets_.fold = AddDecision(frame, "fold", "Fold", false);
   widgets_.play = AddDecision(frame, "play", "Play", true);
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
+}
+
+FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
+  using Server = ThreeCardPokerServer;
+  constexpr int kAce = 14;
+  // The ante bonus's best pay: the top of the three-card scale, an ace-high straight flush.
+  const int top = Server::AnteBonusMultiple(ThreeCardHandRank::STRAIGHT_FLUSH_RANK + kAce);
+  return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAt, true)),
+          .lines = {"Ante bonus pays up to " + PaysText(top)}};
 }
 
 }  // namespace baize

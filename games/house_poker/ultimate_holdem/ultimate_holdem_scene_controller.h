@@ -16,6 +16,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/house_table_scene.h"
 #include "tablekit/side_bet_result.h"
 
@@ -31,6 +32,9 @@ class UltimateHoldemSettingPanel;
 
 class UltimateTexasHoldemSceneController : public HouseTableScene, public UltimateTexasHoldemListener {
  public:
+  // What the felt prints, from the rules the server plays.
+  static FeltPrintText FeltPrint();
+
   static constexpr int kTripsSpot = 1;
   static constexpr int kBadBeatSpot = 2;
   static constexpr int kSixCardSpot = 3;

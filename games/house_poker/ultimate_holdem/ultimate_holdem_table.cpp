@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
@@ -178,9 +179,15 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
     widgets_.hints.push_back(Hint(advised->GetNode()));
   }
 
+  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   SetController(server_.get(), &chips, frame.jackpot);
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
+}
+
+FeltPrintText UltimateTexasHoldemSceneController::FeltPrint() {
+  using Server = UltimateTexasHoldemServer;
+  return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAbove + 1)), .lines = {}};
 }
 
 }  // namespace baize
