@@ -5,29 +5,34 @@ import QtQuick
 import Baize
 
 Column {
-    id: print
+    id: printed
     property string title: ""
     property string lines: ""  // one a line, split at newlines
     property bool dim: true
-    property int titleSize: Theme.textM
+    property int titleSize: oneLine ? Theme.textS : Theme.textM
     property int lineSize: Theme.textS
-    spacing: 6
+    // The lines run on in one row under a title of their size, for a narrow band of cloth.
+    property bool oneLine: false
+    spacing: oneLine ? 0 : 6
+    // A table sets its own width; the print keeps a place on the cloth before its first words.
+    width: 640
+    height: Math.max(implicitHeight, 1)
 
     FeltText {
-        width: print.width
+        width: printed.width
         visible: text !== ""
-        text: print.title
-        dim: print.dim
-        font.pixelSize: print.titleSize
+        text: printed.title
+        dim: printed.dim
+        font.pixelSize: printed.titleSize
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
     }
     FeltText {
-        width: print.width
+        width: printed.width
         visible: text !== ""
-        text: print.lines
-        dim: print.dim
-        font.pixelSize: print.lineSize
+        text: printed.oneLine ? printed.lines.split("\n").join("  ·  ") : printed.lines
+        dim: printed.dim
+        font.pixelSize: printed.lineSize
         font.weight: Font.Medium
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
