@@ -57,7 +57,7 @@ struct BlackjackTableLayout {
   engine::Vec3 sliderPlace{0, -330, 0};  // a side bet's stake picker, when it has one
   // The rules printed on the cloth (kit/FeltPrint "feltPrint"), centred here, this wide: by
   // default in the band between the spots and the dock, its lines in one row.
-  engine::Vec3 feltPrint{0, -326, 0};
+  engine::Vec3 feltPrint{0, -321, 0};
   float feltPrintWidth = 1500;
   bool feltPrintOneLine = true;
   float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge

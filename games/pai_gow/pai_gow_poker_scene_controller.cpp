@@ -116,7 +116,7 @@ void PaiGowPokerSceneController::ApplySettings(const PaiGowSettings& settings) {
 
 FeltPrintText PaiGowPokerSceneController::FeltPrint(const PaiGowSettings& settings) {
   return {.title = "Wins pay " + PaysText(PaiGowPokerServer::kWinPays),
-          .lines = {"No commission", "Dealer sets the " + GetHouseWayName(settings.Way()) + " house way"}};
+          .lines = {"No commission", "House way: " + GetHouseWayName(settings.Way())}};
 }
 
 void PaiGowPokerSceneController::OpenSettings() {

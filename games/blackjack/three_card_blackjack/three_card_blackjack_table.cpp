@@ -86,9 +86,9 @@ BlackjackTableLayout ThreeCardLayout() {
   layout.noWinSign = {kStripX, 120, 0};
   layout.winPanel = {kStripX, 50, 0};
   layout.dealtPots = {Scene::kAnteSpot, Scene::kPlaySpot};
-  // The print right of the hands, under the stakes and clear of the Ace Plus strip.
-  layout.feltPrint = {790, -20, 0};
-  layout.feltPrintWidth = 320;
+  // The print right of the hands, under the result banner and clear of the Ace Plus strip.
+  layout.feltPrint = {750, -170, 0};
+  layout.feltPrintWidth = 300;
   layout.feltPrintOneLine = false;
   return layout;
 }

@@ -38,7 +38,7 @@ struct ServerObject final : engine::Component {};
 
 constexpr engine::Vec3 kSidePanelAt{-640, 40, 0};
 constexpr engine::Vec3 kFeltPrintAt{0, -300, 0};  // under the notice: a drill has no spots
-constexpr float kFeltPrintWidth = 1000;
+constexpr float kFeltPrintWidth = 1300;
 constexpr engine::Vec3 kPanelButtonsAt{700, 240, 0};
 constexpr float kPanelButtonStep = 140;
 constexpr engine::Vec3 kBannerAt{0, -200, 0};
