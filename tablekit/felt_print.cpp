@@ -12,6 +12,16 @@ std::string PaysText(int64_t win, int64_t stake) {
   return std::to_string(win / d) + " to " + std::to_string(stake / d);
 }
 
+std::string PaysText(const Money& perUnit) {
+  // The smallest whole stake that the pay is a whole number of chips on.
+  constexpr int64_t kLargestStake = 1000;
+  for (int64_t stake = 1; stake <= kLargestStake; ++stake) {
+    const Money win = perUnit * Money(stake);
+    if (win == win.Truncate()) return PaysText(win.ToInt64(), stake);
+  }
+  return perUnit.ToString() + " to 1";
+}
+
 void PrintOnFelt(engine::Node& felt, const FeltPrintText& print, const std::string& item) {
   std::string lines;
   for (const std::string& line : print.lines) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/money.h"
+
 namespace baize::engine {
 class Node;
 }
@@ -15,6 +17,8 @@ namespace baize {
 
 // "3 to 2", "1 to 1", "8 to 1": a pay of `win` for every `stake`, in lowest terms.
 std::string PaysText(int64_t win, int64_t stake = 1);
+// The same of a pay held as money per unit staked: 1.5 gives "3 to 2", 1.2 "6 to 5".
+std::string PaysText(const Money& perUnit);
 
 struct FeltPrintText {
   std::string title;

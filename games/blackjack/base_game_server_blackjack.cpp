@@ -250,9 +250,9 @@ bool BaseGameServerBlackjack::RequestInsurranceBet(bool isBet) {
   if (response.isDealerHaveBlackjack) {
     if (Rules().insuranceNamesMainLoss) response.winMoney = -anteMoney_;
     if (isBet) {
-      // Insurance pays 2 to 1: the stake comes back with twice its amount.
-      response.winMoneyInsurrance = insurance_ * 2;
-      PayOut(insurance_ * 3);
+      // The stake comes back with its pay.
+      response.winMoneyInsurrance = insurance_ * kInsurancePays;
+      PayOut(insurance_ * (kInsurancePays + 1));
     }
     result = Settle(BlackjackRoundEnd::DealerBlackjack);
   } else {
@@ -492,7 +492,7 @@ std::vector<BlackjackHandRank> BaseGameServerBlackjack::DealerPlay() {
     return rules_.dealerMaxCards == 0 || static_cast<int>(dealer_.size()) < rules_.dealerMaxCards;
   };
   while (!value.IsBust() && value.point < rules_.dealerStandsOn && roomForCard()) draw();
-  if (rules_.dealerMayHitSoft17 && settings_.enableHit17 && value.point == kSoftSeventeen && value.isSoft) {
+  if (DealerHitsSoft17() && value.point == kSoftSeventeen && value.isSoft) {
     do {
       draw();
     } while (!value.IsBust() && value.point < kSoftSeventeen);

@@ -44,6 +44,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
  public:
   static constexpr int kPotCount = 7;
   static constexpr int kNoPot = -1;
+  // An insurance won pays this many times its stake, the stake back besides.
+  static constexpr int kInsurancePays = 2;
 
   // Settings as stored for the game; the listener hears every answer and must outlive the server.
   BaseGameServerBlackjack(engine::World& world, GameType game, const BlackjackRules& rules,
@@ -55,6 +57,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   // Out-of-range values are replaced by their defaults.
   void SetSettings(const BlackjackSettings& settings) { settings_ = settings.Sanitized(); }
   const BlackjackRules& Rules() const { return rules_; }
+  // Whether the dealer draws to a soft 17: the rules allow it and the settings ask for it.
+  bool DealerHitsSoft17() const { return rules_.dealerMayHitSoft17 && settings_.enableHit17; }
   GameType GetGameType() const { return game_; }
 
   // The main bet is staked on every dealt pot; a side stake of 0 is no bet, and one on a side bet

@@ -12,6 +12,13 @@ engine::Vec3 PotInfoPlace(const BlackjackTableLayout& layout, int pot) {
   return {x, hand.anchor.y + CardView::kHeight * hand.scale / 2 + layout.infoRise, 0};
 }
 
+void PlaceFeltPrint(engine::Node& cloth, const BlackjackTableLayout& layout) {
+  engine::Node& print = engine::Node::Instantiate(cloth, "kit/FeltPrint", "feltPrint");
+  print.SetLocalPosition(layout.feltPrint);
+  print.SetSize({layout.feltPrintWidth, 0});
+  print.SetProperty("oneLine", layout.feltPrintOneLine);
+}
+
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout) {
   BlackjackFelt felt;
   felt.chipNodes.dealtPots = layout.dealtPots;

@@ -1,6 +1,7 @@
 // The places of a blackjack table as data, and the one builder that prints them on the felt: a
 // ring per pot and side bet (kit/BetSpot), the double and win places, the insurance ring, a total
-// panel per pot (blackjack/PotInfo) and the strip's signs. Each game of the family passes its own
+// panel per pot (blackjack/PotInfo) and the strip's signs; and on the cloth itself, under the cards,
+// the rules' print (kit/FeltPrint). Each game of the family passes its own
 // layout (classic/, spanish21/); the table builder wires the nodes into the views.
 //
 // Interface for the table builder:
@@ -54,7 +55,12 @@ struct BlackjackTableLayout {
   // The ace jackpot's chips are laid out along this row, between the dealer and the hands.
   engine::Vec3 jackpotRow{0, 150, 0};
   engine::Vec3 sliderPlace{0, -330, 0};  // a side bet's stake picker, when it has one
-  float infoRise = 40;                   // a pot's total panel sits this far above its cards' top edge
+  // The rules printed on the cloth (kit/FeltPrint "feltPrint"), centred here, this wide: by
+  // default in the band between the spots and the dock, its lines in one row.
+  engine::Vec3 feltPrint{0, -321, 0};
+  float feltPrintWidth = 1500;
+  bool feltPrintOneLine = true;
+  float infoRise = 40;  // a pot's total panel sits this far above its cards' top edge
   std::vector<int> dealtPots{0};
   BlackjackChipView::SurrenderStyle surrender = BlackjackChipView::SurrenderStyle::ByCount;
 };
@@ -77,5 +83,7 @@ struct BlackjackFelt {
 engine::Vec3 PotInfoPlace(const BlackjackTableLayout& layout, int pot);
 
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout);
+// The print on the frame's cloth (BlackjackFrame::cloth), for PrintOnFelt.
+void PlaceFeltPrint(engine::Node& cloth, const BlackjackTableLayout& layout);
 
 }  // namespace baize

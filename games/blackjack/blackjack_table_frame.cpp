@@ -17,7 +17,7 @@ constexpr float kStakesY = 215;
 
 BlackjackFrame BuildBlackjackFrame(engine::World& world, GameType game, JackpotFactory jackpot, bool settingsIcon) {
   using engine::Node;
-  Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
+  Node& cloth = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
   BlackjackFrame built{.frame = BuildTableFrame(world, {.title = std::string(Utility::GetGameNameFromGameType(game)),
                                                         .trayChips = {kBlackjackFirstChip, 25, 100, 500, 1000},
                                                         .jackpot = std::move(jackpot),
@@ -30,6 +30,7 @@ BlackjackFrame BuildBlackjackFrame(engine::World& world, GameType game, JackpotF
   Node& betPill = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "kit/Pill", "bet");
   betPill.SetProperty("money", true);
   betPill.SetLocalPosition({kStakesX, kStakesY, 0});
+  built.cloth = &cloth;
   built.stakes = &betPill.AddComponent<UserMoneyPanel>("text");
   return built;
 }

@@ -19,6 +19,7 @@ inline constexpr int64_t kBlackjackFirstChip = 5;
 struct BlackjackFrame {
   TableFrame frame;
   UserMoneyPanel* stakes = nullptr;  // the stakes on the felt
+  engine::Node* cloth = nullptr;     // the kit's felt, under the cards
 };
 
 // The bankroll takes no tap: a blackjack table's free chips are its server's. Without settings the

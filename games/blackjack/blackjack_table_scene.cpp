@@ -11,6 +11,7 @@
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_felt_print.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
@@ -126,6 +127,8 @@ void BlackjackTableScene::Awake() {
   widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
   Node& table = Node::Create(world.LayerRoot(engine::Layer::GameUi), "table");
   BlackjackFelt felt = BuildBlackjackFelt(table, style_.layout);
+  felt_ = built.cloth;
+  PlaceFeltPrint(*felt_, style_.layout);
   Node& player = Node::Create(table, "player");
   player.SetLocalPosition({0, -470, 0});
   Node& dealer = Node::Create(table, "dealer");
@@ -291,7 +294,11 @@ int BlackjackTableScene::FirstDealtPot() const { return style_.layout.dealtPots.
 void BlackjackTableScene::ApplySettings(const BlackjackSettings& settings, bool store) {
   server_->SetSettings(settings);
   if (store) server_->Settings().Store(Game());
+  PrintRules();
 }
+
+// A setting can change the dealer's rule: the cloth is printed again from what the server plays.
+void BlackjackTableScene::PrintRules() { PrintOnFelt(*felt_, BlackjackFeltPrint(*server_)); }
 
 // A variant reads only the settings its rules leave open, so no classic choice leaks onto it.
 BlackjackSettings BlackjackTableScene::ReadSettings() const {
@@ -327,6 +334,7 @@ void BlackjackTableScene::ResetTableWidgets() {
 
 void BlackjackTableScene::ReadTableSettings() {
   server_->SetSettings(ReadSettings());
+  PrintRules();
   widgets_.payTable->ResetHightLight();
   // Put away until asked for: open, it covers the left of the felt where split hands go.
   if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();

@@ -187,6 +187,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   // Only the ring of the spot being bet on takes taps; -1: none.
   void EnableRings(int spot);
   void ApplySettings(const BlackjackSettings& settings, bool store);
+  void PrintRules();
   std::string ButtonText(int button) const;
   // The chip spots of a flow spot: the ante's are every dealt pot's.
   std::vector<int> ChipSpots(int spot) const;
@@ -202,6 +203,7 @@ class BlackjackTableScene : public HouseTableScene, public BlackjackListener, pr
   Widgets widgets_;
   std::unique_ptr<BaseGameServerBlackjack> server_;
   std::unique_ptr<JackpotPanelBooks> panelBooks_;
+  engine::Node* felt_ = nullptr;                    // the cloth its rules are printed on
   BlackjackSettingPanel* settingsPanel_ = nullptr;  // none on a table without settings
   CustomSlider* slider_ = nullptr;                  // none without a side bet chosen on it
   Money sliderMost_;

@@ -7,6 +7,7 @@
 #include "cards/sprite_card.h"
 #include "engine/world.h"
 #include "games/pai_gow/fortune_bet.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_card_view.h"
 #include "games/pai_gow/pai_gow_chip_view.h"
 #include "games/pai_gow/pai_gow_house_way_panel.h"
@@ -110,6 +111,12 @@ void PaiGowPokerSceneController::ApplySettings(const PaiGowSettings& settings) {
   if (widgets_.fortunePays != nullptr) widgets_.fortunePays->SetActive(settings_.fortune);
   const bool fortuneStaked = Flow().Phase() == HousePhase::Hand && Flow().Stake(kFortuneSpot) > 0;
   if (widgets_.fortuneSpot != nullptr) widgets_.fortuneSpot->SetActive(settings_.fortune || fortuneStaked);
+  if (widgets_.felt != nullptr) PrintOnFelt(*widgets_.felt, FeltPrint(settings_));
+}
+
+FeltPrintText PaiGowPokerSceneController::FeltPrint(const PaiGowSettings& settings) {
+  return {.title = "Wins pay " + PaysText(PaiGowPokerServer::kWinPays),
+          .lines = {"No commission", "House way: " + GetHouseWayName(settings.Way())}};
 }
 
 void PaiGowPokerSceneController::OpenSettings() {

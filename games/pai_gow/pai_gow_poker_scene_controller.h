@@ -21,6 +21,7 @@
 #include "games/pai_gow/pai_gow_hand_labels.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_settings.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {
@@ -83,6 +84,7 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
     engine::Node* fortuneSpot = nullptr;
     engine::Node* setHint = nullptr;
     engine::Node* showdownMask = nullptr;
+    engine::Node* felt = nullptr;  // its print (kit/FeltPrint "feltPrint") carries the table's rules
   };
 
   PaiGowPokerSceneController();
@@ -91,6 +93,8 @@ class PaiGowPokerSceneController : public HouseTableScene, public PaiGowPokerLis
   PaiGowPokerServer& Server() const { return *server_; }
   const Widgets& GetWidgets() const { return widgets_; }
   const PaiGowSettings& Settings() const { return settings_; }
+  // What the cloth prints under these settings: the even-money win and the dealer's house way.
+  static FeltPrintText FeltPrint(const PaiGowSettings& settings);
   // Whether the player's split as it lies is valid; whether the last hand still lies on the felt.
   bool SplitValid() const { return splitValid_; }
   bool TableKept() const { return kept_; }

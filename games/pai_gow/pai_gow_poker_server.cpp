@@ -118,7 +118,7 @@ CardHandCompareResult PaiGowPokerServer::CompareRows(std::span<const int> user, 
 
 Money PaiGowPokerServer::AnteReturn(const Money& ante, CardHandCompareResult low, CardHandCompareResult high) {
   const int score = Score(low) + Score(high);
-  if (score >= 1) return ante * 2;
+  if (score >= 1) return ante * (kWinPays + 1);
   return score == 0 ? ante : Money();
 }
 

@@ -72,6 +72,7 @@ class PaiGowPokerServer final : public BaseGameServer {
  public:
   static constexpr int kDeckSize = 53;  // the joker is 52
   static constexpr int kHandSize = 7;
+  static constexpr int kWinPays = 1;  // to 1, with no commission
 
   PaiGowPokerServer(engine::World& world, PaiGowPokerListener& client) : BaseGameServer(world), client_(client) {}
 

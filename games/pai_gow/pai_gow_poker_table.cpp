@@ -101,6 +101,7 @@ void PaiGowPokerSceneController::BuildWidgets() {
   widgets_.fortuneSpot = &felt.Require("fortuneSpot");
   widgets_.setHint = &felt.Require("setHint");
   widgets_.showdownMask = &felt.Require("showdownMask");
+  widgets_.felt = &felt;
 
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
   SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("fortuneSpot")});

@@ -49,8 +49,8 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
   ResetRound();
   const Money& small = Stake();
   PostBlind(smallBlind_, small);
-  PostBlind(bigBlind_, small * 2);
-  SetRoundLevels(small * 2, small, Stud5Action::RAISE);
+  PostBlind(bigBlind_, small * BIG_BLIND_STAKES);
+  SetRoundLevels(small * BIG_BLIND_STAKES, small, Stud5Action::RAISE);
   OpenBetting();
 
   BoardStartResponse response{players_, Money(), small, smallBlind_, bigBlind_, dealer_};
@@ -60,7 +60,7 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
 
 std::vector<Stud5Action> BoardServer::GetListPossibleAction(int seat) const {
   if (CurrentRound() == PRE_FLOP && seat == bigBlind_) {
-    const Money bigBlind = Stake() * 2;
+    const Money bigBlind = Stake() * BIG_BLIND_STAKES;
     bool allCalled = true;
     for (const Stud5Player& player : players_) allCalled = allCalled && RoundBet(player.id) == bigBlind;
     if (allCalled) {

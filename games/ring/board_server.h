@@ -59,7 +59,8 @@ class BoardServer : public RingServer {
   static constexpr int TURN = 2;
   static constexpr int RIVER = 3;
   static constexpr int BOARD_CARDS = 5;
-  static constexpr int STAKES_TO_PLAY = 2;  // the big blind
+  static constexpr int BIG_BLIND_STAKES = 2;  // the small blind is one stake
+  static constexpr int STAKES_TO_PLAY = BIG_BLIND_STAKES;
 
   void SetListener(BoardListener* listener) { SetListener(listener, listener); }
   void SetListener(RingListener* ring, BoardCardListener* cards);

@@ -99,6 +99,7 @@ void RingGameScene::OnTableEnd() {
 
 engine::Routine RingGameScene::AnimFirstStart() {
   View().PrepareSettings();
+  View().PrintRules(FeltPrint());
   View().ShowSettings();
   View().HideSeats();
   View().HideCards();
@@ -135,6 +136,7 @@ void RingGameScene::ShowChips(int seat, const Money& chips) {
 void RingGameScene::OnBankrollChangedFromOutside() {
   if (isGamePlaying_) return;
   View().PrepareSettings();
+  View().PrintRules(FeltPrint());
   View().ShowSettings();
 }
 
@@ -155,7 +157,10 @@ void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
 void RingGameScene::OnStartGameClick() {
   if (isGamePlaying_) return;
   switch (StartHand()) {
-    case RingServer::StartResult::Started: View().HideButtons(false); break;
+    case RingServer::StartResult::Started:
+      View().HideButtons(false);
+      View().PrintRules(FeltPrint());
+      break;
     case RingServer::StartResult::NotEnoughChips:
       DialogManager::ShowNotEnoughMoney(ChosenStake() * Ring().Rules().stakesToPlay);
       break;

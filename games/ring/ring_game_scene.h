@@ -79,6 +79,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // free-chip offer when the bankroll is short.
   virtual RingServer::StartResult StartHand() = 0;
   virtual Money ChosenStake() const = 0;
+  // What the cloth prints for a hand on the settings chosen: the name, the limit, the forced bets.
+  virtual FeltPrintText FeltPrint() const = 0;
   // At showdown, before the hand's name: the seat's own cards face up.
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
   // Then the hand's name at the seat.

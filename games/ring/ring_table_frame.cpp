@@ -16,6 +16,10 @@ using engine::Node;
 constexpr float kButtonBarRight = 960 - 48;
 constexpr float kButtonBarWidth = 660;
 constexpr float kButtonBarY = -452;
+// The print stands in the open cloth at the foot of the table, right of the user's seat, under
+// the right-hand seat's name; only the raise panel, asked for, opens over it.
+constexpr engine::Vec3 kFeltPrintAt{610, -250, 0};
+constexpr float kFeltPrintWidth = 660;
 
 }  // namespace
 
@@ -24,7 +28,10 @@ RingTableFrame RingTableFrame::Build(Node& root, std::string_view title, bool sp
   Node& ui = world.LayerRoot(Layer::GameUi);
   RingTableFrame frame;
 
-  Node::Instantiate(world.LayerRoot(Layer::Table), "kit/Felt", "felt");
+  frame.cloth = &Node::Instantiate(world.LayerRoot(Layer::Table), "kit/Felt", "felt");
+  Node& print = Node::Instantiate(*frame.cloth, "kit/FeltPrint", "feltPrint");
+  print.SetLocalPosition(kFeltPrintAt);
+  print.SetSize({kFeltPrintWidth, 0});
   // Before the frame's rules page, which opens over it.
   frame.settings = &Node::Instantiate(world.LayerRoot(Layer::TopUi), "ring/SettingPanel", "settings");
   frame.settings->SetLocalPosition({0, settingsY, 0});

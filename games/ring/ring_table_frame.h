@@ -18,6 +18,7 @@
 namespace baize {
 
 struct RingTableFrame : TableFrame {
+  engine::Node* cloth = nullptr;  // the felt, with the rules' print (kit/FeltPrint "feltPrint") on it
   engine::Node* table = nullptr;
   Stud5RaisePanelController* raise = nullptr;
   Stud5ButtonController* buttons = nullptr;

@@ -12,6 +12,7 @@
 #include "games/ring/ring_records.h"
 #include "shell/money.h"
 #include "tablekit/emoticons.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -74,6 +75,9 @@ class RingTableView {
   virtual void PrepareSettings() = 0;
   virtual void ShowSettings() = 0;
   virtual void HideSettings() = 0;
+
+  // The cloth's print: the game's name, its limit and its forced bets.
+  virtual void PrintRules(const FeltPrintText& print) = 0;
 };
 
 }  // namespace baize

@@ -36,6 +36,7 @@ class RingWidgets : public View {
     Stud5ButtonController* buttons;
     Stud5RaisePanelController* raise;
     Panel* settings;
+    engine::Node* cloth = nullptr;  // the felt its rules are printed on
   };
   explicit RingWidgets(Parts parts) : w_(parts) {}
 
@@ -99,6 +100,9 @@ class RingWidgets : public View {
   void ShowSettings() override { w_.settings->Show(); }
   void HideSettings() override {
     if (w_.settings->IsOpen()) w_.settings->Dimiss();
+  }
+  void PrintRules(const FeltPrintText& print) override {
+    if (w_.cloth != nullptr) PrintOnFelt(*w_.cloth, print);
   }
 
  protected:

@@ -42,6 +42,10 @@ TEST(FeltPrint, PaysAreWrittenInLowestTermsAndTheLinesReachTheFeltsItem) {
                                          {0, 1, "0 to 1"}}) {
     EXPECT_EQ(PaysText(win, stake), text) << win << "/" << stake;
   }
+  for (const auto& [perUnit, text] :
+       {std::pair{Money(3) / 2, "3 to 2"}, {Money(6) / 5, "6 to 5"}, {Money(2), "2 to 1"}}) {
+    EXPECT_EQ(PaysText(perUnit), text) << perUnit.ToString();
+  }
   testing::TestWorld world;
   Node& felt = Node::Create(world->SceneRoot(), "felt");
   Node& item = Node::Create(felt, "feltPrint");

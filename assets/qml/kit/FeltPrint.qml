@@ -10,12 +10,14 @@ Column {
     property string title: ""
     property string lines: ""  // one a line, split at newlines
     property bool dim: true
-    property int titleSize: Theme.textM
+    property int titleSize: oneLine ? Theme.textS : Theme.textM
     property int lineSize: Theme.textS
     // Centred by default; a print beside a row of cards reads from its edge.
     property int horizontalAlignment: Text.AlignHCenter
+    // The lines run on in one row under a title of their size, for a narrow band of cloth.
+    property bool oneLine: false
     width: 600  // a table sets its own
-    spacing: 6
+    spacing: oneLine ? 0 : 6
 
     // The title keeps its line even before the table prints it, so the print always has a size.
     FeltText {
@@ -29,7 +31,7 @@ Column {
     FeltText {
         width: cloth.width
         visible: text !== ""
-        text: cloth.lines
+        text: cloth.oneLine ? cloth.lines.split("\n").join("  ·  ") : cloth.lines
         dim: cloth.dim
         font.pixelSize: cloth.lineSize
         font.weight: Font.Medium

@@ -77,6 +77,15 @@ Item {
     Badge { objectName: "userLowBadge"; x: 646; y: 826 }
     Badge { objectName: "userHighBadge"; x: 1180; y: 826 }
 
+    // The table's rules, from its server and settings, in the open cloth between the two sides,
+    // right of where the dealer's low hand comes down at the showdown.
+    FeltPrint {
+        objectName: "feltPrint"
+        x: 665
+        y: 386
+        width: 680
+    }
+
     // While the player sets his hand: how to, and why Finish is refused.
     Text {
         objectName: "setHint"

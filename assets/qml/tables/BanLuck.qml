@@ -46,6 +46,13 @@ Item {
     Anchor { objectName: "betThree5"; x: 1424; y: 680 }
     Anchor { objectName: "win5"; x: 1362; y: 680 }
 
+    // The special hands' pays, from the table's rules, in the open corner above the first seat.
+    FeltPrint {
+        objectName: "feltPrint"
+        x: 24
+        y: 150
+        width: 290
+    }
     Pill {
         objectName: "notice"
         anchors.horizontalCenter: parent.horizontalCenter

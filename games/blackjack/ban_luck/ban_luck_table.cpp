@@ -11,6 +11,7 @@
 #include "games/blackjack/ban_luck/ban_luck_views.h"
 #include "shell/popup_maker.h"
 #include "shell/rich_text_label_item.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -41,6 +42,20 @@ Vec3 InFelt(const Node& felt, const Node& node) {
   return {at.x - origin.x, at.y - origin.y, 0};
 }
 
+// What the cloth prints: the special hands' pays, as the settlement multiplies a stake.
+FeltPrintText BanLuckPrint() {
+  using BanLuckHandRanker::GetMultiplier;
+  const auto pays = [](const BanLuckHandValue& hand) { return PaysText(GetMultiplier(hand)); };
+  constexpr int k21 = 21;
+  constexpr int kUnder21 = 20;
+  const std::string dragon = pays({kUnder21, BLHandRank::FiveDragon});
+  const std::string dragon21 = pays({k21, BLHandRank::FiveDragon});
+  FeltPrintText print{.title = "Ban-Ban pays " + pays({k21, BLHandRank::BanBan}),
+                      .lines = {"Ban-Luck pays " + pays({k21, BLHandRank::BanLuck}), "Five Dragon pays " + dragon}};
+  if (dragon21 != dragon) print.lines.push_back("Five Dragon 21 pays " + dragon21);
+  return print;
+}
+
 engine::Button* ButtonPart(Node& root, const char* name) {
   return Utility::TemplatePart(root, name, Utility::PartKind::Button).GetComponent<engine::Button>();
 }
@@ -51,6 +66,7 @@ void BanLuckSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "banLuck");
   Node& felt = laid.felt;
+  PrintOnFelt(felt, BanLuckPrint());
 
   // The cards lie under the seats, so that a seat's reveal button stands over its face-down cards.
   auto& cards = Node::Create(felt, "cards").AddComponent<BanLuckCardController>();

@@ -30,6 +30,10 @@ BlackjackTableLayout CaribbeanBlackjackLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].label = "Poker";
   layout.spots[BlackjackChipView::k213Spot] = {};
   layout.sliderPlace = {0, 40, 0};  // where the hands' cards go, empty while the bet is asked
+  // The print between the two hands' rings, under the slider.
+  layout.feltPrint = {0, -200, 0};
+  layout.feltPrintWidth = 640;
+  layout.feltPrintOneLine = false;
   return layout;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/money_run_animation.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
@@ -85,7 +86,18 @@ BlackjackTableLayout ThreeCardLayout() {
   layout.noWinSign = {kStripX, 120, 0};
   layout.winPanel = {kStripX, 50, 0};
   layout.dealtPots = {Scene::kAnteSpot, Scene::kPlaySpot};
+  // The print right of the hands, under the result banner and clear of the Ace Plus strip.
+  layout.feltPrint = {750, -170, 0};
+  layout.feltPrintWidth = 300;
+  layout.feltPrintOneLine = false;
   return layout;
+}
+
+// What the cloth prints: the dealer's qualifying hand and the Ace Plus top pay, from the server.
+FeltPrintText ThreeCardPrint() {
+  using Server = ThreeCardBlackjackServer;
+  return {.title = "Dealer qualifies with " + std::to_string(Server::kDealerQualifiesAbove + 1) + " or better",
+          .lines = {"Ace Plus pays up to " + PaysText(Server::AcePlusPay(ThreeCardBlackjackAcePlusWinType::AAA))}};
 }
 
 // The Ace Plus strip: the no-win sign, the amount that flies up and the win panel counting it.
@@ -125,10 +137,12 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
   const BlackjackFrame built = BuildBlackjackFrame(world, Game(), {}, false);
   const TableFrame& frame = built.frame;
+  const BlackjackTableLayout layout = ThreeCardLayout();
+  PlaceFeltPrint(*built.cloth, layout);
+  PrintOnFelt(*built.cloth, ThreeCardPrint());
 
   auto& cardsNode = Node::Create(world.LayerRoot(engine::Layer::Table), "cards");
   widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
-  const BlackjackTableLayout layout = ThreeCardLayout();
   widgets_.cards->Configure(layout.cards);
   widgets_.cards->holePos.position = {760, 560, 0};
   widgets_.cards->trapPos.position = {-760, 560, 0};

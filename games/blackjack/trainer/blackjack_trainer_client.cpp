@@ -7,7 +7,9 @@
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_card_view.h"
+#include "games/blackjack/blackjack_felt_print.h"
 #include "games/blackjack/blackjack_layouts.h"
+#include "games/blackjack/blackjack_rules.h"
 #include "games/blackjack/trainer/blackjack_trainer_panels.h"
 #include "games/blackjack/trainer/blackjack_trainer_settings.h"
 #include "games/blackjack/trainer/blackjack_trainer_widgets.h"
@@ -35,6 +37,8 @@ BlackjackTrainerCllient* current = nullptr;
 struct ServerObject final : engine::Component {};
 
 constexpr engine::Vec3 kSidePanelAt{-640, 40, 0};
+constexpr engine::Vec3 kFeltPrintAt{0, -300, 0};  // under the notice: a drill has no spots
+constexpr float kFeltPrintWidth = 1300;
 constexpr engine::Vec3 kPanelButtonsAt{700, 240, 0};
 constexpr float kPanelButtonStep = 140;
 constexpr engine::Vec3 kBannerAt{0, -200, 0};
@@ -58,6 +62,12 @@ BlackjackTrainerCllient::~BlackjackTrainerCllient() {
 
 BlackjackTrainerCllient* BlackjackTrainerCllient::Instance() { return current; }
 
+FeltPrintText TrainerFeltPrint(const BlackjackTrainerRules& rules) {
+  return {.title = BlackjackDealerRule(BlackjackRules{}.dealerStandsOn, rules.hitSoft17),
+          .lines = {rules.allowDoubleAfterSplit ? "Double after a split" : "No double after a split",
+                    rules.peekForBlackjack ? "Dealer peeks for blackjack" : "Dealer does not peek"}};
+}
+
 void games::BuildBlackjackTrainerTable(engine::Node& root) { root.AddComponent<BlackjackTrainerCllient>(); }
 
 void BlackjackTrainerCllient::Awake() {
@@ -69,7 +79,12 @@ void BlackjackTrainerCllient::Awake() {
 
 void BlackjackTrainerCllient::BuildWidgets() {
   engine::World& world = GetWorld();
-  Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
+  felt_ = &Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/Felt", "felt");
+  Node& print = Node::Instantiate(*felt_, "kit/FeltPrint", "feltPrint");
+  print.SetLocalPosition(kFeltPrintAt);
+  print.SetSize({kFeltPrintWidth, 0});
+  print.SetProperty("oneLine", true);
+  PrintOnFelt(*felt_, TrainerFeltPrint(BlackjackTrainerSettings::Load()));
   const TableFrame frame =
       BuildTableFrame(world, {.title = std::string(Utility::GetGameNameFromGameType(GameType::BLACKJACK_TRAINER)),
                               .freeChipsOnBankroll = false});
@@ -276,6 +291,7 @@ engine::Routine BlackjackTrainerCllient::HandleStartDrill(TrainerDrillSetup setu
   result_->SetActive(false);
   misc_->DismissAllNow();
   side_->SetInfor(setup.rules, setup.hard, setup.soft, setup.pair, totalHandCount);
+  PrintOnFelt(*felt_, TrainerFeltPrint(setup.rules));
   drillOnTable_ = true;
   menu_->Dismiss();
   cards_->Reset();

@@ -15,6 +15,7 @@
 #include "games/blackjack/trainer/blackjack_trainer_server.h"
 #include "games/blackjack/trainer/blackjack_trainer_stats.h"
 #include "tablekit/base_game_scene.h"
+#include "tablekit/felt_print.h"
 
 namespace baize {
 
@@ -80,6 +81,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   std::unique_ptr<BlackjackTrainerServer> server_;
   BlackjackTrainerStatsController stats_;
   engine::Component* serverObject_ = nullptr;  // the engine's routines, apart from the table's
+  engine::Node* felt_ = nullptr;               // the cloth the drill's rules are printed on
   BlackjackCardView* cards_ = nullptr;
   BlackjackButtons* buttons_ = nullptr;
   std::vector<engine::Node*> playButtons_;
@@ -100,6 +102,9 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   bool isGamePlaying_ = false;
   bool drillOnTable_ = false;  // from a drill's start until its result is asked for
 };
+
+// What the drill's cloth prints: the dealer's rule, then doubling after a split and the peek.
+FeltPrintText TrainerFeltPrint(const BlackjackTrainerRules& rules);
 
 namespace games {
 // Puts the trainer's table under the root of its scene.

@@ -5,6 +5,8 @@
 #include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/ring/ring_action_item.h"
+#include "games/ring/ring_felt_print.h"
+#include "shell/game_identity.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 
@@ -27,6 +29,15 @@ void OmahaPokerGameController::Awake() {
   server_ = std::make_unique<OmahaPokerServer>(GetWorld(), timer_);
   server_->SetListener(this, this);
   SetBoard(server_.get());
+}
+
+// The two switches are the hand's rules: pot limit or none, and the pot split high and low.
+FeltPrintText OmahaPokerGameController::FeltPrint() const {
+  const OmahaSettings settings = view_.ChosenSettings();
+  std::vector<std::string> more;
+  if (settings.highLow) more.emplace_back("High-low split, eight or better");
+  return RingFeltPrint(Utility::GetGameNameFromGameType(Game()), settings.potLimit, RingBlindsText(settings.stake),
+                       std::move(more));
 }
 
 RingServer::StartResult OmahaPokerGameController::StartHand() {

@@ -50,6 +50,7 @@ class OmahaPokerGameController final : public BoardGameScene {
   void Awake() override;
   RingServer::StartResult StartHand() override;
   Money ChosenStake() const override { return view_.ChosenSettings().stake; }
+  FeltPrintText FeltPrint() const override;
   void OnSpeed(float speed) override { server_->SetSpeed(speed); }
   BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
   bool ShowsBlindsInPot() const override { return true; }

@@ -73,7 +73,7 @@ void BuildOmahaPokerTable(Node& root) {
   auto& speed = frame.AddSpeedMarks(GameType::OMAHA_POKER, kSpeedMarks, SpeedIconTap::Toggles, true);
 
   auto view = std::make_unique<OmahaWidgets>(
-      OmahaWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings}, cards,
+      OmahaWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings, frame.cloth}, cards,
       OmahaWidgets::Layout{&OmahaLayout5(), &pot5}, OmahaWidgets::Layout{&OmahaLayout7(), &pot7}, highLow);
   auto& controller = root.AddComponent<OmahaPokerGameController>(std::move(view));
   controller.SetSpeedControl(&speed);

@@ -3,7 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "games/ring/ring_felt_print.h"
 #include "online/anal_manager.h"
+#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/sound_manager.h"
 
@@ -37,6 +39,10 @@ RingServer::StartResult Stud5GameController::StartHand() {
 }
 
 Money Stud5GameController::ChosenStake() const { return view_.ChosenSettings().stake; }
+
+FeltPrintText Stud5GameController::FeltPrint() const {
+  return RingFeltPrint(Utility::GetGameNameFromGameType(Game()), Ring().Rules().potLimit, RingAnteText(ChosenStake()));
+}
 
 // ---- The deal ----
 

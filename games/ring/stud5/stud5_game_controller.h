@@ -35,6 +35,7 @@ class Stud5GameController final : public RingGameScene, public Stud5CardListener
   void Awake() override;
   RingServer::StartResult StartHand() override;
   Money ChosenStake() const override;
+  FeltPrintText FeltPrint() const override;
   void OnHandCleared() override { view_.HideChooser(); }
 
  private:

@@ -82,7 +82,7 @@ void BuildStud5Table(Node& root) {
   auto& chooser = chooserNode.AddComponent<Stud5ChooseCardController>();
 
   auto view = std::make_unique<Stud5Widgets>(
-      Stud5Widgets::Parts{&seats, &pot, &cards, frame.buttons, &raise, &settings}, cards, chooser);
+      Stud5Widgets::Parts{&seats, &pot, &cards, frame.buttons, &raise, &settings, frame.cloth}, cards, chooser);
   auto& controller = root.AddComponent<Stud5GameController>(std::move(view));
   frame.Connect(controller, settings);
   chooser.onChoose = [&controller](int cardId) { controller.OnClickChooseCardOpen(cardId); };

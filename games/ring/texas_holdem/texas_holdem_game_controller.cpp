@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_felt_print.h"
 #include "games/ring/texas_holdem/texas_holdem_ai.h"
+#include "shell/game_identity.h"
 
 namespace baize {
 
@@ -17,6 +19,11 @@ void TexasHoldemGameController::Awake() {
   server_ = std::make_unique<TexasHoldemServer>(GetWorld(), timer_);
   server_->SetListener(this, this);
   SetBoard(server_.get());
+}
+
+FeltPrintText TexasHoldemGameController::FeltPrint() const {
+  return RingFeltPrint(Utility::GetGameNameFromGameType(Game()), Ring().Rules().potLimit,
+                       RingBlindsText(ChosenStake()));
 }
 
 RingServer::StartResult TexasHoldemGameController::StartHand() {

@@ -24,6 +24,7 @@ class TexasHoldemGameController final : public BoardGameScene {
   void Awake() override;
   RingServer::StartResult StartHand() override;
   Money ChosenStake() const override { return view_.ChosenSettings().stake; }
+  FeltPrintText FeltPrint() const override;
   void OnSpeed(float speed) override { server_->SetSpeed(speed); }
 
  private:

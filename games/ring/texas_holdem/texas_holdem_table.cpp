@@ -57,7 +57,7 @@ void BuildTexasHoldemTable(Node& root) {
   auto& speed = frame.AddSpeedMarks(GameType::TEXAS_HOLDEM, kSpeedMarks, SpeedIconTap::Toggles, true);
 
   auto view = std::make_unique<TexasHoldemWidgets>(
-      TexasHoldemWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings}, cards,
+      TexasHoldemWidgets::Parts{&seats, &pot5, &cards, frame.buttons, frame.raise, &settings, frame.cloth}, cards,
       TexasHoldemWidgets::Layout{&HoldemLayout5(), &pot5}, TexasHoldemWidgets::Layout{&HoldemLayout7(), &pot7});
   auto& controller = root.AddComponent<TexasHoldemGameController>(std::move(view));
   controller.SetSpeedControl(&speed);

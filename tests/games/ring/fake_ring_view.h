@@ -30,6 +30,7 @@ struct FakeRingView : View {
 
   void SeatPlayers(const std::vector<Stud5Player>& players) override { seats = static_cast<int>(players.size()); }
   void HideSeats() override { seats = 0; }
+  void PrintRules(const FeltPrintText& print) override { printed = print; }
   void ShowAction(int seat, Stud5Action action, const Money& roundBet) override { bubble[seat] = {action, roundBet}; }
   void ShowChips(int seat, const Money& value) override { chips[seat] = value; }
   void TakeBackBet(int seat, const Money& returned) override { takenBack[seat] = returned; }
@@ -102,6 +103,7 @@ struct FakeRingView : View {
   int sweeps = 0;
   bool settingsOpen = false;
   int settingsPrepared = 0;
+  FeltPrintText printed;  // the cloth's last print
 };
 
 struct FakeStudView final : FakeRingView<Stud5TableView> {

@@ -343,6 +343,7 @@ class FourCardTable final : public BoardGameScene {
     return server_->RequestStartGame(3, 10, 15, 0, 3);
   }
   Money ChosenStake() const override { return 10; }
+  FeltPrintText FeltPrint() const override { return {}; }
 
  private:
   RingTimer* timer_;
