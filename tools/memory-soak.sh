@@ -22,6 +22,15 @@ ask() {
   IFS= read -r answer <&"${DRIVE[0]}"
   [[ $answer == ok* ]] || { echo "memory-soak: '$1' answered: $answer" >&2; exit 2; }
 }
+# The number an answer gives as NAME=N among its other words; none is a fault of the driver.
+field() {
+  local word
+  for word in $answer; do
+    [[ $word =~ ^$1=([0-9]+)$ ]] && { echo "${BASH_REMATCH[1]}"; return; }
+  done
+  echo "memory-soak: no $1 in: $answer" >&2
+  exit 2
+}
 
 ask games
 read -r -a games <<<"${answer#ok }"
@@ -36,13 +45,13 @@ for ((s = 1; s <= switches; s++)); do
   tries=0
   while ((here < per_switch && tries < 50)); do
     ask "monkey $chunk"
-    played=${answer##*rounds=}
+    played=$(field rounds)
     here=$((here + played))
     tries=$((tries + 1))
   done
   rounds=$((rounds + here))
   ask memory
-  rss=${answer##*rss_kb=}
+  rss=$(field rss_kb)
   samples+=("$rss")
   echo "switch $s $game rounds=$rounds rss_kb=$rss"
 done
@@ -53,6 +62,7 @@ median() { printf '%s\n' "$@" | sort -n | awk '{a[NR] = $1} END {print a[int((NR
 tenth=$((switches / 10 > 0 ? switches / 10 : 1))
 early=$(median "${samples[@]:tenth:tenth}")
 late=$(median "${samples[@]: -tenth}")
+[[ $early =~ ^[0-9]+$ && $late =~ ^[0-9]+$ ]] || { echo "memory-soak: too few samples to compare" >&2; exit 2; }
 peak=$(printf '%s\n' "${samples[@]}" | sort -n | tail -1)
 echo "rounds $rounds over $switches changes of table"
 echo "rss after the first tenth ${early} KB, over the last tenth ${late} KB, peak ${peak} KB"
