@@ -55,12 +55,6 @@ engine::Routine BaseCardControllerPoker::MoveSixCardToPot() {
   co_await engine::Seconds(timeCardMove * speed_);
 }
 
-engine::Routine BaseCardControllerPoker::AnimAddHigherHandRankCard(std::vector<SpriteCard*>* listUserCard,
-                                                                   int newCardID, float durationMove) {
-  co_await SlideLeftAndDeal(listUserCard, newCardID, {higherHandCardPos, cardScale, startRotation}, durationMove,
-                            false);
-}
-
 engine::Routine BaseCardControllerPoker::GreyThenLight(std::vector<SpriteCard*> greyed, std::vector<SpriteCard*> walk,
                                                        std::vector<int> lit, bool isWin) {
   for (SpriteCard* card : greyed) {

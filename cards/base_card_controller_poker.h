@@ -21,7 +21,6 @@ class BaseCardControllerPoker : public BaseCardController {
                               int sixCardID, float durationMove);
   // Sends the six-card bonus card to the pile and frees it when it lands.
   engine::Routine MoveSixCardToPot();
-  engine::Routine AnimAddHigherHandRankCard(std::vector<SpriteCard*>* listUserCard, int newCardID, float durationMove);
 
   // Greys listCard, records the player's best hand (the cards of handRank) and lights the cards
   // that make it.

@@ -84,18 +84,6 @@ void Card2D::DoHightLightEffect(bool isUser) {
   TintTo(kWhite, 0);
 }
 
-void Card2D::FadeAppear() {
-  TintTo(kWhite.WithAlpha(0), 0);
-  engine::tween::FadeTo(Face(), 1, timeFlipCard_ * speed_);
-}
-
-void Card2D::FadeDismiss() {
-  TintTo(kWhite, 0);
-  engine::tween::FadeTo(Face(), 0, timeFlipCard_ * speed_);
-}
-
-void Card2D::AlphaZero() { TintTo(kWhite.WithAlpha(0), 0); }
-
 void Card2D::SetTimeFlipCard(float time) {
   if (timeFlipCard_ == 0) {
     timeFlipCard_ = time != 0 ? time : 0.5F;

@@ -44,10 +44,6 @@ class Card2D : public CardView {
   virtual void DoNormalEffect();
   virtual void DoHightLightEffect(bool isUser);
 
-  void FadeAppear();
-  void FadeDismiss();
-  void AlphaZero();
-
   float TimeFlipCard() const { return timeFlipCard_; }
   // A zero flip time takes the given one, or 0.5 when that is zero too; otherwise a non-zero time
   // replaces it.

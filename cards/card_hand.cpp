@@ -26,14 +26,6 @@ std::vector<int> CardHand::GetListCardID() const {
   return ids;
 }
 
-bool CardHand::IsSameHand(std::span<const int> ids) const {
-  std::vector<int> left(ids.begin(), ids.end());
-  for (const Card& card : listCard) {
-    if (auto at = std::find(left.begin(), left.end(), card.ID()); at != left.end()) left.erase(at);
-  }
-  return left.empty();
-}
-
 int CardHandRank::SimplifiedHandRank(const CardHand& hand) {
   const int category = CardHandRank::Category(hand.handRank);
   return category <= CardHandRank::ROYAL_FLUSH_RANK || category == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? category : 0;

@@ -43,11 +43,8 @@ class CardHand {
   int HandRank() const { return handRank; }
   int HandRankLow() const { return handRankLow; }
   const Card& GetCardAtIndex(int index) const { return listCard.at(static_cast<size_t>(index)); }
-  void SetCardAtIndex(int index, Card card) { listCard.at(static_cast<size_t>(index)) = card; }
   bool HaveCard(int cardID) const;
   std::vector<int> GetListCardID() const;
-  // Whether every id of the list is matched by a distinct card of this hand.
-  bool IsSameHand(std::span<const int> ids) const;
 
   std::vector<Card> listCard;
   int handRank = 0;

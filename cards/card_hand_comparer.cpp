@@ -109,16 +109,6 @@ CardHandCompareResult CompareCrazyFourPokerRank(CardHand& rank0, CardHand& rank1
   return Compare(rank0, rank1, false);
 }
 
-CardHandCompareResult CompareResultByRankIndex(CardHand& rank0, CardHand& rank1, bool /*isThreeCard*/) {
-  if (rank0.handRank != rank1.handRank)
-    return rank0.handRank > rank1.handRank ? CardHandCompareResult::Win : CardHandCompareResult::Lose;
-  return Compare(rank0, rank1, false);
-}
-
-CardHandCompareResult CompareHandRankPair(const CardHand& rank0, const CardHand& rank1) {
-  return cards::CompareFromTop(rank0.GetListCardID(), rank1.GetListCardID());
-}
-
 CardHandCompareResult CompareHighestCardSameRank(CardHand& hand0, CardHand& hand1) {
   CardHandRanker::SortHandRank(hand0, true);
   CardHandRanker::SortHandRank(hand1, true);
@@ -129,17 +119,6 @@ void RemoveDuplicateCard(CardHand& rank0, CardHand& rank1, int cardRankNumber) {
   for (CardHand* hand : {&rank0, &rank1}) {
     std::erase_if(hand->listCard, [cardRankNumber](const Card& c) { return c.RankNumber() == cardRankNumber; });
   }
-}
-
-void RemoveDuplicateHighestCard(CardHand& rank0, CardHand& rank1) {
-  int highest = 0;
-  for (const Card& card : rank0.listCard) highest = std::max(highest, card.RankNumber());
-  RemoveDuplicateCard(rank0, rank1, highest);
-}
-
-CardHand& GetHigherHand(CardHand& rank0, CardHand& rank1, CardHandCompareResult& result, bool isThreeCard) {
-  result = ComparePokerRank(rank0, rank1, isThreeCard);
-  return result == CardHandCompareResult::Lose ? rank1 : rank0;
 }
 
 }  // namespace CardHandComparer

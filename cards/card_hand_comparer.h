@@ -37,18 +37,10 @@ namespace CardHandComparer {
 CardHandCompareResult ComparePokerRank(CardHand& rank0, CardHand& rank1, bool isThreeCard = false);
 // The same without the rule that royal flushes always draw.
 CardHandCompareResult CompareCrazyFourPokerRank(CardHand& rank0, CardHand& rank1);
-// Inside one category: values, then the tie-break of their shape.
-CardHandCompareResult CompareResultByRankIndex(CardHand& rank0, CardHand& rank1, bool isThreeCard = false);
-// Kickers, highest first.
-CardHandCompareResult CompareHandRankPair(const CardHand& rank0, const CardHand& rank1);
 // All cards from the top; sorts both hands in place first.
 CardHandCompareResult CompareHighestCardSameRank(CardHand& hand0, CardHand& hand1);
 // Drops the cards of one rank number from both hands, each over its own length.
 void RemoveDuplicateCard(CardHand& rank0, CardHand& rank1, int cardRankNumber);
-// Drops the cards of rank0's highest rank number from both hands.
-void RemoveDuplicateHighestCard(CardHand& rank0, CardHand& rank1);
-// rank1 when it is better, else rank0; result gets the comparison.
-CardHand& GetHigherHand(CardHand& rank0, CardHand& rank1, CardHandCompareResult& result, bool isThreeCard = false);
 
 }  // namespace CardHandComparer
 

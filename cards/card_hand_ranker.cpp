@@ -158,13 +158,6 @@ CardHand CalculateHandRankFromListCardID(std::span<const int> listCardID) {
   return hand;
 }
 
-CardHand CalculateHandRankFromListCard(std::span<const Card> listCard) {
-  std::vector<int> ids;
-  ids.reserve(listCard.size());
-  for (const Card& card : listCard) ids.push_back(card.ID());
-  return CalculateHandRankFromListCardID(ids);
-}
-
 CardHand FindHighestHandRankInListHandRank(std::vector<CardHand>& listHandRank) {
   CardHand* best = nullptr;
   for (CardHand& hand : listHandRank) {
@@ -290,17 +283,6 @@ void SortHandRank(std::vector<int>& listCard, bool aceHigh) {
 
 void SortHandRankBackward(std::vector<int>& listCard) {
   ExchangeSort(listCard, [](int id) { return -RankNumberOfId(id); });
-}
-
-bool IsHaveHigherHandAfterAddNewCard(std::span<const int> cardID, int newCardID) {
-  cards::RankMasks masks = cards::RankMasks::Of(cardID);
-  masks.Add(newCardID);
-  return cardID.size() < 7 && cards::ScoreFiveCardScale(masks) > CardHandRank::STRAIGHT_RANK;
-}
-
-bool CheckSuperRoyalFlush(const CardHand& hand) {
-  return std::any_of(hand.listCard.begin(), hand.listCard.end(),
-                     [](const Card& c) { return c.RankNumber() == CardRankNumber::Nine; });
 }
 
 }  // namespace CardHandRanker

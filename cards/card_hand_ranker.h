@@ -31,7 +31,6 @@ CardHand& CalculateHandRank(CardHand& originHand);
 // the earliest in lexicographic order of positions stays, and a tie read card by card leaves its
 // cards sorted ascending by rank number. Eight or more ids come back unscored with value 0.
 CardHand CalculateHandRankFromListCardID(std::span<const int> listCardID);
-CardHand CalculateHandRankFromListCard(std::span<const Card> listCard);
 // The best of scored hands: a higher value replaces the best, an equal one only when it wins the
 // comparison, so the earliest of equal hands stays. An empty list gives an empty hand.
 CardHand FindHighestHandRankInListHandRank(std::vector<CardHand>& listHandRank);
@@ -49,11 +48,6 @@ void SortHandRank(CardHand& hand, bool aceHigh);
 void SortHandRank(std::vector<int>& listCard, bool aceHigh);
 // In place, descending by rank number, the ace 14.
 void SortHandRankBackward(std::vector<int>& listCard);
-
-// Whether the cards with one more make a straight or better.
-bool IsHaveHigherHandAfterAddNewCard(std::span<const int> cardID, int newCardID);
-// Whether the hand holds a nine, by rank number.
-bool CheckSuperRoyalFlush(const CardHand& hand);
 
 }  // namespace CardHandRanker
 

@@ -36,42 +36,24 @@ bool Any(std::span<const int> ids, Pred pred) {
 bool ContainsCardRank(int rank, std::span<const int> listCard) {
   return Any(listCard, [rank](int id) { return RankOf(id) == rank; });
 }
-bool ContainCardID(int id, std::span<const Card> listCard) {
-  return std::any_of(listCard.begin(), listCard.end(), [id](const Card& c) { return c.ID() == id; });
-}
 bool HasCardRank(int rank, std::span<const int> listCard) { return ContainsCardRank(rank, listCard); }
 bool HasAce(std::span<const int> listCard) {
   return Any(listCard, [](int id) { return id / 4 == 0; });
-}
-bool HasJokerRank(std::span<const int> listCard) {
-  return Any(listCard, [](int id) { return id == kJokerCardId; });
 }
 bool HasFaceCard(std::span<const int> listCard) { return HasCardRankInRange(11, 13, listCard); }
 bool HasCardRankInRange(int rankLow, int rankHigh, std::span<const int> listCard) {
   return Any(listCard, [=](int id) { return RankOf(id) >= rankLow && RankOf(id) <= rankHigh; });
 }
-bool IsListCardInRange(int rankLow, int rankHigh, std::span<const int> listCard) {
-  return std::all_of(listCard.begin(), listCard.end(),
-                     [=](int id) { return RankOf(id) >= rankLow && RankOf(id) <= rankHigh; });
-}
-bool IsCardRankInRange(int max, int min, int cardID) { return RankOf(cardID) >= min && RankOf(cardID) <= max; }
 bool IsSameSuit(CardSuit suit, std::span<const int> listCard) {
   return std::all_of(listCard.begin(), listCard.end(), [suit](int id) { return GetCardSuit(id) == suit; });
 }
 bool IsSameSuit(std::span<const int> listCard) { return IsSameSuit(GetCardSuit(listCard.front()), listCard); }
-bool IsSameRank(std::span<const int> listCard) {
-  const int rank = RankOf(listCard.front());
-  return std::all_of(listCard.begin(), listCard.end(), [rank](int id) { return RankOf(id) == rank; });
-}
 
 Ids GetListCardHaveRank(std::span<const int> listCard, int rank) {
   return Where(listCard, [rank](int id) { return RankOf(id) == rank; });
 }
 Ids GetListCardHaveSuit(std::span<const int> listCard, CardSuit suit) {
   return Where(listCard, [suit](int id) { return GetCardSuit(id) == suit; });
-}
-Ids GetListCardHaveRankHigherThan(std::span<const int> listCard, int minRank) {
-  return Where(listCard, [minRank](int id) { return RankOf(id) >= minRank; });
 }
 int GetHighestCardRank(std::span<const int> listCardID, bool aceHigh) {
   int highest = 0;
@@ -119,7 +101,6 @@ Runs FindListPair(std::span<const int> listCardOrigin, bool willSort) {
   }
   return pairs;
 }
-int CountPair(std::span<const int> listCard) { return static_cast<int>(FindListPair(listCard, true).size()); }
 bool HasPair(std::span<const int> listCardOrigin) {
   const auto counts = FindCountRank(listCardOrigin);
   return std::any_of(counts.begin(), counts.end(), [](const auto& entry) { return entry.second >= 2; });
@@ -130,7 +111,6 @@ int CountThreeOfKind(std::span<const std::pair<int, int>> rankCounts) {
       std::count_if(rankCounts.begin(), rankCounts.end(), [](const auto& entry) { return entry.second == 3; }));
 }
 int CountThreeOfKind(std::span<const int> listCard) { return CountThreeOfKind(FindCountRank(listCard)); }
-bool HasThreeOfKind(std::span<const int> listCard) { return CountThreeOfKind(listCard) > 0; }
 
 namespace {
 
@@ -167,14 +147,6 @@ int FindGapItem(std::span<const int> listCardOrigin) {
   if (auto id = firstGap(true)) return *id;
   if (!HasAce(listCardOrigin)) return 5;
   return firstGap(false).value_or(5);
-}
-
-int FindStraightGapItemRank(std::vector<int>& listCard, bool willSort) {
-  if (willSort) CardHandRanker::SortHandRank(listCard, true);
-  for (size_t i = 0; i + 1 < listCard.size(); ++i) {
-    if (RankOf(listCard[i + 1]) - RankOf(listCard[i]) == 2) return RankOf(listCard[i]) + 1;
-  }
-  return -1;
 }
 
 namespace {
@@ -257,39 +229,6 @@ Ids FindListHighestStraight(std::span<const int> listCard, bool requireSameSuit)
   return best;
 }
 
-Runs FindListPossibleStraight(std::span<const int> listCardOrigin, int straightGapAllow, bool requireSameSuit) {
-  const auto pass = [&](bool aceHigh) {
-    Runs runs;
-    const Ids sorted = Sorted(listCardOrigin, aceHigh);
-    if (sorted.empty()) return runs;
-    const CardSuit suit = GetCardSuit(sorted.front());
-    Ids run;
-    int gaps = 0;
-    for (size_t i = 0; i + 1 < sorted.size(); ++i) {
-      const int a = sorted[i];
-      const int b = sorted[i + 1];
-      if (a == kJokerCardId) continue;
-      const int rise = RankOf(b, aceHigh) - RankOf(a, aceHigh);
-      const bool suited = !requireSameSuit || (GetCardSuit(a) == suit && GetCardSuit(b) == suit);
-      if (rise == 0) continue;
-      if (suited && b != kJokerCardId && (rise == 1 || (rise == 2 && gaps < straightGapAllow))) {
-        if (rise == 2) ++gaps;
-        if (!RunHolds(run, RankOf(a, aceHigh), aceHigh)) run.push_back(a);
-        run.push_back(b);
-      } else if (!run.empty()) {
-        runs.push_back(run);
-        run.clear();
-      }
-    }
-    if (!run.empty()) runs.push_back(run);
-    return runs;
-  };
-  Runs runs;
-  if (HasAce(listCardOrigin)) runs = pass(false);
-  for (Ids& run : pass(true)) runs.push_back(std::move(run));
-  return runs;
-}
-
 Ids FindListHighestFlush(std::span<const int> listCard) {
   constexpr std::array<CardSuit, 4> kOrder = {CardSuit::Clubs, CardSuit::Hearts, CardSuit::Diamonds, CardSuit::Spades};
   std::array<Ids, 4> groups;
@@ -302,12 +241,6 @@ Ids FindFirstNCardHighestByRank(std::span<const int> listCardOrigin, int n) {
   Ids sorted = Sorted(listCardOrigin, true);
   if (static_cast<int>(sorted.size()) < n) return Ids(listCardOrigin.begin(), listCardOrigin.end());
   return Ids(sorted.end() - n, sorted.end());
-}
-
-Ids FindLastNCardHighestByRank(std::span<const int> listCardOrigin, int n) {
-  Ids sorted = Sorted(listCardOrigin, true);
-  if (static_cast<int>(sorted.size()) < n) return Ids(listCardOrigin.begin(), listCardOrigin.end());
-  return Ids(sorted.begin(), sorted.begin() + n);
 }
 
 Ids FindFirstNCardHighest(std::span<const int> listCardOrigin, int n) {
@@ -323,34 +256,7 @@ Ids FindFirstNCardHighest(std::span<const int> listCardOrigin, int n) {
   return picked;
 }
 
-void RemoveCard(std::vector<Card>& listCard, int id) {
-  if (auto at = std::find_if(listCard.begin(), listCard.end(), [id](const Card& c) { return c.ID() == id; });
-      at != listCard.end()) {
-    listCard.erase(at);
-  }
-}
-
-void RemoveCards(std::vector<int>& input, std::vector<int>& listCardsID) {
-  while (!listCardsID.empty()) {
-    const auto at = std::find_if(input.begin(), input.end(), [&](int id) {
-      return std::find(listCardsID.begin(), listCardsID.end(), id) != listCardsID.end();
-    });
-    if (at == input.end()) return;  // an id that input lacks: the caller's error, left in the list
-    listCardsID.erase(std::find(listCardsID.begin(), listCardsID.end(), *at));
-    input.erase(at);
-  }
-}
-
-void RemoveCardWithRank(std::vector<int>& input, int rank, int count) {
-  for (int i = 0; i < count; ++i) {
-    const auto at = std::find_if(input.begin(), input.end(), [rank](int id) { return RankOf(id) == rank; });
-    if (at == input.end()) return;
-    input.erase(at);
-  }
-}
-
 bool CanHaveHigherRankThanStraight(std::span<const int> /*listCardID*/) { return true; }
-bool CanHaveHigherStraight(std::span<const int> /*listCardID*/) { return true; }
 
 bool CanHaveHigherFlush(std::span<const int> listCardID) {
   if (listCardID.size() < 4) return false;
@@ -446,21 +352,6 @@ Ids GetListHigherStraightFlush(std::span<const int> /*listCardID*/, std::span<co
   if (listHighestStraight.empty() || !IsSameSuit(listHighestStraight)) return {};
   const CardSuit suit = GetCardSuit(listHighestStraight.front());
   return Where(GetListHigherStraight(listHighestStraight, listCardLeft),
-               [suit](int id) { return GetCardSuit(id) == suit; });
-}
-
-Ids GetListHigherRoyalFlush(std::span<const int> listCardID, std::span<const int> listCardLeft,
-                            std::span<const int> listHighestStraight) {
-  if (ContainsCardRank(CardRankNumber::King, listHighestStraight)) {
-    return GetListHigherStraightFlush(listCardID, listCardLeft, listHighestStraight);
-  }
-  const bool aceQueenTen = listHighestStraight.size() == 3 &&
-                           ContainsCardRank(CardRankNumber::Ace, listHighestStraight) &&
-                           ContainsCardRank(CardRankNumber::Queen, listHighestStraight) &&
-                           ContainsCardRank(CardRankNumber::Ten, listHighestStraight);
-  if (!aceQueenTen) return {};
-  const CardSuit suit = GetCardSuit(listHighestStraight.front());
-  return Where(GetListCardHaveRank(listCardLeft, CardRankNumber::King),
                [suit](int id) { return GetCardSuit(id) == suit; });
 }
 

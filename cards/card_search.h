@@ -27,24 +27,18 @@ using HigherHands = CardUtils::HigherHandCards;
 namespace baize::CardUtils {
 
 bool ContainsCardRank(int rank, std::span<const int> listCard);
-bool ContainCardID(int id, std::span<const Card> listCard);
 bool HasCardRank(int rank, std::span<const int> listCard);
 bool HasAce(std::span<const int> listCard);
-bool HasJokerRank(std::span<const int> listCard);
 bool HasFaceCard(std::span<const int> listCard);  // jack, queen or king
 bool HasCardRankInRange(int rankLow, int rankHigh, std::span<const int> listCard);
-bool IsListCardInRange(int rankLow, int rankHigh, std::span<const int> listCard);
-bool IsCardRankInRange(int max, int min, int cardID);  // the upper bound first
 bool IsSameSuit(CardSuit suit, std::span<const int> listCard);
 bool IsSameSuit(std::span<const int> listCard);  // not empty
-bool IsSameRank(std::span<const int> listCard);  // not empty
 
 Ids GetListCardHaveRank(std::span<const int> listCard, int rank);
 Ids GetListCardHaveSuit(std::span<const int> listCard, CardSuit suit);
 inline Ids GetListHigherSuit(std::span<const int> listCard, CardSuit suit) {
   return GetListCardHaveSuit(listCard, suit);
 }
-Ids GetListCardHaveRankHigherThan(std::span<const int> listCard, int minRank);
 int GetHighestCardRank(std::span<const int> listCardID, bool aceHigh);  // 0 when empty
 int GetMaxRank(std::span<const int> listCard);                          // 0 when empty
 int GetLowestCardRank(std::span<const int> listCardID);                 // 99 when empty
@@ -54,14 +48,12 @@ Ids GetListCardNotInListHighest(std::span<const int> listHighestCard, std::span<
 
 // For each rank held exactly twice, its two ids; ranks in the order of their first card.
 Runs FindListPair(std::span<const int> listCardOrigin, bool willSort);
-int CountPair(std::span<const int> listCard);
 bool HasPair(std::span<const int> listCardOrigin);        // some rank at least twice
 bool HasPairOf(std::span<const int> listCard, int rank);  // exactly twice
 // Rank to count, in the order of each rank's first card.
 std::vector<std::pair<int, int>> FindCountRank(std::span<const int> listCard);
 int CountThreeOfKind(std::span<const int> listCard);  // ranks held exactly three times
 int CountThreeOfKind(std::span<const std::pair<int, int>> rankCounts);
-bool HasThreeOfKind(std::span<const int> listCard);
 
 // Ranks missing inside the cards' span: the smaller of the ace-high and the ace-low counts. With
 // willSort the list itself is sorted first, the ace high.
@@ -70,35 +62,21 @@ int FindStraightGap(std::vector<int>& listCardOrigin, bool willSort);
 bool CheckIsStraight(std::span<const int> listCard);
 // The id below the first one-rank gap, or 5 when there is none (the joker's place in pai gow).
 int FindGapItem(std::span<const int> listCardOrigin);
-// The rank missing between the first neighbours two apart; -1 when none.
-int FindStraightGapItemRank(std::vector<int>& listCard, bool willSort);
 // Runs of two or more consecutive ranks, one card a rank, in the order they ended.
 Runs FindListStraight(std::span<const int> listCard, bool isAceHigh, bool requireSameSuit);
 // The ace-low runs (when there is an ace), then the ace-high runs.
 Runs FindListStraight(std::span<const int> listCard, bool requireSameSuit);
 // The longest run; of equal length the one with the higher top card (the ace 14) replaces.
 Ids FindListHighestStraight(std::span<const int> listCard, bool requireSameSuit);
-// Runs that may bridge up to straightGapAllow one-rank gaps in all.
-Runs FindListPossibleStraight(std::span<const int> listCardOrigin, int straightGapAllow, bool requireSameSuit);
 
 // The largest one-suit group; of equal size the one with the higher top card replaces.
 Ids FindListHighestFlush(std::span<const int> listCard);
 Ids FindFirstNCardHighestByRank(std::span<const int> listCardOrigin, int n);  // lowest first
-inline Ids FindFirstTwoCardHighestByRank(std::span<const int> listCard) {
-  return FindFirstNCardHighestByRank(listCard, 2);
-}
-Ids FindLastNCardHighestByRank(std::span<const int> listCardOrigin, int n);
 // The n cards that matter most for the hand's poker class, then the highest others.
 Ids FindFirstNCardHighest(std::span<const int> listCardOrigin, int n);
 
-void RemoveCard(std::vector<Card>& listCard, int id);
-// Removes every id of listCardsID from input, in input's order; listCardsID ends empty.
-void RemoveCards(std::vector<int>& input, std::vector<int>& listCardsID);
-void RemoveCardWithRank(std::vector<int>& input, int rank, int count);
-
 // The higher-hand offer: which cards left would lift the hand above a straight.
 bool CanHaveHigherRankThanStraight(std::span<const int> listCardID);
-bool CanHaveHigherStraight(std::span<const int> listCardID);
 bool CanHaveHigherFlush(std::span<const int> listCardID);
 bool CanHaveHigherFullHouse(std::span<const int> listCardID);
 bool CanHaveHigherFourOfKind(std::span<const int> listCardID);
@@ -112,7 +90,5 @@ Ids GetListHigherFourOfKind(std::span<const int> listCardID, std::span<const int
 Ids GetListHigherStraight(std::span<const int> listHighestStraight, std::span<const int> listCardLeft);
 Ids GetListHigherStraightFlush(std::span<const int> listCardID, std::span<const int> listCardLeft,
                                std::span<const int> listHighestStraight);
-Ids GetListHigherRoyalFlush(std::span<const int> listCardID, std::span<const int> listCardLeft,
-                            std::span<const int> listHighestStraight);
 
 }  // namespace baize::CardUtils

@@ -22,8 +22,6 @@ CardSuit GetCardSuit(int cardID) {
   return suit >= 1 ? static_cast<CardSuit>(suit) : CardSuit::Spades;
 }
 
-int GetCardSuitInt(int cardID) { return cardID % 4; }
-
 std::string GetCardRankName(int cardID) {
   static constexpr std::array<const char*, 13> kNames = {"A", "2", "3",  "4", "5", "6", "7",
                                                          "8", "9", "10", "J", "Q", "K"};
@@ -75,11 +73,6 @@ int CountSuit(std::span<const int> listCard, CardSuit suit) {
 
 int CountCardID(std::span<const int> listCard, int cardID) {
   return static_cast<int>(std::count(listCard.begin(), listCard.end(), cardID));
-}
-
-int CountContainsCardRankValue(int value, std::span<const int> listCard) {
-  return static_cast<int>(
-      std::count_if(listCard.begin(), listCard.end(), [value](int id) { return GetCardRankValue(id) == value; }));
 }
 
 namespace {

@@ -20,7 +20,6 @@ int GetCardRankNumber(int cardID, bool aceHigh);
 int GetCardRankValue(int cardID);
 // id % 4 when it is 1..3, otherwise spades.
 CardSuit GetCardSuit(int cardID);
-int GetCardSuitInt(int cardID);
 // "A", "2".."10", "J", "Q", "K"; "Joker" for 52; otherwise empty.
 std::string GetCardRankName(int cardID);
 // "Spades", "Club", "Diamond", "Heart"; "s" for a negative remainder.
@@ -33,14 +32,12 @@ int GetCardIdFromName(const CardName& name);
 // As above, with a name of rank 52 giving the joker whatever its suit.
 std::vector<int> GetListCardIdFromName(std::span<const CardName> names);
 std::vector<int> GetListIdFromListCard(std::span<const Card> cards);
-inline std::vector<int> GetListCardIdFromCard(std::span<const Card> cards) { return GetListIdFromListCard(cards); }
 // A hand value's category: rounded down to its hundred. The side-bet pay tables are keyed by it.
 constexpr int GetBareRank(int rank) { return rank / 100 * 100; }
 
 int CountRank(std::span<const int> listCard, int rank);
 int CountSuit(std::span<const int> listCard, CardSuit suit);
 int CountCardID(std::span<const int> listCard, int cardID);
-int CountContainsCardRankValue(int value, std::span<const int> listCard);
 
 // deckCount ordered passes of 0..51, not shuffled: every draw takes a random position.
 std::vector<int> GenerateRandomDeck(int deckCount);

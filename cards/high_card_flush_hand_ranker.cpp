@@ -169,12 +169,6 @@ bool HasCardRank(std::span<const int> cards, int rank) {
   return std::any_of(cards.begin(), cards.end(), [rank](int id) { return id / 4 == rank; });
 }
 
-std::array<std::vector<int>, 4> FindListFlush(std::span<const int> cards) {
-  std::array<std::vector<int>, 4> groups;
-  for (size_t i = 0; i < kFlushOrder.size(); ++i) groups[i] = OfSuit<int>(kFlushOrder[i], cards);
-  return groups;
-}
-
 }  // namespace HighCardFlushHandRanker
 
 }  // namespace baize

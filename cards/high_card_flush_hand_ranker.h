@@ -45,8 +45,6 @@ class HighCardFlushCardHand {
 
   const std::vector<Card>& HighestFlush() const { return highestFlush; }
   const Card& GetCardAtIndex(int index) const { return listCard.at(static_cast<size_t>(index)); }
-  const Card& GetCarFlushdAtIndex(int index) const { return highestFlush.at(static_cast<size_t>(index)); }
-  void SetCardAtIndex(int index, Card card) { listCard.at(static_cast<size_t>(index)) = card; }
   bool HaveCard(int cardID) const;
 
   std::vector<Card> highestFlush;
@@ -84,8 +82,6 @@ void SortHandRank(std::vector<int>& cards);
 // By rank index.
 bool HasCardRank(const std::vector<Card>& cards, int rank);
 bool HasCardRank(std::span<const int> cards, int rank);
-// The four suit groups: clubs, diamonds, hearts, spades.
-std::array<std::vector<int>, 4> FindListFlush(std::span<const int> cards);
 
 }  // namespace HighCardFlushHandRanker
 

@@ -19,7 +19,6 @@ class BarChartController final : public engine::Component {
 
   void UpdateChartData(std::vector<StatChart::Bar> bars);
   void AnimUpdateUI();
-  bool IsHaveData() const { return !current_.empty(); }
 
  protected:
   void Awake() override;

@@ -85,8 +85,6 @@ class StatReportBanLuck final : public PlainReporter<GameType::BAN_LUCK> {
   void ReportBanBan() { Add("_totalBanBan"); }
   void ReportFiveDragon() { Add("_totalFiveDragon"); }
   void ReportBusted() { Add("_totalBusted"); }
-  int GetBanLuckCount() const { return Count("_totalBanLuck"); }
-  int GetBanBanCount() const { return Count("_totalBanBan"); }
   int GetFiveDragon() const { return Count("_totalFiveDragon"); }
   int GetBusted() const { return Count("_totalBusted"); }
 };

@@ -38,7 +38,6 @@ class BaseGameServer {
   // decision that earns it until the next one (OpenJackpot), so a table asking at any other moment
   // books nothing; None while the gate is closed, and always for a server that never opens it.
   virtual PokerJackpotType GetPokerJackpotType() const { return jackpot_; }
-  virtual BlackjackJackPot GetBlackjackJackpotType() const { return BlackjackJackPot::NONE; }
   struct HigherHandMoney {
     Money winMoney;
     Money loseMoney;

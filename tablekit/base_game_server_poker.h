@@ -24,9 +24,6 @@ class BaseGameServerPoker : public BaseGameServer {
   // A new hand: no extra card, no totals, no higher-hand analysis.
   void ResetStartGame() override;
 
-  const Money& GetCurrentSixCardBetMoney() const { return betMoneySixCard_; }
-  const Money& GetCurrentBetMoney3Card() const { return betMoneyThreeCard_; }
-
   // Draws a card on every call, stake or none; with willGetNewCard the hand's extra card (the
   // first such draw) joins the cards. A stake of 0 or less settles nothing.
   SixCardBonusResult GetResultSixCard(std::vector<int> listCard, const Money& betMoney, bool willGetNewCard);
@@ -36,7 +33,6 @@ class BaseGameServerPoker : public BaseGameServer {
   // What the game's settings say now; by default as stored for the game, so a server runs without
   // its view. A table whose panel holds unsaved choices may answer from it instead.
   virtual TableSettings GetSettings() const { return TableSettings::Load(gameType_, {}); }
-  GameType GetGameType() const { return gameType_; }
 
  protected:
   Money betMoneySixCard_;

@@ -65,11 +65,6 @@ void BetSpot::SweepToDealer() {
   view_.MoveListChipToDealer(chips, 1, {}, true);
 }
 
-void BetSpot::SweepTo(engine::Node& anchor, bool isWin) {
-  ChipStack chips = TakeChips();
-  view_.MoveChipsToTargetPos(chips, anchor, true, true, isWin);
-}
-
 void BetSpot::Forget() {
   ++*epoch_;
   flying_.clear();

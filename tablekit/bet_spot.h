@@ -41,7 +41,6 @@ class BetSpot {
   // Chips leave the spot; it is empty at once.
   virtual void SweepToPlayer(bool isWin);
   virtual void SweepToDealer();
-  void SweepTo(engine::Node& anchor, bool isWin);
   // Forgets the chips without moving them (the view's Reset has taken them).
   virtual void Forget();
 

@@ -421,12 +421,6 @@ void BaseChipController::MoveChipsToTargetPos(ChipStack& chips, Node& pos, bool 
   GetWorld().Delays().After(sweep, GetNode(), [this, moving] { Release(moving); });
 }
 
-void BaseChipController::MoveListChipTo(ChipStack& chips, bool isUser, bool isWinMoney) {
-  Node* target = isUser ? startPos_ : dealerPos_;
-  if (target == nullptr) return;
-  MoveChipsToTargetPos(chips, *target, true, false, isUser && isWinMoney);
-}
-
 void BaseChipController::PlayChipMoveSound() {
   const double now = GetWorld().GetClock().RealTime();
   const float gap = kChipMoveSoundGap - GetWorld().GetRandom().Range(0.0F, kChipMoveSoundJitter);

@@ -76,8 +76,6 @@ class BaseChipController : public BaseUiController, public JackpotChips, public 
   void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
   engine::Node* PlayerAnchor() const { return startPos_; }
 
-  // Pool.
-  static const auto& GetListBetAmount() { return kChipDenominations; }
   // The picture of a denomination; the ring tables draw their own.
   virtual std::string GetChipSprite(int64_t money) const { return ChipSpritePath(money); }
   // The denominations of the stack for an amount, largest first; a table with chips of its own
@@ -137,7 +135,6 @@ class BaseChipController : public BaseUiController, public JackpotChips, public 
   void MoveAllChipToDealer(const ChipStack& exceptChips = {});
   void MoveChipsToTargetPos(ChipStack& chips, engine::Node& pos, bool willDeactivate, bool willClearList,
                             bool isChipWin);
-  void MoveListChipTo(ChipStack& chips, bool isUser, bool isWinMoney);
 
   // Throttled sounds, in real time: uneven, never a steady rattle.
   void PlayChipMoveSound();

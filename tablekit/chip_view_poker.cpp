@@ -22,14 +22,6 @@ void BaseChipControllerPoker::MoveChipSixCardBonusTo(bool isUser, bool isWinMone
   }
 }
 
-void BaseChipControllerPoker::MoveListThreeCardBet(bool toUser) {
-  if (toUser) {
-    Spot(threeCard_).SweepToPlayer(true);
-  } else {
-    Spot(threeCard_).SweepToDealer();
-  }
-}
-
 ChipStack BaseChipControllerPoker::SideBetChips() {
   ChipStack except;
   for (const BetSpot* spot : {sixCard_.get(), threeCard_.get()}) {
@@ -38,17 +30,6 @@ ChipStack BaseChipControllerPoker::SideBetChips() {
   const ChipStack others = UpdateListSideBetChip();
   except.insert(except.end(), others.begin(), others.end());
   return except;
-}
-
-void BaseChipControllerPoker::MoveAllChipExceptSixCardChipTo(bool isUser, bool isWin) {
-  const ChipStack except = sixCard_ ? sixCard_->Chips() : ChipStack{};
-  if (isUser) {
-    MoveAllChipToUser(isWin, except);
-  } else {
-    MoveAllChipToDealer(except);
-  }
-  // The three-card stack went with the rest.
-  if (threeCard_) threeCard_->Forget();
 }
 
 void BaseChipControllerPoker::MoveAllChipToDealerExceptSideBetChip() { MoveAllChipToDealer(SideBetChips()); }

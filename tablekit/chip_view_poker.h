@@ -18,14 +18,9 @@ class BaseChipControllerPoker : public BaseChipController {
   void AddChipSixCard(const Money& money) { Spot(sixCard_).Add(money); }
   void AddChipThreeCard(const Money& money) { Spot(threeCard_).Add(money); }
   engine::Routine AddChipWinSixCard(Money moneyWin) { return Spot(sixCard_).Pay(moneyWin, listAdditionalWinPos_); }
-  engine::Routine AddChipWinThreeCard(Money moneyWin) { return Spot(threeCard_).Pay(moneyWin, listAdditionalWinPos_); }
   void MoveChipSixCardBonusTo(bool isUser, bool isWinMoney);
-  void MoveListThreeCardBet(bool toUser);
   void ClearSixCardBet() { Spot(sixCard_).Clear(); }
-  void ClearThreeCardBet() { Spot(threeCard_).Clear(); }
 
-  // Every shown chip but the six-card stack goes to the player or the dealer.
-  void MoveAllChipExceptSixCardChipTo(bool isUser, bool isWin);
   void MoveAllChipToDealerExceptSideBetChip();
   void MoveAllChipToUserExceptSideBetChip(bool isWinChip);
   // Every chip back to the pool, the side-bet spots empty.

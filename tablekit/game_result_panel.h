@@ -73,7 +73,6 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
   // draw and a round either way.
   void ShowBaccaratTie(GameType gameType, const Money& winMoney, bool isTieWin);
   void AnimWinText(const Money& money, float timeDelayFade);
-  void AnimLoseText(const Money&) {}
 
  protected:
   void Awake() override;

@@ -94,8 +94,6 @@ void HandRankItem::ShowHighCardFlushStraightFlushHand(int count) {
   Slide(std::to_string(count) + " cards straight flush");
 }
 
-void HandRankItem::ShowPaiGowPokerHandRank(int handValue) { Slide(Utility::GetRankStringFromInt(handValue, true)); }
-
 void HandRankItem::ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType) {
   const bool bust = !rank.isBlackjack && rank.point >= kBustPoint;
   Slide(rank.isBlackjack ? "Blackjack" : bust ? "Bust" : std::to_string(rank.point));

@@ -50,14 +50,12 @@ class HandRankItem : public engine::Component, public SpeedWidget, public HandWi
   void ShowCrazyFourPokerRank(int handValue);
   void ShowHighCardFlushRank(int flushLength);
   void ShowHighCardFlushStraightFlushHand(int count);
-  void ShowPaiGowPokerHandRank(int handValue);
   void ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType);
   void ShowThreeCardBlackjackAcePlusWinType(ThreeCardBlackjackAcePlusWinType winType);
   void ShowBanLuckRank(const BanLuckHandInfo& handInfo);
   // Hidden lifeTime seconds of real time later when above 0; otherwise up until dismissed.
   void ShowCustom(const std::string& customRank, float lifeTime);
   void ShowNoBlackjack() { ShowCustom("No Blackjack", 0); }
-  void ShowBlackjackString() { ShowCustom("Blackjack", 0); }
   // At once, without the slide.
   void ShowBaccaratHankRank(int point);
   void Dissmiss();

@@ -136,13 +136,6 @@ void BaseMiscController::ShowNoWinObject(const std::string& text, bool isActive)
   ShowSign(parts_.noWinObject, parts_.noWinText != nullptr ? parts_.noWinText : parts_.loseText, text, isActive);
 }
 
-void BaseMiscController::ShowNoWinObjectv2(const std::string& text, bool isActive) {
-  engine::Node* sign = parts_.noWinObject;
-  if (sign == nullptr) return;
-  if (engine::Node* label = sign->Child(1)) label->SetText(text);
-  ShowSign(sign, nullptr, text, isActive);
-}
-
 void BaseMiscController::HideNoWinObject() {
   for (engine::Node* node : {Holder(parts_.loseText), parts_.noWinObject}) {
     if (node == nullptr) continue;

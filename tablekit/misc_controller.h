@@ -58,8 +58,6 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
   void ShowPokerHand(int handValue, bool isWin, bool isFiveCard);
   void ShowPushObject(const std::string& text, bool isActive);
   void ShowNoWinObject(const std::string& text, bool isActive);
-  // The same, with the text in the label of the no-win object's second child.
-  void ShowNoWinObjectv2(const std::string& text, bool isActive);
   void HideNoWinObject();
   void MoveTrailTo(const engine::Node& destination);
   void DismissTrail();

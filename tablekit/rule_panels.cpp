@@ -99,11 +99,6 @@ void TextPanelWithToggleTabItem::Init(int index, std::function<void(int)> valueC
   UpdateTextInfo(index);
 }
 
-void TextPanelWithToggleTabItem::OnTabItemClick(int index) {
-  SoundManager::PlayButtonTapSound();
-  UpdateTextInfo(index);
-}
-
 void TextPanelWithToggleTabItem::UpdateTextInfo(int index) {
   // A tab outside the texts is no tab.
   if (index < 0 || index >= static_cast<int>(texts_.size())) return;

@@ -92,7 +92,6 @@ class TextPanelWithToggleTabItem : public engine::Component {
                              std::vector<std::string> texts)
       : textItem_(&textItem), checkMarks_(std::move(checkMarks)), texts_(std::move(texts)) {}
   virtual void Init(int index, std::function<void(int)> valueChangeCallBack);
-  void OnTabItemClick(int index);
   virtual void UpdateTextInfo(int index);
   int CurrentIndex() const { return currentIndex_; }
   void Dissmiss(bool isNow);

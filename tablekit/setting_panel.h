@@ -48,8 +48,6 @@ class BaseSettingPanel : public engine::Component {
   const TableSettings& Settings() const { return settings_; }
   // Whether the settings have been read since the panel was made.
   bool IsInited() const { return isInited_; }
-  int GetPayOutSixCard(int handValue) const { return PayOut(settings_.SixCardTable(), handValue); }
-  int GetPayOutThreeCard(int handValue) const { return PayOut(settings_.ThreeCardTable(), handValue); }
 
   // Switch and table handlers, bound to the parts.
   void OnClickSwitch(TableSwitch setting);

@@ -62,7 +62,7 @@ engine::Routine UserMoneyPanel::Count(bool isWinMoney) {
   currentValue_ = nextValue_;
   co_await engine::NextFrame();
   const Money whole = nextValue_.Round(0);
-  Write(convertKM_ ? Utility::ConvertToKM(whole) : Utility::ConvertMoneyNormal(whole));
+  Write(Utility::ConvertMoneyNormal(whole));
 }
 
 void UserBetPanel::Show(const Money& money) {

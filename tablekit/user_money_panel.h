@@ -29,7 +29,6 @@ class UserMoneyPanel : public engine::Component, public MoneyPanel {
   void SetMoney(const Money& money);
   const Money& GetCurrentBetMoney() const { return currentValue_; }
   const Money& Target() const override { return nextValue_; }
-  void SetConvertKM(bool convert) { convertKM_ = convert; }
   void Show() { GetNode().SetActive(true); }
   void Dismiss() { GetNode().SetActive(false); }
   const std::string& Shown() const { return shown_; }
@@ -43,7 +42,6 @@ class UserMoneyPanel : public engine::Component, public MoneyPanel {
   Money step_;
   Money currentValue_;
   Money nextValue_;
-  bool convertKM_ = false;
 };
 
 // A bet amount's label, hidden while the bet is 0.
@@ -52,7 +50,6 @@ class UserBetPanel {
   explicit UserBetPanel(UserMoneyPanel& panel) : panel_(panel) {}
   void Show(const Money& money);
   void Hide() { panel_.Dismiss(); }
-  const Money& GetBetMoney() const { return panel_.GetCurrentBetMoney(); }
 
  private:
   UserMoneyPanel& panel_;

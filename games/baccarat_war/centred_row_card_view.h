@@ -41,8 +41,6 @@ class CentredRowCardView : public HouseRowCardView {
   static float RestX(float anchorX, float padding, int index, int count) {
     return anchorX + padding * (static_cast<float>(index + 1) - static_cast<float>(count) * 0.5F);
   }
-  // Seconds at speed 1 from a deal's start to its card's turn.
-  float TimeToTurn() const { return timeCardMove + kTurnPause; }
 
   // Deals the id to the row: a card from the pool flies from the shoe, the row closes up and the
   // card turns face up; ends as the turn begins. An unknown row deals nothing.

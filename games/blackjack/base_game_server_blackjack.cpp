@@ -45,11 +45,7 @@ int NextBlackjackPot(int pot) {
 
 BaseGameServerBlackjack::BaseGameServerBlackjack(engine::World& world, GameType game, const BlackjackRules& rules,
                                                  BlackjackListener& listener)
-    : BaseGameServer(world),
-      game_(game),
-      rules_(rules),
-      listener_(listener),
-      settings_(BlackjackSettings::Load(game)) {}
+    : BaseGameServer(world), rules_(rules), listener_(listener), settings_(BlackjackSettings::Load(game)) {}
 
 template <class Response>
 void BaseGameServerBlackjack::Answer(Response response, std::optional<BlackjackResultResponse> result) {
@@ -454,14 +450,6 @@ Money BaseGameServerBlackjack::GetInsuranceCost() const { return GetPotBetMoney(
 Money BaseGameServerBlackjack::GetPotBetMoney(int pot) const {
   if (pot < 0 || pot >= kPotCount) return 0;
   return pots_[static_cast<size_t>(pot)].stake;
-}
-
-std::vector<int> BaseGameServerBlackjack::GetListPlayingPot() const {
-  std::vector<int> pots;
-  for (int pot = 0; pot < kPotCount; ++pot) {
-    if (pots_[static_cast<size_t>(pot)].exists) pots.push_back(pot);
-  }
-  return pots;
 }
 
 const std::vector<int>& BaseGameServerBlackjack::GetListUserCard(int pot) const {

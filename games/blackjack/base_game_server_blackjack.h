@@ -59,7 +59,6 @@ class BaseGameServerBlackjack : public BaseGameServer {
   const BlackjackRules& Rules() const { return rules_; }
   // Whether the dealer draws to a soft 17: the rules allow it and the settings ask for it.
   bool DealerHitsSoft17() const { return rules_.dealerMayHitSoft17 && settings_.enableHit17; }
-  GameType GetGameType() const { return game_; }
 
   // The main bet is staked on every dealt pot; a side stake of 0 is no bet, and one on a side bet
   // the rules leave out is not taken.
@@ -83,11 +82,7 @@ class BaseGameServerBlackjack : public BaseGameServer {
   Money GetCurrentPotBetMoney() const;
   // Half the first dealt pot's stake.
   Money GetInsuranceCost() const;
-  // Everything staked this round and still at stake: a surrender removes its pot's whole stake.
-  Money GetTotalBet() const { return totalBet_; }
   Money GetPotBetMoney(int pot) const;
-  // The pots that hold cards, in pot number order.
-  std::vector<int> GetListPlayingPot() const;
   const std::vector<int>& GetListUserCard(int pot) const;
   const std::vector<int>& GetListDealerCard() const { return dealer_; }
   // The dealer's two first cards as a hand.
@@ -96,7 +91,6 @@ class BaseGameServerBlackjack : public BaseGameServer {
   bool IsDealerHaveAceAsFirstCard() const;
   // The round's side stakes, for the table to place them again.
   const Money& GetLastMatchDealerBet() const { return betMatchMoney_; }
-  const Money& GetLast213Bet() const { return bet213Money_; }
 
   // One card from the shoe, rebuilding it first as the shuffle mode says. Every card of a round
   // comes from here.
@@ -143,7 +137,6 @@ class BaseGameServerBlackjack : public BaseGameServer {
   template <class Response>
   void Answer(Response response, std::optional<BlackjackResultResponse> result);
 
-  GameType game_;
   BlackjackRules rules_;
   BlackjackListener& listener_;
   BlackjackTableBooks* books_ = nullptr;

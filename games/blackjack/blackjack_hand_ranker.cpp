@@ -23,12 +23,6 @@ bool IsHaveAce(std::span<const int> cards) { return std::ranges::any_of(cards, I
 
 int CountAce(std::span<const int> cards) { return static_cast<int>(std::ranges::count_if(cards, IsAceCard)); }
 
-int CalculatePoint(std::span<const int> points) {
-  int sum = 0;
-  for (const int point : points) sum += point;
-  return sum;
-}
-
 BlackjackHandValue Evaluate(std::span<const int> cards, bool isSplitHand) {
   int low = 0;
   bool ace = false;
@@ -55,8 +49,6 @@ BlackjackHandRank CalculateRank(std::span<const int> cards, bool isSplitCard) {
           .isBlackjack = value.isBlackjack,
           .HandRank = value.HandRank};
 }
-
-void CheckHandrankAfterCalculatePoint(BlackjackHandRank& rank) { rank.HandRank = ClassOf(rank.point); }
 
 bool IsSoft17(std::span<const int> cards) {
   const BlackjackHandValue value = Evaluate(cards);

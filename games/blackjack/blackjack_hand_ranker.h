@@ -35,15 +35,12 @@ constexpr int GetPointOfCard(int card) { return card < 40 ? card / 4 + 1 : 10; }
 bool IsPairAce(std::span<const int> cards);
 bool IsHaveAce(std::span<const int> cards);
 int CountAce(std::span<const int> cards);
-int CalculatePoint(std::span<const int> points);
 
 // A split hand's two-card 21 is a plain 21, not a blackjack.
 BlackjackHandValue Evaluate(std::span<const int> cards, bool isSplitHand = false);
 BlackjackHandRank GetHandInfo(std::span<const int> cards);
 // GetHandInfo, with a split hand's blackjack made a plain 21.
 BlackjackHandRank CalculateRank(std::span<const int> cards, bool isSplitCard);
-// Above 21 Burst, 16 to 21 License, otherwise none.
-void CheckHandrankAfterCalculatePoint(BlackjackHandRank& rank);
 // 17 with an ace counted 11: A-6 and A-A-5, not A-6-10.
 bool IsSoft17(std::span<const int> cards);
 

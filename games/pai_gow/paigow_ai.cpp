@@ -101,16 +101,6 @@ std::string PaigowAi::GetProcessRule() const {
   return text;
 }
 
-void PaigowAi::ShowProcessRule(engine::Log& log) const {
-  if (processStringRule_.empty() || processString_.empty()) return;
-  if (processStringRule_.size() > 1 && processString_.size() > 1) {
-    log.Debug("Primary rule: " + processStringRule_[0] + "\n" + processString_[0] +
-              "\nSub rule: " + processStringRule_[1] + "\n" + processString_[1]);
-  } else {
-    log.Debug(processStringRule_[0] + "\n" + processString_[0] + "\n");
-  }
-}
-
 std::string PaigowAi::GetHouseWayName() const { return baize::GetHouseWayName(aiType_); }
 
 void PaigowAi::GenerateMove() {

@@ -45,8 +45,6 @@ class PaigowAi {
   const std::vector<std::string>& ProcessString() const { return processString_; }
   // The display text of the first two complete heading and sentence pairs, with rich-text tags.
   std::string GetProcessRule() const;
-  // Writes the same pairs to the log, as debug lines: the driver counts errors as failures.
-  void ShowProcessRule(engine::Log& log) const;
   // The casino's short name for the dealer's panel.
   std::string GetHouseWayName() const;
 

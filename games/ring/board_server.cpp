@@ -93,11 +93,6 @@ std::vector<int> BoardServer::GetCurrentUserCard(int seat) const {
   return cards;
 }
 
-CardHand BoardServer::BestHandNow(int seat) const {
-  const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
-  return FindBestHand(hole, ShownBoard());
-}
-
 BoardServer::Hands BoardServer::HandsNow(int seat) const {
   const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
   return FindHands(hole, ShownBoard());

@@ -84,8 +84,6 @@ class BoardServer : public RingServer {
   std::span<const int> ShownBoard() const;
   // A seat's hole cards followed by the board shown so far.
   std::vector<int> GetCurrentUserCard(int seat) const;
-  // A seat's best hand out of its hole cards and the board shown so far, scored.
-  CardHand BestHandNow(int seat) const;
   // Its best hand and, in a high-low game, its best low likewise.
   struct Hands {
     CardHand high;

@@ -81,7 +81,6 @@ struct Stud5Pot {
   // The winner's entry; the first entry while none matches (also while unpaid).
   Stud5PotPlayer& GetWinPlayer() { return GetPotPlayer(winPlayerID); }
   bool HaveLowHandWinPlayer() const { return winLowHandPlayerID != -1; }
-  Stud5PotPlayer& GetWinLowHandPlayer() { return GetPotPlayer(winLowHandPlayerID); }
   // Whether every entry's seat is a key of the round's bets (values are not read).
   bool ContainAllPlayerInThisPot(const std::unordered_map<int, Money>& listPlayerID) const;
   // Adds the change to every entry of that seat; nothing when it has none.

@@ -116,10 +116,7 @@ class VideoPokerServer : public BaseGameServer {
   Money MoneyLeft() const;
   // The chips the credits stand for.
   Money CreditValue() const { return GetTotalCredit() * creditPrice_; }
-  int GetHandCount() const { return handCount_; }
-  int GetBetCredit() const { return betCreditCount_; }
   bool AwaitsDraw() const { return Awaits(VideoPokerRound::Draw); }
-  const std::vector<int>& GetDeal() const { return listOriginCard_; }
 
  protected:
   // One card of the running deck; an empty deck is rebuilt without the cards left out.

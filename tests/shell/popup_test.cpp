@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/base_popup.h"
-#include "shell/on_click_disable_panel.h"
 #include "shell/popup_animation.h"
 #include "shell/popup_maker.h"
-#include "shell/progress_routine.h"
 #include "shell/scene_object_utils_new_ver.h"
-#include "shell/ui_hooks.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -102,49 +97,6 @@ TEST_F(PopupTest, AShowAndAHideOnOneObjectCancelEachOther) {
   EXPECT_EQ(shown, 1) << "the cut-short show never calls back";
 }
 
-struct FixedSpeed : GameSpeedSource {
-  float speed = 1;
-  float GetGameSpeed() const override { return speed; }
-};
-
-TEST_F(PopupTest, TheProgressRoutineRisesToOneOverTheScaledDurationThenEnds) {
-  FixedSpeed table;
-  table.speed = 1.6F;
-  UiHooks::Get().table = &table;
-  Node& owner = MakePopup();
-  auto& runner = owner.AddComponent<engine::Component>();
-  std::vector<float> progress;
-  std::vector<double> at;
-  int finals = 0;
-  runner.StartRoutine(Utility::AnimUpdate(
-      1.0F,
-      [&](float p) {
-        progress.push_back(p);
-        at.push_back(world->GetClock().RealTime());
-      },
-      [&] {
-        EXPECT_EQ(progress.back(), 1) << "final comes after the last report";
-        ++finals;
-      },
-      0.1F));
-  EXPECT_TRUE(progress.empty()) << "the delay comes first";
-  world.Frames(200);
-  ASSERT_EQ(finals, 1);
-  EXPECT_EQ(progress.front(), 0);
-  EXPECT_EQ(progress.back(), 1);
-  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
-  // 1.6 s in steps of 1.6 / 30 s, which the 60 Hz frames round up to four frames.
-  EXPECT_NEAR(at.back() - at.front(), 1.6, 4.0 / 60 + 1e-9);
-  EXPECT_NEAR(at[1] - at[0], 4.0 / 60, 1e-9);
-  EXPECT_NEAR(at.front(), 0.1, 1.0 / 60 + 1e-9);
-
-  int onlyFinal = 0;
-  int updates = 0;
-  runner.StartRoutine(Utility::AnimUpdate(0, [&](float) { ++updates; }, [&] { ++onlyFinal; }));
-  EXPECT_EQ(onlyFinal, 1);
-  EXPECT_EQ(updates, 0);
-}
-
 TEST_F(PopupTest, APanelFromATemplateFillsItsCanvasAtScaleOneAsAskedActive) {
   Node& canvas = Node::Create(world->LayerRoot(engine::Layer::GameUi), "gamePlayCanvas");
   canvas.SetSize({1920, 1080});
@@ -196,17 +148,6 @@ TEST_F(PopupTest, AnOnDemandPanelIsMadeOnceAndAgainAfterASceneChange) {
   world.Frames(1);
   EXPECT_EQ(OnDemandPanel<AccountPanel>::Existing(), nullptr);
   EXPECT_EQ(AccountPanel::GetInstance(PopupType::CreateUser).awoken, 1) << "a new one";
-}
-
-TEST_F(PopupTest, ACloseButtonHidesItsPanelOnce) {
-  Node& panel = MakePopup();
-  Node& close = Node::Create(panel, "close");
-  panel.AddComponent<OnClickDisablePanel>().CloseOnTap(close);
-  close.GetComponent<engine::Button>()->Tap();
-  world.Frames(20);
-  close.GetComponent<engine::Button>()->Tap();  // must not start the fade again
-  world.Frames(10);
-  EXPECT_FALSE(panel.ActiveSelf()) << "0.5 s after the first tap";
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// Hand texts, colour tags, list and vector helpers, and pictures kept on the device.
+// Hand texts, colour tags and pictures kept on the device.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,8 @@
 #include "engine/rich_text.h"
 #include "engine/world.h"
 #include "shell/color_text.h"
-#include "shell/debug_helpers.h"
 #include "shell/hand_texts.h"
 #include "shell/image_files.h"
-#include "shell/list_helpers.h"
 #include "shell/ui_hooks.h"
 #include "tests/support/test_world.h"
 
@@ -75,31 +71,6 @@ TEST(UiHelpers, AColourTagShowsItsTextAsItStands) {
   EXPECT_FALSE(runs[0].bold);
   EXPECT_TRUE(runs[0].color.has_value());
   EXPECT_EQ(engine::StripRichText(Utility::InsertColorToText("x", "00FF00><b")), "x") << "nor can a colour code";
-}
-
-TEST(UiHelpers, ListsAreTrimmedShuffledAndPickedAsAsked) {
-  testing::TestWorld world;
-  std::vector<int> values = {5, 5, 7};
-  EXPECT_EQ(Utility::RemoveList(values, std::vector<int>{5, 9}), (std::vector<int>{5, 7}));
-  EXPECT_EQ(values, (std::vector<int>{5, 7}));
-
-  std::vector<int> input = {1, 2, 3};
-  std::vector<int> shuffled = Utility::ShuffleList(input);
-  EXPECT_TRUE(input.empty());
-  std::sort(shuffled.begin(), shuffled.end());
-  EXPECT_EQ(shuffled, (std::vector<int>{1, 2, 3}));
-  // Every order of three comes up, so the draw is over the whole list.
-  std::set<std::vector<int>> orders;
-  for (int i = 0; i < 200; ++i) {
-    std::vector<int> again = {1, 2, 3};
-    orders.insert(Utility::ShuffleList(again));
-  }
-  EXPECT_EQ(orders.size(), 6U);
-
-  const std::vector<std::string> names = {"a", "b", "c", "d"};
-  EXPECT_EQ(Utility::GetList(names, std::vector<int>{3, 0, 3}), (std::vector<std::string>{"d", "a", "d"}));
-  EXPECT_EQ(Utility::VectorToString(engine::Vec2{1.5F, -2}), "(1.5,-2)");
-  EXPECT_EQ(Utility::VectorToString(engine::Vec3{0.1F, 0, 3}), "(0.1,0,3)");
 }
 
 struct FakeWeb : ImageDownloader {

@@ -11,7 +11,6 @@
 #include "stats/exchange_sort.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_info_item.h"
-#include "stats/stat_panel_ver2_panel_controller.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -303,29 +302,6 @@ TEST(StatInfoItem, CountsUpWithTheTotalAtDoublePaceAndARefillEndsOnTheNewFigures
   EXPECT_FALSE(std::get<bool>(node.Property("showPercent")));
   world.Frames(90);
   EXPECT_EQ(std::get<std::string>(node.Property("count")), "2500K");
-}
-
-}  // namespace
-}  // namespace baize
-
-namespace baize {
-namespace {
-
-TEST(StatPanelVer2, OpensWithThePopupsShowAndItsScrollAtTheTop) {
-  testing::TestWorld world;
-  engine::Node& page = engine::Node::Create(world->SceneRoot(), "ver2");
-  engine::Node& scrollNode = engine::Node::Create(page, "scroll");
-  auto& scroll = scrollNode.AddComponent<engine::ScrollView>();
-  scroll.SetNormalizedPosition(0.3F);
-  auto& controller = page.AddComponent<StatPanelVer2PanelController>();
-  page.SetActive(false);
-  world.Frames(1);
-  controller.OnClickShow();
-  EXPECT_TRUE(page.ActiveSelf());
-  EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 0.3F) << "the scroll moves once the show has ended";
-  world->StepSeconds(1);
-  EXPECT_FLOAT_EQ(scroll.NormalizedPosition(), 1.0F);
-  EXPECT_FLOAT_EQ(page.LocalScale().x, 1.0F);
 }
 
 }  // namespace

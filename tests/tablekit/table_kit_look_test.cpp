@@ -159,9 +159,9 @@ TEST_F(TableKitLookTest, BankrollPanel) {
 }
 
 TEST_F(TableKitLookTest, SettingsPanel) {
-  Node& node = Node::Instantiate(stage.Layer(Layer::TopUi), "prefab/SideBetSettingPanel", "settings");
-  auto& panel = node.AddComponent<BaseSettingShowHintPanel>(std::vector<TableSwitch>{
-      TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowHandRank, TableSwitch::ShowCardAfterFold});
+  Node& node = Node::Instantiate(stage.Layer(Layer::TopUi), "house_poker/ThreeCardPokerSettings", "settings");
+  auto& panel = node.AddComponent<BaseSettingShowHintPanel>(
+      std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
   stage.Frames(2);
   panel.Reset();
   panel.Show();
@@ -198,7 +198,6 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
 }  // namespace
 }  // namespace baize
 
-#include "tablekit/betting_phase_buttons.h"
 #include "tablekit/chip_block_panel.h"
 #include "tablekit/misc_controller.h"
 
@@ -215,8 +214,7 @@ TEST_F(TableKitLookTest, TableWidgets) {
   ok.SetProperty("gold", true);
   Node& last = Node::Instantiate(actions, "kit/ActionButton", "lastBet");
   last.SetProperty("text", std::string("Last bet"));
-  BaseButtonControllerPoker buttons({.clearBet = &clear, .lastBet = &last, .okAnte = &ok});
-  buttons.ShowEntryButton(0, false);
+  last.SetActive(false);  // nothing to repeat yet
 
   Spot(1, 150);
   Node& holder = Node::Create(stage.Layer(Layer::GameUi), "handHolder");

@@ -5,7 +5,6 @@
 
 #include "engine/widgets.h"
 #include "shell/game_identity.h"
-#include "tablekit/betting_phase_buttons.h"
 #include "tablekit/chip_block_panel.h"
 #include "tablekit/emoticons.h"
 #include "tablekit/fade.h"
@@ -135,37 +134,6 @@ TEST(Emoticons, APictureStaysForItsLifeAndNoneHidesTheBubble) {
     player.Show(empty);
     EXPECT_FALSE(bubble.ActiveSelf());
   }
-}
-
-TEST(BettingPhaseButtons, EachPhaseShowsItsOwnButtonsAndNothingElse) {
-  testing::TestWorld world;
-  Node& bar = Node::Create(world->SceneRoot(), "bar");
-  const auto make = [&bar](const char* name) { return &Node::Create(bar, name); };
-  BaseButtonControllerPoker::Buttons b{make("deal"),    make("clear"),      make("last"),        make("ok"),
-                                       make("noThree"), make("enterThree"), make("finishThree"), nullptr,
-                                       make("noSix"),   make("enterSix")};
-  BaseButtonControllerPoker buttons(b);
-  const auto shown = [&bar] {
-    std::string names;
-    for (const auto& child : bar.Children()) {
-      if (child->ActiveSelf()) names += (names.empty() ? "" : " ") + child->Name();
-    }
-    return names;
-  };
-  struct Case {
-    int phase;
-    bool lastBet;
-    const char* shown;
-  };
-  for (const Case& c : {Case{0, true, "last"}, Case{0, false, "clear ok"}, Case{1, false, "clear finishThree"},
-                        Case{2, false, "deal clear"}, Case{2, true, "last"}}) {
-    buttons.ShowEntryButton(c.phase, c.lastBet);
-    EXPECT_EQ(shown(), c.shown) << c.phase << " " << c.lastBet;
-  }
-  buttons.ShowAskBetSixCard();
-  EXPECT_EQ(shown(), "noSix enterSix");
-  buttons.ShowEntryButton(3, false);
-  EXPECT_EQ(shown(), "noSix enterSix") << "no such phase: left as it was";
 }
 
 }  // namespace

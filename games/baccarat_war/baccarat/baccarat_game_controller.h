@@ -84,7 +84,6 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   BaccaratServer& Server() const { return *server_; }
   const Widgets& GetWidgets() const { return widgets_; }
   int DrawOption() const { return drawOption_; }
-  int DrawCredits() const { return drawCommandCount_; }
   bool InRound() const { return inRound_; }
 
   void OnClickDeal();

@@ -21,7 +21,6 @@ void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
   const Money stake = StakeOf(betMoney, isTieBet);
   if (betMoney < 1 || stake > UserController::GetInstance().BankRoll()) return;
   StartRound(betMoney);
-  isTieBet_ = isTieBet;
   TakeStake(stake);
 
   BaccaratDealResponse deal;

@@ -57,7 +57,6 @@ class BaccaratServer final : public HouseCardServer {
   BaccaratServer(engine::World& world, BaccaratListener& client);
 
   void RequestStartGame(const Money& betMoney, bool isTieBet);
-  bool IsTieBet() const { return isTieBet_; }
   // The stake of a wager: twice it with the tie bet.
   static Money StakeOf(const Money& betMoney, bool isTieBet) { return isTieBet ? betMoney * 2 : betMoney; }
 
@@ -68,7 +67,6 @@ class BaccaratServer final : public HouseCardServer {
   void Settle(BaccaratDealResponse& deal) const;
 
   BaccaratListener& client_;
-  bool isTieBet_ = false;
 };
 
 }  // namespace baize

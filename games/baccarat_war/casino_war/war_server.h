@@ -87,7 +87,6 @@ class WarServer final : public HouseCardServer {
   void RequestSurrender();
 
   WarRound GetCurrentRound() const { return CurrentRound<WarRound>(); }
-  const Money& TieBetMoney() const { return tieBetMoney_; }
   bool IsInWar() const { return isInWar_; }
 
  private:

@@ -48,9 +48,6 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   void MoveFaceUpCardToTrap();
   void DealCardFaceDown();
 
-  SpriteCard* FaceUp() const { return faceUp_; }
-  SpriteCard* FaceDown() const { return faceDown_; }
-
   CardPlace faceUpPos;
   CardPlace faceDownPos;
 
@@ -103,7 +100,6 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
   void MoveAllToPlayer();
   void MoveAllToDealer();
   void ResetForNextHand() override;
-  const ChipStack& PlayerWinChips() const { return playerWin_; }
 
  private:
   // Stacks for the amount over the places, hidden until revealed: the last chip of the list at

@@ -98,7 +98,6 @@ class PokerWarServer final : public HouseCardServer {
 
   PokerWarRound GetCurrentRound() const { return CurrentRound<PokerWarRound>(); }
   const Money& PerfectMatchMoney() const { return perfectMatchMoney_; }
-  bool DidTrade() const { return didTrade_; }
   int UserCard() const { return userCardId_; }
 
   static PokerWarPerfectMatchType MatchOf(int userCard, int dealerCard, int dealerCard2);

@@ -77,8 +77,6 @@ class RedDogServer final : public HouseCardServer {
   void RequestConsecutiveCard(const Money& raise);
 
   RedDogRound GetCurrentRound() const { return CurrentRound<RedDogRound>(); }
-  int Card0() const { return card0_; }
-  int Card1() const { return card1_; }
 
   static int SpreadPay(int spread) {
     return spread < 1 ? 0 : kSpreadPays[static_cast<size_t>(std::min(spread, 4) - 1)];

@@ -41,7 +41,7 @@ void RedDogPayoutTable::Start() {
   }
   trips_ = &AddRow(section, "Three of a kind");
   trips_->UpdateTextPayout(RedDogServer::kTripsPays);
-  push_ = &AddRow(section, "Consecutive, pair", "Push");
+  AddRow(section, "Consecutive, pair", "Push");
 }
 
 PayoutTableItem* RedDogPayoutTable::SpreadRow(int spread) const {

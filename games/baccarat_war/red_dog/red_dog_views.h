@@ -46,8 +46,6 @@ class RedDogPayoutTable : public PayoutPanelController {
 
   // The row of a spread (four and more share one); none below one.
   PayoutTableItem* SpreadRow(int spread) const;
-  PayoutTableItem* TripsRow() const { return trips_; }
-  PayoutTableItem* PushRow() const { return push_; }
   // Lights the spread's row alone; nothing for a spread below one.
   void ShowHightLight(int spread, bool isWin = true) {
     if (PayoutTableItem* row = SpreadRow(spread)) HightlightItem(row, isWin, true);
@@ -59,7 +57,6 @@ class RedDogPayoutTable : public PayoutPanelController {
  private:
   std::vector<PayoutTableItem*> spreads_;  // by spread - 1, four and more the last
   PayoutTableItem* trips_ = nullptr;
-  PayoutTableItem* push_ = nullptr;
 };
 
 }  // namespace baize

@@ -102,8 +102,6 @@ class BanLuckSceneController : public RoundTableScene, public BanLuckListener {
 
   BanLuckServer& Server() const { return *server_; }
   const Widgets& GetWidgets() const { return widgets_; }
-  // From the wager's offer to its OK.
-  bool InWagerPhase() const { return wagerOffered_; }
 
   void OnClickOKSelectWager();
   void OnClickHit();

@@ -53,7 +53,6 @@ class BanLuckCardController : public BaseCardController, public SpeedWidget, pub
   // moment, then every card is freed and no hand holds any.
   engine::Routine AnimMoveAllCardToPotBanLuck();
 
-  const std::vector<SpriteCard*>& SeatCards(int seat) const { return seatCards_[static_cast<size_t>(seat)]; }
   // The right edge of the banker's row once its cards have settled.
   float BankerRowRight() const;
 

@@ -26,7 +26,7 @@ CaribbeanPayTable::CaribbeanPayTable(float yOpen, float yClose)
 
 void CaribbeanPayTable::AddRowsAboveLoss(PayoutSection& section) {
   pair10A_ = &AddRow(section, "Pair 10-A", "1 to 1");
-  pair29_ = &AddRow(section, "Pair 2-9", "Push");
+  AddRow(section, "Pair 2-9", "Push");
 }
 
 void CaribbeanPayTable::HighLight(int value, int returns) {

@@ -12,15 +12,12 @@ class CaribbeanPayTable final : public PokerPayOutPanelController {
 
   // value: the hand's five-card-scale value; returns as CaribbeanPokerReturns gives them.
   void HighLight(int value, int returns);
-  PayoutTableItem* PairTensOrBetter() const { return pair10A_; }
-  PayoutTableItem* LowPair() const { return pair29_; }
 
  protected:
   void AddRowsAboveLoss(PayoutSection& section) override;
 
  private:
   PayoutTableItem* pair10A_ = nullptr;
-  PayoutTableItem* pair29_ = nullptr;
 };
 
 }  // namespace baize

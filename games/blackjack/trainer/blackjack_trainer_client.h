@@ -47,7 +47,6 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   static BlackjackTrainerCllient* Instance();
 
   bool IsGamePlaying() const { return isGamePlaying_; }
-  void SetGamePlaying(bool playing) { isGamePlaying_ = playing; }
   BlackjackTrainerServer& Server() { return *server_; }
   const BlackjackTrainerStatsController& Stats() const { return stats_; }
   const TrainerHand& CurrentCards() const { return currentCards_; }

@@ -220,7 +220,6 @@ class BlackjackTrainerHouseEdgeCalculatorPanel : public engine::Component {
   explicit BlackjackTrainerHouseEdgeCalculatorPanel(Links links) : links_(std::move(links)) {}
 
   void Show();
-  float HouseEdge() const { return houseEdge_; }
   const HouseEdgeRules& Choices() const { return rules_; }
 
  protected:

@@ -59,7 +59,6 @@ class HorseRaceBetPanel final : public engine::Component {
   HorseRaceBets GetListBet() const;
   void OnClickChooseCardButton(CardSuit suit);
   void OnClickTab(bool multi);
-  bool MultiShown() const { return multi_; }
 
  protected:
   void Awake() override;

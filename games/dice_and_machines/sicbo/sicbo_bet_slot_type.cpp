@@ -30,15 +30,6 @@ SicboBetSlotType Combination(int a, int b) {
   return SpotType(index + (b - a - 1));
 }
 
-std::array<int, 2> CombinationFaces(SicboBetSlotType type) {
-  for (int a = 1; a <= 5; ++a) {
-    for (int b = a + 1; b <= 6; ++b) {
-      if (Combination(a, b) == type) return {a, b};
-    }
-  }
-  return {0, 0};
-}
-
 int CountFace(const SicboDice& dice, int face) {
   int count = 0;
   for (const int die : dice) count += die == face ? 1 : 0;
@@ -89,11 +80,6 @@ int WinFactor(SicboBetSlotType type, const SicboDice& dice) {
   }
   if (IsIn(type, T::COMB_1_2, T::COMB_5_6)) return kCombinationFactor;
   return 1;
-}
-
-std::string PayText(SicboBetSlotType type) {
-  if (IsIn(type, SicboBetSlotType::DICE_1, SicboBetSlotType::DICE_6)) return "1:1 2:1 12:1";
-  return std::to_string(WinFactor(type, {1, 1, 1})) + " to 1";
 }
 
 }  // namespace baize

@@ -35,8 +35,6 @@ constexpr SicboBetSlotType Total(int total) { return SpotType(total + 13); }
 constexpr SicboBetSlotType Single(int face) { return SpotType(45 + face); }
 // The combination of two different faces, in either order.
 SicboBetSlotType Combination(int a, int b);
-// The two faces of a combination spot, the lower first.
-std::array<int, 2> CombinationFaces(SicboBetSlotType type);
 
 // How many of the dice show the face (0..3).
 int CountFace(const SicboDice& dice, int face);
@@ -49,8 +47,5 @@ std::vector<SicboBetSlotType> WinningSpots(const SicboDice& dice);
 // A winning spot's pay to one: the single faces by how many dice show the face (1, 2, 12), the
 // others fixed; NONE, which no board holds, pays 1.
 int WinFactor(SicboBetSlotType type, const SicboDice& dice);
-
-// What the spot's print says it pays, as "62 to 1" ("1 to 1, 2 to 1, 12 to 1" for a face).
-std::string PayText(SicboBetSlotType type);
 
 }  // namespace baize

@@ -38,9 +38,6 @@ class SlotMachineRoller {
 
   // What the short strips show, reel by reel, rows 0 (top) to 2.
   SlotMachineWindows Shown() const;
-  // Cells made in a long strip and in a short one.
-  size_t LongStripCells(int reel) const { return items_[static_cast<size_t>(reel)].size(); }
-  size_t ShortStripCells(int reel) const { return items_[static_cast<size_t>(reel) + 3].size(); }
 
  private:
   void InitItem(size_t line);

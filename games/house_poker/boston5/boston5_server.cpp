@@ -34,7 +34,6 @@ constexpr std::array<std::pair<int, int>, 8> kAnteBonus = {{{CardHandRank::ROYAL
 Boston5Server::Boston5Server(engine::World& world, Boston5Listener& client)
     : HouseBonusServer(world, GameType::BOSTON_5), client_(client) {}
 
-PayTable Boston5Server::ThreeCardBonusPays() { return kThreeCardBonus; }
 PayTable Boston5Server::AnteBonusPays() { return kAnteBonus; }
 
 int Boston5Server::ThreeCardBonusFactor(int threeCardValue) { return PayOf(kThreeCardBonus, threeCardValue); }
@@ -52,7 +51,6 @@ void Boston5Server::RequestStartGame(const Money& unit, bool betBonus) {
   if (!Awaits(Boston5Round::Entry)) return;
   SetRound(Boston5Round::Raise);
   StartHand(unit);
-  bonus_ = betBonus;
   TakeStake(unit * kDealUnits);
   const Money bonusStake = betBonus ? unit : Money();
   if (betBonus) TakeStake(bonusStake);

@@ -82,14 +82,12 @@ class Boston5Server final : public HouseBonusServer {
   Boston5Round GetCurrentRount() const { return CurrentRound<Boston5Round>(); }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
-  bool HasBonus() const { return bonus_; }
 
   Money FreeChipsAmount() const override;
 
   // The three-card bonus in units by a three-card value; the ante bonus by a five-card category.
   static int ThreeCardBonusFactor(int threeCardValue);
   static int AnteBonusFactor(cards::HandStrength strength);
-  static PayTable ThreeCardBonusPays();
   static PayTable AnteBonusPays();
 
  private:
@@ -98,7 +96,6 @@ class Boston5Server final : public HouseBonusServer {
   Boston5Listener& client_;
   std::vector<int> userCards_;
   std::vector<int> dealerCards_;
-  bool bonus_ = false;
 };
 
 }  // namespace baize

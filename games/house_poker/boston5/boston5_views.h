@@ -78,7 +78,6 @@ class Boston5PayoutTable : public PokerPayOutPanelController {
   Boston5PayoutTable(float yOpen, float yClose);
 
   PayoutTableItem* ThreeCardItem(ThreeRow row) const { return row < kThreeRows ? three_[row] : nullptr; }
-  PayoutTableItem* ShowdownItem(ShowdownRow row) const { return row < kShowdownRows ? showdown_[row] : nullptr; }
 
  protected:
   void Start() override;

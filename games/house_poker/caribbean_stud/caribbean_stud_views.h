@@ -89,7 +89,6 @@ class PokerStudSettingPanel : public BaseSettingPanel {
 
   void Init() override;
   void Show() override;
-  bool EnablePowerPlay() const { return settings_.powerPlay; }
   void OnClickEnablePowerPlay();
 
  protected:

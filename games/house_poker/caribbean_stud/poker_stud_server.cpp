@@ -61,7 +61,6 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
   if (!Awaits(PokerStudRound::Entry)) return;
   SetRound(PokerStudRound::Raise);
   StartHand(anteMoney);
-  sixCardMoney_ = sixCardMoney;
   powerPlayMoney_ = powerPlayMoney;
   const std::vector<int> cards = DealInOrder(2 * kHandCards);
   userCards_.assign(cards.begin(), cards.begin() + kHandCards);

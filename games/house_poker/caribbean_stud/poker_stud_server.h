@@ -85,7 +85,6 @@ class PokerStudServer final : public HouseBonusServer {
   void RequestFold();
 
   PokerStudRound GetCurrentRount() const { return CurrentRound<PokerStudRound>(); }
-  const Money& GetCurrentSixCardBet() const { return sixCardMoney_; }
   const Money& GetCurrentPowerPlayBet() const { return powerPlayMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
@@ -105,7 +104,6 @@ class PokerStudServer final : public HouseBonusServer {
   PokerStudListener& client_;
   std::vector<int> userCards_;
   std::vector<int> dealerCards_;
-  Money sixCardMoney_;
   Money powerPlayMoney_;
 };
 

@@ -1,12 +1,10 @@
 #include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cards/card_utils.h"
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
@@ -189,19 +187,6 @@ void CrazyFourPokerSceneController::OnClickFold() {
   ExpectBankroll(Bankroll());
   if (Trail() != nullptr) Trail()->Dissmiss();
   server_->RequestEndGame(0);
-}
-
-void CrazyFourPokerSceneController::OnTestButtonClick() {
-  std::vector<int> deck = CardUtils::GenerateListCard(6);
-  const std::vector<int> user = {36, 51, 47, 0, 4};
-  const std::vector<int> dealer = {10, 11, 22, 22, 28};
-  for (const std::vector<int>* hand : {&user, &dealer}) {
-    for (const int id : *hand) {
-      if (const auto at = std::find(deck.begin(), deck.end(), id); at != deck.end()) deck.erase(at);
-    }
-  }
-  server_->SetTest(user, deck, dealer, 100, 100, 100, 100);
-  StartRoutine(ShowCanHaveHigherHandPanel(user, deck, server_.get()));
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerResultResponse response) {

@@ -82,9 +82,6 @@ class CrazyFourPokerSceneController : public ClosedHandTableScene, public CrazyF
   // The table's actions in a hand, as its buttons call them.
   void OnClickBetFlop(int betCount);
   void OnClickFold();
-  // A developer's hand, with no button on the player's table: fixed cards dealt from six decks
-  // without them, and the higher-hand offer for the player's five.
-  void OnTestButtonClick();
 
  protected:
   void Awake() override;

@@ -86,7 +86,6 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
   SetRound(CrazyFourPokerRound::Raise);
   StartHand(anteBet);
   superBonusMoney_ = anteBet;
-  queenUpMoney_ = queenUpBetMoney;
   betMoneySixCard_ = sixCardBonusBetMoney;
   const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
   if (stakes > 0) TakeStake(stakes);
@@ -213,21 +212,6 @@ BaseGameServer::HigherHandMoney CrazyFourPokerServer::GetHigherHandRankWinMoney(
     win += six;
   }
   return {.winMoney = win, .loseMoney = currentLoseMoney_};
-}
-
-void CrazyFourPokerServer::SetTest(std::vector<int> listUserCard, std::vector<int> listcard,
-                                   std::vector<int> listDealerCard, const Money& ante, const Money& superBonus,
-                                   const Money& queenUp, const Money& sixCard) {
-  userCards_ = std::move(listUserCard);
-  dealerCards_ = std::move(listDealerCard);
-  ReplaceDeck(std::move(listcard));
-  anteMoney_ = ante;
-  superBonusMoney_ = superBonus;
-  queenUpMoney_ = queenUp;
-  betMoneySixCard_ = sixCard;
-  if (userCards_.size() == kHandCards) {
-    allow3xBet_ = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_).handRank > k3xAbove;
-  }
 }
 
 }  // namespace baize

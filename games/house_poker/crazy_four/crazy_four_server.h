@@ -104,18 +104,12 @@ class CrazyFourPokerServer final : public HouseBonusServer {
 
   CrazyFourPokerRound GetCurrentRount() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
-  const Money& GetQueenUpBetMoney() const { return queenUpMoney_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
   Money FreeChipsAmount() const override;
   HigherHandMoney GetHigherHandRankWinMoney() const override;
-
-  // A developer's hand: the player's cards, the deck and the dealer's cards, and the four stakes
-  // (the super bonus among them), set as if dealt; the bankroll is not touched.
-  void SetTest(std::vector<int> listUserCard, std::vector<int> listcard, std::vector<int> listDealerCard,
-               const Money& ante, const Money& superBonus, const Money& queenUp, const Money& sixCard);
 
   // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.
   static int GetQueenUpWinFactor(int fourCardValue);
@@ -133,7 +127,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   CrazyFourPokerListener& client_;
   std::vector<int> userCards_;
   std::vector<int> dealerCards_;
-  Money queenUpMoney_;
   Money superBonusMoney_;
   Money playMoney_;
   bool allow3xBet_ = false;

@@ -36,7 +36,6 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
   SetRound(HighCardFlushRound::Raise);
   StartHand(betMoney);
   flushMoney_ = flushBetMoney;
-  straightFlushMoney_ = straightFlushBetMoney;
   for (const Money& stake : {betMoney, flushBetMoney, straightFlushBetMoney}) {
     if (stake > 0) TakeStake(stake);
   }

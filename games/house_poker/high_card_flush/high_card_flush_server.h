@@ -100,7 +100,6 @@ class HighCardFlushServer final : public HouseBonusServer {
   Money FreeChipsAmount() const override;
   // The last hand's side bets, 0 when skipped; kept until the next deal.
   const Money& FlushBetMoney() const { return flushMoney_; }
-  const Money& StraightFlushBetMoney() const { return straightFlushMoney_; }
   int HighestRaise() const { return highestRaise_; }
 
   static int FlushPay(size_t length) { return kFlushPays[std::min<size_t>(length, kHandCards)]; }
@@ -115,7 +114,6 @@ class HighCardFlushServer final : public HouseBonusServer {
   std::vector<int> dealerCards_;
   HighCardFlushCardHand userHand_;
   Money flushMoney_;
-  Money straightFlushMoney_;
   int highestRaise_ = 1;
 };
 

@@ -311,7 +311,6 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   ShowBalance(GetAvailableMoney());
   if (w_.result != nullptr) w_.result->HideAll();
   co_await Wait(kRoundClose);
-  ++countPlay_;
   EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
 }
 

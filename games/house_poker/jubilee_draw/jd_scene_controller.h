@@ -89,7 +89,6 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
 
   PokerJDServer& Server() { return *server_; }
   const Widgets& GetWidgets() const { return w_; }
-  int CountPlay() const { return countPlay_; }
 
   void OnBetButtonClick();
   void OnCheckButtonClick();
@@ -137,7 +136,6 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
 
   Widgets w_;
   std::unique_ptr<PokerJDServer> server_;
-  int countPlay_ = 0;
   bool royalCounted_ = false;
   // The main bets of the hand, and whether they have left the felt.
   Money handBets_;

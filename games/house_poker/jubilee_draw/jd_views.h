@@ -73,7 +73,6 @@ class ButtonManager : public engine::Component, public HandWidget {
   void ResetForNextHand() override { HideAll(); }
   void ShowFlopButton();
   void ShowTurnButton();
-  void ShowRiverButton() { ShowTurnButton(); }
   // Leaves the buttons as they are.
   void ShowHint(bool isFold);
 

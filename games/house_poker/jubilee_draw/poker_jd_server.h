@@ -131,9 +131,6 @@ class PokerJDServer final : public HousePokerHandServer<5> {
 
   // Before the first hand of the table.
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
-  // The stakes of the current hand, kept after it until the next deal.
-  const Money& GetBonusBetMoney() const { return bonusBetMoney_; }
-  const Money& GetC5BetMoney() const { return c5BetMoney_; }
 
   // The fold hint: fold two-three to two-seven and three-four of two suits; bet anything else.
   bool WillFoldThisHand() const { return WillFoldThisHand(userCard0_, userCard1_); }

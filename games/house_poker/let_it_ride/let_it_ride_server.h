@@ -79,9 +79,6 @@ class LetItRideServer final : public HouseBonusServer {
   void RequestContinue();
 
   LetItRideRound GetCurrentRount() const { return CurrentRound<LetItRideRound>(); }
-  const std::vector<int>& GetCards() const { return cards_; }
-  bool IsBetPos1() const { return betPos1_; }
-  bool IsBetPos2() const { return betPos2_; }
   // The bets in play now: spot 0 and each spot not withdrawn.
   int BetsInPlay() const { return 1 + (betPos1_ ? 1 : 0) + (betPos2_ ? 1 : 0); }
 

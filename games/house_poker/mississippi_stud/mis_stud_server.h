@@ -95,7 +95,6 @@ class MisStudServer final : public HouseBonusServer {
   void RequestEndGameFold();
 
   MisStudRound GetCurrentRound() const { return CurrentRound<MisStudRound>(); }
-  const std::vector<int>& GetCards() const { return cards_; }
   // The multiple bet on each street (0 not bet), first street first.
   int StreetBet(int street) const { return streetBets_.at(static_cast<size_t>(street)); }
 

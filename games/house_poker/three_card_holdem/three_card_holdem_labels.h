@@ -36,7 +36,6 @@ class ThreeCardHoldemMiscController : public BaseMiscController {
 
   // The banner naming what the hole cards paid, by the win over the stake.
   void ShowPairBetWin(const Money& winMoney, const Money& betMoney);
-  void HideSideBetWin() { HideTextWin(); }
 };
 
 class ThreeCardHoldemPayoutTable : public PayoutPanelController {

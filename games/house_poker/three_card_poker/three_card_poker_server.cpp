@@ -48,7 +48,6 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
   if (!Awaits(ThreeCardPokerRound::Entry)) return;
   SetRound(ThreeCardPokerRound::Play);
   StartHand(betMoney);
-  pairPlusMoney_ = pairPlusBet;
   betMoneySixCard_ = sixCardBonusBet;
   for (const Money& stake : {betMoney, pairPlusBet, sixCardBonusBet}) {
     if (stake > 0) TakeStake(stake);

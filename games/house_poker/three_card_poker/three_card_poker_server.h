@@ -87,7 +87,6 @@ class ThreeCardPokerServer final : public HouseBonusServer {
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
   // Free chips before the first hand are counted on the last bet, which then stands as the ante.
   void RequestGetMoneyAfterWatchAds();
-  const Money& GetPairPlusBetMoney() const { return pairPlusMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
@@ -105,7 +104,6 @@ class ThreeCardPokerServer final : public HouseBonusServer {
   ThreeCardPokerListener& client_;
   std::vector<int> userCards_;
   std::vector<int> dealerCards_;
-  Money pairPlusMoney_;
 };
 
 }  // namespace baize

@@ -25,7 +25,6 @@ class OmahaCard2D final : public Card2D {
   void ShowHigh() { high_->SetActive(true); }
   void ShowLow() { low_->SetActive(true); }
   bool HighShown() const { return high_->ActiveSelf(); }
-  bool LowShown() const { return low_->ActiveSelf(); }
   // Both marks, hidden; a card is made with them.
   void MakeMarks();
 

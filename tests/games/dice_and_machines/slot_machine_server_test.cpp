@@ -10,7 +10,6 @@
 #include <numeric>
 
 #include "shell/bankroll_ledger.h"
-#include "shell/list_helpers.h"
 #include "shell/slot_machine_ticket_store.h"
 #include "shell/user_controller.h"
 #include "tests/games/dice_and_machines/slot_machine_picks.h"
@@ -34,6 +33,17 @@ struct Recorder final : SlotMachineListener {
   std::vector<SlotMachineSpinResponse> spins;
   Money bankrollAtAnswer;
 };
+
+// The whole list drawn entry by entry at a uniform index of what is left.
+std::vector<Symbol> FullShuffle(std::vector<Symbol> input, engine::Random& random) {
+  std::vector<Symbol> shuffled;
+  while (!input.empty()) {
+    const auto index = static_cast<size_t>(random.Range(0, static_cast<int>(input.size())));
+    shuffled.push_back(input[index]);
+    input.erase(input.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+  return shuffled;
+}
 
 constexpr SlotMachineWindow Reel(Symbol a, Symbol b, Symbol c) { return {a, b, c}; }
 
@@ -130,8 +140,8 @@ TEST(SlotMachineServer, TheWindowIsWhatAFullShuffleWouldPutFirst) {
     for (int reel = 0; reel < 3; ++reel) {
       std::deque<int> three(picks.begin() + reel * 3, picks.begin() + reel * 3 + 3);
       world->SetRandom(std::make_unique<PickedRandom>(three));
-      std::vector<Symbol> input(shown.begin(), shown.end());
-      const std::vector<Symbol> shuffled = Utility::ShuffleList(input);
+      const std::vector<Symbol> shuffled =
+          FullShuffle(std::vector<Symbol>(shown.begin(), shown.end()), world->GetRandom());
       EXPECT_EQ(std::vector<Symbol>(shuffled.begin(), shuffled.begin() + 3),
                 std::vector<Symbol>(recorder.spins[0].windows[reel].begin(), recorder.spins[0].windows[reel].end()))
           << "trial " << trial << " reel " << reel;

@@ -1,10 +1,10 @@
-// The network check against a loopback server, and the social facade with no back-end set.
+// The network check against a loopback server.
+#include "online/network_checker.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "online/network_checker.h"
-#include "online/social_controller.h"
 #include "tests/online/loopback_http_server.h"
 #include "tests/support/test_world.h"
 
@@ -36,20 +36,6 @@ TEST(NetworkChecker, AnAnsweredProbeConnectsAndASilentHostDisconnects) {
   server.On("/", {200, "", true});
   EXPECT_TRUE(testing::DeliverUntil([&] { return step() || !NetworkChecker::IsConnected(); }, 8000));
   EXPECT_GE(server.Requests("/"), 2);
-}
-
-TEST(SocialController, WithNoBackEndSetCallsReachTheBaseOneAndDoNothing) {
-  testing::TestWorld world;
-  SocialController& social = SocialController::GetInstance();
-  int answers = 0;
-  social.DoLogin([&](bool) { ++answers; });
-  social.ReportScore(42, [&](bool) { ++answers; });
-  social.ShowLeaderBoard();
-  EXPECT_EQ(answers, 0);
-  social.SetSocial(std::make_unique<SocialPlatformService>());
-  bool signedIn = true;
-  social.DoLogin([&](bool success) { signedIn = success; });
-  EXPECT_FALSE(signedIn) << "no platform here to sign in to";
 }
 
 }  // namespace
