@@ -55,7 +55,7 @@ void SicboGameController::BuildWidgets() {
   // Whether a triple takes big and small, as on many boards, or pays them as any other total.
   const std::vector<SicboBetSlotType> onTriple = WinningSpots({2, 2, 2});
   const bool tripleWinsSmall = std::find(onTriple.begin(), onTriple.end(), SicboBetSlotType::SMALL) != onTriple.end();
-  PrintOnFelt(felt, {.title = "Big and small pay " + PayText(SicboBetSlotType::BIG),
+  PrintOnFelt(felt, {.title = "Big and small pay " + PaysText(WinFactor(SicboBetSlotType::BIG, {1, 1, 1})),
                      .lines = {tripleWinsSmall ? "A triple wins them too" : "Both lose to any triple"}});
   Node& top = laid.top;
 
