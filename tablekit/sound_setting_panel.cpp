@@ -1,5 +1,6 @@
 #include "tablekit/sound_setting_panel.h"
 
+#include "cards/card_custom_panel.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/popup_animation.h"
@@ -39,6 +40,11 @@ void SoundSettingPanel::Start() {
       overall->DoChoosen(SoundManager::GetInstance().IsOverallSoundPlaying());
     }
   });
+}
+
+void SoundSettingPanel::OnClickCustomMizeCard() const {
+  SoundManager::PlayButtonTapSound();
+  CardCustomPanel::Open();
 }
 
 void SoundSettingPanel::OnClickShow() {

@@ -1,9 +1,7 @@
 // The general settings panel: the switch of all sound, the switch of sound effects (both kept by
-// the sound manager, which stores and applies them) and the entry to the card-back chooser. A
+// the sound manager, which stores and applies them) and the row that opens the card-back chooser. A
 // layout without the effects switch offers the all-sound switch alone.
 #pragma once
-
-#include <functional>
 
 #include "engine/component.h"
 
@@ -21,11 +19,8 @@ class SoundSettingPanel : public engine::Component {
   void OnClickHide();
   void OnOverallSoundToggleClick();
   void OnSoundToggleClick();
-  void OnClickCustomMizeCard() const {
-    if (openCardBacks) openCardBacks();
-  }
-  // The card-back chooser, from the cards layer.
-  std::function<void()> openCardBacks;
+  // Opens the card-back chooser.
+  void OnClickCustomMizeCard() const;
 
  protected:
   void Awake() override;

@@ -193,6 +193,11 @@ TEST_F(TableKitLookTest, RulesAndSoundPanels) {
   stage.Frames(10);
   panel.OnClickShow();
   Check("sound", 60, {.fewestGold = 1});
+  // Its card-back row opens the chooser.
+  EXPECT_EQ(Shown(stage.Host().Window().contentItem(), "back3"), nullptr);
+  sound.Require("cardBack").GetComponent<engine::Button>()->Tap();
+  stage.Frames(30);
+  EXPECT_NE(Shown(stage.Host().Window().contentItem(), "back3"), nullptr) << "the chooser is open";
 }
 
 }  // namespace
