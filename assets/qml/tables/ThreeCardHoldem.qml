@@ -31,13 +31,13 @@ Item {
     }
 
     FeltPrint {
-        // The house rules left of the dealer's cards; the table prints them from its server's rules.
+        // The house rules on the open cloth right of the board; the table prints them from its
+        // server's rules.
         objectName: "feltPrint"
-        anchors.right: dealerCards.left
-        anchors.rightMargin: Theme.gapL
-        y: 128
-        width: dealerCards.x - Theme.gapL - 520
-        horizontalAlignment: Text.AlignRight
+        x: 1250
+        y: 392
+        width: 620
+        horizontalAlignment: Text.AlignLeft
         titleSize: Theme.textS
         spacing: 2
     }
