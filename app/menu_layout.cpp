@@ -19,7 +19,7 @@ struct MenuPlace {
 };
 
 constexpr MenuPlace kPlaces[] = {
-    {JUBILEE_DRAW, MenuTab::Poker, ""},
+    {JUBILEE_DRAW, MenuTab::Poker, "Jubilee Draw"},
     {CARIBEAN_POKER, MenuTab::Poker, ""},
     {TEXAS_HOLDEM, MenuTab::Poker, ""},
     {ULTIMATE_TEXAS_HOLDEM, MenuTab::Poker, "Ultimate Hold'em"},
