@@ -134,6 +134,13 @@ engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const
   return button;
 }
 
+engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const char* name, const char* text,
+                                                  bool gold, std::function<void()> action) {
+  engine::Button* button = AddDecision(frame, name, text, gold);
+  actions_.emplace_back(button, std::move(action));
+  return button;
+}
+
 void ClosedHandTableScene::FinishTable(BaseGameServer& server, std::function<void()> requestFreeChips,
                                        JackpotChips& chips, const TableFrame& frame) {
   requestFreeChips_ = std::move(requestFreeChips);

@@ -1,17 +1,18 @@
 #include "tablekit/closed_hand_table_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "shell/money_text.h"
+#include "shell/sound_manager.h"
+#include "tablekit/trail_controller.h"
 
 namespace baize {
 
 // The labels and the result start hidden; the settings are read once, which brings the chosen
 // tables into the pays. A hand's end leaves them to its own clearing.
 void ClosedHandTableScene::ResetTableWidgets() {
-  for (HandRankItem* label : kit_.labels) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  DismissLabels();
   if (kit_.result != nullptr) kit_.result->HideAllImmediately();
   if (kit_.settings != nullptr) kit_.settings->Reset();
 }
@@ -33,6 +34,86 @@ void ClosedHandTableScene::ShowDecisions() {
 void ClosedHandTableScene::Reveal() {
   ReleaseAll();
   ShowHandMoney();
+}
+
+void ClosedHandTableScene::OnTableStart() {
+  HouseTableScene::OnTableStart();
+  for (auto& [button, action] : actions_) BindTapped(button, action);
+}
+
+void ClosedHandTableScene::PlayAnswer(engine::Routine show) {
+  HoldBackCredited();
+  ShowHandMoney();
+  StartRoutine(std::move(show));
+}
+
+void ClosedHandTableScene::DismissTrail() {
+  if (Trail() != nullptr) Trail()->Dissmiss();
+}
+
+void ClosedHandTableScene::TrailTo(const engine::Node* spot) {
+  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
+}
+
+void ClosedHandTableScene::ShowHandText(const std::string& text) {
+  if (!kit_.labels.empty() && kit_.labels.front() != nullptr) kit_.labels.front()->ShowCustom(text, 0);
+}
+
+bool ClosedHandTableScene::LayHandBetAt(const std::string& spot, const Money& bet) {
+  return LayHandBet(bet, [this, &spot, &bet] {
+    if (kit_.chips != nullptr) kit_.chips->Add(spot, bet);
+  });
+}
+
+engine::Routine ClosedHandTableScene::ClearHand() {
+  if (kit_.cards != nullptr) co_await kit_.cards->AnimMoveAllCardToPot();
+  if (kit_.result != nullptr) kit_.result->HideAll();
+  DismissLabels();
+}
+
+void ClosedHandTableScene::DismissLabels() {
+  for (HandRankItem* label : kit_.labels) {
+    if (label != nullptr) label->Dissmiss();
+  }
+}
+
+void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay) {
+  GameResultPanel* banner = kit_.result;
+  switch (outcome) {
+    case CardHandCompareResult::Win:
+      SoundManager::PlayWinSoundEffect();
+      if (banner != nullptr) banner->ShowWin(Game(), win, winDelay);
+      break;
+    case CardHandCompareResult::Draw:
+      SoundManager::PlayDrawSound();
+      if (banner != nullptr) banner->ShowDraw(Game());
+      break;
+    case CardHandCompareResult::Lose:
+      SoundManager::PlayLostSound();
+      if (banner != nullptr) banner->ShowLose(Game(), Money());
+      break;
+  }
+}
+
+engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
+  ShowOutcome(result.outcome, result.banner, result.winDelay);
+  HouseChipView* chips = kit_.chips;
+  if (result.outcome == CardHandCompareResult::Win) {
+    SetPaying(true);
+    ShowHandMoney();
+    if (chips != nullptr) co_await chips->AnimAddChipWin(std::move(result.stacks));
+    co_await Wait(result.winShown);
+  } else {
+    co_await Wait(result.shown);
+  }
+  if (chips != nullptr) {
+    if (result.outcome == CardHandCompareResult::Lose) {
+      chips->MoveAllChipToDealer();
+    } else {
+      chips->MoveAllChipToUserExceptSideBetChip(result.outcome == CardHandCompareResult::Win);
+    }
+  }
+  if (result.swept > 0) co_await Wait(result.swept);
 }
 
 // Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
@@ -89,6 +170,7 @@ void ClosedHandTableScene::RequestFreeChips() {
 
 // The hand is over: nothing of its winnings or settling reaches the next one.
 void ClosedHandTableScene::ResetRoundWidgets() {
+  roundWin_ = 0;
   paying_ = false;
   mainSettled_ = false;
 }

@@ -14,12 +14,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand_comparer.h"
 #include "engine/node.h"
+#include "engine/routine.h"
 #include "engine/widgets.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -132,6 +135,9 @@ class ClosedHandTableScene : public HouseTableScene {
   TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold);
+  // The same, bound to its action when the table starts.
+  engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold,
+                              std::function<void()> action);
   // The server the base table asks (jackpot, higher hand), the money panel and the tray; the
   // not-enough-money offer's free chips go to the server's own request.
   template <class Server>
@@ -156,6 +162,41 @@ class ClosedHandTableScene : public HouseTableScene {
   virtual bool DecisionShown(const engine::Button& /*button*/) const { return true; }
   // Every booked win shown.
   void Reveal();
+  // An answer of the server: what it credited is held back for the show, the stakes on the felt
+  // shown, and the show started.
+  void PlayAnswer(engine::Routine show);
+  // The trail gone, or marking a decision's spot.
+  void DismissTrail();
+  using HouseTableScene::TrailTo;
+  void TrailTo(const engine::Node* spot);
+  // The player's hand label tells the text until it is dismissed.
+  void ShowHandText(const std::string& text);
+  // The hand's labels gone.
+  void DismissLabels();
+  // A bet of the hand laid on the chip view's spot, through the flow's bankroll test: false, with
+  // the offer open and the decisions kept, when the bankroll falls short.
+  bool LayHandBetAt(const std::string& spot, const Money& bet);
+  // The hand's cards to the pile, then its banner and labels gone.
+  engine::Routine ClearHand();
+  // What the round has won so far, for its statistics and whether it counts as won.
+  void AddRoundWin(const Money& win) { roundWin_ += win; }
+  const Money& RoundWin() const { return roundWin_; }
+  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay.
+  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay);
+
+  // How the main bets end on the felt: the banner and its sound, a win's stacks beside their spots
+  // (covering the pills), a pause, then every main chip to the player (a win or the stakes of a
+  // push) or to the dealer, and a last pause. Seconds at speed 1; a last pause of 0 is none.
+  struct MainResult {
+    CardHandCompareResult outcome = CardHandCompareResult::Draw;
+    Money banner{};  // a win's amount on the banner
+    std::vector<HouseChipView::Win> stacks{};
+    float winDelay = 0;
+    double winShown = 0;  // after a win's stacks land
+    double shown = 0;     // after a push's or a loss's banner
+    double swept = 0;
+  };
+  engine::Routine ShowMainResult(MainResult result);
   // The winnings lie on the spots and cover their pills.
   void SetPaying(bool paying) { paying_ = paying; }
   // The main bets have left the felt; the side bets may still lie there.
@@ -165,6 +206,7 @@ class ClosedHandTableScene : public HouseTableScene {
   // main bet once the main bets have left.
   virtual bool PillShown(const Spot& spot) const { return !paying_ && !(mainSettled_ && !spot.sideBet); }
 
+  void OnTableStart() override;
   void ResetTableWidgets() override;
   void HideButtons() override;
   void ShowStakes(const Money& onTable, const Money& available) override;
@@ -190,9 +232,36 @@ class ClosedHandTableScene : public HouseTableScene {
   Kit kit_;
   std::vector<Spot> spots_;
   std::vector<engine::Button*> decisions_;
+  std::vector<std::pair<engine::Button*, std::function<void()>>> actions_;
   std::function<void()> requestFreeChips_;
+  Money roundWin_;
   bool paying_ = false;
   bool mainSettled_ = false;
+};
+
+// A closed-hand table that owns its server and its widgets: the server made in Awake with the
+// table (Table, its listener) and the world, then the game's BuildWidgets, then the widgets kept.
+template <class Table, class GameServer, class GameWidgets>
+class ClosedHandTable : public ClosedHandTableScene {
+ public:
+  using Widgets = GameWidgets;
+
+  GameServer& Server() const { return *server_; }
+  const Widgets& GetWidgets() const { return widgets_; }
+
+ protected:
+  using ClosedHandTableScene::ClosedHandTableScene;
+
+  void Awake() override {
+    MakeServer();
+    BuildWidgets();
+    KeepWidgets(widgets_);
+  }
+  void MakeServer() { server_ = std::make_unique<GameServer>(GetWorld(), static_cast<Table&>(*this)); }
+  virtual void BuildWidgets() = 0;
+
+  std::unique_ptr<GameServer> server_;
+  Widgets widgets_;
 };
 
 }  // namespace baize

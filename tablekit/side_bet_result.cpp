@@ -76,6 +76,31 @@ engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, Sid
   if (pauses.panelGone > 0) co_await Pause(stage, pauses.panelGone);
 }
 
+// No panel: the net win flies up alone once its stacks have landed, and the chips go home.
+engine::Routine PlayWinAlone(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
+  NameWin(stage, outcome.win);
+  co_await LightRow(stage, pauses, true);
+  if (pauses.named > 0) co_await Pause(stage, pauses.named);
+  if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+  if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
+  co_await FlyAmount(stage, pauses, outcome.win);
+  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
+  if (stage.chipsLeft) stage.chipsLeft();
+  co_await Pause(stage, pauses.toPlayer);
+  if (stage.reveal) stage.reveal(outcome.win);
+}
+
+// The sign stands while the row lights, and goes before the stake leaves.
+engine::Routine PlayLossSignFirst(SideBetStage stage, SideBetPauses pauses) {
+  if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, true);
+  co_await LightRow(stage, pauses, false);
+  if (stage.misc != nullptr) stage.misc->ShowNoWinObject(stage.noWinText, false);
+  co_await Pause(stage, pauses.lossNamed);
+  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, false);
+  if (stage.chipsLeft) stage.chipsLeft();
+  if (pauses.toDealer > 0) co_await Pause(stage, pauses.toDealer);
+}
+
 }  // namespace
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
@@ -84,7 +109,16 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     co_await PlayPush(std::move(stage), pauses);
     co_return;
   }
+  if (pauses.beforeText > 0) co_await Pause(stage, pauses.beforeText);
   const bool won = outcome.win > 0;
+  if (won && stage.winPanel == SideBetWinPanel::None) {
+    co_await PlayWinAlone(std::move(stage), outcome, pauses);
+    co_return;
+  }
+  if (!won && stage.signGoesFirst) {
+    co_await PlayLossSignFirst(std::move(stage), pauses);
+    co_return;
+  }
   if (won && stage.winPanel == SideBetWinPanel::WithStake) {
     co_await PlayWinWithStake(std::move(stage), outcome, pauses);
     co_return;

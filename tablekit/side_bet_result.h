@@ -14,6 +14,9 @@
 // The win text may count the amount up after its words (winTextCounts). A table may name the hand
 // first and light its row a pause later (rowAfterName). With the panel after the stacks, the win
 // text may go first and the amount fly up from the spot before the panel comes (flyingAmount).
+// A table may wait before the hand is named or the no-win sign comes (beforeText), and show no
+// panel at all, the amount flying up alone (SideBetWinPanel::None); a loss may then take its sign
+// away before the stake leaves, its row lit after the sign's pause (signGoesFirst).
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -49,9 +52,11 @@ enum class SideBetWinPanel {
   Net,                   // the net win, once the win stacks have landed; gone as the chips leave
   WithStake,             // stake and win, before the win stacks fly; gone once the balance has shown them
   WithStakeAfterStacks,  // stake and win, once the win stacks have landed; kept until the table clears it
+  None,                  // no panel: once the win stacks have landed the net win flies up alone
 };
 
 struct SideBetPauses {
+  double beforeText = 0;    // before the hand is named or the no-win sign comes; 0: at once
   double rowAfterName = 0;  // after the hand is named, before its row lights; 0: both at once
   double named = 1.5;       // after the row lights and the hand is named (a named loss too)
   double afterStacks = 0;   // after the win stacks land
@@ -61,7 +66,7 @@ struct SideBetPauses {
   double toPlayer = 2.5;    // after the chips leave for the player, before the balance shows
   double afterReveal = 0;   // WithStake: after the balance shows the win, before the panel goes
   double panelGone = 0;     // WithStake: after the panel goes
-  double lossNamed = 1.5;   // after the no-win label comes in
+  double lossNamed = 1.5;   // after the no-win label comes in (signGoesFirst: after it goes)
   double toDealer = 1;      // after the stake leaves for the dealer
   double noWinOut = 1;      // after the no-win label goes
   double pushNamed = 1.5;   // after the push label comes in
@@ -86,6 +91,9 @@ struct SideBetStage {
   bool winTextCounts = false;
   // Panel after the stacks: the win text goes, then the amount the panel will show flies up.
   bool flyingAmount = false;
+  // A loss's row lights rowAfterName after the no-win sign comes, and the sign goes before the
+  // stake leaves.
+  bool signGoesFirst = false;
 };
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);

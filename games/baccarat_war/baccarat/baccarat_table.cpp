@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 #include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/felt_places.h"
 #include "shell/popup_maker.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
@@ -70,9 +71,7 @@ void BaccaratGameController::BuildWidgets() {
   chips.SetChipScale(kChipScale);
   chips.Prewarm(kBusiestChips);
   widgets_.chips = &chips;
-  Node& tiePlaces = felt.Require("tieWinPlaces");
-  for (int i = 0; i < kTieWinPlaces; ++i)
-    widgets_.tieWinPlaces.push_back(&tiePlaces.Require("tieWin" + std::to_string(i)));
+  widgets_.tieWinPlaces = FeltPlaces(felt.Require("tieWinPlaces"), "tieWin", kTieWinPlaces);
 
   widgets_.playerTotal = &AddSlidingHandLabel(felt.Require("playerTotal"), 0);
   widgets_.bankerTotal = &AddSlidingHandLabel(felt.Require("bankerTotal"), 0);

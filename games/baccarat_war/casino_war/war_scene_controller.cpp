@@ -3,34 +3,19 @@
 #include <utility>
 
 #include "games/baccarat_war/casino_war/war_views.h"
-#include "shell/sound_manager.h"
+#include "games/baccarat_war/house_card_betting.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
 namespace {
 
 constexpr GameType kGame = GameType::WAR;
-
-HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  HouseSideBet tie;
-  tie.stake = HouseSideBet::Stake::Chips;
-  tie.skipped = HouseSideBet::WhenSkipped::KeepsLast;
-  rules.sideBets = {tie};
-  rules.hasRebet = false;
-  rules.hasFee = false;
-  rules.stepDelay = 0.25;
-  rules.clearDelay = 1;
-  rules.lastBetDelay = 0.5;
-  return rules;
-}
 
 StatReporter::StatReportCasinoWar& Reporter() { return StatController::CasinoWar(); }
 
@@ -44,12 +29,10 @@ constexpr double kTieLostGone = 1;
 }  // namespace
 
 WarGameController::WarGameController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-WarGameController::~WarGameController() = default;
+    : ClosedHandTable(kGame, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
 
 void WarGameController::Awake() {
-  server_ = std::make_unique<WarServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   // The tie panel and the no-tie notice keep their own pace whatever the speed: only the rest
   // follows it; the misc is still put back to rest each hand.
@@ -57,12 +40,6 @@ void WarGameController::Awake() {
   paced.misc = nullptr;
   KeepWidgets(paced);
   ResetEachHand(widgets_.misc);
-}
-
-void WarGameController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.war, [this] { OnClickWar(); });
-  BindTapped(widgets_.surrender, [this] { OnClickSurrender(); });
 }
 
 std::vector<Money> WarGameController::InitialRemembered() const {
@@ -80,11 +57,9 @@ void WarGameController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void WarGameController::OnResponse(WarDealResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
-  StartRoutine(AnimStartGame(std::move(response)));
+  DismissTrail();
+  PlayAnswer(AnimStartGame(std::move(response)));
 }
 
 engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
@@ -95,11 +70,11 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
     co_await AnimEndGame(deal.outcome, deal.winMoney);
     co_return;
   }
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowCustom(kEqual, 0);
+  ShowHandText(kEqual);
   Reporter().ReportTie();
   co_await Wait(kEqualNamed);
   co_await AnimTieBet(deal);
-  if (Trail() != nullptr && widgets_.warTrans != nullptr) Trail()->MoveToPos(*widgets_.warTrans);
+  TrailTo(widgets_.warTrans);
   ShowDecisions();
   SetReady();
 }
@@ -112,8 +87,8 @@ engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   stage.winText = kTieWin;
   stage.noWinText = kNoTie;
   stage.winPanel = SideBetWinPanel::WithStake;
-  stage.onPanel = [this, credited](const Money& /*win*/) { currentTotalWin_ += credited; };
-  stage.lightRow = [this](bool won) { LightRow(WarPayoutTable::Row::TieBet, won); };
+  stage.onPanel = [this, credited](const Money& /*win*/) { AddRoundWin(credited); };
+  stage.lightRow = [this](bool won) { LightRow(PayRow::TieBet, won); };
   co_await PlaySideBetResult(std::move(stage), {.stake = deal.tieBet, .win = deal.tieWin}, kTiePauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (deal.tieWin <= 0) co_await Wait(kTieLostGone);
@@ -125,34 +100,23 @@ void WarGameController::OnClickWar() {
   if (server_->GetCurrentRound() != WarRound::WarOrSurrender) return;
   const Money ante = server_->BetMoney();
   // A war the bankroll does not cover opens the offer; War and Surrender stay.
-  const bool laid = LayHandBet(ante, [this, &ante] {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(WarChipView::kWar, ante);
-  });
-  if (!laid) return;
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (!LayHandBetAt(WarChipView::kWar, ante)) return;
+  DismissLabels();
+  DismissTrail();
   server_->RequestWar();
 }
 
 void WarGameController::OnClickSurrender() {
   if (server_->GetCurrentRound() != WarRound::WarOrSurrender) return;
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   ExpectBankroll(Bankroll());
   server_->RequestSurrender();
 }
 
-void WarGameController::OnResponse(WarEndResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimWar(std::move(response)));
-}
+void WarGameController::OnResponse(WarEndResponse response) { PlayAnswer(AnimWar(std::move(response))); }
 
-void WarGameController::OnResponse(WarSurrenderResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimSurrender(std::move(response)));
-}
+void WarGameController::OnResponse(WarSurrenderResponse response) { PlayAnswer(AnimSurrender(std::move(response))); }
 
 engine::Routine WarGameController::AnimWar(WarEndResponse end) {
   co_await Wait(kWarLaid);
@@ -163,7 +127,7 @@ engine::Routine WarGameController::AnimWar(WarEndResponse end) {
 // A surrender counts no round: only the surrender itself.
 engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender) {
   // "Both card equal" stands until the table clears.
-  LightRow(WarPayoutTable::Row::Surrender, true);
+  LightRow(PayRow::Surrender, true);
   if (widgets_.chips != nullptr) co_await widgets_.chips->AnimSurrender(surrender.returned);
   Flow().SettledMainBets();
   Reveal();
@@ -175,62 +139,41 @@ engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money win
   co_await Wait(kBeforeName);
   const bool userHigher = outcome == WarEndGameType::USER_WIN || outcome == WarEndGameType::WIN_AFTER_WAR;
   if (outcome == WarEndGameType::TIE_AFTER_WAR) Reporter().ReportTie();
-  if (widgets_.userHand != nullptr) {
-    widgets_.userHand->ShowCustom(userHigher                                 ? kUserHigher
-                                  : outcome == WarEndGameType::TIE_AFTER_WAR ? kEqual
-                                                                             : kDealerHigher,
-                                  0);
-  }
+  ShowHandText(userHigher ? kUserHigher : outcome == WarEndGameType::TIE_AFTER_WAR ? kEqual : kDealerHigher);
   co_await Wait(kNamed);
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissLabels();
   co_await Wait(kNameGone);
-  currentTotalWin_ += winMoney;
+  AddRoundWin(winMoney);
   const bool afterWar = outcome != WarEndGameType::USER_WIN && server_->IsInWar();
-  LightRow(outcome == WarEndGameType::TIE_AFTER_WAR ? WarPayoutTable::Row::WarTied
-           : afterWar                               ? WarPayoutTable::Row::WarWon
-                                                    : WarPayoutTable::Row::HigherCard,
-           outcome != WarEndGameType::DEALER_WIN);
-  WarChipView* chips = widgets_.chips;
-  if (outcome != WarEndGameType::DEALER_WIN) {
-    SoundManager::PlayWinSoundEffect();
-    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, winMoney, kWinBannerDelay);
-    SetPaying(true);
-    ShowHandMoney();
-    const char* spot = outcome == WarEndGameType::USER_WIN ? WarChipView::kAnte : WarChipView::kWar;
-    if (chips != nullptr) co_await chips->AnimAddChipWin({{spot, winMoney}});
-    co_await Wait(kWinChips);
-    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
-  } else {
-    SoundManager::PlayLostSound();
-    if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, Money());
-    co_await Wait(kLoseShown);
-    if (chips != nullptr) chips->MoveAllChipToDealer();
-  }
-  co_await Wait(kSwept);
+  const bool won = outcome != WarEndGameType::DEALER_WIN;
+  LightRow(outcome == WarEndGameType::TIE_AFTER_WAR ? PayRow::WarTied
+           : afterWar                               ? PayRow::WarWon
+                                                    : PayRow::HigherCard,
+           won);
+  const char* spot = outcome == WarEndGameType::USER_WIN ? WarChipView::kAnte : WarChipView::kWar;
+  co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
+                           .banner = winMoney,
+                           .stacks = {{spot, winMoney}},
+                           .winDelay = kWinBannerDelay,
+                           .winShown = kWinChips,
+                           .shown = kLoseShown,
+                           .swept = kSwept});
   Flow().SettledMainBets();
   Reveal();
   SetPaying(false);
-  co_await AnimCleanUp(currentTotalWin_ > 0);
+  co_await AnimCleanUp(RoundWin() > 0);
 }
 
 // The cards go to the discard pile under the banner; then the banner and the label go.
 engine::Routine WarGameController::AnimCleanUp(bool won) {
-  Reporter().ReportBiggestWin(currentTotalWin_);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  Reporter().ReportBiggestWin(RoundWin());
+  co_await ClearHand();
+  DismissTrail();
   EndRound({.won = won});
 }
 
-void WarGameController::LightRow(WarPayoutTable::Row row, bool isWin) {
-  if (widgets_.payTable != nullptr) widgets_.payTable->Light(row, isWin);
-}
-
-// The round is over: nothing of its winnings reaches the next one.
-void WarGameController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
-  currentTotalWin_ = 0;
+void WarGameController::LightRow(PayRow row, bool isWin) {
+  if (widgets_.payTable != nullptr) widgets_.payTable->Light(static_cast<size_t>(row), isWin);
 }
 
 }  // namespace baize

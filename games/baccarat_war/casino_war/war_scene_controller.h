@@ -7,7 +7,6 @@
 // step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -15,11 +14,18 @@
 #include "engine/widgets.h"
 #include "games/baccarat_war/casino_war/war_server.h"
 #include "games/baccarat_war/casino_war/war_views.h"
+#include "games/baccarat_war/row_pay_table.h"
 #include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
-class WarGameController : public ClosedHandTableScene, public WarListener {
+struct WarWidgets : ClosedHandWidgets<WarCardView, WarChipView, RowPayTable> {
+  engine::Button* war = nullptr;
+  engine::Button* surrender = nullptr;
+  const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
+};
+
+class WarGameController : public ClosedHandTable<WarGameController, WarServer, WarWidgets>, public WarListener {
  public:
   static constexpr const char* kTemplate = "tables/CasinoWar";
   static constexpr const char* kEqual = "Both card equal";
@@ -28,6 +34,8 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
   static constexpr const char* kTieWin = "Tie Win";
   static constexpr const char* kNoTie = "No Tie";
   static constexpr int kTieSpot = 1;
+  // The pay table's rows, in order.
+  enum class PayRow { HigherCard, TieBet, WarWon, WarTied, Surrender };
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealt = 1;
@@ -41,38 +49,26 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
   static constexpr double kLoseShown = 1.15;
   static constexpr double kSwept = 0.95;
 
-  struct Widgets : ClosedHandWidgets<WarCardView, WarChipView, WarPayoutTable> {
-    engine::Button* war = nullptr;
-    engine::Button* surrender = nullptr;
-    const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
-  };
-
   WarGameController();
-  ~WarGameController() override;
-
-  WarServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   void OnClickWar();
   void OnClickSurrender();
 
  protected:
   void Awake() override;
-  void OnTableStart() override;
 
   // The ante's last bet opens both spots; only the ante is stored.
   std::vector<Money> InitialRemembered() const override;
   bool StoresSideBets() const override { return false; }
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(WarDealResponse response) override;
   void OnResponse(WarEndResponse response) override;
   void OnResponse(WarSurrenderResponse response) override;
 
  private:
-  void BuildWidgets();
-  void LightRow(WarPayoutTable::Row row, bool isWin);
+  void BuildWidgets() override;
+  void LightRow(PayRow row, bool isWin);
 
   engine::Routine AnimStartGame(WarDealResponse deal);
   engine::Routine AnimTieBet(const WarDealResponse& deal);
@@ -81,10 +77,6 @@ class WarGameController : public ClosedHandTableScene, public WarListener {
   engine::Routine AnimEndGame(WarEndGameType outcome, Money winMoney);
   // A surrender ends lost, whatever the tie bet won; a settled hand won when the round paid.
   engine::Routine AnimCleanUp(bool won);
-
-  std::unique_ptr<WarServer> server_;
-  Widgets widgets_;
-  Money currentTotalWin_;  // the round's winnings: the tie bet's return and the ante's win
 };
 
 }  // namespace baize

@@ -20,11 +20,11 @@ void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney
   WarDealResponse deal;
   deal.userCard = Draw();
   deal.dealerCard = Draw();
-  deal.userPoint = PointAceHigh(deal.userCard);
-  deal.dealerPoint = PointAceHigh(deal.dealerCard);
+  const int user = PointAceHigh(deal.userCard);
+  const int dealer = PointAceHigh(deal.dealerCard);
   deal.ante = betMoney_;
   deal.tieBet = tieBetMoney_;
-  deal.isTie = deal.userPoint == deal.dealerPoint;
+  deal.isTie = user == dealer;
   if (deal.isTie) {
     // The tie bet is settled now; the ante waits for the player's answer.
     if (tieBetMoney_ > 0) {
@@ -32,7 +32,7 @@ void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney
       deal.tieBooked = PayEach({tieBetMoney_ + deal.tieWin});
     }
     SetRound(WarRound::WarOrSurrender);
-  } else if (deal.userPoint > deal.dealerPoint) {
+  } else if (user > dealer) {
     deal.outcome = WarEndGameType::USER_WIN;
     deal.winMoney = betMoney_ * kAntePays;
     deal.mainBooked = PayEach({betMoney_ + deal.winMoney});
@@ -54,13 +54,13 @@ void WarServer::RequestWar() {
   end.warBet = betMoney_;
   end.userCard = Draw();
   end.dealerCard = Draw();
-  end.userPoint = PointAceHigh(end.userCard);
-  end.dealerPoint = PointAceHigh(end.dealerCard);
-  if (end.dealerPoint > end.userPoint) {
+  const int user = PointAceHigh(end.userCard);
+  const int dealer = PointAceHigh(end.dealerCard);
+  if (dealer > user) {
     end.outcome = WarEndGameType::DEALER_WIN;
   } else {
     // A won war pays one ante and pushes the other; a tie after the war pays the same.
-    end.outcome = end.userPoint == end.dealerPoint ? WarEndGameType::TIE_AFTER_WAR : WarEndGameType::WIN_AFTER_WAR;
+    end.outcome = user == dealer ? WarEndGameType::TIE_AFTER_WAR : WarEndGameType::WIN_AFTER_WAR;
     end.winMoney = betMoney_ * kAntePays;
     end.mainBooked = PayEach({betMoney_ * 2 + end.winMoney});
   }

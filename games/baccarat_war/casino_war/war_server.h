@@ -42,8 +42,6 @@ enum class WarEndGameType : int {
 struct WarDealResponse {
   int userCard = 0;
   int dealerCard = 0;
-  int userPoint = 0;
-  int dealerPoint = 0;
   Money ante;
   Money tieBet;
   bool isTie = false;
@@ -58,8 +56,6 @@ struct WarDealResponse {
 struct WarEndResponse {
   int userCard = 0;  // the war cards
   int dealerCard = 0;
-  int userPoint = 0;
-  int dealerPoint = 0;
   Money warBet;  // the second ante, taken
   WarEndGameType outcome = WarEndGameType::DEALER_WIN;
   Money winMoney;    // net: one ante on a win or a tie, else 0

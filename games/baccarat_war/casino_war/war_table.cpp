@@ -2,6 +2,9 @@
 // bound to its handler.
 #include "games/baccarat_war/casino_war/war_table.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/world.h"
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
 #include "games/baccarat_war/casino_war/war_views.h"
@@ -38,7 +41,15 @@ void WarGameController::BuildWidgets() {
            {});
   widgets_.chips = &chips;
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
-  widgets_.payTable = &AddPayTable<WarPayoutTable>(felt);
+  const auto toOne = [](int pays) { return std::to_string(pays) + ":1"; };
+  widgets_.payTable = &AddPayTable<RowPayTable>(felt, "Pays",
+                                                std::vector<RowPayTable::Row>{
+                                                    {"Higher card", toOne(WarServer::kAntePays)},
+                                                    {"Tie bet", toOne(WarServer::kTiePays)},
+                                                    {"War won", toOne(WarServer::kAntePays)},
+                                                    {"War tied", toOne(WarServer::kAntePays)},
+                                                    {"Surrender", "Half back"},
+                                                });
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("handLabel"));
   widgets_.warTrans = &felt.Require("warSpot");
   widgets_.result = &AddResultPanel(laid.ui);
@@ -47,8 +58,8 @@ void WarGameController::BuildWidgets() {
       BuildPlainFrame("Casino War", {.confirmAnte = "Confirm ante",
                                      .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"},
                                      .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
-  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false);
-  widgets_.war = AddDecision(frame, "war", "Go to war", true);
+  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickSurrender(); });
+  widgets_.war = AddDecision(frame, "war", "Go to war", true, [this] { OnClickWar(); });
   FinishTable(*server_, chips, frame);
 }
 

@@ -1,9 +1,6 @@
 #include "games/baccarat_war/casino_war/war_views.h"
 
-#include <string>
 #include <utility>
-
-#include "games/baccarat_war/casino_war/war_server.h"
 
 namespace baize {
 
@@ -35,20 +32,6 @@ engine::Routine WarChipView::AnimSurrender(Money half) {
   co_await engine::Seconds(Scaled(kToSplit));
   Spot(kSurrender).SweepToDealer();
   co_await engine::Seconds(Scaled(kToDealer));
-}
-
-void WarPayoutTable::Start() {
-  PayoutPanelController::Start();
-  PayoutSection& section = AddSection("Pays");
-  const auto row = [&](Row at, const char* name, std::string pays) {
-    rows_[static_cast<size_t>(at)] = &AddRow(section, name, std::move(pays));
-  };
-  const auto toOne = [](int pays) { return std::to_string(pays) + ":1"; };
-  row(Row::HigherCard, "Higher card", toOne(WarServer::kAntePays));
-  row(Row::TieBet, "Tie bet", toOne(WarServer::kTiePays));
-  row(Row::WarWon, "War won", toOne(WarServer::kAntePays));
-  row(Row::WarTied, "War tied", toOne(WarServer::kAntePays));
-  row(Row::Surrender, "Surrender", "Half back");
 }
 
 }  // namespace baize

@@ -3,12 +3,9 @@
 // as one tie bet a place, and the surrendered half going its own way to the dealer.
 #pragma once
 
-#include <array>
-
 #include "engine/routine.h"
-#include "tablekit/house_chip_view.h"
+#include "games/baccarat_war/prewarmed_chip_view.h"
 #include "tablekit/house_row_card_view.h"
-#include "tablekit/payout_panel.h"
 
 namespace baize {
 
@@ -30,7 +27,7 @@ class WarCardView : public HouseRowCardView {
   engine::Routine DealPair(int slot);
 };
 
-class WarChipView : public HouseChipView {
+class WarChipView : public PrewarmedChipView {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kTie = "tie";
@@ -42,30 +39,10 @@ class WarChipView : public HouseChipView {
   // Enough chips for the busiest hand (a tie win over every place, both antes and their win).
   static constexpr size_t kWarmChips = 96;
 
+  WarChipView() : PrewarmedChipView(kWarmChips) {}
+
   // The ante goes back to the player; half of it then leaves the player for the dealer.
   engine::Routine AnimSurrender(Money half);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
-};
-
-// What each outcome pays, its row lit as the hand shows it.
-class WarPayoutTable : public PayoutPanelController {
- public:
-  enum class Row { HigherCard, TieBet, WarWon, WarTied, Surrender, Count };
-  using PayoutPanelController::PayoutPanelController;
-
-  // One row lit at a time: each step of the hand takes the light from the one before.
-  void Light(Row row, bool isWin) { HightlightItem(rows_[static_cast<size_t>(row)], isWin, true); }
-
- protected:
-  void Start() override;
-
- private:
-  std::array<PayoutTableItem*, static_cast<size_t>(Row::Count)> rows_{};
 };
 
 }  // namespace baize

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
 #include "shell/rich_text_label_item.h"
@@ -24,12 +25,6 @@ namespace {
 using engine::Node;
 
 constexpr float kResultScale = 0.6F;
-
-std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
-  std::vector<Node*> places;
-  for (int i = 0; i < count; ++i) places.push_back(&felt.Require(name + std::to_string(i)));
-  return places;
-}
 
 CardPlace PlaceAt(const Node& felt, const char* name, float scale) {
   return {.position = felt.Require(name).LocalPosition(), .scale = engine::Vec3::One() * scale, .euler = {}};
@@ -71,7 +66,7 @@ void HiLoSceneController::BuildWidgets() {
   Node& ante = felt.Require("anteSpot");
   if (auto* tap = ante.GetComponent<engine::Button>()) tap->SetInteractable(false);
   chips.SetAnte(ante);
-  chips.SetWinPlaces(Places(felt, "dealerWin", 4), Places(felt, "playerWin", 4));
+  chips.SetWinPlaces(FeltPlaces(felt, "dealerWin", 4), FeltPlaces(felt, "playerWin", 4));
   widgets_.chips = &chips;
 
   widgets_.higherWord = &felt.Require("higherWord").AddComponent<RichTextLabelItem>();

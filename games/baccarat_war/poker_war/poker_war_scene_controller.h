@@ -8,21 +8,27 @@
 // nothing, and leaving at a decision forfeits what lies on the felt.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/poker_war/poker_war_server.h"
+#include "games/baccarat_war/poker_war/poker_war_views.h"
+#include "games/baccarat_war/row_pay_table.h"
 #include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
-class PokerWarCardView;
-class PokerWarChipController;
-class PokerWarPayoutPanel;
+// The widgets of the table, made from its template in Awake.
+struct PokerWarWidgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipController, RowPayTable> {
+  engine::Button* trade = nullptr;
+  engine::Button* stand = nullptr;
+  engine::Button* raise = nullptr;
+  const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
+};
 
-class PokerWarGameController : public ClosedHandTableScene, public PokerWarListener {
+class PokerWarGameController : public ClosedHandTable<PokerWarGameController, PokerWarServer, PokerWarWidgets>,
+                               public PokerWarListener {
  public:
   static constexpr const char* kTemplate = "tables/PokerWar";
   static constexpr const char* kUserHigher = "User card higher";
@@ -43,19 +49,7 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
   static constexpr double kResultShown = 1.5;
   static constexpr double kChipsGone = 0.95;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipController, PokerWarPayoutPanel> {
-    engine::Button* trade = nullptr;
-    engine::Button* stand = nullptr;
-    engine::Button* raise = nullptr;
-    const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
-  };
-
   PokerWarGameController();
-  ~PokerWarGameController() override;
-
-  PokerWarServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The player's decisions, as the buttons call them.
   void OnClickTrade();
@@ -63,9 +57,6 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
   void OnClickRaise();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   // No second trade.
@@ -76,7 +67,7 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
   void OnResponse(PokerWarResultResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
   void TrailToRaise();
   void ShowInGameButtons();
 
@@ -86,10 +77,7 @@ class PokerWarGameController : public ClosedHandTableScene, public PokerWarListe
   engine::Routine AnimPerfectMatch(const PokerWarResultResponse& result);
   engine::Routine AnimOutcome(const PokerWarResultResponse& result);
 
-  std::unique_ptr<PokerWarServer> server_;
-  Widgets widgets_;
-  Money currentTotalWin_;  // the hand's main win shown and the side win
-  bool laying_ = false;    // a decision's chips are on their way: its show waits for them
+  bool laying_ = false;  // a decision's chips are on their way: its show waits for them
 };
 
 }  // namespace baize

@@ -2,6 +2,8 @@
 // bound to its handler.
 #include "games/baccarat_war/poker_war/poker_war_table.h"
 
+#include <vector>
+
 #include "engine/world.h"
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 #include "games/baccarat_war/poker_war/poker_war_views.h"
@@ -14,6 +16,7 @@ namespace {
 
 using engine::Node;
 using Chips = PokerWarChipController;
+using T = PokerWarPerfectMatchType;
 
 constexpr int kPayTableWidth = 620;
 
@@ -43,7 +46,15 @@ void PokerWarGameController::BuildWidgets() {
            {});
   widgets_.chips = &chips;
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
-  widgets_.payTable = &AddPayTable<PokerWarPayoutPanel>(felt);
+  const auto pays = [](T type) { return RowPayTable::ToOne(PokerWarServer::RateOf(type)); };
+  widgets_.payTable = &AddPayTable<RowPayTable>(felt, "Perfect match",
+                                                std::vector<RowPayTable::Row>{
+                                                    {"Perfect match both cards", pays(T::PerfectBothCard)},
+                                                    {"Match both cards", pays(T::BothCard)},
+                                                    {"Perfect match one card", pays(T::PerfectOneCard)},
+                                                    {"Match one card", pays(T::OneCard)},
+                                                    {"No match", "Lose"},
+                                                });
   // Wide enough for the longest row's name.
   widgets_.payTable->SetWidth(kPayTableWidth);
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("resultLabel"));
@@ -54,9 +65,9 @@ void PokerWarGameController::BuildWidgets() {
       "Poker War", {.confirmAnte = "Confirm ante",
                     .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
                     .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
-  widgets_.trade = AddDecision(frame, "trade", "Trade", false);
-  widgets_.stand = AddDecision(frame, "stand", "Stand", false);
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  widgets_.trade = AddDecision(frame, "trade", "Trade", false, [this] { OnClickTrade(); });
+  widgets_.stand = AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(*server_, chips, frame);
 }
 

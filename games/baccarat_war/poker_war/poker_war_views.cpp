@@ -62,20 +62,4 @@ engine::Routine PokerWarCardView::ShowHighestCard() {
   }
 }
 
-void PokerWarPayoutPanel::Start() {
-  PayoutPanelController::Start();
-  using T = PokerWarPerfectMatchType;
-  PayoutSection& section = AddSection("Perfect match");
-  const auto row = [this, &section](T type, const char* name) {
-    PayoutTableItem& added = AddRow(section, name);
-    added.UpdateTextPayout(PokerWarServer::RateOf(type));
-    rows_[static_cast<size_t>(type)] = &added;
-  };
-  row(T::PerfectBothCard, "Perfect match both cards");
-  row(T::BothCard, "Match both cards");
-  row(T::PerfectOneCard, "Perfect match one card");
-  row(T::OneCard, "Match one card");
-  rows_[static_cast<size_t>(T::NoMatch)] = &AddRow(section, "No match", "Lose");
-}
-
 }  // namespace baize

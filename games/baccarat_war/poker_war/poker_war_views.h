@@ -1,17 +1,14 @@
 // The card, chip and pay-table views of the Poker War table: the player's one card against the
 // dealer's two, the trade that spends the card for a new one, and the comparison that lights every
-// card of the top rank; the ante, perfect-match, trade and raise spots; the perfect match's pay
-// table.
+// card of the top rank; the ante, perfect-match, trade and raise spots.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/routine.h"
 #include "games/baccarat_war/poker_war/poker_war_server.h"
-#include "tablekit/house_chip_view.h"
+#include "games/baccarat_war/prewarmed_chip_view.h"
 #include "tablekit/house_row_card_view.h"
-#include "tablekit/payout_panel.h"
 
 namespace baize {
 
@@ -57,7 +54,7 @@ class PokerWarCardView : public HouseRowCardView {
   SpriteCard* traded_ = nullptr;
 };
 
-class PokerWarChipController : public HouseChipView {
+class PokerWarChipController : public PrewarmedChipView {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kPerfectMatch = "perfectMatch";
@@ -67,29 +64,7 @@ class PokerWarChipController : public HouseChipView {
   // before the first hand so that the pool never grows during play.
   static constexpr size_t kWarmChips = 96;
 
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
-};
-
-// The perfect match's rows, best first, and the losing row.
-class PokerWarPayoutPanel : public PayoutPanelController {
- public:
-  using PayoutPanelController::PayoutPanelController;
-
-  PayoutTableItem* Row(PokerWarPerfectMatchType type) const { return rows_[static_cast<size_t>(type)]; }
-  // The type's row, as a win unless nothing matched.
-  void HightLight(PokerWarPerfectMatchType type) {
-    HightlightItem(Row(type), type != PokerWarPerfectMatchType::NoMatch, true);
-  }
-
- protected:
-  void Start() override;
-
- private:
-  std::array<PayoutTableItem*, 5> rows_ = {};
+  PokerWarChipController() : PrewarmedChipView(kWarmChips) {}
 };
 
 }  // namespace baize

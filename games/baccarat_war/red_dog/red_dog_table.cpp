@@ -7,7 +7,8 @@
 
 #include "engine/widgets.h"
 #include "engine/world.h"
-#include "games/baccarat_war/red_dog/red_dog_client.h"
+#include "games/baccarat_war/felt_places.h"
+#include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/wager_slider.h"
@@ -27,15 +28,9 @@ constexpr int kRaiseWinPlaces = 4;
 // crosses the spot's name under the ring or its stake above it.
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.a = 94, .b = 58};
 
-std::vector<Node*> Places(Node& felt, const std::string& name, int count) {
-  std::vector<Node*> places;
-  for (int i = 0; i < count; ++i) places.push_back(&felt.Require(name + std::to_string(i)));
-  return places;
-}
-
 }  // namespace
 
-void RedDogClient::BuildWidgets() {
+void RedDogSceneController::BuildWidgets() {
   const TableFelt laid = LayFelt(GetWorld(), kTemplate, "redDog");
   Node& felt = laid.felt;
   PrintOnFelt(felt,
@@ -55,7 +50,7 @@ void RedDogClient::BuildWidgets() {
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
   LaySpots(chips, felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, kTrail);
   Node& slots = felt.Require("winSlots");
-  chips.SetWinPlaces(Places(slots, "anteWin", kAnteWinPlaces), Places(slots, "raiseWin", kRaiseWinPlaces));
+  chips.SetWinPlaces(FeltPlaces(slots, "anteWin", kAnteWinPlaces), FeltPlaces(slots, "raiseWin", kRaiseWinPlaces));
   widgets_.chips = &chips;
   widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
@@ -69,8 +64,8 @@ void RedDogClient::BuildWidgets() {
   panel.SetActive(false);
 
   const TableFrame frame = BuildPlainFrame("Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
-  widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false);
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(*server_, chips, frame);
 }
 
@@ -78,6 +73,8 @@ void RedDogClient::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildRedDogTable(engine::Node& root) { engine::Node::Create(root, "redDogTable").AddComponent<RedDogClient>(); }
+void BuildRedDogTable(engine::Node& root) {
+  engine::Node::Create(root, "redDogTable").AddComponent<RedDogSceneController>();
+}
 
 }  // namespace baize::games

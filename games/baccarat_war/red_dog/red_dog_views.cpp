@@ -27,26 +27,28 @@ engine::Routine RedDogChipView::AnimAddChipWin(Money ante, Money raise, int fact
   }
 }
 
-void RedDogPayoutTable::Start() {
-  PayoutPanelController::Start();
-  PayoutSection& section = AddSection("Red Dog pays");
-  spreads_.assign(RedDogServer::kSpreadPays.size(), nullptr);
-  for (int spread = static_cast<int>(RedDogServer::kSpreadPays.size()); spread >= 1; --spread) {
-    const bool last = spread == static_cast<int>(RedDogServer::kSpreadPays.size());
-    PayoutTableItem& row = AddRow(section, std::to_string(spread) + (last          ? "+ cards spread"
-                                                                     : spread == 1 ? " card spread"
-                                                                                   : " cards spread"));
-    row.UpdateTextPayout(RedDogServer::SpreadPay(spread));
-    spreads_[static_cast<size_t>(spread - 1)] = &row;
+namespace {
+
+std::vector<RowPayTable::Row> PayRows() {
+  std::vector<RowPayTable::Row> rows;
+  const int most = static_cast<int>(RedDogServer::kSpreadPays.size());
+  for (int spread = most; spread >= 1; --spread) {
+    const char* cards = spread == most ? "+ cards spread" : spread == 1 ? " card spread" : " cards spread";
+    rows.push_back({std::to_string(spread) + cards, RowPayTable::ToOne(RedDogServer::SpreadPay(spread))});
   }
-  trips_ = &AddRow(section, "Three of a kind");
-  trips_->UpdateTextPayout(RedDogServer::kTripsPays);
-  AddRow(section, "Consecutive, pair", "Push");
+  rows.push_back({"Three of a kind", RowPayTable::ToOne(RedDogServer::kTripsPays)});
+  rows.push_back({"Consecutive, pair", "Push"});
+  return rows;
 }
 
+}  // namespace
+
+RedDogPayoutTable::RedDogPayoutTable(float yOpen, float yClose)
+    : RowPayTable(yOpen, yClose, "Red Dog pays", PayRows()) {}
+
 PayoutTableItem* RedDogPayoutTable::SpreadRow(int spread) const {
-  if (spread < 1 || spreads_.empty()) return nullptr;
-  return spreads_[static_cast<size_t>(std::min<int>(spread, static_cast<int>(spreads_.size())) - 1)];
+  const int most = static_cast<int>(RedDogServer::kSpreadPays.size());
+  return spread < 1 ? nullptr : Item(static_cast<size_t>(most - std::min(spread, most)));
 }
 
 }  // namespace baize

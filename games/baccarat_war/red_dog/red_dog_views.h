@@ -7,17 +7,19 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
-#include "tablekit/house_chip_view.h"
-#include "tablekit/payout_panel.h"
+#include "games/baccarat_war/prewarmed_chip_view.h"
+#include "games/baccarat_war/row_pay_table.h"
 
 namespace baize {
 
-class RedDogChipView : public HouseChipView {
+class RedDogChipView : public PrewarmedChipView {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kRaise = "raise";
   // Enough chips for the busiest hand (an 11 to 1 pay over every place), made before the first.
   static constexpr size_t kWarmChips = 96;
+
+  RedDogChipView() : PrewarmedChipView(kWarmChips) {}
 
   // The places the win stacks of the ante and of the raise stand on beyond the first, in order.
   void SetWinPlaces(std::vector<engine::Node*> ante, std::vector<engine::Node*> raise) {
@@ -28,35 +30,22 @@ class RedDogChipView : public HouseChipView {
   // of each over the places, as far as there are places.
   engine::Routine AnimAddChipWin(Money ante, Money raise, int factor);
 
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
-
  private:
   std::vector<engine::Node*> antePlaces_;
   std::vector<engine::Node*> raisePlaces_;
 };
 
 // The spreads' rows (4 or more, 3, 2, 1), then three of a kind and the push of consecutive cards.
-class RedDogPayoutTable : public PayoutPanelController {
+class RedDogPayoutTable : public RowPayTable {
  public:
-  using PayoutPanelController::PayoutPanelController;
+  RedDogPayoutTable(float yOpen, float yClose);
 
   // The row of a spread (four and more share one); none below one.
   PayoutTableItem* SpreadRow(int spread) const;
   // Lights the spread's row alone; nothing for a spread below one.
-  void ShowHightLight(int spread, bool isWin = true) {
-    if (PayoutTableItem* row = SpreadRow(spread)) HightlightItem(row, isWin, true);
+  void LightSpread(int spread) {
+    if (PayoutTableItem* row = SpreadRow(spread)) HightlightItem(row, true, true);
   }
-
- protected:
-  void Start() override;
-
- private:
-  std::vector<PayoutTableItem*> spreads_;  // by spread - 1, four and more the last
-  PayoutTableItem* trips_ = nullptr;
 };
 
 }  // namespace baize

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/baccarat_war/red_dog/red_dog_client.h"
+#include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kBankroll = 1000;
 
-class RedDogTableTest : public testing::DrivenTable<RedDogClient> {
+class RedDogTableTest : public testing::DrivenTable<RedDogSceneController> {
  protected:
   void Reopen(int bankroll = kBankroll) {
     Open(GameType::RED_DOG, bankroll);

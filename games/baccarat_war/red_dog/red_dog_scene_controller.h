@@ -1,4 +1,4 @@
-// RedDogClient: the Red Dog table. The betting between hands is the house flow with the ante alone:
+// RedDogSceneController: the Red Dog table. The betting between hands is the house flow with the ante alone:
 // chips, clear, last bet (each chip remembers the ante so far) and the deal; no fee, no rebet. The
 // server books each stake and win in the request that decides it, so a push of consecutive cards
 // and a pair's third card are settled with the deal; the table plays the answers back: the two
@@ -7,7 +7,6 @@
 // each booked credit back until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <string>
 
@@ -22,7 +21,17 @@ namespace baize {
 
 class WagerSlider;
 
-class RedDogClient : public ClosedHandTableScene, public RedDogListener {
+struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
+  engine::Button* raise = nullptr;
+  engine::Button* noRaise = nullptr;
+  engine::Node* raisePanel = nullptr;
+  WagerSlider* wager = nullptr;
+  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+  int row = 0;                               // the card view's one row
+};
+
+class RedDogSceneController : public ClosedHandTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
+                              public RedDogListener {
  public:
   static constexpr const char* kTemplate = "tables/RedDog";
   static constexpr const char* kDuplicated = "Duplicated";
@@ -53,29 +62,13 @@ class RedDogClient : public ClosedHandTableScene, public RedDogListener {
   static constexpr double kPushShown = 1;
   static constexpr double kClearing = 0.2;
 
-  struct Widgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
-    engine::Button* raise = nullptr;
-    engine::Button* noRaise = nullptr;
-    engine::Node* raisePanel = nullptr;
-    WagerSlider* wager = nullptr;
-    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
-    int row = 0;                               // the card view's one row
-  };
-
-  RedDogClient();
-  ~RedDogClient() override;
-
-  RedDogServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
+  RedDogSceneController();
 
   // The raise offer's actions, as its buttons call them.
   void OnClickRaise();
   void OnClickDontRaise();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void HideButtons() override;
   void ResetRoundWidgets() override;
@@ -84,8 +77,7 @@ class RedDogClient : public ClosedHandTableScene, public RedDogListener {
   void OnResponse(RedDogThirdCardResponse response) override;
 
  private:
-  void BuildWidgets();
-  void Say(const std::string& message);
+  void BuildWidgets() override;
 
   engine::Routine AnimStartGame(RedDogDealResponse deal);
   engine::Routine AnimDuplicate(RedDogDealResponse deal);
@@ -100,9 +92,6 @@ class RedDogClient : public ClosedHandTableScene, public RedDogListener {
   engine::Routine AnimWin(Win won);
   engine::Routine AnimPush();
   engine::Routine AnimRestart(bool didWin);
-
-  std::unique_ptr<RedDogServer> server_;
-  Widgets widgets_;
 };
 
 }  // namespace baize

@@ -1,13 +1,13 @@
-#include "games/baccarat_war/red_dog/red_dog_client.h"
+#include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 
 #include <string>
 #include <utility>
 
+#include "games/baccarat_war/house_card_betting.h"
 #include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/trail_controller.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
@@ -19,14 +19,10 @@ using Chips = RedDogChipView;
 constexpr GameType kGame = GameType::RED_DOG;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  rules.hasRebet = false;
-  rules.hasFee = false;
+  HouseBettingRules rules = HouseCardBetting(false);
   // With no side bet to ask, the ante's confirmation is the deal.
   rules.shortStartAtOnce = true;
   rules.chipRemembersAnte = true;
-  rules.clearDelay = 1;
-  rules.lastBetDelay = 0.5;
   return rules;
 }
 
@@ -34,48 +30,29 @@ StatReporter::StatReporterRedDog& Reporter() { return StatController::RedDog(); 
 
 }  // namespace
 
-RedDogClient::RedDogClient() : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+RedDogSceneController::RedDogSceneController()
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
-RedDogClient::~RedDogClient() = default;
-
-void RedDogClient::Awake() {
-  server_ = std::make_unique<RedDogServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void RedDogClient::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.raise, [this] { OnClickRaise(); });
-  BindTapped(widgets_.noRaise, [this] { OnClickDontRaise(); });
-}
-
-void RedDogClient::HideButtons() {
+void RedDogSceneController::HideButtons() {
   ClosedHandTableScene::HideButtons();
   if (widgets_.raisePanel != nullptr) widgets_.raisePanel->SetActive(false);
 }
 
-void RedDogClient::Say(const std::string& message) {
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowCustom(message, 0);
-}
-
 // The deal.
 
-void RedDogClient::RequestDeal(std::span<const Money> stakes) {
+void RedDogSceneController::RequestDeal(std::span<const Money> stakes) {
   const Money ante = StakeAt(stakes, 0);
   ExpectBankroll(Bankroll() - ante);
   server_->RequestStartGame(ante);
 }
 
-void RedDogClient::OnResponse(RedDogDealResponse response) {
+void RedDogSceneController::OnResponse(RedDogDealResponse response) {
   // A push or a pair's third card is booked already: the credit waits for its show.
-  HoldBackCredited();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimStartGame(std::move(response)));
+  PlayAnswer(AnimStartGame(std::move(response)));
 }
 
-engine::Routine RedDogClient::AnimStartGame(RedDogDealResponse deal) {
+engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
   CentredRowCardView* cards = widgets_.cards;
   if (cards != nullptr) cards->StartDeal(widgets_.row, deal.card0);
   co_await Wait(kSecondCard);
@@ -83,21 +60,21 @@ engine::Routine RedDogClient::AnimStartGame(RedDogDealResponse deal) {
   co_await Wait(kDealt - kSecondCard);
   switch (deal.kind) {
     case RedDogDeal::Pair:
-      Say(kDuplicated);
+      ShowHandText(kDuplicated);
       co_await Wait(kDuplicatedShown);
       co_await AnimDuplicate(std::move(deal));
       break;
     case RedDogDeal::Consecutive:
-      Say(kNoCardSpread);
+      ShowHandText(kNoCardSpread);
       co_await Wait(kNoCardSpreadShown);
       SoundManager::PlayDrawSound();
       co_await AnimPush();
       break;
     case RedDogDeal::Spread: {
-      Say(std::to_string(deal.spread) + kCardsSpread);
+      ShowHandText(std::to_string(deal.spread) + kCardsSpread);
       co_await Wait(kSpreadShown);
-      if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(deal.spread);
-      if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+      if (widgets_.payTable != nullptr) widgets_.payTable->LightSpread(deal.spread);
+      TrailTo(widgets_.raiseTrans);
       co_await Wait(kRowLit);
       // The raise offer: from nothing to the ante, the slider at half of it.
       if (widgets_.wager != nullptr) {
@@ -112,18 +89,18 @@ engine::Routine RedDogClient::AnimStartGame(RedDogDealResponse deal) {
   }
 }
 
-engine::Routine RedDogClient::AnimDuplicate(RedDogDealResponse deal) {
+engine::Routine RedDogSceneController::AnimDuplicate(RedDogDealResponse deal) {
   if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, deal.card2);
   co_await Wait(kThirdCardDealt);
   if (deal.winMoney <= 0) {
-    Say(kNoMatch);
+    ShowHandText(kNoMatch);
     co_await Wait(kNoMatchShown);
     SoundManager::PlayDrawSound();
     co_await AnimPush();
     co_return;
   }
   // The message says it; the pay table keeps its row unlit, as for every pair.
-  Say(kThreeCardsMatch);
+  ShowHandText(kThreeCardsMatch);
   Reporter().Report3CardMatch();
   co_await Wait(kMatchShown);
   co_await AnimWin({.ante = deal.ante, .raise = Money(), .win = deal.winMoney, .factor = deal.factor, .trips = true});
@@ -131,7 +108,7 @@ engine::Routine RedDogClient::AnimDuplicate(RedDogDealResponse deal) {
 
 // The raise.
 
-void RedDogClient::OnClickRaise() {
+void RedDogSceneController::OnClickRaise() {
   if (server_->GetCurrentRound() != RedDogRound::Raise) return;
   const Money ante = server_->BetMoney();
   // The bankroll must hold a whole ante, whatever the slider shows: the offer opens and stays.
@@ -144,29 +121,24 @@ void RedDogClient::OnClickRaise() {
     OnClickDontRaise();
     return;
   }
-  const bool laid = LayHandBet(raise, [this, &raise] {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRaise, raise);
-  });
-  if (!laid) return;
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (!LayHandBetAt(Chips::kRaise, raise)) return;
+  DismissTrail();
   server_->RequestConsecutiveCard(raise);
 }
 
-void RedDogClient::OnClickDontRaise() {
+void RedDogSceneController::OnClickDontRaise() {
   if (server_->GetCurrentRound() != RedDogRound::Raise) return;
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   ExpectBankroll(Bankroll());
   server_->RequestConsecutiveCard(0);
 }
 
-void RedDogClient::OnResponse(RedDogThirdCardResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimThirdCard(std::move(response)));
+void RedDogSceneController::OnResponse(RedDogThirdCardResponse response) {
+  PlayAnswer(AnimThirdCard(std::move(response)));
 }
 
-engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
+engine::Routine RedDogSceneController::AnimThirdCard(RedDogThirdCardResponse result) {
   co_await Wait(kBeforeThirdCard);
   if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, result.card2);
   co_await Wait(kThirdCardDealt + kThirdCardSeen);
@@ -175,12 +147,9 @@ engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
     co_await AnimWin({.ante = result.ante, .raise = result.raise, .win = result.winMoney, .factor = result.factor});
     co_return;
   }
-  Say(kNoSpread);
+  ShowHandText(kNoSpread);
   co_await Wait(kNoSpreadShown);
-  SoundManager::PlayLostSound();
-  if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, Money());
-  co_await Wait(kLoseShown);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  co_await ShowMainResult({.outcome = CardHandCompareResult::Lose, .shown = kLoseShown});
   co_await AnimRestart(false);
 }
 
@@ -189,18 +158,14 @@ engine::Routine RedDogClient::AnimThirdCard(RedDogThirdCardResponse result) {
 // The banner names stake and win together; the win lies as factor stacks of each stake. After a
 // spread the banner comes while the message still shows; three of a kind, told already, goes
 // straight to the chips and home.
-engine::Routine RedDogClient::AnimWin(Win won) {
+engine::Routine RedDogSceneController::AnimWin(Win won) {
   const Money stakes = won.ante + won.raise;
   if (!won.trips) {
-    SoundManager::PlayWinSoundEffect();
-    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, won.win + stakes, kWinBannerDelay);
+    ShowOutcome(CardHandCompareResult::Win, won.win + stakes, kWinBannerDelay);
     co_await Wait(kWinBanner);
   }
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (won.trips) {
-    SoundManager::PlayWinSoundEffect();
-    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, won.win + stakes, kWinBannerDelay);
-  }
+  DismissLabels();
+  if (won.trips) ShowOutcome(CardHandCompareResult::Win, won.win + stakes, kWinBannerDelay);
   // The win stacks cover the stakes' pills; the credit stays held back.
   SetPaying(true);
   ShowHandMoney();
@@ -217,7 +182,7 @@ engine::Routine RedDogClient::AnimWin(Win won) {
   co_await AnimRestart(true);
 }
 
-engine::Routine RedDogClient::AnimPush() {
+engine::Routine RedDogSceneController::AnimPush() {
   co_await engine::NextFrame();
   if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
   co_await Wait(kPushShown);
@@ -226,7 +191,7 @@ engine::Routine RedDogClient::AnimPush() {
   co_await AnimRestart(true);
 }
 
-engine::Routine RedDogClient::AnimRestart(bool didWin) {
+engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimMoveAllCardToPot();
     widgets_.cards->ClearRows();
@@ -236,12 +201,12 @@ engine::Routine RedDogClient::AnimRestart(bool didWin) {
   Flow().SettledMainBets();
   Reveal();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissLabels();
   co_await Wait(kClearing);
   EndRound({.won = didWin});
 }
 
-void RedDogClient::ResetRoundWidgets() {
+void RedDogSceneController::ResetRoundWidgets() {
   ClosedHandTableScene::ResetRoundWidgets();
   if (widgets_.cards != nullptr) widgets_.cards->ClearRows();
   // No row of this hand stays lit into the next, whose pair or consecutive cards light none.
