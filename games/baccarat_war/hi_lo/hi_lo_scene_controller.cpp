@@ -52,6 +52,12 @@ void HiLoSceneController::OnTableStart() {
   BindTapped(widgets_.collect, [this] { OnClickCollect(); });
 }
 
+// A stake the player could collect is his: leaving the table after a right guess collects it.
+void HiLoSceneController::OnTableEnd() {
+  if (server_ != nullptr && server_->CollectOnLeaving() > 0) Reporter().ReportHighestStreak(currentStreak_);
+  HouseTableScene::OnTableEnd();
+}
+
 void HiLoSceneController::PlaceChips(int /*spot*/, const Money& added, const Money& /*spotTotal*/) {
   if (widgets_.chips != nullptr) widgets_.chips->Ante().Add(added);
 }

@@ -85,6 +85,7 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
  protected:
   void Awake() override;
   void OnTableStart() override;
+  void OnTableEnd() override;
 
   void RequestDeal(std::span<const Money> stakes) override;
   bool StoresSideBets() const override { return false; }

@@ -98,10 +98,17 @@ void HiLoServer::RequestHiLo(bool isReqHigh) {
 
 void HiLoServer::RequestCollect() {
   if (!Awaits(HiLoRound::GuessOrCollect)) return;
+  const Money amount = stake_.Truncate();
+  client_.OnResponse(HiLoCollectResponse{.amount = amount, .booked = Collect()});
+}
+
+Money HiLoServer::CollectOnLeaving() { return Awaits(HiLoRound::GuessOrCollect) ? Collect() : Money(0); }
+
+Money HiLoServer::Collect() {
   SetRound(HiLoRound::None);
   const Money amount = stake_.Truncate();
   stake_ = 0;
-  client_.OnResponse(HiLoCollectResponse{.amount = amount, .booked = PayEach({amount})});
+  return PayEach({amount});
 }
 
 // A refill counts the stake the player last had in play: the one lost, or before any round and

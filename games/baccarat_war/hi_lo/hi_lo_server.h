@@ -20,6 +20,8 @@
 //                       one ends the round with the stake lost (HiLoLoseResponse).
 //   RequestCollect()    after at least one right guess: credits the stake's whole chips and ends
 //                       the round. Answers HiLoCollectResponse.
+//   CollectOnLeaving()  the same credit, answering nothing: a table left after a right guess
+//                       keeps the stake the player could have collected.
 //   RequestGetMoneyAfterWatchAds()  free chips: the running stake's whole chips (the last bet
 //                       when there is none, which then stays the stake) + the standard grant.
 // A request outside its round does nothing and answers nothing. The server checks no bankroll
@@ -73,6 +75,8 @@ class HiLoServer final : public HouseCardServer {
   void RequestDeal(const Money& ante);
   void RequestHiLo(bool isReqHigh);
   void RequestCollect();
+  // Returns what the bankroll took in (0 outside a round that could be collected).
+  Money CollectOnLeaving();
 
   HiLoRound GetCurrentRound() const { return CurrentRound<HiLoRound>(); }
   // The running stake, exact; its whole chips are what a collect credits.
@@ -96,6 +100,9 @@ class HiLoServer final : public HouseCardServer {
   // Cards drawn until one is not of pointToBeAvoided and, when asked, neither ace nor king; the
   // last is the one sought, the others are discards.
   std::vector<int> GetCardDeal(int pointToBeAvoided, bool isDiscardAceKing);
+
+  // Credits the stake's whole chips and ends the round; returns what the bankroll took in.
+  Money Collect();
 
   HiLoListener& client_;
   Money stake_;

@@ -113,6 +113,29 @@ TEST_F(HiLoTableTest, ACollectIsBookedAtTheTapAndSurvivesLeavingTheTable) {
   EXPECT_EQ(Bankroll(), Money(kBankroll + 17 - 25 + 32)) << "25 at 1.3 collects 32";
 }
 
+// A stake the player could collect is his: a table left after a right guess collects it (25 at
+// 1.7, 42), with its streak recorded; one left before any guess has lost its ante, as a fold.
+TEST_F(HiLoTableTest, ATableLeftAfterARightGuessCollectsTheStake) {
+  Reopen();
+  Deal("7s 9h");
+  Ante(5);
+  AwaitGuess();
+  Guess("higher");
+  Expect("scene TestScene");
+  Expect("wait 1");
+  EXPECT_EQ(Bankroll(), Money(kBankroll - 25 + 42));
+  EXPECT_EQ(BankrollLedger::Get().payouts, Money(42));
+  EXPECT_EQ(StatController::HighLow().GetHighestStreak(), 1);
+
+  Reopen();
+  Deal("7s 9h");
+  Ante(5);
+  AwaitGuess();
+  Expect("scene TestScene");
+  Expect("wait 1");
+  EXPECT_EQ(Bankroll(), Money(kBankroll - 25));
+}
+
 // In a round the running stake stands for the ante, whose panel comes back at the round's end;
 // the factors read as multipliers and stay up through a win until the next up card's replace
 // them; the best streak is the one recorded, which takes in a streak only when its round ends.
