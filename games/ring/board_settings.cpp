@@ -1,6 +1,8 @@
 #include "games/ring/board_settings.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "shell/game_setting.h"
 #include "shell/money_text.h"
@@ -36,22 +38,12 @@ void BoardChoices::Save(const BoardSettingKeys& keys) const {
 }
 
 std::vector<SettingRow> BoardSettingPanel::Rows(int maxPlayers, int maxRaise) {
-  const auto row = [](std::string label, int64_t min, int64_t max, std::string unit = {}) {
-    return SettingRow{.label = std::move(label),
-                      .min = min,
-                      .max = max,
-                      .money = false,
-                      .unit = std::move(unit),
-                      .names = {},
-                      .limit = {}};
-  };
-  SettingRow stake = row("Stake", 1, GameSetting::STUD5_MAX_STAKE);
-  stake.money = true;
+  SettingRow stake = RingSettingRow("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
   // The far end reads the table's highest stake, though the bankroll may stop the slider short.
   stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
-  return {std::move(stake), row("Players", 2, maxPlayers),
-          row("Turn time", BoardChoices::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, " s"),
-          row("Raise cap", 1, maxRaise)};
+  return {std::move(stake), RingSettingRow("Players", 2, maxPlayers),
+          RingSettingRow("Turn time", BoardChoices::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
+          RingSettingRow("Raise cap", 1, maxRaise)};
 }
 
 SettingRow BoardSettingPanel::LevelRow() {
