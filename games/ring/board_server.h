@@ -91,6 +91,10 @@ class BoardServer : public RingServer {
   };
   Hands HandsNow(int seat) const;
 
+  // The table's speed factor, which the computers' think time follows.
+  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return speed_; }
+
  protected:
   BoardServer(engine::World& world, RingRules rules, RingTimer* timer);
 
@@ -119,6 +123,7 @@ class BoardServer : public RingServer {
   int smallBlind_ = 0;
   int bigBlind_ = 0;
   int aiLevel_ = 0;
+  float speed_ = 1;
 };
 
 }  // namespace baize

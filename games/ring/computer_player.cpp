@@ -240,6 +240,56 @@ int BoardIq(Stud5AiCharacterType type, engine::Random& random) {
   return random.Range(kBoardIq[at].low, kBoardIq[at].bound);
 }
 
+Stud5AiCharacter BoardCharacter(std::span<const Stud5AiCharacterType> list, int iqShift, engine::Random& random) {
+  Stud5AiCharacter character;
+  character.Type = Pick(list, random);
+  character.IQ = BoardIq(character.Type, random) + iqShift;
+  return character;
+}
+
+std::vector<Stud5AiCharacter> DrawBoardLineUp(int playerCount, const LineUp& lineUp, int iqShift,
+                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random) {
+  return DrawLineUp(
+      playerCount, lineUp,
+      [&](Tier tier) {
+        switch (tier) {
+          case Tier::God: return BoardCharacter(BoardGodTier(), iqShift, random);
+          case Tier::Trash: return BoardCharacter(BoardTrashTier(), iqShift, random);
+          case Tier::Pool: break;
+        }
+        return pool();
+      },
+      random);
+}
+
+bool IsLegal(std::span<const Stud5Action> legal, Stud5Action action) {
+  return std::find(legal.begin(), legal.end(), action) != legal.end();
+}
+
+Stud5Action DecideOnBoard(const Stud5AiCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
+                          engine::Random& random) {
+  constexpr int kPreFlop = 0;
+  constexpr int kFoldStandsAbove = 6;
+  Stud5Action action = Stud5Action::FOLD;
+  if (const ComputerRule* rule = BoardRowOf(character.Type, round)) {
+    situation.confidence = BoardConfidence(round);
+    situation.iq = character.IQ;
+    situation.strongHandOpensGate = true;
+    action = Decide(*rule, situation, random);
+  }
+  if (action == Stud5Action::FOLD && (rollsAtEveryFold || round == kPreFlop)) {
+    const bool playsOn = random.Range(0, 10) <= kFoldStandsAbove;
+    if (playsOn && round == kPreFlop) {
+      if (IsLegal(situation.legal, Stud5Action::CALL)) {
+        action = Stud5Action::CALL;
+      } else if (IsLegal(situation.legal, Stud5Action::RAISE)) {
+        action = Stud5Action::RAISE;
+      }
+    }
+  }
+  return action == Stud5Action::FOLD && IsLegal(situation.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : action;
+}
+
 float BoardConfidence(int round) {
   constexpr std::array kByRound = {0.5F, 0.6F, 0.7F};
   return round >= 0 && round < static_cast<int>(kByRound.size()) ? kByRound[static_cast<size_t>(round)] : 1.0F;

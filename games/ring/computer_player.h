@@ -123,6 +123,19 @@ std::span<const Stud5AiCharacterType> BoardTrashTier();
 // A uniform integer of the kind's range; 0 for None.
 int BoardIq(Stud5AiCharacterType type, engine::Random& random);
 float BoardConfidence(int round);
+// A character of a list, its IQ of the kind's range raised by iqShift.
+Stud5AiCharacter BoardCharacter(std::span<const Stud5AiCharacterType> list, int iqShift, engine::Random& random);
+// A line-up of the board tiers (their IQs raised by iqShift), its pool characters drawn by pool.
+std::vector<Stud5AiCharacter> DrawBoardLineUp(int playerCount, const LineUp& lineUp, int iqShift,
+                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+// A board game's decision in a betting round (0 pre-flop): the kind's row decides on the
+// situation's values, legal list and lows, at the round's confidence and the character's IQ, a
+// flush or better opening a failed gate; then seven pre-flop folds in ten play on, by a call
+// where one is legal, else a raise (the roll is drawn at every fold where rollsAtEveryFold, else
+// only before the flop); a fold where a check is legal checks.
+Stud5Action DecideOnBoard(const Stud5AiCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
+                          engine::Random& random);
+bool IsLegal(std::span<const Stud5Action> legal, Stud5Action action);
 // The speed factor enters twice: in the base and over the whole.
 float BoardThinkSeconds(Stud5Action last, Stud5Action chosen, int round, bool speedUp, float speed,
                         engine::Random& random);

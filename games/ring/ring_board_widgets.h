@@ -15,6 +15,9 @@
 
 namespace baize {
 
+template <class Cards, class Panel>
+struct BoardTableParts;
+
 template <class View, class Panel>
 class BoardWidgets : public RingWidgets<View, Panel> {
   using Base = RingWidgets<View, Panel>;
@@ -28,6 +31,11 @@ class BoardWidgets : public RingWidgets<View, Panel> {
   // hand yet shows.
   BoardWidgets(typename Base::Parts parts, RingBoardCards& cards, Layout five, Layout seven)
       : Base(parts), cards_(cards), five_(five), seven_(seven) {}
+  // Over the widgets a board table has built.
+  template <class Cards>
+  explicit BoardWidgets(const BoardTableParts<Cards, Panel>& t)
+      : BoardWidgets({t.seats, t.five, t.cards, t.frame.buttons, t.frame.raise, t.settings, t.frame.cloth}, *t.cards,
+                     {t.fiveLayout, t.five}, {t.sevenLayout, t.seven}) {}
 
   void UseLayout(bool sevenSeats) override {
     const Layout& use = sevenSeats ? seven_ : five_;

@@ -65,6 +65,14 @@ struct Stud5Player {
   bool IsFolded() const { return lastAction == Stud5Action::FOLD; }
 };
 
+// A computer seat's move: an action, the new round total of a bet or raise (before rounding),
+// and how long the seat thinks.
+struct RingComputerMove {
+  Stud5Action action = Stud5Action::FOLD;
+  Money amount;
+  float thinkSeconds = 0;
+};
+
 struct Stud5PotPlayer {
   int id = 0;
   Money stack;  // this seat's chips in the pot; in a paid result, the amount paid

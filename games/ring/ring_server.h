@@ -227,11 +227,7 @@ class RingServer : public BaseGameServer {
   const Stud5Player& GetPlayerToCalculateMoveAgainst(int comSeatPos) const;
 
  protected:
-  struct ComputerMove {
-    Stud5Action action = Stud5Action::FOLD;
-    Money amount;  // the new round total of a bet or raise, before rounding
-    float thinkSeconds = 0;
-  };
+  using ComputerMove = RingComputerMove;
 
   // The game's part.
   virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) = 0;

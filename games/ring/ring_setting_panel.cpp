@@ -1,6 +1,8 @@
 #include "games/ring/ring_setting_panel.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "engine/world.h"
 #include "shell/audio_name.h"
@@ -21,6 +23,16 @@ namespace {
 constexpr char kNotEnough[] = "Not Enough Money, watch ads to receive some?";
 constexpr int kStakesInBankroll = 200;
 }  // namespace
+
+SettingRow RingSettingRow(std::string label, int64_t min, int64_t max, bool money, std::string unit) {
+  return {.label = std::move(label),
+          .min = min,
+          .max = max,
+          .money = money,
+          .unit = std::move(unit),
+          .names = {},
+          .limit = {}};
+}
 
 std::vector<std::string> ComputerLevelNames() { return {kComputerLevelNames.begin(), kComputerLevelNames.end()}; }
 

@@ -46,6 +46,9 @@ struct SettingRow {
   std::string limit;               // a fixed figure at the slider's far end, whatever its range
 };
 
+// A row of whole numbers, shown as an amount where money says so, with a unit after the figure.
+SettingRow RingSettingRow(std::string label, int64_t min, int64_t max, bool money = false, std::string unit = {});
+
 struct SettingChoice {
   std::vector<std::string> names;       // as the panel shows them
   std::vector<std::string> shortNames;  // for the table's records

@@ -11,19 +11,7 @@ namespace {
 
 using T = Stud5AiCharacterType;
 
-constexpr int kPreFlop = 0;
 constexpr int kFlop = 1;
-
-bool Has(std::span<const Stud5Action> legal, Stud5Action action) {
-  return std::find(legal.begin(), legal.end(), action) != legal.end();
-}
-
-Stud5AiCharacter FromList(std::span<const T> list, engine::Random& random) {
-  Stud5AiCharacter character;
-  character.Type = ComputerPlayer::Pick(list, random);
-  character.IQ = ComputerPlayer::BoardIq(character.Type, random);
-  return character;
-}
 
 // A qualifying low beats none and any higher one.
 bool LowBeats(int mine, int theirs) { return mine >= 0 && (theirs < 0 || mine < theirs); }
@@ -58,48 +46,28 @@ Money ShareOf(Share kind, int iq) {
 
 }  // namespace
 
-Stud5AiCharacter GetRandomCharacter(engine::Random& random) { return FromList(ComputerPlayer::BoardPool(), random); }
+Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
+  return ComputerPlayer::BoardCharacter(ComputerPlayer::BoardPool(), 0, random);
+}
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   ComputerPlayer::LineUp lineUp;
   lineUp.maxSeats = 7;
   lineUp.tierPairsAtSeven = 1;
-  return ComputerPlayer::DrawLineUp(
-      playerCount, lineUp,
-      [&random](ComputerPlayer::Tier tier) {
-        switch (tier) {
-          case ComputerPlayer::Tier::God: return FromList(ComputerPlayer::BoardGodTier(), random);
-          case ComputerPlayer::Tier::Trash: return FromList(ComputerPlayer::BoardTrashTier(), random);
-          case ComputerPlayer::Tier::Pool: break;
-        }
-        return GetRandomCharacter(random);
-      },
-      random);
+  return ComputerPlayer::DrawBoardLineUp(
+      playerCount, lineUp, 0, [&random] { return GetRandomCharacter(random); }, random);
 }
 
 Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {
-  const Stud5AiCharacter character = view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
-  Stud5Action action = Stud5Action::FOLD;
-  if (const ComputerPlayer::ComputerRule* rule = ComputerPlayer::BoardRowOf(character.Type, view.round)) {
-    ComputerPlayer::Situation situation;
-    situation.ownValue = view.ownHigh;
-    situation.opponentValue = view.opponentHigh;
-    situation.ownLowBeats = view.highLow && LowBeats(view.ownLow, view.opponentLow);
-    situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
-    situation.legal = view.legal;
-    situation.confidence = ComputerPlayer::BoardConfidence(view.round);
-    situation.iq = character.IQ;
-    situation.strongHandOpensGate = true;
-    action = ComputerPlayer::Decide(*rule, situation, random);
-  }
-  if (action != Stud5Action::FOLD) return action;
-  // Seven folds in ten before the flop play on; the roll is drawn at every fold.
-  constexpr int kFoldStandsAbove = 6;
-  if (random.Range(0, 10) <= kFoldStandsAbove && view.round == kPreFlop) {
-    if (Has(view.legal, Stud5Action::RAISE)) action = Stud5Action::RAISE;
-    if (Has(view.legal, Stud5Action::CALL)) action = Stud5Action::CALL;
-  }
-  return action == Stud5Action::FOLD && Has(view.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : action;
+  ComputerPlayer::Situation situation;
+  situation.ownValue = view.ownHigh;
+  situation.opponentValue = view.opponentHigh;
+  situation.ownLowBeats = view.highLow && LowBeats(view.ownLow, view.opponentLow);
+  situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
+  situation.legal = view.legal;
+  // The roll that lets a fold play on is drawn at every fold, in any round.
+  return ComputerPlayer::DecideOnBoard(view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0}), view.round,
+                                       situation, true, random);
 }
 
 Money CalculateBetMoney(const OmahaAiView& view) {

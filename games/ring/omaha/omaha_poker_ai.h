@@ -38,11 +38,9 @@ struct OmahaAiView {
   float speed = 1;  // the table's speed factor
 };
 
-struct OmahaAiMove {
-  Stud5Action action = Stud5Action::FOLD;  // an entry of the legal list; FOLD only when CHECK is not legal
-  Money amount;  // a bet's or raise's new round total, unrounded; the server rounds and caps it
-  float thinkSeconds = 0;
-};
+// The action, an entry of the legal list (FOLD only when CHECK is not legal); a bet's or raise's
+// new round total, unrounded (the server rounds and caps it); the think time.
+using OmahaAiMove = RingComputerMove;
 
 namespace OmahaPokerAI {
 

@@ -19,21 +19,9 @@ constexpr double kBoardCardShare = 0.5;
 
 }  // namespace
 
-OmahaPokerGameController::OmahaPokerGameController(OmahaTableView& view, RingTimer* timer)
-    : BoardGameScene(GameType::OMAHA_POKER, view), view_(view), timer_(timer) {}
-
-OmahaPokerGameController::OmahaPokerGameController(std::unique_ptr<OmahaTableView> view)
-    : BoardGameScene(GameType::OMAHA_POKER, *view), ownView_(std::move(view)), view_(*ownView_) {}
-
-void OmahaPokerGameController::Awake() {
-  server_ = std::make_unique<OmahaPokerServer>(GetWorld(), timer_);
-  server_->SetListener(this, this);
-  SetBoard(server_.get());
-}
-
 // The two switches are the hand's rules: pot limit or none, and the pot split high and low.
 FeltPrintText OmahaPokerGameController::FeltPrint() const {
-  const OmahaSettings settings = view_.ChosenSettings();
+  const OmahaSettings settings = GameView().ChosenSettings();
   std::vector<std::string> more;
   if (settings.highLow) more.emplace_back("High-low split, eight or better");
   return RingFeltPrint(Utility::GetGameNameFromGameType(Game()), settings.potLimit, RingBlindsText(settings.stake),
@@ -42,16 +30,16 @@ FeltPrintText OmahaPokerGameController::FeltPrint() const {
 
 RingServer::StartResult OmahaPokerGameController::StartHand() {
   GetWorld().GetLog().Debug("Play " + std::to_string(++playPresses_));
-  const OmahaSettings settings = view_.ChosenSettings();
-  if (!server_->IsGamePlaying()) UseLayout(settings.playerCount);
-  return server_->RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
+  const OmahaSettings settings = GameView().ChosenSettings();
+  if (!Server().IsGamePlaying()) UseLayout(settings.playerCount);
+  return Server().RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
                                    settings.potLimit, settings.highLow, settings.maxRaise);
 }
 
 void OmahaPokerGameController::OnClickAction(Stud5Action action) {
   if (IsUserTurn() && (action == Stud5Action::BET || action == Stud5Action::RAISE)) {
-    GetWorld().GetLog().Debug("Raise panel: last raise " + server_->GetLastRaise().ToString() + ", current raise " +
-                              server_->GetCurrentRaise().ToString());
+    GetWorld().GetLog().Debug("Raise panel: last raise " + Server().GetLastRaise().ToString() + ", current raise " +
+                              Server().GetCurrentRaise().ToString());
   }
   BoardGameScene::OnClickAction(action);
 }
@@ -91,9 +79,9 @@ void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next)
   if (high.HandRank() >= 0) {
     const std::vector<int> ids = high.GetListCardID();
     UserController::GetInstance().LogHighestHand(ids, high.HandRank(), Game());
-    view_.MarkUsersHigh(CardHandRanker::GetHighestCards(ids, high));
+    GameView().MarkUsersHigh(CardHandRanker::GetHighestCards(ids, high));
   }
-  if (next.myLowHand.HandRankLow() > 0) view_.ShowUsersLow(next.myLowHand);
+  if (next.myLowHand.HandRankLow() > 0) GameView().ShowUsersLow(next.myLowHand);
 }
 
 engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
@@ -101,10 +89,10 @@ engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse /*end*/
 engine::Routine OmahaPokerGameController::AnimPaidRecord(Stud5Pot record, bool allFold) {
   const int seat = record.winPlayerID;
   if (allFold || seat < 0 || seat >= static_cast<int>(TablePlayers().size())) co_return;
-  view_.ResetWinners();
+  GameView().ResetWinners();
   co_await Wait(0);  // one frame: the last winner is back under the dark before the next rises
-  view_.ShowWinner(seat);
-  view_.ResetCardLooks();
+  GameView().ShowWinner(seat);
+  GameView().ResetCardLooks();
   co_await Wait(kBeforeCards);
   if (record.HaveLowHandWinPlayer()) {
     co_await AnimLowRecord(seat);
@@ -114,14 +102,14 @@ engine::Routine OmahaPokerGameController::AnimPaidRecord(Stud5Pot record, bool a
 }
 
 engine::Routine OmahaPokerGameController::AnimLowRecord(int seat) {
-  const CardHand low = server_->ShowdownLowHand(seat);
+  const CardHand low = Server().ShowdownLowHand(seat);
   if (seat == kUser) {
     StatController::OmahaPoker().ReportLowHand();
     UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), Game());
   }
-  view_.HighlightHand(seat, low, low.GetListCardID());
+  GameView().HighlightHand(seat, low, low.GetListCardID());
   co_await Wait(kCardsLit);
-  view_.ShowLowHand(seat, OmahaPokerHandRanker::LowHandText(low));
+  GameView().ShowLowHand(seat, OmahaPokerHandRanker::LowHandText(low));
   co_await Wait(kLowNamed);
   co_await Wait(kAfterNamed);
 }
@@ -135,11 +123,11 @@ engine::Routine OmahaPokerGameController::AnimHighRecord(int seat) {
     if (seat == kUser) {
       UserController::GetInstance().LogHighestHand(shown->hand.GetListCardID(), shown->hand.HandRank(), Game());
     }
-    view_.HighlightHand(seat, shown->hand, shown->highlight);
+    GameView().HighlightHand(seat, shown->hand, shown->highlight);
   }
   const int value = shown != nullptr ? shown->hand.HandRank() : -1;
   co_await Wait(kCardsLit);
-  if (value >= 0) view_.ShowHandRank(seat, value);
+  if (value >= 0) GameView().ShowHandRank(seat, value);
   co_await Wait(kHighNamed);
   co_await Wait(kAfterNamed);
 }

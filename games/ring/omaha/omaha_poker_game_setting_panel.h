@@ -1,5 +1,5 @@
-// OmahaPokerGameSettingPanel: the Omaha table's settings between hands, a configuration of the ring
-// settings panel: stake from 1 to 700 whatever the bankroll, 2 to 7 players,
+// OmahaPokerGameSettingPanel: the Omaha table's settings between hands, the board tables'
+// panel: stake from 1 to 700 whatever the bankroll, 2 to 7 players,
 // 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, the computers' level (idle
 // here: the Omaha computers take none; a pick is stored where hold'em reads it), and the two
 // switches, pot limit and high-low.
@@ -14,28 +14,23 @@
 //   Save()      stores them
 #pragma once
 
+#include "games/ring/board_settings.h"
 #include "games/ring/omaha/omaha_settings.h"
-#include "games/ring/ring_setting_panel.h"
 
 namespace baize {
 
-class OmahaPokerGameSettingPanel : public RingSettingPanel {
+class OmahaPokerGameSettingPanel : public BoardSettingPanel {
  public:
-  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
   enum Flag { kPotLimit = 0, kHighLow = 1 };  // the switches, by place
   static RingSettings Layout();
 
-  OmahaPokerGameSettingPanel() : RingSettingPanel(Layout()) {}
+  OmahaPokerGameSettingPanel() : BoardSettingPanel(Layout()) {}
   void Init();
   OmahaSettings Current() const;
   void Save() const override { Current().Save(); }
-  int AiLevel() const { return aiLevel_; }
 
  protected:
-  void OnRowChanged(int row, int64_t value) override;
-
- private:
-  int aiLevel_ = 0;  // Auto whenever the table opens: the stored pick is never read back here
+  void SaveLevel(int index) const override { OmahaSettings::SaveAiLevel(index); }
 };
 
 }  // namespace baize

@@ -23,17 +23,15 @@ CardHand NoLowHand() {
 }  // namespace
 
 RingRules OmahaPokerServer::Rules() {
-  RingRules rules;
-  rules.minSeats = MIN_PLAYER;
-  rules.maxSeats = MAX_PLAYER;
-  rules.cardsPerSeat = HOLE_CARDS;
-  rules.lastRound = RIVER;
-  rules.raiseCap = GameSetting::OMAHA_POKER_MAX_RAISE;
-  rules.stakesToPlay = STAKES_TO_PLAY;
-  rules.topUpBelowStakes = 50;
-  rules.newStackMinStakes = 50;
-  rules.newStackMaxStakes = 143;
-  return rules;
+  return {.minSeats = MIN_PLAYER,
+          .maxSeats = MAX_PLAYER,
+          .cardsPerSeat = HOLE_CARDS,
+          .lastRound = RIVER,
+          .raiseCap = GameSetting::OMAHA_POKER_MAX_RAISE,
+          .stakesToPlay = STAKES_TO_PLAY,
+          .topUpBelowStakes = 50,
+          .newStackMinStakes = 50,
+          .newStackMaxStakes = 143};
 }
 
 OmahaPokerServer::OmahaPokerServer(engine::World& world, RingTimer* timer)
@@ -155,10 +153,9 @@ RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const st
       .potLimit = potLimit_,
       .highLow = highLow_,
       .userFolded = GetPlayer(kUser).IsFolded(),
-      .speed = speed_,
+      .speed = Speed(),
   };
-  const OmahaAiMove chosen = OmahaPokerAI::ChooseMove(view, GetRandom());
-  return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
+  return OmahaPokerAI::ChooseMove(view, GetRandom());
 }
 
 // The pot's seats still in with the best qualifying low, in pot order; none outside a high-low

@@ -66,9 +66,6 @@ class OmahaPokerServer final : public BoardServer {
 
   bool IsPotLimit() const { return potLimit_; }
   bool IsHighLow() const { return highLow_; }
-  // The table's speed factor, which the computers' think time follows.
-  void SetSpeed(float speed) { speed_ = speed; }
-  float Speed() const { return speed_; }
 
   // A seat's hands over its hole cards and the whole board, as the computers read them and the
   // showdown plays them (the low whatever the switch).
@@ -99,7 +96,6 @@ class OmahaPokerServer final : public BoardServer {
 
   bool potLimit_ = false;
   bool highLow_ = false;
-  float speed_ = 1;
   // By seat, made when first asked in a hand: the hole cards and the board are fixed from the deal.
   // One slot for every seat from the start, so a reference to one outlives the making of another.
   mutable std::vector<std::optional<OmahaHands>> finals_;

@@ -1,37 +1,33 @@
 #include "games/ring/omaha/omaha_settings.h"
 
-#include <algorithm>
-
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 
 namespace baize {
 
+namespace {
+
+constexpr BoardSettingKeys kKeys{.stake = PlayerPrefKey::OmahaPokerStake,
+                                 .turnTime = PlayerPrefKey::OmahaPokerTimeDuration,
+                                 .raiseCap = PlayerPrefKey::OmahaPokerMaxRaise,
+                                 .stakeIsLong = false,
+                                 .maxRaise = GameSetting::OMAHA_POKER_MAX_RAISE};
+
+}  // namespace
+
 OmahaSettings OmahaSettings::Load() {
-  using Saver = MyPlayerDataSaver;
   OmahaSettings s;
-  s.stake = std::clamp<int64_t>(Saver::GetInt(PlayerPrefKey::OmahaPokerStake, static_cast<int>(kDefaultStake)), 1,
-                                GameSetting::STUD5_MAX_STAKE);
-  s.playerCount =
-      std::clamp(Saver::GetInt(PlayerPrefKey::Stud5PlayerCount, kDefaultPlayers), 2, GameSetting::OMAHA_MAX_PLAYER);
-  s.turnDuration = std::clamp(Saver::GetInt(PlayerPrefKey::OmahaPokerTimeDuration, kDefaultTurn), kMinTurn,
-                              GameSetting::STUD5_MAX_TURN_DURATION);
-  s.maxRaise = std::clamp(Saver::GetInt(PlayerPrefKey::OmahaPokerMaxRaise, kDefaultMaxRaise), 1,
-                          GameSetting::OMAHA_POKER_MAX_RAISE);
-  s.potLimit = Saver::GetBool(PlayerPrefKey::OmahaPotLimitMode, true);
-  s.highLow = Saver::GetBool(PlayerPrefKey::OmahaHighLowMode, true);
+  BoardChoices::Load(kKeys, GameSetting::OMAHA_MAX_PLAYER).CopyTo(s);
+  s.potLimit = MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaPotLimitMode, true);
+  s.highLow = MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaHighLowMode, true);
   return s;
 }
 
 void OmahaSettings::Save() const {
-  using Saver = MyPlayerDataSaver;
-  Saver::SetInt(PlayerPrefKey::OmahaPokerStake, static_cast<int>(stake));
-  Saver::SetInt(PlayerPrefKey::Stud5PlayerCount, playerCount);
-  Saver::SetInt(PlayerPrefKey::OmahaPokerTimeDuration, turnDuration);
-  Saver::SetInt(PlayerPrefKey::OmahaPokerMaxRaise, maxRaise);
-  Saver::SetBool(PlayerPrefKey::OmahaPotLimitMode, potLimit);
-  Saver::SetBool(PlayerPrefKey::OmahaHighLowMode, highLow);
+  BoardChoices::Of(*this).Save(kKeys);
+  MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaPotLimitMode, potLimit);
+  MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaHighLowMode, highLow);
 }
 
 void OmahaSettings::SaveAiLevel(int index) { MyPlayerDataSaver::SetInt(PlayerPrefKey::TexasHoldemAiLevel, index); }

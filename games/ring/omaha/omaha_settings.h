@@ -1,27 +1,23 @@
 // The Omaha table's stored choices and its timings. The settings panel is the one writer of the
-// choices: stake, players (the count the stud and hold'em tables share), seconds per user turn,
-// the raise cap, and the pot-limit and high-low switches. The panel's level list is idle at this
+// choices: the board tables' four (stake, players, seconds per user turn, raise cap) and the
+// pot-limit and high-low switches. The panel's level list is idle at this
 // table, where the computers ignore it; a pick is stored where hold'em reads its level.
 #pragma once
 
 #include <cstdint>
 
+#include "games/ring/board_settings.h"
 #include "games/ring/ring_speed.h"
 
 namespace baize {
 
 struct OmahaSettings {
-  static constexpr int64_t kDefaultStake = 14;
-  static constexpr int kDefaultPlayers = 7;
-  static constexpr int kDefaultTurn = 15;
-  static constexpr int kMinTurn = 10;
-  static constexpr int kDefaultMaxRaise = 3;  // also the cap of a panel without a raise slider
   static constexpr float kDelayBetweenPotWins = 1.85F;
 
-  int64_t stake = kDefaultStake;
-  int playerCount = kDefaultPlayers;
-  int turnDuration = kDefaultTurn;
-  int maxRaise = kDefaultMaxRaise;
+  int64_t stake = BoardChoices::kDefaultStake;
+  int playerCount = BoardChoices::kDefaultPlayers;
+  int turnDuration = BoardChoices::kDefaultTurn;
+  int maxRaise = BoardChoices::kDefaultMaxRaise;
   bool potLimit = true;
   bool highLow = true;
 

@@ -6,6 +6,7 @@
 // high-low panel, which steps aside while the raise panel is open.
 #pragma once
 
+#include "games/ring/board_table_parts.h"
 #include "games/ring/omaha/omaha_poker_card_controller.h"
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/omaha/omaha_poker_high_low_panel.h"
@@ -25,8 +26,9 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
   static constexpr float kWinAvatarScale = 2.05F;
   static constexpr float kWinCardScale = 1.2F;
 
-  OmahaWidgets(Parts parts, OmahaPokerCardController& cards, Layout five, Layout seven, OmahaPokerHighLowPanel& highLow)
-      : BoardWidgets(parts, cards, five, seven), cards_(cards), highLow_(highLow) {}
+  OmahaWidgets(const BoardTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>& parts,
+               OmahaPokerHighLowPanel& highLow)
+      : BoardWidgets(parts), cards_(*parts.cards), highLow_(highLow) {}
 
   OmahaSettings ChosenSettings() const override { return Widgets().settings->Current(); }
 

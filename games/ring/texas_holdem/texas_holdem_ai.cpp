@@ -11,22 +11,12 @@ namespace baize::TexasHoldemAI {
 namespace {
 
 using T = Stud5AiCharacterType;
-using ComputerPlayer::ComputerRule;
 
 constexpr int kNoValues = -1;
 
-bool Has(std::span<const Stud5Action> legal, Stud5Action action) {
-  return std::find(legal.begin(), legal.end(), action) != legal.end();
-}
-
 bool Adjusted(int aiLevel) { return aiLevel > 0; }
 
-Stud5AiCharacter FromList(std::span<const T> list, int aiLevel, engine::Random& random) {
-  Stud5AiCharacter character;
-  character.Type = ComputerPlayer::Pick(list, random);
-  character.IQ = CalculateIq(character.Type, aiLevel, random);
-  return character;
-}
+int IqShift(int aiLevel) { return Adjusted(aiLevel) ? 2 * aiLevel - 10 : 0; }
 
 // The hole cards followed by the first `boardCards` of the board, valued without kickers: the
 // rules compare the values of the five-card scale.
@@ -50,8 +40,7 @@ int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random) {
 }
 
 int CalculateIq(Stud5AiCharacterType type, int aiLevel, engine::Random& random) {
-  const int iq = ComputerPlayer::BoardIq(type, random);
-  return Adjusted(aiLevel) ? iq + 2 * aiLevel - 10 : iq;
+  return ComputerPlayer::BoardIq(type, random) + IqShift(aiLevel);
 }
 
 Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
@@ -92,16 +81,8 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, e
     if (aiLevel < kTierShiftLevel) lineUp.godChance = 0;
     if (aiLevel >= kTierShiftLevel) lineUp.trashChance = 0;
   }
-  return ComputerPlayer::DrawLineUp(
-      playerCount, lineUp,
-      [aiLevel, &random](ComputerPlayer::Tier tier) {
-        switch (tier) {
-          case ComputerPlayer::Tier::God: return FromList(ComputerPlayer::BoardGodTier(), aiLevel, random);
-          case ComputerPlayer::Tier::Trash: return FromList(ComputerPlayer::BoardTrashTier(), aiLevel, random);
-          case ComputerPlayer::Tier::Pool: break;
-        }
-        return GetRandomCharacter(aiLevel, random);
-      },
+  return ComputerPlayer::DrawBoardLineUp(
+      playerCount, lineUp, IqShift(aiLevel), [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); },
       random);
 }
 
@@ -123,38 +104,19 @@ int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round) {
 }
 
 Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {
-  const bool canCheck = Has(view.legal, Stud5Action::CHECK);
   const int round = static_cast<int>(view.round);
   if (round < 0 || round > static_cast<int>(TexasHoldemRound::END)) {
-    return canCheck ? Stud5Action::CHECK : Stud5Action::FOLD;
+    return ComputerPlayer::IsLegal(view.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
   }
   const Stud5AiCharacter character = view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
-  Stud5Action action = Stud5Action::FOLD;
-  if (const ComputerRule* rule = ComputerPlayer::BoardRowOf(character.Type, round)) {
-    ComputerPlayer::Situation situation;
-    const int seen = BoardCardsSeen(character.Type, view.round);
-    if (seen != kNoValues) {
-      situation.opponentValue = ValueOf(view.opponent.hand, view.board, seen);
-      situation.ownValue = ValueOf(view.com.hand, view.board, seen);
-    }
-    situation.legal = view.legal;
-    situation.confidence = ComputerPlayer::BoardConfidence(round);
-    situation.iq = character.IQ;
-    situation.strongHandOpensGate = true;
-    action = ComputerPlayer::Decide(*rule, situation, random);
+  ComputerPlayer::Situation situation;
+  const int seen = BoardCardsSeen(character.Type, view.round);
+  if (seen != kNoValues) {
+    situation.opponentValue = ValueOf(view.opponent.hand, view.board, seen);
+    situation.ownValue = ValueOf(view.com.hand, view.board, seen);
   }
-  // Seven pre-flop folds in ten play on.
-  if (action == Stud5Action::FOLD && view.round == TexasHoldemRound::PRE_FLOP) {
-    constexpr int kFoldStandsAbove = 6;
-    if (random.Range(0, 10) <= kFoldStandsAbove) {
-      if (Has(view.legal, Stud5Action::CALL)) {
-        action = Stud5Action::CALL;
-      } else if (Has(view.legal, Stud5Action::RAISE)) {
-        action = Stud5Action::RAISE;
-      }
-    }
-  }
-  return action == Stud5Action::FOLD && canCheck ? Stud5Action::CHECK : action;
+  situation.legal = view.legal;
+  return ComputerPlayer::DecideOnBoard(character, round, situation, false, random);
 }
 
 Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& level, const Money& previousLevel,

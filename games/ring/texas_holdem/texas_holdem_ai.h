@@ -49,12 +49,9 @@ struct TexasHoldemAiView {
   float speed = 1;  // the table's speed factor
 };
 
-struct TexasHoldemAiMove {
-  Stud5Action action = Stud5Action::FOLD;  // an entry of the legal list; FOLD only when CHECK is not legal
-  Money amount;                            // the new round total of a bet or raise, at most the view's maximum; else as
-                                           // CalculateActionMoney
-  float thinkSeconds = 0;
-};
+// The action, an entry of the legal list (FOLD only when CHECK is not legal); the new round total
+// of a bet or raise, at most the view's maximum, else as CalculateActionMoney; the think time.
+using TexasHoldemAiMove = RingComputerMove;
 
 namespace TexasHoldemAI {
 

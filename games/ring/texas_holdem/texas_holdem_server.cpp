@@ -8,18 +8,14 @@
 
 namespace baize {
 
+// New computer stacks of 70 to 173 stakes, topped up below 50.
 RingRules TexasHoldemServer::Rules() {
-  RingRules rules;
-  rules.minSeats = MIN_PLAYER;
-  rules.maxSeats = MAX_PLAYER;
-  rules.cardsPerSeat = HOLE_CARDS;
-  rules.lastRound = RIVER;
-  rules.raiseCap = GameSetting::TEXAS_HOLDEM_MAX_RAISE;
-  rules.stakesToPlay = STAKES_TO_PLAY;
-  rules.topUpBelowStakes = 50;
-  rules.newStackMinStakes = 70;
-  rules.newStackMaxStakes = 173;
-  return rules;
+  return {.minSeats = MIN_PLAYER,
+          .maxSeats = MAX_PLAYER,
+          .cardsPerSeat = HOLE_CARDS,
+          .lastRound = RIVER,
+          .raiseCap = GameSetting::TEXAS_HOLDEM_MAX_RAISE,
+          .stakesToPlay = STAKES_TO_PLAY};
 }
 
 TexasHoldemServer::TexasHoldemServer(engine::World& world, RingTimer* timer) : BoardServer(world, Rules(), timer) {}
@@ -56,10 +52,9 @@ RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const s
       .maximum = MaximumAmount(seat),
       .roundAction = RoundAction(),
       .userFolded = GetPlayer(0).IsFolded(),
-      .speed = speed_,
+      .speed = Speed(),
   };
-  const TexasHoldemAiMove chosen = TexasHoldemAI::ChooseMove(view, GetRandom());
-  return ComputerMove{chosen.action, chosen.amount, chosen.thinkSeconds};
+  return TexasHoldemAI::ChooseMove(view, GetRandom());
 }
 
 }  // namespace baize

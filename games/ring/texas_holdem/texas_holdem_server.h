@@ -32,16 +32,10 @@ class TexasHoldemServer final : public BoardServer {
   TexasHoldemServer(const TexasHoldemServer&) = delete;
   TexasHoldemServer& operator=(const TexasHoldemServer&) = delete;
 
-  // The table's speed factor, which the computers' think time follows.
-  void SetSpeed(float speed) { speed_ = speed; }
-  float Speed() const { return speed_; }
-
  private:
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
   std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
   ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
-
-  float speed_ = 1;
 };
 
 }  // namespace baize

@@ -1,7 +1,7 @@
-// TexasHoldemGameSettingPanel: the hold'em table's settings between hands, a configuration of
-// the ring settings panel: stake from 1 to a two-hundredth of the bankroll (at most 700), 2 to 5
-// players in the collection or 2 to 7 in the game's own edition, 10 to 45 seconds a turn, a cap
-// of 1 to 7 raises a betting round and, in the edition only, the computers' level.
+// TexasHoldemGameSettingPanel: the hold'em table's settings between hands, the board tables'
+// panel: stake from 1 to a two-hundredth of the bankroll (at most 700), 2 to 5 players in the
+// collection or 2 to 7 in the game's own edition, 10 to 45 seconds a turn, a cap of 1 to 7
+// raises a betting round and, in the edition only, the computers' level.
 //
 // Interface (for the hold'em table), beside RingSettingPanel's:
 //   TexasHoldemGameSettingPanel(collection)
@@ -13,28 +13,27 @@
 //   Save()              stores them; the level is stored the moment it is chosen
 #pragma once
 
-#include "games/ring/ring_setting_panel.h"
+#include "games/ring/board_settings.h"
 #include "games/ring/texas_holdem/texas_holdem_settings.h"
 
 namespace baize {
 
-class TexasHoldemGameSettingPanel : public RingSettingPanel {
+class TexasHoldemGameSettingPanel : public BoardSettingPanel {
  public:
-  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
   static RingSettings Layout(bool collection);
 
-  explicit TexasHoldemGameSettingPanel(bool collection);
+  explicit TexasHoldemGameSettingPanel(bool collection)
+      : BoardSettingPanel(Layout(collection)), collection_(collection) {}
   void Init();
   TexasHoldemSettings Current() const;
-  int AiLevel() const { return TexasHoldemSettings::AiLevelOf(aiLevelIndex_); }
+  int AiLevel() const { return TexasHoldemSettings::AiLevelOf(LevelIndex()); }
   void Save() const override { Current().Save(); }
 
  protected:
-  void OnRowChanged(int row, int64_t value) override;
+  void SaveLevel(int index) const override { TexasHoldemSettings::SaveAiLevel(index); }
 
  private:
   bool collection_;
-  int aiLevelIndex_ = 0;
 };
 
 }  // namespace baize

@@ -1,28 +1,24 @@
 // The hold'em table's stored choices and its timings. The settings panel is the one writer of the
-// choices: stake, players (the count the stud and Omaha tables share), seconds per user turn, the
-// raise cap and the computers' level, stored by its place in the level list.
+// choices: the board tables' four (stake, players, seconds per user turn, raise cap) and the
+// computers' level, stored by its place in the level list.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "games/ring/board_settings.h"
 #include "games/ring/ring_speed.h"
 
 namespace baize {
 
 struct TexasHoldemSettings {
-  static constexpr int64_t kDefaultStake = 14;
-  static constexpr int kDefaultPlayers = 7;
-  static constexpr int kDefaultTurn = 15;
-  static constexpr int kMinTurn = 10;
-  static constexpr int kDefaultMaxRaise = 3;
   static constexpr int kCollectionMaxPlayers = 5;
   static constexpr int kLevels = 6;  // the level list: Auto, Very stupid ... Cheater
 
-  int64_t stake = kDefaultStake;
-  int playerCount = kDefaultPlayers;
-  int turnDuration = kDefaultTurn;
-  int maxRaise = kDefaultMaxRaise;
+  int64_t stake = BoardChoices::kDefaultStake;
+  int playerCount = BoardChoices::kDefaultPlayers;
+  int turnDuration = BoardChoices::kDefaultTurn;
+  int maxRaise = BoardChoices::kDefaultMaxRaise;
   int aiLevelIndex = 0;  // as stored; a place beyond the list plays and reads as Normal
 
   // The stored values, each within the panel's range for a table of up to maxPlayers seats.

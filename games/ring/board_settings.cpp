@@ -1,0 +1,83 @@
+#include "games/ring/board_settings.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "shell/game_setting.h"
+#include "shell/money_text.h"
+#include "shell/my_player_data_saver.h"
+#include "shell/player_pref_key.h"
+#include "shell/user_controller.h"
+
+namespace baize {
+
+BoardChoices BoardChoices::Load(const BoardSettingKeys& keys, int maxPlayers) {
+  using Saver = MyPlayerDataSaver;
+  const int64_t stake = keys.stakeIsLong ? Saver::GetLong(keys.stake, kDefaultStake)
+                                         : Saver::GetInt(keys.stake, static_cast<int>(kDefaultStake));
+  BoardChoices c;
+  c.stake = std::clamp<int64_t>(stake, 1, GameSetting::STUD5_MAX_STAKE);
+  c.playerCount = std::clamp(Saver::GetInt(PlayerPrefKey::Stud5PlayerCount, kDefaultPlayers), 2, maxPlayers);
+  c.turnDuration =
+      std::clamp(Saver::GetInt(keys.turnTime, kDefaultTurn), kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION);
+  c.maxRaise = std::clamp(Saver::GetInt(keys.raiseCap, kDefaultMaxRaise), 1, keys.maxRaise);
+  return c;
+}
+
+void BoardChoices::Save(const BoardSettingKeys& keys) const {
+  using Saver = MyPlayerDataSaver;
+  if (keys.stakeIsLong) {
+    Saver::SetLong(keys.stake, stake);
+  } else {
+    Saver::SetInt(keys.stake, static_cast<int>(stake));
+  }
+  Saver::SetInt(PlayerPrefKey::Stud5PlayerCount, playerCount);
+  Saver::SetInt(keys.turnTime, turnDuration);
+  Saver::SetInt(keys.raiseCap, maxRaise);
+}
+
+std::vector<SettingRow> BoardSettingPanel::Rows(int maxPlayers, int maxRaise) {
+  SettingRow stake = RingSettingRow("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
+  // The far end reads the table's highest stake, though the bankroll may stop the slider short.
+  stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
+  return {std::move(stake), RingSettingRow("Players", 2, maxPlayers),
+          RingSettingRow("Turn time", BoardChoices::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
+          RingSettingRow("Raise cap", 1, maxRaise)};
+}
+
+SettingRow BoardSettingPanel::LevelRow() {
+  return SettingRow{.label = "Opponents",
+                    .min = 0,
+                    .max = static_cast<int64_t>(kComputerLevelNames.size()) - 1,
+                    .money = false,
+                    .unit = {},
+                    .names = ComputerLevelNames(),
+                    .limit = {}};
+}
+
+void BoardSettingPanel::ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll,
+                                   std::optional<int64_t> level, const std::vector<bool>& switches) {
+  GetNode().SetActive(false);
+  const Money bankroll = UserController::GetInstance().BankRoll();
+  SetRowRange(kStake, 1, stakeRangeFollowsBankroll ? RingStakeMax(bankroll) : GameSetting::STUD5_MAX_STAKE);
+  const std::optional<int64_t> stake = FitRingStake(stored.stake, bankroll);
+  std::vector<int64_t> values = {stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise};
+  if (level) values.push_back(*level);
+  SetValues(values, 0);
+  if (!switches.empty()) SetSwitches(switches);
+  if (!stake) OfferFreeChips();
+}
+
+void BoardSettingPanel::OnRowChanged(int row, int64_t value) {
+  if (row != kAiLevel) return;
+  levelIndex_ = static_cast<int>(value);
+  SaveLevel(levelIndex_);
+}
+
+BoardChoices BoardSettingPanel::Choices() const {
+  return {Get(kStake), static_cast<int>(Get(kPlayers)), static_cast<int>(Get(kTurnTime)),
+          static_cast<int>(Get(kMaxRaise))};
+}
+
+}  // namespace baize

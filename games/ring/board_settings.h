@@ -1,0 +1,85 @@
+// What the tables dealt with a board (hold'em, Omaha) keep alike of their settings: the stake,
+// the players (the count every ring table shares), seconds per user turn and the raise cap, read
+// within the settings panel's ranges; and the panel that shows them, whose rows those four lead.
+// Each game's record holds these four by name and adds its own choices.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "games/ring/ring_setting_panel.h"
+
+namespace baize {
+
+struct BoardSettingKeys {
+  std::string_view stake;
+  std::string_view turnTime;
+  std::string_view raiseCap;
+  bool stakeIsLong = false;  // stored as a long, not an int: a read of the other type gives the default
+  int maxRaise = 7;          // the raise cap's top
+};
+
+// The four choices as stored, each clamped to its range: stake 1..700, players 2..maxPlayers,
+// turn 10..45 s, raise cap 1..the key set's top.
+struct BoardChoices {
+  static constexpr int64_t kDefaultStake = 14;
+  static constexpr int kDefaultPlayers = 7;
+  static constexpr int kDefaultTurn = 15;
+  static constexpr int kMinTurn = 10;
+  static constexpr int kDefaultMaxRaise = 3;
+
+  int64_t stake = kDefaultStake;
+  int playerCount = kDefaultPlayers;
+  int turnDuration = kDefaultTurn;
+  int maxRaise = kDefaultMaxRaise;
+
+  static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers);
+  void Save(const BoardSettingKeys& keys) const;
+
+  // Into and out of a game's record, which names the four alike.
+  template <class Record>
+  void CopyTo(Record& record) const {
+    record.stake = stake;
+    record.playerCount = playerCount;
+    record.turnDuration = turnDuration;
+    record.maxRaise = maxRaise;
+  }
+  template <class Record>
+  static BoardChoices Of(const Record& record) {
+    return {record.stake, record.playerCount, record.turnDuration, record.maxRaise};
+  }
+};
+
+// The board tables' settings panel: stake (its slider's far end always reads the table's highest
+// stake), players, turn time, raise cap and, where the game lists it, the computers' level.
+class BoardSettingPanel : public RingSettingPanel {
+ public:
+  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
+
+ protected:
+  // The four rows; the level's row is added by a game that lists it.
+  static std::vector<SettingRow> Rows(int maxPlayers, int maxRaise);
+  static SettingRow LevelRow();
+
+  using RingSettingPanel::RingSettingPanel;
+  // The panel stays hidden and shows the stored choices, the stake fitted to the bankroll (when
+  // none fits, the lowest and the free-chip offer), on a stake slider that ends at a
+  // two-hundredth of the bankroll or at the table's highest stake; then the level where one is
+  // listed, and the switches.
+  void ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll, std::optional<int64_t> level,
+                  const std::vector<bool>& switches);
+  BoardChoices Choices() const;
+  // The level's place in the list: as the game sets it, then as last chosen, which is stored at
+  // once.
+  int LevelIndex() const { return levelIndex_; }
+  void SetLevelIndex(int index) { levelIndex_ = index; }
+  virtual void SaveLevel(int index) const = 0;
+  void OnRowChanged(int row, int64_t value) override;
+
+ private:
+  int levelIndex_ = 0;
+};
+
+}  // namespace baize
