@@ -1,13 +1,20 @@
 #include "games/house_poker/house_bonus_server.h"
 
 #include "engine/world.h"
+#include "shell/game_setting.h"
 #include "shell/messenger_define.h"
+#include "shell/user_controller.h"
 
 namespace baize {
 
 void HouseBonusServer::RequestGetMoneyAfterWatchAds() {
   GrantFreeChips(FreeChipsAmount());
   GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+}
+
+Money HouseBonusServer::AntesAndAdsMoney(int antes, int ads) const {
+  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
+  return ante * antes + GameSetting::DEFAULT_ADS_MONEY * ads;
 }
 
 void HouseBonusServer::StartHand(const Money& ante) {

@@ -36,6 +36,9 @@ class HouseBonusServer : public BaseGameServerPoker {
   // A new hand: a fresh deck, nothing of the last hand's settlement or jackpot, the ante kept.
   void StartHand(const Money& ante);
 
+  // Free chips of `antes` times the hand's ante (between hands the player's last ante) and `ads`
+  // times the standard amount of an advertisement.
+  Money AntesAndAdsMoney(int antes, int ads = 1) const;
   // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
   // Returns the net win (multiple x stake), 0 when it loses.
   Money SettleSideBet(const Money& stake, int multiple);

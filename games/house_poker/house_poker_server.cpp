@@ -15,7 +15,7 @@ PokerJackpotType HousePokerServer::HoleAndFlopJackpot() const {
 
 Money HousePokerServer::FreeChipsAmount() const {
   constexpr int kBetweenHands = 100;
-  switch (GetCurrentRount()) {
+  switch (GetCurrentRound()) {
     case JubileeDrawRound::Entry: return GameSetting::DEFAULT_ADS_MONEY + kBetweenHands;
     case JubileeDrawRound::Flop: return GameSetting::DEFAULT_ADS_MONEY + anteMoney_ * 2;
     default: return GameSetting::DEFAULT_ADS_MONEY + anteMoney_;
@@ -35,7 +35,7 @@ void HousePokerServer::DealHand(const Money& anteMoney) {
 }
 
 void HousePokerServer::Decide(bool bet) {
-  switch (GetCurrentRount()) {
+  switch (GetCurrentRound()) {
     case JubileeDrawRound::Turn:
       isBetTurnRound_ = bet;
       if (bet) TakeStake(anteMoney_);

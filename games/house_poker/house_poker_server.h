@@ -21,7 +21,7 @@ namespace baize {
 
 class HousePokerServer : public HouseBonusServer {
  public:
-  JubileeDrawRound GetCurrentRount() const { return CurrentRound<JubileeDrawRound>(); }
+  JubileeDrawRound GetCurrentRound() const { return CurrentRound<JubileeDrawRound>(); }
   // The player's two cards, kept after the hand until the next deal.
   std::vector<int> GetListUserCard() const { return {userCard0_, userCard1_}; }
 

@@ -40,7 +40,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1406
-        y: 330
+        y: 342
         textColor: Theme.cream
         minWidth: 300
     }
@@ -59,7 +59,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1406
-        y: 446
+        y: 458
         textColor: Theme.gold
         minWidth: 300
     }
@@ -67,7 +67,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1406
-        y: 388
+        y: 400
         textColor: Theme.gold
         minWidth: 360
     }

@@ -41,7 +41,7 @@ Item {
     Pill {
         objectName: "dealerHandLabel"
         x: 1510
-        y: 342
+        y: 366
         textColor: Theme.cream
         minWidth: 300
     }
@@ -68,7 +68,7 @@ Item {
     Pill {
         objectName: "userHandLabel"
         x: 1510
-        y: 458
+        y: 482
         textColor: Theme.gold
         minWidth: 300
     }
@@ -76,7 +76,7 @@ Item {
         // "Dealer not qualified", between the hands' names while the ante is paid.
         objectName: "qualifiedText"
         x: 1510
-        y: 400
+        y: 424
         textColor: Theme.gold
         minWidth: 360
     }

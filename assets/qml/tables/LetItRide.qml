@@ -87,9 +87,9 @@ Item {
         // Right of the cards once the sixth has joined them, over the win stacks; the table prints it
         // from its server's rules.
         objectName: "feltPrint"
-        x: 1560
+        x: 1550
         y: 190
-        width: 320
+        width: 350
         titleSize: Theme.textS
     }
 

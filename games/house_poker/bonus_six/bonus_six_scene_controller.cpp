@@ -35,7 +35,7 @@ StatReporter::StatReporterBonusSix& Reporter() { return StatController::BonusSix
 }  // namespace
 
 BonusSixSceneController::BonusSixSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 BonusSixSceneController::~BonusSixSceneController() = default;
 
@@ -90,7 +90,7 @@ void BonusSixSceneController::OnResponse(BonusSixDealResponse response) {
 }
 
 engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal) {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (deal.insured) co_await Wait(kInsuranceLaid);
   if (widgets_.cards != nullptr) {
     widgets_.cards->TakeHand(deal.cards);
@@ -127,7 +127,7 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
   if (server_->GetCurrentRound() != BonusSixRound::SixthCard) return;
   if (!buy) {
     HideButtons();
-    if (Trail() != nullptr) Trail()->Dissmiss();
+    DismissTrail();
     ExpectBankroll(Bankroll());
     server_->RequestEndGame();
     return;
@@ -181,7 +181,7 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   co_await Wait(kHandLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
   co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(value, false);
+  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
   co_await Wait(kRowLit);
 }
 
@@ -192,7 +192,7 @@ void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
 
 engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot) {
   co_await Wait(kSixthLaid);
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHightLight();
     co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
@@ -204,7 +204,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
   // A royal already counted on the first five is not counted again.
   if (widgets_.userHand != nullptr)
     widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, fiveValue_ < kRoyal, false);
-  if (widgets_.payTable != nullptr) widgets_.payTable->HightLight(hand.handRank, sixth.settlement.factor < 1);
+  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(hand.handRank, sixth.settlement.factor < 1);
   co_await Wait(kSixthNamed);
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }
@@ -217,7 +217,7 @@ void BonusSixSceneController::OnResponse(BonusSixEndResponse response) {
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
 // to the dealer, then the win or the loss.
 engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot) {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await AnimWinJackpotPoker(std::move(jackpot));
   const Money ante = server_->GetAnteMoney();
   if (settled.insured) {
@@ -235,16 +235,13 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, settled.win, settled.factor);
     const double antes = settled.win.ToDouble() / std::max(1.0, ante.ToDouble());
     co_await Wait(std::min(kWinMaxWait, kWinWaitPerAnte * antes) + kWinShown);
-    SoundManager::PlayWinSoundEffect();
-    if (widgets_.result != nullptr)
-      widgets_.result->ShowWin(kGame, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
+    ShowWinBanner(settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
     Release(settled.booked);
     ShowHandMoney();
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
   } else {
-    SoundManager::PlayLostSound();
-    if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -Staked());
+    ShowLoseBanner(-Staked());
     co_await Wait(kChipsHome);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   }
@@ -252,7 +249,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   ShowHandMoney();
   co_await Wait(kChipsHome);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissHandLabels();
   co_await AnimClearCards();
   EndRound({.won = settled.booked > 0, .folded = false});
 }
@@ -281,7 +278,7 @@ engine::Routine BonusSixSceneController::AnimFold() {
   Reporter().ReportFold();
   Reporter().ReportLose();
   Reporter().ReportRound();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kFoldPause);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   Flow().Settled(kInsuranceSpot);
@@ -300,7 +297,7 @@ engine::Routine BonusSixSceneController::AnimClearCards() {
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   fivePays_ = false;
   bought_ = false;
   fiveValue_ = 0;

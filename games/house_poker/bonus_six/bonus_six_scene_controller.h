@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class BonusSixCardView;
 class BonusSixChipView;
 class BonusSixPayoutTable;
 
-class BonusSixSceneController : public ClosedHandTableScene, public BonusSixListener {
+class BonusSixSceneController : public HousePokerTableScene, public BonusSixListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();

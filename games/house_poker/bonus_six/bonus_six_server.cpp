@@ -28,11 +28,6 @@ constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowe
 BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
     : HouseBonusServer(world, GameType::BONUS_SIX), client_(client) {}
 
-Money BonusSixServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 int BonusSixServer::Factor(int handValue) {
   for (const auto& [lowest, factor] : kCategoryFactors) {
     if (handValue >= lowest) return factor;

@@ -7,6 +7,7 @@
 #include "cards/card_hand.h"
 #include "cards/sprite_card.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
+#include "games/house_poker/house_pay_rows.h"
 
 namespace baize {
 
@@ -14,15 +15,7 @@ namespace {
 
 constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
 
-constexpr std::array<PayoutRowText, PokerPayOutPanelController::kRows> kFactorRows = {{{"Royal flush", ""},
-                                                                                       {"Straight flush", ""},
-                                                                                       {"Four of a kind", ""},
-                                                                                       {"Full house", ""},
-                                                                                       {"Flush", ""},
-                                                                                       {"Straight", ""},
-                                                                                       {"Three of a kind", ""},
-                                                                                       {"Two pair", ""},
-                                                                                       {"Below sixes", "Lose"}}};
+constexpr StandardPayRows kFactorRows = StandardRowsWith({"Below sixes", "Lose"});
 
 }  // namespace
 
@@ -81,7 +74,7 @@ void BonusSixPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
   pairOfSixes_->UpdateTextPayout(BonusSixServer::Factor(kPairOfSixes));
 }
 
-void BonusSixPayoutTable::HightLight(int handValue, bool lost) {
+void BonusSixPayoutTable::Highlight(int handValue, bool lost) {
   if (lost || handValue < kPairOfSixes) {
     HightlightItem(Item(Lost), false, true);
   } else if (handValue < CardHandRank::TWO_PAIR_RANK) {

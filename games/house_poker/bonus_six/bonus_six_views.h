@@ -71,7 +71,7 @@ class BonusSixPayoutTable : public PokerPayOutPanelController {
 
   // A value below a pair of sixes, or a lost hand, lights the loss row as a loss; a pair of sixes
   // or better its own row; higher values their standard row. The other rows go dark.
-  void HightLight(int handValue, bool lost);
+  void Highlight(int handValue, bool lost);
 
  protected:
   void Start() override;

@@ -37,7 +37,7 @@ HouseBettingRules TableRules() {
 }  // namespace
 
 Boston5SceneController::Boston5SceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = false}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = false}) {}
 
 Boston5SceneController::~Boston5SceneController() = default;
 
@@ -97,7 +97,7 @@ engine::Routine Boston5SceneController::AnimBonus(const Boston5DealResponse& dea
 // The raise: two units, always covered since the deal.
 
 void Boston5SceneController::OnClickRaise() {
-  if (server_->GetCurrentRount() != Boston5Round::Raise) return;
+  if (server_->GetCurrentRound() != Boston5Round::Raise) return;
   const Money unit = server_->GetAnteMoney();
   const Money raise = unit * Boston5Server::kRaiseUnits;
   const bool laid = LayHandBet(raise, [this, &unit] {
@@ -116,7 +116,7 @@ void Boston5SceneController::OnResponse(Boston5ResultResponse response) {
 
 engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse result) {
   co_await Wait(kRaiseLaid);
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.cards != nullptr) {
     co_await widgets_.cards->AnimShow2CardUser(result.drawnCards);
     widgets_.cards->ShowHighestCardPlayer(result.userHand, true);
@@ -136,9 +136,7 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
 
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  DismissHandLabels();
   EndRound({.won = result.compareResult == CardHandCompareResult::Win, .folded = false, .ratePrompt = false});
 }
 
@@ -155,24 +153,15 @@ engine::Routine Boston5SceneController::AnimAnteBonus(const Boston5ResultRespons
 engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse& result) {
   const Money unit = server_->GetAnteMoney();
   Boston5ChipController* chips = widgets_.chips;
-  GameResultPanel* banner = widgets_.result;
   switch (result.compareResult) {
     case CardHandCompareResult::Win:
       SetPaying(true);
       ShowHandMoney();
       if (chips != nullptr) co_await chips->AnimAddChipWin(unit);
-      if (banner != nullptr)
-        banner->ShowWin(kGame, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
-      SoundManager::PlayWinSoundEffect();
+      ShowWinBanner(unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
       break;
-    case CardHandCompareResult::Draw:
-      if (banner != nullptr) banner->ShowDraw(kGame);
-      SoundManager::PlayDrawSound();
-      break;
-    case CardHandCompareResult::Lose:
-      if (banner != nullptr) banner->ShowLose(kGame, unit * Boston5Server::kTieUnits);
-      SoundManager::PlayLostSound();
-      break;
+    case CardHandCompareResult::Draw: ShowDrawBanner(); break;
+    case CardHandCompareResult::Lose: ShowLoseBanner(unit * Boston5Server::kTieUnits); break;
   }
   co_await Wait(kResultShown);
   if (chips != nullptr) {

@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/boston5/boston5_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class Boston5CardView;
 class Boston5ChipController;
 class Boston5PayoutTable;
 
-class Boston5SceneController : public ClosedHandTableScene, public Boston5Listener {
+class Boston5SceneController : public HousePokerTableScene, public Boston5Listener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();

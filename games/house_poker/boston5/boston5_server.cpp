@@ -42,11 +42,6 @@ int Boston5Server::AnteBonusFactor(cards::HandStrength strength) {
   return PayOf(kAnteBonus, cards::StrengthCategory(strength));
 }
 
-Money Boston5Server::FreeChipsAmount() const {
-  const Money unit = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return unit * 2 + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 void Boston5Server::RequestStartGame(const Money& unit, bool betBonus) {
   if (!Awaits(Boston5Round::Entry)) return;
   SetRound(Boston5Round::Raise);

@@ -79,11 +79,11 @@ class Boston5Server final : public HouseBonusServer {
   void RequestStartGame(const Money& unit, bool betBonus);
   void RequestBet();
 
-  Boston5Round GetCurrentRount() const { return CurrentRound<Boston5Round>(); }
+  Boston5Round GetCurrentRound() const { return CurrentRound<Boston5Round>(); }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override;
+  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2); }
 
   // The three-card bonus in units by a three-card value; the ante bonus by a five-card category.
   static int ThreeCardBonusFactor(int threeCardValue);

@@ -23,9 +23,7 @@ void Boston5SceneController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<Boston5CardView>();
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", Boston5CardView::kCards));
-  LayCardPiles(cards, felt);
+  auto& cards = AddClosedRows<Boston5CardView>(felt, Boston5CardView::kCards);
   widgets_.cards = &cards;
 
   // One unit on each of the ante and the first wagers at once; the raise's two wagers belong to
@@ -43,8 +41,7 @@ void Boston5SceneController::BuildWidgets() {
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   widgets_.payTable = &AddPayTable<Boston5PayoutTable>(felt);
 
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
+  AddHandLabels(widgets_, felt, false);
   widgets_.raiseTrans = &felt.Require("secondWager1Spot");
   widgets_.result = &AddResultPanel(laid.ui);
 

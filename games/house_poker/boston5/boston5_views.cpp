@@ -9,27 +9,14 @@
 #include "cards/sprite_card.h"
 #include "cards/three_card_hand_ranker.h"
 #include "games/house_poker/boston5/boston5_server.h"
+#include "games/house_poker/house_pay_rows.h"
 
 namespace baize {
 
 namespace {
 
-using Rows = PokerPayOutPanelController;
-
 // The ante bonus on the standard rows; below two pair it pays nothing, and nothing is lost.
-constexpr std::array<PayoutRowText, Rows::kRows> kAnteBonusRows = {{{"Royal flush", ""},
-                                                                    {"Straight flush", ""},
-                                                                    {"Four of a kind", ""},
-                                                                    {"Full house", ""},
-                                                                    {"Flush", ""},
-                                                                    {"Straight", ""},
-                                                                    {"Three of a kind", ""},
-                                                                    {"Two pair", ""},
-                                                                    {"Less", "None"}}};
-constexpr std::array<int, Rows::Lost> kAnteBonusCategories = {
-    CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK, CardHandRank::FOUR_OF_KIND_RANK,
-    CardHandRank::FULL_HOUSE_RANK,    CardHandRank::FLUSH_RANK,          CardHandRank::STRAIGHT_RANK,
-    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK};
+constexpr StandardPayRows kAnteBonusRows = StandardRowsWith({"Less", "None"});
 
 struct ThreeRowText {
   const char* rank;
@@ -91,7 +78,7 @@ void Boston5PayoutTable::Start() {
   PokerPayOutPanelController::Start();
   for (int row = 0; row < Lost; ++row) {
     Item(static_cast<Row>(row))
-        ->UpdateTextPayout(PayOf(Boston5Server::AnteBonusPays(), kAnteBonusCategories[static_cast<size_t>(row)]));
+        ->UpdateTextPayout(PayOf(Boston5Server::AnteBonusPays(), kStandardRowCategories[static_cast<size_t>(row)]));
   }
   PayoutSection& three = AddSection("Three-card bonus");
   for (int row = 0; row < kThreeRows; ++row) {

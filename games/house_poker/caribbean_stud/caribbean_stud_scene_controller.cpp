@@ -27,8 +27,7 @@ constexpr int kPowerPlaySpot = 2;
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet sixCard;
-  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
+  const HouseSideBet sixCard = SwitchedSideBet(kGame, TableSwitch::SixCardBet);
   HouseSideBet powerPlay;
   powerPlay.isOn = [] { return CaribbeanStudSettings::Load().powerPlay; };
   rules.sideBets = {sixCard, powerPlay};
@@ -74,7 +73,7 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
 
@@ -137,23 +136,14 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLit);
   const std::string name = Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = SideBetShow(kSixCardSpot);
-  stage.winText = name;
-  stage.noWinText = kNoSixCard;
-  stage.lossName = name;
-  stage.winPanel = SideBetWinPanel::WithStake;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
-  };
+  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
   // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
   stage.chipsLeft = [this, won] {
     if (!won) return;
     Flow().Settled(kSixCardSpot);
     ShowHandMoney();
   };
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
-                             kSixCardPauses);
+  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -163,7 +153,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
 // The decisions.
 
 void CaribbeanStudSceneController::OnClickBet() {
-  if (server_->GetCurrentRount() != PokerStudRound::Raise) return;
+  if (server_->GetCurrentRound() != PokerStudRound::Raise) return;
   const Money ante = server_->GetAnteMoney();
   const bool laid = LayHandBet(ante * 2, [this, &ante] {
     if (widgets_.chips != nullptr) widgets_.chips->AddChipFlop(ante);
@@ -186,9 +176,8 @@ void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) 
 
 engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
-  if (Trail() != nullptr) Trail()->Dissmiss();
-  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-  co_await Wait(kDealerTurned);
+  DismissTrail();
+  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
   co_await Wait(kDealerLit);
   if (widgets_.dealerHand != nullptr)
@@ -196,7 +185,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   co_await Wait(kDealerNamed);
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isQualified && widgets_.payTable != nullptr) {
-    widgets_.payTable->ShowHightLight(result.userHand.handRank);
+    widgets_.payTable->HighlightHand(result.userHand.handRank);
   }
   co_await Wait(kRowLit);
   co_await AnimShowdownOutcome(result);
@@ -209,9 +198,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
       widgets_.chips->MoveAllChipToUserExceptSideBetChip(won);
     }
   }
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  DismissHandLabels();
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
   Release(result.mainBooked);
   SetPaying(false);
@@ -243,18 +230,11 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
           widgets_.chips->StartRoutine(std::move(win), "win");
         }
       }
-      if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, MainCredit(result), kWinBannerDelay);
-      SoundManager::PlayWinSoundEffect();
+      ShowWinBanner(MainCredit(result), kWinBannerDelay);
       break;
     }
-    case CardHandCompareResult::Lose:
-      SoundManager::PlayLostSound();
-      if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -(ante + result.flopMoney));
-      break;
-    case CardHandCompareResult::Draw:
-      SoundManager::PlayDrawSound();
-      if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
-      break;
+    case CardHandCompareResult::Lose: ShowLoseBanner(-(ante + result.flopMoney)); break;
+    case CardHandCompareResult::Draw: ShowDrawBanner(); break;
   }
 }
 
@@ -275,7 +255,7 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
                              kPowerPlayPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kSideBetEnd);
 }
 
@@ -290,30 +270,28 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   Reporter().ReportFold();
   Reporter().ReportLose();
   Reporter().ReportRound();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
   co_await Wait(kFoldSweep);
   const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
   if (!showDealer) co_await Wait(kFoldCardsKept);
   if (showDealer && widgets_.cards != nullptr) {
-    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-    co_await Wait(kFoldDealerTurned);
+    co_await TurnDealerCards(widgets_.cards, kFoldDealerTurned);
     widgets_.cards->ShowHighestCardDealer(fold.dealerHand);
     co_await Wait(kFoldDealerLit);
     if (widgets_.dealerHand != nullptr)
       widgets_.dealerHand->ShowPokerHandRank(fold.dealerHand.handRank, kGame, false, false);
     co_await Wait(kFoldDealerNamed);
   }
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
+  DismissHandLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void CaribbeanStudSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   sixCardStake_ = 0;
   powerPlayStake_ = 0;
 }

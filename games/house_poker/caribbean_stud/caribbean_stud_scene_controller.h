@@ -16,7 +16,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -26,14 +26,13 @@ class CaribbeanStudChipController;
 class PokerStudPayoutTable;
 class PokerStudSettingPanel;
 
-class CaribbeanStudSceneController : public ClosedHandTableScene, public PokerStudListener {
+class CaribbeanStudSceneController : public HousePokerTableScene, public PokerStudListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
 
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
   static constexpr const char* kNotQualified = "Dealer not qualified";
-  static constexpr const char* kNoSixCard = "No six card bonus win";
   static constexpr const char* kPowerPlayWin = "Power Play win";
   static constexpr const char* kNoPowerPlay = "No Power Play bonus win";
   static constexpr const char* kPowerPlayPush = "Power Play push";

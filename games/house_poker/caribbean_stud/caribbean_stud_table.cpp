@@ -24,9 +24,7 @@ void CaribbeanStudSceneController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<CaribbeanStudCardView>();
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", CaribbeanStudCardView::kCards));
-  LayCardPiles(cards, felt);
+  auto& cards = AddClosedRows<CaribbeanStudCardView>(felt, CaribbeanStudCardView::kCards);
   widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
@@ -41,9 +39,7 @@ void CaribbeanStudSceneController::BuildWidgets() {
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
   widgets_.payTable = &AddPayTable<PokerStudPayoutTable>(felt);
 
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  AddHandLabels(widgets_, felt);
   widgets_.raiseTrans = &felt.Require("raise0Spot");
   widgets_.result = &AddResultPanel(laid.ui);
 

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
+#include "games/house_poker/house_pay_rows.h"
 #include "shell/sound_manager.h"
 
 namespace baize {
@@ -15,20 +16,8 @@ namespace {
 using Rows = PokerPayOutPanelController;
 
 // The raise rows: the standard ones, the loss row a hand beaten by the dealer.
-constexpr std::array<PayoutRowText, Rows::kRows> kRaiseRows = {{{"Royal flush", ""},
-                                                                {"Straight flush", ""},
-                                                                {"Four of a kind", ""},
-                                                                {"Full house", ""},
-                                                                {"Flush", ""},
-                                                                {"Straight", ""},
-                                                                {"Three of a kind", ""},
-                                                                {"Two pair", ""},
-                                                                {"Beaten by the dealer", "Lose"}}};
+constexpr StandardPayRows kRaiseRows = StandardRowsWith({"Beaten by the dealer", "Lose"});
 // A category each paying row pays, so the pays shown are read from the rule the server pays by.
-constexpr std::array<int, Rows::Lost> kRaiseCategories = {
-    CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK, CardHandRank::FOUR_OF_KIND_RANK,
-    CardHandRank::FULL_HOUSE_RANK,    CardHandRank::FLUSH_RANK,          CardHandRank::STRAIGHT_RANK,
-    CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK};
 
 }  // namespace
 
@@ -61,7 +50,7 @@ void PokerStudPayoutTable::Start() {
   SixCardBonusPayoutPanel::Start();
   for (int row = 0; row < Rows::Lost; ++row) {
     if (PayoutTableItem* item = Item(static_cast<Row>(row))) {
-      item->UpdateTextPayout(PayOf(PokerStudServer::RaisePayTable(), kRaiseCategories[static_cast<size_t>(row)]));
+      item->UpdateTextPayout(PayOf(PokerStudServer::RaisePayTable(), kStandardRowCategories[static_cast<size_t>(row)]));
     }
   }
 }
@@ -72,7 +61,7 @@ void PokerStudPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
 }
 
 // A pair or a high card has no standard row: it lights the high-card-or-better row.
-void PokerStudPayoutTable::ShowHightLight(int handValue, bool isLoss) {
+void PokerStudPayoutTable::HighlightHand(int handValue, bool isLoss) {
   const int hand = isLoss ? PAYOUT_PANEL_LOSE_HAND_INDEX : handValue;
   PayoutTableItem* item = GetItemStandardPoker(hand, 0);
   HightlightItem(item != nullptr ? item : highCardOrBetter_, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, true);

@@ -68,7 +68,7 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
   PokerStudPayoutTable(float yOpen, float yClose);
 
   // Lights the raise row of a winning hand, or the loss row as a loss.
-  void ShowHightLight(int handValue, bool isLoss = false);
+  void HighlightHand(int handValue, bool isLoss = false);
   PayoutTableItem* HighCardOrBetter() const { return highCardOrBetter_; }
 
  protected:

@@ -52,11 +52,6 @@ int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {
   return PayOf(kRaisePays, cards::StrengthCategory(strength));
 }
 
-Money PokerStudServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {
   if (!Awaits(PokerStudRound::Entry)) return;
   SetRound(PokerStudRound::Raise);

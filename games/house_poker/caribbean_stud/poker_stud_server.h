@@ -84,12 +84,12 @@ class PokerStudServer final : public HouseBonusServer {
   void RequestBet();
   void RequestFold();
 
-  PokerStudRound GetCurrentRount() const { return CurrentRound<PokerStudRound>(); }
+  PokerStudRound GetCurrentRound() const { return CurrentRound<PokerStudRound>(); }
   const Money& GetCurrentPowerPlayBet() const { return powerPlayMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override;
+  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2); }
 
   // The dealer's five do not qualify: less than a pair, and not both an ace and a king.
   static bool IsNotQualified(std::span<const int> five);

@@ -28,18 +28,12 @@ constexpr GameType kGame = GameType::CRAZY_FOUR;
 constexpr int kQueenUpSpot = 1;
 constexpr int kSixCardSpot = 2;
 
-bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
-
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // The super bonus is the ante's twin: one chip lands on both.
   rules.anteSpots = 2;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet queenUp;
-  queenUp.isOn = [] { return IsOn(TableSwitch::QueenUpBet); };
-  HouseSideBet sixCard;
-  sixCard.isOn = [] { return IsOn(TableSwitch::SixCardBet); };
-  rules.sideBets = {queenUp, sixCard};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::QueenUpBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
   rules.stepDelay = 0.25;
   rules.rebetDelay = 0.5;
   return rules;
@@ -82,7 +76,7 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 CrazyFourPokerSceneController::CrazyFourPokerSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 CrazyFourPokerSceneController::~CrazyFourPokerSceneController() = default;
 
@@ -169,7 +163,7 @@ engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerD
 // The decision.
 
 void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
-  if (server_->GetCurrentRount() != CrazyFourPokerRound::Raise) return;
+  if (server_->GetCurrentRound() != CrazyFourPokerRound::Raise) return;
   if (betCount == 3 && !server_->Allows3xBet()) return;
   const Money raise = server_->GetAnteMoney() * Money(betCount);
   // A raise the bankroll does not cover opens the offer; the raise and the fold stay.
@@ -177,15 +171,15 @@ void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, raise);
   });
   if (!laid) return;
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestRaise(betCount);
 }
 
 void CrazyFourPokerSceneController::OnClickFold() {
-  if (server_->GetCurrentRount() != CrazyFourPokerRound::Raise) return;
+  if (server_->GetCurrentRound() != CrazyFourPokerRound::Raise) return;
   HideButtons();
   ExpectBankroll(Bankroll());
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestEndGame(0);
 }
 
@@ -201,8 +195,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
   if (result.isFold) {
     co_await AnimFold(result);
   } else {
-    if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-    co_await Wait(kDealerTurned);
+    co_await TurnDealerCards(widgets_.cards, kDealerTurned);
     if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourDealer(result.dealerHand);
     co_await Wait(kDealerLit);
     if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
@@ -213,12 +206,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
   }
   co_await AnimSixCard(result);
   Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kClearing);
+  co_await ClearHand(kClearing);
   const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
   EndRound({.won = won > 0, .folded = result.isFold});
 }
@@ -256,7 +244,6 @@ engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPok
 engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPokerResultResponse& result) {
   if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
   Chips* chips = widgets_.chips;
-  GameResultPanel* banner = widgets_.result;
   if (!result.isDealerQualified) {
     co_await Wait(kBeforeNotQualified);
     if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
@@ -269,15 +256,12 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
     ShowHandMoney();
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.playWin);
     co_await Wait(kWinChipsFlown);
-    SoundManager::PlayWinSoundEffect();
     // The banner counts what the main bets bring back, stakes and winnings.
-    if (banner != nullptr) banner->ShowWin(kGame, result.mainBooked, kWinBannerDelay);
+    ShowWinBanner(result.mainBooked, kWinBannerDelay);
   } else if (result.result == CardHandCompareResult::Draw) {
-    SoundManager::PlayDrawSound();
-    if (banner != nullptr) banner->ShowDraw(kGame);
+    ShowDrawBanner();
   } else {
-    SoundManager::PlayLostSound();
-    if (banner != nullptr) banner->ShowLose(kGame, 0);
+    ShowLoseBanner(0);
   }
   co_await Wait(kResultShown);
   if (chips != nullptr) chips->MoveMainBets(won || result.result == CardHandCompareResult::Draw, won);
@@ -305,8 +289,7 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   co_await Wait(kChipsSwept);
   const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
   if (!showDealer || widgets_.cards == nullptr) co_return;
-  widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-  co_await Wait(kFoldDealerTurned);
+  co_await TurnDealerCards(widgets_.cards, kFoldDealerTurned);
   widgets_.cards->ShowBestFourDealer(result.dealerHand);
   co_await Wait(kFoldDealerLit);
   if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
@@ -320,9 +303,7 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (stake < 1) co_return;
   co_await Wait(kBeforeSixCard);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  DismissHandLabels();
   co_await Wait(kLabelsGone);
   TrailTo(kSixCardSpot);
   const bool won = result.sixCardWin > 0;
@@ -334,17 +315,14 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
   co_await Wait(kSixCardNamed);
   if (won) ReportBiggestWin(result, result.sixCardWin);
-  SideBetStage stage = SideBetShow(kSixCardSpot);
+  SideBetStage stage = SixCardShow(kSixCardSpot, widgets_.payTable, value);
   stage.winText = kSixCardWin;
   stage.winTextCounts = true;
   stage.noWinText = kNoSixCard;
   stage.winPanel = SideBetWinPanel::WithStake;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
-  };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
@@ -360,7 +338,7 @@ void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultR
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void CrazyFourPokerSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   queenUpWin_ = 0;
   sixCardStake_ = 0;
   allow3x_ = false;

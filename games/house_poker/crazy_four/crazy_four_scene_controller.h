@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class CrazyFourPokerCardView;
 class CrazyFourPokerChipController;
 class CrazyFourPokerPayout;
 
-class CrazyFourPokerSceneController : public ClosedHandTableScene, public CrazyFourPokerListener {
+class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyFourPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();

@@ -70,11 +70,6 @@ Money CrazyFourPokerServer::SuperBonusWin(const Money& stake, CrazyFourPokerSupe
   return stake * Money(SuperBonusHalves(type)) / Money(2);
 }
 
-Money CrazyFourPokerServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante * 2 + GameSetting::DEFAULT_ADS_MONEY * 2;
-}
-
 void CrazyFourPokerServer::RequestGetMoneyAfterWatchAds() {
   if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
   HouseBonusServer::RequestGetMoneyAfterWatchAds();

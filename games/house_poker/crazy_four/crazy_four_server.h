@@ -102,13 +102,13 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   // Free chips before the first hand are counted on the last bet, which then stands as the ante.
   void RequestGetMoneyAfterWatchAds();
 
-  CrazyFourPokerRound GetCurrentRount() const { return CurrentRound<CrazyFourPokerRound>(); }
+  CrazyFourPokerRound GetCurrentRound() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override;
+  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2, 2); }
   HigherHandMoney GetHigherHandRankWinMoney() const override;
 
   // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.

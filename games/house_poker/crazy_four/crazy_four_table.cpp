@@ -27,9 +27,7 @@ void CrazyFourPokerSceneController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<CrazyFourPokerCardView>();
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", CrazyFourPokerCardView::kCards));
-  LayCardPiles(cards, felt);
+  auto& cards = AddClosedRows<CrazyFourPokerCardView>(felt, CrazyFourPokerCardView::kCards);
   cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
   cards.xDiffMoveListCardToLeft = kSixCardSlide;
   widgets_.cards = &cards;
@@ -47,9 +45,7 @@ void CrazyFourPokerSceneController::BuildWidgets() {
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
   widgets_.payTable = &AddPayTable<CrazyFourPokerPayout>(felt);
 
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  AddHandLabels(widgets_, felt);
   widgets_.playTrans = &felt.Require("playSpot");
   widgets_.result = &AddResultPanel(laid.ui);
 

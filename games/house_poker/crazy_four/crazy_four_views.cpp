@@ -28,18 +28,6 @@ constexpr QueenUpRowText kQueenUpRowTexts[] = {{"Four of a kind", Rank::FOUR_OF_
 
 }  // namespace
 
-void CrazyFourPokerCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
-  TakeCards(user, dealer);
-  std::vector<DealStep> steps;
-  for (const Row row : {Row::Player, Row::Dealer}) {
-    for (int i = 0; i < kCards; ++i) {
-      steps.push_back({.row = row, .index = i, .pause = i + 1 < kCards ? kBetweenCards : kBetweenCards + kAfterRow});
-    }
-  }
-  for (int i = 0; i < kCards; ++i) steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnGap});
-  StartRoutine(Deal(std::move(steps)), "deal");
-}
-
 engine::Routine CrazyFourPokerCardView::AnimSixCard(int sixCardId) {
   sixCards_ = Cards(Row::Player);
   co_await BaseCardControllerPoker::AnimSixCard(Cards(Row::Dealer), &sixCards_, sixCardId, timeCardMove);

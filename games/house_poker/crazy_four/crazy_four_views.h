@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
@@ -15,19 +16,12 @@
 
 namespace baize {
 
-class CrazyFourPokerCardView : public HouseRowCardView {
+class CrazyFourPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 5;
-  static constexpr float kBetweenCards = 0.1F;
-  static constexpr float kAfterRow = 0.3F;
-  static constexpr float kTurnGap = 0.2F;
 
-  CrazyFourPokerCardView() : HouseRowCardView(GameType::CRAZY_FOUR, GreyScope::OwnRow) {}
+  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, kCards) {}
 
-  // Takes the hands face down at the shoe and starts the deal: the player's five, the dealer's
-  // five, then the player's turned one by one; the dealer's stay down. Returns at once.
-  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
-  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
   // Each hand's best four lit in its own row; a four-card value is no five-card best hand, so
   // nothing is recorded.
   void ShowBestFourPlayer(const CardHand& hand) { Light(Row::Player, hand, true); }

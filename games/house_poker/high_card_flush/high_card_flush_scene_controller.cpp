@@ -23,16 +23,11 @@ using Chips = HighCardFlushChipController;
 
 constexpr GameType kGame = GameType::HIGH_CARD_FLUSH;
 
-bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
-
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet flush;
-  flush.isOn = [] { return IsOn(TableSwitch::FlushBet); };
-  HouseSideBet straightFlush;
-  straightFlush.isOn = [] { return IsOn(TableSwitch::StraightFlushBet); };
-  rules.sideBets = {flush, straightFlush};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::FlushBet),
+                    SwitchedSideBet(kGame, TableSwitch::StraightFlushBet)};
   rules.hasFee = false;
   // Every hand may raise: a deal keeps one more ante in the bankroll for the smallest raise.
   rules.reserveAntes = 1;
@@ -71,7 +66,7 @@ int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.Hig
 }  // namespace
 
 HighCardFlushSceneController::HighCardFlushSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 HighCardFlushSceneController::~HighCardFlushSceneController() = default;
 
@@ -164,7 +159,7 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
   stage.flyingAmount = true;
   stage.lightRow = [this, length](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLightStraightFlush(length, isWin);
+    if (widgets_.payTable != nullptr) widgets_.payTable->HighlightStraightFlush(length, isWin);
   };
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
   // The flush bet's win, when there is one, is still held back for its own show.
@@ -196,7 +191,7 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
   stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
   stage.flyingAmount = true;
   stage.lightRow = [this, length](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(length, isWin);
+    if (widgets_.payTable != nullptr) widgets_.payTable->HighlightFlush(length, isWin);
   };
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.flushWin}, kFlushPauses);
@@ -207,7 +202,7 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
 // The decision.
 
 void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
-  if (server_->GetCurrentRount() != HighCardFlushRound::Raise || raiseCount > server_->HighestRaise()) return;
+  if (server_->GetCurrentRound() != HighCardFlushRound::Raise || raiseCount > server_->HighestRaise()) return;
   const Money ante = server_->GetAnteMoney();
   const Money raise = ante * Money(raiseCount);
   // A raise the bankroll does not cover opens the offer; the raises and the fold stay.
@@ -215,16 +210,16 @@ void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
     if (widgets_.chips != nullptr) widgets_.chips->AddChipRaise(ante, raiseCount);
   });
   if (!laid) return;
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestRaise(raiseCount);
 }
 
 void HighCardFlushSceneController::OnClickFold() {
-  if (server_->GetCurrentRount() != HighCardFlushRound::Raise) return;
+  if (server_->GetCurrentRound() != HighCardFlushRound::Raise) return;
   HideButtons();
   Reporter().ReportFold();
   Reporter().ReportLose();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   Flow().SettledMainBets();
   ExpectBankroll(Bankroll());
@@ -243,8 +238,7 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response
 }
 
 engine::Routine HighCardFlushSceneController::AnimDealerFlush(const HighCardFlushCardHand& dealerHand) {
-  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-  co_await Wait(kDealerTurned);
+  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   if (widgets_.cards != nullptr) widgets_.cards->ShowFlushDealer(dealerHand);
   co_await Wait(kDealerLit);
   if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowHighCardFlushRank(Length(dealerHand));
@@ -271,7 +265,6 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
 engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
   const Money ante = server_->GetAnteMoney();
   Chips* chips = widgets_.chips;
-  GameResultPanel* banner = widgets_.result;
   const bool draw = result.compareResult == CardHandCompareResult::Draw;
   if (!result.isDealerQualified) {
     if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
@@ -292,15 +285,13 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kAntePaid);
   } else if (result.compareResult == CardHandCompareResult::Lose) {
-    SoundManager::PlayLostSound();
-    if (banner != nullptr) banner->ShowLose(kGame, Money());
+    ShowLoseBanner(Money());
     co_await Wait(kLoseShown);
     if (chips != nullptr) chips->MoveAllChipToDealer();
     co_await Wait(kLost);
   } else if (!draw) {
-    SoundManager::PlayWinSoundEffect();
     const Money won = result.anteWin + result.raiseWin;
-    if (banner != nullptr) banner->ShowWin(kGame, won + ante + result.raiseMoney, kWinBannerDelay);
+    ShowWinBanner(won + ante + result.raiseMoney, kWinBannerDelay);
     SetPaying(true);
     ShowHandMoney();
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.raiseWin, false, result.raiseCount);
@@ -308,8 +299,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kWinPaid);
   } else {
-    SoundManager::PlayDrawSound();
-    if (banner != nullptr) banner->ShowDraw(kGame);
+    ShowDrawBanner();
     co_await Wait(kDrawShown);
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(false);
     co_await Wait(kDrawReturned);
@@ -328,23 +318,16 @@ engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse
 engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
   Reporter().ReportBiggestWin(currentWinMoney_);
   Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->ResetHightLight();
-    co_await widgets_.cards->AnimMoveAllCardToPot();
-  }
-  co_await Wait(kClearing);
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  co_await ClearHand(kClearing);
   EndRound({.won = currentWinMoney_ > 0, .folded = folded});
 }
 
 // The hand is over: nothing of its winnings reaches the next one.
 void HighCardFlushSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   currentWinMoney_ = 0;
   highestRaise_ = 1;
 }

@@ -15,7 +15,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class HighCardFlushCardView;
 class HighCardFlushChipController;
 class HighCardFlushPayoutTable;
 
-class HighCardFlushSceneController : public ClosedHandTableScene, public HighCardFlushListener {
+class HighCardFlushSceneController : public HousePokerTableScene, public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();

@@ -20,11 +20,6 @@ HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
   return HighCardFlushHandRanker::CalculateHandRank(HighCardFlushCardHand(ids));
 }
 
-Money HighCardFlushServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 void HighCardFlushServer::RequestGetMoneyAfterWatchAds() {
   if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
   HouseBonusServer::RequestGetMoneyAfterWatchAds();

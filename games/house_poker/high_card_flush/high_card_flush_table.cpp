@@ -26,9 +26,7 @@ void HighCardFlushSceneController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<HighCardFlushCardView>();
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", HighCardFlushCardView::kCards));
-  LayCardPiles(cards, felt);
+  auto& cards = AddClosedRows<HighCardFlushCardView>(felt, HighCardFlushCardView::kCards);
   widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
@@ -44,9 +42,7 @@ void HighCardFlushSceneController::BuildWidgets() {
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   widgets_.payTable = &AddPayTable<HighCardFlushPayoutTable>(felt);
 
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  AddHandLabels(widgets_, felt);
   widgets_.raiseTrans = &felt.Require("raise0Spot");
   widgets_.result = &AddResultPanel(laid.ui);
 

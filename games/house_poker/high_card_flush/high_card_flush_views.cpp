@@ -14,16 +14,6 @@ constexpr int kStraightLowest = 3;
 
 }  // namespace
 
-void HighCardFlushCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
-  TakeCards(user, dealer);
-  std::vector<DealStep> steps = ClosedHandDeal(
-      kCards, {.betweenCards = kBetweenCards, .afterPlayer = kAfterRow, .afterDealer = kAfterRow}, false);
-  for (DealStep& step : steps) {
-    if (step.turn) step.pause = kTurnGap;
-  }
-  StartRoutine(Deal(std::move(steps)), "deal");
-}
-
 engine::Routine HighCardFlushCardView::ShowStraightFlushHand(std::vector<Card> run, bool willWin) {
   for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
   co_await engine::Seconds(kStraightGrey * speed_);

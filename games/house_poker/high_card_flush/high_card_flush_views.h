@@ -8,27 +8,21 @@
 
 #include "cards/high_card_flush_hand_ranker.h"
 #include "engine/routine.h"
+#include "games/house_poker/closed_row_card_view.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
 
-class HighCardFlushCardView : public HouseRowCardView {
+class HighCardFlushCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 7;
-  static constexpr float kBetweenCards = 0.1F;
-  static constexpr float kAfterRow = 0.3F;
-  static constexpr float kTurnGap = 0.2F;
   static constexpr float kStraightGrey = 0.5F;
   static constexpr float kStraightStep = 0.25F;
 
-  HighCardFlushCardView() : HouseRowCardView(GameType::HIGH_CARD_FLUSH, GreyScope::OwnRow) {}
+  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, kCards) {}
 
-  // Takes the hands face down at the shoe and starts the deal: the player's seven, the dealer's
-  // seven, then the player's turned one by one; the dealer's stay down. Returns at once.
-  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
-  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
   // A hand's flush lit in its row, the other cards grey.
   void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }
   void ShowFlushDealer(const HighCardFlushCardHand& hand) { ShowHighestCardDealer(AsHand(hand)); }
@@ -76,10 +70,8 @@ class HighCardFlushPayoutTable : public PayoutPanelController {
   // losing row.
   PayoutTableItem* FlushRow(size_t length) const;
   PayoutTableItem* StraightFlushRow(size_t length) const;
-  void ShowHightLight(size_t flushLength, bool isWin) { HightlightItem(FlushRow(flushLength), isWin, false); }
-  void ShowHightLightStraightFlush(size_t length, bool isWin) {
-    HightlightItem(StraightFlushRow(length), isWin, false);
-  }
+  void HighlightFlush(size_t flushLength, bool isWin) { HightlightItem(FlushRow(flushLength), isWin, false); }
+  void HighlightStraightFlush(size_t length, bool isWin) { HightlightItem(StraightFlushRow(length), isWin, false); }
 
  protected:
   void Start() override;

@@ -151,7 +151,7 @@ void JdSceneController::ShowHandButtons(bool flop) {
 // A bet of the hand: tested, laid on its spot, shown, then asked of the server, whose answer may
 // already settle the hand; so the labels are written first, from the bankroll before the bet.
 void JdSceneController::OnBetButtonClick() {
-  const JubileeDrawRound round = server_->GetCurrentRount();
+  const JubileeDrawRound round = server_->GetCurrentRound();
   const Money bet = round == JubileeDrawRound::Flop ? Ante() * 2 : Ante();
   if (!Flow().CanBet(bet)) {
     SetReady();
@@ -337,7 +337,7 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
   stage.noWinText = "No Bonus Win";
   // Only a win lights its row: a lost hand is in none of them.
   stage.lightRow = [this, winType](bool won) {
-    if (won && w_.payout != nullptr) w_.payout->ShowHightLightBonusBet(winType);
+    if (won && w_.payout != nullptr) w_.payout->HighlightBonusBet(winType);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
   if (w_.payout != nullptr) w_.payout->ResetHightLight();

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
@@ -45,17 +46,6 @@ struct Dock {
   const TableFrame& frame;
   Node* Add(const char* name, const char* text, bool gold = false) const { return &frame.AddAction(name, text, gold); }
 };
-
-// A marker hopping above a dock button.
-Node* Hint(Node& button) {
-  Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
-  hint.SetProperty("text", std::string("\u25BC"));
-  hint.SetProperty("textColor", std::string("#E8C36A"));
-  hint.SetProperty("minWidth", 64);
-  hint.SetLocalPosition({0, 85, 0});
-  hint.SetActive(false);
-  return &hint;
-}
 
 }  // namespace
 
@@ -150,7 +140,7 @@ void BuildJubileeDrawTable(Node& root) {
   Node* check = dock.Add("check", "Check");
   Node* bet = dock.Add("bet", "Bet", true);
   auto& buttons = dockNode.AddComponent<ButtonManager>(ButtonManager::Buttons{
-      .fold = fold, .bet = bet, .check = check, .hintFold = Hint(*fold), .hintRaise = Hint(*bet)});
+      .fold = fold, .bet = bet, .check = check, .hintFold = &AddDockHint(*fold), .hintRaise = &AddDockHint(*bet)});
 
   // Under the bar's speed icon, as at the other tables, clear of the pay table.
   auto& speed = frame.AddSpeedMarks(kGame, {800, 380, 0}, SpeedIconTap::Steps, false);

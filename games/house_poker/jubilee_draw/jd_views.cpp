@@ -137,7 +137,7 @@ PayoutTableItem* PokerJDPayoutTable::GetItem(PokerDJBonusBetWinType type) const 
 }
 
 // The others are darkened first, which scrolls to the top; then to the lit row's section.
-void PokerJDPayoutTable::ShowHightLightBonusBet(PokerDJBonusBetWinType type) {
+void PokerJDPayoutTable::HighlightBonusBet(PokerDJBonusBetWinType type) {
   HightlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
   ScrollToTop();
 }

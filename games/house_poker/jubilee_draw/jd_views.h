@@ -98,7 +98,7 @@ class PokerJDPayoutTable : public PokerPayOutPanelController {
   PokerJDPayoutTable(float yOpen, float yClose);
 
   PayoutTableItem* GetItem(PokerDJBonusBetWinType type) const;
-  void ShowHightLightBonusBet(PokerDJBonusBetWinType type);
+  void HighlightBonusBet(PokerDJBonusBetWinType type);
   // The C5 row of the hand (three of a kind and up; below it the lost row), as a win or a loss.
   void ShowHightLightC5Bet(const CardHand& userHand, bool isWin);
 

@@ -30,7 +30,7 @@
 //                            fold; it books nothing, however often it is asked. Before that, zeros
 //                            and no hand.
 //   RequestGetMoneyAfterWatchAds()  free chips (see HousePokerServer).
-// GetCurrentRount() names the decision pending: Flop (bet or fold), Turn, River (bet or check);
+// GetCurrentRound() names the decision pending: Flop (bet or fold), Turn, River (bet or check);
 // Entry between hands. A stake of 0 takes nothing. Every hand answered is the player's best so
 // far; the hand's last is the river answer's, or after a fold the C5 result's (count a royal
 // flush there, once).

@@ -32,41 +32,18 @@ HouseBettingRules TableRules() {
   HouseBettingRules rules;
   rules.anteSpots = LetItRideServer::kSpots;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet threeCard;
-  threeCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::ThreeCardBet}).threeCardBet; };
-  HouseSideBet sixCard;
-  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
-  rules.sideBets = {threeCard, sixCard};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
   rules.stepDelay = 0;
   rules.rebetDelay = 0;
   return rules;
 }
 
-// The bonuses' shows, seconds at speed 1. The three-card hand is named before its row lights; its
-// win stacks land before the panel counts stake and win. The six-card panel comes up before the
-// win stacks and stays until the balance has counted them.
-constexpr SideBetPauses kThreeCardPauses{.rowAfterName = 1,
-                                         .named = 0.7,
-                                         .afterStacks = 0.7,
-                                         .panel = 1.5,
-                                         .toPlayer = 1.5,
-                                         .lossNamed = 1,
-                                         .toDealer = 0.85,
-                                         .noWinOut = 0};
-constexpr SideBetPauses kSixCardPauses{.named = 1,
-                                       .afterStacks = 2.95,
-                                       .panel = 1,
-                                       .toPlayer = 1.25,
-                                       .afterReveal = 0.5,
-                                       .panelGone = 1.05,
-                                       .lossNamed = 1.5,
-                                       .toDealer = 1.45,
-                                       .noWinOut = 0};
+constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(1.45);
 
 }  // namespace
 
 LetItRideSceneController::LetItRideSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 LetItRideSceneController::~LetItRideSceneController() = default;
 
@@ -86,7 +63,7 @@ void LetItRideSceneController::ShowDecision(bool usable) {
   ShowDecisions();
   // The button names the bet it takes back: bet 1 at the first decision, bet 2 at the second.
   if (widgets_.withdraw != nullptr) {
-    const bool first = server_->GetCurrentRount() != LetItRideRound::Second;
+    const bool first = server_->GetCurrentRound() != LetItRideRound::Second;
     widgets_.withdraw->GetNode().SetProperty("text", first ? "Pull bet 1" : "Pull bet 2");
   }
   for (engine::Button* button : Decisions()) button->SetInteractable(usable);
@@ -126,22 +103,10 @@ engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult
   if (widgets_.cards != nullptr) widgets_.cards->LightThreeCard(result.hand, won);
   co_await Wait(kThreeCardStart);
   const std::string name = PayRowName(value, true);
-  SideBetStage stage = SideBetShow(kThreeCardSpot);
-  stage.winText = name;
-  stage.noWinText = kNoThreeCard;
-  stage.lossName = name;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.lightRow = [this, value](bool /*isWin*/) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-  };
-  // The panel counts the stake in, and so does the biggest win.
-  stage.onPanel = [stake = threeCardStake_](const Money& win) {
-    StatController::LetItRide().ReportBiggestWin(stake + win);
-  };
+  SideBetStage stage =
+      NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, threeCardStake_, StatController::LetItRide());
   // Won or lost, the stake leaves the felt with its chips.
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
-                             kThreeCardPauses);
+  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, threeCardStake_), kNamedThreeCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -159,7 +124,7 @@ void LetItRideSceneController::Withdraw(int pos) {
 }
 
 void LetItRideSceneController::OnClickWithdraw() {
-  const LetItRideRound round = server_->GetCurrentRount();
+  const LetItRideRound round = server_->GetCurrentRound();
   if (round == LetItRideRound::Entry) return;
   ShowDecision(false);
   const bool first = round == LetItRideRound::First;
@@ -169,7 +134,7 @@ void LetItRideSceneController::OnClickWithdraw() {
 }
 
 void LetItRideSceneController::OnClickContinue() {
-  if (server_->GetCurrentRount() == LetItRideRound::Entry) return;
+  if (server_->GetCurrentRound() == LetItRideRound::Entry) return;
   ShowDecision(false);
   ExpectBankroll(Bankroll());
   server_->RequestContinue();
@@ -204,14 +169,14 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
   // The bet flies back and the buttons stand greyed before the last card turns.
   if (end.returned > 0) co_await Wait(kWithdrawn + kTurned);
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(1);
   co_await Wait(kLastTurned);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   co_await AnimFinalHand(end);
   co_await AnimSixCardResult(std::move(end.sixCard));
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissHandLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = end.winMultiplier >= 1, .folded = false});
 }
@@ -238,8 +203,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
     Release(end.mainBooked);
   } else {
-    SoundManager::PlayLostSound();
-    if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -(end.betPerPos * Money(end.betsInPlay)));
+    ShowLoseBanner(-(end.betPerPos * Money(end.betsInPlay)));
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
@@ -255,7 +219,7 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissHandLabels();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
@@ -267,26 +231,17 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   co_await Wait(kSixCardLogged);
   const std::string name =
       value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = SideBetShow(kSixCardSpot);
-  stage.winText = name;
-  stage.noWinText = kNoSixCard;
-  stage.lossName = name;
-  stage.winPanel = SideBetWinPanel::WithStake;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
-  };
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
-                             kSixCardPauses);
+  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
+  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   // The bonus card goes to the pile with the five, in the one sweep.
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void LetItRideSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   threeCardStake_ = 0;
   sixCardStake_ = 0;
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();

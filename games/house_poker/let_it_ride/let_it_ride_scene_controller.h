@@ -15,8 +15,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -25,14 +25,12 @@ class LetItRideCardView;
 class LetItRideChipView;
 class ThreeCardBonusPayoutTable;
 
-class LetItRideSceneController : public ClosedHandTableScene, public LetItRideListener {
+class LetItRideSceneController : public HousePokerTableScene, public LetItRideListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/LetItRide";
-  static constexpr const char* kNoThreeCard = "No three card bonus win";
-  static constexpr const char* kNoSixCard = "No six card bonus win";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealShown = 2;

@@ -36,11 +36,6 @@ int LetItRideServer::WinMultiplier(cards::HandStrength strength) {
   return pay >= 1 ? pay : -1;
 }
 
-Money LetItRideServer::FreeChipsAmount() const {
-  const Money bet = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return bet * kSpots + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney) {
   if (!Awaits(LetItRideRound::Entry)) return;
   SetRound(LetItRideRound::First);

@@ -78,11 +78,11 @@ class LetItRideServer final : public HouseBonusServer {
   void RequestWithdraw(bool isPos1);
   void RequestContinue();
 
-  LetItRideRound GetCurrentRount() const { return CurrentRound<LetItRideRound>(); }
+  LetItRideRound GetCurrentRound() const { return CurrentRound<LetItRideRound>(); }
   // The bets in play now: spot 0 and each spot not withdrawn.
   int BetsInPlay() const { return 1 + (betPos1_ ? 1 : 0) + (betPos2_ ? 1 : 0); }
 
-  Money FreeChipsAmount() const override;
+  Money FreeChipsAmount() const override { return AntesAndAdsMoney(kSpots); }
 
   // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
   static int WinMultiplier(cards::HandStrength strength);

@@ -5,21 +5,14 @@
 #include <utility>
 
 #include "engine/node.h"
+#include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 
 namespace baize {
 
 namespace {
 
-constexpr std::array<PayoutRowText, PokerPayOutPanelController::kRows> kMainRows = {{{"Royal flush", ""},
-                                                                                     {"Straight flush", ""},
-                                                                                     {"Four of a kind", ""},
-                                                                                     {"Full house", ""},
-                                                                                     {"Flush", ""},
-                                                                                     {"Straight", ""},
-                                                                                     {"Three of a kind", ""},
-                                                                                     {"Two pair", ""},
-                                                                                     {"Other hands", "Lose"}}};
+constexpr StandardPayRows kMainRows = StandardRowsWith({"Other hands", "Lose"});
 constexpr ExtraPayRow kExtraRows[] = {{"Tens or better", LetItRideServer::kLowestPayingPair, 1}};
 
 }  // namespace

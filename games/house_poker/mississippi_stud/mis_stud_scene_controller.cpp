@@ -33,11 +33,7 @@ constexpr size_t kFoldHint = 3;
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet threeCard;
-  threeCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::ThreeCardBet}).threeCardBet; };
-  HouseSideBet sixCard;
-  sixCard.isOn = [] { return TableSettings::Load(kGame, std::array{TableSwitch::SixCardBet}).sixCardBet; };
-  rules.sideBets = {threeCard, sixCard};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
   rules.stepDelay = 0;
   rules.rebetDelay = 0;
   rules.shortStartLogs = true;
@@ -46,30 +42,12 @@ HouseBettingRules TableRules() {
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
 
-// The three-card hand is named before its row lights, won or lost; its win stacks land before the
-// panel counts stake and win.
-constexpr SideBetPauses kThreeCardPauses{.rowAfterName = 1,
-                                         .named = 0.7,
-                                         .afterStacks = 0.7,
-                                         .panel = 1.5,
-                                         .toPlayer = 1.5,
-                                         .lossNamed = 1,
-                                         .toDealer = 0.85,
-                                         .noWinOut = 0};
-constexpr SideBetPauses kSixCardPauses{.named = 1,
-                                       .afterStacks = 2.95,
-                                       .panel = 1,
-                                       .toPlayer = 1.25,
-                                       .afterReveal = 0.5,
-                                       .panelGone = 1.05,
-                                       .lossNamed = 1.5,
-                                       .toDealer = 0.85,
-                                       .noWinOut = 0};
+constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(0.85);
 
 }  // namespace
 
 MisStudSceneController::MisStudSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 MisStudSceneController::~MisStudSceneController() = default;
 
@@ -213,7 +191,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await Wait(kStreetLaid);
   if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, MisStudServer::kHandCards - 1);
   co_await Wait(kCardTurned);
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   Reporter().ReportBiggestWin(end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney);
   co_await Wait(kEndStart);
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -239,7 +217,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await AnimSixCardResult(std::move(end.sixCard));
   co_await Wait(kResetPause);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissHandLabels();
   co_await AnimClearCards();
   EndRound({.won = won, .folded = false});
 }
@@ -255,16 +233,14 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
     // A larger win stays longer on the banner, up to a cap.
     const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
     const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
-    SoundManager::PlayWinSoundEffect();
-    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainWin, wait * 0.5F);
+    ShowWinBanner(end.mainWin, wait * 0.5F);
     co_await Wait(wait);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kChipsHome);
     co_return;
   }
   if (end.multiple == 0) {
-    SoundManager::PlayDrawSound();
-    if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
+    ShowDrawBanner();
     co_await Wait(kPushShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(false);
     co_await Wait(kChipsHome);
@@ -295,21 +271,10 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
     held = 0;
     ShowHandMoney();
   };
-  SideBetStage stage = SideBetShow(kThreeCardSpot);
-  stage.winText = name;
-  stage.noWinText = kNoThreeCard;
-  stage.lossName = name;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.lightRow = [this, value](bool /*isWin*/) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightThreeCard(value);
-  };
-  // The panel counts the stake in, and so does the biggest win.
-  stage.onPanel = [stake = threeCardStake_](const Money& win) { Reporter().ReportBiggestWin(stake + win); };
+  SideBetStage stage = NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, threeCardStake_, Reporter());
   stage.reveal = [&release](const Money& /*win*/) { release(); };
   stage.chipsLeft = GoneWith(kThreeCardSpot, std::move(stage.chipsLeft));
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = threeCardStake_, .win = won ? result.winMoney - threeCardStake_ : Money()},
-                             kThreeCardPauses);
+  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, threeCardStake_), kNamedThreeCardPauses);
   release();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -321,7 +286,7 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  DismissHandLabels();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
@@ -331,25 +296,16 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
   UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
   co_await Wait(kSixCardLogged);
   const std::string name = Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = SideBetShow(kSixCardSpot);
-  stage.winText = name;
-  stage.noWinText = kNoSixCard;
-  stage.lossName = name;
-  stage.winPanel = SideBetWinPanel::WithStake;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
-  };
+  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
   stage.chipsLeft = GoneWith(kSixCardSpot, std::move(stage.chipsLeft));
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = sixCardStake_, .win = won ? result.winMoney - sixCardStake_ : Money()},
-                             kSixCardPauses);
+  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHightLight();
     co_await widgets_.cards->MoveSixCardToPot();
   }
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kSideBetEnd);
 }
 
@@ -377,7 +333,7 @@ engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
   Reporter().ReportFold();
   Reporter().ReportLose();
   Reporter().ReportRound();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   const bool showCards = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
   if (showCards && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kFoldPause);
@@ -394,7 +350,7 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   Reporter().ReportFold();
   Reporter().ReportLose();
   Reporter().ReportRound();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kFoldStart);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   stakeGone_[0] = true;
@@ -423,7 +379,7 @@ engine::Routine MisStudSceneController::AnimClearCards() {
 }
 
 void MisStudSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   stakeGone_ = {};
   threeCardStake_ = 0;
   sixCardStake_ = 0;

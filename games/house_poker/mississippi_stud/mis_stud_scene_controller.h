@@ -16,8 +16,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -27,14 +27,12 @@ class MisStudChipView;
 class MisStudSettingPanel;
 class ThreeCardBonusPayoutTable;
 
-class MisStudSceneController : public ClosedHandTableScene, public MisStudListener {
+class MisStudSceneController : public HousePokerTableScene, public MisStudListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/MisStud";
-  static constexpr const char* kNoThreeCard = "No three card bonus win";
-  static constexpr const char* kNoSixCard = "No six card bonus win";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kStreetLaid = 1.03;

@@ -55,11 +55,6 @@ std::pair<int, int> LowAndHigh(std::span<const int> ids) {
 MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
     : HouseBonusServer(world, GameType::MIS_STUD), client_(client) {}
 
-Money MisStudServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante * 3 + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
 
 int MisStudServer::StreetMultiple(std::span<const int> five) {

@@ -10,6 +10,7 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "engine/world.h"
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
@@ -49,14 +50,9 @@ class HintHop final : public engine::Component {
   engine::TweenRef hop_;
 };
 
-// A marker above a dock button: the hint's advice.
+// A marker above a dock button that hops while shown: the hint's advice.
 Node* Hint(Node& button) {
-  Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
-  hint.SetProperty("text", std::string("\u25BC"));
-  hint.SetProperty("textColor", std::string("#E8C36A"));
-  hint.SetProperty("minWidth", 64);
-  hint.SetLocalPosition({0, 85, 0});
-  hint.SetActive(false);
+  Node& hint = AddDockHint(button);
   hint.AddComponent<HintHop>();
   return &hint;
 }

@@ -5,6 +5,7 @@
 
 #include "cards/card_hand.h"
 #include "engine/node.h"
+#include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "shell/game_identity.h"
 
@@ -12,17 +13,7 @@ namespace baize {
 
 namespace {
 
-using Rows = PokerPayOutPanelController;
-
-constexpr std::array<PayoutRowText, Rows::kRows> kStreetRows = {{{"Royal flush", ""},
-                                                                 {"Straight flush", ""},
-                                                                 {"Four of a kind", ""},
-                                                                 {"Full house", ""},
-                                                                 {"Flush", ""},
-                                                                 {"Straight", ""},
-                                                                 {"Three of a kind", ""},
-                                                                 {"Two pair", ""},
-                                                                 {"Pair of fives or less", "Lose"}}};
+constexpr StandardPayRows kStreetRows = StandardRowsWith({"Pair of fives or less", "Lose"});
 constexpr ExtraPayRow kPairRows[] = {
     {"Jacks or better", CardHandRank::ONE_PAIR_RANK + 11, MisStudServer::kJacksOrBetterPays},
     {"Sixes to tens", CardHandRank::ONE_PAIR_RANK + 6, 0, "Push"}};

@@ -67,7 +67,7 @@ void ThreeCardHoldemPayoutTable::Start() {
   }
 }
 
-void ThreeCardHoldemPayoutTable::HightLightPairCard(int multiple) {
+void ThreeCardHoldemPayoutTable::HighlightPairCard(int multiple) {
   const size_t row = RowPaying(multiple);
   if (row < rows_.size()) HightlightItem(rows_[row], row < kLosingRow, false);
 }

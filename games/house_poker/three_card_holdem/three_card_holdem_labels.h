@@ -44,7 +44,7 @@ class ThreeCardHoldemPayoutTable : public PayoutPanelController {
 
   // Lights the row that pays this multiple, a win above 0; any other multiple lights the losing
   // row as a loss.
-  void HightLightPairCard(int multiple);
+  void HighlightPairCard(int multiple);
   const PayoutTableItem* Row(size_t index) const { return index < rows_.size() ? rows_[index] : nullptr; }
 
  protected:

@@ -168,7 +168,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
                                 .lightRow =
                                     [this, multiple](bool won) {
                                       if (widgets_.payTable != nullptr)
-                                        widgets_.payTable->HightLightPairCard(won ? multiple : 0);
+                                        widgets_.payTable->HighlightPairCard(won ? multiple : 0);
                                     },
                                 .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
                                 .reveal = [this](const Money& /*win*/) { Reveal(); },
@@ -191,7 +191,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
 
 void ThreeCardHoldemSceneController::OnBetButtonClick() {
   const Money ante = server_->GetAnteMoney();
-  const JubileeDrawRound round = server_->GetCurrentRount();
+  const JubileeDrawRound round = server_->GetCurrentRound();
   if (round != JubileeDrawRound::Turn && round != JubileeDrawRound::River) return;
   if (!Flow().CanBet(ante)) {
     SetReady();

@@ -29,7 +29,7 @@
 //                            cards with the three board cards as one five-card hand: the table
 //                            books it there.
 //   RequestGetMoneyAfterWatchAds()  free chips (see HousePokerServer).
-// GetCurrentRount() names the decision pending: Turn (bet or fold), River (bet or check); Entry
+// GetCurrentRound() names the decision pending: Turn (bet or fold), River (bet or check); Entry
 // between hands. A stake of 0 takes nothing. Every hand answered is the player's best so far;
 // the hand's last is the result's, or the fold's (count a royal flush there, once). A request
 // outside its round does nothing and answers nothing. The round is advanced before the answer

@@ -7,7 +7,6 @@
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 #include "shell/hand_texts.h"
 #include "shell/money_text.h"
-#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
@@ -27,16 +26,10 @@ constexpr GameType kGame = GameType::THREE_CARD_POKER;
 constexpr int kPairPlusSpot = 1;
 constexpr int kSixCardSpot = 2;
 
-bool IsOn(TableSwitch setting) { return TableSettings::Load(kGame, std::array{setting}).Flag(setting); }
-
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  HouseSideBet pairPlus;
-  pairPlus.isOn = [] { return IsOn(TableSwitch::ThreeCardBet); };
-  HouseSideBet sixCard;
-  sixCard.isOn = [] { return IsOn(TableSwitch::SixCardBet); };
-  rules.sideBets = {pairPlus, sixCard};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
   rules.shortStartLogs = false;
@@ -80,7 +73,7 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : ClosedHandTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 ThreeCardPokerSceneController::~ThreeCardPokerSceneController() = default;
 
@@ -197,23 +190,23 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
 // The decision.
 
 void ThreeCardPokerSceneController::OnClickPlay() {
-  if (server_->GetCurrentRount() != ThreeCardPokerRound::Play) return;
+  if (server_->GetCurrentRound() != ThreeCardPokerRound::Play) return;
   const Money ante = server_->GetAnteMoney();
   // A play bet the bankroll does not cover opens the offer; play and fold stay.
   const bool laid = LayHandBet(ante, [this, &ante] {
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, ante);
   });
   if (!laid) return;
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestPlay(true);
 }
 
 void ThreeCardPokerSceneController::OnClickFold() {
-  if (server_->GetCurrentRount() != ThreeCardPokerRound::Play) return;
+  if (server_->GetCurrentRound() != ThreeCardPokerRound::Play) return;
   HideButtons();
   Reporter().ReportFold();
   ExpectBankroll(Bankroll());
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestPlay(false);
 }
 
@@ -241,8 +234,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (result.isPlay) {
     co_await AnimDealerShown(result, std::move(jackpot));
   } else if (sixCardStake_ > 0 && widgets_.cards != nullptr) {
-    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-    co_await Wait(kDealerTurned);
+    co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
     SetPaying(result.anteWin > 0);
@@ -265,24 +257,17 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   co_await Wait(kChipsSwept);
   const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
   if (!result.isPlay && sixCardStake_ < 1 && showDealer && widgets_.cards != nullptr) {
-    widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-    co_await Wait(kFoldDealerShown);
+    co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
   Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kClearing);
+  co_await ClearHand(kClearing);
   EndRound({.won = won > 0, .folded = !result.isPlay});
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
                                                                PokerJackpotWin jackpot) {
-  if (widgets_.cards != nullptr) widgets_.cards->StartRoutine(widgets_.cards->AnimShowDealerCard(), "turn");
-  co_await Wait(kDealerTurned);
+  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
   co_await Wait(kDealerLit);
@@ -305,16 +290,12 @@ engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPo
 void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultResponse& result, const Money& won) {
   const Money ante = server_->GetAnteMoney();
   const Money staked = ante + (result.isPlay ? ante : Money());
-  GameResultPanel* banner = widgets_.result;
   if (result.isPlay && won > staked) {
-    if (banner != nullptr) banner->ShowWin(kGame, won - staked, kWinBannerDelay);
-    SoundManager::PlayWinSoundEffect();
+    ShowWinBanner(won - staked, kWinBannerDelay);
   } else if (won > 0 || result.isDraw) {
-    if (banner != nullptr) banner->ShowDraw(kGame);
-    SoundManager::PlayDrawSound();
+    ShowDrawBanner();
   } else {
-    if (banner != nullptr) banner->ShowLose(kGame, won);
-    SoundManager::PlayLostSound();
+    ShowLoseBanner(won);
   }
 }
 
@@ -323,9 +304,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   if (stake < 1) co_return;
   if (result.isPlay) {
     co_await Wait(kBeforeSixCard);
-    for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-      if (label != nullptr) label->Dissmiss();
-    }
+    DismissHandLabels();
     if (widgets_.result != nullptr) widgets_.result->HideAll();
     co_await Wait(kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -336,27 +315,24 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   TrailTo(kSixCardSpot);
   const bool won = result.sixCardWin > 0;
   const int value = result.sixCard.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHightLightSixCard(result.sixCard.hand, won);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->HighlightSixCard(result.sixCard.hand, won);
   co_await Wait(kSixCardLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, false, false);
   co_await Wait(kSixCardNamed);
-  SideBetStage stage = SideBetShow(kSixCardSpot);
+  SideBetStage stage = SixCardShow(kSixCardSpot, widgets_.payTable, value);
   stage.winText = kSixCardWin;
   stage.noWinText = kNoSixCard;
   stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HightLightSixCard(value, isWin);
-  };
   stage.flyingAmount = true;
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   if (won) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardPokerSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
+  HousePokerTableScene::ResetRoundWidgets();
   pairPlusStake_ = 0;
   sixCardStake_ = 0;
   dealWon_ = 0;

@@ -14,8 +14,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class ThreeCardPokerCardView;
 class ThreeCardPokerChipController;
 class ThreeCardPokerPayoutTable;
 
-class ThreeCardPokerSceneController : public ClosedHandTableScene, public ThreeCardPokerListener {
+class ThreeCardPokerSceneController : public HousePokerTableScene, public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();

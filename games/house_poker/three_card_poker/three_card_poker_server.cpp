@@ -33,11 +33,6 @@ CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
   return hand;
 }
 
-Money ThreeCardPokerServer::FreeChipsAmount() const {
-  const Money ante = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return ante + GameSetting::DEFAULT_ADS_MONEY;
-}
-
 void ThreeCardPokerServer::RequestGetMoneyAfterWatchAds() {
   if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
   HouseBonusServer::RequestGetMoneyAfterWatchAds();

@@ -26,9 +26,7 @@ void ThreeCardPokerSceneController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<ThreeCardPokerCardView>();
-  cards.SetSpots(HouseRowCardView::ClosedHandSpots(felt, "userCard", "dealerCard", ThreeCardPokerCardView::kCards));
-  LayCardPiles(cards, felt);
+  auto& cards = AddClosedRows<ThreeCardPokerCardView>(felt, ThreeCardPokerCardView::kCards);
   widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
@@ -42,9 +40,7 @@ void ThreeCardPokerSceneController::BuildWidgets() {
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   widgets_.payTable = &AddPayTable<ThreeCardPokerPayoutTable>(felt);
 
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  AddHandLabels(widgets_, felt);
   widgets_.playTrans = &felt.Require("playSpot");
   widgets_.result = &AddResultPanel(laid.ui);
 

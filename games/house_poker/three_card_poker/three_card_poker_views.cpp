@@ -19,23 +19,11 @@ constexpr AnteBonusRowText kAnteBonusRows[] = {{"Straight flush", ThreeCardHandR
 
 }  // namespace
 
-void ThreeCardPokerCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
-  TakeCards(user, dealer);
-  std::vector<DealStep> steps;
-  for (const Row row : {Row::Player, Row::Dealer}) {
-    for (int i = 0; i < kCards; ++i) {
-      steps.push_back({.row = row, .index = i, .pause = i + 1 < kCards ? kBetweenCards : kBetweenCards + kAfterRow});
-    }
-  }
-  for (int i = 0; i < kCards; ++i) steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnGap});
-  StartRoutine(Deal(std::move(steps)), "deal");
-}
-
 void ThreeCardPokerCardView::FadeOutUserCard() {
   for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
 }
 
-engine::Routine ThreeCardPokerCardView::ShowHightLightSixCard(CardHand hand, bool isWin) {
+engine::Routine ThreeCardPokerCardView::HighlightSixCard(CardHand hand, bool isWin) {
   // The player's three and the dealer's three: six views, so the base adds none.
   sixCards_ = Cards(Row::Player);
   sixCards_.insert(sixCards_.end(), Cards(Row::Dealer).begin(), Cards(Row::Dealer).end());

@@ -10,29 +10,23 @@
 #include "cards/three_card_hand_ranker.h"
 #include "engine/messenger.h"
 #include "engine/routine.h"
+#include "games/house_poker/closed_row_card_view.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
 
-class ThreeCardPokerCardView : public HouseRowCardView {
+class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
-  static constexpr float kBetweenCards = 0.1F;
-  static constexpr float kAfterRow = 0.3F;
-  static constexpr float kTurnGap = 0.2F;
 
-  ThreeCardPokerCardView() : HouseRowCardView(GameType::THREE_CARD_POKER, GreyScope::OwnRow) {}
+  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, kCards) {}
 
-  // Takes the hands face down at the shoe and starts the deal: the player's three, the dealer's
-  // three, then the player's turned one by one; the dealer's stay down. Returns at once.
-  void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
-  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, kCards, kTurnGap, false); }
   // The fold greys the player's cards.
   void FadeOutUserCard();
   // Greys the six cards and lights the six-card bonus hand among them.
-  engine::Routine ShowHightLightSixCard(CardHand hand, bool isWin);
+  engine::Routine HighlightSixCard(CardHand hand, bool isWin);
 
  protected:
   std::vector<Card> LitCards(const CardHand& hand) const override {

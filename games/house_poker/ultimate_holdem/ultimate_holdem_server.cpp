@@ -141,11 +141,6 @@ void UltimateTexasHoldemServer::SettleBadBeat(UltimateTexasHoldemEndGameResponse
   if (end.badBeatWin > 0) end.badBeatHand = losing;
 }
 
-Money UltimateTexasHoldemServer::FreeChipsAmount() const {
-  const Money base = anteMoney_ >= 1 ? anteMoney_ : UserController::GetInstance().LastBet(0);
-  return base * 2 + GameSetting::DEFAULT_ADS_MONEY * 2;
-}
-
 int UltimateTexasHoldemServer::TripsFactor(int handValue, const UltimateHoldemSettings& settings) {
   return PayOf(settings.TripsTable(), std::min(handValue, Rank::ROYAL_FLUSH_RANK));
 }

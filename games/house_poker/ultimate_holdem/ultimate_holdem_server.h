@@ -105,7 +105,7 @@ class UltimateTexasHoldemServer final : public HousePokerHandServer<5> {
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
   // Whether a play bet of that many antes is offered now.
   bool Offers(int antes) const;
-  Money FreeChipsAmount() const override;
+  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2, 2); }
 
   // The advice for the decision pending, from the player's cards seen so far; Check between hands.
   UltimateTexasHoldemAction Hint();

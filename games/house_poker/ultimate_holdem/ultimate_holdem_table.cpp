@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/world.h"
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
@@ -45,17 +46,6 @@ HandRankItem& HandLabel(Node& ui, const char* name, Vec3 rest, const char* color
   auto& item = label.AddComponent<HandRankItem>(Vec3{rest.x + kLabelSlide, rest.y, 0}, rest);
   label.SetActive(false);
   return item;
-}
-
-// A marker hopping above a dock button: the hint's advice.
-Node* Hint(Node& button) {
-  Node& hint = Node::Instantiate(button, "kit/Pill", "hint");
-  hint.SetProperty("text", std::string("\u25BC"));
-  hint.SetProperty("textColor", std::string("#E8C36A"));
-  hint.SetProperty("minWidth", 64);
-  hint.SetLocalPosition({0, 85, 0});
-  hint.SetActive(false);
-  return &hint;
 }
 
 }  // namespace
@@ -176,7 +166,7 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   widgets_.hint = button("hint", "Hint", false);
   for (engine::Button* advised :
        {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold}) {
-    widgets_.hints.push_back(Hint(advised->GetNode()));
+    widgets_.hints.push_back(&AddDockHint(advised->GetNode()));
   }
 
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });

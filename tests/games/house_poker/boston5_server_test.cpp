@@ -126,7 +126,7 @@ TEST(Boston5Server, ARequestOutOfTurnDoesNothing) {
     request();
     EXPECT_EQ(table.answers, answers);
     EXPECT_EQ(Bankroll(), before);
-    EXPECT_EQ(table.server.GetCurrentRount(), round);
+    EXPECT_EQ(table.server.GetCurrentRound(), round);
   };
   ignored([&table] { table.server.RequestBet(); }, Boston5Round::Entry);
   table.Deal("Kh Qd 9s 5c 2h 8s 8d 4c 4s Jh", true);

@@ -142,7 +142,7 @@ TEST_F(CaribbeanStudTableTest, TheRaiseNeedsTwiceTheAnteOfWhatTheDealLeft) {
     TapWhenShown("raise");
     Expect("wait 1");
     EXPECT_EQ(BankrollLedger::Get().stakes - staked, Money(c.raised ? 50 : 0));
-    EXPECT_EQ(table_->Server().GetCurrentRount(), c.raised ? PokerStudRound::Entry : PokerStudRound::Raise);
+    EXPECT_EQ(table_->Server().GetCurrentRound(), c.raised ? PokerStudRound::Entry : PokerStudRound::Raise);
     if (c.raised) {
       EXPECT_EQ(Bankroll(), Money(23));
     } else {
@@ -198,7 +198,7 @@ TEST_F(CaribbeanStudTableTest, SwitchedOffSideBetsAreNotAskedFor) {
   Expect("tap chip25");
   TapWhenShown("okAnte");
   Expect("wait 1");
-  EXPECT_EQ(table_->Server().GetCurrentRount(), PokerStudRound::Raise) << "dealt with the ante alone";
+  EXPECT_EQ(table_->Server().GetCurrentRound(), PokerStudRound::Raise) << "dealt with the ante alone";
   EXPECT_EQ(table_->Server().GetCurrentPowerPlayBet(), Money(0));
 }
 
@@ -406,7 +406,7 @@ TEST_F(CaribbeanStudTableTest, TheHandsMomentsFallWhereItsPausesPutThem) {
     CaribbeanStudSettings{.powerPlay = false}.Store();
     Expect("tap chip25");
     TapWhenShown("okAnte");
-    EXPECT_EQ(table_->Server().GetCurrentRount(), PokerStudRound::Raise);
+    EXPECT_EQ(table_->Server().GetCurrentRound(), PokerStudRound::Raise);
   }
 }
 
@@ -436,7 +436,7 @@ TEST_F(CaribbeanStudTableTest, TheRaisePaysListTheLossRowAndLightAHighCardWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hand) + (c.isLoss ? " lost" : ""));
-    pays.ShowHightLight(CardHandRanker::CalculateHandRankFromListCardID(Cards(c.hand)).handRank, c.isLoss);
+    pays.HighlightHand(CardHandRanker::CalculateHandRankFromListCardID(Cards(c.hand)).handRank, c.isLoss);
     for (const PayoutTableItem* item : pays.Items()) {
       EXPECT_EQ(item->WinLit(), item == c.lit && !c.isLoss) << item->Rank();
       EXPECT_EQ(item->LoseLit(), item == c.lit && c.isLoss) << item->Rank();

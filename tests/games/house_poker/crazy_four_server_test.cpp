@@ -261,7 +261,7 @@ TEST(CrazyFourPokerServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
   table.server.RequestRaise(1);
   ignored("a second raise", [&] { table.server.RequestRaise(1); });
   ignored("a fold after the raise", [&] { table.server.RequestEndGame(0); });
-  EXPECT_EQ(table.server.GetCurrentRount(), CrazyFourPokerRound::Entry);
+  EXPECT_EQ(table.server.GetCurrentRound(), CrazyFourPokerRound::Entry);
 }
 
 }  // namespace

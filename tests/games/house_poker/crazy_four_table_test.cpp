@@ -138,7 +138,7 @@ TEST_F(CrazyFourTableTest, ARaiseTheBankrollCannotCoverTakesNothing) {
   const Money staked = BankrollLedger::Get().stakes;
   Expect("wait 1");
   EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "no raise was taken";
-  EXPECT_EQ(table_->Server().GetCurrentRount(), CrazyFourPokerRound::Raise) << "the decision still waits";
+  EXPECT_EQ(table_->Server().GetCurrentRound(), CrazyFourPokerRound::Raise) << "the decision still waits";
   EXPECT_TRUE(table_->IsReady()) << "raise and fold take taps again";
   EXPECT_EQ(table_->Flow().OnTable(), Money(10'000));
   table_->OnClickFold();  // under the offer

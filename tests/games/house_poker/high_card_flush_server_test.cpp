@@ -145,7 +145,7 @@ TEST(HighCardFlushServer, TheRaiseSettlesAgainstTheDealersQualification) {
     EXPECT_EQ(r.raiseMoney, Money(10 * c.raise));
     EXPECT_EQ(r.anteWin, Money(c.net > 0 ? 10 : 0));
     EXPECT_EQ(r.raiseWin, Money(c.qualified && c.net > 0 ? 10 * c.raise : 0));
-    EXPECT_EQ(table.server.GetCurrentRount(), HighCardFlushRound::Entry);
+    EXPECT_EQ(table.server.GetCurrentRound(), HighCardFlushRound::Entry);
     table.ExpectBooked();
   }
 }

@@ -143,7 +143,7 @@ TEST_F(HighCardFlushTableTest, AStakeOrARaiseTheBankrollCannotCoverTakesNothing)
   Expect("tap raise2");
   Expect("wait 1");
   EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "15 left does not cover 20";
-  EXPECT_EQ(table_->Server().GetCurrentRount(), HighCardFlushRound::Raise);
+  EXPECT_EQ(table_->Server().GetCurrentRound(), HighCardFlushRound::Raise);
   EXPECT_TRUE(table_->IsReady()) << "the raises and the fold take taps again";
   table_->OnClickRaise(1);  // under the offer
   FinishHand();

@@ -75,7 +75,7 @@ class TinyBonusServer final : public HouseBonusServer {
     return Awaits(TinyRound::Entry) ? Money(3109) : anteMoney_ * 2 + Money(3109);
   }
 
-  TinyRound GetCurrentRount() const { return CurrentRound<TinyRound>(); }
+  TinyRound GetCurrentRound() const { return CurrentRound<TinyRound>(); }
 
  private:
   TinyListener& table_;
@@ -149,7 +149,7 @@ TEST(HouseBonusServer, ARequestOutOfTurnAnswersNothingAndBooksNothing) {
     table.Request(c.request);
     EXPECT_EQ(table.answers, answers);
     EXPECT_EQ(Bankroll(), before);
-    EXPECT_EQ(table.server.GetCurrentRount(), c.round);
+    EXPECT_EQ(table.server.GetCurrentRound(), c.round);
   }
 }
 

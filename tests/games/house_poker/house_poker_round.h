@@ -56,7 +56,7 @@ void ExpectIgnored(Table& table, std::string_view request, Round round) {
   Decide(table.server, request);
   EXPECT_EQ(table.answers, answers);
   EXPECT_EQ(Bankroll(), before);
-  EXPECT_EQ(table.server.GetCurrentRount(), round);
+  EXPECT_EQ(table.server.GetCurrentRound(), round);
 }
 
 // The free chips the server grants now.

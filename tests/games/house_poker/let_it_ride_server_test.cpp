@@ -109,7 +109,7 @@ TEST(LetItRideServer, TheFiveCardsPayEachBetStillInPlayAfterTheWithdrawals) {
     EXPECT_EQ(table.end->winMultiplier, c.multiplier);
     EXPECT_EQ(table.jackpot, c.jackpot) << "the five, whatever was withdrawn";
     EXPECT_EQ(table.answers, 3);
-    EXPECT_EQ(table.server.GetCurrentRount(), LetItRideRound::Entry);
+    EXPECT_EQ(table.server.GetCurrentRound(), LetItRideRound::Entry);
     table.ExpectBooked();
   }
 }
@@ -128,7 +128,7 @@ TEST(LetItRideServer, EachDecisionIsTakenOnceAndTheSecondSettlesTheHandAtOnce) {
   table.server.RequestWithdraw(true);  // a second spot-1 withdrawal books nothing
   EXPECT_EQ(Bankroll(), before + Money(10));
   EXPECT_EQ(table.answers, 2);
-  EXPECT_EQ(table.server.GetCurrentRount(), LetItRideRound::Second);
+  EXPECT_EQ(table.server.GetCurrentRound(), LetItRideRound::Second);
   table.server.RequestContinue();
   ASSERT_TRUE(table.end.has_value());
   EXPECT_EQ(Bankroll(), before + Money(10 + 40)) << "settled by the request that decides it";

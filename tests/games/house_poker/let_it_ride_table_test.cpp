@@ -158,7 +158,7 @@ TEST_F(LetItRideTableTest, GreyedDecisionButtonsIgnoreTaps) {
   EXPECT_FALSE(withdraw.Interactable());
   EXPECT_NE(driver_->Execute("tap withdraw").rfind("ok", 0), 0U);
   EXPECT_EQ(Bankroll(), after);
-  EXPECT_EQ(table_->Server().GetCurrentRount(), LetItRideRound::Second);
+  EXPECT_EQ(table_->Server().GetCurrentRound(), LetItRideRound::Second);
   TapWhenShown("withdraw");
   EXPECT_EQ(Bankroll(), after + Money(25 + 25 * 2)) << "spot 2 back, then the tens pay the bet that stays";
   FinishHand();

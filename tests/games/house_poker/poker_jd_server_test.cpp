@@ -130,7 +130,7 @@ TEST(PokerJDServer, MainBetsPayByTheShowdownWithTheAnteWinningOnlyWithAStraightO
     EXPECT_EQ(table.result->endGameModel.compareResult, c.result);
     EXPECT_EQ(table.result->endGameModel.listWinMoney, c.listWinMoney);
     EXPECT_EQ(table.Payouts(), Money(c.returned));
-    EXPECT_EQ(table.server.GetCurrentRount(), JubileeDrawRound::Entry);
+    EXPECT_EQ(table.server.GetCurrentRound(), JubileeDrawRound::Entry);
     table.ExpectBooked();
   }
 }

@@ -199,7 +199,7 @@ TEST(PokerStudServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
   table.server.RequestBet();
   ignored("a second raise", [&] { table.server.RequestBet(); });
   ignored("a fold after the raise", [&] { table.server.RequestFold(); });
-  EXPECT_EQ(table.server.GetCurrentRount(), PokerStudRound::Entry);
+  EXPECT_EQ(table.server.GetCurrentRound(), PokerStudRound::Entry);
 }
 
 }  // namespace

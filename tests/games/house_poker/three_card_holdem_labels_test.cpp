@@ -36,7 +36,7 @@ TEST(ThreeCardHoldemPairPays, TheTableShowsWhatThePairPaysAndLightsTheRowOfEachM
     EXPECT_EQ(PairWinText(c.multiple), c.banner);
 
     table.ResetHightLight();
-    table.HightLightPairCard(c.multiple);
+    table.HighlightPairCard(c.multiple);
     for (size_t other = 0; other < std::size(rows); ++other) {
       const bool lit = other == i;
       EXPECT_EQ(table.Row(other)->WinLit(), lit && c.multiple > 0) << other;
@@ -45,7 +45,7 @@ TEST(ThreeCardHoldemPairPays, TheTableShowsWhatThePairPaysAndLightsTheRowOfEachM
   }
   // A multiple no row pays is a loss.
   table.ResetHightLight();
-  table.HightLightPairCard(7);
+  table.HighlightPairCard(7);
   EXPECT_TRUE(table.Row(std::size(rows) - 1)->LoseLit());
   EXPECT_EQ(PairWinText(7), "");
 }

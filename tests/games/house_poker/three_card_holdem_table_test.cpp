@@ -163,7 +163,7 @@ TEST_F(ThreeCardHoldemTableTest, ABetTheBankrollCannotCoverChangesNothing) {
   TapWhenShown("bet");
   Expect("wait 1");
   EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "no stake was taken";
-  EXPECT_EQ(table_->Server().GetCurrentRount(), JubileeDrawRound::River) << "the second decision still waits";
+  EXPECT_EQ(table_->Server().GetCurrentRound(), JubileeDrawRound::River) << "the second decision still waits";
   EXPECT_EQ(table_->Flow().OnTable(), Money(20));
   EXPECT_TRUE(table_->IsReady()) << "the buttons take taps again";
 }

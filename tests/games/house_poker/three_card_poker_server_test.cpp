@@ -183,7 +183,7 @@ TEST(ThreeCardPokerServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
   table.server.RequestPlay(true);
   ignored("a second play", [&] { table.server.RequestPlay(true); });
   ignored("a fold after the play", [&] { table.server.RequestPlay(false); });
-  EXPECT_EQ(table.server.GetCurrentRount(), ThreeCardPokerRound::Entry);
+  EXPECT_EQ(table.server.GetCurrentRound(), ThreeCardPokerRound::Entry);
 }
 
 TEST(ThreeCardPokerServer, TheDealerQualifiesInExactlyTheThreeCardSetsOfQueenHighOrBetter) {

@@ -163,7 +163,7 @@ TEST_F(ThreeCardPokerTableTest, APlayBetTheBankrollCannotCoverTakesNothing) {
   const Money staked = BankrollLedger::Get().stakes;
   Expect("wait 1");
   EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "no play bet was taken";
-  EXPECT_EQ(table_->Server().GetCurrentRount(), ThreeCardPokerRound::Play) << "the decision still waits";
+  EXPECT_EQ(table_->Server().GetCurrentRound(), ThreeCardPokerRound::Play) << "the decision still waits";
   EXPECT_TRUE(table_->IsReady()) << "play and fold take taps again";
   EXPECT_EQ(table_->Flow().OnTable(), Money(10'000));
   table_->OnClickFold();  // under the offer
