@@ -59,10 +59,13 @@ void ChangeGamePanelController::Awake() {
   OnTap(view.Require("close"), [this] { Hide(); });
   OnTap(view.Require("rate"), [this] { OnClickRate(); });
   OnTap(view.Require("contact"), [this] { OnClickContact(); });
-  BuildTiles();
 }
 
+// The tiles and their pictures are made when the menu first opens: most tables are left
+// without it ever being opened, and thirty pictures cost more than the rest of the menu.
 void ChangeGamePanelController::BuildTiles() {
+  if (tilesBuilt_) return;
+  tilesBuilt_ = true;
   const bool newestListed = FindGame(kNewestGame) != nullptr;
   int listed = 0;
   for (const GameEntry& game : Games()) {
@@ -118,6 +121,7 @@ void ChangeGamePanelController::ShowWhenStarted() { showWhenStarted_ = true; }
 
 void ChangeGamePanelController::Show() {
   if (!showWhenStarted_) SoundManager::PlayButtonTapSound();
+  BuildTiles();
   Node& view = GetNode();
   ScrollToStart();
   GetWorld().Delays().After(kRescrollDelay, view, [this] { ScrollToStart(); });

@@ -42,7 +42,7 @@ class ChangeGamePanelController : public engine::Component {
   void ShowWhenStarted();
 
   engine::Node& View() const { return GetNode(); }
-  // The tiles of one tab's panel, in the order shown.
+  // The tiles of one tab's panel, in the order shown; none until the menu has first opened.
   const std::vector<ChangeGAmePanelGameIcon*>& Tiles(MenuTab tab) const { return tiles_[static_cast<size_t>(tab)]; }
 
  protected:
@@ -64,6 +64,7 @@ class ChangeGamePanelController : public engine::Component {
   engine::NodeRef tabs_;
   engine::NodeRef scroll_;
   bool showWhenStarted_ = false;
+  bool tilesBuilt_ = false;
 };
 
 }  // namespace baize::app

@@ -1,6 +1,7 @@
 #include "engine/qt/art_cache.h"
 
 #include <QImageReader>
+#include <iterator>
 
 #include "engine/resources.h"
 
@@ -62,11 +63,23 @@ QImage ArtCache::Get(const std::string& path, QSize size) {
 }
 
 void ArtCache::Trim() {
+  // Only pictures that nothing shows count against the budget: one still on screen stays in
+  // memory anyway, and letting it go here would only decode a second copy when it is next asked
+  // for (a card turned over, say), in the middle of a frame.
+  size_t idle = 0;
+  for (const Entry& entry : recent_) {
+    if (entry.second.isDetached()) idle += BytesOf(entry.second);
+  }
   // The picture just asked for stays, however big.
-  while (bytes_ > budget_ && recent_.size() > 1) {
-    bytes_ -= BytesOf(recent_.back().second);
-    byPath_.erase(recent_.back().first);
-    recent_.pop_back();
+  for (auto it = std::prev(recent_.end()); idle > budget_ && it != recent_.begin();) {
+    auto older = std::prev(it);
+    if (it->second.isDetached()) {
+      idle -= BytesOf(it->second);
+      bytes_ -= BytesOf(it->second);
+      byPath_.erase(it->first);
+      recent_.erase(it);
+    }
+    it = older;
   }
 }
 

@@ -1,7 +1,8 @@
 // The table art, decoded once and shared: sprites and the look's Image items (through the
 // "image://art/" provider) take the same decoded picture, so a table opened again, or a second
-// table with the same cards and chips, decodes nothing. The pictures least recently asked for
-// are let go once the decoded bytes pass the budget; one still shown lives on in its items.
+// table with the same cards and chips, decodes nothing. The pictures nothing shows, least
+// recently asked for first, are let go once their decoded bytes pass the budget; one still
+// shown is kept whatever its size, as its items hold it anyway.
 #pragma once
 
 #include <QImage>
@@ -20,7 +21,7 @@ class Resources;
 
 class ArtCache {
  public:
-  // A table's felt, chips and cards in play, with room for some of the table before it.
+  // Room for some of the table before, beside what the table shows.
   static constexpr size_t kDefaultBudgetBytes = size_t{16} << 20;
 
   explicit ArtCache(const Resources& resources, size_t budgetBytes = kDefaultBudgetBytes)
@@ -34,6 +35,7 @@ class ArtCache {
   // The picture's own size, without decoding it; empty when there is none.
   QSize SizeOf(const std::string& path);
 
+  // All that is kept, shown or not.
   size_t Bytes() const;
   size_t Count() const;
   // Files decoded so far: a second request of a kept picture adds nothing.

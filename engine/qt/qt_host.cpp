@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/qt/felt_item.h"
+#include "engine/qt/heap_trim.h"
 #include "engine/qt/qt_platform.h"
 #include "engine/qt/qt_view_factory.h"
 #include "engine/world.h"
@@ -77,6 +78,8 @@ QtHost::QtHost(World& world, HostOptions options) : world_(world), options_(opti
   QObject::connect(window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this] {
     if (!firstFrame_) firstFrame_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
     ++frames_;
+    // The pictures the frame's synchronisation let go of are freed by now.
+    HeapTrim::TrimIfWorthIt();
   });
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(),
                    [this](Qt::ApplicationState state) { OnApplicationState(state); });

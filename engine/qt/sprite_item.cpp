@@ -2,14 +2,22 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QSGNode>
 #include <algorithm>
 #include <cmath>
+
+#include "engine/qt/heap_trim.h"
 
 namespace baize::engine {
 
 SpriteItem::SpriteItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
   setAntialiasing(true);
   setMipmap(false);
+}
+
+// The scene graph frees the picture with the item: a closed table's thousands add up.
+SpriteItem::~SpriteItem() {
+  if (painted_) HeapTrim::Released(PictureBytes());
 }
 
 void SpriteItem::SetImage(QImage image) {
@@ -49,6 +57,28 @@ void SpriteItem::SetPixelScale(qreal scale) {
 void SpriteItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
   UpdateTextureSize();
+}
+
+void SpriteItem::itemChange(ItemChange change, const ItemChangeData& value) {
+  QQuickPaintedItem::itemChange(change, value);
+  if (change == ItemVisibleHasChanged) update();
+}
+
+QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
+  // As the base does for an item of no size: the scene graph takes no node and draws nothing.
+  if (!isVisible()) {
+    if (oldNode != nullptr) HeapTrim::Released(PictureBytes());
+    delete oldNode;
+    painted_ = false;
+    return nullptr;
+  }
+  QSGNode* node = QQuickPaintedItem::updatePaintNode(oldNode, data);
+  painted_ = node != nullptr;
+  return node;
+}
+
+size_t SpriteItem::PictureBytes() const {
+  return static_cast<size_t>(textureSize().width()) * static_cast<size_t>(textureSize().height()) * 4;
 }
 
 void SpriteItem::UpdateTextureSize() {

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
+#include <cstddef>
 
 #include "engine/visual.h"
 
@@ -12,6 +13,9 @@ namespace baize::engine {
 class SpriteItem final : public QQuickPaintedItem {
  public:
   explicit SpriteItem(QQuickItem* parent = nullptr);
+  ~SpriteItem() override;
+  SpriteItem(const SpriteItem&) = delete;
+  SpriteItem& operator=(const SpriteItem&) = delete;
 
   void SetImage(QImage image);
   void SetTint(QColor tint);  // multiplies the image's colours; alpha is the item's opacity
@@ -25,9 +29,14 @@ class SpriteItem final : public QQuickPaintedItem {
 
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+  // A hidden sprite gives back its painted picture, and paints it again when shown: a panel
+  // hidden over a table (the slot machine's reels, say) would otherwise hold every cell's copy.
+  void itemChange(ItemChange change, const ItemChangeData& value) override;
+  QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
  private:
   void UpdateTextureSize();
+  size_t PictureBytes() const;
 
   QImage image_;  // shared with the art store and every other item showing it
   QColor tint_ = Qt::white;
@@ -35,6 +44,7 @@ class SpriteItem final : public QQuickPaintedItem {
   float fillAmount_ = 1;
   bool preserveAspect_ = true;
   qreal pixelScale_ = 1;
+  bool painted_ = false;  // holds a painted picture in the scene graph
 };
 
 }  // namespace baize::engine

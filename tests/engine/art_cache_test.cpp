@@ -1,5 +1,5 @@
-// The shared art: decoded once, kept least-recently-asked-last within its budget, and served to
-// the look's Image items scaled as a file would be.
+// The shared art: decoded once, the idle pictures kept least-recently-asked-last within its
+// budget, and served to the look's Image items scaled as a file would be.
 #include "engine/qt/art_cache.h"
 
 #include <gtest/gtest.h>
@@ -40,27 +40,28 @@ class ArtCacheTest : public ::testing::Test {
   std::unique_ptr<Resources> resources_;
 };
 
-TEST_F(ArtCacheTest, DecodesOnceAndLetsTheLeastRecentGoPastItsBudget) {
-  ArtCache cache(*resources_, 100'000);  // room for two
-  const QImage a = cache.Get("art/a");
-  cache.Get("art/B.png");  // any case, with or without extension
+// Only pictures that nothing shows count against the budget: one still shown is in memory
+// anyway, and letting it go would decode a second copy the next time it is asked for.
+TEST_F(ArtCacheTest, DecodesOnceAndLetsTheLeastRecentIdlePicturesGoPastItsBudget) {
+  ArtCache cache(*resources_, 60'000);  // room for one idle picture beside the latest
+  const QImage a = cache.Get("art/a");  // shown throughout
+  cache.Get("art/B.png");               // any case, with or without extension
   EXPECT_EQ(cache.Decodes(), 2U);
   EXPECT_EQ(cache.Get("ART/a.png").cacheKey(), a.cacheKey()) << "the same decoded picture, shared";
   EXPECT_EQ(cache.Decodes(), 2U);
 
-  cache.Get("art/c");  // b was asked for least recently
-  EXPECT_EQ(cache.Count(), 2U);
-  EXPECT_LE(cache.Bytes(), 100'000U);
-  cache.Get("art/a");
   cache.Get("art/c");
-  EXPECT_EQ(cache.Decodes(), 3U) << "a and c were kept";
+  cache.Get("art/wide");  // b and c lie idle past the budget: b was asked for less recently
+  EXPECT_EQ(cache.Count(), 3U);
+  EXPECT_EQ(cache.Bytes(), 40'000U * 2 + 80'000U);
+  cache.Get("art/c");
+  EXPECT_EQ(cache.Get("art/a").cacheKey(), a.cacheKey()) << "the oldest, kept while it is shown";
+  EXPECT_EQ(cache.Decodes(), 4U) << "a and c were kept";
   EXPECT_FALSE(cache.Get("art/b").isNull());
-  EXPECT_EQ(cache.Decodes(), 4U) << "b was let go and is read again";
-  EXPECT_FALSE(a.isNull()) << "a picture still held by its items outlives its place in the cache";
+  EXPECT_EQ(cache.Decodes(), 5U) << "b was let go and is read again";
 
   EXPECT_TRUE(cache.Get("art/none").isNull());
-  EXPECT_LE(cache.Count(), 2U);
-  EXPECT_LE(cache.Bytes(), 100'000U);
+  EXPECT_EQ(cache.Count(), 3U) << "wide, idle and least recent, made room for b";
 }
 
 TEST_F(ArtCacheTest, KeepsAPictureBiggerThanTheBudgetOnlyWhileItIsTheLatest) {

@@ -23,16 +23,8 @@ Item {
     width: Theme.cardWidth
     height: Theme.cardHeight
 
-    Image {
-        // The art's shadow spans the card and 10 units around it.
-        id: shadowArt
-        anchors.centerIn: parent
-        width: playing.width + 20
-        height: playing.height + 20
-        source: Theme.asset("misc/card_shadow.png")
-        sourceSize: Qt.size(width * 2, height * 2)
-        smooth: true
-    }
+    // The stand-ins are made only while the art is missing; they come before the pictures they
+    // stand in for, so that a picture found at once (as the art usually is) leaves them unmade.
     Repeater {
         // Stand-in shadow from stacked translucent layers, as there is no blur to draw one.
         model: shadowArt.status === Image.Ready ? 0 : 3
@@ -47,6 +39,104 @@ Item {
         }
     }
 
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: art.status !== Image.Ready && playing.showsFace
+        sourceComponent: Component {
+            Rectangle {
+                // Face placeholder.
+                anchors.fill: parent
+                radius: Theme.cardRadius
+                color: Theme.cardWhite
+                border.width: 1
+                border.color: Qt.rgba(0, 0, 0, 0.25)
+                Column {
+                    x: 10
+                    y: 6
+                    spacing: -8
+                    Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
+                    Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
+                }
+                Column {
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.rightMargin: 10
+                    anchors.bottomMargin: 6
+                    rotation: 180
+                    spacing: -8
+                    Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
+                    Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
+                }
+                Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
+                    anchors.centerIn: parent
+                    text: playing.suitText
+                    color: playing.suitColor
+                    font.pixelSize: 84
+                }
+            }
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        z: 1
+        active: art.status !== Image.Ready && !playing.showsFace
+        sourceComponent: Component {
+            Rectangle {
+                // Back placeholder: the house back in its colours.
+                anchors.fill: parent
+                radius: Theme.cardRadius
+                color: Theme.cardWhite
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    radius: 5
+                    color: Theme.cardBack
+                    border.width: 2
+                    border.color: Theme.gold
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        radius: 3
+                        color: "transparent"
+                        border.width: 1
+                        border.color: Qt.rgba(0.91, 0.765, 0.416, 0.6)
+                    }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 48
+                        height: 48
+                        radius: 24
+                        color: Theme.cardBack
+                        border.width: 2
+                        border.color: Theme.gold
+                        Text {
+                            textFormat: Text.PlainText  // names from people and the cloud are never markup
+                            anchors.centerIn: parent
+                            text: "B"
+                            color: Theme.gold
+                            font.family: Theme.titleFamily
+                            font.pixelSize: 30
+                            font.weight: Font.Bold
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Image {
+        // The art's shadow spans the card and 10 units around it.
+        id: shadowArt
+        anchors.centerIn: parent
+        width: playing.width + 20
+        height: playing.height + 20
+        source: Theme.asset("misc/card_shadow.png")
+        sourceSize: Qt.size(width * 2, height * 2)
+        smooth: true
+    }
     Image {
         id: art
         anchors.fill: parent
@@ -58,81 +148,5 @@ Item {
         fillMode: Image.Stretch
         smooth: true
         mipmap: true
-    }
-
-    Rectangle {
-        // Face placeholder.
-        anchors.fill: parent
-        visible: art.status !== Image.Ready && playing.showsFace
-        radius: Theme.cardRadius
-        color: Theme.cardWhite
-        border.width: 1
-        border.color: Qt.rgba(0, 0, 0, 0.25)
-        Column {
-            x: 10
-            y: 6
-            spacing: -8
-            Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
-            Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
-        }
-        Column {
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.rightMargin: 10
-            anchors.bottomMargin: 6
-            rotation: 180
-            spacing: -8
-            Text { text: playing.rankText; color: playing.suitColor; font.family: Theme.uiFamily; font.pixelSize: 46; font.weight: Font.DemiBold }
-            Text { text: playing.suitText; color: playing.suitColor; font.pixelSize: 40 }
-        }
-        Text {
-            textFormat: Text.PlainText  // names from people and the cloud are never markup
-            anchors.centerIn: parent
-            text: playing.suitText
-            color: playing.suitColor
-            font.pixelSize: 84
-        }
-    }
-
-    Rectangle {
-        // Back placeholder: the house back in its colours.
-        anchors.fill: parent
-        visible: art.status !== Image.Ready && !playing.showsFace
-        radius: Theme.cardRadius
-        color: Theme.cardWhite
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: 5
-            color: Theme.cardBack
-            border.width: 2
-            border.color: Theme.gold
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 6
-                radius: 3
-                color: "transparent"
-                border.width: 1
-                border.color: Qt.rgba(0.91, 0.765, 0.416, 0.6)
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 48
-                height: 48
-                radius: 24
-                color: Theme.cardBack
-                border.width: 2
-                border.color: Theme.gold
-                Text {
-                    textFormat: Text.PlainText  // names from people and the cloud are never markup
-                    anchors.centerIn: parent
-                    text: "B"
-                    color: Theme.gold
-                    font.family: Theme.titleFamily
-                    font.pixelSize: 30
-                    font.weight: Font.Bold
-                }
-            }
-        }
     }
 }
