@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -78,8 +79,9 @@ QtHost::QtHost(World& world, HostOptions options) : world_(world), options_(opti
   QObject::connect(window_.get(), &QQuickWindow::frameSwapped, window_.get(), [this] {
     if (!firstFrame_) firstFrame_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
     ++frames_;
-    // The pictures the frame's synchronisation let go of are freed by now.
-    HeapTrim::TrimIfWorthIt();
+    // The pictures the frame's synchronisation let go of are freed by now; the trim waits
+    // until whatever else awaited this frame has run.
+    QTimer::singleShot(0, window_.get(), [] { HeapTrim::TrimIfWorthIt(); });
   });
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(),
                    [this](Qt::ApplicationState state) { OnApplicationState(state); });
