@@ -127,7 +127,7 @@ TEST(BlackjackFeltPrint, NoStackOnAnyChipPlaceCoversThePrint) {
   const std::vector<std::string> places = {"double", "win",   "bonusWin", "matchWin", "sideBetWin",
                                            "spot0",  "spot1", "spot2",    "spot3",    "spot4",
                                            "spot5",  "spot6", "spot7",    "spot8",    "insurance"};
-  for (const char* edition : {"BlackJack", "Spanish21", "LuckyLadyBlackjack"}) {
+  for (const char* edition : {"BlackJack", "Spanish21", "LuckyLadyBlackjack", "CaribbeanBlackjack"}) {
     SCOPED_TRACE(edition);
     const auto driver = Open(edition);
     auto* table = dynamic_cast<BlackjackTableScene*>(BaseGameScene::Instance());
