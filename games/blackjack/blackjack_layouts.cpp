@@ -7,11 +7,10 @@ namespace baize::blackjack_layout {
 BlackjackSpotPlace PotSpot(float x) {
   // Doubles to the right of the stake, wins to its left, none over the amount above the ring.
   using V = engine::Vec3;
+  const float middle = (kNearStack + kFarStack) / 2;
   return {.bet = {x, kSpotY, 0},
-          .doubles = {V{x + kDoubleOffset, kSpotY - 10, 0}, V{x + kDoubleOffset, kSpotY - 90, 0},
-                      V{x + kDoubleOffset + 90, kSpotY - 50, 0}},
-          .wins = {V{x - kDoubleOffset, kSpotY - 10, 0}, V{x - kDoubleOffset, kSpotY - 90, 0},
-                   V{x - kDoubleOffset - 90, kSpotY - 50, 0}},
+          .doubles = {V{x + kNearStack, kStackY, 0}, V{x + kFarStack, kStackY, 0}, V{x + middle, kUpperStackY, 0}},
+          .wins = {V{x - kNearStack, kStackY, 0}, V{x - kFarStack, kStackY, 0}, V{x - middle, kUpperStackY, 0}},
           .label = "",
           .present = true};
 }
@@ -30,13 +29,14 @@ BlackjackTableLayout Common() {
     layout.matchWinPlaces.push_back({-x, -40, 0});
     layout.sideBet213WinPlaces.push_back({x, -40, 0});
   }
-  for (int i = 0; i < 5; ++i) layout.bonusPlaces.push_back({190 + 85 * static_cast<float>(i), -300, 0});
+  // The super bonus of the dealt hand, never doubled, in a row right of its ring.
+  for (int i = 0; i < 5; ++i) layout.bonusPlaces.push_back({170 + 85 * static_cast<float>(i), kStackY, 0});
   layout.insurance = {-720, 270, 0};
   layout.sideBetText = {560, 300, 0};
   layout.noWinSign = {560, 230, 0};
   layout.winPanel = {560, 160, 0};
   layout.bonusStart = {360, -400, 0};
-  layout.bonusFinish = {360, -190, 0};
+  layout.bonusFinish = {360, -98, 0};  // its sign above that row
   layout.dealerLabel = {-440, kDealerY, 0};
   return layout;
 }

@@ -8,15 +8,21 @@ namespace baize::blackjack_layout {
 
 inline constexpr float kDealerY = 285;
 inline constexpr float kHandY = 20;
-inline constexpr float kSpotY = -215;
+// The rings stand high enough that their tallest stacks end above the print below them.
+inline constexpr float kSpotY = -200;
 inline constexpr float kSideBetX = 850;
-inline constexpr float kDoubleOffset = 100;
+// A pot's doubles and wins stand beside its ring, two side by side and one over them, all above
+// the band of print between the rings and the dock.
+inline constexpr float kStackY = kSpotY;
+inline constexpr float kUpperStackY = kSpotY + 55;
+inline constexpr float kNearStack = 120;
+inline constexpr float kFarStack = 210;
 
 inline constexpr float kSplitSlot = 410;  // the width of each of a row of four hands, clear of the side bets
 // The middles of a row of four such slots, left to right.
 inline constexpr float kSplitRow[4] = {-1.5F * kSplitSlot, -kSplitSlot / 2, kSplitSlot / 2, 1.5F * kSplitSlot};
 
-// A pot's ring and its double places, beside it on either side and below.
+// A pot's ring with its double places at its right and its win places at its left.
 BlackjackSpotPlace PotSpot(float x);
 // A hand that starts at the left of its slot centred on x and grows rightward within it.
 HandPlace SlotHand(float x, float scale);

@@ -30,10 +30,8 @@ BlackjackTableLayout CaribbeanBlackjackLayout() {
   layout.spots[BlackjackChipView::kMatchSpot].label = "Poker";
   layout.spots[BlackjackChipView::k213Spot] = {};
   layout.sliderPlace = {0, 40, 0};  // where the hands' cards go, empty while the bet is asked
-  // The print between the two hands' rings, under the slider.
-  layout.feltPrint = {0, -200, 0};
-  layout.feltPrintWidth = 640;
-  layout.feltPrintOneLine = false;
+  // The print keeps the family's band under the rings: between the two hands' rings it would lie
+  // under the rings and chips of their splits.
   return layout;
 }
 

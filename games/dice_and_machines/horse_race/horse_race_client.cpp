@@ -12,6 +12,7 @@
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/money_text.h"
+#include "shell/on_demand_panel.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/fade.h"
@@ -27,6 +28,14 @@ constexpr float kIconLift = 50;
 constexpr std::array kSuitGlyphs = {"\u2660", "\u2663", "\u2666", "\u2665"};
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::HorseRace(); }
+
+// A message box in front of the table: opening, open or fading out.
+bool BoxShown() {
+  const DialogManager* dialogs = OnDemandPanel<DialogManager>::Existing();
+  if (dialogs == nullptr) return false;
+  if (dialogs->NotEnoughMoneyBankrollPanel().IsShown()) return true;
+  return std::ranges::any_of(dialogs->Items(), [](const DialogItem* item) { return item->IsShown(); });
+}
 
 }  // namespace
 
@@ -287,16 +296,27 @@ engine::Routine HorseRaceClient::AnimRace(std::vector<int> race) {
 bool HorseRaceClient::Paused() const { return widgets_.pauseMask && widgets_.pauseMask->ActiveSelf(); }
 
 void HorseRaceClient::OnClickPause() {
+  // A box on its way in or out would stop half drawn, over the resume button.
+  if (BoxShown()) {
+    SetReady();
+    return;
+  }
   GetWorld().GetClock().SetTimeScale(0);
   HideButtons();
   if (widgets_.pauseMask) widgets_.pauseMask->SetActive(true);
+  SetUpdating(true);  // to see a box that shows meanwhile
   SetReady();
 }
 
 void HorseRaceClient::OnClickResume() {
   GetWorld().GetClock().SetTimeScale(1);
   if (widgets_.pauseMask) widgets_.pauseMask->SetActive(false);
+  SetUpdating(false);
   ShowOnly(widgets_.pause);
+}
+
+void HorseRaceClient::Update(float /*frameTime*/) {
+  if (Paused() && BoxShown()) OnClickResume();
 }
 
 // A bar's tap while paused: the race runs on first, so what it opens never stands half-shown under

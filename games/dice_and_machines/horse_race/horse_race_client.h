@@ -9,7 +9,9 @@
 // is paid beside its spot and the banner shows the win; the horses trot home and the deal button
 // returns. Pause freezes the whole table (the clock's time scale 0) until resumed, under a mask
 // that leaves the bars free: a tap there resumes first, so the menu, a page or a dialog never
-// opens under a stopped clock, and the table can be left; leaving also restores the clock.
+// opens under a stopped clock, and the table can be left; leaving also restores the clock. A
+// message box that shows by other means (a reward a moment after its offer) resumes the race
+// too, and pause waits while one is up: a box frozen half grown would take every tap.
 //
 // The bets go to the server at the OK, and the round goes on only on its answer: a bet it refuses
 // keeps the popup open with the offer of chips.
@@ -112,6 +114,7 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
  protected:
   void Awake() override;
   void FirstStart() override;
+  void Update(float frameTime) override;
   void OnTableEnd() override;
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnBankrollChangedFromOutside() override;

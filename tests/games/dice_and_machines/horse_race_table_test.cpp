@@ -3,7 +3,7 @@
 // of it), a bet the bankroll does not cover refused with betting going on, an empty bet refused,
 // one round a race in the statistics; all-in at any bankroll, the offers as the panels open, the
 // amounts and sounds of the sliders, the chips of a bet and of a win, the lanes' labels and the
-// greyed start cards, and a pause the bars still leave.
+// greyed start cards, and a pause the bars still leave and no message box stands over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -275,6 +275,31 @@ TEST_F(HorseRaceTableTest, APausedTableLeavesTheBarsFreeATapThereRunsTheRaceOnAn
     Expect("tap menu");
     EXPECT_FALSE(table_->Paused());
     EXPECT_EQ(driver_->GetWorld().GetClock().TimeScale(), 1);
+  }
+}
+
+// A box over a stopped race would stop half drawn and take every tap: one that shows while the
+// race is paused (a reward a moment after its offer) runs the race on, and a pause tapped while a
+// box still grows waits. Either way the box is answered and the race ends.
+TEST_F(HorseRaceTableTest, AMessageBoxNeverStandsOverAStoppedRace) {
+  for (const bool boxFirst : {false, true}) {
+    SCOPED_TRACE(boxFirst ? "pause tapped as a box grows" : "a box shown while paused");
+    Open(GameType::HORSE_RACE, 1000);
+    DealAndOpenBets();
+    if (boxFirst) {
+      RaceUntil([this] { return CanTap("pause"); });
+      DialogManager::Show("You have receive 6218");
+      Expect("tap pause");  // the box has only begun to grow
+    } else {
+      TapWhenShown("pause");
+      ASSERT_TRUE(table_->Paused());
+      DialogManager::Show("You have receive 6218");
+    }
+    Expect("wait 1");
+    EXPECT_FALSE(table_->Paused());
+    EXPECT_EQ(driver_->GetWorld().GetClock().TimeScale(), 1);
+    TapWhenShown("confirm", 5);
+    RaceUntil([this] { return !table_->InRound(); });
   }
 }
 
