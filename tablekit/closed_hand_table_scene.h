@@ -173,6 +173,9 @@ class ClosedHandTableScene : public HouseTableScene {
   void ShowHandText(const std::string& text);
   // The hand's labels gone.
   void DismissLabels();
+  // The registered card view and result banner, for a family's own steps.
+  HouseRowCardView* HandCards() const { return kit_.cards; }
+  GameResultPanel* ResultBanner() const { return kit_.result; }
   // A bet of the hand laid on the chip view's spot, through the flow's bankroll test: false, with
   // the offer open and the decisions kept, when the bankroll falls short.
   bool LayHandBetAt(const std::string& spot, const Money& bet);

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "shell/sound_manager.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -14,28 +13,18 @@ HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
 }
 
 void HousePokerTableScene::ShowWinBanner(const Money& amount, float delay) {
-  if (hand_.result != nullptr) hand_.result->ShowWin(Game(), amount, delay);
+  if (ResultBanner() != nullptr) ResultBanner()->ShowWin(Game(), amount, delay);
   SoundManager::PlayWinSoundEffect();
 }
 
 void HousePokerTableScene::ShowDrawBanner() {
-  if (hand_.result != nullptr) hand_.result->ShowDraw(Game());
+  if (ResultBanner() != nullptr) ResultBanner()->ShowDraw(Game());
   SoundManager::PlayDrawSound();
 }
 
 void HousePokerTableScene::ShowLoseBanner(const Money& amount) {
-  if (hand_.result != nullptr) hand_.result->ShowLose(Game(), amount);
+  if (ResultBanner() != nullptr) ResultBanner()->ShowLose(Game(), amount);
   SoundManager::PlayLostSound();
-}
-
-void HousePokerTableScene::DismissHandLabels() {
-  for (HandRankItem* label : hand_.labels) {
-    if (label != nullptr) label->Dissmiss();
-  }
-}
-
-void HousePokerTableScene::DismissTrail() {
-  if (Trail() != nullptr) Trail()->Dissmiss();
 }
 
 SideBetStage HousePokerTableScene::SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue) {
@@ -72,9 +61,9 @@ SideBetStage HousePokerTableScene::NamedThreeCardShow(int flowSpot, ThreeCardBon
 }
 
 engine::Routine HousePokerTableScene::ClearHand(double pause) {
-  if (hand_.result != nullptr) hand_.result->HideAllImmediately();
-  DismissHandLabels();
-  if (hand_.cards != nullptr) co_await hand_.cards->AnimMoveAllCardToPot();
+  if (ResultBanner() != nullptr) ResultBanner()->HideAllImmediately();
+  DismissLabels();
+  if (HandCards() != nullptr) co_await HandCards()->AnimMoveAllCardToPot();
   co_await Wait(pause);
 }
 

@@ -1,15 +1,14 @@
 // HousePokerTableScene: the base of the house poker tables whose hand lies closed against the
 // dealer's or the pay table (Three Card Poker, High Card Flush, Let It Ride, Caribbean Stud, Crazy
 // Four, Bonus Six, Mississippi Stud, Boston 5). On ClosedHandTableScene it holds the steps those
-// tables play alike at a hand's end: the banner with its sound, the hand's labels and the trail
-// taken off the felt, and the cards swept to the pile.
+// tables play alike at a hand's end: the banner with its sound, the bonus shows, and the banner and
+// labels cleared with the cards swept to the pile.
 //
-// How to use it: derive it in place of ClosedHandTableScene and register the widgets with
-// KeepWidgets(widgets_) as before; the steps below then find the cards, labels and banner.
+// How to use it: derive it in place of ClosedHandTableScene and register the widgets with the
+// kit's KeepWidgets(widgets_); the steps below find the cards, labels and banner there.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "cards/side_bets.h"
 #include "engine/node.h"
@@ -64,13 +63,6 @@ class HousePokerTableScene : public ClosedHandTableScene {
  protected:
   using ClosedHandTableScene::ClosedHandTableScene;
 
-  // The kit's registration, and the widgets the steps below use.
-  template <class W>
-  void KeepWidgets(const W& w) {
-    ClosedHandTableScene::KeepWidgets(w);
-    hand_ = {.cards = w.cards, .result = w.result, .labels = {w.userHand, w.dealerHand, w.qualifiedText}};
-  }
-
   // The builders a table adds to the kit's. A card view of two closed rows at the felt's
   // userCard<i> and dealerCard<i> anchors, with its piles.
   template <class Cards>
@@ -94,10 +86,6 @@ class HousePokerTableScene : public ClosedHandTableScene {
   void ShowWinBanner(const Money& amount, float delay);
   void ShowDrawBanner();
   void ShowLoseBanner(const Money& amount);
-  // The player's, the dealer's and the qualifying labels gone at once.
-  void DismissHandLabels();
-  // The trail off the felt: no spot waits for a bet.
-  void DismissTrail();
   // The dealer's cards turned up (the card view's own turn), then `pause` (seconds at speed 1).
   template <class Cards>
   engine::Routine TurnDealerCards(Cards* cards, double pause) {
@@ -124,15 +112,6 @@ class HousePokerTableScene : public ClosedHandTableScene {
   // The hand's end on the felt: the banner and the labels gone at once, the cards swept to the
   // pile, then `pause` (seconds at speed 1).
   engine::Routine ClearHand(double pause);
-
- private:
-  struct HandWidgets {
-    HouseRowCardView* cards = nullptr;
-    GameResultPanel* result = nullptr;
-    std::vector<HandRankItem*> labels;
-  };
-
-  HandWidgets hand_;
 };
 
 }  // namespace baize

@@ -249,7 +249,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   ShowHandMoney();
   co_await Wait(kChipsHome);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   co_await AnimClearCards();
   EndRound({.won = settled.booked > 0, .folded = false});
 }

@@ -136,7 +136,7 @@ engine::Routine Boston5SceneController::AnimShowdown(Boston5ResultResponse resul
 
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-  DismissHandLabels();
+  DismissLabels();
   EndRound({.won = result.compareResult == CardHandCompareResult::Win, .folded = false, .ratePrompt = false});
 }
 

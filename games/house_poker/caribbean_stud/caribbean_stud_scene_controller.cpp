@@ -198,7 +198,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
       widgets_.chips->MoveAllChipToUserExceptSideBetChip(won);
     }
   }
-  DismissHandLabels();
+  DismissLabels();
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
   Release(result.mainBooked);
   SetPaying(false);
@@ -284,7 +284,7 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
       widgets_.dealerHand->ShowPokerHandRank(fold.dealerHand.handRank, kGame, false, false);
     co_await Wait(kFoldDealerNamed);
   }
-  DismissHandLabels();
+  DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});
 }

@@ -303,7 +303,7 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (stake < 1) co_return;
   co_await Wait(kBeforeSixCard);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   co_await Wait(kLabelsGone);
   TrailTo(kSixCardSpot);
   const bool won = result.sixCardWin > 0;

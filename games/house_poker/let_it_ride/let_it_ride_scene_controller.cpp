@@ -176,7 +176,7 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
   co_await AnimFinalHand(end);
   co_await AnimSixCardResult(std::move(end.sixCard));
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = end.winMultiplier >= 1, .folded = false});
 }
@@ -219,7 +219,7 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);

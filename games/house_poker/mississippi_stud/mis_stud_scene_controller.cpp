@@ -217,7 +217,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await AnimSixCardResult(std::move(end.sixCard));
   co_await Wait(kResetPause);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   co_await AnimClearCards();
   EndRound({.won = won, .folded = false});
 }
@@ -286,7 +286,7 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissHandLabels();
+  DismissLabels();
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);

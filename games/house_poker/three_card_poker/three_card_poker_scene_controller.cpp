@@ -304,7 +304,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   if (stake < 1) co_return;
   if (result.isPlay) {
     co_await Wait(kBeforeSixCard);
-    DismissHandLabels();
+    DismissLabels();
     if (widgets_.result != nullptr) widgets_.result->HideAll();
     co_await Wait(kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
