@@ -22,14 +22,14 @@ Item {
     component Anchor: Placed { width: 2; height: 2 }
 
     FeltPrint {
-        // The house rules left of the dealer's cards; the table prints them from its server's rules.
+        // The house rules in the open cloth right of the dealer's cards, clear of their hand's pill;
+        // the table prints them from its server's rules.
         objectName: "feltPrint"
-        x: 505
-        y: 128
-        width: table.width / 2 - 80 - Theme.cardWidth / 2 - Theme.gapL - x
-        horizontalAlignment: Text.AlignRight
+        x: table.width / 2 + 420
+        y: 250
+        width: 500
         titleSize: Theme.textS
-        spacing: 2
+        spacing: 4
     }
     Placed { cx: -80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }
     Placed { cx: 80; cy: 296; width: Theme.cardWidth; height: Theme.cardHeight; CardSlot { anchors.fill: parent } }

@@ -46,12 +46,14 @@ Item {
     Anchor { objectName: "betThree5"; x: 1424; y: 680 }
     Anchor { objectName: "win5"; x: 1362; y: 680 }
 
-    // The special hands' pays, from the table's rules, in the open corner above the first seat.
+    // The special hands' pays, from the table's rules, in the open corner above the first seat:
+    // narrow enough to stay clear of the second seat's box, so a rule wraps between its words.
     FeltPrint {
         objectName: "feltPrint"
         x: 24
-        y: 150
-        width: 290
+        y: 140
+        width: 262
+        titleSize: Theme.textS
     }
     Pill {
         objectName: "notice"
