@@ -4,15 +4,25 @@
 
 namespace baize::blackjack_layout {
 
-BlackjackSpotPlace PotSpot(float x) {
-  // Doubles to the right of the stake, wins to its left, none over the amount above the ring.
+namespace {
+
+// Doubles to the right of the stake, wins to its left, none over the amount above the ring.
+BlackjackSpotPlace StakeWithStacks(float x, float nearStack, float farStack) {
   using V = engine::Vec3;
-  const float middle = (kNearStack + kFarStack) / 2;
+  const float middle = (nearStack + farStack) / 2;
   return {.bet = {x, kSpotY, 0},
-          .doubles = {V{x + kNearStack, kStackY, 0}, V{x + kFarStack, kStackY, 0}, V{x + middle, kUpperStackY, 0}},
-          .wins = {V{x - kNearStack, kStackY, 0}, V{x - kFarStack, kStackY, 0}, V{x - middle, kUpperStackY, 0}},
+          .doubles = {V{x + nearStack, kStackY, 0}, V{x + farStack, kStackY, 0}, V{x + middle, kUpperStackY, 0}},
+          .wins = {V{x - nearStack, kStackY, 0}, V{x - farStack, kStackY, 0}, V{x - middle, kUpperStackY, 0}},
           .label = "",
           .present = true};
+}
+
+}  // namespace
+
+BlackjackSpotPlace PotSpot(float x) { return StakeWithStacks(x, kNearStack, kFarStack); }
+
+BlackjackSpotPlace SplitPotSpot(int slot) {
+  return StakeWithStacks(kSplitRow[static_cast<size_t>(slot)], kSplitNearStack, kSplitFarStack);
 }
 
 BlackjackTableLayout Common() {

@@ -17,6 +17,8 @@ inline constexpr float kStackY = kSpotY;
 inline constexpr float kUpperStackY = kSpotY + 55;
 inline constexpr float kNearStack = 120;
 inline constexpr float kFarStack = 210;
+inline constexpr float kSplitNearStack = 110;
+inline constexpr float kSplitFarStack = 185;
 
 inline constexpr float kSplitSlot = 410;  // the width of each of a row of four hands, clear of the side bets
 // The middles of a row of four such slots, left to right.
@@ -24,6 +26,9 @@ inline constexpr float kSplitRow[4] = {-1.5F * kSplitSlot, -kSplitSlot / 2, kSpl
 
 // A pot's ring with its double places at its right and its win places at its left.
 BlackjackSpotPlace PotSpot(float x);
+// The pot of the row of four split hands at slot 0..3, left to right: its stacks stand closer to
+// its ring than PotSpot's, so that neighbouring hands' doubles and wins keep a chip apart.
+BlackjackSpotPlace SplitPotSpot(int slot);
 // A hand that starts at the left of its slot centred on x and grows rightward within it.
 HandPlace SlotHand(float x, float scale);
 // The table's common parts: the dealer, the side bets and their win rows, insurance and signs.

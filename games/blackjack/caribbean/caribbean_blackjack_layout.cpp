@@ -24,7 +24,7 @@ BlackjackTableLayout CaribbeanBlackjackLayout() {
   for (const float x : L::kSplitRow) layout.cards.pots.push_back(L::SlotHand(x, 0.7F));
   layout.spots[1] = L::PotSpot(-kHandX);
   layout.spots[2] = L::PotSpot(kHandX);
-  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::PotSpot(L::kSplitRow[i]);
+  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::SplitPotSpot(i);
   layout.spots[1].label = "Hand 1";
   layout.spots[2].label = "Hand 2";
   layout.spots[BlackjackChipView::kMatchSpot].label = "Poker";

@@ -26,7 +26,7 @@ BlackjackTableLayout Spanish21Layout() {
   layout.spots[0] = L::PotSpot(0);
   layout.spots[1] = L::PotSpot(-440);
   layout.spots[2] = L::PotSpot(440);
-  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::PotSpot(L::kSplitRow[i]);
+  for (int i = 0; i < 4; ++i) layout.spots[static_cast<size_t>(3 + i)] = L::SplitPotSpot(i);
   return layout;
 }
 

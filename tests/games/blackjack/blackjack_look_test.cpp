@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_result_strip.h"
 #include "games/blackjack/blackjack_setting_panel.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_layout.h"
 #include "games/blackjack/classic/blackjack_layout.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "tablekit/chip_tray.h"
+#include "tablekit/chip_view.h"
 #include "tablekit/hand_rank_item.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/look_floors.h"
@@ -332,6 +335,34 @@ TEST_F(BlackjackLookTest, SettingsPopup) {
   });
   ASSERT_EQ(rows.size(), 4U);
   for (size_t i = 1; i < rows.size(); ++i) EXPECT_FALSE(rows[i].intersects(rows[i - 1]));
+}
+
+// Every hand of a row of four split hands won doubled: its stake, its double and three win stacks.
+// No stack of one hand may stand within a chip of another hand's.
+TEST(BlackjackSplitRow, NeighbouringHandsStacksKeepAChipApart) {
+  const struct {
+    const char* table;
+    BlackjackTableLayout layout;
+  } tables[] = {{"Spanish 21", Spanish21Layout()}, {"Caribbean", CaribbeanBlackjackLayout()}};
+  for (const auto& [table, layout] : tables) {
+    SCOPED_TRACE(table);
+    std::vector<std::pair<int, engine::Vec3>> stacks;
+    for (int pot = 3; pot < 7; ++pot) {
+      const BlackjackSpotPlace& spot = layout.spots[static_cast<size_t>(pot)];
+      stacks.emplace_back(pot, spot.bet);
+      stacks.emplace_back(pot, spot.doubles[0]);
+      for (const engine::Vec3& win : spot.wins) stacks.emplace_back(pot, win);
+    }
+    for (const auto& [pot, at] : stacks) {
+      for (const auto& [other, there] : stacks) {
+        if (other <= pot) continue;
+        const bool apart = std::abs(at.x - there.x) >= BaseChipController::kChipSize ||
+                           std::abs(at.y - there.y) >= BaseChipController::kChipSize;
+        EXPECT_TRUE(apart) << "hand " << pot << " at " << at.x << "," << at.y << ", hand " << other << " at " << there.x
+                           << "," << there.y;
+      }
+    }
+  }
 }
 
 }  // namespace
