@@ -46,6 +46,14 @@ void BlackjackCardView::Configure(BlackjackCardLayout layout) {
   dealer_.clear();
 }
 
+void BlackjackCardView::ConfigureFromShoe(BlackjackCardLayout layout) {
+  Configure(std::move(layout));
+  holePos.position = {760, 560, 0};
+  trapPos.position = {-760, 560, 0};
+  startRotation = {0, 0, 30};
+  cardScale = {0.8F, 0.8F, 1};
+}
+
 void BlackjackCardView::Reset() {
   for (SpriteCard* card : Pool()) {
     card->DoNormalEffect(false);

@@ -8,6 +8,8 @@
 //   Configure(layout)                 the places of the table (see BlackjackCardLayout); call
 //                                     before the first deal. holePos / trapPos / startRotation /
 //                                     cardScale of the base are the shoe, the pile and a new card.
+//   ConfigureFromShoe(layout)         Configure, dealt from the family's shoe at the right, swept
+//                                     to its pile at the left, a new card tilted and at 0.8.
 //   Reset()                           every card back to the pool, every hand empty.
 //   AnimStartGame(user, dealer)       routine: the opening deal to pot 0 and the dealer, in the
 //                                     layout's order; pot 0 and the up card end face up.
@@ -84,6 +86,7 @@ class BlackjackCardView : public BaseCardController, public SpeedWidget, public 
   static std::vector<CardPlace> HandPlaces(const HandPlace& place, int count);
 
   void Configure(BlackjackCardLayout layout);
+  void ConfigureFromShoe(BlackjackCardLayout layout);
   const BlackjackCardLayout& Layout() const { return layout_; }
 
   void Reset();

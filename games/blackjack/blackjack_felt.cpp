@@ -1,6 +1,7 @@
 #include "games/blackjack/blackjack_felt.h"
 
 #include "cards/card_view.h"
+#include "tablekit/game_result_panel.h"
 
 namespace baize {
 
@@ -19,6 +20,29 @@ void PlaceFeltPrint(engine::Node& cloth, const BlackjackTableLayout& layout) {
   print.SetProperty("oneLine", layout.feltPrintOneLine);
 }
 
+// A text in its own holder: the kit's strip shows, hides and fades a text's parent.
+engine::Node& AddBlackjackPill(engine::Node& parent, const std::string& name, engine::Vec3 at,
+                               const std::string& colour) {
+  engine::Node& holder = engine::Node::Create(parent, name + "Holder");
+  holder.SetLocalPosition(at);
+  holder.SetActive(false);
+  engine::Node& node = engine::Node::Instantiate(holder, "kit/Pill", name);
+  node.SetProperty("textColor", colour);
+  node.SetProperty("fontSize", 34);
+  return node;
+}
+
+// The "+" amount stands under the banner rather than over its words.
+GameResultPanel& BuildBlackjackBanner(engine::World& world, const BlackjackTableLayout& layout) {
+  engine::Node& result =
+      engine::Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
+  result.SetLocalPosition(layout.bannerBesideHand);
+  result.SetLocalScale(layout.bannerScale);
+  return result.AddComponent<GameResultPanel>(
+      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
+                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+}
+
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout) {
   BlackjackFelt felt;
   felt.chipNodes.dealtPots = layout.dealtPots;
@@ -28,15 +52,8 @@ BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayou
     node.SetLocalPosition(at);
     return &node;
   };
-  // A text in its own holder: the kit's strip shows, hides and fades a text's parent.
-  const auto pill = [&parent](const char* name, engine::Vec3 at, const char* colour) -> engine::Node* {
-    engine::Node& holder = engine::Node::Create(parent, std::string(name) + "Holder");
-    holder.SetLocalPosition(at);
-    holder.SetActive(false);
-    engine::Node& node = engine::Node::Instantiate(holder, "kit/Pill", name);
-    node.SetProperty("textColor", std::string(colour));
-    node.SetProperty("fontSize", 34);
-    return &node;
+  const auto pill = [&parent](const char* name, engine::Vec3 at, const char* colour) {
+    return &AddBlackjackPill(parent, name, at, colour);
   };
   for (int spot = 0; spot < BlackjackChipView::kSpots; ++spot) {
     const BlackjackSpotPlace& at = layout.spots[static_cast<size_t>(spot)];

@@ -21,10 +21,13 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/world.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 
 namespace baize {
+
+class GameResultPanel;
 
 struct BlackjackSpotPlace {
   engine::Vec3 bet;
@@ -83,6 +86,11 @@ struct BlackjackFelt {
 engine::Vec3 PotInfoPlace(const BlackjackTableLayout& layout, int pot);
 
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout);
+// A text of the felt (kit/Pill) at a place, in an inactive holder of its own, as the felt's are.
+engine::Node& AddBlackjackPill(engine::Node& parent, const std::string& name, engine::Vec3 at,
+                               const std::string& colour);
+// The kit's win, lose and push banners beside the lone hand.
+GameResultPanel& BuildBlackjackBanner(engine::World& world, const BlackjackTableLayout& layout);
 // The print on the frame's cloth (BlackjackFrame::cloth), for PrintOnFelt.
 void PlaceFeltPrint(engine::Node& cloth, const BlackjackTableLayout& layout);
 

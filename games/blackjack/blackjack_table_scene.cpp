@@ -221,13 +221,8 @@ void BlackjackTableScene::Awake() {
   }
 
   if (!style_.resultsByPot) {
-    // The kit's banners, with the "+" amount under the banner rather than over its words.
-    Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
-    result.SetLocalPosition(style_.layout.bannerBesideHand);
-    result.SetLocalScale(style_.layout.bannerScale);
-    widgets_.banner = &result.AddComponent<GameResultPanel>(GameResultPanel::Parts{
-        &result.Require("win"), &result.Require("lose"), &result.Require("draw"), &result.Require("winParticle"),
-        &result.Require("winText"), &result.Require("lostText")});
+    // The kit's banners.
+    widgets_.banner = &BuildBlackjackBanner(world, style_.layout);
   }
 
   // The settings, from the top bar.
@@ -317,11 +312,7 @@ BlackjackSettings BlackjackTableScene::ReadSettings() const {
 }
 
 void BlackjackTableScene::ResetTableWidgets() {
-  widgets_.cards->Configure(style_.layout.cards);
-  widgets_.cards->holePos.position = {760, 560, 0};
-  widgets_.cards->trapPos.position = {-760, 560, 0};
-  widgets_.cards->startRotation = {0, 0, 30};
-  widgets_.cards->cardScale = {0.8F, 0.8F, 1};
+  widgets_.cards->ConfigureFromShoe(style_.layout.cards);
   // The pools are filled once for a busy round, so that play never grows them while the table is open.
   for (int i = 0; i < kPooledCards; ++i) widgets_.cards->GetCard();
   for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);

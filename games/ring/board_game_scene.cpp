@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "games/ring/ring_felt_print.h"
 #include "games/ring/ring_speed.h"
 #include "online/anal_manager.h"
 #include "shell/money_run_animation.h"
@@ -25,9 +26,9 @@ constexpr double kWinningCardsShown = 2.05;
 
 }  // namespace
 
-void BoardGameScene::SetBoard(BoardServer* server) {
+void BoardGameScene::SetServer(BoardServer* server) {
   board_ = server;
-  SetRing(server, &boardView_);
+  RingGameScene::SetServer(server);
   SetRestartAfterFold(true);
   SetRatePromptAtEnd(true);
 }
@@ -51,7 +52,7 @@ void BoardGameScene::OnSpeedPanelValueChanged() {
   // The money counters apply the table's factor themselves.
   MoneyRunAnimation::SetRunDuration(baseTimes_.timeMoneyRun);
   boardView_.ApplyTimes(times_, Speed());
-  OnSpeed(Speed());
+  if (board_ != nullptr) board_->SetSpeed(Speed());
 }
 
 void BoardGameScene::OnTableStart() {
@@ -64,6 +65,8 @@ void BoardGameScene::UseLayout(int playerCount) {
   boardView_.UseLayout(playerCount >= kSevenSeatsFrom);
   boardView_.ApplyTimes(times_, Speed());
 }
+
+std::string BoardGameScene::ForcedBetsText(const Money& stake) const { return RingBlindsText(stake); }
 
 // ---- The deal ----
 

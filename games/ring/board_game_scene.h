@@ -5,10 +5,12 @@
 // and a royal flush counted, the winner of the main pot lit before the pots are paid, Restart
 // from the user's fold to the hand's end, and the rate prompt after a hand played out.
 //
-// A game derives, makes its server and reads its settings for each hand (StartHand). Where its
-// table differs it says so: the blinds in the pot before the first turn, the pause between board
+// A game derives (RingGameSceneOf on this scene) and reads its settings for each hand (StartHand).
+// Where its table differs it says so: the blinds in the pot before the first turn, the pause between board
 // cards, its own look of the user's cards before a round's board.
 #pragma once
+
+#include <string>
 
 #include "games/ring/board_server.h"
 #include "games/ring/board_table_view.h"
@@ -34,17 +36,17 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   void OnResponse(RingShowdownResponse showdown) override;
 
  protected:
-  BoardGameScene(GameType game, BoardTableView& view) : RingGameScene(game), boardView_(view) {}
+  BoardGameScene(GameType game, BoardTableView& view) : RingGameScene(game, view), boardView_(view) {}
 
-  void SetBoard(BoardServer* server);
+  // The board server, which also hears the table's speed (its computers think at it).
+  void SetServer(BoardServer* server);
   BoardServer& Board() const { return *board_; }
   // The table's size for the next hand, before it is dealt.
   void UseLayout(int playerCount);
-  // The game's server hears the speed (its computers think at it).
-  virtual void OnSpeed(float /*speed*/) {}
   // The table's timings at a speed factor; a game may lengthen some.
   virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
   const Stud5Constant& Times() const override { return baseTimes_; }
+  std::string ForcedBetsText(const Money& stake) const override;
 
   // Between rounds, the user's best hand with the board so far.
   virtual void ShowUsersHand(const BoardNextRoundResponse& next);

@@ -12,16 +12,18 @@
 
 namespace baize {
 
-BoardChoices BoardChoices::Load(const BoardSettingKeys& keys, int maxPlayers) {
+BoardChoices BoardChoices::Load(const BoardSettingKeys& keys, int maxPlayers, const BoardChoices& defaults) {
   using Saver = MyPlayerDataSaver;
-  const int64_t stake = keys.stakeIsLong ? Saver::GetLong(keys.stake, kDefaultStake)
-                                         : Saver::GetInt(keys.stake, static_cast<int>(kDefaultStake));
-  BoardChoices c;
+  const int64_t stake = keys.stakeIsLong ? Saver::GetLong(keys.stake, defaults.stake)
+                                         : Saver::GetInt(keys.stake, static_cast<int>(defaults.stake));
+  BoardChoices c = defaults;
   c.stake = std::clamp<int64_t>(stake, 1, GameSetting::STUD5_MAX_STAKE);
-  c.playerCount = std::clamp(Saver::GetInt(PlayerPrefKey::Stud5PlayerCount, kDefaultPlayers), 2, maxPlayers);
+  c.playerCount = std::clamp(Saver::GetInt(PlayerPrefKey::Stud5PlayerCount, defaults.playerCount), 2, maxPlayers);
   c.turnDuration =
-      std::clamp(Saver::GetInt(keys.turnTime, kDefaultTurn), kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION);
-  c.maxRaise = std::clamp(Saver::GetInt(keys.raiseCap, kDefaultMaxRaise), 1, keys.maxRaise);
+      std::clamp(Saver::GetInt(keys.turnTime, defaults.turnDuration), kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION);
+  if (!keys.raiseCap.empty()) {
+    c.maxRaise = std::clamp(Saver::GetInt(keys.raiseCap, defaults.maxRaise), 1, keys.maxRaise);
+  }
   return c;
 }
 
@@ -34,7 +36,7 @@ void BoardChoices::Save(const BoardSettingKeys& keys) const {
   }
   Saver::SetInt(PlayerPrefKey::Stud5PlayerCount, playerCount);
   Saver::SetInt(keys.turnTime, turnDuration);
-  Saver::SetInt(keys.raiseCap, maxRaise);
+  if (!keys.raiseCap.empty()) Saver::SetInt(keys.raiseCap, maxRaise);
 }
 
 std::vector<SettingRow> BoardSettingPanel::Rows(int maxPlayers, int maxRaise) {

@@ -1,7 +1,8 @@
 // What the tables dealt with a board (hold'em, Omaha) keep alike of their settings: the stake,
 // the players (the count every ring table shares), seconds per user turn and the raise cap, read
 // within the settings panel's ranges; and the panel that shows them, whose rows those four lead.
-// Each game's record holds these four by name and adds its own choices.
+// Each game's record holds these four by name and adds its own choices; the stud table, which
+// has no raise cap, stores the first three alike on defaults of its own.
 #pragma once
 
 #include <cstdint>
@@ -16,9 +17,9 @@ namespace baize {
 struct BoardSettingKeys {
   std::string_view stake;
   std::string_view turnTime;
-  std::string_view raiseCap;
-  bool stakeIsLong = false;  // stored as a long, not an int: a read of the other type gives the default
-  int maxRaise = 7;          // the raise cap's top
+  std::string_view raiseCap;  // empty where the table has no raise cap
+  bool stakeIsLong = false;   // stored as a long, not an int: a read of the other type gives the default
+  int maxRaise = 7;           // the raise cap's top
 };
 
 // The four choices as stored, each clamped to its range: stake 1..700, players 2..maxPlayers,
@@ -35,20 +36,25 @@ struct BoardChoices {
   int turnDuration = kDefaultTurn;
   int maxRaise = kDefaultMaxRaise;
 
-  static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers);
+  // A value not stored reads as the default's (the board tables', where none are given).
+  static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers, const BoardChoices& defaults);
+  static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers) { return Load(keys, maxPlayers, {}); }
   void Save(const BoardSettingKeys& keys) const;
 
-  // Into and out of a game's record, which names the four alike.
+  // Into and out of a game's record, which names the four alike (a record without a raise cap,
+  // the first three).
   template <class Record>
   void CopyTo(Record& record) const {
     record.stake = stake;
     record.playerCount = playerCount;
     record.turnDuration = turnDuration;
-    record.maxRaise = maxRaise;
+    if constexpr (requires { record.maxRaise; }) record.maxRaise = maxRaise;
   }
   template <class Record>
   static BoardChoices Of(const Record& record) {
-    return {record.stake, record.playerCount, record.turnDuration, record.maxRaise};
+    BoardChoices choices{record.stake, record.playerCount, record.turnDuration};
+    if constexpr (requires { record.maxRaise; }) choices.maxRaise = record.maxRaise;
+    return choices;
   }
 };
 

@@ -24,4 +24,12 @@ class BoardTableView : public RingTableView {
   virtual void ShowWinner(int seat) = 0;
 };
 
+// A board game's view, with its settings panel's choices (the game's stored record) for the next
+// hand.
+template <class Settings>
+class BoardTableViewOf : public BoardTableView {
+ public:
+  virtual Settings ChosenSettings() const = 0;
+};
+
 }  // namespace baize

@@ -3,9 +3,11 @@
 // the table's speed, the dealer button, the deal from the dealer's seat, the board, a computer's
 // hand turned and spread at showdown, the winner above the darkened table with the winning cards
 // lit, and the sweep. A game's view derives from it with its own view interface (View, a
-// BoardTableView) and settings panel (Panel), and adds only its settings.
+// BoardTableViewOf the panel's record) and settings panel (Panel), and adds what it shows its own
+// way.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "games/ring/board_table_view.h"
@@ -68,6 +70,9 @@ class BoardWidgets : public RingWidgets<View, Panel> {
     w.seats->SetEmoticonSpeed(speed);
   }
 
+  auto ChosenSettings() const -> decltype(std::declval<const Panel&>().Current()) override {
+    return this->Widgets().settings->Current();
+  }
   void ShowDealer(int seat) override { this->Widgets().seats->ShowDealer(seat); }
   void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) override {
     cards_.DealCardToSeat(seat, cardId, cardIndex, dealerSeat, faceUp);

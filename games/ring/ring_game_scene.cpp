@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_felt_print.h"
 #include "games/ring/ring_setting_panel.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
+#include "shell/game_identity.h"
 #include "shell/messenger_define.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -75,11 +77,16 @@ std::vector<int> PotsWonBy(int winner, const std::vector<Stud5Pot>& pots, const 
 
 }  // namespace
 
-void RingGameScene::SetRing(RingServer* server, RingTableView* view) {
+void RingGameScene::SetServer(RingServer* server) {
   ring_ = server;
-  view_ = view;
   SetController(server, nullptr, nullptr);
 }
+
+FeltPrintText RingGameScene::FeltPrint() const {
+  return RingFeltPrint(Utility::GetGameNameFromGameType(game_), Ring().Rules().potLimit, ForcedBetsText(ChosenStake()));
+}
+
+std::string RingGameScene::ForcedBetsText(const Money& stake) const { return RingAnteText(stake); }
 
 StatReporter::BaseStatReporter& RingGameScene::Reporter() const { return *StatController::GetReporter(game_); }
 

@@ -5,7 +5,7 @@
 // into the pot), the showdown, and the payment of every pot to its winner. It also owns what the
 // user taps: the action buttons, the raise panel, Play, and the free-chip offer.
 //
-// A game derives, sets its server and view, plays its own card answers and starts a hand from its
+// A game derives (RingGameSceneOf), plays its own card answers and starts a hand from its
 // settings (StartHand). Every wait is at the table's speed (1 where it has no speed setting), but
 // for the second that a paid pot rests before it flies.
 //
@@ -21,6 +21,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/messenger.h"
@@ -65,9 +66,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnResponse(RingRefillResponse refill) override;
 
  protected:
-  explicit RingGameScene(GameType game) : game_(game) {}
+  RingGameScene(GameType game, RingTableView& view) : game_(game), view_(&view) {}
 
-  void SetRing(RingServer* server, RingTableView* view);
+  void SetServer(RingServer* server);
   RingServer& Ring() const { return *ring_; }
   RingTableView& View() const { return *view_; }
   // The table's base timings, before the speed factor that Wait applies.
@@ -80,7 +81,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual RingServer::StartResult StartHand() = 0;
   virtual Money ChosenStake() const = 0;
   // What the cloth prints for a hand on the settings chosen: the name, the limit, the forced bets.
-  virtual FeltPrintText FeltPrint() const = 0;
+  virtual FeltPrintText FeltPrint() const;
+  // The forced bets' words for a stake: an ante here, the blinds at a board table.
+  virtual std::string ForcedBetsText(const Money& stake) const;
   // At showdown, before the hand's name: the seat's own cards face up.
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
   // Then the hand's name at the seat.

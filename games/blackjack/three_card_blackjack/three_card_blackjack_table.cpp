@@ -143,11 +143,7 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   auto& cardsNode = Node::Create(world.LayerRoot(engine::Layer::Table), "cards");
   widgets_.cards = &cardsNode.AddComponent<BlackjackCardView>();
-  widgets_.cards->Configure(layout.cards);
-  widgets_.cards->holePos.position = {760, 560, 0};
-  widgets_.cards->trapPos.position = {-760, 560, 0};
-  widgets_.cards->startRotation = {0, 0, 30};
-  widgets_.cards->cardScale = {0.8F, 0.8F, 1};
+  widgets_.cards->ConfigureFromShoe(layout.cards);
 
   Node& table = Node::Create(world.LayerRoot(engine::Layer::GameUi), "table");
   BlackjackFelt felt = BuildBlackjackFelt(table, layout);
@@ -169,13 +165,10 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   felt.dealerLabel->Parent()->SetActive(true);
   widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
-  // A text of the table's own, in a holder as the family's are.
+  // A text of the table's own, in a holder as the family's are, shown by its own item.
   const auto pill = [&table](const char* name, engine::Vec3 at) -> Node& {
-    Node& holder = Node::Create(table, std::string(name) + "Holder");
-    holder.SetLocalPosition(at);
-    Node& node = Node::Instantiate(holder, "kit/Pill", name);
-    node.SetProperty("textColor", std::string("#F4EFE2"));
-    node.SetProperty("fontSize", 34);
+    Node& node = AddBlackjackPill(table, name, at, "#F4EFE2");
+    node.Parent()->SetActive(true);
     return node;
   };
   widgets_.userHand = &pill("userLabel", {kLabelX, blackjack_layout::kHandY, 0})
@@ -184,12 +177,7 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   widgets_.payTable = &AddPays(world.LayerRoot(engine::Layer::Table));
 
-  Node& result = Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
-  result.SetLocalPosition(layout.bannerBesideHand);
-  result.SetLocalScale(layout.bannerScale);
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  widgets_.result = &BuildBlackjackBanner(world, layout);
 
   Node& trailNode = Node::Instantiate(table, "blackjack/Trail", "trail");
   auto& trail = trailNode.AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);

@@ -109,11 +109,7 @@ void BlackjackTrainerCllient::BuildWidgets() {
   cards_ = &cardsNode.AddComponent<BlackjackCardView>();
   BlackjackCardLayout layout = blackjack_layout::Common().cards;
   layout.pots = {{.anchor = {0, blackjack_layout::kHandY, 0}, .scale = 0.8F, .spacing = 72, .maxWidth = 0}};
-  cards_->Configure(layout);
-  cards_->holePos.position = {760, 560, 0};
-  cards_->trapPos.position = {-760, 560, 0};
-  cards_->startRotation = {0, 0, 30};
-  cards_->cardScale = {0.8F, 0.8F, 1};
+  cards_->ConfigureFromShoe(layout);
 
   BlackjackButtons::Nodes nodes{};
   const std::pair<BlackjackButton, const char*> plays[] = {{BlackjackButton::Stand, "Stand"},

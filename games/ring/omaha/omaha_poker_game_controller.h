@@ -11,17 +11,18 @@
 
 #include <string>
 
-#include "games/ring/board_game_scene_of.h"
+#include "games/ring/board_game_scene.h"
 #include "games/ring/omaha/omaha_poker_server.h"
 #include "games/ring/omaha/omaha_table_view.h"
+#include "games/ring/ring_game_scene_of.h"
 
 namespace baize {
 
 class OmahaPokerGameController final
-    : public BoardGameSceneOf<OmahaPokerServer, OmahaTableView, GameType::OMAHA_POKER> {
+    : public RingGameSceneOf<BoardGameScene, OmahaPokerServer, OmahaTableView, GameType::OMAHA_POKER> {
  public:
   using BoardGameScene::OnResponse;
-  using BoardGameSceneOf::BoardGameSceneOf;
+  using RingGameSceneOf::RingGameSceneOf;
 
   // Pauses of each record's presentation, in seconds at speed 1.
   static constexpr double kBeforeCards = 0.5;
@@ -43,7 +44,6 @@ class OmahaPokerGameController final
 
  protected:
   RingServer::StartResult StartHand() override;
-  Money ChosenStake() const override { return GameView().ChosenSettings().stake; }
   FeltPrintText FeltPrint() const override;
   BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
   bool ShowsBlindsInPot() const override { return true; }

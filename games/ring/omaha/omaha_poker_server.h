@@ -55,8 +55,6 @@ class OmahaPokerServer final : public BoardServer {
 
   explicit OmahaPokerServer(engine::World& world, RingTimer* timer = nullptr);
   ~OmahaPokerServer() override { Leave(); }
-  OmahaPokerServer(const OmahaPokerServer&) = delete;
-  OmahaPokerServer& operator=(const OmahaPokerServer&) = delete;
 
   // Deals a hand with its two switches. Below two stakes of bankroll it takes nothing (the table
   // offers free chips); during a hand it is ignored and the switches stay. maxRaise caps the

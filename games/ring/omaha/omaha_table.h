@@ -30,8 +30,6 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
                OmahaPokerHighLowPanel& highLow)
       : BoardWidgets(parts), cards_(*parts.cards), highLow_(highLow) {}
 
-  OmahaSettings ChosenSettings() const override { return Widgets().settings->Current(); }
-
   void ApplyTimes(const BoardConstant& times, float speed) override;
   void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,
                       const Money& userChips, bool potLimit) override {

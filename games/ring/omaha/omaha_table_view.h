@@ -12,10 +12,8 @@
 
 namespace baize {
 
-class OmahaTableView : public BoardTableView {
+class OmahaTableView : public BoardTableViewOf<OmahaSettings> {
  public:
-  virtual OmahaSettings ChosenSettings() const = 0;
-
   // Before a round's board: the user's cards and the board in their plain look, marks gone.
   virtual void ResetUsersCards() = 0;
   // The cards of the user's best high marked among its own and the board's.

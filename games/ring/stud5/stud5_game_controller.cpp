@@ -3,11 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "games/ring/ring_felt_print.h"
 #include "online/anal_manager.h"
-#include "shell/game_identity.h"
 #include "shell/game_setting.h"
-#include "shell/sound_manager.h"
 
 namespace baize {
 
@@ -20,34 +17,16 @@ constexpr double kBetweenReveals = 0.2;
 
 }  // namespace
 
-Stud5GameController::Stud5GameController(Stud5TableView& view, RingTimer* timer)
-    : RingGameScene(GameType::STUD5), view_(view), timer_(timer) {}
-
-Stud5GameController::Stud5GameController(std::unique_ptr<Stud5TableView> view)
-    : RingGameScene(GameType::STUD5), ownView_(std::move(view)), view_(*ownView_) {}
-
-void Stud5GameController::Awake() {
-  server_ = std::make_unique<Stud5Server>(GetWorld(), timer_);
-  server_->SetListener(this, this);
-  SetRing(server_.get(), &view_);
-}
-
 RingServer::StartResult Stud5GameController::StartHand() {
-  const Stud5Settings settings = view_.ChosenSettings();
+  const Stud5Settings settings = GameView().ChosenSettings();
   turnDuration_ = static_cast<float>(settings.turnDuration);
-  return server_->RequestStartGame(settings.playerCount, settings.stake, turnDuration_, settings.variant);
-}
-
-Money Stud5GameController::ChosenStake() const { return view_.ChosenSettings().stake; }
-
-FeltPrintText Stud5GameController::FeltPrint() const {
-  return RingFeltPrint(Utility::GetGameNameFromGameType(Game()), Ring().Rules().potLimit, RingAnteText(ChosenStake()));
+  return Server().RequestStartGame(settings.playerCount, settings.stake, turnDuration_, settings.variant);
 }
 
 // ---- The deal ----
 
 void Stud5GameController::OnResponse(Stud5StartResponse start) {
-  const std::string note = view_.VariantName() + "_" + std::to_string(start.players.size()) + "_" +
+  const std::string note = GameView().VariantName() + "_" + std::to_string(start.players.size()) + "_" +
                            std::to_string(static_cast<int>(turnDuration_));
   AnalManager::GetInstance().LogStartGame(note);
   BeginHand(start.players, start.potMoney);
@@ -57,45 +36,45 @@ void Stud5GameController::OnResponse(Stud5StartResponse start) {
 engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
   const Stud5Constant& k = Times();
   const int seats = static_cast<int>(start.players.size());
-  view_.HideSettings();
-  view_.SeatPlayers(start.players);
+  GameView().HideSettings();
+  GameView().SeatPlayers(start.players);
   for (const Stud5Player& player : start.players) {
-    view_.ShowAction(player.id, Stud5Action::BET, start.stake);
+    GameView().ShowAction(player.id, Stud5Action::BET, start.stake);
     ShowChips(player.id, player.moneyLeft);
   }
   co_await Wait(k.timeFadeInShowActionItem + kAnteShown);
-  for (int seat = 0; seat < seats; ++seat) view_.BubbleToPot(seat);
+  for (int seat = 0; seat < seats; ++seat) GameView().BubbleToPot(seat);
   co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
-  view_.ShowPot(start.potMoney, true);
+  GameView().ShowPot(start.potMoney, true);
   co_await Wait(kPotShown);
   for (int card = 0; card < 2; ++card) {
     for (const Stud5Player& player : start.players) {
-      view_.DealCard(player.id, player.hand.GetCardAtIndex(card).ID(), player.id != kUser);
+      GameView().DealCard(player.id, player.hand.GetCardAtIndex(card).ID(), player.id != kUser);
       co_await Wait(k.timeWaitBetweenEachCardDeal);
     }
   }
   co_await Wait(k.timeCardShowUp + k.timeWaitShowChooseCardPanelAfterDealCard);
   const CardHand& mine = start.players[kUser].hand;
-  view_.ShowChooser(mine.GetCardAtIndex(0).ID(), mine.GetCardAtIndex(1).ID(), k.SelectCardDuration);
+  GameView().ShowChooser(mine.GetCardAtIndex(0).ID(), mine.GetCardAtIndex(1).ID(), k.SelectCardDuration);
   co_await Wait(k.SelectCardDuration);
   // Time is up: the first card shows, unless the user has already chosen.
-  view_.HideChooser();
-  server_->RequestOpenCard(mine.GetCardAtIndex(0).ID());
+  GameView().HideChooser();
+  Server().RequestOpenCard(mine.GetCardAtIndex(0).ID());
 }
 
 void Stud5GameController::OnClickChooseCardOpen(int cardId) {
-  view_.HideChooser();
-  server_->RequestOpenCard(cardId);
+  GameView().HideChooser();
+  Server().RequestOpenCard(cardId);
 }
 
 void Stud5GameController::OnResponse(Stud5RevealResponse reveal) {
-  view_.HideChooser();
+  GameView().HideChooser();
   StartRoutine(AnimRevealCard(reveal.cardId, static_cast<int>(TablePlayers().size())));
 }
 
 engine::Routine Stud5GameController::AnimRevealCard(int cardId, int seats) {
   for (int seat = 0; seat < seats; ++seat) {
-    view_.RevealCard(cardId, seat);
+    GameView().RevealCard(cardId, seat);
     co_await Wait(kBetweenReveals);
   }
 }
@@ -103,7 +82,7 @@ engine::Routine Stud5GameController::AnimRevealCard(int cardId, int seats) {
 // ---- Later cards ----
 
 bool Stud5GameController::IsHoleCardRound(int round) const {
-  return server_->CurrentVariant() != Stud5Variants::ONE_DOWN_FOUR_UP && round == GameSetting::STUD5_MAX_CARD - 2;
+  return Server().CurrentVariant() != Stud5Variants::ONE_DOWN_FOUR_UP && round == GameSetting::STUD5_MAX_CARD - 2;
 }
 
 void Stud5GameController::OnResponse(Stud5NextRoundResponse next) {
@@ -119,20 +98,20 @@ engine::Routine Stud5GameController::AnimDeal(Stud5SeatCards cards, int round, i
   const bool hole = IsHoleCardRound(round);
   bool userIn = false;
   for (const auto& [seat, card] : cards) {
-    view_.DealCard(seat, card, hole && seat != kUser);
+    GameView().DealCard(seat, card, hole && seat != kUser);
     if (seat == kUser) {
       userIn = true;
-      if (hole) view_.DarkenHoleCard(kUser, card);
+      if (hole) GameView().DarkenHoleCard(kUser, card);
     }
     co_await Wait(k.timeWaitBetweenEachCardDeal);
   }
   if (isRunOut) {
-    server_->HandleDealCardDone();
+    Server().HandleDealCardDone();
     co_return;
   }
   co_await Wait(k.timeCardMove + k.timeCardShowUp);
-  if (userIn) view_.ShowHandRank(kUser, myHandRank);
-  server_->HandleNextTurn();
+  if (userIn) GameView().ShowHandRank(kUser, myHandRank);
+  Server().HandleNextTurn();
 }
 
 }  // namespace baize

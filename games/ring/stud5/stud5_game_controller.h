@@ -4,25 +4,19 @@
 // A hand starts from the settings panel's stake, players, turn time and deal pattern.
 #pragma once
 
-#include <memory>
-
-#include "games/ring/ring_game_scene.h"
+#include "games/ring/ring_game_scene_of.h"
 #include "games/ring/stud5/stud5_server.h"
 #include "games/ring/stud5/stud5_table_view.h"
 
 namespace baize {
 
-class Stud5GameController final : public RingGameScene, public Stud5CardListener {
+class Stud5GameController final
+    : public RingGameSceneOf<RingGameScene, Stud5Server, Stud5TableView, GameType::STUD5, Stud5CardListener> {
  public:
   using RingGameScene::OnResponse;
+  using RingGameSceneOf::RingGameSceneOf;
   using Stud5CardListener::OnResponse;
 
-  // The server waits on the given timer, or on the world's delayed calls without one.
-  explicit Stud5GameController(Stud5TableView& view, RingTimer* timer = nullptr);
-  // The table on its own widgets, which it keeps.
-  explicit Stud5GameController(std::unique_ptr<Stud5TableView> view);
-
-  Stud5Server& Server() const { return *server_; }
   // The user's pick of the card to show.
   void OnClickChooseCardOpen(int cardId);
 
@@ -32,11 +26,8 @@ class Stud5GameController final : public RingGameScene, public Stud5CardListener
   void OnResponse(Stud5DealCardResponse deal) override;
 
  protected:
-  void Awake() override;
   RingServer::StartResult StartHand() override;
-  Money ChosenStake() const override;
-  FeltPrintText FeltPrint() const override;
-  void OnHandCleared() override { view_.HideChooser(); }
+  void OnHandCleared() override { GameView().HideChooser(); }
 
  private:
   engine::Routine AnimStartGame(Stud5StartResponse start);
@@ -44,10 +35,6 @@ class Stud5GameController final : public RingGameScene, public Stud5CardListener
   engine::Routine AnimDeal(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
   bool IsHoleCardRound(int round) const;
 
-  std::unique_ptr<Stud5TableView> ownView_;
-  Stud5TableView& view_;
-  RingTimer* timer_ = nullptr;
-  std::unique_ptr<Stud5Server> server_;
   float turnDuration_ = 0;
 };
 

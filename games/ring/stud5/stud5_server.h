@@ -60,8 +60,6 @@ class Stud5Server final : public RingServer {
 
   explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);
   ~Stud5Server() override { Leave(); }
-  Stud5Server(const Stud5Server&) = delete;
-  Stud5Server& operator=(const Stud5Server&) = delete;
 
   void SetListener(Stud5Listener* listener) { SetListener(listener, listener); }
   void SetListener(RingListener* ring, Stud5CardListener* cards);

@@ -22,7 +22,7 @@ RingSettings Stud5GameSettingPanel::Layout() {
 void Stud5GameSettingPanel::Init() {
   GetNode().SetActive(false);
   const Stud5Settings stored = Stud5Settings::Load();
-  const std::optional<int64_t> stake = Stud5Settings::FitStake(stored.stake, UserController::GetInstance().BankRoll());
+  const std::optional<int64_t> stake = FitRingStake(stored.stake, UserController::GetInstance().BankRoll());
   SetValues({stake.value_or(1), stored.playerCount, stored.turnDuration}, static_cast<int>(stored.variant));
   if (!stake) OfferFreeChips();
 }

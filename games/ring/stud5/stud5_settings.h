@@ -4,10 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "games/ring/ring_records.h"
-#include "shell/money.h"
 
 namespace baize {
 
@@ -19,10 +17,6 @@ struct Stud5Settings {
 
   static Stud5Settings Load();
   void Save() const;
-  // The stake fitted to a bankroll when the panel is prepared: kept while 200 stakes do not
-  // exceed the bankroll, else the largest stake whose 200 fall below it; none when not even a
-  // stake of 1 does (the panel then offers free chips).
-  static std::optional<int64_t> FitStake(int64_t stake, const Money& bankroll);
 };
 
 }  // namespace baize

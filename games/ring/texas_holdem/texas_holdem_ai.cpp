@@ -32,15 +32,30 @@ int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
   return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
+// How many board cards a kind ranks in a round with its hole cards; kNoValues for the kinds that
+// rank nothing.
+int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round) {
+  // Pre-flop, flop, turn, river (and after).
+  constexpr std::array kAll = {5, 5, 5, 5};
+  constexpr std::array kSmart = {3, 4, 5, 5};   // a card ahead of the table
+  constexpr std::array kNormal = {0, 3, 4, 5};  // what the table shows
+  const auto at = static_cast<size_t>(std::clamp(static_cast<int>(round), 0, 3));
+  switch (type) {
+    case T::ExtremeHacker:
+    case T::Hacker:
+    case T::Stupid: return kAll[at];
+    case T::Smart: return kSmart[at];
+    case T::Normal:
+    case T::NormalSeeOnlyFaceUp: return kNormal[at];
+    default: return kNoValues;
+  }
+}
+
 }  // namespace
 
 int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random) {
   const int l = static_cast<int>(level);
   return l <= 0 ? 0 : random.Range(0, 2 * l);
-}
-
-int CalculateIq(Stud5AiCharacterType type, int aiLevel, engine::Random& random) {
-  return ComputerPlayer::BoardIq(type, random) + IqShift(aiLevel);
 }
 
 Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
@@ -68,7 +83,8 @@ Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
       character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardTrashTier(), random);
     }
   }
-  character.IQ = CalculateIq(character.Type, aiLevel, random);
+  // An IQ of the kind's range, shifted by 2 x aiLevel - 10 above level 0; 2..103 for the pools' kinds.
+  character.IQ = ComputerPlayer::BoardIq(character.Type, random) + IqShift(aiLevel);
   return character;
 }
 
@@ -84,23 +100,6 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, e
   return ComputerPlayer::DrawBoardLineUp(
       playerCount, lineUp, IqShift(aiLevel), [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); },
       random);
-}
-
-int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round) {
-  // Pre-flop, flop, turn, river (and after).
-  constexpr std::array kAll = {5, 5, 5, 5};
-  constexpr std::array kSmart = {3, 4, 5, 5};   // a card ahead of the table
-  constexpr std::array kNormal = {0, 3, 4, 5};  // what the table shows
-  const auto at = static_cast<size_t>(std::clamp(static_cast<int>(round), 0, 3));
-  switch (type) {
-    case T::ExtremeHacker:
-    case T::Hacker:
-    case T::Stupid: return kAll[at];
-    case T::Smart: return kSmart[at];
-    case T::Normal:
-    case T::NormalSeeOnlyFaceUp: return kNormal[at];
-    default: return kNoValues;
-  }
 }
 
 Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {
@@ -138,8 +137,8 @@ float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, TexasHol
   return ComputerPlayer::BoardThinkSeconds(lastAction, action, static_cast<int>(round), isSpeedUp, speed, random);
 }
 
-TexasHoldemAiMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random) {
-  TexasHoldemAiMove move;
+RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random) {
+  RingComputerMove move;
   move.action = CalculateAction(view, random);
   move.amount = CalculateActionMoney(view.com, move.action, view.level, view.previousLevel, view.stake, random);
   // A bold IQ can size a raise past the seat's chips; it is then all it has.

@@ -49,10 +49,6 @@ struct TexasHoldemAiView {
   float speed = 1;  // the table's speed factor
 };
 
-// The action, an entry of the legal list (FOLD only when CHECK is not legal); the new round total
-// of a bet or raise, at most the view's maximum, else as CalculateActionMoney; the think time.
-using TexasHoldemAiMove = RingComputerMove;
-
 namespace TexasHoldemAI {
 
 // The level the character draw gets for one hand: 0 for AUTO, else a roll of 0 .. 2 x level - 1.
@@ -64,15 +60,11 @@ int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random);
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random);
 // One character of the pool, shifted by the level.
 Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
-// An IQ of the kind's range, shifted by 2 x aiLevel - 10 above level 0; 2..103 for the pools' kinds.
-int CalculateIq(Stud5AiCharacterType type, int aiLevel, engine::Random& random);
 
-// How many board cards a kind ranks in a round with its hole cards; -1 for the kinds that rank
-// nothing.
-int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round);
-
-// The whole move: action, amount and think time.
-TexasHoldemAiMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random);
+// The whole move: the action, an entry of the legal list (FOLD only when CHECK is not legal); the
+// new round total of a bet or raise, at most the view's maximum, else as CalculateActionMoney;
+// the think time.
+RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random);
 
 // Its three parts, in the order they draw.
 Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random);

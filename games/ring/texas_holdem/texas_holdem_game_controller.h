@@ -3,21 +3,20 @@
 // game's own edition, the computers' level, rolled anew for every hand.
 #pragma once
 
-#include "games/ring/board_game_scene_of.h"
+#include "games/ring/board_game_scene.h"
+#include "games/ring/ring_game_scene_of.h"
 #include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "games/ring/texas_holdem/texas_holdem_table_view.h"
 
 namespace baize {
 
 class TexasHoldemGameController final
-    : public BoardGameSceneOf<TexasHoldemServer, TexasHoldemTableView, GameType::TEXAS_HOLDEM> {
+    : public RingGameSceneOf<BoardGameScene, TexasHoldemServer, TexasHoldemTableView, GameType::TEXAS_HOLDEM> {
  public:
-  using BoardGameSceneOf::BoardGameSceneOf;
+  using RingGameSceneOf::RingGameSceneOf;
 
  protected:
   RingServer::StartResult StartHand() override;
-  Money ChosenStake() const override { return GameView().ChosenSettings().stake; }
-  FeltPrintText FeltPrint() const override;
 };
 
 }  // namespace baize

@@ -29,8 +29,6 @@ class TexasHoldemServer final : public BoardServer {
 
   explicit TexasHoldemServer(engine::World& world, RingTimer* timer = nullptr);
   ~TexasHoldemServer() override { Leave(); }
-  TexasHoldemServer(const TexasHoldemServer&) = delete;
-  TexasHoldemServer& operator=(const TexasHoldemServer&) = delete;
 
  private:
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;

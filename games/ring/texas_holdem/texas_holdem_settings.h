@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "games/ring/board_settings.h"
-#include "games/ring/ring_speed.h"
 
 namespace baize {
 
@@ -33,8 +32,5 @@ struct TexasHoldemSettings {
   static int AiLevelOf(int index);
   static std::string_view AiLevelName(int index);
 };
-
-// The table's timings at a speed factor (2 slowest, 0.5 fastest): every duration multiplied by it.
-using TexasHoldemConstant = BoardConstant;
 
 }  // namespace baize

@@ -13,10 +13,10 @@ void BuildTexasHoldemTable(engine::Node& root) {
   const BoardTableSpec spec{.game = GameType::TEXAS_HOLDEM,
                             .five = HoldemLayout5(),
                             .seven = HoldemLayout7(),
-                            .mostCards = 7 * TexasHoldemCardController::kHoleCards + 5,
+                            .mostCards = 7 * TexasHoldemServer::HOLE_CARDS + 5,
                             .raise = {.plusMinus = true, .potButtons = true, .snapToSteps = true}};
-  const auto parts = BoardTableParts<TexasHoldemCardController, TexasHoldemGameSettingPanel>::Build(
-      root, spec, Utility::IsAllInOneApp());
+  const auto parts =
+      BoardTableParts<RingBoardCards, TexasHoldemGameSettingPanel>::Build(root, spec, Utility::IsAllInOneApp());
   parts.Finish<TexasHoldemGameController>(root, std::make_unique<TexasHoldemWidgets>(parts));
 }
 

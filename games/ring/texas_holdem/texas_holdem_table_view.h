@@ -7,11 +7,6 @@
 
 namespace baize {
 
-class TexasHoldemTableView : public BoardTableView {
- public:
-  virtual TexasHoldemSettings ChosenSettings() const = 0;
-  // The computers' level chosen (AUTO where the table offers no choice).
-  virtual int ChosenAiLevel() const = 0;
-};
+using TexasHoldemTableView = BoardTableViewOf<TexasHoldemSettings>;
 
 }  // namespace baize

@@ -142,10 +142,8 @@ struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
     board.clear();
   }
   TexasHoldemSettings ChosenSettings() const override { return settings; }
-  int ChosenAiLevel() const override { return aiLevel; }
 
   TexasHoldemSettings settings;
-  int aiLevel = 0;
   bool sevenSeats = false;
   float cardMove = 0;
   float speed = 0;

@@ -12,7 +12,8 @@
 
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_poker_card_controller.h"
-#include "games/ring/texas_holdem/texas_holdem_card_controller.h"
+#include "games/ring/ring_board_cards.h"
+#include "games/ring/texas_holdem/texas_holdem_server.h"
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
 #include "games/ring/texas_holdem/texas_holdem_table_view.h"
 #include "tests/support/test_world.h"
@@ -45,7 +46,7 @@ class BoardCardsTest : public ::testing::Test {
     if (omaha) {
       cards = &node.AddComponent<OmahaPokerCardController>(*seats, muck);
     } else {
-      cards = &node.AddComponent<TexasHoldemCardController>(*seats, muck);
+      cards = &node.AddComponent<RingBoardCards>(*seats, muck);
     }
     cards->SetLayout(layout);
     cards->SetFoldTarget(pot);
@@ -57,7 +58,7 @@ class BoardCardsTest : public ::testing::Test {
   }
   // Two rounds of hole cards from the dealer's seat, the user's face up; then the board.
   void Deal(int players, int dealer, int board) {
-    for (int index = 0; index < TexasHoldemCardController::kHoleCards; ++index) {
+    for (int index = 0; index < TexasHoldemServer::HOLE_CARDS; ++index) {
       for (int seat = 0; seat < players; ++seat) {
         cards->DealCardToSeat(seat, C(1 + seat, index), index, dealer, seat == 0);
         // Every card sets out from the dealer's plate.
@@ -305,7 +306,6 @@ class HoldemView final : public BoardWidgets<TexasHoldemTableView, TexasHoldemGa
  public:
   using BoardWidgets::BoardWidgets;
   TexasHoldemSettings ChosenSettings() const override { return {}; }
-  int ChosenAiLevel() const override { return 0; }
 };
 
 TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
@@ -315,7 +315,7 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
   Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout5(), seats);
   Stud5PotController& pot7 = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
   Node& muck = Node::Create(world->SceneRoot(), "muck");
-  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<TexasHoldemCardController>(seats, muck);
+  auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<RingBoardCards>(seats, muck);
   auto& raise =
       Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raise").AddComponent<Stud5RaisePanelController>();
   auto& buttons =

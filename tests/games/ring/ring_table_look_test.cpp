@@ -16,6 +16,7 @@
 
 #include "cards/card_2d.h"
 #include "engine/world.h"
+#include "games/ring/ring_board_cards.h"
 #include "games/ring/ring_button_bar.h"
 #include "games/ring/ring_pot_view.h"
 #include "games/ring/ring_raise_panel.h"
@@ -23,7 +24,6 @@
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
 #include "games/ring/stud5/stud5_setting_panel.h"
-#include "games/ring/texas_holdem/texas_holdem_card_controller.h"
 #include "shell/user_controller.h"
 #include "tablekit/bars_to_safe_area.h"
 #include "tablekit/emoticons.h"
@@ -104,7 +104,7 @@ class RingTableLookTest : public ::testing::Test {
     Node& muck = Node::Create(table, "muck");
     muck.SetLocalPosition({0, 300, 0});
     if (withBoard) {
-      board = &Node::Create(table, "cards").AddComponent<TexasHoldemCardController>(*seats, muck);
+      board = &Node::Create(table, "cards").AddComponent<RingBoardCards>(*seats, muck);
       board->SetLayout(layout);
       board->SetFoldTarget(&pot->PotMoneyTrans());
       board->SetTimeConstant(0.29F, 0.29F, 0.1F);
@@ -380,7 +380,7 @@ class RingTableLookTest : public ::testing::Test {
   Stud5SeatController* seats = nullptr;
   Stud5PotController* pot = nullptr;
   Stud5Cards* cards = nullptr;
-  TexasHoldemCardController* board = nullptr;
+  RingBoardCards* board = nullptr;
   Stud5RaisePanelController* raise = nullptr;
   Stud5ButtonController* buttons = nullptr;
 };

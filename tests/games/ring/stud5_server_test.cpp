@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/card_hand_ranker.h"
+#include "games/ring/ring_setting_panel.h"
 #include "games/ring/stud5/stud5_settings.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
@@ -494,10 +495,10 @@ TEST(Stud5Settings, StoredChoicesReadWithinTheirRangesAndTheStakeFitsTheBankroll
   EXPECT_EQ(Stud5Settings::Load().variant, Stud5Variants::ONE_DOWN_FOUR_UP);
   EXPECT_EQ(Stud5Settings::Load().turnDuration, 12);
 
-  EXPECT_EQ(Stud5Settings::FitStake(10, 2000), 10);
-  EXPECT_EQ(Stud5Settings::FitStake(11, 2000), 9);
-  EXPECT_EQ(Stud5Settings::FitStake(700, 1'000'000), 700);
-  EXPECT_EQ(Stud5Settings::FitStake(10, 150), std::nullopt);
+  EXPECT_EQ(FitRingStake(10, 2000), 10);
+  EXPECT_EQ(FitRingStake(11, 2000), 9);
+  EXPECT_EQ(FitRingStake(700, 1'000'000), 700);
+  EXPECT_EQ(FitRingStake(10, 150), std::nullopt);
 }
 
 }  // namespace

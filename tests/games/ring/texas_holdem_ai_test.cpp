@@ -170,7 +170,7 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
                                  .maximum = 1000,
                                  .roundAction = A::RAISE,
                                  .speed = 2};
-    const TexasHoldemAiMove move = TexasHoldemAI::ChooseMove(view, random);
+    const RingComputerMove move = TexasHoldemAI::ChooseMove(view, random);
     EXPECT_EQ(move.action, c.action);
     EXPECT_EQ(move.amount, c.expected);
     // After a raise on the river at speed 2: (0.5 x 2 x (3 + 2)) x 1.6 + 1.2 x 0.25, doubled.

@@ -146,12 +146,12 @@ TEST(TexasHoldemSpeed, EachLevelHasItsFactorAndEveryTimingFollowsIt) {
   const float factors[] = {2, 1.5F, 1, 0.75F, 0.5F};
   for (int level = 0; level < 5; ++level) EXPECT_FLOAT_EQ(RingSpeedFactor(level), factors[level]) << level;
   // Every duration, none forgotten: the record holds only durations.
-  const TexasHoldemConstant base = TexasHoldemConstant::At(1);
-  const TexasHoldemConstant slow = TexasHoldemConstant::At(2);
-  static_assert(sizeof(TexasHoldemConstant) % sizeof(float) == 0);
+  const BoardConstant base = BoardConstant::At(1);
+  const BoardConstant slow = BoardConstant::At(2);
+  static_assert(sizeof(BoardConstant) % sizeof(float) == 0);
   const auto* a = reinterpret_cast<const float*>(&base);
   const auto* b = reinterpret_cast<const float*>(&slow);
-  for (size_t i = 0; i < sizeof(TexasHoldemConstant) / sizeof(float); ++i) EXPECT_FLOAT_EQ(b[i], 2 * a[i]) << i;
+  for (size_t i = 0; i < sizeof(BoardConstant) / sizeof(float); ++i) EXPECT_FLOAT_EQ(b[i], 2 * a[i]) << i;
   EXPECT_FLOAT_EQ(base.timeCardMove, 0.29F);
   EXPECT_FLOAT_EQ(base.timeMoveCardGroupToMiddleAvatar, 0.25F);
 }
@@ -336,7 +336,7 @@ class FourCardTable final : public BoardGameScene {
   void Awake() override {
     server_ = std::make_unique<FourCardServer>(GetWorld(), timer_);
     server_->SetListener(this, this);
-    SetBoard(server_.get());
+    SetServer(server_.get());
   }
   RingServer::StartResult StartHand() override {
     UseLayout(3);
