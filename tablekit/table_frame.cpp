@@ -29,6 +29,10 @@ Node& TableFrame::AddAction(const std::string& name, const std::string& text, bo
   return button;
 }
 
+engine::Button* TableFrame::AddActionButton(const std::string& name, const std::string& text, bool gold) const {
+  return &ButtonOf(AddAction(name, text, gold));
+}
+
 SpeedPanelController& TableFrame::AddSpeedMarks(GameType game, engine::Vec3 at, SpeedIconTap iconTap,
                                                 bool marksStep) const {
   Node& ui = bar->GetWorld().LayerRoot(Layer::GameUi);

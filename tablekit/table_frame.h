@@ -17,6 +17,7 @@
 
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/game_type.h"
 
@@ -64,6 +65,8 @@ struct TableFrame {
 
   // An action button in the dock's row, hidden until the table shows it.
   engine::Node& AddAction(const std::string& name, const std::string& text, bool gold = false) const;
+  // The same, as the button a table binds.
+  engine::Button* AddActionButton(const std::string& name, const std::string& text, bool gold = false) const;
   // The speed selector under the bar's speed icon, wherever the bar's right end stands; at is its
   // canvas place. With marksStep a tap on the marks steps the level.
   SpeedPanelController& AddSpeedMarks(GameType game, engine::Vec3 at, SpeedIconTap iconTap, bool marksStep) const;

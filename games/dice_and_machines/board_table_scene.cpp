@@ -11,12 +11,16 @@
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
 #include "shell/money_text.h"
+#include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/chip_view.h"
+#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
+#include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
@@ -44,6 +48,38 @@ void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::No
   }
 }
 
+void BoardTableScene::LayBoardOn(BaseChipController& chips, engine::Node& felt, std::vector<engine::Node*> spots) {
+  chips.SetPlayerAnchor(&felt.Require("playerChips"));
+  chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  SetSpots(chips, std::move(spots));
+  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+}
+
+void BoardTableScene::FinishBoard(const TableFrame& frame, BaseGameServer* server) {
+  SetController(server, chips_, frame.jackpot);
+  SetUserMoneyPanel(frame.money);
+  SetTray(frame.tray);
+}
+
+std::vector<Money> BoardTableScene::StoredBoardBet(const std::string& key, int spots) {
+  std::vector<Money> stored;
+  for (int spot = 0; spot < spots; ++spot) stored.push_back(MyPlayerDataSaver::GetDecimal(key + std::to_string(spot)));
+  return stored;
+}
+
+std::vector<Money> BoardTableScene::InitialRemembered() const {
+  return StoredBoardBet(options_.lastBetKey, flow_.Rules().spotCount);
+}
+
+void BoardTableScene::StoreLastBet(std::span<const Money> remembered) {
+  const bool replaced = flow_.Rules().lastBet == BoardBettingRules::LastBet::Replaced;
+  for (int spot = 0; spot < flow_.Rules().spotCount; ++spot) {
+    const auto at = static_cast<size_t>(spot);
+    const Money stake = at < remembered.size() ? remembered[at] : Money();
+    if (replaced || stake > 0) MyPlayerDataSaver::SetDecimal(options_.lastBetKey + std::to_string(spot), stake);
+  }
+}
+
 std::unique_ptr<BetSpot> BoardTableScene::MakeSpot(BaseChipController& chips, engine::Node& place, int /*spot*/) {
   return std::make_unique<BetSpot>(chips, place);
 }
@@ -67,6 +103,11 @@ void BoardTableScene::SetSpotLook(int spot, const std::string& look) { SpotNode(
 
 void BoardTableScene::SetSpotAmount(int spot, const std::string& text) { SpotNode(spot).SetProperty("amount", text); }
 
+void BoardTableScene::RestSpot(int spot) {
+  SetSpotLook(spot, Look::kRest);
+  SetSpotAmount(spot, {});
+}
+
 void BoardTableScene::OnTableStart() {
   BindBoardButtons();
   RoundTableScene::OnTableStart();
@@ -79,10 +120,7 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
   if (tray_ != nullptr) tray_->Dissmiss();
   HideButtons();
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
-  for (int spot = 0; spot < SpotCount(); ++spot) {
-    SetSpotLook(spot, Look::kRest);
-    SetSpotAmount(spot, {});
-  }
+  for (int spot = 0; spot < SpotCount(); ++spot) RestSpot(spot);
   ResetTableWidgets();
   ResetHandWidgets();
   ReadTableSettings();
@@ -315,6 +353,8 @@ void BoardTableScene::Start(std::span<const Money> stakes) {
   }
   if (tray_ != nullptr) tray_->Dissmiss();
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  // The server answers inside the request: what it credits beyond the stakes is held back.
+  ExpectBankroll(Bankroll() - flow_.Total());
   RequestStart(stakes);
 }
 

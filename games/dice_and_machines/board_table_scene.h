@@ -33,8 +33,10 @@
 namespace baize {
 
 class BaseChipController;
+class BaseGameServer;
 class BetSpot;
 class ChipBetPanelController;
+struct TableFrame;
 
 // What differs between the board tables beyond the betting's rules. The defaults are the plain
 // table's: no analytics at the start, a spot tap sounds even while locked, no dimming, no entrance.
@@ -57,6 +59,8 @@ struct BoardTableOptions {
   // The buttons' entrance when betting opens: each fades in over this many unscaled seconds,
   // half of it after the one before (0: they show at once).
   float entranceFade = 0;
+  // The stored last bet's keys: this with the spot's index appended, one a spot.
+  const char* lastBetKey = "";
 };
 
 class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
@@ -116,19 +120,33 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   // The spot a table's board holds at that index (a plain BetSpot on the chip view by default),
   // for a table that pictures its chips its own way.
   virtual std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot);
+  // The board's chip view on the felt, between its playerChips and dealerChips anchors, with the
+  // spots on it and the felt's stakeLabel as the stake label.
+  template <class ChipView>
+  ChipView& LayBoard(engine::Node& felt, std::vector<engine::Node*> spots) {
+    auto& chips = engine::Node::Create(felt, "chips").AddComponent<ChipView>();
+    LayBoardOn(chips, felt, std::move(spots));
+    return chips;
+  }
+  // The frame's money panel and tray the table's, its server and jackpot the scene's.
+  void FinishBoard(const TableFrame& frame, BaseGameServer* server);
   void SetBoardButtons(BoardButtons buttons) { buttons_ = buttons; }
   void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
   // The tray keeps one chip selected; spot taps stake it.
   void SetTray(ChipBetPanelController* tray);
 
-  // The last bet the table opens with, by spot, and the order a repeat lays it in (when the
-  // table keeps the stake order; empty: the board's).
-  virtual std::vector<Money> InitialRemembered() const = 0;
+  // The last bet stored under one key a spot (the key with the spot's index), 0 where none is.
+  static std::vector<Money> StoredBoardBet(const std::string& key, int spots);
+
+  // The last bet the table opens with, by spot (by default the stored one), and the order a
+  // repeat lays it in (when the table keeps the stake order; empty: the board's).
+  virtual std::vector<Money> InitialRemembered() const;
   virtual std::vector<int> InitialRememberedOrder() const { return {}; }
-  // A start remembered these stakes as the last bet (every spot, 0 for none): the table stores
-  // what it keeps of them.
-  virtual void StoreLastBet(std::span<const Money> remembered) = 0;
-  // Asks the server to start with these stakes by spot; it takes them and answers.
+  // A start remembered these stakes as the last bet (every spot, 0 for none): by default every
+  // spot is stored when the start replaces the last bet, only the staked ones when it merges.
+  virtual void StoreLastBet(std::span<const Money> remembered);
+  // Asks the server to start with these stakes by spot; it takes them and answers (the answer
+  // calls HoldBackCredited, the bankroll less the board being expected).
   virtual void RequestStart(std::span<const Money> stakes) = 0;
   // The table's own part of the first start: its widgets hidden and reset (first stage), its
   // settings read (second stage); betting has just opened (last).
@@ -141,6 +159,8 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   // A spot's look and printed amount, for the play-back of a round.
   void SetSpotLook(int spot, const std::string& look);
   void SetSpotAmount(int spot, const std::string& text);
+  // A spot at rest with no amount printed.
+  void RestSpot(int spot);
 
   // BoardBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBoardButtons(bool empty, BoardMode mode) override;
@@ -168,6 +188,7 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void OnBankrollChangedFromOutside() override { flow_.Refresh(); }
 
  private:
+  void LayBoardOn(BaseChipController& chips, engine::Node& felt, std::vector<engine::Node*> spots);
   engine::Routine AnimateFirstStart();
   engine::Routine AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done);
   engine::Routine AnimEntrance(std::vector<engine::Button*> buttons);

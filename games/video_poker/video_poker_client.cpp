@@ -1,6 +1,7 @@
 #include "games/video_poker/video_poker_client.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
@@ -28,36 +29,31 @@ constexpr int kHandLayouts = static_cast<int>(VideoPokerServer::kHandCounts.size
 
 StatReporter::StatReporterVideoPoker& Reporter() { return StatController::VideoPoker(); }
 
-// The name a won hand shows.
-std::string HandName(const VideoPokerHandResult& hand) {
-  switch (hand.handType) {
-    case PokerHandType::RoyalFlush: return "Royal Flush";
-    case PokerHandType::StraightFlush: return "Straight Flush";
-    case PokerHandType::FourOfKind: return "Four Of Kind";
-    case PokerHandType::FullHouse: return "Full House";
-    case PokerHandType::Flush: return "Flush";
-    case PokerHandType::Straight: return "Straight";
-    case PokerHandType::ThreeOfKind: return "Three Of Kind";
-    case PokerHandType::TwoPair: return "Two Pair";
-    case PokerHandType::OnePair: return "Jacks or better";
-    default: return "";
-  }
-}
+// Each paying category, best first: the name a won hand shows, its line in the summary, and its
+// count in the statistics.
+struct Category {
+  PokerHandType type;
+  const char* shown;
+  const char* summary;
+  void (StatReporter::StatReporterVideoPoker::*count)();
+};
+using Reports = StatReporter::StatReporterVideoPoker;
+constexpr std::array<Category, 9> kCategories = {{
+    {PokerHandType::RoyalFlush, "Royal Flush", "Royal Flush: ", &Reports::ReportRoyalFlush},
+    {PokerHandType::StraightFlush, "Straight Flush", "Straight Flush: ", &Reports::ReportStraightFlush},
+    {PokerHandType::FourOfKind, "Four Of Kind", "Four of a Kind: ", &Reports::ReportFourOfKind},
+    {PokerHandType::FullHouse, "Full House", "Full House: ", &Reports::ReportFullHouse},
+    {PokerHandType::Flush, "Flush", "Flush: ", &Reports::ReportFlush},
+    {PokerHandType::Straight, "Straight", "Straight: ", &Reports::ReportStraight},
+    {PokerHandType::ThreeOfKind, "Three Of Kind", "Three of a Kind: ", &Reports::ReportThreeOfKind},
+    {PokerHandType::TwoPair, "Two Pair", "Two Pair: ", &Reports::ReportTwoPair},
+    {PokerHandType::OnePair, "Jacks or better", "Jacks or Better: ", &Reports::ReportJacksOrBetter},
+}};
 
-void CountCategory(PokerHandType type) {
-  StatReporter::StatReporterVideoPoker& reporter = Reporter();
-  switch (type) {
-    case PokerHandType::RoyalFlush: reporter.ReportRoyalFlush(); break;
-    case PokerHandType::StraightFlush: reporter.ReportStraightFlush(); break;
-    case PokerHandType::FourOfKind: reporter.ReportFourOfKind(); break;
-    case PokerHandType::FullHouse: reporter.ReportFullHouse(); break;
-    case PokerHandType::Flush: reporter.ReportFlush(); break;
-    case PokerHandType::Straight: reporter.ReportStraight(); break;
-    case PokerHandType::ThreeOfKind: reporter.ReportThreeOfKind(); break;
-    case PokerHandType::TwoPair: reporter.ReportTwoPair(); break;
-    case PokerHandType::OnePair: reporter.ReportJacksOrBetter(); break;
-    default: break;
-  }
+const Category* CategoryOf(PokerHandType type) {
+  const auto* row = std::find_if(kCategories.begin(), kCategories.end(),
+                                 [type](const Category& category) { return category.type == type; });
+  return row != kCategories.end() ? row : nullptr;
 }
 
 }  // namespace
@@ -88,21 +84,16 @@ void VideoPokerClient::BindButtons() {
     if (layout.hands.empty()) continue;
     for (int i = 0; i < VideoPokerServer::kCards; ++i) {
       Card2D* card = layout.hands[0].cards[static_cast<size_t>(i)];
-      if (card == nullptr) continue;
-      auto* button = card->GetNode().GetComponent<engine::Button>();
-      BindTapped(button, [this, i] { OnClickCard(i); });
+      BindTapped(card->GetNode().GetComponent<engine::Button>(), [this, i] { OnClickCard(i); });
     }
   }
-  if (widgets_.rebuy != nullptr) {
-    widgets_.rebuy->onConfirm = [this](const Money& count, int64_t price) { OnClickFinishRebuy(count, price); };
-    widgets_.rebuy->onClose = [this] { ShowEntryButtons(); };
-  }
+  widgets_.rebuy->onConfirm = [this](const Money& count, int64_t price) { OnClickFinishRebuy(count, price); };
+  widgets_.rebuy->onClose = [this] { ShowEntryButtons(); };
 }
 
 void VideoPokerClient::HideButtons() {
   for (engine::Button* button :
        {widgets_.betOne, widgets_.betMax, widgets_.hands, widgets_.deal, widgets_.draw, widgets_.buy}) {
-    if (button == nullptr) continue;
     Fade::Stop(button->GetNode());
     button->GetNode().SetActive(false);
   }
@@ -112,31 +103,25 @@ void VideoPokerClient::ShowEntryButtons() {
   HideButtons();
   std::vector<engine::Button*> shown = {widgets_.betOne, widgets_.betMax, widgets_.hands, widgets_.deal};
   if (server_->IsAllInOne()) shown.insert(shown.begin(), widgets_.buy);
-  for (engine::Button* button : shown) {
-    if (button != nullptr) Fade::In(button->GetNode(), kButtonFade, 0);
-  }
-  if (widgets_.hands != nullptr) widgets_.hands->GetNode().SetProperty("text", "Hands " + std::to_string(HandCount()));
+  for (engine::Button* button : shown) Fade::In(button->GetNode(), kButtonFade, 0);
+  widgets_.hands->GetNode().SetProperty("text", "Hands " + std::to_string(HandCount()));
   SetReady();
 }
 
 void VideoPokerClient::ShowLayout() {
-  for (int i = 0; i < kHandLayouts; ++i) {
-    if (engine::Node* root = widgets_.layouts[static_cast<size_t>(i)].root) root->SetActive(i == handIndex_);
-  }
+  for (int i = 0; i < kHandLayouts; ++i) widgets_.layouts[static_cast<size_t>(i)].root->SetActive(i == handIndex_);
 }
 
 void VideoPokerClient::ShowBet() {
-  if (widgets_.payTable != nullptr) widgets_.payTable->SetProperty("credits", betCredit_);
-  if (widgets_.bet != nullptr) {
-    widgets_.bet->SetProperty(
-        "text", std::to_string(betCredit_) + (HandCount() > 1 ? " x " + std::to_string(HandCount()) : ""));
-  }
-  if (widgets_.hands != nullptr) widgets_.hands->GetNode().SetProperty("text", "Hands " + std::to_string(HandCount()));
+  widgets_.payTable->SetProperty("credits", betCredit_);
+  widgets_.bet->SetProperty("text",
+                            std::to_string(betCredit_) + (HandCount() > 1 ? " x " + std::to_string(HandCount()) : ""));
+  widgets_.hands->GetNode().SetProperty("text", "Hands " + std::to_string(HandCount()));
 }
 
 void VideoPokerClient::ShowCredits(const Money& credits) {
   shownCredits_ = credits;
-  if (widgets_.credits != nullptr) widgets_.credits->SetText(Utility::ConvertMoneyNormal(credits));
+  widgets_.credits->SetText(Utility::ConvertMoneyNormal(credits));
 }
 
 void VideoPokerClient::FirstStart() {
@@ -148,14 +133,10 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
   HideButtons();
   for (Layout& layout : widgets_.layouts) {
     for (HandView& hand : layout.hands) {
-      for (Card2D* card : hand.cards) {
-        if (card != nullptr) card->SetID(-1);
-      }
-      if (hand.result != nullptr) hand.result->SetActive(false);
+      for (Card2D* card : hand.cards) card->SetID(-1);
+      hand.result->SetActive(false);
     }
-    for (engine::Node* mark : layout.held) {
-      if (mark != nullptr) mark->SetActive(false);
-    }
+    for (engine::Node* mark : layout.held) mark->SetActive(false);
   }
   ShowLayout();
   ShowBet();
@@ -164,7 +145,7 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
   co_await Wait(kFirstStartPause);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
   AnalManager::GetInstance().LogRoundStart();
-  if (server_->IsAllInOne() && widgets_.rebuy != nullptr) {
+  if (server_->IsAllInOne()) {
     widgets_.rebuy->Show();
   } else {
     ShowEntryButtons();
@@ -237,29 +218,24 @@ engine::Routine VideoPokerClient::AnimStartGame(std::vector<int> cards) {
   Layout& layout = Current();
   for (HandView& hand : layout.hands) {
     for (Card2D* card : hand.cards) {
-      if (card == nullptr) continue;
       card->DoNormalEffect();
       card->SetSpeedFlipCard(Speed());
       card->SetID(-1);
     }
-    if (hand.result != nullptr) hand.result->SetActive(false);
+    hand.result->SetActive(false);
   }
-  for (engine::Node* mark : layout.held) {
-    if (mark != nullptr) mark->SetActive(false);
-  }
-  if (widgets_.win != nullptr) widgets_.win->SetActive(false);
+  for (engine::Node* mark : layout.held) mark->SetActive(false);
+  widgets_.win->SetActive(false);
   co_await engine::NextFrame();
   HandView& first = layout.hands[0];
   for (size_t i = 0; i < cards.size(); ++i) {
-    if (Card2D* card = first.cards[i]) {
-      card->SetID(cards[i]);
-      card->ShowCard(true);
-    }
+    first.cards[i]->SetID(cards[i]);
+    first.cards[i]->ShowCard(true);
     co_await Wait(kDealCardStep);
   }
   co_await Wait(kAfterDeal);
   dealt_ = true;
-  if (widgets_.draw != nullptr) Fade::In(widgets_.draw->GetNode(), kButtonFade, 0);
+  Fade::In(widgets_.draw->GetNode(), kButtonFade, 0);
   SetReady();
 }
 
@@ -273,11 +249,10 @@ void VideoPokerClient::OnClickCard(int position) {
     } else {
       held_.erase(at);
     }
-    if (engine::Node* mark = layout.held[static_cast<size_t>(position)]) mark->SetActive(hold);
+    layout.held[static_cast<size_t>(position)]->SetActive(hold);
     // The other hands show a held card face up at once, and turn it down again when released.
     for (size_t h = 1; h < layout.hands.size(); ++h) {
       Card2D* card = layout.hands[h].cards[static_cast<size_t>(position)];
-      if (card == nullptr) continue;
       card->SetID(deal_[static_cast<size_t>(position)]);
       if (hold) card->ShowCard(false);
     }
@@ -308,7 +283,7 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
     return std::find(draw.held.begin(), draw.held.end(), static_cast<int>(position)) != draw.held.end();
   };
   for (size_t i = 0; i < VideoPokerServer::kCards; ++i) {
-    if (Card2D* card = layout.hands[0].cards[i]; card != nullptr && !isHeld(i)) card->SetID(-1);
+    if (!isHeld(i)) layout.hands[0].cards[i]->SetID(-1);
   }
   co_await Wait(kBeforeDraw);
   Money credits = shownCredits_;
@@ -318,19 +293,18 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
     HandView& hand = layout.hands[h];
     for (size_t i = 0; i < VideoPokerServer::kCards; ++i) {
       Card2D* card = hand.cards[i];
-      if (card == nullptr || (isHeld(i) && h == 0)) continue;
+      if (isHeld(i) && h == 0) continue;
       card->SetID(result.cards[i]);
       card->ShowCard(!isHeld(i));
       if (!isHeld(i)) co_await Wait(kDrawCardStep);
     }
     co_await Wait(kBeforeRating);
     Reporter().ReportRound();
-    CountCategory(result.handType);
+    const Category* category = CategoryOf(result.handType);
+    if (category != nullptr) (Reporter().*category->count)();
     if (result.winCredit < 1) {
       Reporter().ReportLose();
-      for (Card2D* card : hand.cards) {
-        if (card != nullptr) card->DoBlackoutEffect(true, false);
-      }
+      for (Card2D* card : hand.cards) card->DoBlackoutEffect(true, false);
       co_await Wait(kLoseShown);
       continue;
     }
@@ -338,7 +312,6 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
     const std::vector<int> lit = CardHandRanker::GetHighestCards(result.cards, result.hand);
     for (size_t i = 0; i < VideoPokerServer::kCards; ++i) {
       Card2D* card = hand.cards[i];
-      if (card == nullptr) continue;
       if (std::find(lit.begin(), lit.end(), result.cards[i]) != lit.end()) {
         card->DoHightLightEffect(true);
       } else {
@@ -346,16 +319,15 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
       }
     }
     co_await Wait(kWinLit);
-    if (hand.result != nullptr) {
-      hand.result->SetProperty("text", HandName(result) + "  " + Utility::ConvertToKM(result.winCredit));
-      hand.result->SetActive(true);
-    }
+    // A hand that wins always has a paying category.
+    hand.result->SetProperty("text", std::string(category->shown) + "  " + Utility::ConvertToKM(result.winCredit));
+    hand.result->SetActive(true);
     SoundManager::PlayCashSound();
     credits += result.winCredit;
     won += result.winCredit;
     ShowCredits(credits);
-    if (widgets_.winAmount != nullptr) widgets_.winAmount->SetText(Utility::ConvertMoneyNormal(won));
-    if (widgets_.win != nullptr) widgets_.win->SetActive(true);
+    widgets_.winAmount->SetText(Utility::ConvertMoneyNormal(won));
+    widgets_.win->SetActive(true);
     co_await Wait(kWinShown);
   }
   co_await Wait(kAfterLastHand);
@@ -380,29 +352,19 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
 }
 
 std::string VideoPokerClient::SummaryText(const VideoPokerDrawResponse& draw) {
-  static constexpr std::array<std::pair<PokerHandType, const char*>, 9> kLines = {{
-      {PokerHandType::RoyalFlush, "Royal Flush: "},
-      {PokerHandType::StraightFlush, "Straight Flush: "},
-      {PokerHandType::FourOfKind, "Four of a Kind: "},
-      {PokerHandType::FullHouse, "Full House: "},
-      {PokerHandType::Flush, "Flush: "},
-      {PokerHandType::Straight, "Straight: "},
-      {PokerHandType::ThreeOfKind, "Three of a Kind: "},
-      {PokerHandType::TwoPair, "Two Pair: "},
-      {PokerHandType::OnePair, "Jacks or Better: "},
-  }};
   if (draw.totalWinCredit <= 0) return {};
   std::string text;
-  for (const auto& [type, label] : kLines) {
-    const auto count = std::count_if(draw.hands.begin(), draw.hands.end(),
-                                     [type](const VideoPokerHandResult& hand) { return hand.handType == type; });
-    if (count > 0) text += std::string(label) + std::to_string(count) + "\n";
+  for (const Category& category : kCategories) {
+    const auto count =
+        std::count_if(draw.hands.begin(), draw.hands.end(),
+                      [&category](const VideoPokerHandResult& hand) { return hand.handType == category.type; });
+    if (count > 0) text += std::string(category.summary) + std::to_string(count) + "\n";
   }
   return text + "Total Win: " + Utility::ConvertMoneyNormal(Money(draw.totalWinCredit));
 }
 
 void VideoPokerClient::OnClickShowRebuyButton() {
-  if (inRound_ || widgets_.rebuy == nullptr || !server_->IsAllInOne()) {
+  if (inRound_ || !server_->IsAllInOne()) {
     SetReady();
     return;
   }
@@ -428,14 +390,12 @@ void VideoPokerClient::OnBankrollChangedFromOutside() {
   const Money gift = server_->LastGift();
   if (server_->IsAllInOne()) {
     DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(gift) + " chip", 0, [this] {
-      if (widgets_.rebuy != nullptr && widgets_.rebuy->IsShown()) widgets_.rebuy->Show();
+      if (widgets_.rebuy->IsShown()) widgets_.rebuy->Show();
     });
   } else {
     DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(gift) + " credits", 0,
                         [this] { ShowCredits(server_->GetTotalCredit()); });
   }
 }
-
-void VideoPokerClient::ResetRoundWidgets() {}
 
 }  // namespace baize

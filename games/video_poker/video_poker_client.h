@@ -108,7 +108,6 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
   }
   Money StakesOnFelt() const override { return server_->IsAllInOne() ? server_->CreditValue() : Money(0); }
   void OnBankrollChangedFromOutside() override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(VideoPokerDealResponse response) override;
   void OnResponse(VideoPokerDrawResponse response) override;

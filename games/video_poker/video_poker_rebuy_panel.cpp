@@ -42,57 +42,46 @@ Money VideoPokerRebuyPanel::MostCredits(const Money& bankroll, int64_t price) {
 
 void VideoPokerRebuyPanel::Awake() {
   for (size_t i = 0; i < parts_.prices.size(); ++i) {
-    if (parts_.prices[i] == nullptr) continue;
     parts_.prices[i]->SetProperty("text", kPriceLabels[i]);
     OnPartTap(*parts_.prices[i], [this, i] { OnClickPrice(static_cast<int>(i)); });
   }
-  if (parts_.slider != nullptr) {
-    parts_.slider->SetPlainAmount(true);
-    parts_.slider->SetSoundGap(0.1);
-    parts_.slider->onChanged = [this](const Money&, bool) { ShowMoneyLeft(); };
-  }
-  if (parts_.moreChips != nullptr) OnPartTap(*parts_.moreChips, [this] { OnClickMoreChip(); });
-  if (parts_.close != nullptr) {
-    OnPartTap(*parts_.close, [this] {
-      SoundManager::GetInstance().PlaySoundTap();
-      Dismiss();
-      if (onClose) onClose();
-    });
-  }
-  if (parts_.confirm != nullptr) {
-    OnPartTap(*parts_.confirm, [this] {
-      SoundManager::GetInstance().PlaySoundTap();
-      const Money count = GetCreditCount();
-      const int64_t price = GetCreditPrice();
-      Dismiss();
-      if (onConfirm) onConfirm(count, price);
-    });
-  }
-  if (parts_.root != nullptr) parts_.root->SetActive(false);
+  parts_.slider->SetPlainAmount(true);
+  parts_.slider->SetSoundGap(0.1);
+  parts_.slider->onChanged = [this](const Money&, bool) { ShowMoneyLeft(); };
+  OnPartTap(*parts_.moreChips, [this] { OnClickMoreChip(); });
+  OnPartTap(*parts_.close, [this] {
+    SoundManager::GetInstance().PlaySoundTap();
+    Dismiss();
+    if (onClose) onClose();
+  });
+  OnPartTap(*parts_.confirm, [this] {
+    SoundManager::GetInstance().PlaySoundTap();
+    const Money count = GetCreditCount();
+    const int64_t price = GetCreditPrice();
+    Dismiss();
+    if (onConfirm) onConfirm(count, price);
+  });
+  parts_.root->SetActive(false);
 }
 
 Money VideoPokerRebuyPanel::GetCreditCount() const {
-  if (enabled_ == 0 || parts_.slider == nullptr) return 0;
+  if (enabled_ == 0) return 0;
   return parts_.slider->GetCurrentValue();
 }
 
 void VideoPokerRebuyPanel::Show() {
   shown_ = true;
-  if (parts_.root != nullptr) {
-    parts_.root->SetActive(true);
-    Utility::AnimShow(*parts_.root);
-  }
+  parts_.root->SetActive(true);
+  Utility::AnimShow(*parts_.root);
   const Money bankroll = Bankroll();
   enabled_ = EnabledPrices(bankroll);
   for (size_t i = 0; i < parts_.prices.size(); ++i) {
-    if (parts_.prices[i] != nullptr) {
-      parts_.prices[i]->SetGroupAlpha(static_cast<int>(i) < enabled_ ? 1 : kDisabledAlpha);
-    }
+    parts_.prices[i]->SetGroupAlpha(static_cast<int>(i) < enabled_ ? 1 : kDisabledAlpha);
   }
   current_ = 0;
   if (enabled_ == 0) {
     // Nothing to buy: the slider stands at 0 and the confirm buys nothing.
-    if (parts_.slider != nullptr) parts_.slider->InitThenShow(0, 0, 0);
+    parts_.slider->InitThenShow(0, 0, 0);
     ShowMoneyLeft();
     DialogManager::ShowNotEnoughMoney(kNeedWhenNoPrice);
     return;
@@ -103,7 +92,7 @@ void VideoPokerRebuyPanel::Show() {
 
 void VideoPokerRebuyPanel::Dismiss() {
   shown_ = false;
-  if (parts_.root != nullptr) Utility::AnimHide(*parts_.root);
+  Utility::AnimHide(*parts_.root);
 }
 
 void VideoPokerRebuyPanel::OnClickPrice(int index) {
@@ -118,19 +107,16 @@ void VideoPokerRebuyPanel::OnClickPrice(int index) {
 
 void VideoPokerRebuyPanel::UpdateSlider(int index) {
   const Money most = MostCredits(Bankroll(), kPrices[static_cast<size_t>(index)]);
-  if (parts_.chosenPrice != nullptr) {
-    parts_.chosenPrice->SetProperty(
-        "text", "Price per credit: " + Utility::ConvertMoneyNormal(kPrices[static_cast<size_t>(index)]));
-  }
+  parts_.chosenPrice->SetProperty(
+      "text", "Price per credit: " + Utility::ConvertMoneyNormal(kPrices[static_cast<size_t>(index)]));
   for (size_t i = 0; i < parts_.prices.size(); ++i) {
-    if (parts_.prices[i] != nullptr) parts_.prices[i]->SetProperty("selected", static_cast<int>(i) == index);
+    parts_.prices[i]->SetProperty("selected", static_cast<int>(i) == index);
   }
-  if (parts_.slider != nullptr) parts_.slider->InitThenShow(1, std::max(most, Money(1)), StartCredits(most));
+  parts_.slider->InitThenShow(1, std::max(most, Money(1)), StartCredits(most));
   ShowMoneyLeft();
 }
 
 void VideoPokerRebuyPanel::ShowMoneyLeft() {
-  if (parts_.moneyLeft == nullptr) return;
   const Money left = Bankroll() - GetCreditCount() * Money(GetCreditPrice());
   parts_.moneyLeft->SetProperty("text", "Money left: " + Utility::ConvertMoneyNormal(left));
 }

@@ -116,15 +116,12 @@ void VideoPokerClient::BuildWidgets() {
   // The frame: no tray and no jackpot.
   const TableFrame frame = BuildTableFrame(world, {.title = "Video Poker"});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {760, 380, 0}, SpeedIconTap::Shows, true));
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  widgets_.buy = button("buy", "Buy", false);
-  widgets_.betOne = button("betOne", "Bet One", false);
-  widgets_.betMax = button("betMax", "Bet Max", false);
-  widgets_.hands = button("hands", "Hands 1", false);
-  widgets_.deal = button("deal", "Deal", true);
-  widgets_.draw = button("draw", "Draw", true);
+  widgets_.buy = frame.AddActionButton("buy", "Buy");
+  widgets_.betOne = frame.AddActionButton("betOne", "Bet One");
+  widgets_.betMax = frame.AddActionButton("betMax", "Bet Max");
+  widgets_.hands = frame.AddActionButton("hands", "Hands 1");
+  widgets_.deal = frame.AddActionButton("deal", "Deal", true);
+  widgets_.draw = frame.AddActionButton("draw", "Draw", true);
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);

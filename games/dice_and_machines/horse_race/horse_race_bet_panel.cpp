@@ -31,13 +31,10 @@ void HorseRaceBetPanel::Awake() {
       OnClickTab(multi);
     });
   }
-  if (parts_.single != nullptr) {
-    parts_.single->SetStepsOfMaximum(kSingleSteps);
-    parts_.single->SetSounds({.typingOnChange = false, .tapOnStep = true});
-    parts_.single->onChanged = [this](const Money&, bool byPlayer) { OnSingleChanged(byPlayer); };
-  }
+  parts_.single->SetStepsOfMaximum(kSingleSteps);
+  parts_.single->SetSounds({.typingOnChange = false, .tapOnStep = true});
+  parts_.single->onChanged = [this](const Money&, bool byPlayer) { OnSingleChanged(byPlayer); };
   for (size_t s = 0; s < parts_.multi.size(); ++s) {
-    if (parts_.multi[s] == nullptr) continue;
     parts_.multi[s]->SetStepsOfMaximum(kMultiSteps);
     parts_.multi[s]->SetSounds({.typingOnChange = false, .tapOnStep = true});
     parts_.multi[s]->SetPlainAmount(true);
@@ -58,8 +55,8 @@ void HorseRaceBetPanel::UpdatePanel(const SuitOdds& odds) {
   ResetBet();
   UpdateBetMoneySlider();
   for (size_t s = 0; s < odds.size(); ++s) {
-    if (parts_.pickOdds[s] != nullptr) parts_.pickOdds[s]->SetText(OddsText(odds[s]));
-    if (parts_.multiOdds[s] != nullptr) parts_.multiOdds[s]->SetText(OddsText(odds[s]));
+    parts_.pickOdds[s]->SetText(OddsText(odds[s]));
+    parts_.multiOdds[s]->SetText(OddsText(odds[s]));
   }
   OnClickChooseCardButton(CardSuit::Spades);
 }
@@ -68,7 +65,6 @@ void HorseRaceBetPanel::UpdatePanel(const SuitOdds& odds) {
 // does not bring in leaves the amount within the bankroll (the least bet of 1 stays, and the
 // table refuses it while the bankroll cannot cover it).
 void HorseRaceBetPanel::UpdateBetMoneySlider() {
-  if (parts_.single == nullptr) return;
   if (Bankroll() < kSingleLeast) DialogManager::ShowNotEnoughMoney(kSingleLeast);
   const Money bankroll = Bankroll().Truncate();
   if (bankroll < kSingleLeast) {
@@ -83,7 +79,6 @@ void HorseRaceBetPanel::ResetBet() {
   if (Bankroll() < kMultiLeast) DialogManager::ShowNotEnoughMoney(kMultiLeast);
   const Money bankroll = Bankroll().Truncate();
   for (CustomSlider* slider : parts_.multi) {
-    if (slider == nullptr) continue;
     slider->InitThenShow(0, bankroll < 0 ? Money(0) : bankroll, 0);
     slider->SetValue(0);  // InitThenShow opens a zero default halfway
   }
@@ -97,10 +92,10 @@ void HorseRaceBetPanel::ReUpdateBetMoney() {
 void HorseRaceBetPanel::LimitOthers(size_t changed) {
   const Money bankroll = Bankroll().Truncate();
   for (size_t s = 0; s < parts_.multi.size(); ++s) {
-    if (s == changed || parts_.multi[s] == nullptr) continue;
+    if (s == changed) continue;
     Money others;
     for (size_t o = 0; o < parts_.multi.size(); ++o) {
-      if (o != s && parts_.multi[o] != nullptr) others += parts_.multi[o]->GetCurrentValue();
+      if (o != s) others += parts_.multi[o]->GetCurrentValue();
     }
     const Money room = bankroll - others;
     parts_.multi[s]->SetMaximum(room < 0 ? Money(0) : room);
@@ -108,45 +103,41 @@ void HorseRaceBetPanel::LimitOthers(size_t changed) {
 }
 
 void HorseRaceBetPanel::Show() {
-  if (parts_.popup == nullptr) return;
   OnClickTab(false);
   Utility::AnimShow(*parts_.popup);
 }
 
 void HorseRaceBetPanel::Dismiss() {
-  if (parts_.popup != nullptr && parts_.popup->ActiveSelf()) Utility::AnimHide(*parts_.popup);
+  if (parts_.popup->ActiveSelf()) Utility::AnimHide(*parts_.popup);
 }
 
-void HorseRaceBetPanel::HideNow() {
-  if (parts_.popup != nullptr) parts_.popup->SetActive(false);
-}
+void HorseRaceBetPanel::HideNow() { parts_.popup->SetActive(false); }
 
-bool HorseRaceBetPanel::Shown() const { return parts_.popup != nullptr && parts_.popup->ActiveSelf(); }
+bool HorseRaceBetPanel::Shown() const { return parts_.popup->ActiveSelf(); }
 
 void HorseRaceBetPanel::OnClickTab(bool multi) {
   multi_ = multi;
   if (parts_.tabs != nullptr) parts_.tabs->SetValue(multi ? 1 : 0);
-  if (parts_.singlePanel != nullptr) parts_.singlePanel->SetActive(!multi);
-  if (parts_.multiPanel != nullptr) parts_.multiPanel->SetActive(multi);
+  parts_.singlePanel->SetActive(!multi);
+  parts_.multiPanel->SetActive(multi);
 }
 
 void HorseRaceBetPanel::OnClickChooseCardButton(CardSuit suit) {
   picked_ = suit;
-  for (size_t s = 0; s < parts_.picks.size(); ++s) {
-    if (parts_.picks[s] != nullptr) parts_.picks[s]->SetProperty("highlighted", s == static_cast<size_t>(suit));
-  }
+  for (size_t s = 0; s < parts_.picks.size(); ++s)
+    parts_.picks[s]->SetProperty("highlighted", s == static_cast<size_t>(suit));
 }
 
 HorseRaceBets HorseRaceBetPanel::GetListBet() const {
   HorseRaceBets bets;
   if (!multi_) {
-    if (parts_.single != nullptr) bets.push_back({picked_, parts_.single->GetCurrentValue()});
+    bets.push_back({picked_, parts_.single->GetCurrentValue()});
     return bets;
   }
   // The several bets go in this order, as the game has always listed them.
   for (const CardSuit suit : {CardSuit::Spades, CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds}) {
     const CustomSlider* slider = parts_.multi[static_cast<size_t>(suit)];
-    if (slider != nullptr && slider->GetCurrentValue() > 0) bets.push_back({suit, slider->GetCurrentValue()});
+    if (slider->GetCurrentValue() > 0) bets.push_back({suit, slider->GetCurrentValue()});
   }
   return bets;
 }

@@ -63,7 +63,6 @@ void HorseRaceClient::BindButtons() {
 
 void HorseRaceClient::HideButtons() {
   for (engine::Button* button : {widgets_.deal, widgets_.skip, widgets_.startBet, widgets_.pause}) {
-    if (button == nullptr) continue;
     Fade::Stop(button->GetNode());
     button->GetNode().SetActive(false);
   }
@@ -87,19 +86,15 @@ void HorseRaceClient::OnTableEnd() {
   RoundTableScene::OnTableEnd();
 }
 
-void HorseRaceClient::OnBankrollChangedFromOutside() {
-  if (widgets_.betPanel != nullptr) widgets_.betPanel->ReUpdateBetMoney();
-}
+void HorseRaceClient::OnBankrollChangedFromOutside() { widgets_.betPanel->ReUpdateBetMoney(); }
 
 engine::Routine HorseRaceClient::AnimFirstStart() {
   HideButtons();
-  if (widgets_.betPanel != nullptr) widgets_.betPanel->HideNow();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  widgets_.betPanel->HideNow();
+  widgets_.result->HideAllImmediately();
   if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
   widgets_.track->ResetFirstStart();
-  for (engine::Node* label : widgets_.labels) {
-    if (label != nullptr) label->SetGroupAlpha(0);
-  }
+  for (engine::Node* label : widgets_.labels) label->SetGroupAlpha(0);
   OnUserMoneyChange();
   co_await engine::Seconds(kFirstStartPause);
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
@@ -110,15 +105,12 @@ engine::Routine HorseRaceClient::AnimFirstStart() {
 
 // A lane's label: the suit's start cards and the odds they give.
 void HorseRaceClient::ShowLabel(size_t suit, int count) {
-  if (engine::Node* label = widgets_.labels[suit]) {
-    label->SetText("Suit appear : " + std::to_string(count) +
-                   "\nPayout: " + std::to_string(HorseRaceServer::GetPayoutOfCount(count)) + ":1");
-  }
+  widgets_.labels[suit]->SetText("Suit appear : " + std::to_string(count) +
+                                 "\nPayout: " + std::to_string(HorseRaceServer::GetPayoutOfCount(count)) + ":1");
 }
 
 void HorseRaceClient::FadeLabels(float alpha) {
   for (engine::Node* label : widgets_.labels) {
-    if (label == nullptr) continue;
     if (alpha > 0) label->SetActive(true);
     Fade::To(*label, alpha, static_cast<float>(kLabelFade * Speed()));
   }
@@ -145,9 +137,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   AnalManager::GetInstance().LogStartGame();
   co_await widgets_.cards->AnimDealStart(response.listCardBet);
   for (size_t s = 0; s < 4; ++s) ShowLabel(s, 0);
-  for (engine::Node* label : widgets_.labels) {
-    if (label != nullptr) label->SetGroupAlpha(0);
-  }
+  for (engine::Node* label : widgets_.labels) label->SetGroupAlpha(0);
   FadeLabels(1);
   StartRoutine(AnimIcons(response.listCardBet), "icons");
   co_await Wait(kAfterStartCards);
@@ -163,9 +153,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   co_await Wait(kAfterBet);
   for (const HorseRaceBet& bet : listBetInfo_) {
     AddChipBet(bet.suit, bet.bet);
-    if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(bet.suit)]) {
-      stake->SetText("Bet " + Utility::ConvertMoneyNormal(bet.bet));
-    }
+    widgets_.stakes[static_cast<size_t>(bet.suit)]->SetText("Bet " + Utility::ConvertMoneyNormal(bet.bet));
     co_await Wait(kBetChips);
   }
   OnUserMoneyChange();
@@ -340,7 +328,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
     if (record.winMoney > 0) continue;
     widgets_.chips->MoveListChipToDealer(betChips_[static_cast<size_t>(record.suitCard)],
                                          static_cast<float>(BaseChipController::kTimeChipMove * Speed()), {}, true);
-    if (engine::Node* stake = widgets_.stakes[static_cast<size_t>(record.suitCard)]) stake->SetText("");
+    widgets_.stakes[static_cast<size_t>(record.suitCard)]->SetText("");
     co_await Wait(kLossSwept);
     Reporter().ReportLose();
   }
@@ -358,9 +346,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   widgets_.cards->Sweep();
   widgets_.chips->MoveAllChipToUser(true);
   for (ChipStack& stack : betChips_) stack.clear();
-  for (engine::Node* stake : widgets_.stakes) {
-    if (stake != nullptr) stake->SetText("");
-  }
+  for (engine::Node* stake : widgets_.stakes) stake->SetText("");
   co_await Wait(kClearing);
   Release(heldBack_);
   heldBack_ = 0;

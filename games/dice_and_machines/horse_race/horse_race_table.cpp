@@ -144,13 +144,10 @@ void HorseRaceClient::BuildWidgets() {
   // The frame: no tray (bets are picked on sliders) and no jackpot.
   const TableFrame frame = BuildTableFrame(world, {.title = "Horse Race", .speedIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {180, -452, 0}, SpeedIconTap::None, true));
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  widgets_.deal = button("deal", "Deal", true);
-  widgets_.skip = button("skip", "Skip", true);
-  widgets_.startBet = button("startBet", "Bet", true);
-  widgets_.pause = button("pause", "Pause", false);
+  widgets_.deal = frame.AddActionButton("deal", "Deal", true);
+  widgets_.skip = frame.AddActionButton("skip", "Skip", true);
+  widgets_.startBet = frame.AddActionButton("startBet", "Bet", true);
+  widgets_.pause = frame.AddActionButton("pause", "Pause");
   for (Node* bar : {frame.bar, frame.dock}) OnEveryTapUnder(*bar, [this] { ResumeIfPaused(); });
 
   SetController(server_.get(), &chips, nullptr);

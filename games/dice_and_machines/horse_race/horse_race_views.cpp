@@ -133,11 +133,9 @@ void HorseRaceTrack::ResetFirstStart() {
   for (engine::TweenRef& fade : laneTweens_) fade.Kill();
   laneTweens_.clear();
   for (size_t s = 0; s < lanes_.size(); ++s) {
-    for (engine::Node* image : LaneImages(s)) {
-      if (image != nullptr) image->SetGroupAlpha(0);
-    }
+    for (engine::Node* image : LaneImages(s)) image->SetGroupAlpha(0);
   }
-  if (finishLine_ != nullptr) finishLine_->SetGroupAlpha(0);
+  finishLine_->SetGroupAlpha(0);
 }
 
 void HorseRaceTrack::AnimShowLine() {
@@ -145,26 +143,19 @@ void HorseRaceTrack::AnimShowLine() {
   laneTweens_.clear();
   const float drawn = kLaneDrawn * speed_;
   for (size_t s = 0; s < lanes_.size(); ++s) {
-    for (engine::Node* image : LaneImages(s)) {
-      if (image != nullptr) image->SetGroupAlpha(0);
-    }
+    for (engine::Node* image : LaneImages(s)) image->SetGroupAlpha(0);
     engine::Node* track = lanes_[s].track;
-    if (track == nullptr) continue;
     const float after = static_cast<float>(s) * kLaneStep * speed_;
     track->SetLocalScale({0, 1, 1});
     KeepLane(engine::tween::GroupFadeTo(*track, 1, drawn).SetDelay(after));
     KeepLane(engine::tween::ScaleTo(*track, engine::Vec3::One(), drawn).SetDelay(after + drawn / 2));
   }
-  if (finishLine_ != nullptr) {
-    KeepLane(engine::tween::GroupFadeTo(*finishLine_, 1, kFinishFade * speed_).SetDelay(kLaneStep * speed_));
-  }
+  KeepLane(engine::tween::GroupFadeTo(*finishLine_, 1, kFinishFade * speed_).SetDelay(kLaneStep * speed_));
 }
 
 void HorseRaceTrack::FadeLanes() {
   for (size_t s = 0; s < lanes_.size(); ++s) {
-    for (engine::Node* image : LaneImages(s)) {
-      if (image != nullptr) KeepLane(engine::tween::GroupFadeTo(*image, 0, kLaneDrawn * speed_));
-    }
+    for (engine::Node* image : LaneImages(s)) KeepLane(engine::tween::GroupFadeTo(*image, 0, kLaneDrawn * speed_));
   }
 }
 
@@ -190,11 +181,10 @@ void HorseRaceTrack::ShowWinner(CardSuit suit) {
   const float fade = kLaneFade * speed_;
   for (size_t s = 0; s < lanes_.size(); ++s) {
     const bool won = s == static_cast<size_t>(suit);
-    if (engine::Node* overlay = won ? lanes_[s].glow : lanes_[s].blackout) {
-      overlay->SetGroupAlpha(0);
-      KeepLane(engine::tween::GroupFadeTo(*overlay, 1, fade));
-    }
-    if (!won && lanes_[s].track != nullptr) KeepLane(engine::tween::GroupFadeTo(*lanes_[s].track, 0, fade));
+    engine::Node& overlay = won ? *lanes_[s].glow : *lanes_[s].blackout;
+    overlay.SetGroupAlpha(0);
+    KeepLane(engine::tween::GroupFadeTo(overlay, 1, fade));
+    if (!won) KeepLane(engine::tween::GroupFadeTo(*lanes_[s].track, 0, fade));
   }
 }
 

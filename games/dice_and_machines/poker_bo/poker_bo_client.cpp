@@ -34,8 +34,6 @@ BoardBettingRules PokerBoRules() {
           .repeatStep = [](int) { return 0.2; }};
 }
 
-std::string LastBetKey(int spot) { return PokerBoClient::kLastBetKey + std::to_string(spot); }
-
 // A pair of sixes or better lights the cards with the player's frame.
 constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 
@@ -44,7 +42,8 @@ constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 // A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
 // comes a moment after the board is open again (AnimEndGame).
 PokerBoClient::PokerBoClient()
-    : BoardTableScene(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false}) {}
+    : BoardTableScene(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
+                      {.lastBetKey = kLastBetKey}) {}
 
 PokerBoClient::~PokerBoClient() = default;
 
@@ -53,48 +52,30 @@ void PokerBoClient::Awake() {
   BuildWidgets();
 }
 
+bool PokerBoClient::HasStoredLastBet() {
+  const std::vector<Money> stored = StoredBoardBet(kLastBetKey, kPokerBoSpots);
+  return std::any_of(stored.begin(), stored.end(), [](const Money& stake) { return stake > 0; });
+}
+
 std::vector<Money> PokerBoClient::InitialRemembered() const {
-  std::vector<Money> remembered(kPokerBoSpots);
-  bool any = false;
-  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
-    const Money stored = MyPlayerDataSaver::GetDecimal(LastBetKey(spot));
-    if (stored > 0) {
-      remembered[static_cast<size_t>(spot)] = stored;
-      any = true;
-    }
-  }
-  if (!any) std::copy(kDefaultLastBet.begin(), kDefaultLastBet.end(), remembered.begin());
-  return remembered;
+  if (HasStoredLastBet()) return BoardTableScene::InitialRemembered();
+  return {kDefaultLastBet.begin(), kDefaultLastBet.end()};
 }
 
 // A stored last bet is laid in spot order; the default one clubs, pair, heart, straight up.
 std::vector<int> PokerBoClient::InitialRememberedOrder() const {
-  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
-    if (MyPlayerDataSaver::GetDecimal(LastBetKey(spot)) > 0) return {};
-  }
+  if (HasStoredLastBet()) return {};
   return {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair), SpotIndex(PokerBoBetSlot::Heart),
           SpotIndex(PokerBoBetSlot::StraightUp)};
 }
 
-// Every spot is written, 0 for one without a stake: the deal replaces the whole last bet.
-void PokerBoClient::StoreLastBet(std::span<const Money> remembered) {
-  for (int spot = 0; spot < kPokerBoSpots; ++spot) {
-    const size_t at = static_cast<size_t>(spot);
-    MyPlayerDataSaver::SetDecimal(LastBetKey(spot), at < remembered.size() ? remembered[at] : Money());
-  }
-}
-
 void PokerBoClient::RequestStart(std::span<const Money> stakes) {
   std::vector<PokerBoStake> board;
-  Money total;
   // In the order the spots were first staked: the round settles them in that order.
   for (const int spot : Flow().StakeOrder()) {
     const size_t at = static_cast<size_t>(spot);
-    if (at >= stakes.size() || spot >= kPokerBoSpots) continue;
-    board.push_back({SpotAt(spot), stakes[at]});
-    total += stakes[at];
+    if (at < stakes.size() && spot < kPokerBoSpots) board.push_back({SpotAt(spot), stakes[at]});
   }
-  ExpectBankroll(Bankroll() - total);
   server_->RequestStartGame(board);
   // The fee of the shared jackpot follows the deal.
   if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
@@ -110,7 +91,7 @@ void PokerBoClient::OnResponse(PokerBoDealResponse response) {
 // A chip the board with it could not pay is refused: the offer opens and the choice stays.
 void PokerBoClient::OnChipChosen(int64_t value) {
   if (!Flow().Covers(Money(value))) {
-    if (Tray() != nullptr) Tray()->HighlightItem(chosenChip_);
+    Tray()->HighlightItem(chosenChip_);
     return;
   }
   chosenChip_ = value;
@@ -119,15 +100,14 @@ void PokerBoClient::OnChipChosen(int64_t value) {
 
 // The stored choice may name no chip of the tray: none is then shown chosen, and a tap on a spot
 // stakes the first.
-void PokerBoClient::OnBettingOpened() { chosenChip_ = Tray() != nullptr ? Tray()->SelectedValue() : 0; }
+void PokerBoClient::OnBettingOpened() { chosenChip_ = Tray()->SelectedValue(); }
 
 // An empty board offers only the rebet; a staked one deal, clear and double.
 void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
   BoardTableScene::ShowBoardButtons(empty, mode);
   if (!empty) return;
-  for (engine::Button* button : {GetBoardButtons().deleteMode, GetBoardButtons().doubleAll}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
+  for (engine::Button* button : {GetBoardButtons().deleteMode, GetBoardButtons().doubleAll})
+    button->GetNode().SetActive(false);
 }
 
 double PokerBoClient::HoldFor(const std::vector<PokerBoSpotWin>& wins) {
@@ -179,25 +159,24 @@ engine::Routine PokerBoClient::AnimPayWin(PokerBoSpotWin win) {
   const engine::Vec3 at = Spot(spot).Anchor().LocalPosition();
   const std::vector<Money> stacks = WinStacks(win, kWinPlaces.size());
   for (size_t i = 0; i < stacks.size(); ++i) {
-    if (Chips() != nullptr) Chips()->AddChipWin(stacks[i], {at.x + kWinPlaces[i].x, at.y + kWinPlaces[i].y, 0});
+    Chips()->AddChipWin(stacks[i], {at.x + kWinPlaces[i].x, at.y + kWinPlaces[i].y, 0});
     co_await Wait(kSpotStep);
   }
 }
 
 engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
   StatReporter::StatReportPokerBo& stats = StatController::PokerBo();
-  const auto spotOf = [](PokerBoBetSlot slot) { return SpotIndex(slot); };
   const auto won = [&](PokerBoBetSlot slot) {
     return std::any_of(response.wins.begin(), response.wins.end(),
                        [slot](const PokerBoSpotWin& win) { return win.slot == slot; });
   };
 
-  if (cards_ != nullptr) cards_->StartRoutine(cards_->AnimStartGame(response.cards), "deal");
+  cards_->StartRoutine(cards_->AnimStartGame(response.cards), "deal");
   co_await Wait(kDealt);
 
-  if (cards_ != nullptr) co_await cards_->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
+  co_await cards_->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
   co_await Wait(kBeforeName);
-  if (handLabel_ != nullptr) handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
+  handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
   co_await Wait(kNamed);
 
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -210,7 +189,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   co_await Wait(kAfterCount);
 
   for (const PokerBoSpotWin& win : response.wins) {
-    const int spot = spotOf(win.slot);
+    const int spot = SpotIndex(win.slot);
     StartRoutine(AnimBlinkWinSpot(spot), "blink" + std::to_string(spot));
     co_await Wait(kSpotStep);
   }
@@ -220,7 +199,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
     if (won(stake.slot)) continue;
     stats.ReportLose();
     stats.ReportRound();
-    const int spot = spotOf(stake.slot);
+    const int spot = SpotIndex(stake.slot);
     Spot(spot).SweepToDealer();
     SetSpotLook(spot, Look::kLost);
     SetSpotAmount(spot, {});
@@ -232,7 +211,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   for (const PokerBoSpotWin& win : response.wins) {
     total += win.win;
     co_await AnimPayWin(win);
-    engine::Node& node = SpotNode(spotOf(win.slot));
+    engine::Node& node = SpotNode(SpotIndex(win.slot));
     node.SetProperty("win", WinText(win));
     node.SetProperty("winScale", WinScale(win.factor));
     co_await Wait(kSpotStep);
@@ -241,10 +220,10 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   const double hold = HoldFor(response.wins);
   co_await Wait(hold);
   // Every chip on the felt, the stakes and their wins, goes to the player.
-  if (Chips() != nullptr) Chips()->MoveAllChipToUser(true);
+  Chips()->MoveAllChipToUser(true);
   for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).Forget();
   Release(response.booked);
-  if (total > 0 && misc_ != nullptr) {
+  if (total > 0) {
     misc_->ShowWinPanel();
     misc_->UpdateWinPanelMoney(total);
   }
@@ -253,7 +232,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   stats.ReportBiggestWin(total);
   stats.Save();
   MyPlayerDataSaver::Save();
-  if (cards_ != nullptr) co_await cards_->AnimMoveAllCardToPot();
+  co_await cards_->AnimMoveAllCardToPot();
   // The board at rest and open again, with the round's end steps; the rate prompt a moment later.
   // A deal counts twice toward it, once as a deal and once as a round that ends, as a Pai Gow hand
   // does; the round's end was announced with the board, so it is not announced again here.
@@ -274,13 +253,12 @@ void PokerBoClient::ResetTableWidgets() {
 
 void PokerBoClient::ResetRoundWidgets() {
   for (int spot = 0; spot < SpotCount(); ++spot) {
-    SetSpotLook(spot, Look::kRest);
-    SetSpotAmount(spot, {});
+    RestSpot(spot);
     SpotNode(spot).SetProperty("win", std::string());
     SpotNode(spot).SetProperty("winScale", 1.0);
     StopRoutine("blink" + std::to_string(spot));
   }
-  if (cards_ != nullptr) cards_->ResetHightLight();
+  cards_->ResetHightLight();
 }
 
 }  // namespace baize

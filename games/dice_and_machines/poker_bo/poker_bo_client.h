@@ -34,6 +34,8 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   // The last bet of a table that has none stored.
   static constexpr std::array<int, kPokerBoSpots> kDefaultLastBet = {0, 39, 0, 14, 0, 12, 0, 0, 19};
   static constexpr std::array<int64_t, 9> kTrayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000};
+  // The most chips a round lays: a stake and a win stack on each of the nine spots.
+  static constexpr size_t kBusiestRound = 9 * 2 * 6;
 
   // The round's pauses, seconds at speed 1.
   static constexpr double kDealt = 2;
@@ -75,7 +77,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   void Awake() override;
   std::vector<Money> InitialRemembered() const override;
   std::vector<int> InitialRememberedOrder() const override;
-  void StoreLastBet(std::span<const Money> remembered) override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnChipChosen(int64_t value) override;
@@ -86,6 +87,7 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
 
  private:
   void BuildWidgets();
+  static bool HasStoredLastBet();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
   engine::Routine AnimPayWin(PokerBoSpotWin win);

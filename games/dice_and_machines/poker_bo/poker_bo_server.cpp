@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kSuits = 4;
 constexpr int kRanks = 13;
-// The highest values of the class spots' bands: high card, one pair, two pair, three of a kind.
-constexpr int kHighCardTop = 99;
 
 int SuitFactor(int count) {
   return count >= 0 && count <= PokerBoServer::kDealtCards ? PokerBoServer::kSuitPays[static_cast<size_t>(count)] : 0;
@@ -40,25 +38,17 @@ int StraightUpFactor(std::span<const int> five, int handValue) {
   return 0;
 }
 
-// Whether the value lies in the band of a class: above its base, below the next.
-bool InBand(int handValue, int base) { return handValue > base && handValue < base + 100; }
-
 }  // namespace
 
 PokerBoServer::PokerBoServer(engine::World& world, PokerBoListener& client) : BaseGameServer(world), client_(client) {}
 
 int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue) {
-  switch (slot) {
-    case PokerBoBetSlot::Spades:
-    case PokerBoBetSlot::Clubs:
-    case PokerBoBetSlot::Diamond:
-    case PokerBoBetSlot::Heart: return SuitFactor(CountSuit(five, SpotIndex(slot)));
-    case PokerBoBetSlot::High_Card: return handValue <= kHighCardTop ? kHighCardPays : 0;
-    case PokerBoBetSlot::Pair: return InBand(handValue, CardHandRank::ONE_PAIR_RANK) ? kPairPays : 0;
-    case PokerBoBetSlot::TwoPair: return InBand(handValue, CardHandRank::TWO_PAIR_RANK) ? kTwoPairPays : 0;
-    case PokerBoBetSlot::ThreeOfKind: return InBand(handValue, CardHandRank::THREE_OF_KIND_RANK) ? kThreeOfKindPays : 0;
-    case PokerBoBetSlot::StraightUp:
-      return handValue > CardHandRank::STRAIGHT_RANK ? StraightUpFactor(five, handValue) : 0;
+  if (IsSuitSpot(slot)) return SuitFactor(CountSuit(five, SpotIndex(slot)));
+  if (slot == PokerBoBetSlot::StraightUp) {
+    return handValue > CardHandRank::STRAIGHT_RANK ? StraightUpFactor(five, handValue) : 0;
+  }
+  for (const ClassPay& row : kClassPays) {
+    if (row.slot == slot) return CardHandRank::Category(handValue) == row.rank ? row.pays : 0;
   }
   return 0;
 }

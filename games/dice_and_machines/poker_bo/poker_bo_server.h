@@ -64,23 +64,33 @@ class PokerBoServer final : public BaseGameServer {
 
   // The pays, to 1. A suit spot's by how many of the five show its suit (fewer than two lose).
   static constexpr std::array<int, kDealtCards + 1> kSuitPays = {0, 0, 1, 2, 5, 50};
-  static constexpr int kHighCardPays = 1;
-  static constexpr int kPairPays = 1;
-  static constexpr int kTwoPairPays = 13;
-  static constexpr int kThreeOfKindPays = 20;
-  // "Straight or better" by the five: five of one rank first, then by the hand's class.
+  // A class spot below straight up wins when the five's class is its own.
+  struct ClassPay {
+    PokerBoBetSlot slot;
+    int rank;  // the class's CardHandRank base
+    int pays;
+  };
+  static constexpr std::array<ClassPay, 4> kClassPays = {{
+      {PokerBoBetSlot::High_Card, CardHandRank::HIGH_CARD_RANK, 1},
+      {PokerBoBetSlot::Pair, CardHandRank::ONE_PAIR_RANK, 1},
+      {PokerBoBetSlot::TwoPair, CardHandRank::TWO_PAIR_RANK, 13},
+      {PokerBoBetSlot::ThreeOfKind, CardHandRank::THREE_OF_KIND_RANK, 20},
+  }};
+  // "Straight or better" by the five: five of one rank first, then by the hand's class, with the
+  // name its pay table prints.
   static constexpr int kFiveOfOneRankPays = 300;
   struct StraightUpPay {
     int rank;  // the class's CardHandRank base
     int pays;
+    const char* name;
   };
   static constexpr std::array<StraightUpPay, 6> kStraightUpPays = {{
-      {CardHandRank::ROYAL_FLUSH_RANK, 500},
-      {CardHandRank::STRAIGHT_FLUSH_RANK, 400},
-      {CardHandRank::FOUR_OF_KIND_RANK, 150},
-      {CardHandRank::FULL_HOUSE_RANK, 100},
-      {CardHandRank::FLUSH_RANK, 50},
-      {CardHandRank::STRAIGHT_RANK, 25},
+      {CardHandRank::ROYAL_FLUSH_RANK, 500, "Royal flush"},
+      {CardHandRank::STRAIGHT_FLUSH_RANK, 400, "Straight flush"},
+      {CardHandRank::FOUR_OF_KIND_RANK, 150, "Four of a kind"},
+      {CardHandRank::FULL_HOUSE_RANK, 100, "Full house"},
+      {CardHandRank::FLUSH_RANK, 50, "Flush"},
+      {CardHandRank::STRAIGHT_RANK, 25, "Straight"},
   }};
 
   PokerBoServer(engine::World& world, PokerBoListener& client);

@@ -8,10 +8,10 @@
 
 #include "engine/world.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
-#include "games/dice_and_machines/poker_bo/poker_bo_chip_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"
+#include "tablekit/chip_view.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/jackpot_panel_controller.h"
@@ -26,17 +26,6 @@ namespace {
 
 using engine::Node;
 using Server = PokerBoServer;
-
-const char* StraightUpName(int rank) {
-  switch (rank) {
-    case CardHandRank::ROYAL_FLUSH_RANK: return "Royal flush";
-    case CardHandRank::STRAIGHT_FLUSH_RANK: return "Straight flush";
-    case CardHandRank::FOUR_OF_KIND_RANK: return "Four of a kind";
-    case CardHandRank::FULL_HOUSE_RANK: return "Full house";
-    case CardHandRank::FLUSH_RANK: return "Flush";
-    default: return "Straight";
-  }
-}
 
 // The pays printed on the spots and the straight-up table, as the server pays them.
 void PrintPays(Node& felt) {
@@ -54,17 +43,14 @@ void PrintPays(Node& felt) {
   const auto spot = [&felt](PokerBoBetSlot slot, const std::string& text) {
     felt.Require(kPokerBoSpotNames[static_cast<size_t>(SpotIndex(slot))]).SetProperty("pays", text);
   };
-  spot(PokerBoBetSlot::High_Card, PaysText(Server::kHighCardPays));
-  spot(PokerBoBetSlot::Pair, PaysText(Server::kPairPays));
-  spot(PokerBoBetSlot::TwoPair, PaysText(Server::kTwoPairPays));
-  spot(PokerBoBetSlot::ThreeOfKind, PaysText(Server::kThreeOfKindPays));
+  for (const Server::ClassPay& row : Server::kClassPays) spot(row.slot, PaysText(row.pays));
   int least = Server::kFiveOfOneRankPays;
   int most = least;
   std::string rows = "Five of a kind|" + std::to_string(Server::kFiveOfOneRankPays) + ":1";
   for (const Server::StraightUpPay& row : Server::kStraightUpPays) {
     least = std::min(least, row.pays);
     most = std::max(most, row.pays);
-    rows += std::string("\n") + StraightUpName(row.rank) + "|" + std::to_string(row.pays) + ":1";
+    rows += std::string("\n") + row.name + "|" + std::to_string(row.pays) + ":1";
   }
   spot(PokerBoBetSlot::StraightUp, std::to_string(least) + " to " + PaysText(most));
   felt.Require("payTable").SetProperty("rows", rows);
@@ -90,14 +76,11 @@ void PokerBoClient::BuildWidgets() {
   cards.Prewarm(PokerBoServer::kDealtCards);
   cards_ = &cards;
 
-  auto& chips = Node::Create(felt, "chips").AddComponent<PokerBoChipView>();
-  chips.Prewarm(PokerBoChipView::kBusiestRound);
-  chips.SetPlayerAnchor(&felt.Require("playerChips"));
-  chips.SetDealerAnchor(&felt.Require("dealerChips"));
   std::vector<Node*> spots;
   for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
-  SetSpots(chips, std::move(spots));
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+  // Every chip goes back to the pool as the board opens again.
+  auto& chips = LayBoard<BaseChipController>(felt, std::move(spots));
+  chips.Prewarm(kBusiestRound);
 
   handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
   auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
@@ -111,20 +94,14 @@ void PokerBoClient::BuildWidgets() {
                                    .speedIcon = false,
                                    .settingsIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedMarks, SpeedIconTap::None, true));
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBoardButtons({.start = button("deal", "Deal", true),
-                   .deleteMode = button("clear", "Clear", false),
-                   .doubleAll = button("double", "Double", false),
-                   .lastBet = button("rebet", "Rebet", true)});
-
-  SetController(server_.get(), &chips, frame.jackpot);
+  SetBoardButtons({.start = frame.AddActionButton("deal", "Deal", true),
+                   .deleteMode = frame.AddActionButton("clear", "Clear"),
+                   .doubleAll = frame.AddActionButton("double", "Double"),
+                   .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
+  FinishBoard(frame, server_.get());
   jackpot_ = frame.jackpot;
-  SetUserMoneyPanel(frame.money);
-  SetTray(frame.tray);
   FollowSpeed(&cards, &chips, handLabel_, misc_);
-  ResetEachHand(&chips, handLabel_, misc_);
+  ResetEachHand(handLabel_, misc_);
 }
 
 }  // namespace baize

@@ -44,7 +44,8 @@ BoardTableOptions TableOptions() {
           .tapSoundWhileLocked = false,
           .dimsWhileLocked = true,
           .moneyFollowsChips = true,
-          .entranceFade = SicboGameController::kButtonFade};
+          .entranceFade = SicboGameController::kButtonFade,
+          .lastBetKey = SicboGameController::kLastBetKey};
 }
 
 std::string LastBetKey(int spot) { return SicboGameController::kLastBetKey + std::to_string(spot); }
@@ -64,12 +65,6 @@ void SicboGameController::Awake() {
   FollowSpeed(Chips());
 }
 
-std::vector<Money> SicboGameController::StoredLastBet() {
-  std::vector<Money> stored;
-  for (int spot = 0; spot < kSicboSpotCount; ++spot) stored.push_back(MyPlayerDataSaver::GetDecimal(LastBetKey(spot)));
-  return stored;
-}
-
 // A fresh store is seeded once: the key of big is never cleared after.
 std::vector<Money> SicboGameController::InitialRemembered() const {
   if (MyPlayerDataSaver::GetDecimal(LastBetKey(0)).IsZero()) {
@@ -78,18 +73,10 @@ std::vector<Money> SicboGameController::InitialRemembered() const {
   return StoredLastBet();
 }
 
-void SicboGameController::StoreLastBet(std::span<const Money> remembered) {
-  for (int spot = 0; spot < static_cast<int>(remembered.size()); ++spot) {
-    if (remembered[static_cast<size_t>(spot)] > 0) {
-      MyPlayerDataSaver::SetDecimal(LastBetKey(spot), remembered[static_cast<size_t>(spot)]);
-    }
-  }
-}
-
 void SicboGameController::ResetTableWidgets() {
-  if (Chips() != nullptr) Chips()->Prewarm(kPrewarmedChips);
-  if (widgets_.shaker != nullptr) widgets_.shaker->ShowNow(false);
-  if (widgets_.winLabel != nullptr) widgets_.winLabel->SetActive(false);
+  chips_->Prewarm(kPrewarmedChips);
+  widgets_.shaker->ShowNow(false);
+  widgets_.winLabel->SetActive(false);
 }
 
 void SicboGameController::OnBettingOpened() {
@@ -115,7 +102,6 @@ void SicboGameController::RequestStart(std::span<const Money> stakes) {
   Reporter().ReportBiggestBet(Flow().Total());
   Reporter().Save();
   MyPlayerDataSaver::SetBool(PlayerPrefKey::DidPlayNewGame, true);
-  ExpectBankroll(Bankroll() - Flow().Total());
   server_->RequestStartGame(stakes);
 }
 
@@ -126,7 +112,7 @@ void SicboGameController::OnResponse(SicboStartGameResponse response) {
 }
 
 engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
-  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
+  StakeLabel()->UpdateMoneyValue(0, false);
   // The chips stand over the felt's own parts: they dim with the shaker's mask.
   engine::Node& chips = Chips()->GetNode();
   engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
@@ -157,8 +143,7 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   for (int spot = 0; spot < SpotCount(); ++spot) {
     if (stakedWin(spot)) continue;
     if (Spot(spot).Total() > 0) Spot(spot).SweepToDealer();
-    SetSpotLook(spot, Look::kRest);
-    SetSpotAmount(spot, {});
+    RestSpot(spot);
     co_await engine::NextFrame();
   }
   co_await Wait(kAfterSweep);
@@ -181,8 +166,7 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
     co_await AnimWinMoney(result.paidBack);
     for (int spot = 0; spot < SpotCount(); ++spot) {
       if (!stakedWin(spot)) continue;
-      SetSpotLook(spot, Look::kRest);
-      SetSpotAmount(spot, {});
+      RestSpot(spot);
       co_await Wait(kSpotReset);
     }
   }

@@ -73,7 +73,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   SicboChipController& BoardChips() const { return *chips_; }
   const Widgets& GetWidgets() const { return widgets_; }
   // The last bet stored by spot, as the repeat places it.
-  static std::vector<Money> StoredLastBet();
+  static std::vector<Money> StoredLastBet() { return StoredBoardBet(kLastBetKey, kSicboSpotCount); }
   // The win label's growth for a total paid back: 1, then 0.175 more above each of 1,444, 5,000,
   // 12,000 and 19,000.
   static float WinLabelGrowth(const Money& total);
@@ -84,7 +84,6 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   void Awake() override;
 
   std::vector<Money> InitialRemembered() const override;
-  void StoreLastBet(std::span<const Money> remembered) override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetTableWidgets() override;

@@ -38,14 +38,14 @@ constexpr engine::Vec3 kSpeedMarks{660, -290, 0};
 
 // Whole chips stay inside the spot and off its amount; big's lie a little further in at its
 // sides, every other spot's may reach a little over them.
-std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& /*chips*/, Node& place, int spot) {
+std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& chips, Node& place, int spot) {
   const float chip = BaseChipController::kChipSize * kChipScale;
   const engine::Vec3 centre = place.LocalPosition();
   const engine::Vec2 size = place.Size();
   const engine::Vec2 area{size.x - chip, size.y - chip - kAmountBand};
   const ChipScatter scatter({centre.x, centre.y + kAmountBand / 2, centre.z}, area,
                             SpotType(spot) == SicboBetSlotType::BIG);
-  return std::make_unique<SicboBetSpot>(*chips_, place, spot, scatter);
+  return std::make_unique<SicboBetSpot>(static_cast<SicboChipController&>(chips), place, spot, scatter);
 }
 
 void SicboGameController::BuildWidgets() {
@@ -59,14 +59,10 @@ void SicboGameController::BuildWidgets() {
                      .lines = {tripleWinsSmall ? "A triple wins them too" : "Both lose to any triple"}});
   Node& top = laid.top;
 
-  auto& chips = Node::Create(felt, "chips").AddComponent<SicboChipController>();
-  chips_ = &chips;
-  chips.SetPlayerAnchor(&felt.Require("playerChips"));
-  chips.SetDealerAnchor(&felt.Require("dealerChips"));
-  chips.SetChipScale(kChipScale);
   std::vector<Node*> spots;
   for (int spot = 0; spot < kSicboSpotCount; ++spot) spots.push_back(&felt.Require("spot" + std::to_string(spot)));
-  SetSpots(chips, spots);
+  chips_ = &LayBoard<SicboChipController>(felt, std::move(spots));
+  chips_->SetChipScale(kChipScale);
 
   // The shaker over the board; the chips on it dim with its mask (AnimResult).
   Node& shaker = felt.Require("shaker");
@@ -74,7 +70,6 @@ void SicboGameController::BuildWidgets() {
   widgets_.winLabel = &felt.Require("winLabel");
   widgets_.winText = &widgets_.winLabel->Require("winText");
   winRest_ = widgets_.winLabel->LocalPosition();
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   const TableFrame frame =
       BuildTableFrame(world, {.title = "Sic Bo", .trayChips = {1, 5, 25, 100, 500, 1000}, .trayWindow = 6});
@@ -94,19 +89,13 @@ void SicboGameController::BuildWidgets() {
   speed.GetNode().SetLocalPosition(kSpeedMarks);
   SetSpeedPanelController(&speed);
 
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBoardButtons({.start = button("start", "Roll", true),
-                   .clear = button("clear", "Clear", false),
+  SetBoardButtons({.start = frame.AddActionButton("start", "Roll", true),
+                   .clear = frame.AddActionButton("clear", "Clear"),
                    .deleteMode = &ButtonOf(felt.Require("deleteButton")),
                    .doubleMode = &ButtonOf(felt.Require("doubleButton")),
                    .doubleAll = &ButtonOf(felt.Require("doubleAllButton")),
-                   .lastBet = button("lastBet", "Last bet", true)});
-
-  SetController(server_.get(), &chips, nullptr);
-  SetUserMoneyPanel(frame.money);
-  SetTray(frame.tray);
+                   .lastBet = frame.AddActionButton("lastBet", "Last bet", true)});
+  FinishBoard(frame, server_.get());
 }
 
 }  // namespace baize
