@@ -77,7 +77,8 @@ void ClosedHandTableScene::DismissLabels() {
   }
 }
 
-void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay) {
+void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay,
+                                       const Money& loss) {
   GameResultPanel* banner = kit_.result;
   switch (outcome) {
     case CardHandCompareResult::Win:
@@ -90,7 +91,7 @@ void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Mone
       break;
     case CardHandCompareResult::Lose:
       SoundManager::PlayLostSound();
-      if (banner != nullptr) banner->ShowLose(Game(), Money());
+      if (banner != nullptr) banner->ShowLose(Game(), loss);
       break;
   }
 }

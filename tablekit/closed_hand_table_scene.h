@@ -173,9 +173,10 @@ class ClosedHandTableScene : public HouseTableScene {
   void ShowHandText(const std::string& text);
   // The hand's labels gone.
   void DismissLabels();
-  // The registered card view and result banner, for a family's own steps.
+  // The registered card view, result banner and settings, for a family's own steps.
   HouseRowCardView* HandCards() const { return kit_.cards; }
   GameResultPanel* ResultBanner() const { return kit_.result; }
+  BaseSettingPanel* SettingsPanel() const { return kit_.settings; }
   // A bet of the hand laid on the chip view's spot, through the flow's bankroll test: false, with
   // the offer open and the decisions kept, when the bankroll falls short.
   bool LayHandBetAt(const std::string& spot, const Money& bet);
@@ -184,8 +185,9 @@ class ClosedHandTableScene : public HouseTableScene {
   // What the round has won so far, for its statistics and whether it counts as won.
   void AddRoundWin(const Money& win) { roundWin_ += win; }
   const Money& RoundWin() const { return roundWin_; }
-  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay.
-  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay);
+  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay,
+  // a loss names `loss` (none by default).
+  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay, const Money& loss = Money());
 
   // How the main bets end on the felt: the banner and its sound, a win's stacks beside their spots
   // (covering the pills), a pause, then every main chip to the player (a win or the stakes of a
@@ -244,8 +246,9 @@ class ClosedHandTableScene : public HouseTableScene {
 
 // A closed-hand table that owns its server and its widgets: the server made in Awake with the
 // table (Table, its listener) and the world, then the game's BuildWidgets, then the widgets kept.
-template <class Table, class GameServer, class GameWidgets>
-class ClosedHandTable : public ClosedHandTableScene {
+// A family whose tables share more steps names its scene base (a ClosedHandTableScene) as Base.
+template <class Table, class GameServer, class GameWidgets, class Base = ClosedHandTableScene>
+class ClosedHandTable : public Base {
  public:
   using Widgets = GameWidgets;
 
@@ -253,14 +256,14 @@ class ClosedHandTable : public ClosedHandTableScene {
   const Widgets& GetWidgets() const { return widgets_; }
 
  protected:
-  using ClosedHandTableScene::ClosedHandTableScene;
+  using Base::Base;
 
   void Awake() override {
     MakeServer();
     BuildWidgets();
-    KeepWidgets(widgets_);
+    this->KeepWidgets(widgets_);
   }
-  void MakeServer() { server_ = std::make_unique<GameServer>(GetWorld(), static_cast<Table&>(*this)); }
+  void MakeServer() { server_ = std::make_unique<GameServer>(this->GetWorld(), static_cast<Table&>(*this)); }
   virtual void BuildWidgets() = 0;
 
   std::unique_ptr<GameServer> server_;

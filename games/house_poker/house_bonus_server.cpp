@@ -8,6 +8,7 @@
 namespace baize {
 
 void HouseBonusServer::RequestGetMoneyAfterWatchAds() {
+  if (freeChips_.lastBetStandsAsAnte && anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
   GrantFreeChips(FreeChipsAmount());
   GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }

@@ -11,7 +11,7 @@
 // the next one (OpenJackpot, JackpotClassOf). Free chips after an advertisement are the game's own
 // amount at that moment (FreeChipsAmount), granted as every game grants them (GrantFreeChips);
 // the bus then hears "RequestGetMoneyAfterWatchAds". The deal in order and the round gate are
-// the base's (BaseGameServer).
+// the base's (BaseGameServer). A game names its free chips' rule as data (HouseFreeChips).
 #pragma once
 
 #include "shell/game_type.h"
@@ -20,18 +20,28 @@
 
 namespace baize {
 
+// A game's free chips: `antes` times the ante and `ads` times an advertisement's standard amount.
+// A game whose raise is counted on the ante keeps, before its first hand, the last bet the grant
+// was counted on as the ante.
+struct HouseFreeChips {
+  int antes = 2;
+  int ads = 1;
+  bool lastBetStandsAsAnte = false;
+};
+
 class HouseBonusServer : public BaseGameServerPoker {
  public:
   // The ante of the hand, kept after it until the next deal.
   const Money& GetAnteMoney() const { return anteMoney_; }
 
-  // What an advertisement brings now: each game's own, by its round and stakes.
-  virtual Money FreeChipsAmount() const = 0;
+  // What an advertisement brings now: by default by the game's HouseFreeChips.
+  virtual Money FreeChipsAmount() const { return AntesAndAdsMoney(freeChips_.antes, freeChips_.ads); }
   // Grants FreeChipsAmount.
   void RequestGetMoneyAfterWatchAds();
 
  protected:
-  HouseBonusServer(engine::World& world, GameType game) : BaseGameServerPoker(world, game) {}
+  HouseBonusServer(engine::World& world, GameType game, HouseFreeChips freeChips = {})
+      : BaseGameServerPoker(world, game), freeChips_(freeChips) {}
 
   // A new hand: a fresh deck, nothing of the last hand's settlement or jackpot, the ante kept.
   void StartHand(const Money& ante);
@@ -44,6 +54,9 @@ class HouseBonusServer : public BaseGameServerPoker {
   Money SettleSideBet(const Money& stake, int multiple);
 
   Money anteMoney_;
+
+ private:
+  HouseFreeChips freeChips_;
 };
 
 }  // namespace baize

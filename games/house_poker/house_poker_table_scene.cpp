@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "shell/sound_manager.h"
-
 namespace baize {
 
 HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
@@ -12,19 +10,40 @@ HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
   return bet;
 }
 
-void HousePokerTableScene::ShowWinBanner(const Money& amount, float delay) {
-  if (ResultBanner() != nullptr) ResultBanner()->ShowWin(Game(), amount, delay);
-  SoundManager::PlayWinSoundEffect();
+void HousePokerTableScene::FoldHand() {
+  HideButtons();
+  ExpectBankroll(Bankroll());
+  DismissTrail();
 }
 
-void HousePokerTableScene::ShowDrawBanner() {
-  if (ResultBanner() != nullptr) ResultBanner()->ShowDraw(Game());
-  SoundManager::PlayDrawSound();
+auto HousePokerTableScene::HoldBackWithJackpot(bool decides) -> PokerJackpotWin {
+  HoldBackCredited();
+  PokerJackpotWin jackpot = decides ? WinJackpotPoker() : PokerJackpotWin{};
+  ShowHandMoney();
+  return jackpot;
 }
 
-void HousePokerTableScene::ShowLoseBanner(const Money& amount) {
-  if (ResultBanner() != nullptr) ResultBanner()->ShowLose(Game(), amount);
-  SoundManager::PlayLostSound();
+std::function<void(const Money&)> HousePokerTableScene::RevealBefore(bool laterWin, const Money& credited) {
+  return [this, laterWin, credited](const Money& /*win*/) {
+    if (laterWin) {
+      Release(credited);
+    } else {
+      ReleaseAll();
+    }
+    ShowHandMoney();
+  };
+}
+
+bool HousePokerTableScene::ShowsDealerAfterFold() const {
+  const BaseSettingPanel* settings = SettingsPanel();
+  return settings == nullptr || settings->EnableShowCardAfterFold();
+}
+
+void HousePokerTableScene::MainBetsShown(const Money& booked) {
+  Release(booked);
+  SetPaying(false);
+  Flow().SettledMainBets();
+  ShowHandMoney();
 }
 
 SideBetStage HousePokerTableScene::SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue) {

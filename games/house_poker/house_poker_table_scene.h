@@ -1,14 +1,20 @@
 // HousePokerTableScene: the base of the house poker tables whose hand lies closed against the
 // dealer's or the pay table (Three Card Poker, High Card Flush, Let It Ride, Caribbean Stud, Crazy
 // Four, Bonus Six, Mississippi Stud, Boston 5). On ClosedHandTableScene it holds the steps those
-// tables play alike at a hand's end: the banner with its sound, the bonus shows, and the banner and
+// tables play alike: the felt of two closed rows laid, the jackpot booked with an answer, a fold
+// asked, the deal's and the hand's bonus shows, the main bets shown as booked, and the banner and
 // labels cleared with the cards swept to the pile.
 //
-// How to use it: derive it in place of ClosedHandTableScene and register the widgets with the
-// kit's KeepWidgets(widgets_); the steps below find the cards, labels and banner there.
+// How to use it: derive HousePokerTable<Table, Server, Widgets> (the kit's ClosedHandTable on this
+// base), which makes the server, calls the table's BuildWidgets and keeps its widgets; the steps
+// below find the cards, labels, banner and settings there.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "cards/side_bets.h"
 #include "engine/node.h"
@@ -20,6 +26,7 @@
 #include "tablekit/house_betting_flow.h"
 #include "tablekit/side_bet_payout_panels.h"
 #include "tablekit/side_bet_result.h"
+#include "tablekit/table_frame.h"
 #include "tablekit/table_settings.h"
 
 namespace baize {
@@ -59,6 +66,15 @@ class HousePokerTableScene : public ClosedHandTableScene {
   static constexpr const char* kNoSixCard = "No six card bonus win";
   // The no-win sign of a three-card bonus named by its hand.
   static constexpr const char* kNoThreeCard = "No three card bonus win";
+  // The sign over the dealer's hand when it does not qualify.
+  static constexpr const char* kNotQualified = "Dealer not qualified";
+
+  // The pauses after the dealer's cards are turned, lit and named (seconds at speed 1).
+  struct DealerPauses {
+    double turned = 0;
+    double lit = 0;
+    double named = 0;
+  };
 
  protected:
   using ClosedHandTableScene::ClosedHandTableScene;
@@ -80,18 +96,47 @@ class HousePokerTableScene : public ClosedHandTableScene {
     w.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
     if (qualifying) w.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
   }
+  // The felt of a table of two closed rows, from its template, and on it, in this order, what those
+  // tables lay alike in their widgets' own types: the rows' card view, the chip view with its
+  // spots, the side-bet signs, the pay table, the hand labels and the result panel.
+  template <class W>
+  TableFelt LayClosedRowsFelt(W& w, const char* feltTemplate, const char* name, std::vector<Spot> spots,
+                              SideBetSigns signs, bool qualifying = true) {
+    using Cards = std::remove_pointer_t<decltype(w.cards)>;
+    const TableFelt laid = LayFelt(GetWorld(), feltTemplate, name);
+    engine::Node& felt = laid.felt;
+    // Cards, then chips over them, in the felt's own space so its anchors are their places.
+    w.cards = &AddClosedRows<Cards>(felt, Cards::kCards);
+    auto& chips = engine::Node::Create(felt, "chips").AddComponent<std::remove_pointer_t<decltype(w.chips)>>();
+    LaySpots(chips, felt, std::move(spots), {});
+    w.chips = &chips;
+    w.misc = &AddSideBetMisc(felt, signs);
+    w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt);
+    AddHandLabels(w, felt, qualifying);
+    w.result = &AddResultPanel(laid.ui);
+    return laid;
+  }
 
-  // The banner of the hand's end, with its sound: a win of `amount` (its words after `delay`), a
-  // push, a loss of `amount`.
-  void ShowWinBanner(const Money& amount, float delay);
-  void ShowDrawBanner();
-  void ShowLoseBanner(const Money& amount);
   // The dealer's cards turned up (the card view's own turn), then `pause` (seconds at speed 1).
   template <class Cards>
   engine::Routine TurnDealerCards(Cards* cards, double pause) {
     if (cards != nullptr) cards->StartRoutine(cards->AnimShowDealerCard(), "turn");
     co_await Wait(pause);
   }
+  // A fold asked of the server: the buttons and the trail gone, the bankroll to stay as it is.
+  void FoldHand();
+  // An answer that decides the jackpot (when `decides`): what the server credited is held back for
+  // the show, the jackpot booked now and returned for the play-back to show, the stakes shown.
+  PokerJackpotWin HoldBackWithJackpot(bool decides = true);
+  // Whether a folded hand shows the dealer's cards: so the settings say, or always on a table
+  // without them.
+  bool ShowsDealerAfterFold() const;
+  // The main bets settled on the felt: what they booked is shown, their winnings leave the spots'
+  // pills, the flow has them off the felt.
+  void MainBetsShown(const Money& booked);
+  // A deal's side-bet show revealing its own credit `credited` while another of the deal's wins
+  // waits for its show (`laterWin`), else every held-back win.
+  std::function<void(const Money&)> RevealBefore(bool laterWin, const Money& credited);
   // The six-card bonus's show at the flow's spot, its row lit on the six-card table for the hand.
   SideBetStage SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue);
   // The same named by the hand: the name is the win text and comes before a loss's sign; the panel
@@ -113,5 +158,9 @@ class HousePokerTableScene : public ClosedHandTableScene {
   // pile, then `pause` (seconds at speed 1).
   engine::Routine ClearHand(double pause);
 };
+
+// A house poker table that owns its server and its widgets (see ClosedHandTable).
+template <class Table, class GameServer, class GameWidgets>
+using HousePokerTable = ClosedHandTable<Table, GameServer, GameWidgets, HousePokerTableScene>;
 
 }  // namespace baize

@@ -59,12 +59,14 @@ Item {
         BetSpot { objectName: "buySpot"; label: "Sixth card"; ring: 110 }
     }
     FeltPrint {
-        // Right of the sixth card, over the win stacks; the table prints it from its server's rules.
+        // Under the spots and above the result banner, centred on it: the cloth's widest empty band,
+        // between the stake label and the win places, room for each line whole. The table prints it
+        // from its server's rules.
         objectName: "feltPrint"
-        x: 1590
-        y: 150
-        width: 300
-        titleSize: Theme.textS
+        x: 320
+        y: 700
+        width: 1320
+        oneLine: true
     }
     // The marker that orbits the spot or the place where the player acts.
     Rectangle {

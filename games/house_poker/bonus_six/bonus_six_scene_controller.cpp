@@ -35,25 +35,7 @@ StatReporter::StatReporterBonusSix& Reporter() { return StatController::BonusSix
 }  // namespace
 
 BonusSixSceneController::BonusSixSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-BonusSixSceneController::~BonusSixSceneController() = default;
-
-void BonusSixSceneController::Awake() {
-  server_ = std::make_unique<BonusSixServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void BonusSixSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.rebet, [this] { OnClickBet(); });
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-  BindTapped(widgets_.buy, [this] { OnClickYesNoBuyCard(true); });
-  // Both refusals are the same: no purchase.
-  BindTapped(widgets_.noBuy, [this] { OnClickYesNoBuyCard(false); });
-  BindTapped(widgets_.surrender, [this] { OnClickYesNoBuyCard(false); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool BonusSixSceneController::DecisionShown(const engine::Button& button) const {
   const bool atSixth = server_->GetCurrentRound() == BonusSixRound::SixthCard;
@@ -143,16 +125,9 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
   server_->RequestBuy6Card();
 }
 
-auto BonusSixSceneController::BookSettlement() -> PokerJackpotWin {
-  HoldBackCredited();
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  return jackpot;
-}
-
 void BonusSixSceneController::OnResponse(BonusSixBetResponse response) {
-  PokerJackpotWin jackpot = response.settled ? BookSettlement() : PokerJackpotWin{};
+  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
+  PokerJackpotWin jackpot = response.settled ? HoldBackWithJackpot() : PokerJackpotWin{};
   StartRoutine(AnimBet(std::move(response), std::move(jackpot)));
 }
 
@@ -186,8 +161,7 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
 }
 
 void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
-  PokerJackpotWin jackpot = BookSettlement();
-  StartRoutine(AnimSixthCard(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimSixthCard(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot) {
@@ -210,8 +184,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
 }
 
 void BonusSixSceneController::OnResponse(BonusSixEndResponse response) {
-  PokerJackpotWin jackpot = BookSettlement();
-  StartRoutine(AnimEndGame(std::move(response.settlement), std::move(jackpot)));
+  StartRoutine(AnimEndGame(std::move(response.settlement), HoldBackWithJackpot()));
 }
 
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
@@ -235,13 +208,13 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, settled.win, settled.factor);
     const double antes = settled.win.ToDouble() / std::max(1.0, ante.ToDouble());
     co_await Wait(std::min(kWinMaxWait, kWinWaitPerAnte * antes) + kWinShown);
-    ShowWinBanner(settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
+    ShowOutcome(CardHandCompareResult::Win, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
     Release(settled.booked);
     ShowHandMoney();
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
   } else {
-    ShowLoseBanner(-Staked());
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -Staked());
     co_await Wait(kChipsHome);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   }

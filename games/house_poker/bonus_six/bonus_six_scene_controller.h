@@ -8,7 +8,6 @@
 // and the fold.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -24,7 +23,18 @@ class BonusSixCardView;
 class BonusSixChipView;
 class BonusSixPayoutTable;
 
-class BonusSixSceneController : public HousePokerTableScene, public BonusSixListener {
+// The widgets of the table, made from its template in Awake.
+struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, BonusSixPayoutTable> {
+  engine::Button* rebet = nullptr;
+  engine::Button* fold = nullptr;
+  engine::Button* buy = nullptr;
+  engine::Button* noBuy = nullptr;              // refuses the sixth card beside a paying five
+  engine::Button* surrender = nullptr;          // refuses it beside a losing five: no purchase
+  std::vector<const engine::Node*> cardTrails;  // the places of cards 4, 5 and 6
+};
+
+class BonusSixSceneController : public HousePokerTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets>,
+                                public BonusSixListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -55,21 +65,7 @@ class BonusSixSceneController : public HousePokerTableScene, public BonusSixList
   static constexpr double kWinWaitPerAnte = 0.1;
   static constexpr double kWinMaxWait = 4;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, BonusSixPayoutTable> {
-    engine::Button* rebet = nullptr;
-    engine::Button* fold = nullptr;
-    engine::Button* buy = nullptr;
-    engine::Button* noBuy = nullptr;              // refuses the sixth card beside a paying five
-    engine::Button* surrender = nullptr;          // refuses it beside a losing five: no purchase
-    std::vector<const engine::Node*> cardTrails;  // the places of cards 4, 5 and 6
-  };
-
   BonusSixSceneController();
-  ~BonusSixSceneController() override;
-
-  BonusSixServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBet();
@@ -77,9 +73,6 @@ class BonusSixSceneController : public HousePokerTableScene, public BonusSixList
   void OnClickYesNoBuyCard(bool buy);
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   // Only the ante is remembered: the insurance follows it.
   bool StoresSideBets() const override { return false; }
@@ -94,13 +87,11 @@ class BonusSixSceneController : public HousePokerTableScene, public BonusSixList
   void OnResponse(BonusSixFoldResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
   // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
   // the decision stays.
   bool Covers(const Money& stake);
   void ShowDecisionsAt(int card);
-  // A settled hand's win held back until its show, and the jackpot booked with it.
-  PokerJackpotWin BookSettlement();
   Money Staked() const;
 
   engine::Routine AnimStartGame(BonusSixDealResponse deal);
@@ -111,8 +102,6 @@ class BonusSixSceneController : public HousePokerTableScene, public BonusSixList
   engine::Routine AnimFold();
   engine::Routine AnimClearCards();
 
-  std::unique_ptr<BonusSixServer> server_;
-  Widgets widgets_;
   bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
   bool bought_ = false;
   int fiveValue_ = 0;  // the first five's hand value, once shown

@@ -6,7 +6,6 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/hand_strength.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 

@@ -110,8 +110,6 @@ class BonusSixServer final : public HouseBonusServer {
   bool IsInsured() const { return insured_; }
   int BetCount() const { return bets_; }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2); }
-
   // The factor on three antes of a hand value (a pair 100 + its rank): 1000 a royal .. 1 a pair
   // of sixes or better, -1 below.
   static int Factor(int handValue);

@@ -73,11 +73,12 @@ void BonusSixSceneController::BuildWidgets() {
       BuildFrame("Bonus Six", {.confirmAnte = "Deal",
                                .first = {.name = "Insurance", .enter = "Insure (half ante)", .skip = "No insurance"},
                                .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
-  widgets_.rebet = AddDecision(frame, "rebetAnte", "Re-bet", true);
-  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false);
-  widgets_.noBuy = AddDecision(frame, "noBuy", "No", false);
-  widgets_.buy = AddDecision(frame, "buy", "Buy sixth card", true);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.rebet = AddDecision(frame, "rebetAnte", "Re-bet", true, [this] { OnClickBet(); });
+  // Both refusals are the same: no purchase.
+  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickYesNoBuyCard(false); });
+  widgets_.noBuy = AddDecision(frame, "noBuy", "No", false, [this] { OnClickYesNoBuyCard(false); });
+  widgets_.buy = AddDecision(frame, "buy", "Buy sixth card", true, [this] { OnClickYesNoBuyCard(true); });
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
 }

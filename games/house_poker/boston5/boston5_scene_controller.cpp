@@ -158,10 +158,10 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
       SetPaying(true);
       ShowHandMoney();
       if (chips != nullptr) co_await chips->AnimAddChipWin(unit);
-      ShowWinBanner(unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits), kWinBannerDelay);
+      ShowOutcome(CardHandCompareResult::Win, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits),
+                  kWinBannerDelay);
       break;
-    case CardHandCompareResult::Draw: ShowDrawBanner(); break;
-    case CardHandCompareResult::Lose: ShowLoseBanner(unit * Boston5Server::kTieUnits); break;
+    default: ShowOutcome(result.compareResult, 0, 0, unit * Boston5Server::kTieUnits); break;
   }
   co_await Wait(kResultShown);
   if (chips != nullptr) {

@@ -6,7 +6,6 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/three_card_hand_ranker.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 

@@ -83,8 +83,6 @@ class Boston5Server final : public HouseBonusServer {
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2); }
-
   // The three-card bonus in units by a three-card value; the ante bonus by a five-card category.
   static int ThreeCardBonusFactor(int threeCardValue);
   static int AnteBonusFactor(cards::HandStrength strength);

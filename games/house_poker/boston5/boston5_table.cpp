@@ -19,31 +19,18 @@ using Chips = Boston5ChipController;
 }  // namespace
 
 void Boston5SceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "boston5");
-  Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = AddClosedRows<Boston5CardView>(felt, Boston5CardView::kCards);
-  widgets_.cards = &cards;
-
   // One unit on each of the ante and the first wagers at once; the raise's two wagers belong to
   // the hand, not to the flow.
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kFirstWager1, "firstWager1Spot", 0},
-            {Chips::kFirstWager2, "firstWager2Spot", 0},
-            {Chips::kSecondWager1, "secondWager1Spot"},
-            {Chips::kSecondWager2, "secondWager2Spot"},
-            {Chips::kBonus, "bonusSpot", 1, true}},
-           {});
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
-  widgets_.payTable = &AddPayTable<Boston5PayoutTable>(felt);
-
-  AddHandLabels(widgets_, felt, false);
+  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "boston5",
+                                           {{Chips::kAnte, "anteSpot", 0},
+                                            {Chips::kFirstWager1, "firstWager1Spot", 0},
+                                            {Chips::kFirstWager2, "firstWager2Spot", 0},
+                                            {Chips::kSecondWager1, "secondWager1Spot"},
+                                            {Chips::kSecondWager2, "secondWager2Spot"},
+                                            {Chips::kBonus, "bonusSpot", 1, true}},
+                                           SideBetSigns::FlyingAmount, false);
+  Node& felt = laid.felt;
   widgets_.raiseTrans = &felt.Require("secondWager1Spot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   const TableFrame frame =
       BuildPlainFrame("Boston 5", {.confirmAnte = "Confirm ante",
@@ -52,7 +39,7 @@ void Boston5SceneController::BuildWidgets() {
   frame.rules->SetTextKey(kRulesKey);
   widgets_.raise = AddDecision(frame, "raise", "Raise", true);
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText Boston5SceneController::FeltPrint() {

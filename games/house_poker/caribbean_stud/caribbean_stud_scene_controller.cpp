@@ -73,21 +73,7 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
-
-CaribbeanStudSceneController::~CaribbeanStudSceneController() = default;
-
-void CaribbeanStudSceneController::Awake() {
-  server_ = std::make_unique<PokerStudServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void CaribbeanStudSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.raise, [this] { OnClickBet(); });
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 // The deal.
 
@@ -100,12 +86,9 @@ void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
-  HoldBackCredited();
-  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimDealCard(std::move(response), std::move(jackpot)));
+  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
+  StartRoutine(AnimDealCard(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
@@ -169,20 +152,13 @@ void CaribbeanStudSceneController::OnClickFold() {
 // The showdown.
 
 void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimateResult(std::move(response)));
+  PlayAnswer(AnimateResult(std::move(response)));
 }
 
 engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   DismissTrail();
-  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
-  co_await Wait(kDealerLit);
-  if (widgets_.dealerHand != nullptr)
-    widgets_.dealerHand->ShowPokerHandRank(result.dealerHand.handRank, kGame, false, false);
-  co_await Wait(kDealerNamed);
+  co_await ShowDealer(result.dealerHand, {kDealerTurned, kDealerLit, kDealerNamed});
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isQualified && widgets_.payTable != nullptr) {
     widgets_.payTable->HighlightHand(result.userHand.handRank);
@@ -200,10 +176,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   }
   DismissLabels();
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
-  Release(result.mainBooked);
-  SetPaying(false);
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  MainBetsShown(result.mainBooked);
   co_await AnimPowerPlayResult(result.powerPlayWinMoney);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
@@ -230,11 +203,10 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
           widgets_.chips->StartRoutine(std::move(win), "win");
         }
       }
-      ShowWinBanner(MainCredit(result), kWinBannerDelay);
+      ShowOutcome(CardHandCompareResult::Win, MainCredit(result), kWinBannerDelay);
       break;
     }
-    case CardHandCompareResult::Lose: ShowLoseBanner(-(ante + result.flopMoney)); break;
-    case CardHandCompareResult::Draw: ShowDrawBanner(); break;
+    default: ShowOutcome(result.compareResult, 0, 0, -(ante + result.flopMoney)); break;
   }
 }
 
@@ -274,19 +246,22 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
   co_await Wait(kFoldSweep);
-  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
+  const bool showDealer = ShowsDealerAfterFold();
   if (!showDealer) co_await Wait(kFoldCardsKept);
   if (showDealer && widgets_.cards != nullptr) {
-    co_await TurnDealerCards(widgets_.cards, kFoldDealerTurned);
-    widgets_.cards->ShowHighestCardDealer(fold.dealerHand);
-    co_await Wait(kFoldDealerLit);
-    if (widgets_.dealerHand != nullptr)
-      widgets_.dealerHand->ShowPokerHandRank(fold.dealerHand.handRank, kGame, false, false);
-    co_await Wait(kFoldDealerNamed);
+    co_await ShowDealer(fold.dealerHand, {kFoldDealerTurned, kFoldDealerLit, kFoldDealerNamed});
   }
   DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});
+}
+
+engine::Routine CaribbeanStudSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
+  co_await TurnDealerCards(widgets_.cards, pauses.turned);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(hand);
+  co_await Wait(pauses.lit);
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowPokerHandRank(hand.handRank, kGame, false, false);
+  co_await Wait(pauses.named);
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.

@@ -8,7 +8,6 @@
 // until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,13 +25,22 @@ class CaribbeanStudChipController;
 class PokerStudPayoutTable;
 class PokerStudSettingPanel;
 
-class CaribbeanStudSceneController : public HousePokerTableScene, public PokerStudListener {
+// The widgets of the table, made from its template in Awake.
+struct CaribbeanStudWidgets : ClosedHandWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
+                                                PokerStudPayoutTable, PokerStudSettingPanel> {
+  engine::Button* raise = nullptr;
+  engine::Button* fold = nullptr;
+  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+};
+
+class CaribbeanStudSceneController
+    : public HousePokerTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets>,
+      public PokerStudListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
 
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
-  static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kPowerPlayWin = "Power Play win";
   static constexpr const char* kNoPowerPlay = "No Power Play bonus win";
   static constexpr const char* kPowerPlayPush = "Power Play push";
@@ -58,28 +66,13 @@ class CaribbeanStudSceneController : public HousePokerTableScene, public PokerSt
   static constexpr double kFoldDealerLit = 0.55;
   static constexpr double kFoldDealerNamed = 1.75;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<CaribbeanStudCardView, CaribbeanStudChipController, PokerStudPayoutTable,
-                                     PokerStudSettingPanel> {
-    engine::Button* raise = nullptr;
-    engine::Button* fold = nullptr;
-    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
-  };
-
   CaribbeanStudSceneController();
-  ~CaribbeanStudSceneController() override;
-
-  PokerStudServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBet();
   void OnClickFold();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
@@ -88,7 +81,7 @@ class CaribbeanStudSceneController : public HousePokerTableScene, public PokerSt
   void OnResponse(PokerStudFoldResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
 
   engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
@@ -96,9 +89,9 @@ class CaribbeanStudSceneController : public HousePokerTableScene, public PokerSt
   engine::Routine AnimShowdownOutcome(const PokerStudResultResponse& result);
   engine::Routine AnimPowerPlayResult(Money outcome);
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
+  // The dealer's best lit and named.
+  engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
 
-  std::unique_ptr<PokerStudServer> server_;
-  Widgets widgets_;
   Money sixCardStake_;
   Money powerPlayStake_;
 };

@@ -20,28 +20,15 @@ using Chips = CaribbeanStudChipController;
 }  // namespace
 
 void CaribbeanStudSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "caribbeanStud");
+  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "caribbeanStud",
+                                           {{Chips::kAnte, "anteSpot", 0},
+                                            {Chips::kRaise0, "raise0Spot"},
+                                            {Chips::kRaise1, "raise1Spot"},
+                                            {Chips::kPowerPlay, "powerPlaySpot", 2, true},
+                                            {Chips::kSixCard, "sixCardSpot", 1, true}},
+                                           SideBetSigns::Push);
   Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = AddClosedRows<CaribbeanStudCardView>(felt, CaribbeanStudCardView::kCards);
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kRaise0, "raise0Spot"},
-            {Chips::kRaise1, "raise1Spot"},
-            {Chips::kPowerPlay, "powerPlaySpot", 2, true},
-            {Chips::kSixCard, "sixCardSpot", 1, true}},
-           {});
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-  widgets_.payTable = &AddPayTable<PokerStudPayoutTable>(felt);
-
-  AddHandLabels(widgets_, felt);
   widgets_.raiseTrans = &felt.Require("raise0Spot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
   auto& settings = Node::Instantiate(laid.top, "house_poker/CaribbeanStudSettings", "settings")
@@ -54,10 +41,10 @@ void CaribbeanStudSceneController::BuildWidgets() {
                  {.confirmAnte = "Confirm ante",
                   .first = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card"},
                   .second = {.name = "PowerPlay", .enter = "Power play", .skip = "No power play, deal"}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickBet(); });
   HouseFeltPrint(felt, &settings, [] { return FeltPrint(CaribbeanStudSettings::Load()); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText CaribbeanStudSceneController::FeltPrint(const CaribbeanStudSettings& settings) {

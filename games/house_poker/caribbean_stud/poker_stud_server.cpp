@@ -7,7 +7,6 @@
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 

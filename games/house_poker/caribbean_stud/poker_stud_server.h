@@ -89,8 +89,6 @@ class PokerStudServer final : public HouseBonusServer {
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2); }
-
   // The dealer's five do not qualify: less than a pair, and not both an ace and a king.
   static bool IsNotQualified(std::span<const int> five);
   // The raise's pay, to 1, by the player's hand: a pair or high card 1, two pair 2 .. royal 100.

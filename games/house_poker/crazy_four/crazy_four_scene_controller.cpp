@@ -76,22 +76,7 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 CrazyFourPokerSceneController::CrazyFourPokerSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-CrazyFourPokerSceneController::~CrazyFourPokerSceneController() = default;
-
-void CrazyFourPokerSceneController::Awake() {
-  server_ = std::make_unique<CrazyFourPokerServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void CrazyFourPokerSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.raise1, [this] { OnClickBetFlop(1); });
-  BindTapped(widgets_.raise3, [this] { OnClickBetFlop(3); });
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.raise3 || allow3x_;
@@ -108,12 +93,9 @@ void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
-  HoldBackCredited();
-  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimStartGame(std::move(response), std::move(jackpot)));
+  // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
+  StartRoutine(AnimStartGame(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
@@ -177,16 +159,12 @@ void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
 
 void CrazyFourPokerSceneController::OnClickFold() {
   if (server_->GetCurrentRound() != CrazyFourPokerRound::Raise) return;
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  DismissTrail();
+  FoldHand();
   server_->RequestEndGame(0);
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerResultResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimEndGame(std::move(response)));
+  PlayAnswer(AnimEndGame(std::move(response)));
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultResponse result) {
@@ -195,11 +173,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
   if (result.isFold) {
     co_await AnimFold(result);
   } else {
-    co_await TurnDealerCards(widgets_.cards, kDealerTurned);
-    if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourDealer(result.dealerHand);
-    co_await Wait(kDealerLit);
-    if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
-    co_await Wait(kDealerNamed);
+    co_await ShowDealer(result.dealerHand, kDealerShown);
     co_await AnimSuperBonus(result);
     ReportBiggestWin(result, 0);
     co_await AnimMainBets(result);
@@ -257,11 +231,9 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.playWin);
     co_await Wait(kWinChipsFlown);
     // The banner counts what the main bets bring back, stakes and winnings.
-    ShowWinBanner(result.mainBooked, kWinBannerDelay);
-  } else if (result.result == CardHandCompareResult::Draw) {
-    ShowDrawBanner();
+    ShowOutcome(CardHandCompareResult::Win, result.mainBooked, kWinBannerDelay);
   } else {
-    ShowLoseBanner(0);
+    ShowOutcome(result.result, 0, 0);
   }
   co_await Wait(kResultShown);
   if (chips != nullptr) chips->MoveMainBets(won || result.result == CardHandCompareResult::Draw, won);
@@ -287,13 +259,15 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
-  if (!showDealer || widgets_.cards == nullptr) co_return;
-  co_await TurnDealerCards(widgets_.cards, kFoldDealerTurned);
-  widgets_.cards->ShowBestFourDealer(result.dealerHand);
-  co_await Wait(kFoldDealerLit);
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(result.dealerHand.handRank);
-  co_await Wait(kFoldDealerNamed);
+  if (ShowsDealerAfterFold() && widgets_.cards != nullptr) co_await ShowDealer(result.dealerHand, kFoldDealerShown);
+}
+
+engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
+  co_await TurnDealerCards(widgets_.cards, pauses.turned);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourDealer(hand);
+  co_await Wait(pauses.lit);
+  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(hand.handRank);
+  co_await Wait(pauses.named);
 }
 
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or

@@ -9,7 +9,6 @@
 // each booked win back until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "engine/routine.h"
@@ -24,13 +23,23 @@ class CrazyFourPokerCardView;
 class CrazyFourPokerChipController;
 class CrazyFourPokerPayout;
 
-class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyFourPokerListener {
+// The widgets of the table, made from its template in Awake.
+struct CrazyFourPokerWidgets
+    : ClosedHandWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
+  engine::Button* fold = nullptr;
+  engine::Button* raise1 = nullptr;
+  engine::Button* raise3 = nullptr;         // shown only with a pair of aces or better
+  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+};
+
+class CrazyFourPokerSceneController
+    : public HousePokerTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
+      public CrazyFourPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/CrazyFourPoker";
-  static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kQueenUpWin = "Queen Up Win +";
   static constexpr const char* kNoQueenUp = "No Queen Up Win";
   static constexpr const char* kSuperBonusWin = "Super Bonus Win +";
@@ -45,9 +54,7 @@ class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyF
   static constexpr double kPlayerNamed = 1.25;
   static constexpr double kAfterQueenUp = 0.5;
   static constexpr double kDecisionLaid = 0.6;
-  static constexpr double kDealerTurned = 1.5;
-  static constexpr double kDealerLit = 1;
-  static constexpr double kDealerNamed = 1.5;
+  static constexpr DealerPauses kDealerShown{.turned = 1.5, .lit = 1, .named = 1.5};
   static constexpr double kTie = 2.35;
   static constexpr double kBeforeNotQualified = 0.5;
   static constexpr double kNotQualifiedShown = 1.5;
@@ -55,9 +62,7 @@ class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyF
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 1.5;
   static constexpr double kChipsSwept = 0.6;
-  static constexpr double kFoldDealerTurned = 1.5;
-  static constexpr double kFoldDealerLit = 1;
-  static constexpr double kFoldDealerNamed = 1.5;
+  static constexpr DealerPauses kFoldDealerShown{.turned = 1.5, .lit = 1, .named = 1.5};
   static constexpr double kBeforeSixCard = 1.5;
   static constexpr double kLabelsGone = 0.5;
   static constexpr double kSixCardDealt = 0.85;
@@ -65,28 +70,13 @@ class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyF
   static constexpr double kSixCardNamed = 0.75;
   static constexpr double kClearing = 0.5;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
-    engine::Button* fold = nullptr;
-    engine::Button* raise1 = nullptr;
-    engine::Button* raise3 = nullptr;         // shown only with a pair of aces or better
-    const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
-  };
-
   CrazyFourPokerSceneController();
-  ~CrazyFourPokerSceneController() override;
-
-  CrazyFourPokerServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBetFlop(int betCount);
   void OnClickFold();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   bool DecisionShown(const engine::Button& button) const override;
@@ -95,7 +85,7 @@ class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyF
   void OnResponse(CrazyFourPokerResultResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
 
   engine::Routine AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimQueenUp(const CrazyFourPokerDealResponse& deal);
@@ -103,12 +93,12 @@ class CrazyFourPokerSceneController : public HousePokerTableScene, public CrazyF
   engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimFold(const CrazyFourPokerResultResponse& result);
+  // The dealer's best four lit and named.
+  engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
   engine::Routine AnimSixCard(const CrazyFourPokerResultResponse& result);
   // The biggest win the round offers the statistics: a fold's side-bet winnings only.
   void ReportBiggestWin(const CrazyFourPokerResultResponse& result, const Money& sixCardWin) const;
 
-  std::unique_ptr<CrazyFourPokerServer> server_;
-  Widgets widgets_;
   Money queenUpWin_;  // what Queen Up won at the deal, net
   Money sixCardStake_;
   bool allow3x_ = false;

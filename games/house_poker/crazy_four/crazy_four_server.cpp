@@ -6,7 +6,6 @@
 #include "cards/card_utils.h"
 #include "cards/crazy_four_hand_ranker.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 #include "tablekit/side_bet_pay_tables.h"
 
 namespace baize {
@@ -38,7 +37,7 @@ int SuperBonusHalves(Type type) {
 }  // namespace
 
 CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
-    : HouseBonusServer(world, GameType::CRAZY_FOUR), client_(client) {}
+    : HouseBonusServer(world, GameType::CRAZY_FOUR, {.ads = 2, .lastBetStandsAsAnte = true}), client_(client) {}
 
 int CrazyFourPokerServer::GetQueenUpWinFactor(int fourCardValue) {
   if (fourCardValue >= Rank::FOUR_OF_KIND) return 50;
@@ -68,11 +67,6 @@ float CrazyFourPokerServer::GetSuperBonusWinFactor(CrazyFourPokerSuperBonusWinTy
 
 Money CrazyFourPokerServer::SuperBonusWin(const Money& stake, CrazyFourPokerSuperBonusWinType type) {
   return stake * Money(SuperBonusHalves(type)) / Money(2);
-}
-
-void CrazyFourPokerServer::RequestGetMoneyAfterWatchAds() {
-  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
-  HouseBonusServer::RequestGetMoneyAfterWatchAds();
 }
 
 void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney,

@@ -99,8 +99,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   void RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney, const Money& sixCardBonusBetMoney);
   void RequestRaise(int betCount);
   void RequestEndGame(int betCount);
-  // Free chips before the first hand are counted on the last bet, which then stands as the ante.
-  void RequestGetMoneyAfterWatchAds();
 
   CrazyFourPokerRound GetCurrentRound() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
@@ -108,7 +106,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(2, 2); }
   HigherHandMoney GetHigherHandRankWinMoney() const override;
 
   // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.

@@ -23,31 +23,18 @@ constexpr float kSixCardSlide = 50;  // the six clear of the pays on the left an
 }  // namespace
 
 void CrazyFourPokerSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "crazyFourPoker");
-  Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = AddClosedRows<CrazyFourPokerCardView>(felt, CrazyFourPokerCardView::kCards);
-  cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
-  cards.xDiffMoveListCardToLeft = kSixCardSlide;
-  widgets_.cards = &cards;
-
   // A chip on the ante lands on the super bonus too.
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kSuperBonus, "superBonusSpot", 0},
-            {Chips::kPlay, "playSpot"},
-            {Chips::kQueenUp, "queenUpSpot", 1, true},
-            {Chips::kSixCard, "sixCardSpot", 2, true}},
-           {});
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-  widgets_.payTable = &AddPayTable<CrazyFourPokerPayout>(felt);
-
-  AddHandLabels(widgets_, felt);
+  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "crazyFourPoker",
+                                           {{Chips::kAnte, "anteSpot", 0},
+                                            {Chips::kSuperBonus, "superBonusSpot", 0},
+                                            {Chips::kPlay, "playSpot"},
+                                            {Chips::kQueenUp, "queenUpSpot", 1, true},
+                                            {Chips::kSixCard, "sixCardSpot", 2, true}},
+                                           SideBetSigns::Push);
+  Node& felt = laid.felt;
+  widgets_.cards->sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
+  widgets_.cards->xDiffMoveListCardToLeft = kSixCardSlide;
   widgets_.playTrans = &felt.Require("playSpot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
   auto& settings = Node::Instantiate(laid.top, "house_poker/CrazyFourPokerSettings", "settings")
@@ -61,11 +48,11 @@ void CrazyFourPokerSceneController::BuildWidgets() {
                  {.confirmAnte = "Confirm ante",
                   .first = {.name = "QueenUp", .enter = "Queen Up", .skip = "No Queen Up"},
                   .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
-  widgets_.raise1 = AddDecision(frame, "raise1", "Raise", true);
-  widgets_.raise3 = AddDecision(frame, "raise3", "Raise 3x", true);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.raise1 = AddDecision(frame, "raise1", "Raise", true, [this] { OnClickBetFlop(1); });
+  widgets_.raise3 = AddDecision(frame, "raise3", "Raise 3x", true, [this] { OnClickBetFlop(3); });
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText CrazyFourPokerSceneController::FeltPrint() {

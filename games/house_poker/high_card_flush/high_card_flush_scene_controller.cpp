@@ -66,23 +66,7 @@ int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.Hig
 }  // namespace
 
 HighCardFlushSceneController::HighCardFlushSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-HighCardFlushSceneController::~HighCardFlushSceneController() = default;
-
-void HighCardFlushSceneController::Awake() {
-  server_ = std::make_unique<HighCardFlushServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void HighCardFlushSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    BindTapped(widgets_.raise[static_cast<size_t>(i)], [this, i] { OnClickRaise(i + 1); });
-  }
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
@@ -107,10 +91,8 @@ void HighCardFlushSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimStartGame(std::move(response)));
+  PlayAnswer(AnimStartGame(std::move(response)));
 }
 
 engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
@@ -147,7 +129,6 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   const bool won = deal.straightFlushWin > 0;
   const Money credited = won ? stake + deal.straightFlushWin : Money();
   const size_t length = deal.straightFlush.size();
-  const bool lastWin = deal.flushWin <= 0;
   TrailTo(kStraightFlushSpot);
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowStraightFlushHand(deal.straightFlush, won);
   co_await Wait(kStraightFlushLit);
@@ -163,14 +144,7 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   };
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
   // The flush bet's win, when there is one, is still held back for its own show.
-  stage.reveal = [this, lastWin, credited](const Money& /*win*/) {
-    if (lastWin) {
-      ReleaseAll();
-    } else {
-      Release(credited);
-    }
-    ShowHandMoney();
-  };
+  stage.reveal = RevealBefore(deal.flushWin > 0, credited);
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kStraightFlushPauses);
   if (deal.straightFlushFactor >= kBigFactor) co_await Wait(kBigWinKept);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
@@ -216,20 +190,16 @@ void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
 
 void HighCardFlushSceneController::OnClickFold() {
   if (server_->GetCurrentRound() != HighCardFlushRound::Raise) return;
-  HideButtons();
   Reporter().ReportFold();
   Reporter().ReportLose();
-  DismissTrail();
+  FoldHand();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   Flow().SettledMainBets();
-  ExpectBankroll(Bankroll());
   server_->RequestFold();
 }
 
 void HighCardFlushSceneController::OnResponse(HighCardFlushResultResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimEndGame(std::move(response)));
+  PlayAnswer(AnimEndGame(std::move(response)));
 }
 
 void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response) {
@@ -237,26 +207,23 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response
   StartRoutine(AnimFold(std::move(response)));
 }
 
-engine::Routine HighCardFlushSceneController::AnimDealerFlush(const HighCardFlushCardHand& dealerHand) {
+engine::Routine HighCardFlushSceneController::AnimDealerFlush(HighCardFlushCardHand dealerHand, double named) {
   co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   if (widgets_.cards != nullptr) widgets_.cards->ShowFlushDealer(dealerHand);
   co_await Wait(kDealerLit);
   if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowHighCardFlushRank(Length(dealerHand));
+  co_await Wait(named);
 }
 
 engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
   HideButtons();
   co_await Wait(kRaiseLaid);
-  co_await AnimDealerFlush(result.dealerHand);
-  co_await Wait(kDealerNamed);
+  co_await AnimDealerFlush(result.dealerHand, kDealerNamed);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
   currentWinMoney_ += result.anteWin + result.raiseWin;
   co_await AnimOutcome(result);
   // The ante and the raise are shown, as booked.
-  Release(result.mainBooked);
-  SetPaying(false);
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  MainBetsShown(result.mainBooked);
   co_await AnimCleanUp(false);
 }
 
@@ -285,13 +252,13 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kAntePaid);
   } else if (result.compareResult == CardHandCompareResult::Lose) {
-    ShowLoseBanner(Money());
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0);
     co_await Wait(kLoseShown);
     if (chips != nullptr) chips->MoveAllChipToDealer();
     co_await Wait(kLost);
   } else if (!draw) {
     const Money won = result.anteWin + result.raiseWin;
-    ShowWinBanner(won + ante + result.raiseMoney, kWinBannerDelay);
+    ShowOutcome(CardHandCompareResult::Win, won + ante + result.raiseMoney, kWinBannerDelay);
     SetPaying(true);
     ShowHandMoney();
     if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.raiseWin, false, result.raiseCount);
@@ -299,7 +266,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kWinPaid);
   } else {
-    ShowDrawBanner();
+    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
     co_await Wait(kDrawShown);
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(false);
     co_await Wait(kDrawReturned);
@@ -308,9 +275,8 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
 
 engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
   co_await Wait(kFoldSwept);
-  if (widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold()) {
-    co_await AnimDealerFlush(fold.dealerHand);
-    co_await Wait(kFoldDealerNamed);
+  if (ShowsDealerAfterFold()) {
+    co_await AnimDealerFlush(fold.dealerHand, kFoldDealerNamed);
   }
   co_await AnimCleanUp(true);
 }

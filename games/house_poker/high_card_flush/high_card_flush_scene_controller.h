@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 
 #include "engine/routine.h"
@@ -24,13 +23,22 @@ class HighCardFlushCardView;
 class HighCardFlushChipController;
 class HighCardFlushPayoutTable;
 
-class HighCardFlushSceneController : public HousePokerTableScene, public HighCardFlushListener {
+// The widgets of the table, made from its template in Awake.
+struct HighCardFlushWidgets
+    : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
+  std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
+  engine::Button* fold = nullptr;
+  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
+};
+
+class HighCardFlushSceneController
+    : public HousePokerTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
+      public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/HighCardFlush";
-  static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kFlushWin = "Flush Win";
   static constexpr const char* kNoFlushWin = "No Flush bet win";
   static constexpr const char* kStraightFlushWin = "Straight Flush Win";
@@ -68,27 +76,13 @@ class HighCardFlushSceneController : public HousePokerTableScene, public HighCar
   static constexpr double kFoldDealerNamed = 3.45;
   static constexpr double kClearing = 0.2;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
-    std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
-    engine::Button* fold = nullptr;
-    const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
-  };
-
   HighCardFlushSceneController();
-  ~HighCardFlushSceneController() override;
-
-  HighCardFlushServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickRaise(int raiseCount);
   void OnClickFold();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   // Only the raises the player's flush allows.
@@ -99,7 +93,7 @@ class HighCardFlushSceneController : public HousePokerTableScene, public HighCar
   void OnResponse(HighCardFlushFoldResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
 
   engine::Routine AnimStartGame(HighCardFlushDealResponse deal);
   engine::Routine AnimStraightFlush(const HighCardFlushDealResponse& deal);
@@ -107,13 +101,12 @@ class HighCardFlushSceneController : public HousePokerTableScene, public HighCar
   engine::Routine AnimEndGame(HighCardFlushResultResponse result);
   engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
   engine::Routine AnimFold(HighCardFlushFoldResponse fold);
-  engine::Routine AnimDealerFlush(const HighCardFlushCardHand& dealerHand);
+  // The dealer's longest flush lit and named, then `named`.
+  engine::Routine AnimDealerFlush(HighCardFlushCardHand dealerHand, double named);
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.
   void CountWin(const Money& credited);
 
-  std::unique_ptr<HighCardFlushServer> server_;
-  Widgets widgets_;
   Money currentWinMoney_;  // the hand's winnings so far, side-bet stakes included
   int highestRaise_ = 1;
 };

@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 
 HighCardFlushServer::HighCardFlushServer(engine::World& world, HighCardFlushListener& client)
-    : HouseBonusServer(world, GameType::HIGH_CARD_FLUSH), client_(client) {}
+    : HouseBonusServer(world, GameType::HIGH_CARD_FLUSH, {.antes = 1, .lastBetStandsAsAnte = true}), client_(client) {}
 
 bool HighCardFlushServer::IsDealerQualified(const HighCardFlushCardHand& dealerHand) {
   const size_t length = dealerHand.HighestFlush().size();
@@ -18,11 +17,6 @@ bool HighCardFlushServer::IsDealerQualified(const HighCardFlushCardHand& dealerH
 
 HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
   return HighCardFlushHandRanker::CalculateHandRank(HighCardFlushCardHand(ids));
-}
-
-void HighCardFlushServer::RequestGetMoneyAfterWatchAds() {
-  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
-  HouseBonusServer::RequestGetMoneyAfterWatchAds();
 }
 
 void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& flushBetMoney,

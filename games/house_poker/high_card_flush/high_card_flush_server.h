@@ -95,9 +95,6 @@ class HighCardFlushServer final : public HouseBonusServer {
   void RequestFold();
 
   HighCardFlushRound GetCurrentRound() const { return CurrentRound<HighCardFlushRound>(); }
-  // Free chips before the first hand are counted on the last bet, which then stands as the ante.
-  void RequestGetMoneyAfterWatchAds();
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(1); }
   // The last hand's side bets, 0 when skipped; kept until the next deal.
   const Money& FlushBetMoney() const { return flushMoney_; }
   int HighestRaise() const { return highestRaise_; }

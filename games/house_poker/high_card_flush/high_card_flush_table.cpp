@@ -22,29 +22,16 @@ using Chips = HighCardFlushChipController;
 }  // namespace
 
 void HighCardFlushSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "highCardFlush");
+  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "highCardFlush",
+                                           {{Chips::kAnte, "anteSpot", 0},
+                                            {Chips::kFlush, "flushSpot", kFlushSpot, true},
+                                            {Chips::kStraightFlush, "straightFlushSpot", kStraightFlushSpot, true},
+                                            {Chips::kRaise[0], "raise0Spot"},
+                                            {Chips::kRaise[1], "raise1Spot"},
+                                            {Chips::kRaise[2], "raise2Spot"}},
+                                           SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = AddClosedRows<HighCardFlushCardView>(felt, HighCardFlushCardView::kCards);
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kFlush, "flushSpot", kFlushSpot, true},
-            {Chips::kStraightFlush, "straightFlushSpot", kStraightFlushSpot, true},
-            {Chips::kRaise[0], "raise0Spot"},
-            {Chips::kRaise[1], "raise1Spot"},
-            {Chips::kRaise[2], "raise2Spot"}},
-           {});
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
-  widgets_.payTable = &AddPayTable<HighCardFlushPayoutTable>(felt);
-
-  AddHandLabels(widgets_, felt);
   widgets_.raiseTrans = &felt.Require("raise0Spot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
   // a fold.
@@ -59,13 +46,13 @@ void HighCardFlushSceneController::BuildWidgets() {
        .first = {.name = "Flush", .enter = "Flush bet", .skip = "No flush bet"},
        .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
       false);
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    widgets_.raise[static_cast<size_t>(i)] =
-        AddDecision(frame, ("raise" + std::to_string(i + 1)).c_str(), "Raise", false);
+    widgets_.raise[static_cast<size_t>(i)] = AddDecision(frame, ("raise" + std::to_string(i + 1)).c_str(), "Raise",
+                                                         false, [this, i] { OnClickRaise(i + 1); });
   }
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText HighCardFlushSceneController::FeltPrint() {

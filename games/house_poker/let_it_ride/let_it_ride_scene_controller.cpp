@@ -43,21 +43,7 @@ constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(1.45);
 }  // namespace
 
 LetItRideSceneController::LetItRideSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-LetItRideSceneController::~LetItRideSceneController() = default;
-
-void LetItRideSceneController::Awake() {
-  server_ = std::make_unique<LetItRideServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void LetItRideSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.withdraw, [this] { OnClickWithdraw(); });
-  BindTapped(widgets_.letItRide, [this] { OnClickContinue(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 void LetItRideSceneController::ShowDecision(bool usable) {
   ShowDecisions();
@@ -80,10 +66,8 @@ void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimDeal(std::move(response)));
+  PlayAnswer(AnimDeal(std::move(response)));
 }
 
 engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
@@ -140,11 +124,7 @@ void LetItRideSceneController::OnClickContinue() {
   server_->RequestContinue();
 }
 
-void LetItRideSceneController::OnResponse(LetItRideTurnResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
-  StartRoutine(AnimTurn(response.withdrew));
-}
+void LetItRideSceneController::OnResponse(LetItRideTurnResponse response) { PlayAnswer(AnimTurn(response.withdrew)); }
 
 engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
   if (withdrew) co_await Wait(kWithdrawn);
@@ -158,11 +138,8 @@ engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
 // The settlement.
 
 void LetItRideSceneController::OnResponse(LetItRideEndResponse response) {
-  HoldBackCredited();
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimEndGame(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot) {
@@ -203,7 +180,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
     Release(end.mainBooked);
   } else {
-    ShowLoseBanner(-(end.betPerPos * Money(end.betsInPlay)));
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -(end.betPerPos * Money(end.betsInPlay)));
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }

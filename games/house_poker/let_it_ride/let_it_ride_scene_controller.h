@@ -10,7 +10,6 @@
 // nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "engine/routine.h"
@@ -25,7 +24,15 @@ class LetItRideCardView;
 class LetItRideChipView;
 class ThreeCardBonusPayoutTable;
 
-class LetItRideSceneController : public HousePokerTableScene, public LetItRideListener {
+// The widgets of the table, made from its template in Awake.
+struct LetItRideWidgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView, ThreeCardBonusPayoutTable> {
+  engine::Button* withdraw = nullptr;
+  engine::Button* letItRide = nullptr;
+  const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
+};
+
+class LetItRideSceneController : public HousePokerTable<LetItRideSceneController, LetItRideServer, LetItRideWidgets>,
+                                 public LetItRideListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -53,27 +60,13 @@ class LetItRideSceneController : public HousePokerTableScene, public LetItRideLi
   static constexpr double kSixCardLit = 0.5;
   static constexpr double kSixCardLogged = 0.25;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView, ThreeCardBonusPayoutTable> {
-    engine::Button* withdraw = nullptr;
-    engine::Button* letItRide = nullptr;
-    const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
-  };
-
   LetItRideSceneController();
-  ~LetItRideSceneController() override;
-
-  LetItRideServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickWithdraw();
   void OnClickContinue();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
@@ -82,7 +75,7 @@ class LetItRideSceneController : public HousePokerTableScene, public LetItRideLi
   void OnResponse(LetItRideEndResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
   // The decision's bet back to the player, as the server books it.
@@ -95,8 +88,6 @@ class LetItRideSceneController : public HousePokerTableScene, public LetItRideLi
   engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
 
-  std::unique_ptr<LetItRideServer> server_;
-  Widgets widgets_;
   Money threeCardStake_;
   Money sixCardStake_;
 };

@@ -6,7 +6,6 @@
 
 #include "cards/card_hand_ranker.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 
@@ -25,7 +24,7 @@ constexpr std::array<std::pair<int, int>, 9> kPays = {{{CardHandRank::ROYAL_FLUS
 }  // namespace
 
 LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client)
-    : HouseBonusServer(world, GameType::LET_IT_RIDE), client_(client) {}
+    : HouseBonusServer(world, GameType::LET_IT_RIDE, {.antes = kSpots}), client_(client) {}
 
 PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
 

@@ -82,8 +82,6 @@ class LetItRideServer final : public HouseBonusServer {
   // The bets in play now: spot 0 and each spot not withdrawn.
   int BetsInPlay() const { return 1 + (betPos1_ ? 1 : 0) + (betPos2_ ? 1 : 0); }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(kSpots); }
-
   // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
   static int WinMultiplier(cards::HandStrength strength);
   // The categories' pays, two pair to royal, and a pair's (of tens or better only).

@@ -69,8 +69,8 @@ void LetItRideSceneController::BuildWidgets() {
                  {.confirmAnte = "Confirm bets",
                   .first = {.name = "ThreeCard", .enter = "Three-card bet", .skip = "No three-card"},
                   .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
-  widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false);
-  widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true);
+  widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false, [this] { OnClickWithdraw(); });
+  widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
 }

@@ -233,14 +233,14 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
     // A larger win stays longer on the banner, up to a cap.
     const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
     const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
-    ShowWinBanner(end.mainWin, wait * 0.5F);
+    ShowOutcome(CardHandCompareResult::Win, end.mainWin, wait * 0.5F);
     co_await Wait(wait);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kChipsHome);
     co_return;
   }
   if (end.multiple == 0) {
-    ShowDrawBanner();
+    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
     co_await Wait(kPushShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(false);
     co_await Wait(kChipsHome);

@@ -10,7 +10,6 @@
 #include "cards/card_utils.h"
 #include "cards/hand_strength.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 
@@ -53,7 +52,7 @@ std::pair<int, int> LowAndHigh(std::span<const int> ids) {
 }  // namespace
 
 MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
-    : HouseBonusServer(world, GameType::MIS_STUD), client_(client) {}
+    : HouseBonusServer(world, GameType::MIS_STUD, {.antes = 3}), client_(client) {}
 
 PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
 

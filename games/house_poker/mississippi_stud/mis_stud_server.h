@@ -98,8 +98,6 @@ class MisStudServer final : public HouseBonusServer {
   // The multiple bet on each street (0 not bet), first street first.
   int StreetBet(int street) const { return streetBets_.at(static_cast<size_t>(street)); }
 
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(3); }
-
   // The pay of five cards, to 1 on the ante and each street: 500 .. 1, a pair of sixes to tens 0,
   // anything lower -1.
   static int StreetMultiple(std::span<const int> five);

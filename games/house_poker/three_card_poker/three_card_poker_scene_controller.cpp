@@ -73,21 +73,7 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-ThreeCardPokerSceneController::~ThreeCardPokerSceneController() = default;
-
-void ThreeCardPokerSceneController::Awake() {
-  server_ = std::make_unique<ThreeCardPokerServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void ThreeCardPokerSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.play, [this] { OnClickPlay(); });
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 // The deal.
 
@@ -100,10 +86,8 @@ void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
-  HoldBackCredited();
-  ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimStartGame(std::move(response)));
+  PlayAnswer(AnimStartGame(std::move(response)));
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
@@ -133,7 +117,6 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   const Money stake = deal.pairPlusStake;
   if (stake < 1) co_return;
   const int value = deal.userHand.handRank;
-  const bool lastWin = deal.anteBonus <= 0;
   const Money credited = deal.pairPlusWin > 0 ? stake + deal.pairPlusWin : Money();
   TrailTo(kPairPlusSpot);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
@@ -143,14 +126,7 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   stage.noWinText = kNoPairPlus;
   stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
   // The ante bonus, when there is one, is still held back for its own show.
-  stage.reveal = [this, lastWin, credited](const Money& /*win*/) {
-    if (lastWin) {
-      ReleaseAll();
-    } else {
-      Release(credited);
-    }
-    ShowHandMoney();
-  };
+  stage.reveal = RevealBefore(deal.anteBonus > 0, credited);
   stage.flyingAmount = true;
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
   if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
@@ -203,18 +179,14 @@ void ThreeCardPokerSceneController::OnClickPlay() {
 
 void ThreeCardPokerSceneController::OnClickFold() {
   if (server_->GetCurrentRound() != ThreeCardPokerRound::Play) return;
-  HideButtons();
   Reporter().ReportFold();
-  ExpectBankroll(Bankroll());
-  DismissTrail();
+  FoldHand();
   server_->RequestPlay(false);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerResultResponse response) {
-  HoldBackCredited();
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = response.isPlay ? WinJackpotPoker() : PokerJackpotWin{};
-  ShowHandMoney();
+  PokerJackpotWin jackpot = HoldBackWithJackpot(response.isPlay);
   StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
 }
 
@@ -255,8 +227,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  const bool showDealer = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
-  if (!result.isPlay && sixCardStake_ < 1 && showDealer && widgets_.cards != nullptr) {
+  if (!result.isPlay && sixCardStake_ < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
@@ -291,11 +262,11 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
   const Money ante = server_->GetAnteMoney();
   const Money staked = ante + (result.isPlay ? ante : Money());
   if (result.isPlay && won > staked) {
-    ShowWinBanner(won - staked, kWinBannerDelay);
+    ShowOutcome(CardHandCompareResult::Win, won - staked, kWinBannerDelay);
   } else if (won > 0 || result.isDraw) {
-    ShowDrawBanner();
+    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
   } else {
-    ShowLoseBanner(won);
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0, won);
   }
 }
 

@@ -9,7 +9,6 @@
 // moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 
 #include "engine/routine.h"
@@ -24,13 +23,22 @@ class ThreeCardPokerCardView;
 class ThreeCardPokerChipController;
 class ThreeCardPokerPayoutTable;
 
-class ThreeCardPokerSceneController : public HousePokerTableScene, public ThreeCardPokerListener {
+// The widgets of the table, made from its template in Awake.
+struct ThreeCardPokerWidgets
+    : ClosedHandWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
+  engine::Button* play = nullptr;
+  engine::Button* fold = nullptr;
+  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+};
+
+class ThreeCardPokerSceneController
+    : public HousePokerTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
+      public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/ThreeCardPoker";
-  static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kPairPlusWin = "Pair Plus Win";
   static constexpr const char* kNoPairPlus = "No Pair Plus";
   static constexpr const char* kAnteBonusWin = "Ante Bonus Win";
@@ -67,27 +75,13 @@ class ThreeCardPokerSceneController : public HousePokerTableScene, public ThreeC
   static constexpr double kSixCardNamed = 0.75;
   static constexpr double kClearing = 0.5;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
-    engine::Button* play = nullptr;
-    engine::Button* fold = nullptr;
-    const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
-  };
-
   ThreeCardPokerSceneController();
-  ~ThreeCardPokerSceneController() override;
-
-  ThreeCardPokerServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickPlay();
   void OnClickFold();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
@@ -95,7 +89,7 @@ class ThreeCardPokerSceneController : public HousePokerTableScene, public ThreeC
   void OnResponse(ThreeCardPokerResultResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
 
   engine::Routine AnimStartGame(ThreeCardPokerDealResponse deal);
   engine::Routine AnimPairPlus(const ThreeCardPokerDealResponse& deal);
@@ -105,8 +99,6 @@ class ThreeCardPokerSceneController : public HousePokerTableScene, public ThreeC
   void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
   engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);
 
-  std::unique_ptr<ThreeCardPokerServer> server_;
-  Widgets widgets_;
   Money pairPlusStake_;
   Money sixCardStake_;
   Money dealWon_;  // what the deal won: pair plus net and the ante bonus

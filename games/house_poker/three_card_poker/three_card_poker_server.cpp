@@ -5,7 +5,6 @@
 #include "cards/hand_strength.h"
 #include "cards/three_card_hand_ranker.h"
 #include "shell/game_setting.h"
-#include "shell/user_controller.h"
 
 namespace baize {
 
@@ -18,7 +17,7 @@ std::span<const int, ThreeCardPokerServer::kHandCards> Three(const std::vector<i
 }  // namespace
 
 ThreeCardPokerServer::ThreeCardPokerServer(engine::World& world, ThreeCardPokerListener& client)
-    : HouseBonusServer(world, GameType::THREE_CARD_POKER), client_(client) {}
+    : HouseBonusServer(world, GameType::THREE_CARD_POKER, {.antes = 1, .lastBetStandsAsAnte = true}), client_(client) {}
 
 int ThreeCardPokerServer::AnteBonusMultiple(int threeCardValue) {
   if (threeCardValue > ThreeCardHandRank::STRAIGHT_FLUSH_RANK) return 5;
@@ -31,11 +30,6 @@ CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
   CardHand hand(ids);
   ThreeCardPokerHandRanker::CalculateHandRank(hand);
   return hand;
-}
-
-void ThreeCardPokerServer::RequestGetMoneyAfterWatchAds() {
-  if (anteMoney_ < 1) anteMoney_ = UserController::GetInstance().LastBet(0);
-  HouseBonusServer::RequestGetMoneyAfterWatchAds();
 }
 
 void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,

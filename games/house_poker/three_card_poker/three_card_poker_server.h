@@ -85,12 +85,8 @@ class ThreeCardPokerServer final : public HouseBonusServer {
   ThreeCardPokerRound GetCurrentRound() const { return CurrentRound<ThreeCardPokerRound>(); }
   // No hand dealt and no free chips granted yet at this table.
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
-  // Free chips before the first hand are counted on the last bet, which then stands as the ante.
-  void RequestGetMoneyAfterWatchAds();
   const std::vector<int>& GetUserCards() const { return userCards_; }
   const std::vector<int>& GetDealerCards() const { return dealerCards_; }
-
-  Money FreeChipsAmount() const override { return AntesAndAdsMoney(1); }
 
   // The ante bonus in antes, by the player's three-card value: 5, 4, 1 or 0.
   static int AnteBonusMultiple(int threeCardValue);

@@ -22,27 +22,14 @@ using Chips = ThreeCardPokerChipController;
 }  // namespace
 
 void ThreeCardPokerSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "threeCardPoker");
+  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "threeCardPoker",
+                                           {{Chips::kAnte, "anteSpot", 0},
+                                            {Chips::kPlay, "playSpot"},
+                                            {Chips::kPairPlus, "pairPlusSpot", 1, true},
+                                            {Chips::kSixCard, "sixCardSpot", 2, true}},
+                                           SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = AddClosedRows<ThreeCardPokerCardView>(felt, ThreeCardPokerCardView::kCards);
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kPlay, "playSpot"},
-            {Chips::kPairPlus, "pairPlusSpot", 1, true},
-            {Chips::kSixCard, "sixCardSpot", 2, true}},
-           {});
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
-  widgets_.payTable = &AddPayTable<ThreeCardPokerPayoutTable>(felt);
-
-  AddHandLabels(widgets_, felt);
   widgets_.playTrans = &felt.Require("playSpot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   // The settings, behind the bar's settings icon: the six-card table reaches the pays by its
   // callback, the pair plus table by the bus.
@@ -57,10 +44,10 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                  {.confirmAnte = "Confirm ante",
                   .first = {.name = "PairPlus", .enter = "Pair plus", .skip = "No pair plus"},
                   .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
-  widgets_.play = AddDecision(frame, "play", "Play", true);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.play = AddDecision(frame, "play", "Play", true, [this] { OnClickPlay(); });
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
