@@ -11,18 +11,14 @@ WarServer::WarServer(engine::World& world, WarListener& client)
 
 void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney) {
   if (!Awaits(WarRound::None) || betMoney <= 0) return;
-  StartRound(betMoney);
-  tieBetMoney_ = tieBetMoney > 0 ? tieBetMoney : Money();
+  tieBetMoney_ = StartStakedRound(betMoney, tieBetMoney);
   isInWar_ = false;
-  TakeStake(betMoney_);
-  if (tieBetMoney_ > 0) TakeStake(tieBetMoney_);
 
   WarDealResponse deal;
   deal.userCard = Draw();
   deal.dealerCard = Draw();
   const int user = PointAceHigh(deal.userCard);
   const int dealer = PointAceHigh(deal.dealerCard);
-  deal.ante = betMoney_;
   deal.tieBet = tieBetMoney_;
   deal.isTie = user == dealer;
   if (deal.isTie) {

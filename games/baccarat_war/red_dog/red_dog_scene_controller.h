@@ -13,9 +13,9 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/baccarat_war/red_dog/red_dog_views.h"
-#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
@@ -30,7 +30,7 @@ struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, Red
   int row = 0;                               // the card view's one row
 };
 
-class RedDogSceneController : public ClosedHandTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
+class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
                               public RedDogListener {
  public:
   static constexpr const char* kTemplate = "tables/RedDog";
