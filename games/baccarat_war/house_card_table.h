@@ -33,6 +33,8 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
   static constexpr const char* kUserHigher = "User card higher";
   static constexpr const char* kBothEqual = "Both card equal";
   static constexpr const char* kDealerHigher = "Dealer card higher";
+  // A won hand's amount counts in on the banner after this delay, seconds at speed 1.
+  static constexpr float kWinBannerDelay = 2.5F;
   // The flow's spot of the side bet, for a table that has one (the ante's is 0).
   static constexpr int kSideBetSpot = 1;
 

@@ -15,8 +15,6 @@ namespace baize {
 
 namespace {
 
-constexpr GameType kGame = GameType::WAR;
-
 StatReporter::StatReportCasinoWar& Reporter() { return StatController::CasinoWar(); }
 
 // The tie bet's show, seconds at speed 1: its win counted on the panel before one tie bet lands
@@ -29,7 +27,7 @@ constexpr double kTieLostGone = 1;
 }  // namespace
 
 WarGameController::WarGameController()
-    : HouseCardTable(kGame, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
+    : HouseCardTable(GameType::WAR, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
 
 void WarGameController::Awake() {
   MakeServer();
@@ -43,8 +41,7 @@ void WarGameController::Awake() {
 }
 
 std::vector<Money> WarGameController::InitialRemembered() const {
-  const Money last = UserController::GetInstance().LastBet(0);
-  return {last, last};
+  return std::vector<Money>(2, UserController::GetInstance().LastBet(0));
 }
 
 // The deal.

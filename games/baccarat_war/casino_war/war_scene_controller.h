@@ -40,7 +40,6 @@ class WarGameController : public HouseCardTable<WarGameController, WarServer, Wa
   static constexpr double kBeforeName = 0.45;
   static constexpr double kNamed = 2.45;
   static constexpr double kNameGone = 0.25;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kWinChips = 1.25;
   static constexpr double kLoseShown = 1.15;
   static constexpr double kSwept = 0.95;

@@ -66,10 +66,8 @@ void WarServer::RequestWar() {
 void WarServer::RequestSurrender() {
   if (!Awaits(WarRound::WarOrSurrender)) return;
   SetRound(WarRound::None);
-  WarSurrenderResponse surrender;
-  surrender.returned = betMoney_ / 2;
-  surrender.booked = PayEach({surrender.returned});
-  client_.OnResponse(std::move(surrender));
+  const Money half = betMoney_ / 2;
+  client_.OnResponse(WarSurrenderResponse{.returned = half, .booked = PayEach({half})});
 }
 
 }  // namespace baize

@@ -16,8 +16,6 @@ namespace {
 
 using T = PokerWarPerfectMatchType;
 
-constexpr GameType kGame = GameType::POKER_WAR;
-
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(true);
   // The ask and the buttons after a last bet come on the clock; the marker leads to the ask.
@@ -41,7 +39,7 @@ constexpr std::array<const char*, 5> kMatchTexts = {"Perfect match both cards", 
 }  // namespace
 
 PokerWarGameController::PokerWarGameController()
-    : HouseCardTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HouseCardTable(GameType::POKER_WAR, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.trade || server_->GetCurrentRound() == PokerWarRound::Dealt;

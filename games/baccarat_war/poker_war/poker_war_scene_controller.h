@@ -41,7 +41,6 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
   static constexpr double kAfterSideBet = 1.5;
   static constexpr double kBeforeLabel = 1.95;
   static constexpr double kLabelToSound = 0.5;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 1.5;
   static constexpr double kChipsGone = 0.95;
 

@@ -54,7 +54,6 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
   static constexpr double kMatchShown = 2;
   static constexpr double kNoMatchShown = 1.5;
   static constexpr double kWinBanner = 0.5;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kWinChips = 3.5;
   static constexpr double kWinPaid = 0.3;
   static constexpr double kNoSpreadShown = 1.35;
