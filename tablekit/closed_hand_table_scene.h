@@ -244,11 +244,10 @@ class ClosedHandTableScene : public HouseTableScene {
   bool mainSettled_ = false;
 };
 
-// A closed-hand table that owns its server and its widgets: the server made in Awake with the
-// table (Table, its listener) and the world, then the game's BuildWidgets, then the widgets kept.
-// A family whose tables share more steps names its scene base (a ClosedHandTableScene) as Base.
-template <class Table, class GameServer, class GameWidgets, class Base = ClosedHandTableScene>
-class ClosedHandTable : public Base {
+// A table that owns its server and its widgets, on any of the kit's table scenes (Base): the
+// server made with the table (Table, its listener) and the world, the widgets the game's own struct.
+template <class Base, class Table, class GameServer, class GameWidgets>
+class OwningTable : public Base {
  public:
   using Widgets = GameWidgets;
 
@@ -258,16 +257,26 @@ class ClosedHandTable : public Base {
  protected:
   using Base::Base;
 
-  void Awake() override {
-    MakeServer();
-    BuildWidgets();
-    this->KeepWidgets(widgets_);
-  }
   void MakeServer() { server_ = std::make_unique<GameServer>(this->GetWorld(), static_cast<Table&>(*this)); }
-  virtual void BuildWidgets() = 0;
 
   std::unique_ptr<GameServer> server_;
   Widgets widgets_;
+};
+
+// A closed-hand table that owns its server and its widgets: the server made in Awake, then the
+// game's BuildWidgets, then the widgets kept. A family whose tables share more steps names its
+// scene base (a ClosedHandTableScene) as Base.
+template <class Table, class GameServer, class GameWidgets, class Base = ClosedHandTableScene>
+class ClosedHandTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
+ protected:
+  using OwningTable<Base, Table, GameServer, GameWidgets>::OwningTable;
+
+  void Awake() override {
+    this->MakeServer();
+    BuildWidgets();
+    this->KeepWidgets(this->widgets_);
+  }
+  virtual void BuildWidgets() = 0;
 };
 
 }  // namespace baize

@@ -27,6 +27,14 @@ void HouseCardServer::StartRound(const Money& bet) {
   betMoney_ = bet;
 }
 
+Money HouseCardServer::StartStakedRound(const Money& bet, const Money& side) {
+  StartRound(bet);
+  TakeStake(bet);
+  const Money staked = side > 0 ? side : Money();
+  if (staked > 0) TakeStake(staked);
+  return staked;
+}
+
 Money HouseCardServer::RefillStake() {
   if (betMoney_ < 1) betMoney_ = UserController::GetInstance().LastBet();
   return betMoney_;

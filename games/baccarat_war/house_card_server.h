@@ -45,6 +45,9 @@ class HouseCardServer : public BaseGameServer {
 
   // A new round: the shoe as its rule says, the main stake remembered (not taken).
   void StartRound(const Money& bet);
+  // The same with the stakes taken: the main bet, then the side bet when one is placed, which it
+  // returns (none when not placed).
+  Money StartStakedRound(const Money& bet, const Money& side = Money());
   // One card from the shoe; an empty shoe is renewed first.
   int Draw() { return GetCardFromList(shoe_.decks); }
   // The stake a refill counts: the last round's, or before any round the player's last bet, which

@@ -1,5 +1,6 @@
-// PrewarmedChipView: a house chip view whose pool is made before the first hand, large enough for
-// the game's busiest one, so that the pool never grows during play.
+// PrewarmedChipView: the chip view of the family's closed-hand tables, with the ante's spot they all
+// have, whose pool is made before the first hand, large enough for the game's busiest one, so that
+// the pool never grows during play.
 #pragma once
 
 #include <cstddef>
@@ -10,16 +11,16 @@ namespace baize {
 
 class PrewarmedChipView : public HouseChipView {
  public:
-  explicit PrewarmedChipView(size_t chips) : chips_(chips) {}
+  static constexpr const char* kAnte = "ante";
+  // Enough for the busiest hand of each of these tables: every spot, and its largest pay over every
+  // win place.
+  static constexpr size_t kWarmChips = 96;
 
  protected:
   void Start() override {
     HouseChipView::Start();
-    Prewarm(chips_);
+    Prewarm(kWarmChips);
   }
-
- private:
-  size_t chips_;
 };
 
 }  // namespace baize

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tablekit/payout_panel.h"
@@ -26,6 +27,12 @@ class RowPayTable : public PayoutPanelController {
   PayoutTableItem* Item(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
   // One row lit at a time: each step of the hand takes the light from the one before.
   void Light(size_t index, bool isWin) { HightlightItem(Item(index), isWin, true); }
+  // The same by a game's enum of its rows, in their order.
+  template <class Row>
+    requires std::is_enum_v<Row>
+  void Light(Row row, bool isWin) {
+    Light(static_cast<size_t>(row), isWin);
+  }
 
  protected:
   void Start() override;

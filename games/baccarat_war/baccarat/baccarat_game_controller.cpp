@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/table_parts.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
@@ -25,19 +26,10 @@ namespace {
 
 constexpr int kDrawOptions = 3;
 
-void SetShown(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-void SetShown(engine::Button* button, bool shown) {
-  if (button != nullptr) button->GetNode().SetActive(shown);
-}
-
 }  // namespace
 
 BaccaratGameController::BaccaratGameController()
-    : RoundTableScene(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
-
-BaccaratGameController::~BaccaratGameController() = default;
+    : OwningTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
 
 std::string BaccaratGameController::DrawOptionText(int drawOption) {
   switch (drawOption) {
@@ -48,7 +40,7 @@ std::string BaccaratGameController::DrawOptionText(int drawOption) {
 }
 
 void BaccaratGameController::Awake() {
-  server_ = std::make_unique<BaccaratServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   const Widgets& w = widgets_;
   FollowSpeed(w.cards, w.chips, w.playerTotal, w.bankerTotal, w.result);

@@ -11,12 +11,14 @@
 // keeps the controls.
 #pragma once
 
-#include <memory>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/round_table_scene.h"
 
 namespace baize {
@@ -27,7 +29,30 @@ class HouseChipView;
 class CentredRowCardView;
 class WagerSlider;
 
-class BaccaratGameController : public RoundTableScene, public BaccaratListener {
+struct BaccaratWidgets {
+  CentredRowCardView* cards = nullptr;
+  HouseChipView* chips = nullptr;
+  GameResultPanel* result = nullptr;
+  HandRankItem* playerTotal = nullptr;
+  HandRankItem* bankerTotal = nullptr;
+  WagerSlider* wager = nullptr;
+  engine::Node* wagerBlock = nullptr;  // the slider with its caption and amount
+  engine::Toggle* tieBet = nullptr;
+  engine::Node* tieBlock = nullptr;
+  std::vector<engine::Node*> tieWinPlaces;
+  engine::Node* drawOptionLabel = nullptr;  // tapped, it opens the list
+  engine::Node* drawOptionText = nullptr;
+  engine::Node* drawOptionCaption = nullptr;  // the label's caption over the chosen option
+  engine::Node* drawOptionChosen = nullptr;   // the chosen option's pill
+  engine::Node* drawOptionList = nullptr;
+  std::array<engine::Node*, 3> drawOptionItems{};
+  engine::Button* deal = nullptr;
+  engine::Button* draw = nullptr;
+};
+
+class BaccaratGameController
+    : public OwningTable<RoundTableScene, BaccaratGameController, BaccaratServer, BaccaratWidgets>,
+      public BaccaratListener {
  public:
   static constexpr const char* kTemplate = "tables/Baccarat";
   static constexpr const char* kPlayerSpot = "player";
@@ -57,32 +82,8 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   static int CreditsAtStart(int drawOption) { return drawOption == 1 ? 4 : drawOption == 2 ? 6 : 1; }
   static std::string DrawOptionText(int drawOption);
 
-  struct Widgets {
-    CentredRowCardView* cards = nullptr;
-    HouseChipView* chips = nullptr;
-    GameResultPanel* result = nullptr;
-    HandRankItem* playerTotal = nullptr;
-    HandRankItem* bankerTotal = nullptr;
-    WagerSlider* wager = nullptr;
-    engine::Node* wagerBlock = nullptr;  // the slider with its caption and amount
-    engine::Toggle* tieBet = nullptr;
-    engine::Node* tieBlock = nullptr;
-    std::vector<engine::Node*> tieWinPlaces;
-    engine::Node* drawOptionLabel = nullptr;  // tapped, it opens the list
-    engine::Node* drawOptionText = nullptr;
-    engine::Node* drawOptionCaption = nullptr;  // the label's caption over the chosen option
-    engine::Node* drawOptionChosen = nullptr;   // the chosen option's pill
-    engine::Node* drawOptionList = nullptr;
-    std::array<engine::Node*, 3> drawOptionItems{};
-    engine::Button* deal = nullptr;
-    engine::Button* draw = nullptr;
-  };
-
   BaccaratGameController();
-  ~BaccaratGameController() override;
 
-  BaccaratServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
   int DrawOption() const { return drawOption_; }
   bool InRound() const { return inRound_; }
 
@@ -96,9 +97,9 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   void OnClickDrawOptionLabel();
 
  protected:
+  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void Awake() override;
   void FirstStart() override;
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnBankrollChangedFromOutside() override;
   void OnResponse(BaccaratDealResponse response) override;
 
@@ -115,8 +116,6 @@ class BaccaratGameController : public RoundTableScene, public BaccaratListener {
   engine::Routine AnimDealCard(int card, bool isPlayerCard, int point);
   engine::Routine AnimEndGame(BaccaratDealResponse deal);
 
-  std::unique_ptr<BaccaratServer> server_;
-  Widgets widgets_;
   int drawOption_ = kDefaultDrawOption;
   int drawCommandCount_ = 0;
   int playerRow_ = 0;

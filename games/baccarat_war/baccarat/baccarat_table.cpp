@@ -8,9 +8,9 @@
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
+#include "games/baccarat_war/table_parts.h"
 #include "shell/popup_maker.h"
 #include "tablekit/felt_print.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/part_tap.h"
@@ -99,12 +99,7 @@ void BaccaratGameController::BuildWidgets() {
     });
   }
 
-  Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition(kResultAt);
-  result.SetLocalScale({kResultScale, kResultScale, 1});
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  widgets_.result = &AddResultBanner(laid.ui, kResultAt, kResultScale);
 
   // The frame: no chip tray (the wager is set on its slider) and no jackpot.
   const TableFrame frame =

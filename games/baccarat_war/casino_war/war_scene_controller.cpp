@@ -15,8 +15,6 @@ namespace baize {
 
 namespace {
 
-constexpr GameType kGame = GameType::WAR;
-
 StatReporter::StatReportCasinoWar& Reporter() { return StatController::CasinoWar(); }
 
 // The tie bet's show, seconds at speed 1: its win counted on the panel before one tie bet lands
@@ -29,7 +27,7 @@ constexpr double kTieLostGone = 1;
 }  // namespace
 
 WarGameController::WarGameController()
-    : ClosedHandTable(kGame, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
+    : HouseCardTable(GameType::WAR, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
 
 void WarGameController::Awake() {
   MakeServer();
@@ -43,17 +41,14 @@ void WarGameController::Awake() {
 }
 
 std::vector<Money> WarGameController::InitialRemembered() const {
-  const Money last = UserController::GetInstance().LastBet(0);
-  return {last, last};
+  return std::vector<Money>(2, UserController::GetInstance().LastBet(0));
 }
 
 // The deal.
 
 void WarGameController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  const Money tie = StakeAt(stakes, kTieSpot);
-  ExpectBankroll(Bankroll() - ante - tie);
-  server_->RequestStartGame(ante, tie);
+  ExpectStakesTaken(stakes);
+  server_->RequestStartGame(StakeAt(stakes, 0), StakeAt(stakes, kSideBetSpot));
 }
 
 void WarGameController::OnResponse(WarDealResponse response) {
@@ -70,7 +65,7 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
     co_await AnimEndGame(deal.outcome, deal.winMoney);
     co_return;
   }
-  ShowHandText(kEqual);
+  ShowHigherCard(CardHandCompareResult::Draw);
   Reporter().ReportTie();
   co_await Wait(kEqualNamed);
   co_await AnimTieBet(deal);
@@ -81,14 +76,13 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
 
 engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   if (deal.tieBet <= 0) co_return;
-  const Money credited = deal.tieBooked;
-  SideBetStage stage = SideBetShow(kTieSpot);
+  SideBetStage stage = SideBetShow(kSideBetSpot);
   stage.misc = widgets_.misc;
   stage.winText = kTieWin;
   stage.noWinText = kNoTie;
   stage.winPanel = SideBetWinPanel::WithStake;
-  stage.onPanel = [this, credited](const Money& /*win*/) { AddRoundWin(credited); };
-  stage.lightRow = [this](bool won) { LightRow(PayRow::TieBet, won); };
+  stage.onPanel = [this, credited = deal.tieBooked](const Money& /*win*/) { AddRoundWin(credited); };
+  stage.lightRow = [this](bool won) { widgets_.payTable->Light(PayRow::TieBet, won); };
   co_await PlaySideBetResult(std::move(stage), {.stake = deal.tieBet, .win = deal.tieWin}, kTiePauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (deal.tieWin <= 0) co_await Wait(kTieLostGone);
@@ -98,9 +92,8 @@ engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
 
 void WarGameController::OnClickWar() {
   if (server_->GetCurrentRound() != WarRound::WarOrSurrender) return;
-  const Money ante = server_->BetMoney();
   // A war the bankroll does not cover opens the offer; War and Surrender stay.
-  if (!LayHandBetAt(WarChipView::kWar, ante)) return;
+  if (!LayHandBetAt(WarChipView::kWar, server_->BetMoney())) return;
   DismissLabels();
   DismissTrail();
   server_->RequestWar();
@@ -108,9 +101,7 @@ void WarGameController::OnClickWar() {
 
 void WarGameController::OnClickSurrender() {
   if (server_->GetCurrentRound() != WarRound::WarOrSurrender) return;
-  HideButtons();
-  DismissTrail();
-  ExpectBankroll(Bankroll());
+  DecideUnstaked();
   server_->RequestSurrender();
 }
 
@@ -127,7 +118,7 @@ engine::Routine WarGameController::AnimWar(WarEndResponse end) {
 // A surrender counts no round: only the surrender itself.
 engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender) {
   // "Both card equal" stands until the table clears.
-  LightRow(PayRow::Surrender, true);
+  widgets_.payTable->Light(PayRow::Surrender, true);
   if (widgets_.chips != nullptr) co_await widgets_.chips->AnimSurrender(surrender.returned);
   Flow().SettledMainBets();
   Reveal();
@@ -138,18 +129,18 @@ engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender)
 engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money winMoney) {
   co_await Wait(kBeforeName);
   const bool userHigher = outcome == WarEndGameType::USER_WIN || outcome == WarEndGameType::WIN_AFTER_WAR;
-  if (outcome == WarEndGameType::TIE_AFTER_WAR) Reporter().ReportTie();
-  ShowHandText(userHigher ? kUserHigher : outcome == WarEndGameType::TIE_AFTER_WAR ? kEqual : kDealerHigher);
+  const bool tied = outcome == WarEndGameType::TIE_AFTER_WAR;
+  if (tied) Reporter().ReportTie();
+  ShowHigherCard(userHigher ? CardHandCompareResult::Win
+                 : tied     ? CardHandCompareResult::Draw
+                            : CardHandCompareResult::Lose);
   co_await Wait(kNamed);
   DismissLabels();
   co_await Wait(kNameGone);
   AddRoundWin(winMoney);
   const bool afterWar = outcome != WarEndGameType::USER_WIN && server_->IsInWar();
   const bool won = outcome != WarEndGameType::DEALER_WIN;
-  LightRow(outcome == WarEndGameType::TIE_AFTER_WAR ? PayRow::WarTied
-           : afterWar                               ? PayRow::WarWon
-                                                    : PayRow::HigherCard,
-           won);
+  widgets_.payTable->Light(tied ? PayRow::WarTied : afterWar ? PayRow::WarWon : PayRow::HigherCard, won);
   const char* spot = outcome == WarEndGameType::USER_WIN ? WarChipView::kAnte : WarChipView::kWar;
   co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
                            .banner = winMoney,
@@ -170,10 +161,6 @@ engine::Routine WarGameController::AnimCleanUp(bool won) {
   co_await ClearHand();
   DismissTrail();
   EndRound({.won = won});
-}
-
-void WarGameController::LightRow(PayRow row, bool isWin) {
-  if (widgets_.payTable != nullptr) widgets_.payTable->Light(static_cast<size_t>(row), isWin);
 }
 
 }  // namespace baize

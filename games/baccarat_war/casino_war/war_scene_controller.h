@@ -14,8 +14,8 @@
 #include "engine/widgets.h"
 #include "games/baccarat_war/casino_war/war_server.h"
 #include "games/baccarat_war/casino_war/war_views.h"
+#include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/row_pay_table.h"
-#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
@@ -25,15 +25,11 @@ struct WarWidgets : ClosedHandWidgets<WarCardView, WarChipView, RowPayTable> {
   const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
 };
 
-class WarGameController : public ClosedHandTable<WarGameController, WarServer, WarWidgets>, public WarListener {
+class WarGameController : public HouseCardTable<WarGameController, WarServer, WarWidgets>, public WarListener {
  public:
   static constexpr const char* kTemplate = "tables/CasinoWar";
-  static constexpr const char* kEqual = "Both card equal";
-  static constexpr const char* kUserHigher = "User card higher";
-  static constexpr const char* kDealerHigher = "Dealer card higher";
   static constexpr const char* kTieWin = "Tie Win";
   static constexpr const char* kNoTie = "No Tie";
-  static constexpr int kTieSpot = 1;
   // The pay table's rows, in order.
   enum class PayRow { HigherCard, TieBet, WarWon, WarTied, Surrender };
 
@@ -44,7 +40,6 @@ class WarGameController : public ClosedHandTable<WarGameController, WarServer, W
   static constexpr double kBeforeName = 0.45;
   static constexpr double kNamed = 2.45;
   static constexpr double kNameGone = 0.25;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kWinChips = 1.25;
   static constexpr double kLoseShown = 1.15;
   static constexpr double kSwept = 0.95;
@@ -68,7 +63,6 @@ class WarGameController : public ClosedHandTable<WarGameController, WarServer, W
 
  private:
   void BuildWidgets() override;
-  void LightRow(PayRow row, bool isWin);
 
   engine::Routine AnimStartGame(WarDealResponse deal);
   engine::Routine AnimTieBet(const WarDealResponse& deal);

@@ -11,18 +11,14 @@ WarServer::WarServer(engine::World& world, WarListener& client)
 
 void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney) {
   if (!Awaits(WarRound::None) || betMoney <= 0) return;
-  StartRound(betMoney);
-  tieBetMoney_ = tieBetMoney > 0 ? tieBetMoney : Money();
+  tieBetMoney_ = StartStakedRound(betMoney, tieBetMoney);
   isInWar_ = false;
-  TakeStake(betMoney_);
-  if (tieBetMoney_ > 0) TakeStake(tieBetMoney_);
 
   WarDealResponse deal;
   deal.userCard = Draw();
   deal.dealerCard = Draw();
   const int user = PointAceHigh(deal.userCard);
   const int dealer = PointAceHigh(deal.dealerCard);
-  deal.ante = betMoney_;
   deal.tieBet = tieBetMoney_;
   deal.isTie = user == dealer;
   if (deal.isTie) {
@@ -70,10 +66,8 @@ void WarServer::RequestWar() {
 void WarServer::RequestSurrender() {
   if (!Awaits(WarRound::WarOrSurrender)) return;
   SetRound(WarRound::None);
-  WarSurrenderResponse surrender;
-  surrender.returned = betMoney_ / 2;
-  surrender.booked = PayEach({surrender.returned});
-  client_.OnResponse(std::move(surrender));
+  const Money half = betMoney_ / 2;
+  client_.OnResponse(WarSurrenderResponse{.returned = half, .booked = PayEach({half})});
 }
 
 }  // namespace baize

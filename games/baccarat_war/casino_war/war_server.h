@@ -42,7 +42,6 @@ enum class WarEndGameType : int {
 struct WarDealResponse {
   int userCard = 0;
   int dealerCard = 0;
-  Money ante;
   Money tieBet;
   bool isTie = false;
   Money tieWin;     // net: 10 x tie bet on equal cards, else 0

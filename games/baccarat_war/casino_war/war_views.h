@@ -29,17 +29,12 @@ class WarCardView : public HouseRowCardView {
 
 class WarChipView : public PrewarmedChipView {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kTie = "tie";
   static constexpr const char* kWar = "war";
   static constexpr const char* kSurrender = "surrender";  // where the lost half stops on its way
   static constexpr float kBack = 0.5F;
   static constexpr float kToSplit = 0.65F;
   static constexpr float kToDealer = 0.75F;
-  // Enough chips for the busiest hand (a tie win over every place, both antes and their win).
-  static constexpr size_t kWarmChips = 96;
-
-  WarChipView() : PrewarmedChipView(kWarmChips) {}
 
   // The ante goes back to the player; half of it then leaves the player for the dealer.
   engine::Routine AnimSurrender(Money half);

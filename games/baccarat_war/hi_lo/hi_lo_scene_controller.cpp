@@ -5,6 +5,7 @@
 
 #include "engine/tween.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
+#include "games/baccarat_war/table_parts.h"
 #include "shell/rich_text_label_item.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
@@ -28,18 +29,19 @@ HouseBettingRules TableRules() {
 
 StatReporter::StatReporterHighLow& Reporter() { return StatController::HighLow(); }
 
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
+// A panel of the felt telling the text.
+void ShowText(engine::Node* panel, const std::string& text) {
+  if (panel == nullptr) return;
+  panel->SetProperty("text", text);
+  panel->SetActive(true);
 }
 
 }  // namespace
 
-HiLoSceneController::HiLoSceneController() : HouseTableScene(kGame, TableRules()) {}
-
-HiLoSceneController::~HiLoSceneController() = default;
+HiLoSceneController::HiLoSceneController() : OwningTable(kGame, TableRules()) {}
 
 void HiLoSceneController::Awake() {
-  server_ = std::make_unique<HiLoServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   FollowSpeed(widgets_.cards, widgets_.chips, widgets_.result);
   ResetEachHand(widgets_.chips, widgets_.cards);
@@ -68,9 +70,7 @@ void HiLoSceneController::ClearChips(int /*spot*/) {
 
 void HiLoSceneController::HideButtons() {
   HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.higher, widgets_.lower, widgets_.collect}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
+  for (engine::Button* button : {widgets_.higher, widgets_.lower, widgets_.collect}) SetShown(button, false);
 }
 
 void HiLoSceneController::ShowStakes(const Money& onTable, const Money& available) {
@@ -122,7 +122,7 @@ void HiLoSceneController::SetHighLowButtonAlpha(bool high) {
     button->SetInteractable(false);
     button->GetNode().SetGroupAlpha((button == widgets_.higher) == high ? kChosenAlpha : kOtherAlpha);
   }
-  Show(widgets_.collect != nullptr ? &widgets_.collect->GetNode() : nullptr, false);
+  SetShown(widgets_.collect, false);
 }
 
 void HiLoSceneController::Blink(engine::Button* button) {
@@ -136,23 +136,17 @@ void HiLoSceneController::Blink(engine::Button* button) {
 void HiLoSceneController::ShowFactors() {
   const Money high = server_->GetCurrentPayoutHigh();
   const Money low = server_->GetCurrentPayoutLow();
-  if (widgets_.factorHigh != nullptr) {
-    widgets_.factorHigh->SetProperty("text", "x" + high.ToString());
-    widgets_.factorHigh->SetActive(true);
-  }
-  if (widgets_.factorLow != nullptr) {
-    widgets_.factorLow->SetProperty("text", "x" + low.ToString());
-    widgets_.factorLow->SetActive(true);
-  }
+  ShowText(widgets_.factorHigh, "x" + high.ToString());
+  ShowText(widgets_.factorLow, "x" + low.ToString());
   const int row = HiLoServer::GetPointOfCard(server_->FaceUpCard()) - 2;
-  for (int i = 0; i < kFactorRows; ++i) {
+  for (int i = 0; i < Widgets::kFactorRows; ++i) {
     if (engine::Node* r = widgets_.rows[static_cast<size_t>(i)]) r->SetProperty("lit", i == row);
   }
 }
 
 void HiLoSceneController::DismissFactors() {
-  Show(widgets_.factorHigh, false);
-  Show(widgets_.factorLow, false);
+  SetShown(widgets_.factorHigh, false);
+  SetShown(widgets_.factorLow, false);
   ResetFactorHighlight();
 }
 
@@ -178,14 +172,8 @@ void HiLoSceneController::DismissWords() {
 void HiLoSceneController::ShowStreaks() {
   // The best streak is the reporter's, which takes in a round's streak only when the round ends.
   const int best = Reporter().GetHighestStreak();
-  if (widgets_.streak != nullptr) {
-    widgets_.streak->SetProperty("text", std::to_string(currentStreak_));
-    widgets_.streak->SetActive(true);
-  }
-  if (widgets_.bestStreak != nullptr) {
-    widgets_.bestStreak->SetProperty("text", std::to_string(best));
-    widgets_.bestStreak->SetActive(true);
-  }
+  ShowText(widgets_.streak, std::to_string(currentStreak_));
+  ShowText(widgets_.bestStreak, std::to_string(best));
 }
 
 void HiLoSceneController::DismissRoundPanels() {
@@ -193,8 +181,8 @@ void HiLoSceneController::DismissRoundPanels() {
     widgets_.stake->SetMoney(0);
     widgets_.stake->Dismiss();
   }
-  Show(widgets_.streak, false);
-  Show(widgets_.bestStreak, false);
+  SetShown(widgets_.streak, false);
+  SetShown(widgets_.bestStreak, false);
 }
 
 // The deal.

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/house_table_scene.h"
 
 namespace baize {
@@ -26,10 +26,29 @@ class HiLoChipView;
 class RichTextLabelItem;
 class UserMoneyPanel;
 
-class HiLoSceneController final : public HouseTableScene, public HiLoListener {
+struct HiLoWidgets {
+  static constexpr int kFactorRows = 11;  // two to queen
+  HiLoCardView* cards = nullptr;
+  HiLoChipView* chips = nullptr;
+  GameResultPanel* result = nullptr;
+  RichTextLabelItem* higherWord = nullptr;  // "Higher", typed in when the answer came higher
+  RichTextLabelItem* lowerWord = nullptr;   // "Lower"
+  UserMoneyPanel* ante = nullptr;           // the ante while it is bet; the running stake shows in a round
+  UserMoneyPanel* stake = nullptr;
+  engine::Node* streak = nullptr;
+  engine::Node* bestStreak = nullptr;
+  engine::Node* factorHigh = nullptr;
+  engine::Node* factorLow = nullptr;
+  std::array<engine::Node*, kFactorRows> rows = {};
+  engine::Button* higher = nullptr;
+  engine::Button* lower = nullptr;
+  engine::Button* collect = nullptr;
+};
+
+class HiLoSceneController final : public OwningTable<HouseTableScene, HiLoSceneController, HiLoServer, HiLoWidgets>,
+                                  public HiLoListener {
  public:
   static constexpr const char* kTemplate = "tables/HiLo";
-  static constexpr int kFactorRows = 11;  // two to queen
   static constexpr float kCardScale = 1.3F;
 
   // Pauses of the play-back, seconds at speed 1.
@@ -54,42 +73,21 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   static constexpr float kChosenAlpha = 0.98F;
   static constexpr float kOtherAlpha = 0.35F;
 
-  struct Widgets {
-    HiLoCardView* cards = nullptr;
-    HiLoChipView* chips = nullptr;
-    GameResultPanel* result = nullptr;
-    RichTextLabelItem* higherWord = nullptr;  // "Higher", typed in when the answer came higher
-    RichTextLabelItem* lowerWord = nullptr;   // "Lower"
-    UserMoneyPanel* ante = nullptr;           // the ante while it is bet; the running stake shows in a round
-    UserMoneyPanel* stake = nullptr;
-    engine::Node* streak = nullptr;
-    engine::Node* bestStreak = nullptr;
-    engine::Node* factorHigh = nullptr;
-    engine::Node* factorLow = nullptr;
-    std::array<engine::Node*, kFactorRows> rows = {};
-    engine::Button* higher = nullptr;
-    engine::Button* lower = nullptr;
-    engine::Button* collect = nullptr;
-  };
-
   HiLoSceneController();
-  ~HiLoSceneController() override;
 
-  HiLoServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
   int CurrentStreak() const { return currentStreak_; }
 
   void OnClickHiLo(bool high);
   void OnClickCollect();
 
  protected:
+  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void Awake() override;
   void OnTableStart() override;
   void OnTableEnd() override;
 
   void RequestDeal(std::span<const Money> stakes) override;
   bool StoresSideBets() const override { return false; }
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
   void HideButtons() override;
@@ -126,8 +124,6 @@ class HiLoSceneController final : public HouseTableScene, public HiLoListener {
   void ShowStreaks();
   void DismissRoundPanels();
 
-  std::unique_ptr<HiLoServer> server_;
-  Widgets widgets_;
   int currentStreak_ = 0;
   // From the deal to the round's end the ante panel stays down, whatever refreshes the stakes.
   bool anteShown_ = true;

@@ -55,8 +55,7 @@ std::vector<int> HiLoServer::GetCardDeal(int pointToBeAvoided, bool isDiscardAce
 void HiLoServer::RequestDeal(const Money& ante) {
   if (!Awaits(HiLoRound::None) || ante < 1) return;
   SetRound(HiLoRound::Guess);
-  StartRound(ante);
-  TakeStake(ante);
+  StartStakedRound(ante);
   stake_ = ante;
   HiLoDealResponse deal;
   deal.cards = GetCardDeal(-1, true);

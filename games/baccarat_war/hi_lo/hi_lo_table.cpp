@@ -9,10 +9,10 @@
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
+#include "games/baccarat_war/table_parts.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/felt_print.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -37,11 +37,11 @@ void HiLoSceneController::BuildWidgets() {
   Node& felt = laid.felt;
   // The least and the most a right guess multiplies by: higher on a two, and higher on a queen.
   PrintOnFelt(felt, {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
-                              HiLoServer::GetPayOutHigh(kFactorRows + 1).ToString(),
+                              HiLoServer::GetPayOutHigh(Widgets::kFactorRows + 1).ToString(),
                      .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
 
   // The factor table's rows, two to queen, as the server pays them.
-  for (int i = 0; i < kFactorRows; ++i) {
+  for (int i = 0; i < Widgets::kFactorRows; ++i) {
     Node& row = felt.Require("factorRow" + std::to_string(i));
     const int point = i + 2;
     static constexpr const char* kNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q"};
@@ -79,12 +79,7 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.ante = &felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
   SetStakeLabel(widgets_.ante);
 
-  Node& result = Node::Instantiate(laid.ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({600, 230, 0});
-  result.SetLocalScale(kResultScale);
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  widgets_.result = &AddResultBanner(laid.ui, {600, 230, 0}, kResultScale);
 
   const TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = "Hi-Lo",

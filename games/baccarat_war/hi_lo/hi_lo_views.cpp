@@ -28,10 +28,14 @@ SpriteCard& HiLoCardView::Ready(int id) {
 
 void HiLoCardView::Discard(SpriteCard& card) { card.MoveToPos(trapPos, Scaled(timeCardMove)); }
 
-engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
+engine::Routine HiLoCardView::Turn(SpriteCard& card, CardPlace at) {
   card.MoveToPos(at, Scaled(timeCardMove));
   co_await engine::Seconds(Scaled(timeCardMove));
   card.AnimFlipCard();
+}
+
+engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
+  co_await Turn(card, at);
   co_await engine::Seconds(Scaled(kTimeSeeCard));
   Discard(card);
   co_await engine::Seconds(Scaled(timeCardMove));
@@ -40,9 +44,7 @@ engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
 engine::Routine HiLoCardView::AnimStartGame(std::vector<int> cards) {
   for (size_t i = 0; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(Ready(cards[i]), faceUpPos);
   SpriteCard& up = Ready(cards.back());
-  up.MoveToPos(faceUpPos, Scaled(timeCardMove));
-  co_await engine::Seconds(Scaled(timeCardMove));
-  up.AnimFlipCard();
+  co_await Turn(up, faceUpPos);
   faceUp_ = &up;
   co_await engine::Seconds(Scaled(kTimeSeeCard));
   DealCardFaceDown();
@@ -51,14 +53,8 @@ engine::Routine HiLoCardView::AnimStartGame(std::vector<int> cards) {
 
 engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
   if (cards.empty()) co_return;
+  AnimShowFaceDownCard(cards.front());
   SpriteCard* first = faceDown_;
-  if (first == nullptr) {
-    first = &Ready(cards.front());
-    first->GetNode().SetLocalPosition(faceDownPos.position);
-  }
-  first->SetID(cards.front());
-  first->AnimFlipCard();
-  faceDown_ = first;
   co_await engine::Seconds(Scaled(kTimeSeeCard));
   if (cards.size() == 1) co_return;
   Discard(*first);
@@ -66,9 +62,7 @@ engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
   faceDown_ = nullptr;
   for (size_t i = 1; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(Ready(cards[i]), faceDownPos);
   SpriteCard& last = Ready(cards.back());
-  last.MoveToPos(faceDownPos, Scaled(timeCardMove));
-  co_await engine::Seconds(Scaled(timeCardMove));
-  last.AnimFlipCard();
+  co_await Turn(last, faceDownPos);
   faceDown_ = &last;
 }
 

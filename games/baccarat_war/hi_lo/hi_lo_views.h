@@ -54,6 +54,8 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
  private:
   float Scaled(float seconds) const { return seconds * speed_; }
   SpriteCard& Ready(int id);
+  // The card to its spot, then turned face up as it lands.
+  engine::Routine Turn(SpriteCard& card, CardPlace at);
   // A card turned on its spot, seen, then put on the pile.
   engine::Routine ShowAndDiscard(SpriteCard& card, CardPlace at);
   // The card slides onto the pile.

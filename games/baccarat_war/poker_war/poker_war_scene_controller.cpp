@@ -1,5 +1,6 @@
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -13,10 +14,7 @@ namespace baize {
 
 namespace {
 
-using Chips = PokerWarChipController;
 using T = PokerWarPerfectMatchType;
-
-constexpr GameType kGame = GameType::POKER_WAR;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(true);
@@ -33,21 +31,15 @@ HouseBettingRules TableRules() {
 constexpr SideBetPauses kMatchPauses{
     .beforeText = 1, .rowAfterName = 1.77, .named = 0, .flown = 1, .toPlayer = 1, .lossNamed = 0.2, .toDealer = 0};
 
-const char* MatchText(T type) {
-  switch (type) {
-    case T::PerfectBothCard: return "Perfect match both cards";
-    case T::BothCard: return "Match both cards";
-    case T::PerfectOneCard: return "Perfect match one cards";
-    case T::OneCard: return "Match one card";
-    case T::NoMatch: break;
-  }
-  return PokerWarGameController::kNoMatches;
-}
+// The hand's words on a win, by PokerWarPerfectMatchType.
+constexpr std::array<const char*, 5> kMatchTexts = {"Perfect match both cards", "Match both cards",
+                                                    "Perfect match one cards", "Match one card",
+                                                    PokerWarGameController::kNoMatches};
 
 }  // namespace
 
 PokerWarGameController::PokerWarGameController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HouseCardTable(GameType::POKER_WAR, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.trade || server_->GetCurrentRound() == PokerWarRound::Dealt;
@@ -65,11 +57,9 @@ void PokerWarGameController::ShowInGameButtons() {
 // The deal.
 
 void PokerWarGameController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  const Money perfectMatch = StakeAt(stakes, kPerfectMatchSpot);
-  ExpectBankroll(Bankroll() - ante - perfectMatch);
+  ExpectStakesTaken(stakes);
   TrailToRaise();
-  server_->RequestStartGame(ante, perfectMatch);
+  server_->RequestStartGame(StakeAt(stakes, 0), StakeAt(stakes, kSideBetSpot));
 }
 
 void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
@@ -107,8 +97,7 @@ engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
 void PokerWarGameController::OnClickRaise() {
   const PokerWarRound round = server_->GetCurrentRound();
   if (round != PokerWarRound::Dealt && round != PokerWarRound::Traded) return;
-  const Money ante = server_->BetMoney();
-  if (!LayHandBetAt(Chips::kRaise, ante)) return;
+  if (!LayHandBetAt(Chips::kRaise, server_->BetMoney())) return;
   laying_ = true;
   server_->RequestEndGame(PokerWarAction::Raise);
 }
@@ -156,19 +145,19 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
 // The perfect match, already booked, on the kit's show: the main bets' win is still held back for
 // their own show.
 engine::Routine PokerWarGameController::AnimPerfectMatch(const PokerWarResultResponse& result) {
-  SideBetStage stage = SideBetShow(kPerfectMatchSpot);
-  stage.winText = MatchText(result.matchType);
+  SideBetStage stage = SideBetShow(kSideBetSpot);
+  stage.winText = kMatchTexts[static_cast<size_t>(result.matchType)];
   stage.noWinText = kNoMatches;
   stage.winPanel = SideBetWinPanel::None;
   stage.signGoesFirst = true;
   stage.lightRow = [this, type = result.matchType](bool /*won*/) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->Light(static_cast<size_t>(type), type != T::NoMatch);
+    if (widgets_.payTable != nullptr) widgets_.payTable->Light(type, type != T::NoMatch);
   };
   stage.reveal = [this, booked = result.sideBooked](const Money& /*win*/) { Release(booked); };
   stage.chipsLeft = nullptr;
   co_await PlaySideBetResult(std::move(stage), {.stake = server_->PerfectMatchMoney(), .win = result.sideWin},
                              kMatchPauses);
-  Flow().Settled(kPerfectMatchSpot);
+  Flow().Settled(kSideBetSpot);
   ShowHandMoney();
   co_await Wait(kAfterSideBet);
 }
@@ -177,10 +166,10 @@ engine::Routine PokerWarGameController::AnimOutcome(const PokerWarResultResponse
   const Money ante = server_->BetMoney();
   const bool raised = result.action == PokerWarAction::Raise;
   const bool won = result.result == CardHandCompareResult::Win;
-  if (won) ShowHandText(kUserHigher);
+  if (won) ShowHigherCard(result.result);
   co_await Wait(kBeforeLabel);
   if (!won) {
-    ShowHandText(result.result == CardHandCompareResult::Draw ? kBothEqual : kDealerHigher);
+    ShowHigherCard(result.result);
     co_await Wait(kLabelToSound);
   }
   co_await ShowMainResult({.outcome = result.result,

@@ -12,10 +12,10 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/poker_war/poker_war_server.h"
 #include "games/baccarat_war/poker_war/poker_war_views.h"
 #include "games/baccarat_war/row_pay_table.h"
-#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
@@ -27,15 +27,11 @@ struct PokerWarWidgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipControl
   const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
 };
 
-class PokerWarGameController : public ClosedHandTable<PokerWarGameController, PokerWarServer, PokerWarWidgets>,
+class PokerWarGameController : public HouseCardTable<PokerWarGameController, PokerWarServer, PokerWarWidgets>,
                                public PokerWarListener {
  public:
   static constexpr const char* kTemplate = "tables/PokerWar";
-  static constexpr const char* kUserHigher = "User card higher";
-  static constexpr const char* kBothEqual = "Both card equal";
-  static constexpr const char* kDealerHigher = "Dealer card higher";
   static constexpr const char* kNoMatches = "No matches";
-  static constexpr int kPerfectMatchSpot = 1;
 
   // Pauses of the play-back, seconds at speed 1.
   // From a trade's or a raise's chips to its show, the same at every speed.
@@ -45,7 +41,6 @@ class PokerWarGameController : public ClosedHandTable<PokerWarGameController, Po
   static constexpr double kAfterSideBet = 1.5;
   static constexpr double kBeforeLabel = 1.95;
   static constexpr double kLabelToSound = 0.5;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 1.5;
   static constexpr double kChipsGone = 0.95;
 

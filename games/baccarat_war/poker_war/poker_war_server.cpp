@@ -26,19 +26,13 @@ int PokerWarServer::CountedDealerCard(int dealerCard, int dealerCard2) {
 void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfectMatchMoney) {
   if (!Awaits(PokerWarRound::None)) return;
   SetRound(PokerWarRound::Dealt);
-  StartRound(betMoney);
-  perfectMatchMoney_ = perfectMatchMoney > 0 ? perfectMatchMoney : Money();
+  perfectMatchMoney_ = StartStakedRound(betMoney, perfectMatchMoney);
   didTrade_ = false;
-  TakeStake(betMoney_);
-  if (perfectMatchMoney_ > 0) TakeStake(perfectMatchMoney_);
   userCardId_ = Draw();
   dealerCardId_ = Draw();
   dealerCardId2_ = Draw();
-  client_.OnResponse(PokerWarDealResponse{.userCard = userCardId_,
-                                          .dealerCard = dealerCardId_,
-                                          .dealerCard2 = dealerCardId2_,
-                                          .ante = betMoney_,
-                                          .perfectMatch = perfectMatchMoney_});
+  client_.OnResponse(
+      PokerWarDealResponse{.userCard = userCardId_, .dealerCard = dealerCardId_, .dealerCard2 = dealerCardId2_});
 }
 
 void PokerWarServer::RequestTrade() {

@@ -54,8 +54,6 @@ struct PokerWarDealResponse {
   int userCard = 0;
   int dealerCard = 0;  // the dealer's first, then second, face down
   int dealerCard2 = 0;
-  Money ante;
-  Money perfectMatch;  // 0 when not placed
 };
 
 struct PokerWarTradeResponse {

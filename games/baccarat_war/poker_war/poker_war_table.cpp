@@ -4,18 +4,13 @@
 
 #include <vector>
 
-#include "engine/world.h"
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 #include "games/baccarat_war/poker_war/poker_war_views.h"
-#include "tablekit/felt_print.h"
-#include "tablekit/table_frame.h"
 
 namespace baize {
 
 namespace {
 
-using engine::Node;
-using Chips = PokerWarChipController;
 using T = PokerWarPerfectMatchType;
 
 constexpr int kPayTableWidth = 620;
@@ -23,28 +18,17 @@ constexpr int kPayTableWidth = 620;
 }  // namespace
 
 void PokerWarGameController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "pokerWar");
-  Node& felt = laid.felt;
-  PrintOnFelt(felt, {.title = "Perfect match pays " +
-                              PaysText(PokerWarServer::RateOf(PokerWarPerfectMatchType::PerfectBothCard)),
-                     .lines = {"Dealer's higher card counts", "Equal ranks push"}});
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<PokerWarCardView>();
-  cards.SetSpots({.player = {&felt.Require("userCard0")},
-                  .dealer = {&felt.Require("dealerCard0"), &felt.Require("dealerCard1")},
-                  .board = {}});
-  LayCardPiles(cards, felt);
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kPerfectMatch, "perfectMatchSpot", kPerfectMatchSpot, true},
-            {Chips::kTrade, "tradeSpot"},
-            {Chips::kRaise, "raiseSpot"}},
-           {});
-  widgets_.chips = &chips;
+  const TableFelt laid =
+      LayTable("pokerWar", {.title = "Perfect match pays " + PaysText(PokerWarServer::RateOf(T::PerfectBothCard)),
+                            .lines = {"Dealer's higher card counts", "Equal ranks push"}});
+  engine::Node& felt = laid.felt;
+  AddCards(felt).SetSpots({.player = {&felt.Require("userCard0")},
+                           .dealer = {&felt.Require("dealerCard0"), &felt.Require("dealerCard1")},
+                           .board = {}});
+  AddChips(felt, {{Chips::kAnte, "anteSpot", 0},
+                  {Chips::kPerfectMatch, "perfectMatchSpot", kSideBetSpot, true},
+                  {Chips::kTrade, "tradeSpot"},
+                  {Chips::kRaise, "raiseSpot"}});
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   const auto pays = [](T type) { return RowPayTable::ToOne(PokerWarServer::RateOf(type)); };
   widgets_.payTable = &AddPayTable<RowPayTable>(felt, "Perfect match",
@@ -57,18 +41,17 @@ void PokerWarGameController::BuildWidgets() {
                                                 });
   // Wide enough for the longest row's name.
   widgets_.payTable->SetWidth(kPayTableWidth);
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("resultLabel"));
   widgets_.raiseTrans = &felt.Require("raiseSpot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
-  const TableFrame frame = BuildPlainFrame(
-      "Poker War", {.confirmAnte = "Confirm ante",
-                    .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
-                    .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  const TableFrame frame =
+      AddFrame(laid, "resultLabel", "Poker War",
+               {.confirmAnte = "Confirm ante",
+                .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
+                .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
   widgets_.trade = AddDecision(frame, "trade", "Trade", false, [this] { OnClickTrade(); });
   widgets_.stand = AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
   widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(frame);
 }
 
 }  // namespace baize

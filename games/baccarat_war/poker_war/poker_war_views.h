@@ -56,15 +56,9 @@ class PokerWarCardView : public HouseRowCardView {
 
 class PokerWarChipController : public PrewarmedChipView {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kPerfectMatch = "perfectMatch";
   static constexpr const char* kTrade = "trade";
   static constexpr const char* kRaise = "raise";
-  // Enough chips for the busiest hand (every spot, a 100 to 1 win over every win place), made
-  // before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 96;
-
-  PokerWarChipController() : PrewarmedChipView(kWarmChips) {}
 };
 
 }  // namespace baize

@@ -14,8 +14,6 @@ namespace baize {
 
 namespace {
 
-using Chips = RedDogChipView;
-
 constexpr GameType kGame = GameType::RED_DOG;
 
 HouseBettingRules TableRules() {
@@ -31,7 +29,7 @@ StatReporter::StatReporterRedDog& Reporter() { return StatController::RedDog(); 
 }  // namespace
 
 RedDogSceneController::RedDogSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : HouseCardTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 void RedDogSceneController::HideButtons() {
   ClosedHandTableScene::HideButtons();
@@ -41,9 +39,8 @@ void RedDogSceneController::HideButtons() {
 // The deal.
 
 void RedDogSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  ExpectBankroll(Bankroll() - ante);
-  server_->RequestStartGame(ante);
+  ExpectStakesTaken(stakes);
+  server_->RequestStartGame(StakeAt(stakes, 0));
 }
 
 void RedDogSceneController::OnResponse(RedDogDealResponse response) {
@@ -128,9 +125,7 @@ void RedDogSceneController::OnClickRaise() {
 
 void RedDogSceneController::OnClickDontRaise() {
   if (server_->GetCurrentRound() != RedDogRound::Raise) return;
-  HideButtons();
-  DismissTrail();
-  ExpectBankroll(Bankroll());
+  DecideUnstaked();
   server_->RequestConsecutiveCard(0);
 }
 

@@ -13,9 +13,9 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 #include "games/baccarat_war/red_dog/red_dog_views.h"
-#include "tablekit/closed_hand_table_scene.h"
 
 namespace baize {
 
@@ -30,7 +30,7 @@ struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, Red
   int row = 0;                               // the card view's one row
 };
 
-class RedDogSceneController : public ClosedHandTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
+class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
                               public RedDogListener {
  public:
   static constexpr const char* kTemplate = "tables/RedDog";
@@ -54,7 +54,6 @@ class RedDogSceneController : public ClosedHandTable<RedDogSceneController, RedD
   static constexpr double kMatchShown = 2;
   static constexpr double kNoMatchShown = 1.5;
   static constexpr double kWinBanner = 0.5;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kWinChips = 3.5;
   static constexpr double kWinPaid = 0.3;
   static constexpr double kNoSpreadShown = 1.35;

@@ -12,8 +12,7 @@ int RedDogServer::SpreadOf(int card0, int card1) { return std::abs(PointAceHigh(
 
 void RedDogServer::RequestStartGame(const Money& ante) {
   if (!Awaits(RedDogRound::None) || ante < 1) return;
-  StartRound(ante);
-  TakeStake(ante);
+  StartStakedRound(ante);
   card0_ = Draw();
   card1_ = Draw();
 

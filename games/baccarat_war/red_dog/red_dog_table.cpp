@@ -6,11 +6,8 @@
 #include <vector>
 
 #include "engine/widgets.h"
-#include "engine/world.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
-#include "tablekit/felt_print.h"
-#include "tablekit/table_frame.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
@@ -18,7 +15,6 @@ namespace baize {
 namespace {
 
 using engine::Node;
-using Chips = RedDogChipView;
 
 constexpr float kCardStep = 180;   // as the felt prints its three places
 constexpr float kRowSlide = 0.3F;  // the row closing up, at speed 1
@@ -31,31 +27,21 @@ constexpr ClosedHandTableScene::TrailOrbit kTrail{.a = 94, .b = 58};
 }  // namespace
 
 void RedDogSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "redDog");
+  const TableFelt laid = LayTable(
+      "redDog", {.title = "Three of a kind pays " + PaysText(RedDogServer::kTripsPays),
+                 .lines = {"A spread of one pays " + PaysText(RedDogServer::SpreadPay(1)), "Consecutive cards push"}});
   Node& felt = laid.felt;
-  PrintOnFelt(felt,
-              {.title = "Three of a kind pays " + PaysText(RedDogServer::kTripsPays),
-               .lines = {"A spread of one pays " + PaysText(RedDogServer::SpreadPay(1)), "Consecutive cards push"}});
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::RED_DOG);
-  LayCardPiles(cards, felt);
-  widgets_.row = cards.AddRow({.anchor = felt.Require("cardRow").LocalPosition(),
-                               .padding = kCardStep,
-                               .slideTime = kRowSlide,
-                               .euler = {},
-                               .scale = engine::Vec3::One()});
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, kTrail);
+  widgets_.row = AddCards(felt, GameType::RED_DOG)
+                     .AddRow({.anchor = felt.Require("cardRow").LocalPosition(),
+                              .padding = kCardStep,
+                              .slideTime = kRowSlide,
+                              .euler = {},
+                              .scale = engine::Vec3::One()});
+  Chips& chips = AddChips(felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, kTrail);
   Node& slots = felt.Require("winSlots");
   chips.SetWinPlaces(FeltPlaces(slots, "anteWin", kAnteWinPlaces), FeltPlaces(slots, "raiseWin", kRaiseWinPlaces));
-  widgets_.chips = &chips;
   widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
   widgets_.raiseTrans = &felt.Require("raiseSpot");
-  widgets_.result = &AddResultPanel(laid.ui);
 
   Node& panel = felt.Require("raisePanel");
   widgets_.raisePanel = &panel;
@@ -63,10 +49,11 @@ void RedDogSceneController::BuildWidgets() {
       .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
   panel.SetActive(false);
 
-  const TableFrame frame = BuildPlainFrame("Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
+  const TableFrame frame =
+      AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
   widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
   widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
-  FinishTable(*server_, chips, frame);
+  FinishTable(frame);
 }
 
 }  // namespace baize

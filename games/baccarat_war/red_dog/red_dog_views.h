@@ -14,12 +14,7 @@ namespace baize {
 
 class RedDogChipView : public PrewarmedChipView {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kRaise = "raise";
-  // Enough chips for the busiest hand (an 11 to 1 pay over every place), made before the first.
-  static constexpr size_t kWarmChips = 96;
-
-  RedDogChipView() : PrewarmedChipView(kWarmChips) {}
 
   // The places the win stacks of the ante and of the raise stand on beyond the first, in order.
   void SetWinPlaces(std::vector<engine::Node*> ante, std::vector<engine::Node*> raise) {

@@ -1,0 +1,98 @@
+// HouseCardTable: a closed-hand table of this family (Casino War, Poker War, Red Dog) on the kit's
+// ClosedHandTable, with the building steps those tables take alike: the felt laid from the table's
+// template and printed, the card view on the felt's piles, the chip view on its spots, then the
+// hand's label, the result panel and the plain frame (no settings, no jackpot), finished once the
+// game has added its decisions.
+//
+// How to use it: a table derives HouseCardTable<Table, Server, Widgets> where it would derive
+// ClosedHandTable, names its template as Table::kTemplate, and in BuildWidgets calls LayTable,
+// AddCards, AddChips, its own widgets, AddFrame, its AddDecision calls and FinishTable(frame).
+#pragma once
+
+#include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "cards/card_hand_comparer.h"
+#include "engine/world.h"
+#include "shell/money.h"
+#include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/felt_print.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+template <class Table, class GameServer, class GameWidgets>
+class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
+  using Base = ClosedHandTable<Table, GameServer, GameWidgets>;
+
+ public:
+  // The hand's label where the player's card is held against the dealer's.
+  static constexpr const char* kUserHigher = "User card higher";
+  static constexpr const char* kBothEqual = "Both card equal";
+  static constexpr const char* kDealerHigher = "Dealer card higher";
+  // A won hand's amount counts in on the banner after this delay, seconds at speed 1.
+  static constexpr float kWinBannerDelay = 2.5F;
+  // The flow's spot of the side bet, for a table that has one (the ante's is 0).
+  static constexpr int kSideBetSpot = 1;
+
+ protected:
+  using Cards = std::remove_pointer_t<decltype(GameWidgets::cards)>;
+  using Chips = std::remove_pointer_t<decltype(GameWidgets::chips)>;
+  using Spot = ClosedHandTableScene::Spot;
+  using Base::Base;
+  using Base::FinishTable;
+
+  // The felt from the table's template, its print on it.
+  TableFelt LayTable(const std::string& name, const FeltPrintText& print) {
+    const TableFelt laid = LayFelt(this->GetWorld(), Table::kTemplate, name);
+    PrintOnFelt(laid.felt, print);
+    return laid;
+  }
+  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  template <class... Args>
+  Cards& AddCards(engine::Node& felt, Args&&... args) {
+    auto& cards = engine::Node::Create(felt, "cards").template AddComponent<Cards>(std::forward<Args>(args)...);
+    ClosedHandTableScene::LayCardPiles(cards, felt);
+    this->widgets_.cards = &cards;
+    return cards;
+  }
+  Chips& AddChips(engine::Node& felt, std::vector<Spot> spots, ClosedHandTableScene::TrailOrbit orbit = {}) {
+    auto& chips = engine::Node::Create(felt, "chips").template AddComponent<Chips>();
+    this->LaySpots(chips, felt, std::move(spots), orbit);
+    this->widgets_.chips = &chips;
+    return chips;
+  }
+  // The hand's label at the felt's anchor of that name, the result panel, then the plain frame
+  // with the betting buttons.
+  TableFrame AddFrame(const TableFelt& laid, const std::string& handLabel, const std::string& title,
+                      const ClosedHandTableScene::BetButtonTexts& texts) {
+    this->widgets_.userHand = &AddSlidingHandLabel(laid.felt.Require(handLabel));
+    this->widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui);
+    return this->BuildPlainFrame(title, texts);
+  }
+  // The player's card against the dealer's, told on the hand's label.
+  void ShowHigherCard(CardHandCompareResult result) {
+    this->ShowHandText(result == CardHandCompareResult::Win    ? kUserHigher
+                       : result == CardHandCompareResult::Draw ? kBothEqual
+                                                               : kDealerHigher);
+  }
+  // The deal's stakes leave the bankroll with its answer.
+  void ExpectStakesTaken(std::span<const Money> stakes) {
+    Money staked;
+    for (const Money& stake : stakes) staked += stake;
+    this->ExpectBankroll(this->Bankroll() - staked);
+  }
+  // A decision that stakes nothing: the buttons and the trail gone, the bankroll expected as it is.
+  void DecideUnstaked() {
+    this->HideButtons();
+    this->DismissTrail();
+    this->ExpectBankroll(this->Bankroll());
+  }
+  // The server, the chips and the frame handed to the base table, once the decisions are added.
+  void FinishTable(const TableFrame& frame) { this->FinishTable(*this->server_, *this->widgets_.chips, frame); }
+};
+
+}  // namespace baize
