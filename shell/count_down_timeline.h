@@ -30,9 +30,10 @@ class CountDownTimeline : public engine::Component {
   // Hears every fill the ring shows, so that what runs with it moves when it does.
   void OnFill(std::function<void(float fill)> listener) { onFill_ = std::move(listener); }
 
-  // How far along the rim, in canvas units, the fill's front moves between two draws: about a
-  // pixel of a phone's screen.
-  static constexpr double kRimStep = 1;
+  // How far along the rim, in canvas units, the fill's front moves between two draws: about two
+  // pixels of a phone's screen, a slow front that still creeps rather than ticks, at half the
+  // frames of one.
+  static constexpr double kRimStep = 2;
 
   static constexpr engine::Color kStartColor = engine::Color::Hex(0x6FD08C);
   static constexpr engine::Color kHalfColor = engine::Color::Hex(0xE8C36A);

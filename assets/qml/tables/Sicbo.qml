@@ -15,34 +15,6 @@ Item {
 
     component Anchor: Item { width: 0; height: 0 }
 
-    // One die, drawn: a rounded cream block with the face's pips.
-    component Die: Rectangle {
-        id: die
-        property int face: 1
-        property int size: 40
-        width: size
-        height: size
-        radius: size * 0.18
-        color: Theme.cream
-        border.width: Math.max(1, size * 0.04)
-        border.color: Qt.rgba(0, 0, 0, 0.35)
-        // Where pips stand on a 3 x 3 grid, for each face.
-        readonly property var pips: [[], [4], [0, 8], [0, 4, 8], [0, 2, 6, 8], [0, 2, 4, 6, 8],
-                                     [0, 2, 3, 5, 6, 8]]
-        Repeater {
-            model: die.pips[Math.max(1, Math.min(6, die.face))]
-            delegate: Rectangle {
-                required property int modelData
-                width: die.size * 0.2
-                height: width
-                radius: width / 2
-                color: die.face === 1 ? "#B3261E" : Theme.ink
-                x: die.size * (0.23 + 0.27 * (modelData % 3)) - width / 2
-                y: die.size * (0.23 + 0.27 * Math.floor(modelData / 3)) - height / 2
-            }
-        }
-    }
-
     // One spot of the board: its print, its look and its stake.
     component Spot: Item {
         id: spot
