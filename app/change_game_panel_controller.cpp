@@ -107,7 +107,10 @@ ChangeGAmePanelGameIcon& ChangeGamePanelController::AddTile(MenuTab tab, GameTyp
 
 void ChangeGamePanelController::Start() {
   Run().instance = engine::MakeRef(*this);
-  Prepare();
+  SetUltimateShown(false);
+  ScrollToStart();
+  GetNode().SetActive(false);
+  OnClickTabItems(Run().currentTab);
   if (showWhenStarted_) {
     GetNode().Require("close").SetActive(false);
     Show();
@@ -116,22 +119,9 @@ void ChangeGamePanelController::Start() {
 
 void ChangeGamePanelController::ShowWhenStarted() { showWhenStarted_ = true; }
 
-// Closed, on the tab last chosen. The menu is made by the tap that opens it, which shows it
-// before it has started.
-void ChangeGamePanelController::Prepare() {
-  if (prepared_) return;
-  prepared_ = true;
-  SetUltimateShown(false);
-  ScrollToStart();
-  GetNode().SetActive(false);
-  OnClickTabItems(Run().currentTab);
-}
-
 void ChangeGamePanelController::Show() {
   if (!showWhenStarted_) SoundManager::PlayButtonTapSound();
-  Run().instance = engine::MakeRef(*this);
   BuildTiles();
-  Prepare();
   Node& view = GetNode();
   ScrollToStart();
   GetWorld().Delays().After(kRescrollDelay, view, [this] { ScrollToStart(); });

@@ -48,7 +48,8 @@ void BuildGameMenuScene(Node& root) {
   for (const char* part : {"speed", "stats", "help", "settings"}) bar.Require(part).SetActive(false);
   root.AddComponent<BarsToSafeArea>(bar.GetRef(), engine::NodeRef());
   AddTableMenus(root);
-  if (ChangeGamePanelController* menu = GameMenu(world)) menu->ShowWhenStarted();
+  Node* view = world.LayerRoot(Layer::TopUi).Find("gameMenu");
+  if (auto* menu = view ? view->GetComponent<ChangeGamePanelController>() : nullptr) menu->ShowWhenStarted();
   root.AddComponent<MenuSceneStart>();
 }
 

@@ -2,9 +2,6 @@
 // that the newest game was played for the first time. Nothing broadcasts it yet.
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "engine/component.h"
 #include "engine/messenger.h"
 
@@ -14,8 +11,7 @@ class StatPanelController;
 
 class StatPanelCallbackReceiver final : public engine::Component {
  public:
-  // The panel, made on its first call.
-  explicit StatPanelCallbackReceiver(std::function<StatPanelController&()> panel) : panel_(std::move(panel)) {}
+  explicit StatPanelCallbackReceiver(StatPanelController& panel) : panel_(panel) {}
   void OnReceiveNewGamePlayed();
 
  protected:
@@ -23,7 +19,7 @@ class StatPanelCallbackReceiver final : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  std::function<StatPanelController&()> panel_;
+  StatPanelController& panel_;
   engine::Messenger::ListenerId listener_ = 0;
 };
 
