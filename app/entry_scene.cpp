@@ -1,6 +1,7 @@
 #include "app/entry_scene.h"
 
 #include "app/game_menu_scene.h"
+#include "engine/view_preparer.h"
 #include "engine/world.h"
 #include "shell/build_flavour.h"
 #include "shell/game_identity.h"
@@ -29,6 +30,13 @@ void PreparePlayer() {
 
 void EntryScene::Start() {
   PreparePlayer();
+  // The tenth of a second before the first table is spent reading what that table is made of.
+  if (auto* views = dynamic_cast<engine::ViewPreparer*>(GetWorld().Views())) {
+    views->Prepare({"kit/Felt", "kit/TopBar", "kit/Dock", "kit/ChipButton", "kit/ActionButton", "kit/Pill",
+                    "kit/SpeedMarks", "kit/PayoutPanel", "prefab/GameResultPanel", "prefab/JackpotInfoPanel",
+                    "house_poker/JubileeDraw", "house_poker/JubileeDrawSettings"},
+                   {"misc/felt.png"});
+  }
   StartRoutine(OpenFirstTable());
 }
 

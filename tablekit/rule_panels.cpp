@@ -25,6 +25,14 @@ std::string GameRulesText(GameType game) {
 }
 
 void GameRuleIsolate::Awake() {
+  if (view_) WireClose();
+}
+
+void GameRuleIsolate::Start() {
+  if (engine::Node* view = view_.get(); view != nullptr && templatePath_.empty()) view->SetActive(false);
+}
+
+void GameRuleIsolate::WireClose() {
   engine::Node* close = view_->Find("confirm");
   if (close == nullptr) return;
   OnPartTap(*close, [ref = engine::MakeRef(*this)] {
@@ -33,6 +41,14 @@ void GameRuleIsolate::Awake() {
 }
 
 void GameRuleIsolate::ShowRule() {
+  if (!view_ && !templatePath_.empty()) {
+    engine::Node& view = engine::Node::Instantiate(GetNode(), templatePath_, "rules");
+    view.SetActive(false);
+    view_ = view.GetRef();
+    content_ = view.Require("ruleText").GetRef();
+    WireClose();
+  }
+  if (!view_ || !content_) return;
   SoundManager::GetInstance().PlaySoundTap();
   Utility::AnimShow(*view_);
   content_->SetText(textKey_.empty() ? GameRulesText(Utility::GetCurrentGameType())
@@ -41,7 +57,7 @@ void GameRuleIsolate::ShowRule() {
 
 void GameRuleIsolate::OnClickOK() {
   SoundManager::GetInstance().PlaySoundTap();
-  Utility::AnimHide(*view_);
+  if (view_) Utility::AnimHide(*view_);
 }
 
 void GameRuleIsolate::ScrollToBottom() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/node.h"
 #include "engine/widgets.h"
 #include "shell/game_type.h"
 
@@ -25,7 +26,10 @@ class GameRuleIsolate : public engine::Component {
  public:
   // view: the popup; content: its text; scroll: its scroll view (optional).
   GameRuleIsolate(engine::Node& view, engine::Node& content, engine::ScrollView* scroll = nullptr)
-      : view_(&view), content_(&content), scroll_(scroll) {}
+      : view_(view.GetRef()), content_(content.GetRef()), scroll_(scroll) {}
+  // The popup made from this template under the component's node when the rules first show,
+  // its text the part "ruleText": most visits to a table never read them.
+  explicit GameRuleIsolate(std::string templatePath) : templatePath_(std::move(templatePath)) {}
   void ShowRule();
   void OnClickOK();
   void ScrollToBottom();
@@ -35,13 +39,16 @@ class GameRuleIsolate : public engine::Component {
 
  protected:
   void Awake() override;
-  void Start() override { view_->SetActive(false); }
+  void Start() override;
 
  private:
+  void WireClose();
+
   std::string textKey_;
-  engine::Node* view_;
-  engine::Node* content_;
-  engine::ScrollView* scroll_;
+  std::string templatePath_;
+  engine::NodeRef view_;
+  engine::NodeRef content_;
+  engine::ScrollView* scroll_ = nullptr;
 };
 
 // One page per game for a few games.

@@ -94,8 +94,7 @@ TableFrame BuildTableFrame(engine::World& world, TableFrameOptions options) {
     frame.tray->SetChips(tray, options.trayChips, options.trayWindow);
   }
 
-  Node& rules = Node::Instantiate(top, "prefab/GameRuleIsolate", "rules");
-  frame.rules = &Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>(rules, rules.Require("ruleText"));
+  frame.rules = &Node::Create(top, "ruleIsolate").AddComponent<GameRuleIsolate>("prefab/GameRuleIsolate");
   if (Node* help = bar.Find("help")) OnPartTap(*help, [page = frame.rules] { page->ShowRule(); });
   if (options.jackpot) {
     Node& info = Node::Instantiate(top, "prefab/JackpotInfoPanel", "jackpotInfo");

@@ -61,6 +61,8 @@ QtViewFactory::QtViewFactory(World& world)
   }
   stage_ = new QQmlPropertyMap(qml_.get());
   qml_->rootContext()->setContextProperty(QStringLiteral("stage"), stage_);
+  // Device pixels per canvas unit: a picture need not be decoded larger than it is shown.
+  stage_->insert(QStringLiteral("pixelScale"), pixelScale_);
   SetSafeArea(SafeArea{});
   LoadFonts();
   input_.SetWake([] {});
@@ -177,6 +179,11 @@ void QtViewFactory::WireInteraction(Node& node, QQuickItem* item, bool isPart) {
   if (QtNodeView* view = ViewOf(node)) view->SetWiredByTemplate(taps);
 }
 
+void QtViewFactory::Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) {
+  for (const std::string& path : templates) TemplateComponent(path);
+  for (const std::string& path : pictures) art_.Get(path);
+}
+
 QQmlComponent* QtViewFactory::TemplateComponent(const std::string& path) {
   std::string key = Resources::Normalise(path);
   if (auto it = templates_.find(key); it != templates_.end()) return it->second.get();
@@ -223,6 +230,7 @@ QImage QtViewFactory::Image(const std::string& path) {
 void QtViewFactory::SetPixelScale(qreal scale) {
   if (scale == pixelScale_) return;
   pixelScale_ = scale;
+  stage_->insert(QStringLiteral("pixelScale"), scale);
   std::erase_if(sprites_, [](const QPointer<SpriteItem>& s) { return s.isNull(); });
   for (const auto& sprite : sprites_) sprite->SetPixelScale(scale);
 }

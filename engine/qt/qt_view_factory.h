@@ -19,6 +19,7 @@
 #include "engine/platform.h"
 #include "engine/qt/art_cache.h"
 #include "engine/qt/input_queue.h"
+#include "engine/view_preparer.h"
 
 class QQmlComponent;
 
@@ -29,7 +30,7 @@ class QtNodeView;
 class SpriteItem;
 class World;
 
-class QtViewFactory final : public ViewFactory {
+class QtViewFactory final : public ViewFactory, public ViewPreparer {
  public:
   static constexpr qreal kCanvasWidth = 1920;
   static constexpr qreal kCanvasHeight = 1080;
@@ -42,6 +43,7 @@ class QtViewFactory final : public ViewFactory {
   QtViewFactory& operator=(const QtViewFactory&) = delete;
 
   std::unique_ptr<NodeView> CreateView(Node& node) override;
+  void Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) override;
   bool BuildTemplate(Node& node, const std::string& path) override;
 
   World& GetWorld() const { return world_; }

@@ -31,6 +31,23 @@ Item {
             color: Qt.rgba(0.957, 0.937, 0.886, 0.12)
             visible: area.pressed
         }
+        // The glyph is made only while the art is missing; it comes before the picture, so that
+        // art found at once (as it usually is) leaves it unmade.
+        Loader {
+            anchors.centerIn: parent
+            z: 1
+            active: image.status !== Image.Ready
+            sourceComponent: Component {
+                Text {
+                    textFormat: Text.PlainText  // names from people and the cloud are never markup
+                    text: button.glyph
+                    color: Theme.cream
+                    font.family: Theme.uiFamily
+                    font.pixelSize: Theme.textM
+                    font.weight: Font.Bold
+                }
+            }
+        }
         Image {
             id: image
             anchors.centerIn: parent
@@ -41,16 +58,6 @@ Item {
             fillMode: Image.PreserveAspectFit
             smooth: true
             mipmap: true
-        }
-        Text {
-            textFormat: Text.PlainText  // names from people and the cloud are never markup
-            anchors.centerIn: parent
-            visible: image.status !== Image.Ready
-            text: button.glyph
-            color: Theme.cream
-            font.family: Theme.uiFamily
-            font.pixelSize: Theme.textM
-            font.weight: Font.Bold
         }
     }
 

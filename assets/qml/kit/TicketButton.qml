@@ -42,6 +42,20 @@ Item {
                 width: 44
                 height: 44
                 anchors.verticalCenter: parent.verticalCenter
+                // The stand-in star is made only while the art is missing.
+                Loader {
+                    anchors.centerIn: parent
+                    z: 1
+                    active: icon.status !== Image.Ready
+                    sourceComponent: Component {
+                        Text {
+                            textFormat: Text.PlainText
+                            text: "\u2605"
+                            color: Theme.gold
+                            font.pixelSize: Theme.textM
+                        }
+                    }
+                }
                 Image {
                     id: icon
                     anchors.fill: parent
@@ -50,14 +64,6 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     smooth: true
                     mipmap: true
-                }
-                Text {
-                    textFormat: Text.PlainText  // names from people and the cloud are never markup
-                    anchors.centerIn: parent
-                    visible: icon.status !== Image.Ready
-                    text: "\u2605"
-                    color: Theme.gold
-                    font.pixelSize: Theme.textM
                 }
                 Rectangle {
                     objectName: "slotMachineNotice"

@@ -71,7 +71,10 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            sourceSize: Qt.size(400, 400)
+            // Decoded at the size it is shown in device pixels, and never past twice the canvas:
+            // thirty tiles at a fixed 400 held about 20 MB on a screen showing them at 200.
+            readonly property int decoded: Math.ceil(iconFrame.width * Math.min(2, stage.pixelScale))
+            sourceSize: Qt.size(decoded, decoded)
             source: tile.icon === "" ? "" : (tile.icon.startsWith("file:") ? tile.icon : Theme.asset(tile.icon))
             fillMode: Image.PreserveAspectFit
             smooth: true

@@ -36,6 +36,16 @@ void ShowSymbol(engine::Node& cell, Symbol symbol) {
   cell.SetSize(SlotMachineSpriteHolder::GetRectOfType(symbol));
 }
 
+// Only the cells in the window need a picture: a hidden cell lets its painted copy go, and the
+// three hundred of the long strips held about 50 MB while the machine was open.
+void ShowOnlyInView(engine::Node& strip) {
+  const float at = strip.LocalPosition().y;
+  for (const auto& cell : strip.Children()) {
+    // The window spans one and a half cells either side of the middle row's centre.
+    cell->SetActive(std::abs(at + cell->LocalPosition().y) < 2 * kH);
+  }
+}
+
 }  // namespace
 
 SlotMachineRoller::SlotMachineRoller(engine::Component& owner, std::array<engine::Node*, 3> reels,
@@ -84,6 +94,7 @@ engine::Routine SlotMachineRoller::AnimInit() {
         cell->SetLocalPosition({0, (static_cast<float>(n - i) - 0.5F) * kH, 0});
       }
     }
+    if (engine::Node* container = lines_[line].get()) ShowOnlyInView(*container);
   }
   co_await engine::NextFrame();
   SetAllLineRestart();
@@ -96,6 +107,7 @@ void SlotMachineRoller::SetAllLineRestart() {
   for (size_t line = 0; line < lines_.size(); ++line) {
     if (engine::Node* container = lines_[line].get()) {
       container->SetLocalPosition({container->LocalPosition().x, (line < 3 ? 1.5F : -1.5F) * kH, 0});
+      ShowOnlyInView(*container);
     }
   }
 }
@@ -145,11 +157,15 @@ void SlotMachineRoller::Slide(int reel, std::function<void()> landed) {
   }(
                                                                     [=](float t) {
                                                                       const float y = from + (to - from) * InOutCirc(t);
-                                                                      if (engine::Node* s = stripRef.get())
+                                                                      if (engine::Node* s = stripRef.get()) {
                                                                         s->SetLocalPosition({x, y, 0});
-                                                                      if (engine::Node* f = followerRef.get())
+                                                                        ShowOnlyInView(*s);
+                                                                      }
+                                                                      if (engine::Node* f = followerRef.get()) {
                                                                         f->SetLocalPosition(
                                                                             {f->LocalPosition().x, y - 3 * kH, 0});
+                                                                        ShowOnlyInView(*f);
+                                                                      }
                                                                     },
                                                                     std::move(landed)));
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,23 @@ class SlotMachineOverlay : public ::testing::Test {
     }
     return lit;
   }
+  // A reel's shown cells, when every cell that reaches into its window is one of them; -1 when
+  // one that does is hidden.
+  int ShownCells(size_t reel) const {
+    constexpr float kH = SlotMachineRoller::kItemHeight;
+    const engine::Node& window = machine_->GetNode().Require("reel" + std::to_string(reel));
+    int shown = 0;
+    for (const char* name : {"longStrip", "shortStrip"}) {
+      const engine::Node& strip = window.Require(name);
+      for (const auto& cell : strip.Children()) {
+        const float y = strip.LocalPosition().y + cell->LocalPosition().y;
+        const bool reaches = std::abs(y) < 1.5F * kH + cell->Size().y / 2;
+        if (reaches && !cell->ActiveSelf()) return -1;
+        if (cell->ActiveSelf()) ++shown;
+      }
+    }
+    return shown;
+  }
   void StackWindow(const SlotMachineWindows& windows) {
     driver_->GetWorld().SetRandom(std::make_unique<testing::PickedRandom>(testing::PicksFor(windows)));
   }
@@ -96,6 +114,7 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
   Open({"BlackJack"}, 1, 2);
   OpenMachine();
   EXPECT_EQ(Digits(), "03");
+  for (size_t reel = 0; reel < 3; ++reel) EXPECT_EQ(ShownCells(reel), 3) << "at rest the short strip fills the window";
   const SlotMachineWindow sevens{Symbol::SEVEN, Symbol::SEVEN, Symbol::SEVEN};
   StackWindow({sevens, sevens, sevens});
   const Money prizes = BankrollLedger::Get().prizes;
@@ -131,6 +150,10 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
       if (landedAt[reel] < 0 && strip.LocalPosition().y == landed) landedAt[reel] = waited;
     }
     EXPECT_EQ(Shown(), Money(5000)) << "the money panel waits for the last line";
+    for (size_t reel = 0; reel < 3; ++reel) {
+      const int cells = ShownCells(reel);
+      EXPECT_TRUE(cells == 3 || cells == 4) << "reel " << reel << " shows " << cells << " cells, or hides one in view";
+    }
     countLabels();
     // From the end of the pull, when the lever goes inactive, the chase has the lamps.
     const std::vector<int> lit = LitLamps();
@@ -153,6 +176,7 @@ TEST_F(SlotMachineOverlay, ASpinIsBookedBeforeTheReelsTurnAndShownOnTheTableAfte
   EXPECT_EQ(lastGroup.size(), 4U);
   EXPECT_EQ(Shown(), Money(80000));
   EXPECT_EQ(machine_->Roller().Shown(), (SlotMachineWindows{sevens, sevens, sevens}));
+  for (size_t reel = 0; reel < 3; ++reel) EXPECT_EQ(ShownCells(reel), 3) << "only the window's cells are drawn";
   Expect("wait 2");
   EXPECT_EQ(machine_->GetNode().Require("moneyWin").Text(), "75000");
   EXPECT_EQ(LitLamps(), lastGroup);
