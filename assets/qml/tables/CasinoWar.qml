@@ -74,7 +74,8 @@ Item {
     Anchor { objectName: "surrenderSplit"; x: 1260; y: 420 }
 
     Column {
-        x: 1600
+        // Under the pay table, clear of the result banner at the right.
+        x: 150
         y: 596
         spacing: Theme.gapXS
         FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
