@@ -88,12 +88,9 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         x: 40
         y: 770
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // What a bonus did, right of the player's hand under its name: the hand that paid, or the

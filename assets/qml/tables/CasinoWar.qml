@@ -73,13 +73,10 @@ Item {
     // Where the surrendered half stops on its way to the dealer.
     Anchor { objectName: "surrenderSplit"; x: 1260; y: 420 }
 
-    Column {
+    StakeOnTable {
         // Under the pay table, clear of the result banner at the right.
         x: 150
         y: 596
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     PayoutPanel {

@@ -111,12 +111,9 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         x: 1600
         y: 596
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // What a side bet did, under the hands' names at the right, over the stake label: the hand that

@@ -113,12 +113,9 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         x: 40
         y: 790
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // What a side bet did: the hand that paid, or the hand that did not over the notice that

@@ -125,12 +125,11 @@ Item {
         fontSize: Theme.textDense
     }
 
-    Column {
+    StakeOnTable {
         x: 40
         y: 140
         spacing: Theme.gapS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 240 }
+        pillWidth: 240
     }
     Rectangle {
         objectName: "winPanel"

@@ -73,13 +73,10 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         // Under the pay table, clear of the result banner at the right.
         x: 150
         y: 596
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // What a side bet did, under the hands' names at the right, over the stake label: the hand that

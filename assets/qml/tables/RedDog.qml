@@ -56,12 +56,9 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         x: 1190
         y: 770
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // The raise, from nothing to one ante, shown with the raise buttons over a soft shade of its

@@ -264,12 +264,10 @@ Item {
     FeltPrint { objectName: "feltPrint"; x: 320; y: 772; width: 600 }
 
     // The stakes on the board.
-    Column {
+    StakeOnTable {
         x: 48
         y: 770
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 220 }
+        pillWidth: 220
     }
 
     // The modes and double-all, on the cloth beside the dock's start.

@@ -91,12 +91,9 @@ Item {
         border.color: Theme.gold
     }
 
-    Column {
+    StakeOnTable {
         x: 40
         y: 770
-        spacing: Theme.gapXS
-        FeltText { text: "On the table"; dim: true; font.pixelSize: Theme.textS }
-        Pill { objectName: "stakeLabel"; money: true; text: "0"; minWidth: 200 }
     }
 
     // What the Pair bet did: the hand that paid, or the notice that nothing did, and the win.
