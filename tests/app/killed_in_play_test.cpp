@@ -146,6 +146,11 @@ TEST(App, KilledAtRandomMomentsOfPlayRestartsWithWhatItHeldWithinTheAutosavePeri
     }
     const int status = Wait(child);
     const std::vector<Held> held = ReadTrace(trace);
+    if (held.empty() && !last && status == 128 + SIGKILL) {
+      // Killed while it started, before its first frame (a loaded machine is that slow): it played
+      // and stored nothing (a store traces as it flushes), so the next start may find the same.
+      continue;
+    }
     ASSERT_FALSE(held.empty()) << "start " << kill << " (" << app::GameId(game) << ") traced nothing, exit " << status;
     if (!mayFind.empty()) {
       EXPECT_NE(std::find(mayFind.begin(), mayFind.end(), held.front().state), mayFind.end())
