@@ -19,10 +19,16 @@ Column {
     width: 600  // a table sets its own
     spacing: oneLine ? 0 : 6
 
+    // Caps as the cloth prints them, but a plural after a figure stays small: "ALL 17s", not "17S".
+    function caps(text) {
+        return text.toUpperCase().replace(/(\d)S\b/g, "$1s")
+    }
+
     // The title keeps its line even before the table prints it, so the print always has a size.
     FeltText {
         width: cloth.width
-        text: cloth.title
+        text: cloth.caps(cloth.title)
+        font.capitalization: Font.MixedCase
         dim: cloth.dim
         font.pixelSize: cloth.titleSize
         horizontalAlignment: cloth.horizontalAlignment
@@ -31,7 +37,8 @@ Column {
     FeltText {
         width: cloth.width
         visible: text !== ""
-        text: cloth.oneLine ? cloth.lines.split("\n").join("  ·  ") : cloth.lines
+        text: cloth.caps(cloth.oneLine ? cloth.lines.split("\n").join("  ·  ") : cloth.lines)
+        font.capitalization: Font.MixedCase
         dim: cloth.dim
         font.pixelSize: cloth.lineSize
         font.weight: Font.Medium
