@@ -98,8 +98,8 @@ const std::vector<GameEntry>& BuiltIn() {
       {GameType::OMAHA_POKER, games::BuildOmahaPokerTable, {.rounds = 1, .outcomes = 1, .foldedOutcomes = 2}, 600},
       // A surrender counts no outcome, and Spanish 21 a round for every pot it settles; side bets
       // and the ace jackpot pay on lost hands. Three betting phases and long shows: more taps.
-      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 330},
-      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 450},
+      {GameType::BLACKJACK, games::BuildBlackjackTable, {.gainIsWin = false, .perHand = true}, 450},
+      {GameType::SPANISH21, games::BuildSpanish21Table, {.gainIsWin = false, .perHand = true}, 600},
       // A fold counts a fold and a loss; the Ace Plus pays on a lost or folded hand.
       {GameType::THREE_CARD_BLACKJACK,
        games::BuildThreeCardBlackjackTable,

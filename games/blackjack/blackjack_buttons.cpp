@@ -17,6 +17,12 @@ void BlackjackButtons::Only(const std::vector<BlackjackButton>& set, BlackjackBu
     node->SetActive(shown);
     if (shown) node->SetProperty("gold", button == gold);
   }
+  if (order_ != Order::AsWritten) return;
+  // The bar lays its buttons in their nodes' order: each set reads as written, its main action last,
+  // under the right thumb.
+  for (const BlackjackButton button : set) {
+    if (engine::Node* node = nodes_[static_cast<size_t>(button)]) node->SetAsLastSibling();
+  }
 }
 
 void BlackjackButtons::HideAll() { Only({}, B::kCount); }

@@ -8,12 +8,13 @@
 //                                skipped (Spanish 21 and classic hold the same seventeen). Each is
 //                                a kit/ActionButton: its `gold` is written here, one per set.
 //   HideAll()
+//   Each set below is laid out left to right as named, its gold action last.
 //   ShowEntry(isShowLastBet)     Last bet and Rebet, or Clear and OK.
 //   ShowAskMatch()               No Match the Dealer, Enter Match the Dealer.
 //   ShowMatch(isShowLastBet)     Last bet, or Clear and the Match OK.
 //   ShowAsk213()                 No 21+3, Enter 21+3.
 //   Show213(isShowLastBet)       Last bet, or Clear and Deal.
-//   ShowPlay(split, surrender, double)  Hit and Stand, with the others as their flags say.
+//   ShowPlay(split, surrender, double)  Surrender, Split, Double as their flags say, Stand, Hit.
 //   ShowInsurance()              Insurance and Continue.
 //   Show(set, gold)              any other set; ShowLater(seconds, set, gold) the same, later.
 //   Shown()                      the set now shown, in enum order.
@@ -54,7 +55,11 @@ class BlackjackButtons : public engine::Component {
   static constexpr int kCount = static_cast<int>(BlackjackButton::kCount);
   using Nodes = std::array<engine::Node*, kCount>;
 
-  explicit BlackjackButtons(Nodes nodes) : nodes_(nodes) {}
+  // How a shown set stands in the bar: as each show writes it (Surrender … Stand, Hit), or in the
+  // order the buttons were made, for a bar whose places never move (the trainer's).
+  enum class Order { AsWritten, AsMade };
+
+  explicit BlackjackButtons(Nodes nodes, Order order = Order::AsWritten) : nodes_(nodes), order_(order) {}
 
   void HideAll();
   void ShowEntry(bool isShowLastBet);
@@ -75,6 +80,7 @@ class BlackjackButtons : public engine::Component {
   void Only(const std::vector<BlackjackButton>& set, BlackjackButton gold);
 
   Nodes nodes_;
+  Order order_;
   engine::RoutineHandle pending_;
 };
 

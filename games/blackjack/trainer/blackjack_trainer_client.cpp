@@ -120,7 +120,7 @@ void BlackjackTrainerCllient::BuildWidgets() {
   for (const auto& [which, text] : plays) {
     nodes[static_cast<size_t>(which)] = &frame.AddAction("button" + std::to_string(static_cast<int>(which)), text);
   }
-  buttons_ = &frame.dock->AddComponent<BlackjackButtons>(nodes);
+  buttons_ = &frame.dock->AddComponent<BlackjackButtons>(nodes, BlackjackButtons::Order::AsMade);
   for (const auto& [which, text] : plays) playButtons_.push_back(nodes[static_cast<size_t>(which)]);
   const std::pair<BlackjackButton, BlackjackAction> actions[] = {
       {BlackjackButton::Stand, BlackjackAction::Stand},

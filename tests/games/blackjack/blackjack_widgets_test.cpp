@@ -455,6 +455,52 @@ TEST(BlackjackButtonsTest, EachMomentShowsExactlyItsSetWithOneGoldButton) {
   EXPECT_EQ(bar.Shown(), (std::vector<B>{B::Hit, B::Stand}));
 }
 
+// The bar lays its buttons in their nodes' order, so a set must stand as written: the main action
+// under the right thumb, never Surrender where Hit was.
+TEST(BlackjackButtonsTest, EachSetStandsLeftToRightAsWrittenItsGoldActionLast) {
+  using B = BlackjackButton;
+  struct Case {
+    BlackjackButtons::Order order;
+    std::function<void(BlackjackButtons&)> show;
+    std::vector<B> leftToRight;
+  };
+  const Case cases[] = {
+      {BlackjackButtons::Order::AsWritten, [](auto& bar) { bar.ShowEntry(false); }, {B::ClearBet, B::OkBet}},
+      {BlackjackButtons::Order::AsWritten, [](auto& bar) { bar.ShowAskMatch(); }, {B::NoMatch, B::EnterMatch}},
+      {BlackjackButtons::Order::AsWritten,
+       [](auto& bar) { bar.ShowPlay(true, true, true); },
+       {B::Surrender, B::Split, B::Double, B::Stand, B::Hit}},
+      // After another set, the same set again stands the same.
+      {BlackjackButtons::Order::AsWritten,
+       [](auto& bar) {
+         bar.ShowInsurance();
+         bar.ShowPlay(false, false, true);
+       },
+       {B::Double, B::Stand, B::Hit}},
+      {BlackjackButtons::Order::AsMade,
+       [](auto& bar) { bar.ShowPlay(true, true, true); },
+       {B::Split, B::Double, B::Hit, B::Stand, B::Surrender}},
+  };
+  for (const Case& c : cases) {
+    testing::TestWorld world;
+    Node& row = Node::Create(world->SceneRoot(), "actions");
+    BlackjackButtons::Nodes nodes{};
+    for (int i = 0; i < BlackjackButtons::kCount; ++i) nodes[static_cast<size_t>(i)] = &Node::Create(row, "b");
+    auto& bar = row.AddComponent<BlackjackButtons>(nodes, c.order);
+    c.show(bar);
+    std::vector<B> leftToRight;
+    for (const auto& child : row.Children()) {
+      if (!child->ActiveSelf()) continue;
+      const auto at = std::find(nodes.begin(), nodes.end(), child.get());
+      leftToRight.push_back(static_cast<B>(at - nodes.begin()));
+    }
+    EXPECT_EQ(leftToRight, c.leftToRight);
+    if (c.order == BlackjackButtons::Order::AsWritten) {
+      EXPECT_EQ(nodes[static_cast<size_t>(c.leftToRight.back())]->Property("gold"), engine::Value(true));
+    }
+  }
+}
+
 TEST(BlackjackResultStripTest, SideBetTextsAndALaterDealerTextKeepsItsLabel) {
   EXPECT_EQ(MatchDealerText(4), "Double Suited");
   EXPECT_EQ(MatchDealerText(5), "");
