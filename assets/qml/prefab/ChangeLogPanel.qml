@@ -113,7 +113,7 @@ Item {
             Entry {
                 objectName: "newestEntry"
                 title: "Poker War"
-                detail: "Your five cards against the dealer's five, on one bet. The best poker hand takes it."
+                detail: "One card for you against two for the dealer, whose higher card counts. Trade yours once, then stand or raise."
             }
             Entry {
                 title: "Daily tickets"
