@@ -85,6 +85,9 @@ Item {
             objectName: "playingText"
             visible: false
             anchors.horizontalCenter: parent.horizontalCenter
+            // The newest game's ribbon holds the corner: the mark moves left, clear of it.
+            anchors.horizontalCenterOffset: tile.fresh
+                ? Math.min(0, tile.width / 2 - ribbon.width + 6 - Theme.gapS - width / 2) : 0
             // Across the tile's upper edge, like the new game's ribbon.
             y: -30
             width: playing.implicitWidth + 2 * Theme.gapM
@@ -143,6 +146,7 @@ Item {
     }
 
     Rectangle {
+        id: ribbon
         // The newest game's ribbon across its top-right corner.
         visible: tile.fresh
         x: tile.width - width + 6
