@@ -108,6 +108,17 @@ void BoardTableScene::RestSpot(int spot) {
   SetSpotAmount(spot, {});
 }
 
+engine::Routine BoardTableScene::AnimSweepLost(std::vector<int> spots, std::string look, double pause,
+                                               std::function<void(int)> onSwept) {
+  for (const int spot : spots) {
+    if (onSwept) onSwept(spot);
+    if (Spot(spot).Total() > 0) Spot(spot).SweepToDealer();
+    SetSpotLook(spot, look);
+    SetSpotAmount(spot, {});
+    co_await Wait(pause);
+  }
+}
+
 void BoardTableScene::OnTableStart() {
   BindBoardButtons();
   RoundTableScene::OnTableStart();

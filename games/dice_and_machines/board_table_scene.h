@@ -161,6 +161,11 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void SetSpotAmount(int spot, const std::string& text);
   // A spot at rest with no amount printed.
   void RestSpot(int spot);
+  // The round's lost stakes to the dealer, spot after spot: each one heard (for its statistics),
+  // its chips swept where it holds any, its look set and its amount cleared, then the pause, at
+  // speed 1 (0: one frame).
+  engine::Routine AnimSweepLost(std::vector<int> spots, std::string look, double pause,
+                                std::function<void(int)> onSwept = {});
 
   // BoardBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBoardButtons(bool empty, BoardMode mode) override;

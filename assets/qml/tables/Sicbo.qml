@@ -68,39 +68,50 @@ Item {
                 }
             }
         }
+        // A spot builds only the parts it prints: most have no title or subtitle, and the stake's
+        // pill and the delete mark stand only while they show, so opening the board stays quick.
         Column {
             anchors.centerIn: parent
             anchors.verticalCenterOffset: spot.amount === "" ? 0 : -14
             spacing: 4
-            Row {
+            Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 5
-                visible: spot.dice.length > 0
-                Repeater {
-                    model: spot.dice
-                    delegate: Die {
-                        required property int modelData
-                        face: modelData
-                        size: spot.dieSize
+                active: spot.dice.length > 0
+                visible: active
+                sourceComponent: Row {
+                    spacing: 5
+                    Repeater {
+                        model: spot.dice
+                        delegate: Die {
+                            required property int modelData
+                            face: modelData
+                            size: spot.dieSize
+                        }
                     }
                 }
             }
-            FeltText {
+            Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: spot.title !== ""
-                text: spot.title
-                color: spot.lit ? Theme.ink : Theme.goldPrint
-                font.pixelSize: spot.titleSize
-                horizontalAlignment: Text.AlignHCenter
-                lineHeight: 0.9
+                active: spot.title !== ""
+                visible: active
+                sourceComponent: FeltText {
+                    text: spot.title
+                    color: spot.lit ? Theme.ink : Theme.goldPrint
+                    font.pixelSize: spot.titleSize
+                    horizontalAlignment: Text.AlignHCenter
+                    lineHeight: 0.9
+                }
             }
-            FeltText {
+            Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: spot.subtitle !== "" && spot.amount === ""
-                text: spot.subtitle
-                dim: true
-                font.pixelSize: Theme.textDense
-                font.letterSpacing: 1
+                active: spot.subtitle !== "" && spot.amount === ""
+                visible: active
+                sourceComponent: FeltText {
+                    text: spot.subtitle
+                    dim: true
+                    font.pixelSize: Theme.textDense
+                    font.letterSpacing: 1
+                }
             }
             Text {
                 textFormat: Text.PlainText
@@ -114,36 +125,40 @@ Item {
                 font.weight: Font.Medium
             }
         }
-        Rectangle {
+        Loader {
             // The stake, over the pay it hides.
-            visible: spot.amount !== ""
+            active: spot.amount !== ""
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 6
-            width: Math.min(parent.width - 8, stake.implicitWidth + 20)
-            height: 38
-            radius: height / 2
-            color: Theme.pillFill
-            Text {
-                id: stake
-                textFormat: Text.PlainText
-                anchors.centerIn: parent
-                text: spot.amount
-                color: Theme.cream
-                font.family: Theme.moneyFamily
-                font.pixelSize: Theme.textDense
-                font.weight: Font.DemiBold
+            sourceComponent: Rectangle {
+                width: Math.min(spot.width - 8, stake.implicitWidth + 20)
+                height: 38
+                radius: height / 2
+                color: Theme.pillFill
+                Text {
+                    id: stake
+                    textFormat: Text.PlainText
+                    anchors.centerIn: parent
+                    text: spot.amount
+                    color: Theme.cream
+                    font.family: Theme.moneyFamily
+                    font.pixelSize: Theme.textDense
+                    font.weight: Font.DemiBold
+                }
             }
         }
-        FeltText {
+        Loader {
             // The delete mode's mark on a staked spot.
-            visible: spot.look === "delete"
+            active: spot.look === "delete"
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.margins: 4
-            text: "×"
-            color: Theme.lose
-            font.pixelSize: Theme.textM
+            sourceComponent: FeltText {
+                text: "×"
+                color: Theme.lose
+                font.pixelSize: Theme.textM
+            }
         }
         MouseArea {
             id: area

@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
 #include "games/dice_and_machines/horse_race/horse_race_views.h"
+#include "games/dice_and_machines/win_stacks.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
@@ -266,9 +267,9 @@ void HorseRaceClient::AddChipBet(CardSuit suit, const Money& bet) {
 engine::Routine HorseRaceClient::AddChipWinAtSuit(CardSuit suit, int odds, Money win) {
   const size_t s = static_cast<size_t>(suit);
   const std::vector<engine::Vec3>& places = widgets_.winPlaces[s];
-  const Money each = odds > 0 ? (win / odds).Truncate() : win;
-  for (int i = 0; i < odds && static_cast<size_t>(i) < places.size(); ++i) {
-    const ChipStack stack = widgets_.chips->BaseChipController::AddChipWin(each, places[static_cast<size_t>(i)]);
+  const std::vector<Money> stacks = WinStacks(win, odds, places.size());
+  for (size_t i = 0; i < stacks.size() && i < places.size(); ++i) {
+    const ChipStack stack = widgets_.chips->BaseChipController::AddChipWin(stacks[i], places[i]);
     betChips_[s].insert(betChips_[s].end(), stack.begin(), stack.end());
     co_await Wait(kWinStackStep);
   }

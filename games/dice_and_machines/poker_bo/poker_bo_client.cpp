@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/win_stacks.h"
 #include "shell/money_text.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -130,21 +131,6 @@ double PokerBoClient::WinScale(int factor) {
   return factor > 21 ? 1.5 : 1.3;
 }
 
-std::vector<Money> PokerBoClient::WinStacks(const PokerBoSpotWin& win, size_t places) {
-  if (win.factor <= 1 || places <= 1) return {win.win};
-  const size_t count = std::min(static_cast<size_t>(win.factor), places);
-  const Money share = (win.win / Money(static_cast<int64_t>(count))).Truncate(0);
-  std::vector<Money> stacks(count, share);
-  Money left = win.win - share * Money(static_cast<int64_t>(count));
-  for (Money& stack : stacks) {
-    if (left <= 0) break;
-    const Money more = std::min(left, Money(1));
-    stack += more;
-    left -= more;
-  }
-  return stacks;
-}
-
 // On, off, on, off, on, each a step; the spot then stays lit until the board is reset.
 engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
   for (int step = 0; step < 5; ++step) {
@@ -157,7 +143,7 @@ engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
 engine::Routine PokerBoClient::AnimPayWin(PokerBoSpotWin win) {
   const int spot = SpotIndex(win.slot);
   const engine::Vec3 at = Spot(spot).Anchor().LocalPosition();
-  const std::vector<Money> stacks = WinStacks(win, kWinPlaces.size());
+  const std::vector<Money> stacks = WinStacks(win.win, win.factor, kWinPlaces.size());
   for (size_t i = 0; i < stacks.size(); ++i) {
     Chips()->AddChipWin(stacks[i], {at.x + kWinPlaces[i].x, at.y + kWinPlaces[i].y, 0});
     co_await Wait(kSpotStep);
@@ -195,17 +181,15 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   }
   co_await Wait(kAfterLight);
 
+  std::vector<int> lost;
   for (const PokerBoStake& stake : response.stakes) {
-    if (won(stake.slot)) continue;
+    if (!won(stake.slot)) lost.push_back(SpotIndex(stake.slot));
+  }
+  co_await AnimSweepLost(lost, Look::kLost, kSpotStep, [&stats](int) {
     stats.ReportLose();
     stats.ReportRound();
-    const int spot = SpotIndex(stake.slot);
-    Spot(spot).SweepToDealer();
-    SetSpotLook(spot, Look::kLost);
-    SetSpotAmount(spot, {});
-    co_await Wait(kSpotStep);
-  }
-  if (response.wins.size() < response.stakes.size()) co_await Wait(kAfterLoss);
+  });
+  if (!lost.empty()) co_await Wait(kAfterLoss);
 
   Money total;
   for (const PokerBoSpotWin& win : response.wins) {

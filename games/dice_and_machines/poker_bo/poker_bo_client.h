@@ -68,10 +68,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static std::string WinText(const PokerBoSpotWin& win);
   // The size of a win's label by its pay: the richer, the larger.
   static double WinScale(int factor);
-  // The stacks a win is paid in over that many places: one for an even-money win, else one a unit
-  // of the pay up to one a place, the win shared among them in whole chips, the first ones taking
-  // what does not share evenly, so that the stacks add up to the win.
-  static std::vector<Money> WinStacks(const PokerBoSpotWin& win, size_t places);
 
  protected:
   void Awake() override;

@@ -140,12 +140,11 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   co_await Wait(kBeforeSweep);
 
   // The lost stakes go to the dealer; every other spot is back at rest.
+  std::vector<int> rested;
   for (int spot = 0; spot < SpotCount(); ++spot) {
-    if (stakedWin(spot)) continue;
-    if (Spot(spot).Total() > 0) Spot(spot).SweepToDealer();
-    RestSpot(spot);
-    co_await engine::NextFrame();
+    if (!stakedWin(spot)) rested.push_back(spot);
   }
+  co_await AnimSweepLost(rested, Look::kRest, 0);
   co_await Wait(kAfterSweep);
 
   if (result.paidBack > 0) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
+#include "games/dice_and_machines/win_stacks.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/user_controller.h"
@@ -248,7 +249,7 @@ TEST(PokerBoWinShow, StacksAndLabelSizeFollowThePay) {
   };
   for (const Case& c : cases) {
     const PokerBoSpotWin win{c.slot, c.stake, Money(c.stake) * Money(c.factor), c.factor};
-    const std::vector<Money> stacks = PokerBoClient::WinStacks(win, c.places);
+    const std::vector<Money> stacks = WinStacks(win.win, win.factor, c.places);
     EXPECT_EQ(stacks, std::vector<Money>(c.stacks.begin(), c.stacks.end())) << c.factor;
     EXPECT_EQ(PokerBoClient::WinScale(c.factor), c.scale) << c.factor;
   }
