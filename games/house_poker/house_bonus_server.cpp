@@ -25,6 +25,22 @@ void HouseBonusServer::StartHand(const Money& ante) {
   anteMoney_ = ante;
 }
 
+void HouseBonusServer::DealRows(int n, std::vector<int>& user, std::vector<int>& dealer, bool inTurn) {
+  const std::vector<int> cards = DealInOrder(2 * n);
+  user.clear();
+  dealer.clear();
+  for (int i = 0; i < 2 * n; ++i) {
+    const bool toUser = inTurn ? i % 2 == 0 : i < n;
+    (toUser ? user : dealer).push_back(cards[static_cast<size_t>(i)]);
+  }
+}
+
+void HouseBonusServer::TakeEach(std::initializer_list<Money> stakes) {
+  for (const Money& stake : stakes) {
+    if (stake > 0) TakeStake(stake);
+  }
+}
+
 Money HouseBonusServer::SettleSideBet(const Money& stake, int multiple) {
   if (stake <= 0) return 0;
   if (multiple < 1) {

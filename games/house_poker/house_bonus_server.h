@@ -14,6 +14,9 @@
 // the base's (BaseGameServer). A game names its free chips' rule as data (HouseFreeChips).
 #pragma once
 
+#include <initializer_list>
+#include <vector>
+
 #include "shell/game_type.h"
 #include "shell/money.h"
 #include "tablekit/base_game_server_poker.h"
@@ -49,6 +52,18 @@ class HouseBonusServer : public BaseGameServerPoker {
   // Free chips of `antes` times the hand's ante (between hands the player's last ante) and `ads`
   // times the standard amount of an advertisement.
   Money AntesAndAdsMoney(int antes, int ads = 1) const;
+  // The hand moved on from the decision `from` to `to`: false, and nothing done, when it waits for
+  // another.
+  template <RoundEnum Round>
+  bool Advance(Round from, Round to) {
+    if (!Awaits(from)) return false;
+    SetRound(to);
+    return true;
+  }
+  // The next 2 x n cards as two rows of n: the player's then the dealer's, or one to each in turn.
+  void DealRows(int n, std::vector<int>& user, std::vector<int>& dealer, bool inTurn);
+  // Each stake taken as its own write; none for 0.
+  static void TakeEach(std::initializer_list<Money> stakes);
   // A side bet: with a stake and a multiple of 1 or more, stake + stake x multiple in one write.
   // Returns the net win (multiple x stake), 0 when it loses.
   Money SettleSideBet(const Money& stake, int multiple);

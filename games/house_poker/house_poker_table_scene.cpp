@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "shell/money_text.h"
+#include "tablekit/misc_controller.h"
+
 namespace baize {
 
 HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
@@ -46,6 +49,16 @@ void HousePokerTableScene::MainBetsShown(const Money& booked) {
   ShowHandMoney();
 }
 
+SideBetStage HousePokerTableScene::WithTexts(SideBetStage stage, const SideBetTexts& texts) {
+  stage.winText = texts.win;
+  stage.noWinText = texts.noWin;
+  stage.pushText = texts.push;
+  stage.winPanel = texts.panel;
+  stage.winTextCounts = texts.winCounts;
+  stage.flyingAmount = texts.flyingAmount;
+  return stage;
+}
+
 SideBetStage HousePokerTableScene::SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue) {
   SideBetStage stage = SideBetShow(flowSpot);
   stage.lightRow = [pays, handValue](bool isWin) {
@@ -77,6 +90,38 @@ SideBetStage HousePokerTableScene::NamedThreeCardShow(int flowSpot, ThreeCardBon
   };
   stage.onPanel = [stake, &reporter](const Money& win) { reporter.ReportBiggestWin(stake + win); };
   return stage;
+}
+
+engine::Routine HousePokerTableScene::SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss) {
+  if (sign != nullptr) sign->ShowCustom(kNotQualified, 0);
+  co_await Wait(shown);
+  if (thenDismiss && sign != nullptr) sign->Dissmiss();
+}
+
+void HousePokerTableScene::NameStake(engine::Button* button, const std::string& verb, const Money& stake) {
+  if (button != nullptr) button->GetNode().SetProperty("text", verb + " " + Utility::ConvertMoneyNormal(stake));
+}
+
+engine::Routine HousePokerTableScene::PlaySixCardBonus(SixCardReveal reveal, SideBetStage stage, SideBetOutcome outcome,
+                                                       SideBetPauses pauses) {
+  TrailTo(reveal.flowSpot);
+  if (reveal.start > 0) co_await Wait(reveal.start);
+  if (reveal.lead) reveal.lead();
+  if (reveal.deal) {
+    co_await reveal.deal();
+    co_await Wait(reveal.dealt);
+  }
+  if (reveal.light) co_await reveal.light();
+  co_await Wait(reveal.lit);
+  if (reveal.name) {
+    reveal.name();
+    co_await Wait(reveal.named);
+  }
+  BaseMiscController* misc = stage.misc;
+  const bool won = outcome.win > 0;
+  co_await PlaySideBetResult(std::move(stage), outcome, pauses);
+  if (won && reveal.afterWin > 0) co_await Wait(reveal.afterWin);
+  if (misc != nullptr) misc->Reset();
 }
 
 engine::Routine HousePokerTableScene::ClearHand(double pause) {

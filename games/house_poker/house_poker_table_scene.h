@@ -123,6 +123,42 @@ class HousePokerTableScene : public ClosedHandTableScene {
     if (cards != nullptr) cards->StartRoutine(cards->AnimShowDealerCard(), "turn");
     co_await Wait(pause);
   }
+  // The dealer's hand revealed: its cards turned, a jackpot booked with the answer shown, its best
+  // lit on the card view (`light`), then named on `label` (`name`), each step followed by its pause.
+  template <class Cards, class Light, class Name>
+  engine::Routine RevealDealer(Cards* cards, HandRankItem* label, DealerPauses pauses, Light light, Name name,
+                               PokerJackpotWin jackpot = {}) {
+    co_await TurnDealerCards(cards, pauses.turned);
+    co_await AnimWinJackpotPoker(std::move(jackpot));
+    if (cards != nullptr) light(*cards);
+    co_await Wait(pauses.lit);
+    if (label != nullptr) name(*label);
+    co_await Wait(pauses.named);
+  }
+  // The sign of a dealer who does not qualify on `sign`, `shown`, then taken away when asked.
+  engine::Routine SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss);
+  // A decision button named by its stake, as "Raise 10".
+  static void NameStake(engine::Button* button, const std::string& verb, const Money& stake);
+
+  // The six-card bonus revealed at its spot after a table's own lead-in: the trail there, `start`
+  // (none at 0), `lead`, the sixth card dealt when the game deals one (`deal`, then `dealt`), the
+  // six's best lit (`light`, then `lit`), the hand named or logged (`name`, then `named`), then
+  // the bet's show, `afterWin` after a win, and the side-bet signs cleared.
+  struct SixCardReveal {
+    int flowSpot = 0;
+    double start = 0;
+    std::function<void()> lead{};
+    std::function<engine::Routine()> deal{};
+    double dealt = 0;
+    std::function<engine::Routine()> light{};
+    double lit = 0;
+    std::function<void()> name{};
+    double named = 0;
+    double afterWin = 0;
+  };
+  engine::Routine PlaySixCardBonus(SixCardReveal reveal, SideBetStage stage, SideBetOutcome outcome,
+                                   SideBetPauses pauses);
+
   // A fold asked of the server: the buttons and the trail gone, the bankroll to stay as it is.
   void FoldHand();
   // An answer that decides the jackpot (when `decides`): what the server credited is held back for
@@ -137,6 +173,17 @@ class HousePokerTableScene : public ClosedHandTableScene {
   // A deal's side-bet show revealing its own credit `credited` while another of the deal's wins
   // waits for its show (`laterWin`), else every held-back win.
   std::function<void(const Money&)> RevealBefore(bool laterWin, const Money& credited);
+  // A side bet's words and win panel, as data.
+  struct SideBetTexts {
+    std::string win{};
+    std::string noWin{};
+    std::string push{};
+    SideBetWinPanel panel = SideBetWinPanel::Net;
+    bool winCounts = false;
+    bool flyingAmount = false;
+  };
+  // The stage of a side bet's show with those words and panel.
+  static SideBetStage WithTexts(SideBetStage stage, const SideBetTexts& texts);
   // The six-card bonus's show at the flow's spot, its row lit on the six-card table for the hand.
   SideBetStage SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue);
   // The same named by the hand: the name is the win text and comes before a loss's sign; the panel

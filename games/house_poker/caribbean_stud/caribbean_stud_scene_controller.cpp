@@ -1,13 +1,9 @@
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
 
-#include <array>
-#include <string>
 #include <utility>
 
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "shell/hand_texts.h"
-#include "shell/money_text.h"
-#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
@@ -97,11 +93,9 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+  TrailTo(widgets_.raiseTrans);
   // The raise is twice the ante: the button says how much.
-  if (widgets_.raise != nullptr) {
-    widgets_.raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(server_->GetAnteMoney() * 2));
-  }
+  NameStake(widgets_.raise, "Raise", server_->GetAnteMoney() * 2);
   ShowDecisions();
   SetReady();
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
@@ -109,26 +103,29 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
 
 engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
   if (sixCardStake_ < 1) co_return;
-  TrailTo(kSixCardSpot);
-  co_await Wait(kSixCardStart);
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  const CardHand hand = result.hand;
   const bool won = result.payout > 0;
-  const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
-  // The six cards' best five stand for the player's best hand of the game too.
-  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
-  co_await Wait(kSixCardLit);
-  const std::string name = Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
+  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
+                                        Utility::GetRankStringFromInt(hand.handRank, true));
   // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
   stage.chipsLeft = [this, won] {
     if (!won) return;
     Flow().Settled(kSixCardSpot);
     ShowHandMoney();
   };
-  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  const SixCardReveal reveal{.flowSpot = kSixCardSpot,
+                             .start = kSixCardStart,
+                             .lead =
+                                 [this, hand] {
+                                   widgets_.userHand->Dissmiss();
+                                   // The six cards' best five stand for the player's best hand of the game too.
+                                   UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
+                                                                                kGame);
+                                 },
+                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .lit = kSixCardLit};
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kSideBetEnd);
 }
@@ -187,11 +184,7 @@ engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStu
   const Money& ante = result.anteMoney;
   switch (result.compareResult) {
     case CardHandCompareResult::Win: {
-      if (!result.isQualified && widgets_.qualifiedText != nullptr) {
-        widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-        co_await Wait(kNotQualifiedShown);
-        widgets_.qualifiedText->Dissmiss();
-      }
+      if (!result.isQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
       SetPaying(true);
       ShowHandMoney();
       if (widgets_.chips != nullptr) {
@@ -217,11 +210,9 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
   co_await Wait(kPowerPlayStart);
   co_await Wait(kPowerPlayStaked);
   // The stake leaves the felt with its chips, to either side.
-  SideBetStage stage = SideBetShow(kPowerPlaySpot);
-  stage.winText = kPowerPlayWin;
-  stage.noWinText = kNoPowerPlay;
-  stage.pushText = kPowerPlayPush;
-  stage.winPanel = SideBetWinPanel::WithStake;
+  SideBetStage stage = WithTexts(
+      SideBetShow(kPowerPlaySpot),
+      {.win = kPowerPlayWin, .noWin = kNoPowerPlay, .push = kPowerPlayPush, .panel = SideBetWinPanel::WithStake});
   co_await PlaySideBetResult(std::move(stage),
                              {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
                              kPowerPlayPauses);
@@ -257,11 +248,9 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
 }
 
 engine::Routine CaribbeanStudSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
-  co_await TurnDealerCards(widgets_.cards, pauses.turned);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(hand);
-  co_await Wait(pauses.lit);
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowPokerHandRank(hand.handRank, kGame, false, false);
-  co_await Wait(pauses.named);
+  co_await RevealDealer(
+      widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
+      [hand](HandRankItem& label) { label.ShowPokerHandRank(hand.handRank, kGame, false, false); });
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.

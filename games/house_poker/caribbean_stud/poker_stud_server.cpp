@@ -52,13 +52,10 @@ int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {
 }
 
 void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {
-  if (!Awaits(PokerStudRound::Entry)) return;
-  SetRound(PokerStudRound::Raise);
+  if (!Advance(PokerStudRound::Entry, PokerStudRound::Raise)) return;
   StartHand(anteMoney);
   powerPlayMoney_ = powerPlayMoney;
-  const std::vector<int> cards = DealInOrder(2 * kHandCards);
-  userCards_.assign(cards.begin(), cards.begin() + kHandCards);
-  dealerCards_.assign(cards.begin() + kHandCards, cards.end());
+  DealRows(kHandCards, userCards_, dealerCards_, false);
   const Money stakes = anteMoney + sixCardMoney + powerPlayMoney;
   if (stakes > 0) TakeStake(stakes);
 
@@ -73,8 +70,7 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
 }
 
 void PokerStudServer::RequestBet() {
-  if (!Awaits(PokerStudRound::Raise)) return;
-  SetRound(PokerStudRound::Entry);
+  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
   CloseJackpot();
   TakeStake(anteMoney_ * 2);
   client_.OnResponse(Settle());
@@ -127,8 +123,7 @@ Money PokerStudServer::SettlePowerPlay(CardHandCompareResult result, bool dealer
 }
 
 void PokerStudServer::RequestFold() {
-  if (!Awaits(PokerStudRound::Raise)) return;
-  SetRound(PokerStudRound::Entry);
+  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
   CloseJackpot();
   client_.OnResponse(
       PokerStudFoldResponse{.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_)});

@@ -1,19 +1,12 @@
 #include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
 
-#include <array>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "games/house_poker/crazy_four/crazy_four_views.h"
-#include "shell/money_text.h"
-#include "shell/sound_manager.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
@@ -112,15 +105,11 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   Reveal();
   // The raise is one ante, or three: the buttons say how much.
   const Money ante = server_->GetAnteMoney();
-  if (widgets_.raise1 != nullptr) {
-    widgets_.raise1->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante));
-    // One gold button: the 3x raise where it is offered.
-    widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
-  }
-  if (widgets_.raise3 != nullptr) {
-    widgets_.raise3->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante * 3));
-  }
-  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  NameStake(widgets_.raise1, "Raise", ante);
+  NameStake(widgets_.raise3, "Raise", ante * 3);
+  // One gold button: the 3x raise where it is offered.
+  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
+  TrailTo(widgets_.playTrans);
   ShowDecisions();
   SetReady();
 }
@@ -129,11 +118,9 @@ engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerD
   if (deal.queenUpStake < 1) co_return;
   TrailTo(kQueenUpSpot);
   const int value = deal.userHand.handRank;
-  SideBetStage stage = SideBetShow(kQueenUpSpot);
-  stage.winText = kQueenUpWin;
-  stage.winTextCounts = true;
-  stage.noWinText = kNoQueenUp;
-  stage.winPanel = SideBetWinPanel::WithStake;
+  SideBetStage stage =
+      WithTexts(SideBetShow(kQueenUpSpot),
+                {.win = kQueenUpWin, .noWin = kNoQueenUp, .panel = SideBetWinPanel::WithStake, .winCounts = true});
   stage.lightRow = [this, value](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->ShowQueenUp(value, isWin);
   };
@@ -189,13 +176,12 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
 // qualified dealer. Its chips leave the felt before the ante's.
 engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPokerResultResponse& result) {
   const Money stake = server_->GetSuperBonusBetMoney();
-  SideBetStage stage = SideBetShow(0);
+  SideBetStage stage = WithTexts(SideBetShow(0), {.win = kSuperBonusWin,
+                                                  .noWin = kNoSuperBonus,
+                                                  .push = kSuperBonusPush,
+                                                  .panel = SideBetWinPanel::WithStake,
+                                                  .winCounts = true});
   stage.spot = Chips::kSuperBonus;
-  stage.winText = kSuperBonusWin;
-  stage.winTextCounts = true;
-  stage.noWinText = kNoSuperBonus;
-  stage.pushText = kSuperBonusPush;
-  stage.winPanel = SideBetWinPanel::WithStake;
   stage.lightRow = [this, type = result.superBonusWinType](bool isWin) {
     if (isWin && widgets_.payTable != nullptr) widgets_.payTable->ShowSuperBonus(type);
   };
@@ -220,9 +206,7 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
   Chips* chips = widgets_.chips;
   if (!result.isDealerQualified) {
     co_await Wait(kBeforeNotQualified);
-    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-    co_await Wait(kNotQualifiedShown);
-    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->Dissmiss();
+    co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
   }
   const bool won = !result.isDealerQualified || result.result == CardHandCompareResult::Win;
   if (won) {
@@ -263,11 +247,9 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
 }
 
 engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
-  co_await TurnDealerCards(widgets_.cards, pauses.turned);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourDealer(hand);
-  co_await Wait(pauses.lit);
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowCrazyFourPokerRank(hand.handRank);
-  co_await Wait(pauses.named);
+  co_await RevealDealer(
+      widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowBestFourDealer(hand); },
+      [hand](HandRankItem& label) { label.ShowCrazyFourPokerRank(hand.handRank); });
 }
 
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
@@ -279,23 +261,24 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   DismissLabels();
   co_await Wait(kLabelsGone);
-  TrailTo(kSixCardSpot);
+  const CardHand hand = result.sixCard.hand;
+  const int id = result.sixCard.sixCardId;
   const bool won = result.sixCardWin > 0;
-  const int value = result.sixCard.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCard.sixCardId);
-  co_await Wait(kSixCardDealt);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.sixCard.hand, won);
-  co_await Wait(kSixCardLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-  co_await Wait(kSixCardNamed);
-  if (won) ReportBiggestWin(result, result.sixCardWin);
-  SideBetStage stage = SixCardShow(kSixCardSpot, widgets_.payTable, value);
-  stage.winText = kSixCardWin;
-  stage.winTextCounts = true;
-  stage.noWinText = kNoSixCard;
-  stage.winPanel = SideBetWinPanel::WithStake;
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  SideBetStage stage =
+      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank),
+                {.win = kSixCardWin, .noWin = kNoSixCard, .panel = SideBetWinPanel::WithStake, .winCounts = true});
+  const SixCardReveal reveal{.flowSpot = kSixCardSpot,
+                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                             .dealt = kSixCardDealt,
+                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .lit = kSixCardLit,
+                             .name =
+                                 [this, hand, won, &result] {
+                                   widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, true, false);
+                                   if (won) ReportBiggestWin(result, result.sixCardWin);
+                                 },
+                             .named = kSixCardNamed};
+  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   DismissTrail();
 }
 

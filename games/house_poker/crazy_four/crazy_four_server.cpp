@@ -34,6 +34,16 @@ int SuperBonusHalves(Type type) {
   return 0;
 }
 
+// What the ante and the play bet bring back, stakes included: against a dealer who does not
+// qualify the ante back and the play bet paid, against one who does both paid or both back, or
+// nothing on a loss.
+Money MainCredit(const Money& a, const Money& p, bool qualified, CardHandCompareResult result) {
+  if (!qualified) return a + p * 2;
+  if (result == CardHandCompareResult::Win) return a * 2 + p * 2;
+  if (result == CardHandCompareResult::Draw) return a + p;
+  return 0;
+}
+
 }  // namespace
 
 CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
@@ -71,18 +81,14 @@ Money CrazyFourPokerServer::SuperBonusWin(const Money& stake, CrazyFourPokerSupe
 
 void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney,
                                             const Money& sixCardBonusBetMoney) {
-  if (!Awaits(CrazyFourPokerRound::Entry)) return;
-  SetRound(CrazyFourPokerRound::Raise);
+  if (!Advance(CrazyFourPokerRound::Entry, CrazyFourPokerRound::Raise)) return;
   StartHand(anteBet);
   superBonusMoney_ = anteBet;
   betMoneySixCard_ = sixCardBonusBetMoney;
   const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
   if (stakes > 0) TakeStake(stakes);
   // One card to the player, then one to the dealer, five times.
-  const std::vector<int> cards = DealInOrder(2 * kHandCards);
-  userCards_.clear();
-  dealerCards_.clear();
-  for (size_t i = 0; i < cards.size(); ++i) (i % 2 == 0 ? userCards_ : dealerCards_).push_back(cards[i]);
+  DealRows(kHandCards, userCards_, dealerCards_, true);
 
   CrazyFourPokerDealResponse response;
   response.userCards = userCards_;
@@ -97,9 +103,8 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
 }
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
-  if (!Awaits(CrazyFourPokerRound::Raise)) return;
   if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
-  SetRound(CrazyFourPokerRound::Entry);
+  if (!Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
   CloseJackpot();
   playMoney_ = anteMoney_ * Money(betCount);
   TakeStake(playMoney_);
@@ -107,8 +112,7 @@ void CrazyFourPokerServer::RequestRaise(int betCount) {
 }
 
 void CrazyFourPokerServer::RequestEndGame(int betCount) {
-  if (betCount != 0 || !Awaits(CrazyFourPokerRound::Raise)) return;
-  SetRound(CrazyFourPokerRound::Entry);
+  if (betCount != 0 || !Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
   CloseJackpot();
   client_.OnResponse(Settle(0));
 }
@@ -135,19 +139,11 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
       const bool beaten = r.result == CardHandCompareResult::Lose && r.isDealerQualified;
       r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
     }
-    Money credit;
-    if (!r.isDealerQualified) {
-      r.playWin = p;
-      credit = a + p * 2;
-    } else if (r.result == CardHandCompareResult::Win) {
-      r.anteWin = a;
-      r.playWin = p;
-      credit = a * 2 + p * 2;
-    } else if (r.result == CardHandCompareResult::Draw) {
-      credit = a + p;
-    } else {
-      currentLoseMoney_ += a + p;
-    }
+    const bool beatsQualified = r.isDealerQualified && r.result == CardHandCompareResult::Win;
+    if (beatsQualified) r.anteWin = a;
+    if (beatsQualified || !r.isDealerQualified) r.playWin = p;
+    const Money credit = MainCredit(a, p, r.isDealerQualified, r.result);
+    if (r.isDealerQualified && r.result == CardHandCompareResult::Lose) currentLoseMoney_ += a + p;
     r.mainBooked = PayEach({credit});
     currentWinMoney_ += credit;
 
@@ -182,14 +178,7 @@ BaseGameServer::HigherHandMoney CrazyFourPokerServer::GetHigherHandRankWinMoney(
   const bool qualified = IsDealerQualified(cards::FourCardStrengthValue(dealer));
   Type type = GetSuperBonusWinType(userCards_, cards::FourCardStrengthValue(user));
   if (type == Type::NONE && !(result == CardHandCompareResult::Lose && qualified)) type = Type::PUSH;
-  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type);
-  if (!qualified) {
-    win += a + p * 2;
-  } else if (result == CardHandCompareResult::Win) {
-    win += a * 2 + p * 2;
-  } else if (result == CardHandCompareResult::Draw) {
-    win += a + p;
-  }
+  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type) + MainCredit(a, p, qualified, result);
   if (betMoneySixCard_ > 0) {
     Money six = betMoneySixCard_;
     if (CurrentSixCardID() >= 0) {

@@ -1,17 +1,13 @@
 #include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
 
-#include <array>
-#include <string>
 #include <utility>
 
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
-#include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
@@ -113,12 +109,11 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   // Each raise button says how much it stakes; the largest offered, at the right, is the gold one.
   const Money ante = server_->GetAnteMoney();
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    if (engine::Button* raise = widgets_.raise[static_cast<size_t>(i)]) {
-      raise->GetNode().SetProperty("text", "Raise " + Utility::ConvertMoneyNormal(ante * Money(i + 1)));
-      raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
-    }
+    engine::Button* raise = widgets_.raise[static_cast<size_t>(i)];
+    NameStake(raise, "Raise", ante * Money(i + 1));
+    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
   }
-  if (Trail() != nullptr && widgets_.raiseTrans != nullptr) Trail()->MoveToPos(*widgets_.raiseTrans);
+  TrailTo(widgets_.raiseTrans);
   ShowDecisions();
   SetReady();
 }
@@ -134,11 +129,10 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   co_await Wait(kStraightFlushLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(length));
   co_await Wait(kStraightFlushNamed);
-  SideBetStage stage = SideBetShow(kStraightFlushSpot);
-  stage.winText = kStraightFlushWin;
-  stage.noWinText = kNoStraightFlushWin;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
+  SideBetStage stage = WithTexts(SideBetShow(kStraightFlushSpot), {.win = kStraightFlushWin,
+                                                                   .noWin = kNoStraightFlushWin,
+                                                                   .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                                                   .flyingAmount = true});
   stage.lightRow = [this, length](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->HighlightStraightFlush(length, isWin);
   };
@@ -159,11 +153,9 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
   const Money credited = deal.flushWin > 0 ? stake + deal.flushWin : Money();
   const size_t length = deal.userHand.HighestFlush().size();
   TrailTo(kFlushSpot);
-  SideBetStage stage = SideBetShow(kFlushSpot);
-  stage.winText = kFlushWin;
-  stage.noWinText = kNoFlushWin;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
+  SideBetStage stage = WithTexts(
+      SideBetShow(kFlushSpot),
+      {.win = kFlushWin, .noWin = kNoFlushWin, .panel = SideBetWinPanel::WithStakeAfterStacks, .flyingAmount = true});
   stage.lightRow = [this, length](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->HighlightFlush(length, isWin);
   };
@@ -208,11 +200,10 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response
 }
 
 engine::Routine HighCardFlushSceneController::AnimDealerFlush(HighCardFlushCardHand dealerHand, double named) {
-  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowFlushDealer(dealerHand);
-  co_await Wait(kDealerLit);
-  if (widgets_.dealerHand != nullptr) widgets_.dealerHand->ShowHighCardFlushRank(Length(dealerHand));
-  co_await Wait(named);
+  co_await RevealDealer(
+      widgets_.cards, widgets_.dealerHand, {.turned = kDealerTurned, .lit = kDealerLit, .named = named},
+      [dealerHand](auto& cards) { cards.ShowFlushDealer(dealerHand); },
+      [length = Length(dealerHand)](HandRankItem& label) { label.ShowHighCardFlushRank(length); });
 }
 
 engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
@@ -232,17 +223,15 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
 engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
   const Money ante = server_->GetAnteMoney();
   Chips* chips = widgets_.chips;
-  const bool draw = result.compareResult == CardHandCompareResult::Draw;
   if (!result.isDealerQualified) {
     if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
-    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-    co_await Wait(kNotQualifiedNamed);
+    co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedNamed, false);
     Reporter().ReportWin();
     Reporter().ReportBiggestWin(result.anteWin);
     SoundManager::PlayWinSoundEffect();
     SetPaying(true);
     ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, Money(), true, result.raiseCount);
+    if (chips != nullptr) co_await chips->AnimAddChipWin(Chips::MainWins(result.anteWin, Money(), result.raiseCount));
     if (widgets_.misc != nullptr) {
       widgets_.misc->ShowWinPanel();
       widgets_.misc->UpdateWinPanelMoney(result.anteWin);
@@ -251,26 +240,18 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
     co_await Wait(kAntePaid);
-  } else if (result.compareResult == CardHandCompareResult::Lose) {
-    ShowOutcome(CardHandCompareResult::Lose, 0, 0);
-    co_await Wait(kLoseShown);
-    if (chips != nullptr) chips->MoveAllChipToDealer();
-    co_await Wait(kLost);
-  } else if (!draw) {
-    const Money won = result.anteWin + result.raiseWin;
-    ShowOutcome(CardHandCompareResult::Win, won + ante + result.raiseMoney, kWinBannerDelay);
-    SetPaying(true);
-    ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.raiseWin, false, result.raiseCount);
-    co_await Wait(kWinChips);
-    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
-    co_await Wait(kWinPaid);
-  } else {
-    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
-    co_await Wait(kDrawShown);
-    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(false);
-    co_await Wait(kDrawReturned);
+    co_return;
   }
+  const CardHandCompareResult outcome = result.compareResult;
+  const bool won = outcome == CardHandCompareResult::Win;
+  const bool lost = outcome == CardHandCompareResult::Lose;
+  co_await ShowMainResult({.outcome = outcome,
+                           .banner = won ? result.anteWin + result.raiseWin + ante + result.raiseMoney : Money(),
+                           .stacks = Chips::MainWins(result.anteWin, result.raiseWin, result.raiseCount),
+                           .winDelay = won ? kWinBannerDelay : 0,
+                           .winShown = kWinChips,
+                           .shown = lost ? kLoseShown : kDrawShown,
+                           .swept = won ? kWinPaid : (lost ? kLost : kDrawReturned)});
 }
 
 engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {

@@ -21,18 +21,12 @@ HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
 
 void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& flushBetMoney,
                                            const Money& straightFlushBetMoney) {
-  if (!Awaits(HighCardFlushRound::Entry)) return;
-  SetRound(HighCardFlushRound::Raise);
+  if (!Advance(HighCardFlushRound::Entry, HighCardFlushRound::Raise)) return;
   StartHand(betMoney);
   flushMoney_ = flushBetMoney;
-  for (const Money& stake : {betMoney, flushBetMoney, straightFlushBetMoney}) {
-    if (stake > 0) TakeStake(stake);
-  }
+  TakeEach({betMoney, flushBetMoney, straightFlushBetMoney});
   // One card to the player, then one to the dealer, seven times.
-  const std::vector<int> cards = DealInOrder(2 * kHandCards);
-  userCards_.clear();
-  dealerCards_.clear();
-  for (size_t i = 0; i < cards.size(); ++i) (i % 2 == 0 ? userCards_ : dealerCards_).push_back(cards[i]);
+  DealRows(kHandCards, userCards_, dealerCards_, true);
   userHand_ = HandOf(userCards_);
 
   HighCardFlushDealResponse deal;
@@ -53,8 +47,8 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 }
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
-  if (!Awaits(HighCardFlushRound::Raise) || raiseCount < 1 || raiseCount > highestRaise_) return;
-  SetRound(HighCardFlushRound::Entry);
+  if (raiseCount < 1 || raiseCount > highestRaise_) return;
+  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
   const Money& a = anteMoney_;
   HighCardFlushResultResponse result;
   result.raiseCount = raiseCount;
@@ -80,8 +74,7 @@ void HighCardFlushServer::RequestRaise(int raiseCount) {
 }
 
 void HighCardFlushServer::RequestFold() {
-  if (!Awaits(HighCardFlushRound::Raise)) return;
-  SetRound(HighCardFlushRound::Entry);
+  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
   client_.OnResponse(HighCardFlushFoldResponse{.dealerHand = HandOf(dealerCards_)});
 }
 

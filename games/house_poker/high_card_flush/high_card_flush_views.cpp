@@ -29,18 +29,13 @@ void HighCardFlushChipController::AddChipRaise(const Money& ante, int count) {
   for (int i = 0; i < count && i < HighCardFlushServer::kMaxRaise; ++i) Add(kRaise[i], ante);
 }
 
-engine::Routine HighCardFlushChipController::AnimAddChipWin(Money anteWin, Money raiseWin, bool isDraw,
-                                                            int raiseCount) {
-  if (anteWin < 1 && !isDraw) {
-    MoveSpotTo(kAnte, false);
-    for (const char* raise : kRaise) MoveSpotTo(raise, false);
-    co_await engine::Seconds(Scaled(timeChipMove_ + 0.3F));
-  }
+auto HighCardFlushChipController::MainWins(const Money& anteWin, const Money& raiseWin, int raiseCount)
+    -> std::vector<Win> {
   std::vector<Win> wins = {{kAnte, anteWin}};
   for (int i = 0; i < raiseCount && i < HighCardFlushServer::kMaxRaise; ++i) {
     wins.push_back({kRaise[i], raiseWin / Money(raiseCount)});
   }
-  co_await HouseChipView::AnimAddChipWin(std::move(wins));
+  return wins;
 }
 
 void HighCardFlushPayoutTable::Start() {

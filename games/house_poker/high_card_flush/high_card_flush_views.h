@@ -49,9 +49,9 @@ class HighCardFlushChipController : public HouseChipView {
 
   // One ante on each of the first count raise spots.
   void AddChipRaise(const Money& ante, int count);
-  // The ante and the raise: a hand that neither won nor drew sends them to the dealer first; then
-  // the ante's win beside the ante, and the raise's split over its spots.
-  engine::Routine AnimAddChipWin(Money anteWin, Money raiseWin, bool isDraw, int raiseCount);
+  // The win stacks of the ante and the raise: the ante's beside the ante, the raise's split over
+  // its spots.
+  static std::vector<Win> MainWins(const Money& anteWin, const Money& raiseWin, int raiseCount);
 
  protected:
   void Start() override {

@@ -283,24 +283,27 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
 
 engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
   if (sixCardStake_ < 1) co_return;
-  TrailTo(kSixCardSpot);
-  co_await Wait(kSixCardStart);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
+  const CardHand hand = result.hand;
   const bool won = result.payout > 0;
-  const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
-  co_await Wait(kSixCardDealt);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCardSixCard(result.hand, won);
-  co_await Wait(kSixCardLit);
-  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
-  co_await Wait(kSixCardLogged);
-  const std::string name = Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
+  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
+                                        Utility::GetRankStringFromInt(hand.handRank, true));
   stage.chipsLeft = GoneWith(kSixCardSpot, std::move(stage.chipsLeft));
-  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  const SixCardReveal reveal{
+      .flowSpot = kSixCardSpot,
+      .start = kSixCardStart,
+      .lead =
+          [this] {
+            if (widgets_.result != nullptr) widgets_.result->HideAll();
+            DismissLabels();
+          },
+      .deal = [this, id = result.sixCardId] { return widgets_.cards->AnimSixCard(id); },
+      .dealt = kSixCardDealt,
+      .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+      .lit = kSixCardLit,
+      .name = [hand] { UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, kGame); },
+      .named = kSixCardLogged};
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHightLight();
     co_await widgets_.cards->MoveSixCardToPot();

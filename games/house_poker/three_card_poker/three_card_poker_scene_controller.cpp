@@ -1,18 +1,12 @@
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 
-#include <array>
-#include <string>
 #include <utility>
 
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
-#include "shell/hand_texts.h"
-#include "shell/money_text.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
@@ -96,7 +90,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealt);
   const int value = deal.userHand.handRank;
-  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  TrailTo(widgets_.playTrans);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
   co_await Wait(kPlayerLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
@@ -106,9 +100,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   co_await AnimAnteBonus(deal.anteBonus);
   Reveal();
   // The play bet is one ante: the button says how much.
-  if (widgets_.play != nullptr) {
-    widgets_.play->GetNode().SetProperty("text", "Play " + Utility::ConvertMoneyNormal(server_->GetAnteMoney()));
-  }
+  NameStake(widgets_.play, "Play", server_->GetAnteMoney());
   ShowDecisions();
   SetReady();
 }
@@ -121,17 +113,16 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   TrailTo(kPairPlusSpot);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
   co_await Wait(kPairPlusRows);
-  SideBetStage stage = SideBetShow(kPairPlusSpot);
-  stage.winText = kPairPlusWin;
-  stage.noWinText = kNoPairPlus;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
+  SideBetStage stage = WithTexts(SideBetShow(kPairPlusSpot), {.win = kPairPlusWin,
+                                                              .noWin = kNoPairPlus,
+                                                              .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                                              .flyingAmount = true});
   // The ante bonus, when there is one, is still held back for its own show.
   stage.reveal = RevealBefore(deal.anteBonus > 0, credited);
-  stage.flyingAmount = true;
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
   if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
+  TrailTo(widgets_.playTrans);
   co_await Wait(kAfterPairPlus);
 }
 
@@ -238,19 +229,21 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
 
 engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
                                                                PokerJackpotWin jackpot) {
-  co_await TurnDealerCards(widgets_.cards, kDealerTurned);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHand);
-  co_await Wait(kDealerLit);
-  if (!result.isDealerQualified) {
-    if (widgets_.qualifiedText != nullptr) widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-    co_await Wait(kDealerNamed);
-    co_return;
-  }
-  if (widgets_.dealerHand != nullptr)
-    widgets_.dealerHand->ShowPokerHandRank(result.dealerHand.handRank, kGame, false, true);
-  co_await Wait(kDealerNamed);
-  if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
+  const CardHand dealer = result.dealerHand;
+  const bool qualified = result.isDealerQualified;
+  co_await RevealDealer(
+      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText,
+      {.turned = kDealerTurned, .lit = kDealerLit, .named = kDealerNamed},
+      [dealer](auto& cards) { cards.ShowHighestCardDealer(dealer); },
+      [dealer, qualified](HandRankItem& label) {
+        if (qualified) {
+          label.ShowPokerHandRank(dealer.handRank, kGame, false, true);
+        } else {
+          label.ShowCustom(kNotQualified, 0);
+        }
+      },
+      std::move(jackpot));
+  if (qualified && result.userHand.handRank == dealer.handRank) co_await Wait(kTie);
 }
 
 // The banner, by what the hand won (W) against what lay on the felt for it (T: the ante and the
@@ -283,21 +276,20 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   } else if (widgets_.userHand != nullptr) {
     widgets_.userHand->Dissmiss();
   }
-  TrailTo(kSixCardSpot);
+  const CardHand hand = result.sixCard.hand;
   const bool won = result.sixCardWin > 0;
-  const int value = result.sixCard.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->HighlightSixCard(result.sixCard.hand, won);
-  co_await Wait(kSixCardLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, false, false);
-  co_await Wait(kSixCardNamed);
-  SideBetStage stage = SixCardShow(kSixCardSpot, widgets_.payTable, value);
-  stage.winText = kSixCardWin;
-  stage.noWinText = kNoSixCard;
-  stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
-  stage.flyingAmount = true;
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  if (won) co_await Wait(kAfterSideBetWin);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  const int value = hand.handRank;
+  SideBetStage stage = WithTexts(
+      SixCardShow(kSixCardSpot, widgets_.payTable, value),
+      {.win = kSixCardWin, .noWin = kNoSixCard, .panel = SideBetWinPanel::WithStakeAfterStacks, .flyingAmount = true});
+  const SixCardReveal reveal{
+      .flowSpot = kSixCardSpot,
+      .light = [this, hand, won] { return widgets_.cards->HighlightSixCard(hand, won); },
+      .lit = kSixCardLit,
+      .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+      .named = kSixCardNamed,
+      .afterWin = kAfterSideBetWin};
+  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
   DismissTrail();
 }
 

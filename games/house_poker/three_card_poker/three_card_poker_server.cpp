@@ -34,16 +34,11 @@ CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
 
 void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,
                                             const Money& sixCardBonusBet) {
-  if (!Awaits(ThreeCardPokerRound::Entry)) return;
-  SetRound(ThreeCardPokerRound::Play);
+  if (!Advance(ThreeCardPokerRound::Entry, ThreeCardPokerRound::Play)) return;
   StartHand(betMoney);
   betMoneySixCard_ = sixCardBonusBet;
-  for (const Money& stake : {betMoney, pairPlusBet, sixCardBonusBet}) {
-    if (stake > 0) TakeStake(stake);
-  }
-  const std::vector<int> cards = DealInOrder(2 * kHandCards);
-  userCards_.assign(cards.begin(), cards.begin() + kHandCards);
-  dealerCards_.assign(cards.begin() + kHandCards, cards.end());
+  TakeEach({betMoney, pairPlusBet, sixCardBonusBet});
+  DealRows(kHandCards, userCards_, dealerCards_, false);
 
   const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
   const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
@@ -59,8 +54,7 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
 }
 
 void ThreeCardPokerServer::RequestPlay(bool isPlay) {
-  if (!Awaits(ThreeCardPokerRound::Play)) return;
-  SetRound(ThreeCardPokerRound::Entry);
+  if (!Advance(ThreeCardPokerRound::Play, ThreeCardPokerRound::Entry)) return;
   if (isPlay) {
     TakeStake(anteMoney_);
     // The jackpot is the player's three with the dealer's first two, and only for a played hand.
