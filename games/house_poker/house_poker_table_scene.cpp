@@ -131,4 +131,16 @@ engine::Routine HousePokerTableScene::ClearHand(double pause) {
   co_await Wait(pause);
 }
 
+engine::Routine HousePokerTableScene::SweepCards(double pause) {
+  if (HandCards() == nullptr) co_return;
+  co_await HandCards()->AnimMoveAllCardToPot();
+  if (pause > 0) co_await Wait(pause);
+}
+
+void HousePokerTableScene::CountFold(StatReporter::BaseStatReporter& reporter) {
+  reporter.ReportFold();
+  reporter.ReportLose();
+  reporter.ReportRound();
+}
+
 }  // namespace baize

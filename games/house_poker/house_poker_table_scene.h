@@ -204,6 +204,10 @@ class HousePokerTableScene : public ClosedHandTableScene {
   // The hand's end on the felt: the banner and the labels gone at once, the cards swept to the
   // pile, then `pause` (seconds at speed 1).
   engine::Routine ClearHand(double pause);
+  // The cards swept to the pile, then `pause` (seconds at speed 1) for their looks to settle there.
+  engine::Routine SweepCards(double pause);
+  // A folded hand in the game's statistics: a fold, a loss and a round.
+  static void CountFold(StatReporter::BaseStatReporter& reporter);
 };
 
 // A house poker table that owns its server and its widgets (see ClosedHandTable).

@@ -223,7 +223,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   co_await Wait(kChipsHome);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   DismissLabels();
-  co_await AnimClearCards();
+  co_await SweepCards(kPileSettled);
   EndRound({.won = settled.booked > 0, .folded = false});
 }
 
@@ -248,9 +248,7 @@ void BonusSixSceneController::OnClickFold() {
 void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) { StartRoutine(AnimFold()); }
 
 engine::Routine BonusSixSceneController::AnimFold() {
-  Reporter().ReportFold();
-  Reporter().ReportLose();
-  Reporter().ReportRound();
+  CountFold(Reporter());
   DismissTrail();
   co_await Wait(kFoldPause);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
@@ -258,15 +256,8 @@ engine::Routine BonusSixSceneController::AnimFold() {
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kFoldPause);
-  co_await AnimClearCards();
+  co_await SweepCards(kPileSettled);
   EndRound({.won = false, .folded = true});
-}
-
-// The cards to the pile, and their looks back to normal there before the next hand.
-engine::Routine BonusSixSceneController::AnimClearCards() {
-  if (widgets_.cards == nullptr) co_return;
-  co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kPileSettled);
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {

@@ -100,7 +100,6 @@ class BonusSixSceneController : public HousePokerTable<BonusSixSceneController, 
   engine::Routine AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot);
   engine::Routine AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot);
   engine::Routine AnimFold();
-  engine::Routine AnimClearCards();
 
   bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
   bool bought_ = false;

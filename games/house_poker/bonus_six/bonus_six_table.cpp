@@ -24,7 +24,9 @@ using Chips = BonusSixChipView;
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
 constexpr float kWinBeside = 70;
 constexpr float kWinBelow = -10;
-constexpr engine::Vec3 kResultAt{20, -300, 0};
+// Right of the hand's name, between the cards and the sixth card's spot: at the kit's place it
+// would cover that spot.
+constexpr float kResultRise = 110;
 
 }  // namespace
 
@@ -63,9 +65,8 @@ void BonusSixSceneController::BuildWidgets() {
 
   widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
   widgets_.result = &AddResultPanel(laid.ui);
-  // Under the spots, between the stake label and the win places: the sixth card's spot stands
-  // where the kit puts it.
-  widgets_.result->GetNode().SetLocalPosition(kResultAt);
+  widgets_.result->GetNode().SetLocalPosition(widgets_.result->GetNode().LocalPosition() +
+                                              engine::Vec3{0, kResultRise, 0});
   // The hand is paid on a fixed table: no dealer wins it.
   widgets_.result->SetLoseText("You lose");
 

@@ -25,16 +25,10 @@ namespace baize {
 namespace {
 
 constexpr GameType kGame = GameType::LET_IT_RIDE;
-constexpr int kThreeCardSpot = 1;
-constexpr int kSixCardSpot = 2;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
+  HouseBettingRules rules = StreetTableScene::BonusRules(kGame);
   rules.anteSpots = LetItRideServer::kSpots;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
-  rules.stepDelay = 0;
-  rules.rebetDelay = 0;
   return rules;
 }
 
@@ -58,11 +52,9 @@ void LetItRideSceneController::ShowDecision(bool usable) {
 // The deal.
 
 void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money bet = StakeAt(stakes, 0);
-  threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  ExpectBankroll(Bankroll() - bet * LetItRideServer::kSpots - threeCardStake_ - sixCardStake_);
-  server_->RequestDealCard(bet, threeCardStake_, sixCardStake_);
+  const Money bet = KeepStakes(stakes);
+  ExpectBankroll(Bankroll() - bet * LetItRideServer::kSpots - ThreeCardStake() - SixCardStake());
+  server_->RequestDealCard(bet, ThreeCardStake(), SixCardStake());
 }
 
 void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
@@ -80,7 +72,7 @@ engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
 }
 
 engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
-  if (threeCardStake_ < 1) co_return;
+  if (ThreeCardStake() < 1) co_return;
   TrailTo(kThreeCardSpot);
   const bool won = result.payout > 0;
   const int value = result.hand.handRank;
@@ -88,9 +80,9 @@ engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult
   co_await Wait(kThreeCardStart);
   const std::string name = PayRowName(value, true);
   SideBetStage stage =
-      NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, threeCardStake_, StatController::LetItRide());
+      NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, ThreeCardStake(), StatController::LetItRide());
   // Won or lost, the stake leaves the felt with its chips.
-  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, threeCardStake_), kNamedThreeCardPauses);
+  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, ThreeCardStake()), kNamedThreeCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -154,7 +146,7 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
   co_await AnimSixCardResult(std::move(end.sixCard));
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   DismissLabels();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await SweepCards(0);
   EndRound({.won = end.winMultiplier >= 1, .folded = false});
 }
 
@@ -192,7 +184,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
 }
 
 engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (sixCardStake_ < 1) co_return;
+  if (SixCardStake() < 1) co_return;
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardStart);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
@@ -209,7 +201,7 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
   const std::string name =
       value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
-  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, SixCardStake()), kSixCardPauses);
   Reveal();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   DismissTrail();
@@ -218,9 +210,7 @@ engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult r
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void LetItRideSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  threeCardStake_ = 0;
-  sixCardStake_ = 0;
+  StreetTableScene::ResetRoundWidgets();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
 }
 

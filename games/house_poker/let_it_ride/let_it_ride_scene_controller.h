@@ -14,8 +14,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
+#include "games/house_poker/street_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -31,7 +31,7 @@ struct LetItRideWidgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView
   const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
 };
 
-class LetItRideSceneController : public HousePokerTable<LetItRideSceneController, LetItRideServer, LetItRideWidgets>,
+class LetItRideSceneController : public StreetTable<LetItRideSceneController, LetItRideServer, LetItRideWidgets>,
                                  public LetItRideListener {
  public:
   // What the felt prints, from the rules the server plays.
@@ -87,9 +87,6 @@ class LetItRideSceneController : public HousePokerTable<LetItRideSceneController
   engine::Routine AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot);
   engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
-
-  Money threeCardStake_;
-  Money sixCardStake_;
 };
 
 }  // namespace baize

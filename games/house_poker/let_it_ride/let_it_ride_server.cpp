@@ -24,7 +24,7 @@ constexpr std::array<std::pair<int, int>, 9> kPays = {{{CardHandRank::ROYAL_FLUS
 }  // namespace
 
 LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client)
-    : HouseBonusServer(world, GameType::LET_IT_RIDE, {.antes = kSpots}), client_(client) {}
+    : StreetBonusServer(world, GameType::LET_IT_RIDE, {.antes = kSpots}), client_(client) {}
 
 PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
 
@@ -38,14 +38,9 @@ int LetItRideServer::WinMultiplier(cards::HandStrength strength) {
 void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney) {
   if (!Awaits(LetItRideRound::Entry)) return;
   SetRound(LetItRideRound::First);
-  StartHand(betMoney);
   betPos1_ = true;
   betPos2_ = true;
-  betMoneyThreeCard_ = threeCardMoney;
-  betMoneySixCard_ = sixCardMoney;
-  cards_ = DealInOrder(kCards);
-  const Money stakes = betMoney * kSpots + threeCardMoney + sixCardMoney;
-  if (stakes > 0) TakeStake(stakes);
+  DealFive(betMoney, betMoney * kSpots, threeCardMoney, sixCardMoney);
   const std::span<const int> own(cards_.data(), kPlayerCards);
   LetItRideDealResponse response{.cards = cards_, .threeCard = GetResultThreeCard(own, threeCardMoney)};
   client_.OnResponse(std::move(response));
@@ -85,8 +80,7 @@ void LetItRideServer::Settle(Money returned) {
   if (result.winMultiplier >= 1) {
     result.mainBooked = PayEach({anteMoney_ * Money(result.betsInPlay) * Money(result.winMultiplier + 1)});
   }
-  result.sixCard = GetResultSixCard(cards_, betMoneySixCard_, true);
-  OpenJackpot(JackpotClassOf(cards_));
+  result.sixCard = SettleSixCardAndJackpot();
   client_.OnResponse(std::move(result));
 }
 

@@ -33,7 +33,7 @@
 #include "cards/card_hand.h"
 #include "cards/hand_strength.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -65,9 +65,8 @@ struct LetItRideEndResponse {
 
 using LetItRideListener = ServerListener<LetItRideDealResponse, LetItRideTurnResponse, LetItRideEndResponse>;
 
-class LetItRideServer final : public HouseBonusServer {
+class LetItRideServer final : public StreetBonusServer {
  public:
-  static constexpr int kCards = 5;
   static constexpr int kPlayerCards = 3;
   static constexpr int kSpots = 3;
 
@@ -92,7 +91,6 @@ class LetItRideServer final : public HouseBonusServer {
   void Settle(Money returned);
 
   LetItRideListener& client_;
-  std::vector<int> cards_;
   bool betPos1_ = true;
   bool betPos2_ = true;
 };

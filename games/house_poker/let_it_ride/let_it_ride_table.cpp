@@ -16,7 +16,6 @@ namespace baize {
 
 namespace {
 
-using engine::Node;
 using Chips = LetItRideChipView;
 
 // The marker stands still right of the ring, between it and the next: circling, it would cross the
@@ -27,52 +26,21 @@ constexpr float kSixCardSlide = 83;  // half a card and its gap: the six stay ce
 }  // namespace
 
 void LetItRideSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "letItRide");
-  Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<LetItRideCardView>();
-  cards.SetSpots(LetItRideCardView::SpotsOf(felt));
-  LayCardPiles(cards, felt);
-  cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
-  cards.xDiffMoveListCardToLeft = kSixCardSlide;
-  widgets_.cards = &cards;
-
   // A chip on the ante lands on all three bets.
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  std::vector<Spot> spots;
-  for (int i = 0; i < LetItRideServer::kSpots; ++i) {
-    spots.push_back({Chips::kBets[i], std::string(Chips::kBets[i]) + "Spot", 0});
-    widgets_.betTrans[i] = &felt.Require(spots.back().node);
-  }
-  spots.push_back({Chips::kThreeCard, "threeCardSpot", 1, true});
-  spots.push_back({Chips::kSixCard, "sixCardSpot", 2, true});
-  LaySpots(chips, felt, std::move(spots), kTrail);
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-  widgets_.payTable = &AddPayTable<ThreeCardBonusPayoutTable>(felt, LetItRideMainRows());
-
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.result = &AddResultPanel(laid.ui);
-  // No dealer's hand here: the player's hand loses on its own.
-  widgets_.result->SetLoseText("You lose");
-
-  // The settings, behind the bar's settings icon; they push the chosen bonus tables to the pays.
-  auto& settings =
-      Node::Instantiate(laid.top, "house_poker/LetItRideSettings", "settings")
-          .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet});
-  widgets_.payTable->FollowSettings(settings);
-  widgets_.settings = &settings;
-
+  std::vector<Spot> bets;
+  for (const char* bet : Chips::kBets) bets.push_back({bet, std::string(bet) + "Spot", 0});
+  const TableFelt laid = LayStreetFelt(widgets_, kTemplate, "letItRide", &LetItRideCardView::SpotsOf, bets, {}, kTrail,
+                                       LetItRideMainRows());
+  for (int i = 0; i < LetItRideServer::kSpots; ++i) widgets_.betTrans[i] = &laid.felt.Require(bets[i].node);
+  widgets_.cards->xDiffMoveListCardToLeft = kSixCardSlide;
+  // The settings push the chosen bonus tables to the pays.
   const TableFrame frame =
-      BuildFrame("Let It Ride", settings,
-                 {.confirmAnte = "Confirm bets",
-                  .first = {.name = "ThreeCard", .enter = "Three-card bet", .skip = "No three-card"},
-                  .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
+      BuildStreetFrame(widgets_, laid, "house_poker/LetItRideSettings", "Let It Ride", "Confirm bets",
+                       std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet});
   widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false, [this] { OnClickWithdraw(); });
   widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
-  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, chips, frame);
+  HouseFeltPrint(laid.felt, nullptr, [] { return FeltPrint(); });
+  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText LetItRideSceneController::FeltPrint() {

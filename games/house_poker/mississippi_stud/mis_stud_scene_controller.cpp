@@ -26,16 +26,10 @@ namespace {
 using Row = HouseRowCardView::Row;
 
 constexpr GameType kGame = GameType::MIS_STUD;
-constexpr int kThreeCardSpot = 1;
-constexpr int kSixCardSpot = 2;
 constexpr size_t kFoldHint = 3;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
-  rules.stepDelay = 0;
-  rules.rebetDelay = 0;
+  HouseBettingRules rules = StreetTableScene::BonusRules(kGame);
   rules.shortStartLogs = true;
   return rules;
 }
@@ -47,24 +41,7 @@ constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(0.85);
 }  // namespace
 
 MisStudSceneController::MisStudSceneController()
-    : HousePokerTableScene(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-MisStudSceneController::~MisStudSceneController() = default;
-
-void MisStudSceneController::Awake() {
-  server_ = std::make_unique<MisStudServer>(GetWorld(), *this);
-  BuildWidgets();
-  KeepWidgets(widgets_);
-}
-
-void MisStudSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  for (size_t i = 0; i < widgets_.streets.size(); ++i) {
-    BindTapped(widgets_.streets[i], [this, i] { OnClickBetStreet(static_cast<int>(i) + 1); });
-  }
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-  BindTapped(widgets_.hint, [this] { OnTriggerHint(); });
-}
+    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 void MisStudSceneController::HideButtons() {
   ClosedHandTableScene::HideButtons();
@@ -89,11 +66,9 @@ bool MisStudSceneController::DecisionShown(const engine::Button& button) const {
 // The deal.
 
 void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  ExpectBankroll(Bankroll() - ante - threeCardStake_ - sixCardStake_);
-  server_->RequestStartGame(ante, threeCardStake_, sixCardStake_);
+  const Money ante = KeepStakes(stakes);
+  ExpectBankroll(Bankroll() - ante - ThreeCardStake() - SixCardStake());
+  server_->RequestStartGame(ante, ThreeCardStake(), SixCardStake());
 }
 
 void MisStudSceneController::OnResponse(MisStudDealResponse response) {
@@ -218,7 +193,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await Wait(kResetPause);
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   DismissLabels();
-  co_await AnimClearCards();
+  co_await SweepCards(kPileSettled);
   EndRound({.won = won, .folded = false});
 }
 
@@ -257,7 +232,7 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
 // The bonuses.
 
 engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
-  if (threeCardStake_ < 1) co_return;
+  if (ThreeCardStake() < 1) co_return;
   TrailTo(kThreeCardSpot);
   co_await Wait(kSideBetStart);
   const bool won = result.payout > 0;
@@ -271,10 +246,10 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
     held = 0;
     ShowHandMoney();
   };
-  SideBetStage stage = NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, threeCardStake_, Reporter());
+  SideBetStage stage = NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, ThreeCardStake(), Reporter());
   stage.reveal = [&release](const Money& /*win*/) { release(); };
   stage.chipsLeft = GoneWith(kThreeCardSpot, std::move(stage.chipsLeft));
-  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, threeCardStake_), kNamedThreeCardPauses);
+  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, ThreeCardStake()), kNamedThreeCardPauses);
   release();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
@@ -282,7 +257,7 @@ engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult r
 }
 
 engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (sixCardStake_ < 1) co_return;
+  if (SixCardStake() < 1) co_return;
   const CardHand hand = result.hand;
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
@@ -302,7 +277,7 @@ engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult res
       .lit = kSixCardLit,
       .name = [hand] { UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, kGame); },
       .named = kSixCardLogged};
-  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, SixCardStake()), kSixCardPauses);
   Reveal();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHightLight();
@@ -333,9 +308,7 @@ void MisStudSceneController::OnResponse(MisStudFoldResponse response) {
 }
 
 engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
-  Reporter().ReportFold();
-  Reporter().ReportLose();
-  Reporter().ReportRound();
+  CountFold(Reporter());
   DismissTrail();
   const bool showCards = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
   if (showCards && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
@@ -345,14 +318,12 @@ engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kFoldSweep);
-  co_await AnimClearCards();
+  co_await SweepCards(kPileSettled);
   EndRound({.won = false, .folded = true});
 }
 
 engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot) {
-  Reporter().ReportFold();
-  Reporter().ReportLose();
-  Reporter().ReportRound();
+  CountFold(Reporter());
   DismissTrail();
   co_await Wait(kFoldStart);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
@@ -370,22 +341,13 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   co_await AnimSixCardResult(fold.sixCard);
   Reveal();
   co_await Wait(kResetPause);
-  co_await AnimClearCards();
+  co_await SweepCards(kPileSettled);
   EndRound({.won = fold.threeCard.winMoney + fold.sixCard.winMoney > 0, .folded = true});
 }
 
-// The cards to the pile, and their looks back to normal there before the next hand.
-engine::Routine MisStudSceneController::AnimClearCards() {
-  if (widgets_.cards == nullptr) co_return;
-  co_await widgets_.cards->AnimMoveAllCardToPot();
-  co_await Wait(kPileSettled);
-}
-
 void MisStudSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
+  StreetTableScene::ResetRoundWidgets();
   stakeGone_ = {};
-  threeCardStake_ = 0;
-  sixCardStake_ = 0;
 }
 
 }  // namespace baize

@@ -10,14 +10,13 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "games/house_poker/street_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -27,7 +26,18 @@ class MisStudChipView;
 class MisStudSettingPanel;
 class ThreeCardBonusPayoutTable;
 
-class MisStudSceneController : public HousePokerTableScene, public MisStudListener {
+// The widgets of the table, made from its template in Awake.
+struct MisStudWidgets
+    : ClosedHandWidgets<MisStudCardView, MisStudChipView, ThreeCardBonusPayoutTable, MisStudSettingPanel> {
+  std::vector<engine::Button*> streets;  // 1x, 2x, 3x
+  engine::Button* fold = nullptr;
+  engine::Button* hint = nullptr;
+  std::vector<engine::Node*> hints;              // over 1x, 2x, 3x and fold
+  std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
+};
+
+class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets>,
+                               public MisStudListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -63,20 +73,7 @@ class MisStudSceneController : public HousePokerTableScene, public MisStudListen
   static constexpr float kWinBannerDelayPerAnte = 0.15F;
   static constexpr float kWinBannerMaxWait = 4;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets : ClosedHandWidgets<MisStudCardView, MisStudChipView, ThreeCardBonusPayoutTable, MisStudSettingPanel> {
-    std::vector<engine::Button*> streets;  // 1x, 2x, 3x
-    engine::Button* fold = nullptr;
-    engine::Button* hint = nullptr;
-    std::vector<engine::Node*> hints;              // over 1x, 2x, 3x and fold
-    std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
-  };
-
   MisStudSceneController();
-  ~MisStudSceneController() override;
-
-  MisStudServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBetStreet(int count);
@@ -84,9 +81,6 @@ class MisStudSceneController : public HousePokerTableScene, public MisStudListen
   void OnTriggerHint();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   void HideButtons() override;
@@ -101,7 +95,7 @@ class MisStudSceneController : public HousePokerTableScene, public MisStudListen
   void OnResponse(MisStudFoldResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
   void ShowStreetButtons();
   void ShowHint();
   void HideHints();
@@ -116,12 +110,7 @@ class MisStudSceneController : public HousePokerTableScene, public MisStudListen
   engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
   engine::Routine AnimThreeCardResult(ThreeCardBetResult result);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
-  engine::Routine AnimClearCards();
 
-  std::unique_ptr<MisStudServer> server_;
-  Widgets widgets_;
-  Money threeCardStake_;
-  Money sixCardStake_;
   std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt
 };
 

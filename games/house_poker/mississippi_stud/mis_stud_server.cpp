@@ -52,7 +52,7 @@ std::pair<int, int> LowAndHigh(std::span<const int> ids) {
 }  // namespace
 
 MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
-    : HouseBonusServer(world, GameType::MIS_STUD, {.antes = 3}), client_(client) {}
+    : StreetBonusServer(world, GameType::MIS_STUD, {.antes = 3}), client_(client) {}
 
 PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
 
@@ -69,13 +69,8 @@ int MisStudServer::StreetMultiple(std::span<const int> five) {
 void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard) {
   if (!Awaits(MisStudRound::Entry)) return;
   SetRound(MisStudRound::FirstStreet);
-  StartHand(ante);
   std::fill(streetBets_.begin(), streetBets_.end(), 0);
-  cards_ = DealInOrder(kHandCards);
-  const Money stakes = ante + threeCard + sixCard;
-  if (stakes > 0) TakeStake(stakes);
-  betMoneyThreeCard_ = threeCard;
-  betMoneySixCard_ = sixCard;
+  DealFive(ante, ante, threeCard, sixCard);
   client_.OnResponse(MisStudDealResponse{.cards = cards_});
 }
 
@@ -101,8 +96,7 @@ void MisStudServer::RequestBetStreet(int count) {
     end.mainBooked = PayEach({end.mainWin});
   }
   end.threeCard = GetResultThreeCard(Community(), betMoneyThreeCard_);
-  end.sixCard = GetResultSixCard(cards_, betMoneySixCard_, true);
-  OpenJackpot(JackpotClassOf(cards_));
+  end.sixCard = SettleSixCardAndJackpot();
   client_.OnResponse(std::move(end));
 }
 

@@ -37,7 +37,7 @@
 
 #include "cards/card_hand.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -81,9 +81,8 @@ struct MisStudFoldResponse {
 using MisStudListener =
     ServerListener<MisStudDealResponse, MisStudStreetResponse, MisStudEndResponse, MisStudFoldResponse>;
 
-class MisStudServer final : public HouseBonusServer {
+class MisStudServer final : public StreetBonusServer {
  public:
-  static constexpr int kHandCards = 5;
   static constexpr int kOwnCards = 2;
   static constexpr int kStreets = 3;
   static constexpr int kMaxStreetBet = 3;
@@ -121,7 +120,6 @@ class MisStudServer final : public HouseBonusServer {
   Money StreetStakes() const;
 
   MisStudListener& client_;
-  std::vector<int> cards_;
   std::vector<int> streetBets_ = std::vector<int>(kStreets, 0);
 };
 

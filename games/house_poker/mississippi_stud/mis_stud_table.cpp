@@ -60,64 +60,34 @@ Node* Hint(Node& button) {
 }  // namespace
 
 void MisStudSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "misStud");
-  Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<MisStudCardView>();
-  HouseRowCardView::Spots cardSpots;
-  for (int i = 0; i < MisStudCardView::kCards; ++i)
-    cardSpots.player.push_back(&felt.Require("card" + std::to_string(i)));
-  cards.SetSpots(std::move(cardSpots));
-  LayCardPiles(cards, felt);
-  cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
-  widgets_.cards = &cards;
-
   // The streets are bets of the hand, without a pill: their stacks say what lies there.
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  std::vector<Spot> spots = {{Chips::kAnte, "anteSpot", 0},
-                             {Chips::kThreeCard, "threeCardSpot", 1, true},
-                             {Chips::kSixCard, "sixCardSpot", 2, true}};
+  std::vector<Spot> streets;
   for (int street = 0; street < Chips::kStreets; ++street) {
     for (int k = 0; k < Chips::kStreetSpots; ++k)
-      spots.push_back({.name = Chips::StreetSpot(street, k), .node = Chips::StreetSpot(street, k), .pill = false});
-    widgets_.streetTrans.push_back(&felt.Require(Chips::StreetSpot(street, 0)));
+      streets.push_back({.name = Chips::StreetSpot(street, k), .node = Chips::StreetSpot(street, k), .pill = false});
   }
-  LaySpots(chips, felt, std::move(spots), kTrail);
+  const TableFelt laid = LayStreetFelt(widgets_, kTemplate, "misStud", &MisStudCardView::SpotsOf,
+                                       {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
   // The wins stand beside their stacks, level with them: above, they would hide the cards' corners.
+  Chips& chips = *widgets_.chips;
   chips.Spot(Chips::kAnte).winBeside = engine::Vec3{-kAnteWinBeside, kWinBelow, 0};
-  for (int street = 0; street < Chips::kStreets; ++street) {
-    for (int k = 0; k < Chips::kStreetSpots; ++k)
-      chips.Spot(Chips::StreetSpot(street, k)).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
-  }
-  widgets_.chips = &chips;
-  widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-  widgets_.payTable = &AddPayTable<ThreeCardBonusPayoutTable>(felt, MisStudPays());
-
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.result = &AddResultPanel(laid.ui);
-  // The hand is paid on a fixed table: no dealer wins it.
-  widgets_.result->SetLoseText("You lose");
-
-  // The settings, behind the bar's settings icon; they push the chosen tables to the pays.
-  auto& settings =
-      Node::Instantiate(laid.top, "house_poker/MisStudSettings", "settings").AddComponent<MisStudSettingPanel>();
-  widgets_.payTable->FollowSettings(settings);
-  widgets_.settings = &settings;
+  for (const Spot& spot : streets) chips.Spot(spot.name).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
+  for (int street = 0; street < Chips::kStreets; ++street)
+    widgets_.streetTrans.push_back(&laid.felt.Require(Chips::StreetSpot(street, 0)));
 
   const TableFrame frame =
-      BuildFrame("Mississippi Stud", settings,
-                 {.confirmAnte = "Confirm ante",
-                  .first = {.name = "ThreeCard", .enter = "Three-card bet", .skip = "No three-card"},
-                  .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false);
-  widgets_.hint = AddDecision(frame, "hint", "Hint", false);
-  widgets_.streets = {AddDecision(frame, "bet1", "Bet 1x", true), AddDecision(frame, "bet2", "Bet 2x", false),
-                      AddDecision(frame, "bet3", "Bet 3x", false)};
+      BuildStreetFrame(widgets_, laid, "house_poker/MisStudSettings", "Mississippi Stud", "Confirm ante");
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.hint = AddDecision(frame, "hint", "Hint", false, [this] { OnTriggerHint(); });
+  for (int count = 1; count <= MisStudServer::kMaxStreetBet; ++count) {
+    const std::string n = std::to_string(count);
+    widgets_.streets.push_back(AddDecision(frame, ("bet" + n).c_str(), ("Bet " + n + "x").c_str(), count == 1,
+                                           [this, count] { OnClickBetStreet(count); }));
+  }
   for (engine::Button* advised : {widgets_.streets[0], widgets_.streets[1], widgets_.streets[2], widgets_.fold}) {
     widgets_.hints.push_back(Hint(advised->GetNode()));
   }
-  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
+  HouseFeltPrint(laid.felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);
 }
 

@@ -20,6 +20,12 @@ constexpr ExtraPayRow kPairRows[] = {
 
 }  // namespace
 
+HouseRowCardView::Spots MisStudCardView::SpotsOf(const engine::Node& felt) {
+  Spots spots;
+  for (int i = 0; i < kCards; ++i) spots.player.push_back(&felt.Require("card" + std::to_string(i)));
+  return spots;
+}
+
 std::vector<HouseRowCardView::DealStep> MisStudCardView::DealSteps() {
   using R = Row;
   return {{R::Player, 0, false, kBetweenCards}, {R::Player, 1, false, kBetweenCards},

@@ -25,6 +25,9 @@ class MisStudCardView : public HouseRowCardView {
 
   MisStudCardView() : HouseRowCardView(GameType::MIS_STUD) {}
 
+  // The felt's anchors card0 .. 4, in one row.
+  static Spots SpotsOf(const engine::Node& felt);
+
   // The two own cards dealt and turned, the three community cards dealt face down.
   static std::vector<DealStep> DealSteps();
   void TakeHand(const std::vector<int>& cards) { TakeCards(cards, {}); }

@@ -1,0 +1,20 @@
+#include "games/house_poker/street_bonus_server.h"
+
+namespace baize {
+
+void StreetBonusServer::DealFive(const Money& ante, const Money& staked, const Money& threeCard, const Money& sixCard) {
+  StartHand(ante);
+  betMoneyThreeCard_ = threeCard;
+  betMoneySixCard_ = sixCard;
+  cards_ = DealInOrder(kHandCards);
+  const Money stakes = staked + threeCard + sixCard;
+  if (stakes > 0) TakeStake(stakes);
+}
+
+SixCardBonusResult StreetBonusServer::SettleSixCardAndJackpot() {
+  SixCardBonusResult result = GetResultSixCard(cards_, betMoneySixCard_, true);
+  OpenJackpot(JackpotClassOf(cards_));
+  return result;
+}
+
+}  // namespace baize

@@ -1,0 +1,32 @@
+// StreetBonusServer: the base of the house poker servers whose hand is one row of five decided
+// street by street beside a three-card and a six-card bonus (Let It Ride, Mississippi Stud). On
+// HouseBonusServer it deals the five with every stake of the deal taken in one write, and settles
+// the six-card bonus on the five with the jackpot the five earn.
+#pragma once
+
+#include <vector>
+
+#include "cards/side_bets.h"
+#include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
+
+namespace baize {
+
+class StreetBonusServer : public HouseBonusServer {
+ public:
+  static constexpr int kHandCards = 5;
+
+ protected:
+  using HouseBonusServer::HouseBonusServer;
+
+  // A new hand: the ante kept, both bonuses staked, the five drawn in deal order, then the main
+  // bets' `staked` and both bonuses' stakes taken in one write.
+  void DealFive(const Money& ante, const Money& staked, const Money& threeCard, const Money& sixCard);
+  // The five with one more card for the six-card bonus, paid when it wins; from then until the next
+  // deal the jackpot is the five's class.
+  SixCardBonusResult SettleSixCardAndJackpot();
+
+  std::vector<int> cards_;  // the five, in deal order
+};
+
+}  // namespace baize
