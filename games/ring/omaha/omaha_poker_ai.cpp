@@ -47,8 +47,7 @@ Money ShareOf(Share kind, int iq) {
 }  // namespace
 
 Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
-  const ComputerPlayer::Cast& cast = ComputerPlayer::BoardCast();
-  return ComputerPlayer::CharacterOf(cast, cast.pool, 0, random);
+  return ComputerPlayer::CharacterOf(ComputerPlayer::BoardCast(), ComputerPlayer::BoardCast().pool, 0, random);
 }
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
