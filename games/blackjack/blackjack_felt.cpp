@@ -1,7 +1,9 @@
 #include "games/blackjack/blackjack_felt.h"
 
 #include "cards/card_view.h"
+#include "shell/money_run_animation.h"
 #include "tablekit/game_result_panel.h"
+#include "tablekit/hand_rank_item.h"
 
 namespace baize {
 
@@ -30,6 +32,31 @@ engine::Node& AddBlackjackPill(engine::Node& parent, const std::string& name, en
   node.SetProperty("textColor", colour);
   node.SetProperty("fontSize", 34);
   return node;
+}
+
+BlackjackFeltChips AddBlackjackChips(engine::Node& table, const BlackjackFelt& felt) {
+  engine::Node& player = engine::Node::Create(table, "player");
+  player.SetLocalPosition({0, -470, 0});
+  engine::Node& dealer = engine::Node::Create(table, "dealer");
+  dealer.SetLocalPosition({0, 330, 0});
+  auto& chips = table.AddComponent<BlackjackChipView>();
+  chips.SetPlayerAnchor(&player);
+  chips.SetDealerAnchor(&dealer);
+  chips.SetSpots(felt.chipNodes);
+  return {&chips, &dealer};
+}
+
+HandRankItem& AddBlackjackHandLabel(engine::Node& text) {
+  text.Parent()->SetActive(true);
+  return text.AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+}
+
+BaseMiscController::Parts BlackjackStripParts(const BlackjackFelt& felt) {
+  return {.moneyWinPanel = felt.winPanel->Parent(),
+          .moneyWinText = &felt.winPanel->AddComponent<MoneyRunAnimation>(),
+          .noWinObject = felt.noWinSign->Parent(),
+          .winText = felt.sideBetText,
+          .loseText = felt.noWinSign};
 }
 
 // The "+" amount stands under the banner rather than over its words.

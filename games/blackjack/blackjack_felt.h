@@ -24,10 +24,12 @@
 #include "engine/world.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "tablekit/misc_controller.h"
 
 namespace baize {
 
 class GameResultPanel;
+class HandRankItem;
 
 struct BlackjackSpotPlace {
   engine::Vec3 bet;
@@ -89,6 +91,17 @@ BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayou
 // A text of the felt (kit/Pill) at a place, in an inactive holder of its own, as the felt's are.
 engine::Node& AddBlackjackPill(engine::Node& parent, const std::string& name, engine::Vec3 at,
                                const std::string& colour);
+// The chip view on the felt's node over the felt's spots, its chips coming from the player's edge
+// and going to the dealer's.
+struct BlackjackFeltChips {
+  BlackjackChipView* view = nullptr;
+  engine::Node* dealer = nullptr;  // the dealer's edge
+};
+BlackjackFeltChips AddBlackjackChips(engine::Node& table, const BlackjackFelt& felt);
+// A hand's label on a felt text (the dealer's, say), its holder shown.
+HandRankItem& AddBlackjackHandLabel(engine::Node& text);
+// The side-bet strip's parts on the felt: its win text, the win panel counting up, the no-win sign.
+BaseMiscController::Parts BlackjackStripParts(const BlackjackFelt& felt);
 // The kit's win, lose and push banners beside the lone hand.
 GameResultPanel& BuildBlackjackBanner(engine::World& world, const BlackjackTableLayout& layout);
 // The print on the frame's cloth (BlackjackFrame::cloth), for PrintOnFelt.

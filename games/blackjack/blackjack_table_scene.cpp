@@ -22,7 +22,6 @@
 #include "shell/game_identity.h"
 #include "shell/game_setting.h"
 #include "shell/messenger_define.h"
-#include "shell/money_run_animation.h"
 #include "shell/money_text.h"
 #include "shell/number_rounding.h"
 #include "shell/sound_manager.h"
@@ -30,9 +29,9 @@
 #include "stats/stat_reporters.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/round_outcome.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
@@ -129,15 +128,9 @@ void BlackjackTableScene::Awake() {
   BlackjackFelt felt = BuildBlackjackFelt(table, style_.layout);
   felt_ = built.cloth;
   PlaceFeltPrint(*felt_, style_.layout);
-  Node& player = Node::Create(table, "player");
-  player.SetLocalPosition({0, -470, 0});
-  Node& dealer = Node::Create(table, "dealer");
-  dealer.SetLocalPosition({0, 330, 0});
-  widgets_.chips = &table.AddComponent<BlackjackChipView>();
-  widgets_.chips->SetPlayerAnchor(&player);
-  widgets_.chips->SetDealerAnchor(&dealer);
-  widgets_.chips->SetJackpotAnchors(felt.jackpotPlaces, &dealer);
-  widgets_.chips->SetSpots(felt.chipNodes);
+  const BlackjackFeltChips chips = AddBlackjackChips(table, felt);
+  widgets_.chips = chips.view;
+  widgets_.chips->SetJackpotAnchors(felt.jackpotPlaces, chips.dealer);
   // A tap on the spot being bet on adds the chip last tapped in the tray again; the other rings
   // take no tap. The ante's rings are every dealt pot's.
   for (int spot = 0; spot < 3; ++spot) {
@@ -185,8 +178,7 @@ void BlackjackTableScene::Awake() {
   BlackjackResultStrip::Extra extra;
   for (Node* info : felt.potInfo) extra.pots.push_back(&info->AddComponent<BlackjackPotInfo>(Game()));
   extra.trailPlaces = felt.trailPlaces;
-  felt.dealerLabel->Parent()->SetActive(true);
-  extra.dealerLabel = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
+  extra.dealerLabel = &AddBlackjackHandLabel(*felt.dealerLabel);
   extra.bonusSign = felt.bonusSign->Parent();
   extra.bonusStart = felt.bonusStart;
   extra.bonusFinish = felt.bonusFinish;
@@ -197,15 +189,7 @@ void BlackjackTableScene::Awake() {
     return BlackjackCardView::HandPlaces(dealer, shown).front().position.x - CardView::kWidth * dealer.scale / 2;
   };
   extra.noMatchText = style_.noMatchText;
-  // A side bet's win counts up under its text.
-  auto& winCounter = felt.winPanel->AddComponent<MoneyRunAnimation>();
-  widgets_.strip =
-      &table.AddComponent<BlackjackResultStrip>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
-                                                                          .moneyWinText = &winCounter,
-                                                                          .noWinObject = felt.noWinSign->Parent(),
-                                                                          .winText = felt.sideBetText,
-                                                                          .loseText = felt.noWinSign},
-                                                std::move(extra), 0.3F);
+  widgets_.strip = &table.AddComponent<BlackjackResultStrip>(BlackjackStripParts(felt), std::move(extra), 0.3F);
 
   Node& payNode = Node::Instantiate(world.LayerRoot(engine::Layer::Table), "kit/PayoutPanel", "payout");
   payNode.SetLocalPosition({-680, 90, 0});
@@ -1019,17 +1003,11 @@ engine::Routine BlackjackTableScene::PlayBanner(const BlackjackResultResponse& r
   }
   banner.GetNode().SetLocalPosition(r.potResult.size() > 1 ? style_.layout.bannerBetweenHands
                                                            : style_.layout.bannerBesideHand);
-  if (score > 0) {
-    banner.ShowWin(Game(), amount, 2.5F);
-    if (sideWon_ > 0) Reporter().ReportBiggestWin(amount + sideWon_);
-    SoundManager::PlayWinSoundEffect();
-  } else if (score == 0) {
-    banner.ShowDraw(Game());
-    SoundManager::PlayDrawSound();
-  } else {
-    banner.ShowLose(Game(), amount);
-    SoundManager::PlayLostSound();
-  }
+  const CardHandCompareResult outcome = score > 0    ? CardHandCompareResult::Win
+                                        : score == 0 ? CardHandCompareResult::Draw
+                                                     : CardHandCompareResult::Lose;
+  ShowRoundOutcome(banner, Game(), outcome, amount, 2.5F);
+  if (score > 0 && sideWon_ > 0) Reporter().ReportBiggestWin(amount + sideWon_);
   for (const BlackjackPotResult& pot : r.potResult) {
     if (pot.isBust || pot.isSurrender) continue;
     if (pot.potWinMoney > 0 && !natural_) co_await widgets_.chips->PayPot(pot.pot, pot.potWinMoney);

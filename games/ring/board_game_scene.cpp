@@ -6,7 +6,6 @@
 #include "games/ring/ring_speed.h"
 #include "online/anal_manager.h"
 #include "shell/money_run_animation.h"
-#include "shell/user_controller.h"
 #include "stats/base_stat_reporter.h"
 
 namespace baize {
@@ -148,8 +147,6 @@ void BoardGameScene::OnResponse(RingShowdownResponse showdown) {
 void BoardGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   RingGameScene::RevealAtShowdown(hand);
   if (hand.seat != kUser) return;
-  const std::vector<int> best = hand.hand.GetListCardID();
-  UserController::GetInstance().LogHighestHand(best, hand.hand.HandRank(), Game());
   if (CardHandRank::Category(hand.hand.HandRank()) == CardHandRank::ROYAL_FLUSH_RANK) {
     if (auto* poker = dynamic_cast<StatReporter::BaseStatReporterPoker*>(&Reporter())) poker->ReportRoyalFlush();
   }

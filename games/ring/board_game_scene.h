@@ -1,9 +1,9 @@
 // BoardGameScene: the table routine of the ring games dealt with a board (hold'em, Omaha), over
 // the ring table's. It adds the speed setting (its own factor: 2, 1.5, 1, 0.75, 0.5 from the
 // slowest level), the deal (dealer button, hole cards from the dealer's seat, the blinds on their
-// bubbles), each board card and a run-out's, the showdown fan with the user's best hand logged
-// and a royal flush counted, the winner of the main pot lit before the pots are paid, Restart
-// from the user's fold to the hand's end, and the rate prompt after a hand played out.
+// bubbles), each board card and a run-out's, the showdown fan and a royal flush counted, the
+// winner of the main pot lit before the pots are paid, Restart from the user's fold to the
+// hand's end, and the rate prompt after a hand played out.
 //
 // A game derives (RingGameSceneOf on this scene) and reads its settings for each hand (StartHand).
 // Where its table differs it says so: the blinds in the pot before the first turn, the pause between board

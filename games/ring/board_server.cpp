@@ -14,13 +14,8 @@ int Next(int seat, int seats) { return seat + 1 >= seats ? 0 : seat + 1; }
 
 }  // namespace
 
-BoardServer::BoardServer(engine::World& world, RingRules rules, RingTimer* timer) : RingServer(world, rules, timer) {
+BoardServer::BoardServer(engine::World& world, RingRules rules, RingTimer* timer) : RingServerOf(world, rules, timer) {
   dealer_ = kNoHandYet;
-}
-
-void BoardServer::SetListener(RingListener* ring, BoardCardListener* cards) {
-  boardListener_ = cards;
-  RingServer::SetListener(ring);
 }
 
 int BoardServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats); }
@@ -53,8 +48,7 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
   SetRoundLevels(small * BIG_BLIND_STAKES, small, Stud5Action::RAISE);
   OpenBetting();
 
-  BoardStartResponse response{players_, Money(), small, smallBlind_, bigBlind_, dealer_};
-  if (boardListener_ != nullptr) boardListener_->OnResponse(std::move(response));
+  Tell(BoardStartResponse{players_, Money(), small, smallBlind_, bigBlind_, dealer_});
   return result;
 }
 
@@ -113,16 +107,13 @@ std::vector<int> BoardServer::RoundCards(int round) const {
 void BoardServer::DealNextRound() {
   const int round = CurrentRound();
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  if (boardListener_ != nullptr) {
-    Hands user = HandsNow(0);
-    boardListener_->OnResponse(
-        BoardNextRoundResponse{RoundCards(round), round, std::move(user.high), std::move(user.low)});
-  }
+  Hands user = HandsNow(0);
+  Tell(BoardNextRoundResponse{RoundCards(round), round, std::move(user.high), std::move(user.low)});
 }
 
 void BoardServer::DealRunOutRound(int round) {
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  if (boardListener_ != nullptr) boardListener_->OnResponse(BoardDealCardResponse{RoundCards(round), round});
+  Tell(BoardDealCardResponse{RoundCards(round), round});
 }
 
 // Decided with the whole board: the pots are paid as the betting ends, before the run-out shows it.

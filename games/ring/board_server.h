@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/ring/ring_server.h"
+#include "games/ring/ring_server_of.h"
 
 namespace baize {
 
@@ -52,7 +52,7 @@ class BoardListener : public RingListener, public BoardCardListener {
   using RingListener::OnResponse;
 };
 
-class BoardServer : public RingServer {
+class BoardServer : public RingServerOf<BoardCardListener> {
  public:
   static constexpr int PRE_FLOP = 0;
   static constexpr int FLOP = 1;
@@ -61,9 +61,6 @@ class BoardServer : public RingServer {
   static constexpr int BOARD_CARDS = 5;
   static constexpr int BIG_BLIND_STAKES = 2;  // the small blind is one stake
   static constexpr int STAKES_TO_PLAY = BIG_BLIND_STAKES;
-
-  void SetListener(BoardListener* listener) { SetListener(listener, listener); }
-  void SetListener(RingListener* ring, BoardCardListener* cards);
 
   // Deals a hand. Below two stakes of bankroll it takes nothing (the table offers free chips);
   // during a hand it is ignored. maxRaise caps the raises of every round but the river.
@@ -116,7 +113,6 @@ class BoardServer : public RingServer {
   int FirstTurnIndex() const final;
   std::vector<int> RoundCards(int round) const;
 
-  BoardCardListener* boardListener_ = nullptr;
   std::vector<int> board_;
   size_t shown_ = 0;
   int dealer_ = -2;  // no hand yet since the table opened

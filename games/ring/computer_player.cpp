@@ -180,12 +180,9 @@ constexpr std::array kBoardPool = {T::ExtremeHacker,
 constexpr std::array kBoardGodTier = {T::ExtremeHacker, T::Hacker, T::Hacker};
 constexpr std::array kBoardTrashTier = {T::NormalSeeOnlyFaceUp, T::Reckless, T::Stupid, T::Stupid};
 
-struct IqRange {
-  int low;
-  int bound;  // excluded
-};
 constexpr std::array<IqRange, 8> kBoardIq = {
     {{69, 96}, {50, 80}, {69, 96}, {40, 80}, {20, 80}, {10, 40}, {30, 70}, {30, 70}}};
+constexpr Cast kBoardCast{kBoardPool, kBoardGodTier, kBoardTrashTier, kBoardIq};
 
 }  // namespace
 
@@ -230,31 +227,30 @@ std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
   return list;
 }
 
-std::span<const Stud5AiCharacterType> BoardPool() { return kBoardPool; }
-std::span<const Stud5AiCharacterType> BoardGodTier() { return kBoardGodTier; }
-std::span<const Stud5AiCharacterType> BoardTrashTier() { return kBoardTrashTier; }
+const Cast& BoardCast() { return kBoardCast; }
 
-int BoardIq(Stud5AiCharacterType type, engine::Random& random) {
+int IqOf(const Cast& cast, Stud5AiCharacterType type, engine::Random& random) {
   const auto at = static_cast<size_t>(type);
-  if (at >= kBoardIq.size()) return random.Range(0, 0);
-  return random.Range(kBoardIq[at].low, kBoardIq[at].bound);
+  if (at >= cast.iq.size()) return random.Range(0, 0);
+  return random.Range(cast.iq[at].low, cast.iq[at].bound);
 }
 
-Stud5AiCharacter BoardCharacter(std::span<const Stud5AiCharacterType> list, int iqShift, engine::Random& random) {
+Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterType> list, int iqShift,
+                             engine::Random& random) {
   Stud5AiCharacter character;
   character.Type = Pick(list, random);
-  character.IQ = BoardIq(character.Type, random) + iqShift;
+  character.IQ = IqOf(cast, character.Type, random) + iqShift;
   return character;
 }
 
-std::vector<Stud5AiCharacter> DrawBoardLineUp(int playerCount, const LineUp& lineUp, int iqShift,
-                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random) {
+std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
+                                             const std::function<Stud5AiCharacter()>& pool, engine::Random& random) {
   return DrawLineUp(
       playerCount, lineUp,
       [&](Tier tier) {
         switch (tier) {
-          case Tier::God: return BoardCharacter(BoardGodTier(), iqShift, random);
-          case Tier::Trash: return BoardCharacter(BoardTrashTier(), iqShift, random);
+          case Tier::God: return CharacterOf(cast, cast.godTier, iqShift, random);
+          case Tier::Trash: return CharacterOf(cast, cast.trashTier, iqShift, random);
           case Tier::Pool: break;
         }
         return pool();

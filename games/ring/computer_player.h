@@ -114,20 +114,30 @@ std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
 // A uniform pick of a list.
 Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random);
 
-// What the board games (hold'em, Omaha) share of their computer seats: one pool of kinds and two
-// tiers, the IQ ranges, the confidence by betting round (pre-flop, flop, turn, river and after)
-// and the think times.
-std::span<const Stud5AiCharacterType> BoardPool();
-std::span<const Stud5AiCharacterType> BoardGodTier();
-std::span<const Stud5AiCharacterType> BoardTrashTier();
-// A uniform integer of the kind's range; 0 for None.
-int BoardIq(Stud5AiCharacterType type, engine::Random& random);
-float BoardConfidence(int round);
+// The kinds a game seats: a pool and two tiers, with each kind's IQ range (a kind beyond the
+// ranges has an IQ of 0).
+struct IqRange {
+  int low;
+  int bound;  // excluded
+};
+struct Cast {
+  std::span<const Stud5AiCharacterType> pool;
+  std::span<const Stud5AiCharacterType> godTier;
+  std::span<const Stud5AiCharacterType> trashTier;
+  std::span<const IqRange> iq;  // by kind
+};
+// A uniform integer of the kind's range.
+int IqOf(const Cast& cast, Stud5AiCharacterType type, engine::Random& random);
 // A character of a list, its IQ of the kind's range raised by iqShift.
-Stud5AiCharacter BoardCharacter(std::span<const Stud5AiCharacterType> list, int iqShift, engine::Random& random);
-// A line-up of the board tiers (their IQs raised by iqShift), its pool characters drawn by pool.
-std::vector<Stud5AiCharacter> DrawBoardLineUp(int playerCount, const LineUp& lineUp, int iqShift,
-                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterType> list, int iqShift,
+                             engine::Random& random);
+// A line-up of the cast's tiers (their IQs raised by iqShift), its pool characters drawn by pool.
+std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
+                                             const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+// What the board games (hold'em, Omaha) share of their computer seats: one cast, the confidence
+// by betting round (pre-flop, flop, turn, river and after) and the think times.
+const Cast& BoardCast();
+float BoardConfidence(int round);
 // A board game's decision in a betting round (0 pre-flop): the kind's row decides on the
 // situation's values, legal list and lows, at the round's confidence and the character's IQ, a
 // flush or better opening a failed gate; then seven pre-flop folds in ten play on, by a call

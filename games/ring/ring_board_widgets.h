@@ -17,9 +17,6 @@
 
 namespace baize {
 
-template <class Cards, class Panel>
-struct BoardTableParts;
-
 template <class View, class Panel>
 class BoardWidgets : public RingWidgets<View, Panel> {
   using Base = RingWidgets<View, Panel>;
@@ -35,9 +32,8 @@ class BoardWidgets : public RingWidgets<View, Panel> {
       : Base(parts), cards_(cards), five_(five), seven_(seven) {}
   // Over the widgets a board table has built.
   template <class Cards>
-  explicit BoardWidgets(const BoardTableParts<Cards, Panel>& t)
-      : BoardWidgets({t.seats, t.five, t.cards, t.frame.buttons, t.frame.raise, t.settings, t.frame.cloth}, *t.cards,
-                     {t.fiveLayout, t.five}, {t.sevenLayout, t.seven}) {}
+  explicit BoardWidgets(const RingTableParts<Cards, Panel>& t)
+      : Base(t), cards_(*t.cards), five_{t.fiveLayout, t.five}, seven_{t.sevenLayout, t.seven} {}
 
   void UseLayout(bool sevenSeats) override {
     const Layout& use = sevenSeats ? seven_ : five_;
@@ -70,9 +66,6 @@ class BoardWidgets : public RingWidgets<View, Panel> {
     w.seats->SetEmoticonSpeed(speed);
   }
 
-  auto ChosenSettings() const -> decltype(std::declval<const Panel&>().Current()) override {
-    return this->Widgets().settings->Current();
-  }
   void ShowDealer(int seat) override { this->Widgets().seats->ShowDealer(seat); }
   void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) override {
     cards_.DealCardToSeat(seat, cardId, cardIndex, dealerSeat, faceUp);

@@ -319,6 +319,8 @@ void RingGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   if (hand.seat >= 0 && hand.seat < static_cast<int>(players_.size())) {
     View().ShowWholeHand(hand.seat, players_[static_cast<size_t>(hand.seat)].hand.GetListCardID());
   }
+  if (hand.seat == kUser)
+    UserController::GetInstance().LogHighestHand(hand.hand.GetListCardID(), hand.hand.HandRank(), game_);
 }
 
 void RingGameScene::OnResponse(RingShowdownResponse showdown) { StartRoutine(AnimShowdown(std::move(showdown))); }

@@ -84,7 +84,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual FeltPrintText FeltPrint() const;
   // The forced bets' words for a stake: an ante here, the blinds at a board table.
   virtual std::string ForcedBetsText(const Money& stake) const;
-  // At showdown, before the hand's name: the seat's own cards face up.
+  // At showdown, before the hand's name: the seat's own cards face up (the user's best hand logged).
   virtual void RevealAtShowdown(const RingShowdownHand& hand);
   // Then the hand's name at the seat.
   virtual void LabelShowdownHand(const RingShowdownHand& hand) { View().ShowHandRank(hand.seat, hand.hand.HandRank()); }

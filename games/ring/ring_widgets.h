@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/ring/ring_button_bar.h"
@@ -26,6 +27,9 @@ inline std::string WonPotsTitle(const std::vector<int>& pots) {
   return main ? "MAIN + " + side : side;
 }
 
+template <class Cards, class Panel>
+struct RingTableParts;
+
 template <class View, class Panel>
 class RingWidgets : public View {
  public:
@@ -39,6 +43,15 @@ class RingWidgets : public View {
     engine::Node* cloth = nullptr;  // the felt its rules are printed on
   };
   explicit RingWidgets(Parts parts) : w_(parts) {}
+  // Over the widgets a ring table has built, on the layout it opens on.
+  template <class Cards>
+  explicit RingWidgets(const RingTableParts<Cards, Panel>& t)
+      : w_{t.seats, t.five, t.cards, t.frame.buttons, t.frame.raise, t.settings, t.frame.cloth} {}
+
+  // What the settings panel holds now, as the game's stored record.
+  auto ChosenSettings() const -> decltype(std::declval<const Panel&>().Current()) override {
+    return w_.settings->Current();
+  }
 
   void SeatPlayers(const std::vector<Stud5Player>& players) override { w_.seats->UpdateAllSeat(players); }
   void HideSeats() override { w_.seats->DismissAllSeat(); }

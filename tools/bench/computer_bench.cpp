@@ -24,7 +24,7 @@ struct Deal {
 
 std::vector<Deal> RandomDeals(engine::Random& random) {
   std::vector<Deal> deals(1 << 12);
-  const auto pool = ComputerPlayer::BoardPool();
+  const auto pool = ComputerPlayer::BoardCast().pool;
   for (Deal& deal : deals) {
     std::array<int, 52> deck{};
     for (int i = 0; i < 52; ++i) deck[static_cast<size_t>(i)] = i;

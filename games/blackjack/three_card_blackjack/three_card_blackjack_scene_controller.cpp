@@ -12,13 +12,13 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
 #include "shell/rich_text_label_item.h"
-#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "stats/stat_reporters.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/round_outcome.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -39,6 +39,15 @@ HouseBettingRules TableRules() {
 }
 
 StatReporter::StatReportThreeCardBlackjack& Reporter() { return StatController::ThreeCardBlackjack(); }
+
+CardHandCompareResult CompareResultOf(BlackjackResult result) {
+  switch (result) {
+    case BlackjackResult::WIN: return CardHandCompareResult::Win;
+    case BlackjackResult::DRAW: return CardHandCompareResult::Draw;
+    case BlackjackResult::LOSE: break;
+  }
+  return CardHandCompareResult::Lose;
+}
 
 int ChipSpot(int spot) {
   return spot == kSideBet ? ThreeCardBlackjackSceneController::kAcePlusSpot
@@ -250,20 +259,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
     co_await Wait(kStep);
   }
 
-  switch (end.result) {
-    case BlackjackResult::WIN:
-      widgets_.result->ShowWin(Game(), total, kWinBannerDelay);
-      SoundManager::PlayWinSoundEffect();
-      break;
-    case BlackjackResult::DRAW:
-      widgets_.result->ShowDraw(Game());
-      SoundManager::PlayDrawSound();
-      break;
-    case BlackjackResult::LOSE:
-      widgets_.result->ShowLose(Game(), -(end.isRaise ? a * 2 : a));
-      SoundManager::PlayLostSound();
-      break;
-  }
+  ShowRoundOutcome(*widgets_.result, Game(), CompareResultOf(end.result), total, kWinBannerDelay);
   co_await Wait(kResultShown);
 
   const bool won = total > 0;

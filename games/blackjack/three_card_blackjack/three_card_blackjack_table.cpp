@@ -12,7 +12,6 @@
 #include "games/blackjack/blackjack_table_frame.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
-#include "shell/money_run_animation.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/felt_print.h"
@@ -102,7 +101,7 @@ FeltPrintText ThreeCardPrint() {
 
 // The Ace Plus strip: the no-win sign, the amount that flies up and the win panel counting it.
 BaseMiscController& AddStrip(Node& table, const BlackjackFelt& felt) {
-  auto& counter = felt.winPanel->AddComponent<MoneyRunAnimation>();
+  BaseMiscController::Parts parts = BlackjackStripParts(felt);
   Node& flying = Node::Instantiate(table, "kit/Pill", "flyingWin");
   flying.SetProperty("textColor", std::string("#E8C36A"));
   flying.SetProperty("fontSize", 34);
@@ -111,15 +110,10 @@ BaseMiscController& AddStrip(Node& table, const BlackjackFelt& felt) {
   flyFrom.SetLocalPosition(kFlyFrom);
   Node& flyTo = Node::Create(table, "flyTo");
   flyTo.SetLocalPosition(kFlyTo);
-  return table.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = felt.winPanel->Parent(),
-                                                                          .moneyWinText = &counter,
-                                                                          .moneyWinTmp = &flying,
-                                                                          .dockStart = &flyFrom,
-                                                                          .dockFinish = &flyTo,
-                                                                          .noWinObject = felt.noWinSign->Parent(),
-                                                                          .winText = felt.sideBetText,
-                                                                          .loseText = felt.noWinSign},
-                                                0.3F);
+  parts.moneyWinTmp = &flying;
+  parts.dockStart = &flyFrom;
+  parts.dockFinish = &flyTo;
+  return table.AddComponent<BaseMiscController>(parts, 0.3F);
 }
 
 ThreeCardBlackjackPayoutTable& AddPays(Node& layer) {
@@ -147,14 +141,7 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   Node& table = Node::Create(world.LayerRoot(engine::Layer::GameUi), "table");
   BlackjackFelt felt = BuildBlackjackFelt(table, layout);
-  Node& player = Node::Create(table, "player");
-  player.SetLocalPosition({0, -470, 0});
-  Node& dealer = Node::Create(table, "dealer");
-  dealer.SetLocalPosition({0, 330, 0});
-  widgets_.chips = &table.AddComponent<BlackjackChipView>();
-  widgets_.chips->SetPlayerAnchor(&player);
-  widgets_.chips->SetDealerAnchor(&dealer);
-  widgets_.chips->SetSpots(felt.chipNodes);
+  widgets_.chips = AddBlackjackChips(table, felt).view;
   // The rings are print on the felt: chips reach them from the tray, never by a tap on them.
   for (const auto& spot : felt.chipNodes.spots) {
     if (spot.bet == nullptr) continue;
@@ -163,17 +150,14 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
 
   widgets_.misc = &AddStrip(table, felt);
 
-  felt.dealerLabel->Parent()->SetActive(true);
-  widgets_.dealerHand = &felt.dealerLabel->AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
-  // A text of the table's own, in a holder as the family's are, shown by its own item.
-  const auto pill = [&table](const char* name, engine::Vec3 at) -> Node& {
-    Node& node = AddBlackjackPill(table, name, at, "#F4EFE2");
-    node.Parent()->SetActive(true);
-    return node;
-  };
-  widgets_.userHand = &pill("userLabel", {kLabelX, blackjack_layout::kHandY, 0})
-                           .AddComponent<HandRankItem>(engine::Vec3{-80, 0, 0}, engine::Vec3{0, 0, 0});
-  widgets_.qualifiedText = &pill("qualifiedText", kQualifiedAt).AddComponent<RichTextLabelItem>();
+  widgets_.dealerHand = &AddBlackjackHandLabel(*felt.dealerLabel);
+  // Texts of the table's own, in holders as the family's are, each shown by its own item.
+  constexpr const char* kText = "#F4EFE2";
+  widgets_.userHand =
+      &AddBlackjackHandLabel(AddBlackjackPill(table, "userLabel", {kLabelX, blackjack_layout::kHandY, 0}, kText));
+  Node& qualified = AddBlackjackPill(table, "qualifiedText", kQualifiedAt, kText);
+  qualified.Parent()->SetActive(true);
+  widgets_.qualifiedText = &qualified.AddComponent<RichTextLabelItem>();
 
   widgets_.payTable = &AddPays(world.LayerRoot(engine::Layer::Table));
 

@@ -47,15 +47,15 @@ Money ShareOf(Share kind, int iq) {
 }  // namespace
 
 Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
-  return ComputerPlayer::BoardCharacter(ComputerPlayer::BoardPool(), 0, random);
+  return ComputerPlayer::CharacterOf(ComputerPlayer::BoardCast(), ComputerPlayer::BoardCast().pool, 0, random);
 }
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   ComputerPlayer::LineUp lineUp;
   lineUp.maxSeats = 7;
   lineUp.tierPairsAtSeven = 1;
-  return ComputerPlayer::DrawBoardLineUp(
-      playerCount, lineUp, 0, [&random] { return GetRandomCharacter(random); }, random);
+  return ComputerPlayer::DrawCastLineUp(
+      playerCount, lineUp, ComputerPlayer::BoardCast(), 0, [&random] { return GetRandomCharacter(random); }, random);
 }
 
 Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {

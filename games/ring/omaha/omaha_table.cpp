@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "games/ring/board_table_parts.h"
 #include "games/ring/omaha/omaha_poker_game_controller.h"
+#include "games/ring/ring_table_parts.h"
 
 namespace baize {
 
@@ -30,14 +30,14 @@ constexpr engine::Vec2 kHighLowPanel{330, -262};
 }  // namespace
 
 void BuildOmahaPokerTable(engine::Node& root) {
-  const BoardTableSpec spec{
+  const RingTableSpec spec{
       .game = GameType::OMAHA_POKER,
       .five = OmahaLayout5(),
-      .seven = OmahaLayout7(),
+      .seven = &OmahaLayout7(),
       .mostCards = 7 * OmahaPokerServer::HOLE_CARDS + 5,
       .raise = {
           .plusMinus = true, .potButtons = true, .snapToSteps = true, .roundedOpening = true, .stepsByLimit = true}};
-  const auto parts = BoardTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>::Build(root, spec);
+  const auto parts = RingTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>::Build(root, spec);
   auto& highLow = OmahaPokerHighLowPanel::Create(*parts.frame.table, kHighLowPanel);
   parts.Finish<OmahaPokerGameController>(root, std::make_unique<OmahaWidgets>(parts, highLow));
 }

@@ -6,12 +6,12 @@
 // high-low panel, which steps aside while the raise panel is open.
 #pragma once
 
-#include "games/ring/board_table_parts.h"
 #include "games/ring/omaha/omaha_poker_card_controller.h"
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/omaha/omaha_poker_high_low_panel.h"
 #include "games/ring/omaha/omaha_table_view.h"
 #include "games/ring/ring_board_widgets.h"
+#include "games/ring/ring_table_parts.h"
 
 namespace baize {
 
@@ -26,7 +26,7 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
   static constexpr float kWinAvatarScale = 2.05F;
   static constexpr float kWinCardScale = 1.2F;
 
-  OmahaWidgets(const BoardTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>& parts,
+  OmahaWidgets(const RingTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>& parts,
                OmahaPokerHighLowPanel& highLow)
       : BoardWidgets(parts), cards_(*parts.cards), highLow_(highLow) {}
 

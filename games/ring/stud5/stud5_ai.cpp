@@ -29,22 +29,12 @@ constexpr std::array kGodTier = {T::ExtremeHacker, T::Hacker, T::Smart};
 constexpr std::array kTrashTier = {T::NormalSeeOnlyFaceUp, T::RecklessOnlyCurrentRound, T::Stupid, T::Stupid};
 constexpr int kTierChance = 20;  // per cent, for each tier
 
-struct IqRange {
-  int low;
-  int high;  // included
-};
-constexpr std::array<IqRange, 8> kIq = {
-    {{69, 95}, {50, 79}, {69, 95}, {20, 79}, {20, 79}, {10, 39}, {30, 59}, {30, 59}}};
+// Each kind's range, its top included: a kind beyond the table has an IQ of 0.
+constexpr std::array<ComputerPlayer::IqRange, 8> kIq = {
+    {{69, 96}, {50, 80}, {69, 96}, {20, 80}, {20, 80}, {10, 40}, {30, 60}, {30, 60}}};
+constexpr ComputerPlayer::Cast kCast{kMainPool, kGodTier, kTrashTier, kIq};
 
 constexpr float kConfidence = 1.1F;
-
-template <size_t N>
-Stud5AiCharacter FromList(const std::array<T, N>& list, engine::Random& random) {
-  Stud5AiCharacter character;
-  character.Type = list[static_cast<size_t>(random.Range(0, static_cast<int>(N)))];
-  character.IQ = CalculateIq(character.Type, random);
-  return character;
-}
 
 // The five-card-scale value of positions first .. last of the hand (cut to what it holds).
 int ValueOf(const CardHand& hand, int first, int last) {
@@ -64,27 +54,14 @@ float RoundWeight(int round) {
 
 }  // namespace
 
-int CalculateIq(Stud5AiCharacterType type, engine::Random& random) {
-  const auto at = static_cast<size_t>(type);
-  if (at >= kIq.size()) return random.Range(0, 0);
-  return random.Range(kIq[at].low, kIq[at].high + 1);
+Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
+  return ComputerPlayer::CharacterOf(kCast, kCast.pool, 0, random);
 }
-
-Stud5AiCharacter GetRandomCharacter(engine::Random& random) { return FromList(kMainPool, random); }
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
-  return ComputerPlayer::DrawLineUp(
-      playerCount, kLineUp,
-      [&random](ComputerPlayer::Tier tier) {
-        switch (tier) {
-          case ComputerPlayer::Tier::God: return FromList(kGodTier, random);
-          case ComputerPlayer::Tier::Trash: return FromList(kTrashTier, random);
-          case ComputerPlayer::Tier::Pool: break;
-        }
-        return GetRandomCharacter(random);
-      },
-      random);
+  return ComputerPlayer::DrawCastLineUp(
+      playerCount, kLineUp, kCast, 0, [&random] { return GetRandomCharacter(random); }, random);
 }
 
 const ComputerRule& RuleOf(Stud5AiCharacterType type) {

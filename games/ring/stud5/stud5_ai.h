@@ -19,7 +19,6 @@ inline constexpr int LAST_ROUND_INDEX = 3;
 // hold a god-tier character at seat 1 and a trash-tier one after it, each one time in five.
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
 Stud5AiCharacter GetRandomCharacter(engine::Random& random);  // from the main pool
-int CalculateIq(Stud5AiCharacterType type, engine::Random& random);
 
 const ComputerPlayer::ComputerRule& RuleOf(Stud5AiCharacterType type);
 // The value of the cards a type looks at in a round, of either seat's five cards.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "cards/card_hand_ranker.h"
-#include "shell/user_controller.h"
-
 namespace baize {
 
 void Stud5Cards::RevealPlayerCard(int cardID, int seat, int cardIndex) {
@@ -27,12 +24,6 @@ void Stud5Cards::RevealPlayerCard(int cardID, int seat, int cardIndex) {
     cards[1]->ShowNoAnim();
   }
   cards[0]->DoBlackoutEffect(true, true);
-}
-
-void Stud5Cards::ShowHighestCardPlayer(int seat, const CardHand& hand) {
-  const std::vector<int> ids = hand.GetListCardID();
-  if (seat == 0) UserController::GetInstance().LogHighestHand(ids, hand.HandRank(), GameType::STUD5);
-  HighlightCards(seat, CardHandRanker::GetHighestCards(ids, hand));
 }
 
 }  // namespace baize

@@ -27,12 +27,7 @@ RingRules Stud5Server::Rules() {
   return rules;
 }
 
-Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServer(world, Rules(), timer) {}
-
-void Stud5Server::SetListener(RingListener* ring, Stud5CardListener* cards) {
-  studListener_ = cards;
-  RingServer::SetListener(ring);
-}
+Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServerOf(world, Rules(), timer) {}
 
 RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       Stud5Variants gameVariant) {
@@ -41,8 +36,7 @@ RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t s
   variant_ = gameVariant;
   didRevealCard_ = false;
   TakeAntes();
-  Stud5StartResponse response{players_, PotMoney(), Stake(), variant_};
-  if (studListener_ != nullptr) studListener_->OnResponse(std::move(response));
+  Tell(Stud5StartResponse{players_, PotMoney(), Stake(), variant_});
   return result;
 }
 
@@ -52,9 +46,7 @@ void Stud5Server::RequestOpenCard(int cardID) {
   const CardHand& hand = players_[0].hand;
   const bool oneOfFirstTwo = hand.GetCardAtIndex(0).ID() == cardID || hand.GetCardAtIndex(1).ID() == cardID;
   OpenBetting(kRevealToFirstTurn);
-  if (studListener_ != nullptr) {
-    studListener_->OnResponse(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
-  }
+  Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
 }
 
 Stud5SeatCards Stud5Server::CardsAt(int position) const {
@@ -73,13 +65,10 @@ void Stud5Server::DealNextRound() {
     if (count < std::min(ids.size(), static_cast<size_t>(round + 2))) ids[count++] = card.ID();
   }
   const int myHandRank = cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
-  if (studListener_ != nullptr)
-    studListener_->OnResponse(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
+  Tell(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
 }
 
-void Stud5Server::DealRunOutRound(int round) {
-  if (studListener_ != nullptr) studListener_->OnResponse(Stud5DealCardResponse{CardsAt(round + 1), round});
-}
+void Stud5Server::DealRunOutRound(int round) { Tell(Stud5DealCardResponse{CardsAt(round + 1), round}); }
 
 CardHand Stud5Server::ShowdownHand(int seat) const {
   CardHand hand = players_[static_cast<size_t>(seat)].hand;

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "games/ring/ring_server.h"
+#include "games/ring/ring_server_of.h"
 
 namespace baize {
 
@@ -53,7 +53,7 @@ class Stud5Listener : public RingListener, public Stud5CardListener {
   using Stud5CardListener::OnResponse;
 };
 
-class Stud5Server final : public RingServer {
+class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:
   static constexpr int LAST_ROUND_INDEX = 3;
   static RingRules Rules();
@@ -61,8 +61,6 @@ class Stud5Server final : public RingServer {
   explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);
   ~Stud5Server() override { Leave(); }
 
-  void SetListener(Stud5Listener* listener) { SetListener(listener, listener); }
-  void SetListener(RingListener* ring, Stud5CardListener* cards);
   // Deals a hand with the settings. Below one stake of bankroll it takes nothing (the table
   // offers free chips); during a hand it is ignored.
   StartResult RequestStartGame(int playerCount, int64_t stake, float turnDuration, Stud5Variants gameVariant);
@@ -80,7 +78,6 @@ class Stud5Server final : public RingServer {
   ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
   Stud5SeatCards CardsAt(int position) const;
 
-  Stud5CardListener* studListener_ = nullptr;
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   bool didRevealCard_ = false;
 };

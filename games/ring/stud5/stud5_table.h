@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "games/ring/ring_table_parts.h"
 #include "games/ring/ring_widgets.h"
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
@@ -15,16 +16,14 @@ namespace baize {
 
 class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPanel> {
  public:
-  Stud5Widgets(Parts parts, Stud5Cards& cards, Stud5ChooseCardController& chooser)
-      : RingWidgets(parts), cards_(cards), chooser_(chooser) {}
+  Stud5Widgets(const RingTableParts<Stud5Cards, Stud5GameSettingPanel>& parts, Stud5ChooseCardController& chooser)
+      : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {}
 
-  void HighlightHand(int seat, const CardHand& hand, const std::vector<int>& cards) override;
   void DealCard(int seat, int cardId, bool faceDown) override;
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
   void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
   void ShowChooser(int card0, int card1, float seconds) override;
   void HideChooser() override;
-  Stud5Settings ChosenSettings() const override { return Widgets().settings->Current(); }
   std::string VariantName() const override { return Widgets().settings->GetVariantName(); }
 
  private:

@@ -66,25 +66,25 @@ Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
   constexpr int kLevels = 10;
   Stud5AiCharacter character;  // an extreme hacker until a pick replaces it
   if (!Adjusted(aiLevel)) {
-    character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardPool(), random);
+    character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().pool, random);
   } else {
     // Each later pick replaces the kind, and both chances are rolled at every level, so the
     // lowest levels always end in the trash tier and the highest keeps its extreme hacker.
     if (aiLevel >= 3 && aiLevel <= kLastPoolLevel) {
-      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardPool(), random);
+      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().pool, random);
     }
     if (random.Range(0, 100) < kGodPerLevel * aiLevel) {
-      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardGodTier(), random);
+      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().godTier, random);
     }
     if (random.Range(0, 100) < kTrashPerLevel * (kLevels - aiLevel)) {
-      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardTrashTier(), random);
+      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().trashTier, random);
     }
     if (aiLevel <= kLastForcedTrashLevel) {
-      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardTrashTier(), random);
+      character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().trashTier, random);
     }
   }
   // An IQ of the kind's range, shifted by 2 x aiLevel - 10 above level 0; 2..103 for the pools' kinds.
-  character.IQ = ComputerPlayer::BoardIq(character.Type, random) + IqShift(aiLevel);
+  character.IQ = ComputerPlayer::IqOf(ComputerPlayer::BoardCast(), character.Type, random) + IqShift(aiLevel);
   return character;
 }
 
@@ -97,9 +97,9 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, e
     if (aiLevel < kTierShiftLevel) lineUp.godChance = 0;
     if (aiLevel >= kTierShiftLevel) lineUp.trashChance = 0;
   }
-  return ComputerPlayer::DrawBoardLineUp(
-      playerCount, lineUp, IqShift(aiLevel), [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); },
-      random);
+  return ComputerPlayer::DrawCastLineUp(
+      playerCount, lineUp, ComputerPlayer::BoardCast(), IqShift(aiLevel),
+      [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); }, random);
 }
 
 Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "games/ring/board_table_parts.h"
+#include "games/ring/ring_table_parts.h"
 #include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 
 namespace baize {
@@ -10,13 +10,13 @@ namespace baize {
 namespace games {
 
 void BuildTexasHoldemTable(engine::Node& root) {
-  const BoardTableSpec spec{.game = GameType::TEXAS_HOLDEM,
-                            .five = HoldemLayout5(),
-                            .seven = HoldemLayout7(),
-                            .mostCards = 7 * TexasHoldemServer::HOLE_CARDS + 5,
-                            .raise = {.plusMinus = true, .potButtons = true, .snapToSteps = true}};
+  const RingTableSpec spec{.game = GameType::TEXAS_HOLDEM,
+                           .five = HoldemLayout5(),
+                           .seven = &HoldemLayout7(),
+                           .mostCards = 7 * TexasHoldemServer::HOLE_CARDS + 5,
+                           .raise = {.plusMinus = true, .potButtons = true, .snapToSteps = true}};
   const auto parts =
-      BoardTableParts<RingBoardCards, TexasHoldemGameSettingPanel>::Build(root, spec, Utility::IsAllInOneApp());
+      RingTableParts<RingBoardCards, TexasHoldemGameSettingPanel>::Build(root, spec, Utility::IsAllInOneApp());
   parts.Finish<TexasHoldemGameController>(root, std::make_unique<TexasHoldemWidgets>(parts));
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cards/card_2d.h"
+#include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/ring/ring_board_cards.h"
 #include "games/ring/ring_button_bar.h"
@@ -421,7 +422,7 @@ TEST_F(RingTableLookTest, StudPayoutNamesEachPotAndItsWinner) {
   trips.handRank = 300 + 10;  // three tens
   seats->ShowPlayerHandRank(1, 500 + 14);
   seats->ShowPlayerHandRank(2, trips.handRank);
-  cards->ShowHighestCardPlayer(2, trips);
+  cards->HighlightCards(2, CardHandRanker::GetHighestCards(trips.GetListCardID(), trips));
   pot->MoveMoneyFromPotToSeat(1'460, 2, 0);
   stage.Frames(60 * 2 + 30);
   seats->AnimEatMoneyWin(2, 1'460);

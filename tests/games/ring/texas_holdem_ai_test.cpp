@@ -277,11 +277,11 @@ TEST(TexasHoldemAi, EveryLevelDrawsKindsOfThePoolsWithinTheirIqs) {
         ASSERT_EQ(list.size(), static_cast<size_t>(players));
         for (size_t seat = 1; seat < list.size(); ++seat) {
           const Stud5AiCharacter& c = list[seat];
-          ASSERT_TRUE(InList(ComputerPlayer::BoardPool(), c.Type)) << static_cast<int>(c.Type);
+          ASSERT_TRUE(InList(ComputerPlayer::BoardCast().pool, c.Type)) << static_cast<int>(c.Type);
           ASSERT_GE(c.IQ, aiLevel == 0 ? 10 : 2);
           ASSERT_LE(c.IQ, aiLevel == 0 ? 95 : 103);
           // The three lowest levels seat only the trash tier, also in the tier draws.
-          if (aiLevel >= 1 && aiLevel <= 3) ASSERT_TRUE(InList(ComputerPlayer::BoardTrashTier(), c.Type));
+          if (aiLevel >= 1 && aiLevel <= 3) ASSERT_TRUE(InList(ComputerPlayer::BoardCast().trashTier, c.Type));
         }
       }
     }

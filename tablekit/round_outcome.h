@@ -1,0 +1,17 @@
+// ShowRoundOutcome: a round's result on the kit's banner with its sound, one call for a table
+// whose round ends in a win, a push or a loss.
+#pragma once
+
+#include "cards/card_hand_comparer.h"
+#include "shell/game_type.h"
+#include "shell/money.h"
+
+namespace baize {
+
+class GameResultPanel;
+
+// A win shows its amount, its words fading after winDelay.
+void ShowRoundOutcome(GameResultPanel& banner, GameType game, CardHandCompareResult outcome, const Money& win,
+                      float winDelay);
+
+}  // namespace baize
