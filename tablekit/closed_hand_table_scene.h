@@ -14,7 +14,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/house_table_scene.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/owning_table.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_result.h"
 
@@ -242,25 +242,6 @@ class ClosedHandTableScene : public HouseTableScene {
   Money roundWin_;
   bool paying_ = false;
   bool mainSettled_ = false;
-};
-
-// A table that owns its server and its widgets, on any of the kit's table scenes (Base): the
-// server made with the table (Table, its listener) and the world, the widgets the game's own struct.
-template <class Base, class Table, class GameServer, class GameWidgets>
-class OwningTable : public Base {
- public:
-  using Widgets = GameWidgets;
-
-  GameServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
-
- protected:
-  using Base::Base;
-
-  void MakeServer() { server_ = std::make_unique<GameServer>(this->GetWorld(), static_cast<Table&>(*this)); }
-
-  std::unique_ptr<GameServer> server_;
-  Widgets widgets_;
 };
 
 // A closed-hand table that owns its server and its widgets: the server made in Awake, then the
