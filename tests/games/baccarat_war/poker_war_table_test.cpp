@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 #include "shell/bankroll_ledger.h"
@@ -200,6 +201,34 @@ TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOr
     EXPECT_TRUE(stakeKeptWhileNamed);
     EXPECT_TRUE(trailStayed);
     EXPECT_GT(labelGone, t - 0.15) << "the label went before the cards were swept";
+  }
+}
+
+// Once a won or drawn hand's main bets are settled, their chips gone home and nothing left on the
+// table, no pill names a stake while the cards go to the pile, until the next bet.
+TEST_F(PokerWarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
+  for (const char* cards : {"Kh 5c 9d", "Ah Ac Kd"}) {
+    SCOPED_TRACE(cards);
+    Reopen();
+    Deal(cards);
+    Bet(false);
+    TapWhenShown("raise", 60);
+    const auto pill = [this](const char* spot) {
+      const engine::Value amount = table_->GetWidgets().chips->Spot(spot).Anchor().Property("amount");
+      return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
+    };
+    bool cleared = false;
+    bool named = false;
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.05) {
+      ASSERT_LT(waited, 30) << "the hand never ended";
+      Expect("wait 0.05");
+      const bool empty = pill(PokerWarChipController::kAnte).empty() && pill(PokerWarChipController::kRaise).empty();
+      const bool settled = table_->Flow().OnTable() == 0;
+      cleared = cleared || settled;
+      named = named || (settled && !empty);
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_FALSE(named) << "a pill named its stake once the main bets were settled";
   }
 }
 

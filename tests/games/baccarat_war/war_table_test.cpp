@@ -4,8 +4,10 @@
 // table at every window shape through a hand.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
 #include "shell/bankroll_ledger.h"
@@ -183,6 +185,34 @@ TEST_F(WarTableTest, LastBetsOpenOnTheAnteAndOnlyTheAnteIsStored) {
   TapWhenShown("enterTie");
   TapWhenShown("lastBet");
   EXPECT_EQ(table_->Flow().Stake(1), Money(15)) << "the tie bet last dealt";
+}
+
+// Once a hand's main bets are settled, their chips gone home and nothing left on the table, no
+// pill names a stake while the cards go to the pile, until the next bet.
+TEST_F(WarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
+  for (const char* cards : {"Kh 4s", "9h 9s 5c 3d"}) {
+    SCOPED_TRACE(cards);
+    Reopen();
+    Deal(cards);
+    Bet(true);
+    if (std::string_view(cards).size() > 5) TapWhenShown("war", 60);
+    const auto pill = [this](const char* spot) {
+      const engine::Value amount = table_->GetWidgets().chips->Spot(spot).Anchor().Property("amount");
+      return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
+    };
+    bool cleared = false;
+    bool named = false;
+    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.05) {
+      ASSERT_LT(waited, 30) << "the hand never ended";
+      Expect("wait 0.05");
+      const bool empty = pill(WarChipView::kAnte).empty() && pill(WarChipView::kWar).empty();
+      const bool settled = table_->Flow().OnTable() == 0;
+      cleared = cleared || settled;
+      named = named || (settled && !empty);
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_FALSE(named) << "a pill named its stake once the main bets were settled";
+  }
 }
 
 TEST_F(WarTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
