@@ -2,11 +2,13 @@
 // ClosedHandTable, with the building steps those tables take alike: the felt laid from the table's
 // template and printed, the card view on the felt's piles, the chip view on its spots, then the
 // hand's label, the result panel and the plain frame (no settings, no jackpot), finished once the
-// game has added its decisions.
+// game has added its decisions; and the steps of a hand they play alike: the deal's request, a
+// decision offered at its spot, the main bets settled and the hand's end.
 //
 // How to use it: a table derives HouseCardTable<Table, Server, Widgets> where it would derive
 // ClosedHandTable, names its template as Table::kTemplate, and in BuildWidgets calls LayTable,
-// AddCards, AddChips, its own widgets, AddFrame, its AddDecision calls and FinishTable(frame).
+// AddCards, AddChips, its own widgets, AddFrame, its AddDecision calls and FinishTable(frame). Its
+// server's RequestStartGame takes the ante, and the side bet where the game has one.
 #pragma once
 
 #include <span>

@@ -7,13 +7,13 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/games/baccarat_war/poker_war_shoe.h"
+#include "tests/games/baccarat_war/settled_pills.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
 
@@ -213,22 +213,12 @@ TEST_F(PokerWarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
     Deal(cards);
     Bet(false);
     TapWhenShown("raise", 60);
-    const auto pill = [this](const char* spot) {
-      const engine::Value amount = table_->GetWidgets().chips->Spot(spot).Anchor().Property("amount");
-      return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
-    };
-    bool cleared = false;
-    bool named = false;
-    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.05) {
-      ASSERT_LT(waited, 30) << "the hand never ended";
-      Expect("wait 0.05");
-      const bool empty = pill(PokerWarChipController::kAnte).empty() && pill(PokerWarChipController::kRaise).empty();
-      const bool settled = table_->Flow().OnTable() == 0;
-      cleared = cleared || settled;
-      named = named || (settled && !empty);
-    }
-    EXPECT_TRUE(cleared);
-    EXPECT_FALSE(named) << "a pill named its stake once the main bets were settled";
+    const testing::SettledPills seen = testing::WatchSettledPills(
+        table_->Flow(), *table_->GetWidgets().chips, {PokerWarChipController::kAnte, PokerWarChipController::kRaise},
+        [this] { Expect("wait 0.05"); });
+    ASSERT_TRUE(seen.ended) << "the hand never ended";
+    EXPECT_TRUE(seen.settled);
+    EXPECT_FALSE(seen.named) << "a pill named its stake once the main bets were settled";
   }
 }
 

@@ -4,16 +4,15 @@
 // table at every window shape through a hand.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/table_kit_hooks.h"
+#include "tests/games/baccarat_war/settled_pills.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -196,22 +195,12 @@ TEST_F(WarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
     Deal(cards);
     Bet(true);
     if (std::string_view(cards).size() > 5) TapWhenShown("war", 60);
-    const auto pill = [this](const char* spot) {
-      const engine::Value amount = table_->GetWidgets().chips->Spot(spot).Anchor().Property("amount");
-      return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
-    };
-    bool cleared = false;
-    bool named = false;
-    for (double waited = 0; table_->Flow().Phase() != HousePhase::Ante; waited += 0.05) {
-      ASSERT_LT(waited, 30) << "the hand never ended";
-      Expect("wait 0.05");
-      const bool empty = pill(WarChipView::kAnte).empty() && pill(WarChipView::kWar).empty();
-      const bool settled = table_->Flow().OnTable() == 0;
-      cleared = cleared || settled;
-      named = named || (settled && !empty);
-    }
-    EXPECT_TRUE(cleared);
-    EXPECT_FALSE(named) << "a pill named its stake once the main bets were settled";
+    const testing::SettledPills seen =
+        testing::WatchSettledPills(table_->Flow(), *table_->GetWidgets().chips, {WarChipView::kAnte, WarChipView::kWar},
+                                   [this] { Expect("wait 0.05"); });
+    ASSERT_TRUE(seen.ended) << "the hand never ended";
+    EXPECT_TRUE(seen.settled);
+    EXPECT_FALSE(seen.named) << "a pill named its stake once the main bets were settled";
   }
 }
 
