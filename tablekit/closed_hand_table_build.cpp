@@ -24,19 +24,25 @@ void ClosedHandTableScene::LayCardPiles(HouseRowCardView& cards, const Node& fel
   cards.trapPos.position = felt.Require("trapPos").LocalPosition();
 }
 
-void ClosedHandTableScene::LaySpots(HouseChipView& chips, Node& felt, std::vector<Spot> spots, TrailOrbit orbit) {
+void ClosedHandTableScene::LayChipSpots(HouseChipView& chips, Node& felt, const std::vector<Spot>& spots) {
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
-  chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
-  // The spots are print on the felt: chips reach them from the tray, never by a tap on them.
-  std::vector<const Node*> trailSpots;
   for (const Spot& spot : spots) {
     Node& anchor = felt.Require(spot.node);
     if (auto* tap = anchor.GetComponent<engine::Button>()) tap->SetInteractable(false);
     chips.AddSpot(spot.name, anchor, spot.sideBet);
-    // The trail marks each of the flow's spots at its first place on the felt.
+  }
+}
+
+void ClosedHandTableScene::LaySpots(HouseChipView& chips, Node& felt, std::vector<Spot> spots, TrailOrbit orbit) {
+  LayChipSpots(chips, felt, spots);
+  chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
+  // The trail marks each of the flow's spots at its first place on the felt.
+  std::vector<const Node*> trailSpots;
+  for (const Spot& spot : spots) {
     if (spot.flowSpot >= static_cast<int>(trailSpots.size())) trailSpots.resize(spot.flowSpot + 1, nullptr);
-    if (spot.flowSpot >= 0 && trailSpots[spot.flowSpot] == nullptr) trailSpots[spot.flowSpot] = &anchor;
+    if (spot.flowSpot >= 0 && trailSpots[spot.flowSpot] == nullptr)
+      trailSpots[spot.flowSpot] = &felt.Require(spot.node);
   }
   spots_ = std::move(spots);
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(orbit.a, orbit.b, orbit.step);

@@ -22,6 +22,7 @@ void ClosedHandTableScene::HideButtons() {
   for (engine::Button* button : decisions_) {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
+  for (engine::Node* part : decisionParts_) part->SetActive(false);
 }
 
 void ClosedHandTableScene::ShowDecisions() {
@@ -29,6 +30,7 @@ void ClosedHandTableScene::ShowDecisions() {
   for (engine::Button* button : decisions_) {
     if (button != nullptr && DecisionShown(*button)) button->GetNode().SetActive(true);
   }
+  for (engine::Node* part : decisionParts_) part->SetActive(true);
 }
 
 void ClosedHandTableScene::Reveal() {

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -30,6 +29,7 @@
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/house_table_scene.h"
 #include "tablekit/misc_controller.h"
+#include "tablekit/owning_table.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_result.h"
 
@@ -90,6 +90,12 @@ class ClosedHandTableScene : public HouseTableScene {
   // Which signs the side bets' shows use besides the panel and the win, loss and no-win texts.
   enum class SideBetSigns { Push, FlyingAmount };
 
+  // The card view's hole and trap piles at the felt's anchors of those names.
+  static void LayCardPiles(HouseRowCardView& cards, const engine::Node& felt);
+  // The chip view's player and dealer anchors and its spots on the felt, where taps on the print
+  // are off: chips reach a spot from the tray.
+  static void LayChipSpots(HouseChipView& chips, engine::Node& felt, const std::vector<Spot>& spots);
+
  protected:
   using HouseTableScene::HouseTableScene;
 
@@ -107,11 +113,9 @@ class ClosedHandTableScene : public HouseTableScene {
     ResetEachHand(w.chips, w.payTable, w.misc);
   }
 
-  // The builders, in the order a table calls them.
-  // The card view's hole and trap piles at the felt's anchors of those names.
-  static void LayCardPiles(HouseRowCardView& cards, const engine::Node& felt);
-  // The chip view's anchors and spots on the felt (taps on the print are off), the trail over the
-  // flow's spots and the stake label.
+  // The builders, in the order a table calls them (LayCardPiles first).
+  // The chip view's anchors, jackpot places and spots on the felt (LayChipSpots), the trail over
+  // the flow's spots and the stake label.
   void LaySpots(HouseChipView& chips, engine::Node& felt, std::vector<Spot> spots, TrailOrbit orbit);
   static BaseMiscController& AddSideBetMisc(engine::Node& felt, SideBetSigns signs);
   template <class Pays, class... Args>
@@ -138,6 +142,8 @@ class ClosedHandTableScene : public HouseTableScene {
   // The same, bound to its action when the table starts.
   engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold,
                               std::function<void()> action);
+  // A part of the felt shown after the decisions and hidden with them, as a raise's slider.
+  void AddDecisionPart(engine::Node& part) { decisionParts_.push_back(&part); }
   // The server the base table asks (jackpot, higher hand), the money panel and the tray; the
   // not-enough-money offer's free chips go to the server's own request.
   template <class Server>
@@ -156,7 +162,7 @@ class ClosedHandTableScene : public HouseTableScene {
   SideBetStage SideBetShow(int flowSpot);
 
   const std::vector<engine::Button*>& Decisions() const { return decisions_; }
-  // The decision buttons shown, the betting ones hidden.
+  // The decision buttons and parts shown, the betting ones hidden.
   void ShowDecisions();
   // Whether ShowDecisions shows this decision: a table may keep one of its own out.
   virtual bool DecisionShown(const engine::Button& /*button*/) const { return true; }
@@ -237,30 +243,12 @@ class ClosedHandTableScene : public HouseTableScene {
   Kit kit_;
   std::vector<Spot> spots_;
   std::vector<engine::Button*> decisions_;
+  std::vector<engine::Node*> decisionParts_;
   std::vector<std::pair<engine::Button*, std::function<void()>>> actions_;
   std::function<void()> requestFreeChips_;
   Money roundWin_;
   bool paying_ = false;
   bool mainSettled_ = false;
-};
-
-// A table that owns its server and its widgets, on any of the kit's table scenes (Base): the
-// server made with the table (Table, its listener) and the world, the widgets the game's own struct.
-template <class Base, class Table, class GameServer, class GameWidgets>
-class OwningTable : public Base {
- public:
-  using Widgets = GameWidgets;
-
-  GameServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
-
- protected:
-  using Base::Base;
-
-  void MakeServer() { server_ = std::make_unique<GameServer>(this->GetWorld(), static_cast<Table&>(*this)); }
-
-  std::unique_ptr<GameServer> server_;
-  Widgets widgets_;
 };
 
 // A closed-hand table that owns its server and its widgets: the server made in Awake, then the

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <limits>
+#include <type_traits>
 
 #include "shell/money.h"
 #include "tablekit/base_game_server.h"
@@ -59,6 +60,24 @@ class HouseCardServer : public BaseGameServer {
  private:
   ShoeRule shoe_;
   int stakesInRefill_;
+};
+
+// A game's server on HouseCardServer: the listener its answers go to, and its round in the game's
+// own enum (none for a game that settles each hand in one request).
+template <class Listener, class Round = void>
+class HouseCardServerOf : public HouseCardServer {
+ public:
+  Round GetCurrentRound() const
+    requires(!std::is_void_v<Round>)
+  {
+    return CurrentRound<Round>();
+  }
+
+ protected:
+  HouseCardServerOf(engine::World& world, Listener& client, ShoeRule shoe, int stakesInRefill)
+      : HouseCardServer(world, shoe, stakesInRefill), client_(client) {}
+
+  Listener& client_;
 };
 
 // A card's rank number with the ace high: two 2 .. king 13, ace 14.

@@ -2,11 +2,13 @@
 // ClosedHandTable, with the building steps those tables take alike: the felt laid from the table's
 // template and printed, the card view on the felt's piles, the chip view on its spots, then the
 // hand's label, the result panel and the plain frame (no settings, no jackpot), finished once the
-// game has added its decisions.
+// game has added its decisions; and the steps of a hand they play alike: the deal's request, a
+// decision offered at its spot, the main bets settled and the hand's end.
 //
 // How to use it: a table derives HouseCardTable<Table, Server, Widgets> where it would derive
 // ClosedHandTable, names its template as Table::kTemplate, and in BuildWidgets calls LayTable,
-// AddCards, AddChips, its own widgets, AddFrame, its AddDecision calls and FinishTable(frame).
+// AddCards, AddChips, its own widgets, AddFrame, its AddDecision calls and FinishTable(frame). Its
+// server's RequestStartGame takes the ante, and the side bet where the game has one.
 #pragma once
 
 #include <span>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "cards/card_hand_comparer.h"
+#include "engine/routine.h"
 #include "engine/world.h"
 #include "shell/money.h"
 #include "tablekit/closed_hand_table_scene.h"
@@ -42,7 +45,10 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
   using Cards = std::remove_pointer_t<decltype(GameWidgets::cards)>;
   using Chips = std::remove_pointer_t<decltype(GameWidgets::chips)>;
   using Spot = ClosedHandTableScene::Spot;
-  using Base::Base;
+
+  // Every such table ends a hand with the ad step and the rate prompt.
+  HouseCardTable(GameType game, HouseBettingRules rules)
+      : Base(game, std::move(rules), {.adStep = true, .ratePrompt = true}) {}
   using Base::FinishTable;
 
   // The felt from the table's template, its print on it.
@@ -79,17 +85,46 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
                        : result == CardHandCompareResult::Draw ? kBothEqual
                                                                : kDealerHigher);
   }
-  // The deal's stakes leave the bankroll with its answer.
-  void ExpectStakesTaken(std::span<const Money> stakes) {
+  // The deal: its stakes leave the bankroll with the answer, the ante's and, at a table with one,
+  // the side bet's.
+  void RequestDeal(std::span<const Money> stakes) override {
     Money staked;
     for (const Money& stake : stakes) staked += stake;
     this->ExpectBankroll(this->Bankroll() - staked);
+    if constexpr (requires(GameServer& server) { server.RequestStartGame(Money(), Money()); }) {
+      this->server_->RequestStartGame(this->StakeAt(stakes, 0), this->StakeAt(stakes, kSideBetSpot));
+    } else {
+      this->server_->RequestStartGame(this->StakeAt(stakes, 0));
+    }
+  }
+  // The hand's decisions offered, the trail at the spot they stake on.
+  void OfferDecisions(const engine::Node* spot) {
+    this->TrailTo(spot);
+    this->ShowDecisions();
+    this->SetReady();
   }
   // A decision that stakes nothing: the buttons and the trail gone, the bankroll expected as it is.
   void DecideUnstaked() {
     this->HideButtons();
     this->DismissTrail();
     this->ExpectBankroll(this->Bankroll());
+  }
+  // The main bets' end on the felt (ShowMainResult); then, their chips gone, the flow counts them
+  // settled and every booked win shows, their pills empty.
+  engine::Routine SettleMainBets(ClosedHandTableScene::MainResult result) {
+    co_await this->ShowMainResult(std::move(result));
+    this->SetPaying(false);
+    this->SetMainSettled(true);
+    this->Flow().SettledMainBets();
+    this->Reveal();
+  }
+  // The hand's end: its biggest win counted, its cards to the pile under the banner, the banner and
+  // the labels gone, then the round over.
+  template <class Reporter>
+  engine::Routine EndHand(Reporter* reporter, bool won) {
+    reporter->ReportBiggestWin(this->RoundWin());
+    co_await this->ClearHand();
+    this->EndRound({.won = won});
   }
   // The server, the chips and the frame handed to the base table, once the decisions are added.
   void FinishTable(const TableFrame& frame) { this->FinishTable(*this->server_, *this->widgets_.chips, frame); }

@@ -166,7 +166,6 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
   // No last bet is kept at this table: the round is counted, the remembered bets stay.
   InitStartGame({});
   AnalManager::GetInstance().LogStartGame();
-  drawCommandCount_ = 1;
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   OnUserMoneyChange();
   widgets_.chips->Add(kPlayerSpot, deal.betMoney);

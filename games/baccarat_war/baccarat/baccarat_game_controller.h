@@ -18,7 +18,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
-#include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/owning_table.h"
 #include "tablekit/round_table_scene.h"
 
 namespace baize {

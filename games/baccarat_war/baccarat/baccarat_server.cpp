@@ -9,7 +9,7 @@
 namespace baize {
 
 BaccaratServer::BaccaratServer(engine::World& world, BaccaratListener& client)
-    : HouseCardServer(world, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2), client_(client) {}
+    : HouseCardServerOf(world, client, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2) {}
 
 int BaccaratServer::GetPointOfHand(const std::vector<int>& cards) {
   int sum = 0;

@@ -43,7 +43,7 @@ struct BaccaratDealResponse {
 
 using BaccaratListener = ServerListener<BaccaratDealResponse>;
 
-class BaccaratServer final : public HouseCardServer {
+class BaccaratServer final : public HouseCardServerOf<BaccaratListener> {
  public:
   static constexpr int kDecks = 6;
   static constexpr int kRenewAtMost = 5;
@@ -65,8 +65,6 @@ class BaccaratServer final : public HouseCardServer {
 
  private:
   void Settle(BaccaratDealResponse& deal) const;
-
-  BaccaratListener& client_;
 };
 
 }  // namespace baize

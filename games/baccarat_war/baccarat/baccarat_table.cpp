@@ -10,6 +10,7 @@
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
 #include "shell/popup_maker.h"
+#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/house_chip_view.h"
@@ -55,18 +56,11 @@ void BaccaratGameController::BuildWidgets() {
   auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);
   playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
-  cards.holePos.position = felt.Require("holePos").LocalPosition();
-  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
+  ClosedHandTableScene::LayCardPiles(cards, felt);
   widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
-  chips.SetPlayerAnchor(&felt.Require("playerChips"));
-  chips.SetDealerAnchor(&felt.Require("dealerChips"));
-  for (const auto& [name, node] : {std::pair{kPlayerSpot, "playerSpot"}, std::pair{kTieSpot, "tieSpot"}}) {
-    Node& spot = felt.Require(node);
-    if (auto* tap = spot.GetComponent<engine::Button>()) tap->SetInteractable(false);
-    chips.AddSpot(name, spot);
-  }
+  ClosedHandTableScene::LayChipSpots(chips, felt, {{kPlayerSpot, "playerSpot"}, {kTieSpot, "tieSpot"}});
   chips.Spot(kPlayerSpot).winBeside = kPlayerWinBeside;
   chips.SetChipScale(kChipScale);
   chips.Prewarm(kBusiestChips);

@@ -26,8 +26,7 @@ constexpr double kTieLostGone = 1;
 
 }  // namespace
 
-WarGameController::WarGameController()
-    : HouseCardTable(GameType::WAR, HouseCardBetting(true), {.adStep = true, .ratePrompt = true}) {}
+WarGameController::WarGameController() : HouseCardTable(GameType::WAR, HouseCardBetting(true)) {}
 
 void WarGameController::Awake() {
   MakeServer();
@@ -45,11 +44,6 @@ std::vector<Money> WarGameController::InitialRemembered() const {
 }
 
 // The deal.
-
-void WarGameController::RequestDeal(std::span<const Money> stakes) {
-  ExpectStakesTaken(stakes);
-  server_->RequestStartGame(StakeAt(stakes, 0), StakeAt(stakes, kSideBetSpot));
-}
 
 void WarGameController::OnResponse(WarDealResponse response) {
   HideButtons();
@@ -69,9 +63,7 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
   Reporter().ReportTie();
   co_await Wait(kEqualNamed);
   co_await AnimTieBet(deal);
-  TrailTo(widgets_.warTrans);
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(widgets_.warTrans);
 }
 
 engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
@@ -123,7 +115,7 @@ engine::Routine WarGameController::AnimSurrender(WarSurrenderResponse surrender)
   Flow().SettledMainBets();
   Reveal();
   Reporter().ReportSurrender();
-  co_await AnimCleanUp(false);
+  co_await EndHand(&Reporter(), false);
 }
 
 engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money winMoney) {
@@ -142,25 +134,14 @@ engine::Routine WarGameController::AnimEndGame(WarEndGameType outcome, Money win
   const bool won = outcome != WarEndGameType::DEALER_WIN;
   widgets_.payTable->Light(tied ? PayRow::WarTied : afterWar ? PayRow::WarWon : PayRow::HigherCard, won);
   const char* spot = outcome == WarEndGameType::USER_WIN ? WarChipView::kAnte : WarChipView::kWar;
-  co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
+  co_await SettleMainBets({.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
                            .banner = winMoney,
                            .stacks = {{spot, winMoney}},
                            .winDelay = kWinBannerDelay,
                            .winShown = kWinChips,
                            .shown = kLoseShown,
                            .swept = kSwept});
-  Flow().SettledMainBets();
-  Reveal();
-  SetPaying(false);
-  co_await AnimCleanUp(RoundWin() > 0);
-}
-
-// The cards go to the discard pile under the banner; then the banner and the label go.
-engine::Routine WarGameController::AnimCleanUp(bool won) {
-  Reporter().ReportBiggestWin(RoundWin());
-  co_await ClearHand();
-  DismissTrail();
-  EndRound({.won = won});
+  co_await EndHand(&Reporter(), RoundWin() > 0);
 }
 
 }  // namespace baize

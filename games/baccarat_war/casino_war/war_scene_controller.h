@@ -7,7 +7,6 @@
 // step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/routine.h"
@@ -55,7 +54,6 @@ class WarGameController : public HouseCardTable<WarGameController, WarServer, Wa
   // The ante's last bet opens both spots; only the ante is stored.
   std::vector<Money> InitialRemembered() const override;
   bool StoresSideBets() const override { return false; }
-  void RequestDeal(std::span<const Money> stakes) override;
 
   void OnResponse(WarDealResponse response) override;
   void OnResponse(WarEndResponse response) override;
@@ -68,9 +66,8 @@ class WarGameController : public HouseCardTable<WarGameController, WarServer, Wa
   engine::Routine AnimTieBet(const WarDealResponse& deal);
   engine::Routine AnimWar(WarEndResponse end);
   engine::Routine AnimSurrender(WarSurrenderResponse surrender);
-  engine::Routine AnimEndGame(WarEndGameType outcome, Money winMoney);
   // A surrender ends lost, whatever the tie bet won; a settled hand won when the round paid.
-  engine::Routine AnimCleanUp(bool won);
+  engine::Routine AnimEndGame(WarEndGameType outcome, Money winMoney);
 };
 
 }  // namespace baize

@@ -7,7 +7,7 @@
 namespace baize {
 
 WarServer::WarServer(engine::World& world, WarListener& client)
-    : HouseCardServer(world, {.decks = kDecks}, 0), client_(client) {}
+    : HouseCardServerOf(world, client, {.decks = kDecks}, 0) {}
 
 void WarServer::RequestStartGame(const Money& betMoney, const Money& tieBetMoney) {
   if (!Awaits(WarRound::None) || betMoney <= 0) return;

@@ -68,7 +68,7 @@ struct WarSurrenderResponse {
 
 using WarListener = ServerListener<WarDealResponse, WarEndResponse, WarSurrenderResponse>;
 
-class WarServer final : public HouseCardServer {
+class WarServer final : public HouseCardServerOf<WarListener, WarRound> {
  public:
   static constexpr int kDecks = 6;
   static constexpr int kTiePays = 10;
@@ -81,11 +81,9 @@ class WarServer final : public HouseCardServer {
   void RequestWar();
   void RequestSurrender();
 
-  WarRound GetCurrentRound() const { return CurrentRound<WarRound>(); }
   bool IsInWar() const { return isInWar_; }
 
  private:
-  WarListener& client_;
   Money tieBetMoney_;
   bool isInWar_ = false;
 };

@@ -15,8 +15,8 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
-#include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/house_table_scene.h"
+#include "tablekit/owning_table.h"
 
 namespace baize {
 

@@ -32,7 +32,7 @@ Money FactorOf(int cardPoint, bool high) {
 }  // namespace
 
 HiLoServer::HiLoServer(engine::World& world, HiLoListener& client)
-    : HouseCardServer(world, {.decks = 1, .renewAtMost = ShoeRule::kWhenEmpty}, 1), client_(client) {}
+    : HouseCardServerOf(world, client, {.decks = 1, .renewAtMost = ShoeRule::kWhenEmpty}, 1) {}
 
 bool HiLoServer::CanPlayWithCard(int cardId) {
   const int point = GetPointOfCard(cardId);

@@ -68,7 +68,7 @@ struct HiLoCollectResponse {
 
 using HiLoListener = ServerListener<HiLoDealResponse, HiLoWinResponse, HiLoLoseResponse, HiLoCollectResponse>;
 
-class HiLoServer final : public HouseCardServer {
+class HiLoServer final : public HouseCardServerOf<HiLoListener, HiLoRound> {
  public:
   HiLoServer(engine::World& world, HiLoListener& client);
 
@@ -78,7 +78,6 @@ class HiLoServer final : public HouseCardServer {
   // Returns what the bankroll took in (0 outside a round that could be collected).
   Money CollectOnLeaving();
 
-  HiLoRound GetCurrentRound() const { return CurrentRound<HiLoRound>(); }
   // The running stake, exact; its whole chips are what a collect credits.
   const Money& Stake() const { return stake_; }
   Money GetCurrentBetMoney() const { return stake_.Truncate(); }
@@ -104,7 +103,6 @@ class HiLoServer final : public HouseCardServer {
   // Credits the stake's whole chips and ends the round; returns what the bankroll took in.
   Money Collect();
 
-  HiLoListener& client_;
   Money stake_;
   int faceUpCard_ = 0;
   int faceDownCard_ = 0;

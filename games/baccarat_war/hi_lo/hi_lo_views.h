@@ -7,15 +7,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "cards/base_card_controller.h"
 #include "engine/routine.h"
 #include "tablekit/bet_spot.h"
-#include "tablekit/chip_view.h"
 #include "tablekit/table_widgets.h"
+#include "tablekit/tiered_chip_view.h"
 
 namespace baize {
 
@@ -65,13 +64,9 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
   SpriteCard* faceDown_ = nullptr;
 };
 
-class HiLoChipView final : public BaseChipController, public HandWidget {
+class HiLoChipView final : public TieredChipView, public HandWidget {
  public:
-  static constexpr int kChipsPerPlace = 6;
-  static constexpr float kTimeShowChips = 1;      // a reveal of many chips, at speed 1
-  static constexpr float kSoundInterval = 0.1F;   // between chip sounds of a reveal
-  static constexpr float kTimeToPlayer = 0.5F;    // the dealer's win slides to the player's side
-  static constexpr size_t kChipsShownAtOnce = 5;  // more are revealed one by one
+  static constexpr float kTimeToPlayer = 0.5F;  // the dealer's win slides to the player's side
   // Both sides' win stacks, the ante's stack and its flight, made before the first round.
   static constexpr size_t kMostChips = 2 * 4 * kChipsPerPlace + 2 * kChipsPerPlace;
 
@@ -79,11 +74,6 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
     BaseChipController::Start();
     Prewarm(kMostChips);
   }
-
-  // The denominations of a stack: the first range whose largest chip, six to a place, covers it.
-  static std::span<const int64_t> TierFor(const Money& money, size_t places);
-  // The largest chips first while the amount lasts, at most limit of them.
-  static std::vector<int64_t> GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit);
 
   // The ante's stacks take the tray's chips as well as the kit's, so any single chip shows as itself.
   std::string GetChipSprite(int64_t money) const override;
@@ -104,15 +94,6 @@ class HiLoChipView final : public BaseChipController, public HandWidget {
   void ResetForNextHand() override;
 
  private:
-  // Stacks for the amount over the places, hidden until revealed: the last chip of the list at
-  // the bottom of the first place.
-  struct Laid {
-    ChipStack chips;
-    std::vector<engine::Vec3> at;
-  };
-  Laid Lay(const Money& money, const std::vector<engine::Node*>& places);
-  engine::Routine Reveal(Laid laid);
-
   std::unique_ptr<BetSpot> ante_;
   std::vector<engine::Node*> dealerPlaces_;
   std::vector<engine::Node*> playerPlaces_;

@@ -38,31 +38,16 @@ constexpr std::array<const char*, 5> kMatchTexts = {"Perfect match both cards", 
 
 }  // namespace
 
-PokerWarGameController::PokerWarGameController()
-    : HouseCardTable(GameType::POKER_WAR, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+PokerWarGameController::PokerWarGameController() : HouseCardTable(GameType::POKER_WAR, TableRules()) {}
 
 bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.trade || server_->GetCurrentRound() == PokerWarRound::Dealt;
 }
 
-// The marker stands at the raise from the deal until the hand is over.
-void PokerWarGameController::TrailToRaise() { TrailTo(widgets_.raiseTrans); }
-
-void PokerWarGameController::ShowInGameButtons() {
-  TrailToRaise();
-  ShowDecisions();
-  SetReady();
-}
-
-// The deal.
-
-void PokerWarGameController::RequestDeal(std::span<const Money> stakes) {
-  ExpectStakesTaken(stakes);
-  TrailToRaise();
-  server_->RequestStartGame(StakeAt(stakes, 0), StakeAt(stakes, kSideBetSpot));
-}
+// The deal. The marker stands at the raise from the deal until the hand is over.
 
 void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
+  TrailTo(widgets_.raiseTrans);
   HideButtons();
   PlayAnswer(AnimStartGame(response));
 }
@@ -70,7 +55,7 @@ void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
 engine::Routine PokerWarGameController::AnimStartGame(PokerWarDealResponse deal) {
   if (widgets_.cards != nullptr)
     co_await widgets_.cards->AnimStartGame(deal.userCard, deal.dealerCard, deal.dealerCard2);
-  ShowInGameButtons();
+  OfferDecisions(widgets_.raiseTrans);
 }
 
 // The decisions.
@@ -91,7 +76,7 @@ void PokerWarGameController::OnResponse(PokerWarTradeResponse response) {
 engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
   co_await engine::Seconds(kChipsLaid);
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimTradeCard(trade.newCard);
-  ShowInGameButtons();
+  OfferDecisions(widgets_.raiseTrans);
 }
 
 void PokerWarGameController::OnClickRaise() {
@@ -129,17 +114,9 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
   }
   if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCard();
   co_await AnimOutcome(result);
-  // The main bets are shown, as booked.
-  Release(result.mainBooked);
-  SetPaying(false);
-  Flow().SettledMainBets();
-  ShowHandMoney();
-  StatController::PokerWar().ReportBiggestWin(RoundWin());
-  Reveal();
   // The banner and the label stay up while the cards go to the pile.
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await ClearHand();
-  EndRound({.won = RoundWin() > 0});
+  co_await EndHand(&StatController::PokerWar(), RoundWin() > 0);
 }
 
 // The perfect match, already booked, on the kit's show: the main bets' win is still held back for
@@ -172,7 +149,7 @@ engine::Routine PokerWarGameController::AnimOutcome(const PokerWarResultResponse
     ShowHigherCard(result.result);
     co_await Wait(kLabelToSound);
   }
-  co_await ShowMainResult({.outcome = result.result,
+  co_await SettleMainBets({.outcome = result.result,
                            .banner = raised ? ante * 2 : ante,
                            .stacks = {{Chips::kAnte, ante}, {Chips::kRaise, raised ? ante : Money()}},
                            .winDelay = kWinBannerDelay,

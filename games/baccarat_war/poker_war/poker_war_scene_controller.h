@@ -8,8 +8,6 @@
 // nothing, and leaving at a decision forfeits what lies on the felt.
 #pragma once
 
-#include <span>
-
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/house_card_table.h"
@@ -52,7 +50,6 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
   void OnClickRaise();
 
  protected:
-  void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   // No second trade.
   bool DecisionShown(const engine::Button& button) const override;
@@ -63,8 +60,6 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
 
  private:
   void BuildWidgets() override;
-  void TrailToRaise();
-  void ShowInGameButtons();
 
   engine::Routine AnimStartGame(PokerWarDealResponse deal);
   engine::Routine AnimTrade(PokerWarTradeResponse trade);

@@ -5,7 +5,7 @@
 namespace baize {
 
 PokerWarServer::PokerWarServer(engine::World& world, PokerWarListener& client)
-    : HouseCardServer(world, {.decks = kDecks, .renewAtMost = kRenewAtMost}, 0), client_(client) {}
+    : HouseCardServerOf(world, client, {.decks = kDecks, .renewAtMost = kRenewAtMost}, 0) {}
 
 PokerWarPerfectMatchType PokerWarServer::MatchOf(int userCard, int dealerCard, int dealerCard2) {
   using T = PokerWarPerfectMatchType;

@@ -81,7 +81,7 @@ struct PokerWarResultResponse {
 
 using PokerWarListener = ServerListener<PokerWarDealResponse, PokerWarTradeResponse, PokerWarResultResponse>;
 
-class PokerWarServer final : public HouseCardServer {
+class PokerWarServer final : public HouseCardServerOf<PokerWarListener, PokerWarRound> {
  public:
   static constexpr int kDecks = 6;
   static constexpr int kRenewAtMost = 99;
@@ -94,7 +94,6 @@ class PokerWarServer final : public HouseCardServer {
   void RequestTrade();
   void RequestEndGame(PokerWarAction action);
 
-  PokerWarRound GetCurrentRound() const { return CurrentRound<PokerWarRound>(); }
   const Money& PerfectMatchMoney() const { return perfectMatchMoney_; }
   int UserCard() const { return userCardId_; }
 
@@ -104,7 +103,6 @@ class PokerWarServer final : public HouseCardServer {
   static int CountedDealerCard(int dealerCard, int dealerCard2);
 
  private:
-  PokerWarListener& client_;
   Money perfectMatchMoney_;
   bool didTrade_ = false;
   int userCardId_ = 0;

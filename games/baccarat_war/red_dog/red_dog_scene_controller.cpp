@@ -28,20 +28,9 @@ StatReporter::StatReporterRedDog& Reporter() { return StatController::RedDog(); 
 
 }  // namespace
 
-RedDogSceneController::RedDogSceneController()
-    : HouseCardTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-void RedDogSceneController::HideButtons() {
-  ClosedHandTableScene::HideButtons();
-  if (widgets_.raisePanel != nullptr) widgets_.raisePanel->SetActive(false);
-}
+RedDogSceneController::RedDogSceneController() : HouseCardTable(kGame, TableRules()) {}
 
 // The deal.
-
-void RedDogSceneController::RequestDeal(std::span<const Money> stakes) {
-  ExpectStakesTaken(stakes);
-  server_->RequestStartGame(StakeAt(stakes, 0));
-}
 
 void RedDogSceneController::OnResponse(RedDogDealResponse response) {
   // A push or a pair's third card is booked already: the credit waits for its show.
@@ -79,7 +68,6 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
         widgets_.wager->ShowAtMiddle();
       }
       ShowDecisions();
-      if (widgets_.raisePanel != nullptr) widgets_.raisePanel->SetActive(true);
       SetReady();
       break;
     }
@@ -187,10 +175,7 @@ engine::Routine RedDogSceneController::AnimPush() {
 }
 
 engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
-  if (widgets_.cards != nullptr) {
-    co_await widgets_.cards->AnimMoveAllCardToPot();
-    widgets_.cards->ClearRows();
-  }
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   // The stake stays on the label until here, and the credit, held back until the chips went home,
   // reaches the bankroll.
   Flow().SettledMainBets();
@@ -204,8 +189,6 @@ engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
 void RedDogSceneController::ResetRoundWidgets() {
   ClosedHandTableScene::ResetRoundWidgets();
   if (widgets_.cards != nullptr) widgets_.cards->ClearRows();
-  // No row of this hand stays lit into the next, whose pair or consecutive cards light none.
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
 }
 
 }  // namespace baize

@@ -7,7 +7,6 @@
 // each booked credit back until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <span>
 #include <string>
 
 #include "engine/routine.h"
@@ -24,7 +23,6 @@ class WagerSlider;
 struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
   engine::Button* raise = nullptr;
   engine::Button* noRaise = nullptr;
-  engine::Node* raisePanel = nullptr;
   WagerSlider* wager = nullptr;
   const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
   int row = 0;                               // the card view's one row
@@ -68,8 +66,6 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
   void OnClickDontRaise();
 
  protected:
-  void RequestDeal(std::span<const Money> stakes) override;
-  void HideButtons() override;
   void ResetRoundWidgets() override;
 
   void OnResponse(RedDogDealResponse response) override;

@@ -6,7 +6,7 @@
 namespace baize {
 
 RedDogServer::RedDogServer(engine::World& world, RedDogListener& client)
-    : HouseCardServer(world, ShoeRule{.decks = 1, .renewAtMost = ShoeRule::kEveryDeal}, 2), client_(client) {}
+    : HouseCardServerOf(world, client, ShoeRule{.decks = 1, .renewAtMost = ShoeRule::kEveryDeal}, 2) {}
 
 int RedDogServer::SpreadOf(int card0, int card1) { return std::abs(PointAceHigh(card0) - PointAceHigh(card1)) - 1; }
 

@@ -65,7 +65,7 @@ struct RedDogThirdCardResponse {
 
 using RedDogListener = ServerListener<RedDogDealResponse, RedDogThirdCardResponse>;
 
-class RedDogServer final : public HouseCardServer {
+class RedDogServer final : public HouseCardServerOf<RedDogListener, RedDogRound> {
  public:
   static constexpr int kTripsPays = 11;
   // To 1, by spread - 1; four and more pay the last.
@@ -76,8 +76,6 @@ class RedDogServer final : public HouseCardServer {
   void RequestStartGame(const Money& ante);
   void RequestConsecutiveCard(const Money& raise);
 
-  RedDogRound GetCurrentRound() const { return CurrentRound<RedDogRound>(); }
-
   static int SpreadPay(int spread) {
     return spread < 1 ? 0 : kSpreadPays[static_cast<size_t>(std::min(spread, 4) - 1)];
   }
@@ -85,7 +83,6 @@ class RedDogServer final : public HouseCardServer {
   static int SpreadOf(int card0, int card1);
 
  private:
-  RedDogListener& client_;
   int card0_ = 0;
   int card1_ = 0;
 };

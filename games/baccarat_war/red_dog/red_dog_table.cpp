@@ -44,7 +44,7 @@ void RedDogSceneController::BuildWidgets() {
   widgets_.raiseTrans = &felt.Require("raiseSpot");
 
   Node& panel = felt.Require("raisePanel");
-  widgets_.raisePanel = &panel;
+  AddDecisionPart(panel);
   widgets_.wager = &panel.AddComponent<WagerSlider>(WagerSlider::Parts{
       .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
   panel.SetActive(false);

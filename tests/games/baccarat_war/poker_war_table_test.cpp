@@ -13,6 +13,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/games/baccarat_war/poker_war_shoe.h"
+#include "tests/games/baccarat_war/settled_pills.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
 
@@ -200,6 +201,24 @@ TEST_F(PokerWarTableTest, TheSettlementShowsThePerfectMatchAndTheResultInTheirOr
     EXPECT_TRUE(stakeKeptWhileNamed);
     EXPECT_TRUE(trailStayed);
     EXPECT_GT(labelGone, t - 0.15) << "the label went before the cards were swept";
+  }
+}
+
+// Once a won or drawn hand's main bets are settled, their chips gone home and nothing left on the
+// table, no pill names a stake while the cards go to the pile, until the next bet.
+TEST_F(PokerWarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
+  for (const char* cards : {"Kh 5c 9d", "Ah Ac Kd"}) {
+    SCOPED_TRACE(cards);
+    Reopen();
+    Deal(cards);
+    Bet(false);
+    TapWhenShown("raise", 60);
+    const testing::SettledPills seen = testing::WatchSettledPills(
+        table_->Flow(), *table_->GetWidgets().chips, {PokerWarChipController::kAnte, PokerWarChipController::kRaise},
+        [this] { Expect("wait 0.05"); });
+    ASSERT_TRUE(seen.ended) << "the hand never ended";
+    EXPECT_TRUE(seen.settled);
+    EXPECT_FALSE(seen.named) << "a pill named its stake once the main bets were settled";
   }
 }
 

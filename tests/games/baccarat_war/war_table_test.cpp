@@ -12,6 +12,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/table_kit_hooks.h"
+#include "tests/games/baccarat_war/settled_pills.h"
 #include "tests/support/driven_table.h"
 #include "tests/support/window_shapes.h"
 #include "tests/tablekit/table_fakes.h"
@@ -183,6 +184,24 @@ TEST_F(WarTableTest, LastBetsOpenOnTheAnteAndOnlyTheAnteIsStored) {
   TapWhenShown("enterTie");
   TapWhenShown("lastBet");
   EXPECT_EQ(table_->Flow().Stake(1), Money(15)) << "the tie bet last dealt";
+}
+
+// Once a hand's main bets are settled, their chips gone home and nothing left on the table, no
+// pill names a stake while the cards go to the pile, until the next bet.
+TEST_F(WarTableTest, TheMainPillsStayEmptyOnceTheBetsAreSettled) {
+  for (const char* cards : {"Kh 4s", "9h 9s 5c 3d"}) {
+    SCOPED_TRACE(cards);
+    Reopen();
+    Deal(cards);
+    Bet(true);
+    if (std::string_view(cards).size() > 5) TapWhenShown("war", 60);
+    const testing::SettledPills seen =
+        testing::WatchSettledPills(table_->Flow(), *table_->GetWidgets().chips, {WarChipView::kAnte, WarChipView::kWar},
+                                   [this] { Expect("wait 0.05"); });
+    ASSERT_TRUE(seen.ended) << "the hand never ended";
+    EXPECT_TRUE(seen.settled);
+    EXPECT_FALSE(seen.named) << "a pill named its stake once the main bets were settled";
+  }
 }
 
 TEST_F(WarTableTest, TheTableHoldsToTheWindowAtEveryShapeThroughAHand) {
