@@ -107,10 +107,7 @@ ChangeGAmePanelGameIcon& ChangeGamePanelController::AddTile(MenuTab tab, GameTyp
 
 void ChangeGamePanelController::Start() {
   Run().instance = engine::MakeRef(*this);
-  SetUltimateShown(false);
-  ScrollToStart();
-  GetNode().SetActive(false);
-  OnClickTabItems(Run().currentTab);
+  Prepare();
   if (showWhenStarted_) {
     GetNode().Require("close").SetActive(false);
     Show();
@@ -119,9 +116,22 @@ void ChangeGamePanelController::Start() {
 
 void ChangeGamePanelController::ShowWhenStarted() { showWhenStarted_ = true; }
 
+// Closed, on the tab last chosen. The menu is made by the tap that opens it, which shows it
+// before it has started.
+void ChangeGamePanelController::Prepare() {
+  if (prepared_) return;
+  prepared_ = true;
+  SetUltimateShown(false);
+  ScrollToStart();
+  GetNode().SetActive(false);
+  OnClickTabItems(Run().currentTab);
+}
+
 void ChangeGamePanelController::Show() {
   if (!showWhenStarted_) SoundManager::PlayButtonTapSound();
+  Run().instance = engine::MakeRef(*this);
   BuildTiles();
+  Prepare();
   Node& view = GetNode();
   ScrollToStart();
   GetWorld().Delays().After(kRescrollDelay, view, [this] { ScrollToStart(); });

@@ -24,7 +24,7 @@ class ChangeGamePanelController : public engine::Component {
   static constexpr double kRescrollDelay = 0.1;
   static constexpr double kMarkerDelay = 0.1;
 
-  // The menu of the current scene, once it has started.
+  // The menu of the current scene, once it has opened or started.
   static ChangeGamePanelController* Instance();
   static int CurrentTab();
 
@@ -53,6 +53,7 @@ class ChangeGamePanelController : public engine::Component {
   void BuildTiles();
   ChangeGAmePanelGameIcon& AddTile(MenuTab tab, GameType game, bool lightsForMenu);
   void ShowEmptyState(MenuTab tab);
+  void Prepare();
   void ScrollToStart();
   void SetUltimateShown(bool shown);
 
@@ -65,6 +66,7 @@ class ChangeGamePanelController : public engine::Component {
   engine::NodeRef scroll_;
   bool showWhenStarted_ = false;
   bool tilesBuilt_ = false;
+  bool prepared_ = false;
 };
 
 }  // namespace baize::app

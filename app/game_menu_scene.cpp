@@ -48,8 +48,7 @@ void BuildGameMenuScene(Node& root) {
   for (const char* part : {"speed", "stats", "help", "settings"}) bar.Require(part).SetActive(false);
   root.AddComponent<BarsToSafeArea>(bar.GetRef(), engine::NodeRef());
   AddTableMenus(root);
-  Node* view = world.LayerRoot(Layer::TopUi).Find("gameMenu");
-  if (auto* menu = view ? view->GetComponent<ChangeGamePanelController>() : nullptr) menu->ShowWhenStarted();
+  if (ChangeGamePanelController* menu = GameMenu(world)) menu->ShowWhenStarted();
   root.AddComponent<MenuSceneStart>();
 }
 

@@ -1,5 +1,8 @@
 #include "app/table_menus.h"
 
+#include <functional>
+#include <utility>
+
 #include "app/change_game_panel_controller.h"
 #include "app/change_game_panel_isolate.h"
 #include "app/change_log_manager.h"
@@ -79,6 +82,25 @@ Node* FindTemplate(Node& node, std::string_view path) {
   return nullptr;
 }
 
+// A panel made in its place when it is first asked for: most visits to a table never open the
+// collection's menus, and making them at once slowed every table's opening.
+template <class T>
+class PanelPlace final : public engine::Component {
+ public:
+  using Maker = std::function<T&(Node& place)>;
+  explicit PanelPlace(Maker make) : make_(std::move(make)) {}
+  T& Get() {
+    if (!panel_) panel_ = engine::MakeRef(make_(GetNode()));
+    return *panel_;
+  }
+
+ private:
+  Maker make_;
+  engine::Ref<T> panel_;
+};
+
+constexpr const char* kGameMenuPlace = "gameMenuPlace";
+
 void OnMenuButton(Node* bar, std::function<void()> action) {
   Node* menu = bar ? bar->Find("menu") : nullptr;
   if (auto* button = menu ? menu->GetComponent<engine::Button>() : nullptr) button->AddOnClick(std::move(action));
@@ -106,6 +128,12 @@ std::optional<GameType> CurrentTableGame() {
   return game;
 }
 
+ChangeGamePanelController* GameMenu(engine::World& world) {
+  Node* place = world.LayerRoot(engine::Layer::TopUi).Find(kGameMenuPlace);
+  auto* menu = place ? place->GetComponent<PanelPlace<ChangeGamePanelController>>() : nullptr;
+  return menu ? &menu->Get() : nullptr;
+}
+
 void AddTableMenus(Node& root) {
   engine::World& world = root.GetWorld();
   TableKitHooks::Get().notices = &world.Singleton<AppTableMenus>();
@@ -118,15 +146,23 @@ void AddTableMenus(Node& root) {
   PlugSlotMachine(world);
   Node& top = world.LayerRoot(engine::Layer::TopUi);
   if (Utility::IsAllInOneApp()) {
-    Node& stats = Node::Instantiate(top, StatPanelController::kTemplate, "statPanel");
-    auto& panel = stats.AddComponent<StatPanelController>();
-    // Beside the panel, not on it: the panel lies inactive until it opens, and the receiver
-    // must hear the bus before that.
-    Node::Create(top, "statPanelReceiver").AddComponent<StatPanelCallbackReceiver>(panel);
-    OnBarButton(bar, "stats", [&panel] { panel.OnClickShow(); });
-    Node& view = Node::Instantiate(top, "menu/GameMenu", "gameMenu");
-    auto& menu = view.AddComponent<ChangeGamePanelController>(CurrentTableGame());
-    OnMenuButton(bar, [&menu] { menu.Show(); });
+    auto& stats = Node::Create(top, "statPanelPlace")
+                      .AddComponent<PanelPlace<StatPanelController>>([](Node& place) -> StatPanelController& {
+                        return Node::Instantiate(place, StatPanelController::kTemplate, "statPanel")
+                            .AddComponent<StatPanelController>();
+                      });
+    // Beside the panel, not on it: the receiver must hear the bus before the panel is made.
+    Node::Create(top, "statPanelReceiver").AddComponent<StatPanelCallbackReceiver>([&stats]() -> StatPanelController& {
+      return stats.Get();
+    });
+    OnBarButton(bar, "stats", [&stats] { stats.Get().OnClickShow(); });
+    auto& menu = Node::Create(top, kGameMenuPlace)
+                     .AddComponent<PanelPlace<ChangeGamePanelController>>(
+                         [game = CurrentTableGame()](Node& place) -> ChangeGamePanelController& {
+                           return Node::Instantiate(place, "menu/GameMenu", "gameMenu")
+                               .AddComponent<ChangeGamePanelController>(game);
+                         });
+    OnMenuButton(bar, [&menu] { menu.Get().Show(); });
     return;
   }
   Node& holder = Node::Create(top, "gameMenuIsolate");

@@ -23,6 +23,11 @@ std::optional<GameType> CurrentTableGame();
 // Connects the statistics panels to the table and the edition's menu, once for the run.
 void ConnectStats(engine::World& world);
 
+class ChangeGamePanelController;
+
+// The collection's game menu of the scene, made on the first call; none in an edition.
+ChangeGamePanelController* GameMenu(engine::World& world);
+
 // Adds the menus to the scene under root, and connects the table's calls to them.
 void AddTableMenus(engine::Node& root);
 

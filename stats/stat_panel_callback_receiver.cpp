@@ -15,6 +15,6 @@ void StatPanelCallbackReceiver::OnDestroyed() {
   if (listener_ != 0) GetWorld().Bus().RemoveListener(MessengerDefine::OnReceiveNewGamePlayed, listener_);
 }
 
-void StatPanelCallbackReceiver::OnReceiveNewGamePlayed() { panel_.ShowNewGameRules(); }
+void StatPanelCallbackReceiver::OnReceiveNewGamePlayed() { panel_().ShowNewGameRules(); }
 
 }  // namespace baize

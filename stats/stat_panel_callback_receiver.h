@@ -2,6 +2,9 @@
 // that the newest game was played for the first time. Nothing broadcasts it yet.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "engine/component.h"
 #include "engine/messenger.h"
 
@@ -11,7 +14,8 @@ class StatPanelController;
 
 class StatPanelCallbackReceiver final : public engine::Component {
  public:
-  explicit StatPanelCallbackReceiver(StatPanelController& panel) : panel_(panel) {}
+  // The panel, made on its first call.
+  explicit StatPanelCallbackReceiver(std::function<StatPanelController&()> panel) : panel_(std::move(panel)) {}
   void OnReceiveNewGamePlayed();
 
  protected:
@@ -19,7 +23,7 @@ class StatPanelCallbackReceiver final : public engine::Component {
   void OnDestroyed() override;
 
  private:
-  StatPanelController& panel_;
+  std::function<StatPanelController&()> panel_;
   engine::Messenger::ListenerId listener_ = 0;
 };
 

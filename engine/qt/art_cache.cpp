@@ -62,7 +62,12 @@ QImage ArtCache::Get(const std::string& path, QSize size) {
   return Keep(key, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-void ArtCache::Trim() {
+size_t ArtCache::LetIdleGo() {
+  std::lock_guard lock(mutex_);
+  return Trim();
+}
+
+size_t ArtCache::Trim() {
   // Only pictures that nothing shows count against the budget: one still on screen stays in
   // memory anyway, and letting it go here would only decode a second copy when it is next asked
   // for (a card turned over, say), in the middle of a frame.
@@ -70,17 +75,20 @@ void ArtCache::Trim() {
   for (const Entry& entry : recent_) {
     if (entry.second.isDetached()) idle += BytesOf(entry.second);
   }
-  // The picture just asked for stays, however big.
-  for (auto it = std::prev(recent_.end()); idle > budget_ && it != recent_.begin();) {
+  size_t freed = 0;
+  // The picture asked for most recently stays, however big.
+  for (auto it = recent_.empty() ? recent_.end() : std::prev(recent_.end()); idle > budget_ && it != recent_.begin();) {
     auto older = std::prev(it);
     if (it->second.isDetached()) {
       idle -= BytesOf(it->second);
       bytes_ -= BytesOf(it->second);
+      freed += BytesOf(it->second);
       byPath_.erase(it->first);
       recent_.erase(it);
     }
     it = older;
   }
+  return freed;
 }
 
 QSize ArtCache::SizeOf(const std::string& path) {

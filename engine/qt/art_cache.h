@@ -2,7 +2,8 @@
 // "image://art/" provider) take the same decoded picture, so a table opened again, or a second
 // table with the same cards and chips, decodes nothing. The pictures nothing shows, least
 // recently asked for first, are let go once their decoded bytes pass the budget; one still
-// shown is kept whatever its size, as its items hold it anyway.
+// shown is kept whatever its size, as its items hold it anyway; the host looks again between
+// frames for the pictures that turned idle since.
 #pragma once
 
 #include <QImage>
@@ -35,6 +36,11 @@ class ArtCache {
   // The picture's own size, without decoding it; empty when there is none.
   QSize SizeOf(const std::string& path);
 
+  // Lets go of the idle pictures past the budget. A picture turns idle when its last item goes,
+  // long after it was asked for: a table that shows every card in turn, or a closed menu's icons,
+  // would otherwise stay kept whole until the next decode. Gives the bytes let go.
+  size_t LetIdleGo();
+
   // All that is kept, shown or not.
   size_t Bytes() const;
   size_t Count() const;
@@ -46,7 +52,7 @@ class ArtCache {
   std::optional<QImage> Find(const std::string& key);
   QImage Keep(const std::string& key, QImage image);
   QImage Decode(const std::string& file);
-  void Trim();
+  size_t Trim();
 
   const Resources& resources_;
   const size_t budget_;

@@ -81,7 +81,10 @@ QtHost::QtHost(World& world, HostOptions options) : world_(world), options_(opti
     ++frames_;
     // The pictures the frame's synchronisation let go of are freed by now; the trim waits
     // until whatever else awaited this frame has run.
-    QTimer::singleShot(0, window_.get(), [] { HeapTrim::TrimIfWorthIt(); });
+    QTimer::singleShot(0, window_.get(), [this] {
+      if (views_) HeapTrim::Released(views_->Art().LetIdleGo());
+      HeapTrim::TrimIfWorthIt();
+    });
   });
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(),
                    [this](Qt::ApplicationState state) { OnApplicationState(state); });

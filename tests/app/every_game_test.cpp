@@ -14,6 +14,7 @@
 #include "app/game_registry.h"
 #include "tests/support/audited_table.h"
 #include "tests/support/every_round.h"
+#include "tests/support/round_audit.h"
 
 namespace baize {
 namespace {
@@ -67,6 +68,29 @@ TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyCountsTwi
     const bool caught = std::any_of(problems.begin(), problems.end(),
                                     [&c](const std::string& p) { return p.find(c.found) != std::string::npos; });
     EXPECT_TRUE(caught) << (problems.empty() ? std::string("no problem found") : problems.front());
+  }
+}
+
+// A part made once, the first time a round needs it, steps the counts up and then they hold; a
+// leak goes on growing, however slowly.
+TEST(EveryGame, TheAuditTellsAPartMadeOnceFromALeak) {
+  struct Case {
+    const char* what;
+    std::vector<size_t> counts;
+    bool leak;
+  };
+  const Case cases[] = {
+      {"a node each round", {10, 11, 12, 13, 14, 15, 16}, true},
+      {"a node every other round", {10, 10, 11, 11, 12, 12, 13, 13, 14}, true},
+      {"a leak from the third round on", {10, 10, 10, 11, 12, 13, 14}, true},
+      {"a card view's pool grown at its first third cards", {189, 194, 194, 199, 199, 199, 199}, false},
+      {"what is in flight at the end varies", {10, 12, 10, 11, 12, 10, 11, 10, 12}, false},
+      {"a tween still running at the last round's end", {13, 13, 13, 14}, false},
+      {"the first round's end the busiest", {20, 17, 19, 19}, false},
+      {"nothing grows", {10, 10, 10, 10}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(testing::RoundAudit::Leaked(c.counts).has_value(), c.leak) << c.what;
   }
 }
 

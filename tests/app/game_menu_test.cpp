@@ -12,6 +12,7 @@
 #include "app/game_registry.h"
 #include "app/menu_layout.h"
 #include "engine/widgets.h"
+#include "engine/world.h"
 #include "shell/game_identity.h"
 #include "stats/rules_text.h"
 #include "tests/support/fake_online.h"
@@ -107,6 +108,37 @@ TEST_F(Menu, OpensOverEveryRealTable) {
     Do("wait 1");
     EXPECT_EQ(Buttons().find(" close "), std::string::npos);
   }
+}
+
+// A table opens without the collection's menu and statistics; the tap that first asks for one
+// makes it and opens it at once, and a second opening shows the same one.
+TEST_F(Menu, TheTablesPanelsAreMadeByTheirFirstTap) {
+  Start({BLACKJACK, BACCARAT});
+  Do("open BlackJack");
+  Do("wait 1");
+  engine::World& world = driver->GetWorld();
+  for (const char* panel : {"gameMenu", "statPanel"}) EXPECT_EQ(world.FindNode(panel), nullptr) << panel;
+  for (const char* bar : {"menu", "stats"}) {
+    SCOPED_TRACE(bar);
+    Do(std::string("tap ") + bar);
+    Do("wait 1");
+    const bool menu = bar == std::string("menu");
+    const char* panel = menu ? "gameMenu" : "statPanel";
+    engine::Node* made = world.FindNode(panel);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->ActiveInHierarchy()) << "opened by the tap that made it";
+    const std::string close = menu ? "close" : "statClose";
+    Do("tap " + close);
+    Do("wait 1");
+    EXPECT_FALSE(made->ActiveInHierarchy());
+    Do(std::string("tap ") + bar);
+    Do("wait 1");
+    EXPECT_EQ(world.FindNode(panel), made) << "made once";
+    EXPECT_TRUE(made->ActiveInHierarchy());
+    Do("tap " + close);
+    Do("wait 1");
+  }
+  EXPECT_EQ(world.GetLog().WarningCount(), 0U) << world.GetLog().LastWarning();
 }
 
 TEST_F(Menu, OpensAGameOnceFadedOutAndLetsTheTableBeingPlayedBe) {

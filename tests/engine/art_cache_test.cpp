@@ -64,6 +64,20 @@ TEST_F(ArtCacheTest, DecodesOnceAndLetsTheLeastRecentIdlePicturesGoPastItsBudget
   EXPECT_EQ(cache.Count(), 3U) << "wide, idle and least recent, made room for b";
 }
 
+// A picture turns idle when its last item lets go, long after it was asked for: the look between
+// frames lets it go then, rather than at the next decode.
+TEST_F(ArtCacheTest, LetsGoOfThePicturesThatTurnedIdleSinceTheyWereAskedFor) {
+  ArtCache cache(*resources_, 60'000);  // room for one idle picture
+  {
+    const QImage shown[] = {cache.Get("art/a"), cache.Get("art/b"), cache.Get("art/c")};
+    EXPECT_EQ(cache.LetIdleGo(), 0U) << "all three still shown";
+  }
+  EXPECT_EQ(cache.LetIdleGo(), 80'000U) << "a and b, the least recently asked for";
+  EXPECT_EQ(cache.Count(), 1U);
+  cache.Get("art/c");
+  EXPECT_EQ(cache.Decodes(), 3U) << "c was kept";
+}
+
 TEST_F(ArtCacheTest, KeepsAPictureBiggerThanTheBudgetOnlyWhileItIsTheLatest) {
   ArtCache cache(*resources_, 10'000);
   EXPECT_FALSE(cache.Get("art/a").isNull());

@@ -2,15 +2,19 @@
 // bankroll moved by exactly what was booked since the last (before - stakes - fees + payouts +
 // gifts), that the money panel shows the bankroll as the player can bet it, that the game's
 // statistics counted the round as the game says, and it notes the nodes (below the panels made
-// on demand), tweens and listeners alive; at the end none of those may have grown over the run.
+// on demand), tweens and listeners alive; at the end none of those may have grown as a leak
+// grows (Leaked).
 #pragma once
 
 #include <QSize>
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -53,26 +57,32 @@ class RoundAudit {
       all.push_back("only " + std::to_string(counts_.size()) + " rounds were played");
       return all;
     }
-    // What is in flight at a round's end varies; a leak lifts even the quietest of the later
-    // rounds above the busiest of the earlier.
-    const size_t half = counts_.size() / 2;
     const char* names[] = {"nodes", "tweens", "listeners"};
     for (size_t what = 0; what < 3; ++what) {
-      size_t early = 0;
-      size_t late = SIZE_MAX;
-      for (size_t i = 0; i < counts_.size(); ++i) {
-        if (i < half) {
-          early = std::max(early, counts_[i][what]);
-        } else {
-          late = std::min(late, counts_[i][what]);
-        }
-      }
-      if (late > early) {
-        all.push_back(std::string(names[what]) + " grew from " + std::to_string(early) + " to " + std::to_string(late) +
-                      " over " + std::to_string(counts_.size()) + " rounds");
+      std::vector<size_t> counts;
+      for (const auto& round : counts_) counts.push_back(round[what]);
+      if (const std::optional<Growth> grew = Leaked(counts)) {
+        all.push_back(std::string(names[what]) + " grew from " + std::to_string(grew->from) + " to " +
+                      std::to_string(grew->to) + " over " + std::to_string(counts_.size()) + " rounds");
       }
     }
     return all;
+  }
+
+  struct Growth {
+    size_t from = 0;  // the busiest of the earlier half of the rounds
+    size_t to = 0;    // the quietest of the later
+  };
+  // Whether a count taken at each round's end grew as a leak does. What is in flight at a round's
+  // end varies, but a leak lifts even the quietest of the later half of the rounds above the
+  // busiest of the earlier. Some parts are made once, the first time a round needs them (a card
+  // view's pool at its first third card), and step the counts up early in the run; a leak goes on
+  // growing, and lifts the later half above the earlier still when the first third of the rounds
+  // is left out.
+  static std::optional<Growth> Leaked(std::span<const size_t> counts) {
+    const std::optional<Growth> whole = GrewOver(counts);
+    if (!whole || !GrewOver(counts.subspan(counts.size() / 3))) return std::nullopt;
+    return whole;
   }
   int Rounds() const { return static_cast<int>(counts_.size()); }
   // What the rounds so far broke, without the run's own checks (its length, the growth).
@@ -80,6 +90,14 @@ class RoundAudit {
 
  private:
   static constexpr size_t kFewestRounds = 4;
+  static std::optional<Growth> GrewOver(std::span<const size_t> counts) {
+    if (counts.size() < 2) return std::nullopt;
+    const auto half = counts.begin() + static_cast<std::ptrdiff_t>(counts.size() / 2);
+    const size_t early = *std::max_element(counts.begin(), half);
+    const size_t late = *std::min_element(half, counts.end());
+    if (late <= early) return std::nullopt;
+    return Growth{early, late};
+  }
   struct Stats {
     // Wide enough for the sum of stored counts that may each stand at the top of their range.
     int64_t rounds = 0;

@@ -101,7 +101,7 @@ void BlackjackTrainerCllient::BuildWidgets() {
       // Over a drill the set-up's Back lands on a menu that resumes it, not one that can only
       // start a new drill and so abandon it.
       if (drillOnTable_) menu_->OfferResume(true);
-      practice_->Show();
+      Practice().Show();
     });
   }
 
@@ -159,11 +159,11 @@ void BlackjackTrainerCllient::BuildWidgets() {
   });
   OnPartTap(ui.Require("trainerChart"), [this] {
     isGamePlaying_ = false;
-    chart_->AnimShow(BlackjackTrainerStrategyChartShowType::From_GamePlay);
+    Chart().AnimShow(BlackjackTrainerStrategyChartShowType::From_GamePlay);
   });
   OnPartTap(ui.Require("trainerStats"), [this] {
     isGamePlaying_ = false;
-    statPanel_->ShowFromGamePlay();
+    StatPanel().ShowFromGamePlay();
   });
 
   misc_ = &ui.AddComponent<BlackjackTrainerMiscUiController>(
@@ -179,29 +179,9 @@ void BlackjackTrainerCllient::BuildWidgets() {
   FollowSpeed(cards_, misc_);
 }
 
+// The menu, shown as the trainer opens, is made with it; each other panel by the first tap that
+// opens it, since a visit opens few of them.
 void BlackjackTrainerCllient::BuildPanels() {
-  Node& top = GetWorld().LayerRoot(engine::Layer::TopUi);
-  Node& chartNode = Node::Instantiate(top, "blackjack/TrainerChart", "trainerChartPanel");
-  chart_ = &chartNode.AddComponent<BlackjackTrainerSettingPanel>(
-      holder_,
-      BlackjackTrainerSettingPanel::Links{
-          .practice = [this] { practice_->Show(); },
-          .resumePlay =
-              [this] { GetWorld().Delays().After(kChartResume, GetNode(), [this] { isGamePlaying_ = true; }); }});
-  Node& setupNode = Node::Instantiate(top, "blackjack/TrainerSetup", "trainerSetup");
-  practice_ = &setupNode.AddComponent<BlackjackTrainerPracticeSettingPanel>(
-      *chart_,
-      BlackjackTrainerPracticeSettingPanel::Links{
-          .start = [this](const TrainerDrillSetup& setup) { StartDrill(setup); }, .back = [this] { menu_->FadeIn(); }});
-  Node& calculatorNode = Node::Instantiate(top, "blackjack/TrainerCalculator", "trainerCalculator");
-  calculator_ = &calculatorNode.AddComponent<BlackjackTrainerHouseEdgeCalculatorPanel>(
-      BlackjackTrainerHouseEdgeCalculatorPanel::Links{
-          .viewChart = [this](const BlackjackTrainerRules& rules) { chart_->ShowFromPracticeSettingPanel(rules); },
-          .back = [this] { menu_->FadeIn(); }});
-  Node& statNode = Node::Instantiate(top, "blackjack/TrainerStats", "trainerStatPanel");
-  statPanel_ = &statNode.AddComponent<BlackjackTrainerStatPanel>(stats_, [this] { isGamePlaying_ = true; });
-  Node& resultNode = Node::Instantiate(top, "blackjack/TrainerResult", "trainerResult");
-  resultPanel_ = &resultNode.AddComponent<BlackjackTrainerDrillResultPanel>([this] { menu_->Show(); });
   // The menu, opened at the start and over a hand, lies under the bar, whose game menu leaves the
   // trainer; the other panels open over everything.
   Node& ui = GetWorld().LayerRoot(engine::Layer::GameUi);
@@ -209,16 +189,76 @@ void BlackjackTrainerCllient::BuildPanels() {
   if (Node* bar = ui.Find("topBar")) bar->SetAsLastSibling();
   Node& menuNode = Node::Instantiate(menuLayer, "blackjack/TrainerMenu", "trainerMenuPanel");
   menu_ = &menuNode.AddComponent<BlackjackTrainerMenuPanel>(BlackjackTrainerMenuPanel::Actions{
-      .startPractice = [this] { practice_->Show(); },
+      .startPractice = [this] { Practice().Show(); },
       .resume = [this] { isGamePlaying_ = true; },
-      .strategyCharts = [this] { chart_->AnimShow(BlackjackTrainerStrategyChartShowType::None); },
-      .calculator = [this] { calculator_->Show(); },
-      .statistic = [this] { statPanel_->ShowFromUI(); },
+      .strategyCharts = [this] { Chart().AnimShow(BlackjackTrainerStrategyChartShowType::None); },
+      .calculator = [this] { Calculator().Show(); },
+      .statistic = [this] { StatPanel().ShowFromUI(); },
       .aboutUs =
           [] {
             SoundManager::GetInstance().PlaySoundTap();
             if (MakerGamesPanel* panel = TableKitHooks::Get().makerGames) panel->Show();
           }});
+}
+
+Node& BlackjackTrainerCllient::PanelNode(const char* path, const char* name) {
+  return Node::Instantiate(GetWorld().LayerRoot(engine::Layer::TopUi), path, name);
+}
+
+BlackjackTrainerSettingPanel& BlackjackTrainerCllient::Chart() {
+  if (chart_ == nullptr) {
+    chart_ = &PanelNode("blackjack/TrainerChart", "trainerChartPanel")
+                  .AddComponent<BlackjackTrainerSettingPanel>(
+                      holder_, BlackjackTrainerSettingPanel::Links{.practice = [this] { Practice().Show(); },
+                                                                   .resumePlay =
+                                                                       [this] {
+                                                                         GetWorld().Delays().After(
+                                                                             kChartResume, GetNode(),
+                                                                             [this] { isGamePlaying_ = true; });
+                                                                       }});
+  }
+  return *chart_;
+}
+
+BlackjackTrainerPracticeSettingPanel& BlackjackTrainerCllient::Practice() {
+  if (practice_ == nullptr) {
+    practice_ = &PanelNode("blackjack/TrainerSetup", "trainerSetup")
+                     .AddComponent<BlackjackTrainerPracticeSettingPanel>(
+                         Chart(), BlackjackTrainerPracticeSettingPanel::Links{
+                                      .start = [this](const TrainerDrillSetup& setup) { StartDrill(setup); },
+                                      .back = [this] { menu_->FadeIn(); }});
+  }
+  return *practice_;
+}
+
+BlackjackTrainerHouseEdgeCalculatorPanel& BlackjackTrainerCllient::Calculator() {
+  if (calculator_ == nullptr) {
+    calculator_ =
+        &PanelNode("blackjack/TrainerCalculator", "trainerCalculator")
+             .AddComponent<BlackjackTrainerHouseEdgeCalculatorPanel>(BlackjackTrainerHouseEdgeCalculatorPanel::Links{
+                 .viewChart =
+                     [this](const BlackjackTrainerRules& rules) { Chart().ShowFromPracticeSettingPanel(rules); },
+                 .back = [this] { menu_->FadeIn(); }});
+  }
+  return *calculator_;
+}
+
+BlackjackTrainerStatPanel& BlackjackTrainerCllient::StatPanel() {
+  if (statPanel_ == nullptr) {
+    statPanel_ = &PanelNode("blackjack/TrainerStats", "trainerStatPanel")
+                      .AddComponent<BlackjackTrainerStatPanel>(stats_, [this] { isGamePlaying_ = true; });
+  }
+  return *statPanel_;
+}
+
+BlackjackTrainerDrillResultPanel& BlackjackTrainerCllient::ResultPanel() {
+  if (resultPanel_ == nullptr) {
+    resultPanel_ =
+        &PanelNode("blackjack/TrainerResult", "trainerResult").AddComponent<BlackjackTrainerDrillResultPanel>([this] {
+          menu_->Show();
+        });
+  }
+  return *resultPanel_;
 }
 
 void BlackjackTrainerCllient::OnTableStart() {
@@ -242,7 +282,7 @@ engine::Routine BlackjackTrainerCllient::AnimFirstStart() {
   co_await engine::NextFrame();
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
   AnalManager::GetInstance().LogRoundStart();
-  resultPanel_->DismissNow();
+  if (resultPanel_ != nullptr) resultPanel_->DismissNow();
   speedPanel_->Show();
   ApplySpeed();
   cards_->Reset();
@@ -251,7 +291,7 @@ engine::Routine BlackjackTrainerCllient::AnimFirstStart() {
   result_->SetActive(false);
   misc_->DismissAllNow();
   stats_.Init();
-  statPanel_->DismissNow();
+  if (statPanel_ != nullptr) statPanel_->DismissNow();
   side_->SetInfor(BlackjackTrainerSettings::Load(), true, true, true, 0);
   co_await engine::NextFrame();
   menu_->Show();
@@ -419,7 +459,7 @@ void BlackjackTrainerCllient::OnClickResultButton() {
   result_->SetActive(false);
   buttons_->HideAll();
   drillOnTable_ = false;
-  if (lastDrill_) resultPanel_->Show(*lastDrill_);
+  if (lastDrill_) ResultPanel().Show(*lastDrill_);
 }
 
 }  // namespace baize

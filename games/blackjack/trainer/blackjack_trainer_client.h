@@ -63,6 +63,12 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
  private:
   void BuildWidgets();
   void BuildPanels();
+  engine::Node& PanelNode(const char* path, const char* name);
+  BlackjackTrainerSettingPanel& Chart();
+  BlackjackTrainerPracticeSettingPanel& Practice();
+  BlackjackTrainerHouseEdgeCalculatorPanel& Calculator();
+  BlackjackTrainerStatPanel& StatPanel();
+  BlackjackTrainerDrillResultPanel& ResultPanel();
   void OnClickPlay(BlackjackAction action);
   void OnClickNextHand();
   void OnClickResultButton();
@@ -90,6 +96,7 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
   SpeedPanelController* speedPanel_ = nullptr;
   BlackjackTrainerMenuPanel* menu_ = nullptr;
   BlackjackTrainerDrillGamePlayPanel* side_ = nullptr;
+  // Made by their first opening (Chart() and the others below).
   BlackjackTrainerDrillResultPanel* resultPanel_ = nullptr;
   BlackjackTrainerStatPanel* statPanel_ = nullptr;
   BlackjackTrainerSettingPanel* chart_ = nullptr;

@@ -165,18 +165,20 @@ void BlackjackTrainerMenuPanel::Awake() {
     Tap();
     GetWorld().GetPlatform().OpenUrl(std::string(UrlDefine::ISOLATE_SPANISH21));
   });
-  // One help page, filled from the trainer's texts as each opens.
-  page_ = &Node::Instantiate(*node.Parent(), "blackjack/TrainerHelp", "trainerHelp");
-  OnNamed(*page_, "confirm", [this] {
-    Tap();
-    Utility::AnimHide(*page_);
-  });
-  page_->SetActive(false);
   node.SetActive(false);
 }
 
 void BlackjackTrainerMenuPanel::OpenPage(const std::string& page) {
   Tap();
+  // One help page, made at the first that opens and filled from the trainer's texts as each does.
+  if (page_ == nullptr) {
+    page_ = &Node::Instantiate(*GetNode().Parent(), "blackjack/TrainerHelp", "trainerHelp");
+    OnNamed(*page_, "confirm", [this] {
+      Tap();
+      Utility::AnimHide(*page_);
+    });
+    page_->SetActive(false);
+  }
   const std::optional<std::string> text = GetWorld().GetResources().LoadText("texts/trainer/" + page);
   const std::string body = text.value_or("");
   const size_t titleEnd = body.find('\n');
@@ -357,6 +359,14 @@ void BlackjackTrainerSettingPanel::Awake() {
     Tap();
     ShowGroup(static_cast<int>(std::lround(value)));
   });
+  node.SetActive(false);
+}
+
+// Made when the chart first shows: its 360 cells are most of the trainer, and the rules above
+// them are needed by every drill's set-up.
+void BlackjackTrainerSettingPanel::BuildGrid() {
+  if (!cells_.empty()) return;
+  Node& node = GetNode();
   // One cell a row key and dealer key of each group; a group's rows fill the grid's height.
   Node& grid = node.Require("grid");
   constexpr float kWidth = 1120;
@@ -416,12 +426,14 @@ void BlackjackTrainerSettingPanel::Awake() {
       }
     }
   }
-  ShowGroup(0);
-  node.SetActive(false);
+  const float shown = node.Require("groupTabs").GetComponent<engine::Slider>()->Value();
+  ShowGroup(static_cast<int>(std::lround(shown)));
 }
 
 void BlackjackTrainerSettingPanel::ShowGroup(int group) {
-  for (size_t g = 0; g < groups_.size(); ++g) groups_[g]->SetActive(static_cast<int>(g) == group);
+  for (size_t g = 0; g < groups_.size(); ++g) {
+    if (groups_[g] != nullptr) groups_[g]->SetActive(static_cast<int>(g) == group);
+  }
 }
 
 void BlackjackTrainerSettingPanel::LoadStored() {
@@ -442,6 +454,7 @@ void BlackjackTrainerSettingPanel::SaveSetting() const { BlackjackTrainerSetting
 void BlackjackTrainerSettingPanel::AnimShow(BlackjackTrainerStrategyChartShowType type) {
   showType_ = type;
   Tap();
+  BuildGrid();
   Raise(GetNode());
   Utility::AnimShow(GetNode());
   if (!isInited_) {
@@ -454,6 +467,7 @@ void BlackjackTrainerSettingPanel::AnimShow(BlackjackTrainerStrategyChartShowTyp
 void BlackjackTrainerSettingPanel::ShowFromPracticeSettingPanel(const BlackjackTrainerRules& rules) {
   showType_ = BlackjackTrainerStrategyChartShowType::From_Practice;
   Tap();
+  BuildGrid();
   Raise(GetNode());
   Utility::AnimShow(GetNode());
   SetRules(rules);

@@ -170,6 +170,7 @@ class BlackjackTrainerSettingPanel : public engine::Component {
  private:
   engine::Routine AnimInit();
   engine::Routine AnimUpdateTable();
+  void BuildGrid();
   void ShowGroup(int group);
 
   BlackjackTrainerCorrectActionHolder& holder_;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/world.h"
 #include "games/blackjack/trainer/blackjack_trainer_client.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -205,6 +206,31 @@ TEST_F(TrainerTableTest, BackOntoTheMenuResumesTheHandAndTheTappedPlayStays) {
   EXPECT_FLOAT_EQ(Ui("dock").Require("nextHand").EffectiveAlpha(), 1);
   Expect("tap nextHand");
   EXPECT_FALSE(stand.ActiveInHierarchy());
+}
+
+// The trainer opens on its menu alone; each other panel is made by the tap that first opens it,
+// the chart whole, and opened again it is the same one.
+TEST_F(TrainerTableTest, ItsPanelsAreMadeByTheTapThatFirstOpensThem) {
+  OpenTrainer();
+  engine::World& world = driver_->GetWorld();
+  for (const char* panel :
+       {"trainerChartPanel", "trainerSetup", "trainerCalculator", "trainerStatPanel", "trainerResult", "trainerHelp"}) {
+    EXPECT_EQ(world.FindNode(panel), nullptr) << panel;
+  }
+  TapWhenShown("strategyCharts");
+  Expect("wait 3");
+  engine::Node* chart = world.FindNode("trainerChartPanel");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->ActiveInHierarchy());
+  size_t cells = 0;
+  for (const char* group : {"group0", "group1", "group2"}) {
+    for (const auto& part : chart->Require("grid").Require(group).Children()) cells += part->Name().starts_with("cell");
+  }
+  EXPECT_EQ(cells, (17 + 9 + 10) * 10U) << "a cell for each hand against each up card";
+  Expect("tap confirm");
+  Expect("wait 1");
+  TapWhenShown("strategyCharts");
+  EXPECT_EQ(world.FindNode("trainerChartPanel"), chart);
 }
 
 // Its own edition opens on the trainer's menu, whose "About us" is the edition's list of games.
