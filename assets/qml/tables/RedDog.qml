@@ -58,7 +58,7 @@ Item {
 
     StakeOnTable {
         x: 1190
-        y: 770
+        y: 782
     }
 
     // The raise, from nothing to one ante, shown with the raise buttons over a soft shade of its
@@ -71,7 +71,7 @@ Item {
         height: offer.height
         Rectangle {
             objectName: "raiseMask"
-            // Open below, where the stake's caption follows close under it.
+            // Open below, where the stake's caption follows a gap under it.
             anchors.fill: parent
             anchors.leftMargin: -Theme.gapM
             anchors.rightMargin: -Theme.gapM
