@@ -15,6 +15,8 @@ void Stud5CardController::SetTimeConstant(float timeCardMove, float timeCardShow
   timeCardMove_ = timeCardMove;
   timeCardShow_ = timeCardShow;
   timeBetweenEachCard_ = timeBetweenEachCard;
+  // Cards made before the table gave its timings turn at its pace too.
+  for (Card2D* card : pool_) card->SetTimeFlipCard(timeCardShow);
 }
 
 void Stud5CardController::SetSpeed(float speed) {

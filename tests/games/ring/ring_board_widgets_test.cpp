@@ -107,6 +107,23 @@ TEST_F(BoardCardsTest, DealsFromTheDealersSeatOntoTheAnchorsAndTheBoardsPlaces) 
   EXPECT_EQ(cards->PoolSize(), pool);
 }
 
+// The table makes its cards before it knows its timings: cards made then turn as fast as later ones.
+TEST_F(BoardCardsTest, CardsMadeBeforeTheTimingsTurnAtTheTablesPace) {
+  Seat(HoldemLayout7(), 2);
+  cards->SetTimeConstant(0.29F, 0.5F, 0.1F);
+  cards->Prewarm(cards->PoolSize() + 4);
+  cards->SetTimeConstant(0.29F, 0.2F, 0.1F);
+  cards->SetSpeed(0.5F);
+  Deal(2, 1, 5);
+  for (int seat = 0; seat < 2; ++seat) {
+    for (const Card2D* card : cards->GetListCardOfSeat(seat)) {
+      EXPECT_FLOAT_EQ(card->TimeFlipCard(), 0.2F);
+      EXPECT_FLOAT_EQ(card->SpeedFlipCard(), 0.5F);
+    }
+  }
+  for (const Card2D* card : cards->BoardCards()) EXPECT_FLOAT_EQ(card->TimeFlipCard(), 0.2F);
+}
+
 TEST_F(BoardCardsTest, AFoldGoesDarkToThePotAndTheSweepPassesItByToTakeTheBoardLast) {
   Seat(HoldemLayout5(), 3);
   Deal(3, 2, 3);
