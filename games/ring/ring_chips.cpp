@@ -3,23 +3,14 @@
 #include <algorithm>
 #include <utility>
 
+#include "shell/even_shares.h"
 #include "tablekit/chip_stack.h"
 
 namespace baize {
 
 std::vector<Money> DividePot(const Money& total, int winners) {
   if (winners <= 0) return {};
-  if (winners == 1) return {total};  // no division to make
-  const Money share = (total / winners).Truncate(0);
-  std::vector<Money> shares(static_cast<size_t>(winners), share);
-  Money rest = total - share * winners;
-  for (Money& each : shares) {
-    if (rest <= 0) break;
-    const Money extra = std::min(rest, Money(1));
-    each += extra;
-    rest -= extra;
-  }
-  return shares;
+  return EvenShares(total, static_cast<size_t>(winners));
 }
 
 std::vector<ChipGroup> SplitIntoChipGroups(const Money& amount) {
