@@ -12,8 +12,23 @@ namespace baize::Utility {
 namespace {
 
 // The popup tweens running on one object, so that the next show or hide can end them.
+class PopupTweens;
+// Every popup's tweens, so that a table can ask whether any popup is on its way in or out.
+std::vector<const PopupTweens*>& AllPopups() {
+  static std::vector<const PopupTweens*> all;
+  return all;
+}
+
 class PopupTweens final : public engine::Component {
  public:
+  PopupTweens() { AllPopups().push_back(this); }
+  ~PopupTweens() override { std::erase(AllPopups(), this); }
+  PopupTweens(const PopupTweens&) = delete;
+  PopupTweens& operator=(const PopupTweens&) = delete;
+
+  bool Moving() const {
+    return std::any_of(running_.begin(), running_.end(), [](const auto& t) { return t.IsActive(); });
+  }
   void Stop() {
     for (engine::TweenRef& t : running_) t.Kill();
     running_.clear();
@@ -109,6 +124,10 @@ void AnimHide(engine::Node& go, std::function<void()> callback) {
     }
   });
   tweens.Track({fade}, true);
+}
+
+bool AnyPopupMoving() {
+  return std::any_of(AllPopups().begin(), AllPopups().end(), [](const PopupTweens* p) { return p->Moving(); });
 }
 
 bool IsHiding(const engine::Node& go) {

@@ -23,5 +23,7 @@ void AnimShow(engine::Node& go, std::function<void()> callback = {});
 void AnimHide(engine::Node& go, std::function<void()> callback = {});
 // Whether a hide is fading the object out now.
 bool IsHiding(const engine::Node& go);
+// Whether any popup is growing in or fading out now: it would stop half drawn under a stopped clock.
+bool AnyPopupMoving();
 
 }  // namespace baize::Utility

@@ -14,6 +14,7 @@
 #include "shell/dialog_manager.h"
 #include "shell/money_text.h"
 #include "shell/on_demand_panel.h"
+#include "shell/popup_animation.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/fade.h"
@@ -30,8 +31,10 @@ constexpr std::array kSuitGlyphs = {"\u2660", "\u2663", "\u2666", "\u2665"};
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::HorseRace(); }
 
-// A message box in front of the table: opening, open or fading out.
+// A message box in front of the table (opening, open or fading out), or a page or panel on its way
+// in or out.
 bool BoxShown() {
+  if (Utility::AnyPopupMoving()) return true;  // a page or panel still growing in or fading out
   const DialogManager* dialogs = OnDemandPanel<DialogManager>::Existing();
   if (dialogs == nullptr) return false;
   if (dialogs->NotEnoughMoneyBankrollPanel().IsShown()) return true;

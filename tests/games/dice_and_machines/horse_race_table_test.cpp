@@ -303,5 +303,20 @@ TEST_F(HorseRaceTableTest, AMessageBoxNeverStandsOverAStoppedRace) {
   }
 }
 
+// The same for the rules page: a pause tapped while it still grows waits, so that its OK can be
+// reached and the race ends.
+TEST_F(HorseRaceTableTest, APauseTappedAsTheRulesPageGrowsWaits) {
+  Open(GameType::HORSE_RACE, 1000);
+  DealAndOpenBets();
+  RaceUntil([this] { return CanTap("pause"); });
+  Expect("tap help");
+  Expect("tap pause");  // the page has only begun to grow
+  Expect("wait 1");
+  EXPECT_FALSE(table_->Paused());
+  EXPECT_EQ(driver_->GetWorld().GetClock().TimeScale(), 1);
+  TapWhenShown("confirm", 5);
+  RaceUntil([this] { return !table_->InRound(); });
+}
+
 }  // namespace
 }  // namespace baize
