@@ -37,9 +37,7 @@ class PopupTweens final : public engine::Component {
     running_.assign(tweens);
     hiding_ = hiding;
   }
-  bool Hiding() const {
-    return hiding_ && std::any_of(running_.begin(), running_.end(), [](const auto& t) { return t.IsActive(); });
-  }
+  bool Hiding() const { return hiding_ && Moving(); }
 
   // A popup on its way out must not act on a tap: its controls go dead and it swallows taps
   // meant for what lies beneath, until it shows again. Only controls live now are touched, so
