@@ -172,7 +172,10 @@ void StatPanelController::ResetToggles(GameType gameOn) {
   for (const auto& [type, toggle] : toggles_) {
     if (auto* widget = toggle->GetComponent<engine::Toggle>()) widget->SetIsOnWithoutNotify(false);
   }
+  // A game the strip does not list (Omaha, Roulette Poker) opens on the page of all games rather
+  // than on an empty panel.
   Node* toggle = Toggle(gameOn);
+  if (toggle == nullptr) toggle = Toggle(ALL_IN_ONE);
   if (auto* widget = toggle ? toggle->GetComponent<engine::Toggle>() : nullptr) widget->SetIsOn(true);
 }
 

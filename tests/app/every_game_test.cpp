@@ -12,9 +12,13 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "engine/world.h"
+#include "stats/rules_text.h"
+#include "tablekit/rule_panels.h"
 #include "tests/support/audited_table.h"
 #include "tests/support/every_round.h"
 #include "tests/support/round_audit.h"
+#include "tests/support/test_world.h"
 
 namespace baize {
 namespace {
@@ -48,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(Registry, EveryRegisteredGame,
                            return app::GameId(Registry().at(std::get<0>(info.param))) + "_seed" +
                                   std::to_string(std::get<1>(info.param));
                          });
+
+// The help icon's page and the statistics panel's rules tab: neither may open empty. The
+// trainer's rules tab is its own panel's.
+TEST(EveryGame, HasItsHowToPlayTextAndItsRulesPage) {
+  testing::TestWorld world(1, BAIZE_SOURCE_ASSETS);
+  for (const app::GameEntry& game : app::BuiltInGames()) {
+    EXPECT_NE(GameRulesText(game.type), "") << app::GameId(game) << "'s help opens an empty page";
+    if (game.type == GameType::BLACKJACK_TRAINER) continue;
+    EXPECT_TRUE(world->GetResources().LoadText(Utility::RulesTextPath(game.type)).has_value())
+        << app::GameId(game) << " has no rules page";
+  }
+}
 
 TEST(EveryGame, TheAuditCatchesATableThatLosesAChipLeaksShowsStaleMoneyCountsTwiceOrIgnoresTheSpeed) {
   struct Case {

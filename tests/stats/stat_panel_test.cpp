@@ -106,7 +106,7 @@ TEST_F(StatPanel, OpeningAndEachPageLogTheirEventAndTheEighthHiddenTapForcesAdsA
   EXPECT_EQ(forced, 1);
 }
 
-TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing) {
+TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnAllGames) {
   Start({ULTIMATE_TEXAS_HOLDEM, OMAHA_POKER});
   StatController::UltimateTexasHoldem().Seed(StatReporter::Counter::Round, 7);
   StatHooks::Get().showUltimateAio = [] { return false; };
@@ -125,8 +125,9 @@ TEST_F(StatPanel, AGameWithoutAToggleInTheStripStillOpensOnItsOwnPageOrOnNothing
   Do("tap stats");
   Do("wait 1");
   engine::Node& omaha = StatPanelController::Instance()->GetNode();
-  EXPECT_EQ(StatPanelController::Instance()->ToggledGame(), std::nullopt);
-  EXPECT_FALSE(omaha.Require("visual").ActiveSelf()) << "no charts that were never filled";
+  EXPECT_EQ(StatPanelController::Instance()->ToggledGame(), ALL_IN_ONE) << "not an empty panel";
+  EXPECT_EQ(Title(), "All Game");
+  EXPECT_TRUE(omaha.Require("visual").ActiveSelf());
 }
 
 TEST_F(StatPanel, TheStripScrollsTheChosenGameIntoView) {

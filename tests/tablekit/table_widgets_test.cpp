@@ -88,7 +88,6 @@ TEST(GameRuleIsolate, EveryEditionShowsItsGamesOwnRules) {
   rules.ShowRule();
   EXPECT_TRUE(view.ActiveSelf());
   EXPECT_NE(text.Text().find("Banker"), std::string::npos) << text.Text();
-  EXPECT_EQ(GameRulesText(GameType::HORSE_RACE), "") << "a game without rules shows an empty page";
 }
 
 TEST(RuleTabs, TheMarkFollowsTheSectionInViewAndATabScrollsToItsSection) {
