@@ -113,7 +113,7 @@ std::string HiLoChipView::GetChipSprite(int64_t money) const {
 }
 
 std::vector<int64_t> HiLoChipView::StackValues(const Money& money) const {
-  return GreedyStack(money.Truncate(), kAnteChips, kMaxChipsPerStack);
+  return ChipStackValues(money.Truncate(), kAnteChips, kMaxChipsPerStack);
 }
 
 engine::Routine HiLoChipView::AnimAddChipWin(Money winMoney, Money roundWinnings) {
