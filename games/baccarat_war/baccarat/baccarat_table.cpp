@@ -47,17 +47,15 @@ engine::Toggle& ToggleOf(Node& part) {
 
 void BaccaratGameController::BuildWidgets() {
   engine::World& world = GetWorld();
-  const TableFelt laid = LayFelt(world, kTemplate, "baccarat");
+  const TableFelt laid = LayPrintedFelt(world, kTemplate, "baccarat",
+                                        {.title = "Player pays " + PaysText(BaccaratServer::kPlayerPays),
+                                         .lines = {"Tie pays " + PaysText(BaccaratServer::kTiePays)}});
   Node& felt = laid.felt;
-  PrintOnFelt(felt, {.title = "Player pays " + PaysText(BaccaratServer::kPlayerPays),
-                     .lines = {"Tie pays " + PaysText(BaccaratServer::kTiePays)}});
 
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);
+  // Cards, then chips over them.
+  auto& cards = *(widgets_.cards = &AddFeltCards<CentredRowCardView>(felt, GameType::BACCARAT));
   playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
-  ClosedHandTableScene::LayCardPiles(cards, felt);
-  widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
   ClosedHandTableScene::LayChipSpots(chips, felt, {{kPlayerSpot, "playerSpot"}, {kTieSpot, "tieSpot"}});
@@ -93,7 +91,7 @@ void BaccaratGameController::BuildWidgets() {
     });
   }
 
-  widgets_.result = &AddResultBanner(laid.ui, kResultAt, kResultScale);
+  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, kResultAt, kResultScale);
 
   // The frame: no chip tray (the wager is set on its slider) and no jackpot.
   const TableFrame frame =
@@ -120,8 +118,6 @@ void BaccaratGameController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildBaccaratTable(engine::Node& root) {
-  engine::Node::Create(root, "baccaratTable").AddComponent<BaccaratGameController>();
-}
+void BuildBaccaratTable(engine::Node& root) { AddTableTo<BaccaratGameController>(root, "baccaratTable"); }
 
 }  // namespace baize::games

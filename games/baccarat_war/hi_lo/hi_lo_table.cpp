@@ -33,12 +33,13 @@ CardPlace PlaceAt(const Node& felt, const char* name, float scale) {
 }  // namespace
 
 void HiLoSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "hiLo");
-  Node& felt = laid.felt;
   // The least and the most a right guess multiplies by: higher on a two, and higher on a queen.
-  PrintOnFelt(felt, {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
-                              HiLoServer::GetPayOutHigh(Widgets::kFactorRows + 1).ToString(),
-                     .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
+  const TableFelt laid =
+      LayPrintedFelt(GetWorld(), kTemplate, "hiLo",
+                     {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
+                               HiLoServer::GetPayOutHigh(Widgets::kFactorRows + 1).ToString(),
+                      .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
+  Node& felt = laid.felt;
 
   // The factor table's rows, two to queen, as the server pays them.
   for (int i = 0; i < Widgets::kFactorRows; ++i) {
@@ -79,7 +80,7 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.ante = &felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
   SetStakeLabel(widgets_.ante);
 
-  widgets_.result = &AddResultBanner(laid.ui, {600, 230, 0}, kResultScale);
+  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, {600, 230, 0}, kResultScale);
 
   const TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = "Hi-Lo",
@@ -110,6 +111,6 @@ void HiLoSceneController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildHiLoTable(engine::Node& root) { engine::Node::Create(root, "hiLoTable").AddComponent<HiLoSceneController>(); }
+void BuildHiLoTable(engine::Node& root) { AddTableTo<HiLoSceneController>(root, "hiLoTable"); }
 
 }  // namespace baize::games
