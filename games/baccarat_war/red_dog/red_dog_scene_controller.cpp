@@ -18,8 +18,6 @@ constexpr GameType kGame = GameType::RED_DOG;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(false);
-  // With no side bet to ask, the ante's confirmation is the deal.
-  rules.shortStartAtOnce = true;
   rules.chipRemembersAnte = true;
   return rules;
 }
@@ -92,9 +90,8 @@ engine::Routine RedDogSceneController::AnimDuplicate(RedDogDealResponse deal) {
 
 void RedDogSceneController::OnClickRaise() {
   if (server_->GetCurrentRound() != RedDogRound::Raise) return;
-  const Money ante = server_->BetMoney();
   // The bankroll must hold a whole ante, whatever the slider shows: the offer opens and stays.
-  if (!Flow().CanBet(ante)) {
+  if (!Flow().CanBet(server_->BetMoney())) {
     SetReady();
     return;
   }
