@@ -59,7 +59,9 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   template <class... Args>
   Cards& AddCards(engine::Node& felt, Args&&... args) {
-    return *(this->widgets_.cards = &AddFeltCards<Cards>(felt, std::forward<Args>(args)...));
+    Cards& cards = AddFeltCards<Cards>(felt, std::forward<Args>(args)...);
+    this->widgets_.cards = &cards;
+    return cards;
   }
   Chips& AddChips(engine::Node& felt, std::vector<Spot> spots, ClosedHandTableScene::TrailOrbit orbit = {}) {
     auto& chips = engine::Node::Create(felt, "chips").template AddComponent<Chips>();

@@ -53,7 +53,8 @@ void BaccaratGameController::BuildWidgets() {
   Node& felt = laid.felt;
 
   // Cards, then chips over them.
-  auto& cards = *(widgets_.cards = &AddFeltCards<CentredRowCardView>(felt, GameType::BACCARAT));
+  auto& cards = AddFeltCards<CentredRowCardView>(felt, GameType::BACCARAT);
+  widgets_.cards = &cards;
   playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
 
@@ -102,8 +103,8 @@ void BaccaratGameController::BuildWidgets() {
       .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
       .amount = &Utility::TemplatePart(wager, "amount"),
       .plainWhileDragging = true});
-  widgets_.deal = &ButtonOf(frame.AddAction("deal", "Deal", true));
-  widgets_.draw = &ButtonOf(frame.AddAction("draw", "Draw", true));
+  widgets_.deal = frame.AddActionButton("deal", "Deal", true);
+  widgets_.draw = frame.AddActionButton("draw", "Draw", true);
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);

@@ -77,11 +77,7 @@ void HiLoSceneController::ShowStakes(const Money& onTable, const Money& availabl
 
 void HiLoSceneController::ShowAntePanel(bool shown) {
   anteShown_ = shown;
-  if (shown) {
-    widgets_.ante->Show();
-  } else {
-    widgets_.ante->Dismiss();
-  }
+  widgets_.ante->GetNode().SetActive(shown);
 }
 
 void HiLoSceneController::ResetTableWidgets() {
@@ -123,10 +119,8 @@ void HiLoSceneController::Blink(engine::Button* button) {
 }
 
 void HiLoSceneController::ShowFactors() {
-  const Money high = server_->GetCurrentPayoutHigh();
-  const Money low = server_->GetCurrentPayoutLow();
-  ShowText(widgets_.factorHigh, "x" + high.ToString());
-  ShowText(widgets_.factorLow, "x" + low.ToString());
+  ShowText(widgets_.factorHigh, "x" + server_->GetCurrentPayoutHigh().ToString());
+  ShowText(widgets_.factorLow, "x" + server_->GetCurrentPayoutLow().ToString());
   const int row = HiLoServer::GetPointOfCard(server_->FaceUpCard()) - 2;
   for (int i = 0; i < Widgets::kFactorRows; ++i) widgets_.rows[static_cast<size_t>(i)]->SetProperty("lit", i == row);
 }

@@ -88,19 +88,16 @@ void HiLoSceneController::BuildWidgets() {
                                    .speedIcon = false,
                                    .settingsIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
-  const auto button = [&frame](const std::string& name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
+  SetBetButtons({.clear = frame.AddActionButton("clear", "Clear", false),
+                 .lastBet = frame.AddActionButton("lastBet", "Last bet", false),
                  .rebet = nullptr,
                  .deal = nullptr,
-                 .ok = {button("deal", "Deal", true)},
+                 .ok = {frame.AddActionButton("deal", "Deal", true)},
                  .enter = {},
                  .skip = {}});
-  widgets_.lower = button("lower", "Lower", false);
-  widgets_.higher = button("higher", "Higher", false);
-  widgets_.collect = button("collect", "Collect", true);
+  widgets_.lower = frame.AddActionButton("lower", "Lower", false);
+  widgets_.higher = frame.AddActionButton("higher", "Higher", false);
+  widgets_.collect = frame.AddActionButton("collect", "Collect", true);
 
   SetController(server_.get(), &chips, nullptr);
   SetUserMoneyPanel(frame.money);
