@@ -5,15 +5,19 @@
 namespace baize {
 
 std::vector<int64_t> ChipStackValues(const Money& amount, int maxChips) {
-  std::vector<int64_t> values;
-  Money rest = amount.Round(0);
-  while (rest >= 1 && static_cast<int>(values.size()) < maxChips) {
-    size_t fits = kChipDenominations.size() - 1;
-    while (fits > 0 && Money(kChipDenominations[fits]) > rest) --fits;
-    values.push_back(kChipDenominations[fits]);
-    rest -= kChipDenominations[fits];
+  return ChipStackValues(amount.Round(0), kChipDenominations, static_cast<size_t>(std::max(maxChips, 0)));
+}
+
+std::vector<int64_t> ChipStackValues(Money amount, std::span<const int64_t> denominations, size_t maxChips) {
+  std::vector<int64_t> chips;
+  while (amount > 0 && chips.size() < maxChips) {
+    const auto fits =
+        std::find_if(denominations.rbegin(), denominations.rend(), [&amount](int64_t a) { return Money(a) <= amount; });
+    if (fits == denominations.rend()) break;
+    amount -= *fits;
+    chips.push_back(*fits);
   }
-  return values;
+  return chips;
 }
 
 std::string ChipSpritePath(int64_t denomination) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,9 @@ inline constexpr int kMaxChipsPerStack = 6;
 // rounded to whole chips (half to even), then greedily the largest denomination that fits, until
 // nothing is left or the stack is full. Below one half there are no chips.
 std::vector<int64_t> ChipStackValues(const Money& amount, int maxChips = kMaxChipsPerStack);
+// The same over other ascending denominations, the amount taken as it stands: the largest chip
+// that fits while the amount lasts, at most maxChips; what no chip covers is left out.
+std::vector<int64_t> ChipStackValues(Money amount, std::span<const int64_t> denominations, size_t maxChips);
 
 // The picture of a chip; a value that is no denomination shows the 1-chip.
 std::string ChipSpritePath(int64_t denomination);

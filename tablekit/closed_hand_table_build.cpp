@@ -70,9 +70,13 @@ BaseMiscController& ClosedHandTableScene::AddSideBetMisc(Node& felt, SideBetSign
 }
 
 GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
+  return AddResultPanel(ui, {690, -20, 0}, kResultScale);
+}
+
+GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui, engine::Vec3 at, float scale) {
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({690, -20, 0});
-  result.SetLocalScale(kResultScale);
+  result.SetLocalPosition(at);
+  result.SetLocalScale(scale);
   return result.AddComponent<GameResultPanel>(
       GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
                              &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "tablekit/chip_stack.h"
+
 namespace baize {
 
 namespace {
@@ -21,21 +23,11 @@ std::span<const int64_t> TieredChipView::TierFor(const Money& money, size_t plac
   return kChipDenominations;
 }
 
-std::vector<int64_t> TieredChipView::GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit) {
-  std::vector<int64_t> chips;
-  while (money > 0 && chips.size() < limit) {
-    const auto fits = std::find_if(amounts.rbegin(), amounts.rend(), [&money](int64_t a) { return Money(a) <= money; });
-    if (fits == amounts.rend()) break;
-    money -= *fits;
-    chips.push_back(*fits);
-  }
-  return chips;
-}
-
 TieredChipView::Laid TieredChipView::Lay(const Money& money, const std::vector<engine::Node*>& places) {
   Laid laid;
   if (places.empty() || money < 1) return laid;
-  const std::vector<int64_t> values = GreedyStack(money, TierFor(money, places.size()), kChipsPerPlace * places.size());
+  const std::vector<int64_t> values =
+      ChipStackValues(money, TierFor(money, places.size()), kChipsPerPlace * places.size());
   // Places fill from the last chip of the list; within a place a chip rises by its own index,
   // and later chips are drawn over earlier ones, so the largest stand at the bottom.
   for (size_t index = 0; index < values.size(); ++index) {

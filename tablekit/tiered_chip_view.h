@@ -26,8 +26,6 @@ class TieredChipView : public BaseChipController {
 
   // The denominations of a stack: the first range whose largest chip, six to a place, covers it.
   static std::span<const int64_t> TierFor(const Money& money, size_t places);
-  // The largest chips first while the amount lasts, at most limit of them.
-  static std::vector<int64_t> GreedyStack(Money money, std::span<const int64_t> amounts, size_t limit);
 
  protected:
   // Stacks for the amount over the places, parked until revealed: the last chip of the list at the

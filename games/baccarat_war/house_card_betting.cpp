@@ -8,6 +8,9 @@ HouseBettingRules HouseCardBetting(bool sideBet) {
     rules.sideBets = {
         HouseSideBet{.stake = HouseSideBet::Stake::Chips, .skipped = HouseSideBet::WhenSkipped::KeepsLast}};
     rules.stepDelay = 0.25;
+  } else {
+    // With no side bet to ask, the ante's confirmation is the deal.
+    rules.shortStartAtOnce = true;
   }
   rules.hasRebet = false;
   rules.hasFee = false;

@@ -6,7 +6,8 @@
 namespace baize {
 
 // No rebet and no fee; the clear and the last bet take their pauses. A side bet is staked in chips
-// and, when skipped, keeps its last stake; its ask comes a step after the ante's.
+// and, when skipped, keeps its last stake; its ask comes a step after the ante's. Without one the
+// ante's confirmation deals.
 HouseBettingRules HouseCardBetting(bool sideBet);
 
 }  // namespace baize

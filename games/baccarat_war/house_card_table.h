@@ -20,6 +20,7 @@
 #include "cards/card_hand_comparer.h"
 #include "engine/routine.h"
 #include "engine/world.h"
+#include "games/baccarat_war/table_parts.h"
 #include "shell/money.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
@@ -53,15 +54,12 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
 
   // The felt from the table's template, its print on it.
   TableFelt LayTable(const std::string& name, const FeltPrintText& print) {
-    const TableFelt laid = LayFelt(this->GetWorld(), Table::kTemplate, name);
-    PrintOnFelt(laid.felt, print);
-    return laid;
+    return LayPrintedFelt(this->GetWorld(), Table::kTemplate, name, print);
   }
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
   template <class... Args>
   Cards& AddCards(engine::Node& felt, Args&&... args) {
-    auto& cards = engine::Node::Create(felt, "cards").template AddComponent<Cards>(std::forward<Args>(args)...);
-    ClosedHandTableScene::LayCardPiles(cards, felt);
+    Cards& cards = AddFeltCards<Cards>(felt, std::forward<Args>(args)...);
     this->widgets_.cards = &cards;
     return cards;
   }

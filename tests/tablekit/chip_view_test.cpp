@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <set>
 #include <vector>
@@ -37,6 +38,22 @@ TEST(ChipStack, AnAmountIsPicturedByAtMostSixChipsLargestAtTheBottom) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChipStackValues(Money::Parse(c.amount).value()), c.chips) << c.amount;
+  }
+  // A table's own chips: the amount as it stands, largest first, what no chip covers left out.
+  struct Own {
+    const char* amount;
+    size_t most;
+    std::vector<int64_t> chips;
+  };
+  const std::array<int64_t, 4> tray = {5, 25, 100, 500};
+  const Own own[] = {
+      {"630", 6, {500, 100, 25, 5}},
+      {"29.5", 6, {25}},  // not rounded to 30: the 4.5 left is under the smallest chip
+      {"4", 6, {}},
+      {"3000", 3, {500, 500, 500}},
+  };
+  for (const Own& c : own) {
+    EXPECT_EQ(ChipStackValues(Money::Parse(c.amount).value(), tray, c.most), c.chips) << c.amount;
   }
   EXPECT_EQ(ChipSpritePath(50), "Chip/chip_1.png");
   EXPECT_EQ(ChipSpritePath(1'000'000), "Chip/chip_1000000.png");

@@ -59,15 +59,12 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, drawOption);
   SetShown(widgets_.drawOptionList, false);
   // An unknown option leaves the label as it stands and marks no item.
-  if (known && widgets_.drawOptionText != nullptr) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
-  for (int i = 0; i < kDrawOptions; ++i) {
-    if (engine::Node* item = widgets_.drawOptionItems[static_cast<size_t>(i)])
-      item->SetProperty("on", known && i == drawOption_);
-  }
+  if (known) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
+  for (int i = 0; i < kDrawOptions; ++i)
+    widgets_.drawOptionItems[static_cast<size_t>(i)]->SetProperty("on", known && i == drawOption_);
 }
 
 void BaccaratGameController::OnClickDrawOptionLabel() {
-  if (widgets_.drawOptionList == nullptr) return;
   widgets_.drawOptionList->SetActive(!widgets_.drawOptionList->ActiveSelf());
 }
 
@@ -96,7 +93,7 @@ void BaccaratGameController::ArmWager() {
 // The controls come one by one, in fixed steps: the wager at once, the deal button (still
 // disabled), the tie switch, the chosen option, then the option label and a deal that takes taps.
 engine::Routine BaccaratGameController::AnimRevealWager() {
-  if (widgets_.deal != nullptr) widgets_.deal->SetInteractable(false);
+  widgets_.deal->SetInteractable(false);
   SetShown(widgets_.wagerBlock, true);
   co_await engine::Seconds(kRevealStep * 2);
   SetShown(widgets_.deal, true);
@@ -109,7 +106,7 @@ engine::Routine BaccaratGameController::AnimRevealWager() {
   SetShown(widgets_.drawOptionLabel, true);
   co_await engine::Seconds(kRevealStep);
   SetShown(widgets_.drawOptionCaption, true);
-  if (widgets_.deal != nullptr) widgets_.deal->SetInteractable(true);
+  widgets_.deal->SetInteractable(true);
   SetReady();
 }
 
@@ -127,7 +124,7 @@ void BaccaratGameController::OnBankrollChangedFromOutside() {
 
 engine::Routine BaccaratGameController::AnimFirstStart() {
   OnClickChangeDrawOption(MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, kDefaultDrawOption));
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  widgets_.result->HideAllImmediately();
   widgets_.playerTotal->Dissmiss();
   widgets_.bankerTotal->Dissmiss();
   HideControls();
@@ -143,7 +140,7 @@ engine::Routine BaccaratGameController::AnimFirstStart() {
 // there too, and the offer of chips opens for it with the controls left as they are.
 void BaccaratGameController::OnClickDeal() {
   const Money bet = widgets_.wager->Amount();
-  const bool tieBet = widgets_.tieBet != nullptr && widgets_.tieBet->IsOn();
+  const bool tieBet = widgets_.tieBet->IsOn();
   const Money stake = BaccaratServer::StakeOf(bet, tieBet);
   answered_ = false;
   if (stake <= GetAvailableMoney()) {
@@ -187,7 +184,7 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
 
 engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard, int point) {
   while (drawCommandCount_ < 1) {
-    if (widgets_.draw != nullptr && !widgets_.draw->GetNode().ActiveSelf()) {
+    if (!widgets_.draw->GetNode().ActiveSelf()) {
       widgets_.draw->GetNode().SetActive(true);
       SetReady();
     }

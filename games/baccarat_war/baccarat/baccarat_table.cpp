@@ -47,17 +47,16 @@ engine::Toggle& ToggleOf(Node& part) {
 
 void BaccaratGameController::BuildWidgets() {
   engine::World& world = GetWorld();
-  const TableFelt laid = LayFelt(world, kTemplate, "baccarat");
+  const TableFelt laid = LayPrintedFelt(world, kTemplate, "baccarat",
+                                        {.title = "Player pays " + PaysText(BaccaratServer::kPlayerPays),
+                                         .lines = {"Tie pays " + PaysText(BaccaratServer::kTiePays)}});
   Node& felt = laid.felt;
-  PrintOnFelt(felt, {.title = "Player pays " + PaysText(BaccaratServer::kPlayerPays),
-                     .lines = {"Tie pays " + PaysText(BaccaratServer::kTiePays)}});
 
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<CentredRowCardView>(GameType::BACCARAT);
+  // Cards, then chips over them.
+  auto& cards = AddFeltCards<CentredRowCardView>(felt, GameType::BACCARAT);
+  widgets_.cards = &cards;
   playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
-  ClosedHandTableScene::LayCardPiles(cards, felt);
-  widgets_.cards = &cards;
 
   auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
   ClosedHandTableScene::LayChipSpots(chips, felt, {{kPlayerSpot, "playerSpot"}, {kTieSpot, "tieSpot"}});
@@ -93,7 +92,7 @@ void BaccaratGameController::BuildWidgets() {
     });
   }
 
-  widgets_.result = &AddResultBanner(laid.ui, kResultAt, kResultScale);
+  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, kResultAt, kResultScale);
 
   // The frame: no chip tray (the wager is set on its slider) and no jackpot.
   const TableFrame frame =
@@ -104,8 +103,8 @@ void BaccaratGameController::BuildWidgets() {
       .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
       .amount = &Utility::TemplatePart(wager, "amount"),
       .plainWhileDragging = true});
-  widgets_.deal = &ButtonOf(frame.AddAction("deal", "Deal", true));
-  widgets_.draw = &ButtonOf(frame.AddAction("draw", "Draw", true));
+  widgets_.deal = frame.AddActionButton("deal", "Deal", true);
+  widgets_.draw = frame.AddActionButton("draw", "Draw", true);
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
@@ -120,8 +119,6 @@ void BaccaratGameController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildBaccaratTable(engine::Node& root) {
-  engine::Node::Create(root, "baccaratTable").AddComponent<BaccaratGameController>();
-}
+void BuildBaccaratTable(engine::Node& root) { AddTableTo<BaccaratGameController>(root, "baccaratTable"); }
 
 }  // namespace baize::games

@@ -44,8 +44,6 @@ void WarGameController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildCasinoWarTable(engine::Node& root) {
-  engine::Node::Create(root, "casinoWarTable").AddComponent<WarGameController>();
-}
+void BuildCasinoWarTable(engine::Node& root) { AddTableTo<WarGameController>(root, "casinoWarTable"); }
 
 }  // namespace baize::games

@@ -31,7 +31,6 @@ StatReporter::StatReporterHighLow& Reporter() { return StatController::HighLow()
 
 // A panel of the felt telling the text.
 void ShowText(engine::Node* panel, const std::string& text) {
-  if (panel == nullptr) return;
   panel->SetProperty("text", text);
   panel->SetActive(true);
 }
@@ -61,12 +60,10 @@ void HiLoSceneController::OnTableEnd() {
 }
 
 void HiLoSceneController::PlaceChips(int /*spot*/, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Ante().Add(added);
+  widgets_.chips->Ante().Add(added);
 }
 
-void HiLoSceneController::ClearChips(int /*spot*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Ante().Clear();
-}
+void HiLoSceneController::ClearChips(int /*spot*/) { widgets_.chips->Ante().Clear(); }
 
 void HiLoSceneController::HideButtons() {
   HouseTableScene::HideButtons();
@@ -75,21 +72,16 @@ void HiLoSceneController::HideButtons() {
 
 void HiLoSceneController::ShowStakes(const Money& onTable, const Money& available) {
   HouseTableScene::ShowStakes(onTable, available);
-  if (!anteShown_ && widgets_.ante != nullptr) widgets_.ante->Dismiss();
+  if (!anteShown_) widgets_.ante->Dismiss();
 }
 
 void HiLoSceneController::ShowAntePanel(bool shown) {
   anteShown_ = shown;
-  if (widgets_.ante == nullptr) return;
-  if (shown) {
-    widgets_.ante->Show();
-  } else {
-    widgets_.ante->Dismiss();
-  }
+  widgets_.ante->GetNode().SetActive(shown);
 }
 
 void HiLoSceneController::ResetTableWidgets() {
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  widgets_.result->HideAllImmediately();
   DismissFactors();
   DismissWords();
   DismissRoundPanels();
@@ -103,22 +95,16 @@ void HiLoSceneController::ResetRoundWidgets() { currentStreak_ = 0; }
 void HiLoSceneController::SetInGameButtonActive(bool active, bool showCollect) {
   blink_.Kill();
   HideButtons();
-  for (engine::Button* button : {widgets_.higher, widgets_.lower}) {
-    if (button == nullptr) continue;
-    button->GetNode().SetActive(true);
-    button->SetInteractable(active);
+  for (engine::Button* button : {widgets_.higher, widgets_.lower, widgets_.collect}) {
+    const bool shown = button != widgets_.collect || showCollect;
+    button->GetNode().SetActive(shown);
+    button->SetInteractable(active && shown);
     button->GetNode().SetGroupAlpha(active ? 1 : kInactiveAlpha);
-  }
-  if (widgets_.collect != nullptr) {
-    widgets_.collect->GetNode().SetActive(showCollect);
-    widgets_.collect->SetInteractable(active && showCollect);
-    widgets_.collect->GetNode().SetGroupAlpha(active ? 1 : kInactiveAlpha);
   }
 }
 
 void HiLoSceneController::SetHighLowButtonAlpha(bool high) {
   for (engine::Button* button : {widgets_.higher, widgets_.lower}) {
-    if (button == nullptr) continue;
     button->SetInteractable(false);
     button->GetNode().SetGroupAlpha((button == widgets_.higher) == high ? kChosenAlpha : kOtherAlpha);
   }
@@ -126,7 +112,6 @@ void HiLoSceneController::SetHighLowButtonAlpha(bool high) {
 }
 
 void HiLoSceneController::Blink(engine::Button* button) {
-  if (button == nullptr) return;
   engine::Node& node = button->GetNode();
   node.SetGroupAlpha(kOtherAlpha);
   blink_ = engine::tween::GroupFadeTo(node, 1, kBlink);
@@ -134,14 +119,10 @@ void HiLoSceneController::Blink(engine::Button* button) {
 }
 
 void HiLoSceneController::ShowFactors() {
-  const Money high = server_->GetCurrentPayoutHigh();
-  const Money low = server_->GetCurrentPayoutLow();
-  ShowText(widgets_.factorHigh, "x" + high.ToString());
-  ShowText(widgets_.factorLow, "x" + low.ToString());
+  ShowText(widgets_.factorHigh, "x" + server_->GetCurrentPayoutHigh().ToString());
+  ShowText(widgets_.factorLow, "x" + server_->GetCurrentPayoutLow().ToString());
   const int row = HiLoServer::GetPointOfCard(server_->FaceUpCard()) - 2;
-  for (int i = 0; i < Widgets::kFactorRows; ++i) {
-    if (engine::Node* r = widgets_.rows[static_cast<size_t>(i)]) r->SetProperty("lit", i == row);
-  }
+  for (int i = 0; i < Widgets::kFactorRows; ++i) widgets_.rows[static_cast<size_t>(i)]->SetProperty("lit", i == row);
 }
 
 void HiLoSceneController::DismissFactors() {
@@ -151,22 +132,17 @@ void HiLoSceneController::DismissFactors() {
 }
 
 void HiLoSceneController::ResetFactorHighlight() {
-  for (engine::Node* row : widgets_.rows) {
-    if (row != nullptr) row->SetProperty("lit", false);
-  }
+  for (engine::Node* row : widgets_.rows) row->SetProperty("lit", false);
 }
 
 void HiLoSceneController::ShowWord(bool high) {
   RichTextLabelItem* word = high ? widgets_.higherWord : widgets_.lowerWord;
-  if (word == nullptr) return;
   word->SetSpeed(Speed());
   word->ShowCustomTextAnim1(high ? "Higher" : "Lower", Speed() * (high ? kHigherTyping : kLowerTyping));
 }
 
 void HiLoSceneController::DismissWords() {
-  for (RichTextLabelItem* word : {widgets_.higherWord, widgets_.lowerWord}) {
-    if (word != nullptr) word->Dissmiss();
-  }
+  for (RichTextLabelItem* word : {widgets_.higherWord, widgets_.lowerWord}) word->Dissmiss();
 }
 
 void HiLoSceneController::ShowStreaks() {
@@ -177,10 +153,8 @@ void HiLoSceneController::ShowStreaks() {
 }
 
 void HiLoSceneController::DismissRoundPanels() {
-  if (widgets_.stake != nullptr) {
-    widgets_.stake->SetMoney(0);
-    widgets_.stake->Dismiss();
-  }
+  widgets_.stake->SetMoney(0);
+  widgets_.stake->Dismiss();
   SetShown(widgets_.streak, false);
   SetShown(widgets_.bestStreak, false);
 }
@@ -203,11 +177,9 @@ void HiLoSceneController::OnResponse(HiLoDealResponse response) {
 }
 
 engine::Routine HiLoSceneController::AnimStartGame(HiLoDealResponse deal) {
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimStartGame(deal.cards);
-  if (widgets_.stake != nullptr) {
-    widgets_.stake->Show();
-    widgets_.stake->UpdateMoneyValue(deal.stake, false);
-  }
+  co_await widgets_.cards->AnimStartGame(deal.cards);
+  widgets_.stake->Show();
+  widgets_.stake->UpdateMoneyValue(deal.stake, false);
   ShowStreaks();
   ShowFactors();
   SetInGameButtonActive(true, false);
@@ -236,32 +208,30 @@ void HiLoSceneController::OnResponse(HiLoLoseResponse response) {
 
 engine::Routine HiLoSceneController::AnimWinBet(HiLoWinResponse win) {
   ++currentStreak_;
-  HiLoCardView* cards = widgets_.cards;
-  if (cards != nullptr) co_await cards->AnimDealListCardFaceDown(win.dealCards);
+  HiLoCardView& cards = *widgets_.cards;
+  co_await cards.AnimDealListCardFaceDown(win.dealCards);
   co_await Wait(kAnswerSeen);
   ShowWord(win.isHigh);
   co_await Wait(kHighWordShown);
   const Money stake = win.stake.Truncate();
-  if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(win.winMoney, stake - Flow().Stake(0));
+  co_await widgets_.chips->AnimAddChipWin(win.winMoney, stake - Flow().Stake(0));
   co_await Wait(kWinLaid);
-  if (cards != nullptr) cards->MoveFaceUpCardToTrap();
+  cards.MoveFaceUpCardToTrap();
   // The factors stay up until the next up card's replace them; only its row's light goes.
   ResetFactorHighlight();
   SetInGameButtonActive(false, false);
   DismissWords();
-  if (widgets_.stake != nullptr) widgets_.stake->UpdateMoneyValue(stake, false);
+  widgets_.stake->UpdateMoneyValue(stake, false);
   co_await Wait(kUpCardGone);
-  if (cards != nullptr) cards->MoveFaceDownCardToFaceUp();
+  cards.MoveFaceDownCardToFaceUp();
   co_await Wait(kCardMoved);
-  if (cards != nullptr) {
-    if (!win.dealCardsAfterAceKing.empty()) {
-      // The ace or king goes, and a new up card is turned as at the deal.
-      cards->MoveFaceUpCardToTrap();
-      co_await Wait(kReplacedGone);
-      co_await cards->AnimStartGame(win.dealCardsAfterAceKing);
-    } else {
-      cards->DealCardFaceDown();
-    }
+  if (!win.dealCardsAfterAceKing.empty()) {
+    // The ace or king goes, and a new up card is turned as at the deal.
+    cards.MoveFaceUpCardToTrap();
+    co_await Wait(kReplacedGone);
+    co_await cards.AnimStartGame(win.dealCardsAfterAceKing);
+  } else {
+    cards.DealCardFaceDown();
   }
   co_await Wait(kNextDealt);
   ShowFactors();
@@ -273,13 +243,13 @@ engine::Routine HiLoSceneController::AnimWinBet(HiLoWinResponse win) {
 engine::Routine HiLoSceneController::AnimLoseGame(HiLoLoseResponse lose) {
   SetInGameButtonActive(false, false);
   // Only the deciding card turns: the cards of the up card's rank passed on the way don't show.
-  if (widgets_.cards != nullptr) widgets_.cards->AnimShowFaceDownCard(lose.faceDownCard);
+  widgets_.cards->AnimShowFaceDownCard(lose.faceDownCard);
   co_await Wait(kLossTurned);
   ShowWord(lose.isHigh);
   co_await Wait(kLossWord);
   Blink(lose.isHigh ? widgets_.higher : widgets_.lower);
   co_await Wait(kLossLit);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllToDealer();
+  widgets_.chips->MoveAllToDealer();
   co_await AnimEndGame(false);
 }
 
@@ -298,8 +268,8 @@ void HiLoSceneController::OnResponse(HiLoCollectResponse response) {
 }
 
 engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllToPlayer();
-  if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, collect.amount, kWinBannerDelay);
+  widgets_.chips->MoveAllToPlayer();
+  widgets_.result->ShowWin(kGame, collect.amount, kWinBannerDelay);
   co_await Wait(kCollectShown);
   co_await AnimEndGame(true);
 }
@@ -312,8 +282,8 @@ engine::Routine HiLoSceneController::AnimEndGame(bool collected) {
   ReleaseAll();
   Flow().SettledMainBets();
   ShowHandMoney();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
+  co_await widgets_.cards->AnimMoveAllCardToPot();
+  widgets_.result->HideAll();
   DismissRoundPanels();
   ShowAntePanel(true);
   // A lost round offers no rating, nor counts toward one.

@@ -33,12 +33,13 @@ CardPlace PlaceAt(const Node& felt, const char* name, float scale) {
 }  // namespace
 
 void HiLoSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "hiLo");
-  Node& felt = laid.felt;
   // The least and the most a right guess multiplies by: higher on a two, and higher on a queen.
-  PrintOnFelt(felt, {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
-                              HiLoServer::GetPayOutHigh(Widgets::kFactorRows + 1).ToString(),
-                     .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
+  const TableFelt laid =
+      LayPrintedFelt(GetWorld(), kTemplate, "hiLo",
+                     {.title = "Pays \u00d7" + HiLoServer::GetPayOutHigh(2).ToString() + " to \u00d7" +
+                               HiLoServer::GetPayOutHigh(Widgets::kFactorRows + 1).ToString(),
+                      .lines = {"Aces and kings are passed", "Equal ranks are passed"}});
+  Node& felt = laid.felt;
 
   // The factor table's rows, two to queen, as the server pays them.
   for (int i = 0; i < Widgets::kFactorRows; ++i) {
@@ -79,7 +80,7 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.ante = &felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
   SetStakeLabel(widgets_.ante);
 
-  widgets_.result = &AddResultBanner(laid.ui, {600, 230, 0}, kResultScale);
+  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, {600, 230, 0}, kResultScale);
 
   const TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = "Hi-Lo",
@@ -87,19 +88,16 @@ void HiLoSceneController::BuildWidgets() {
                                    .speedIcon = false,
                                    .settingsIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
-  const auto button = [&frame](const std::string& name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
+  SetBetButtons({.clear = frame.AddActionButton("clear", "Clear", false),
+                 .lastBet = frame.AddActionButton("lastBet", "Last bet", false),
                  .rebet = nullptr,
                  .deal = nullptr,
-                 .ok = {button("deal", "Deal", true)},
+                 .ok = {frame.AddActionButton("deal", "Deal", true)},
                  .enter = {},
                  .skip = {}});
-  widgets_.lower = button("lower", "Lower", false);
-  widgets_.higher = button("higher", "Higher", false);
-  widgets_.collect = button("collect", "Collect", true);
+  widgets_.lower = frame.AddActionButton("lower", "Lower", false);
+  widgets_.higher = frame.AddActionButton("higher", "Higher", false);
+  widgets_.collect = frame.AddActionButton("collect", "Collect", true);
 
   SetController(server_.get(), &chips, nullptr);
   SetUserMoneyPanel(frame.money);
@@ -110,6 +108,6 @@ void HiLoSceneController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildHiLoTable(engine::Node& root) { engine::Node::Create(root, "hiLoTable").AddComponent<HiLoSceneController>(); }
+void BuildHiLoTable(engine::Node& root) { AddTableTo<HiLoSceneController>(root, "hiLoTable"); }
 
 }  // namespace baize::games

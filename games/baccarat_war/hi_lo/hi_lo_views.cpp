@@ -113,7 +113,7 @@ std::string HiLoChipView::GetChipSprite(int64_t money) const {
 }
 
 std::vector<int64_t> HiLoChipView::StackValues(const Money& money) const {
-  return GreedyStack(money.Truncate(), kAnteChips, kMaxChipsPerStack);
+  return ChipStackValues(money.Truncate(), kAnteChips, kMaxChipsPerStack);
 }
 
 engine::Routine HiLoChipView::AnimAddChipWin(Money winMoney, Money roundWinnings) {
@@ -122,17 +122,9 @@ engine::Routine HiLoChipView::AnimAddChipWin(Money winMoney, Money roundWinnings
   const std::vector<Vec3> laidAt = dealer.at;
   co_await Reveal(std::move(dealer));
   // The dealer's stacks slide across together, as laid, onto the player's side.
-  Vec3 shift{};
-  if (!dealerPlaces_.empty() && !playerPlaces_.empty()) {
-    const Vec3 from = dealerPlaces_.front()->LocalPosition();
-    const Vec3 to = playerPlaces_.front()->LocalPosition();
-    shift = {to.x - from.x, to.y - from.y, to.z - from.z};
-  }
+  const Vec3 shift = playerPlaces_.front()->LocalPosition() - dealerPlaces_.front()->LocalPosition();
   for (size_t i = 0; i < arriving.size(); ++i) {
-    engine::Node* chip = arriving[i].Node();
-    if (chip == nullptr) continue;
-    const Vec3 at = laidAt[i];
-    engine::tween::MoveTo(*chip, {at.x + shift.x, at.y + shift.y, at.z + shift.z}, Scaled(kTimeToPlayer));
+    if (engine::Node* chip = arriving[i].Node()) engine::tween::MoveTo(*chip, laidAt[i] + shift, Scaled(kTimeToPlayer));
   }
   co_await engine::Seconds(Scaled(kTimeToPlayer));
   Release(arriving);

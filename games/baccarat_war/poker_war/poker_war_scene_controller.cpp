@@ -53,8 +53,7 @@ void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
 }
 
 engine::Routine PokerWarGameController::AnimStartGame(PokerWarDealResponse deal) {
-  if (widgets_.cards != nullptr)
-    co_await widgets_.cards->AnimStartGame(deal.userCard, deal.dealerCard, deal.dealerCard2);
+  co_await widgets_.cards->AnimStartGame(deal.userCard, deal.dealerCard, deal.dealerCard2);
   OfferDecisions(widgets_.raiseTrans);
 }
 
@@ -75,21 +74,21 @@ void PokerWarGameController::OnResponse(PokerWarTradeResponse response) {
 
 engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
   co_await engine::Seconds(kChipsLaid);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimTradeCard(trade.newCard);
+  co_await widgets_.cards->AnimTradeCard(trade.newCard);
   OfferDecisions(widgets_.raiseTrans);
 }
 
-void PokerWarGameController::OnClickRaise() {
+bool PokerWarGameController::Deciding() const {
   const PokerWarRound round = server_->GetCurrentRound();
-  if (round != PokerWarRound::Dealt && round != PokerWarRound::Traded) return;
-  if (!LayHandBetAt(Chips::kRaise, server_->BetMoney())) return;
-  laying_ = true;
-  server_->RequestEndGame(PokerWarAction::Raise);
+  return round == PokerWarRound::Dealt || round == PokerWarRound::Traded;
+}
+
+void PokerWarGameController::OnClickRaise() {
+  if (Deciding() && LayHandBetAt(Chips::kRaise, server_->BetMoney())) server_->RequestEndGame(PokerWarAction::Raise);
 }
 
 void PokerWarGameController::OnClickStand() {
-  const PokerWarRound round = server_->GetCurrentRound();
-  if (round != PokerWarRound::Dealt && round != PokerWarRound::Traded) return;
+  if (!Deciding()) return;
   HideButtons();
   ExpectBankroll(Bankroll());
   server_->RequestEndGame(PokerWarAction::Stand);
@@ -103,19 +102,20 @@ void PokerWarGameController::OnResponse(PokerWarResultResponse response) {
 
 engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse result) {
   HideButtons();
-  if (laying_) co_await engine::Seconds(kChipsLaid);
+  // A raise's chips are on their way: the show waits for them.
+  if (result.action == PokerWarAction::Raise) co_await engine::Seconds(kChipsLaid);
   co_await Wait(kBeforeTurn);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowDealerCard();
+  co_await widgets_.cards->ShowDealerCard();
   AddRoundWin(result.winMoney + result.sideWin);
   if (server_->PerfectMatchMoney() > 0) {
     co_await AnimPerfectMatch(result);
   } else {
     co_await Wait(kNoSideBet);
   }
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestCard();
+  co_await widgets_.cards->ShowHighestCard();
   co_await AnimOutcome(result);
   // The banner and the label stay up while the cards go to the pile.
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  widgets_.cards->ResetHightLight();
   co_await EndHand(&StatController::PokerWar(), RoundWin() > 0);
 }
 
@@ -128,7 +128,7 @@ engine::Routine PokerWarGameController::AnimPerfectMatch(const PokerWarResultRes
   stage.winPanel = SideBetWinPanel::None;
   stage.signGoesFirst = true;
   stage.lightRow = [this, type = result.matchType](bool /*won*/) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->Light(type, type != T::NoMatch);
+    widgets_.payTable->Light(type, type != T::NoMatch);
   };
   stage.reveal = [this, booked = result.sideBooked](const Money& /*win*/) { Release(booked); };
   stage.chipsLeft = nullptr;
@@ -156,12 +156,6 @@ engine::Routine PokerWarGameController::AnimOutcome(const PokerWarResultResponse
                            .winShown = kResultShown,
                            .shown = kResultShown,
                            .swept = kChipsGone});
-}
-
-// The hand is over: nothing of its winnings reaches the next one.
-void PokerWarGameController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
-  laying_ = false;
 }
 
 }  // namespace baize

@@ -50,7 +50,6 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
   void OnClickRaise();
 
  protected:
-  void ResetRoundWidgets() override;
   // No second trade.
   bool DecisionShown(const engine::Button& button) const override;
 
@@ -60,14 +59,14 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
 
  private:
   void BuildWidgets() override;
+  // The hand waits for a stand or a raise.
+  bool Deciding() const;
 
   engine::Routine AnimStartGame(PokerWarDealResponse deal);
   engine::Routine AnimTrade(PokerWarTradeResponse trade);
   engine::Routine AnimEndGame(PokerWarResultResponse result);
   engine::Routine AnimPerfectMatch(const PokerWarResultResponse& result);
   engine::Routine AnimOutcome(const PokerWarResultResponse& result);
-
-  bool laying_ = false;  // a decision's chips are on their way: its show waits for them
 };
 
 }  // namespace baize

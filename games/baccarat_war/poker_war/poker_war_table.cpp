@@ -58,8 +58,6 @@ void PokerWarGameController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildPokerWarTable(engine::Node& root) {
-  engine::Node::Create(root, "pokerWarTable").AddComponent<PokerWarGameController>();
-}
+void BuildPokerWarTable(engine::Node& root) { AddTableTo<PokerWarGameController>(root, "pokerWarTable"); }
 
 }  // namespace baize::games

@@ -6,28 +6,24 @@
 
 namespace baize {
 
-void PokerWarCardView::MoveTo(SpriteCard& card, const engine::Node* spot, bool unscaled) {
+void PokerWarCardView::MoveUnscaled(SpriteCard& card, const engine::Node* spot) {
   engine::Node& node = card.GetNode();
   node.SetLocalEulerAngles(dealRotation);
   const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
-  card.MoveToPos({at, node.LocalScale(), {}}, unscaled ? timeCardMove : timeCardMove * speed_);
+  card.MoveToPos({at, node.LocalScale(), {}}, timeCardMove);
 }
 
 engine::Routine PokerWarCardView::AnimStartGame(int userCard, int dealerCard, int dealerCard2) {
   traded_ = nullptr;
   TakeCards({userCard}, {dealerCard, dealerCard2});
   if (SpriteCard* user = CardAt(Row::Player, 0)) {
-    MoveTo(*user, SpotOf(Row::Player, 0), true);
+    MoveUnscaled(*user, SpotOf(Row::Player, 0));
     co_await engine::Seconds(timeCardMove * kAfterUserMove * speed_);
     user->AnimFlipCard(0);
     co_await engine::Seconds(kAfterTurn * speed_);
   }
-  for (int i = 0; i < 2; ++i) {
-    if (SpriteCard* card = CardAt(Row::Dealer, i)) {
-      MoveTo(*card, SpotOf(Row::Dealer, i), false);
-      co_await engine::Seconds(timeCardMove * kAfterDealerMove * speed_);
-    }
-  }
+  const float landed = timeCardMove * kAfterDealerMove;
+  co_await Deal({{.row = Row::Dealer, .index = 0, .pause = landed}, {.row = Row::Dealer, .index = 1, .pause = landed}});
 }
 
 engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
@@ -43,7 +39,7 @@ engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
   }
   co_await engine::Seconds(timeCardMove * kBeforeTradeDeal * speed_);
   traded_ = &fresh;
-  MoveTo(fresh, SpotOf(Row::Player, 0), true);
+  MoveUnscaled(fresh, SpotOf(Row::Player, 0));
   co_await engine::Seconds(timeCardMove * kAfterTradeMove * speed_);
   fresh.AnimFlipCard(0);
   co_await engine::Seconds(kAfterTurn * speed_);

@@ -48,8 +48,8 @@ class PokerWarCardView : public HouseRowCardView {
   }
 
  private:
-  // The card to its spot; the player's at the unscaled pace.
-  void MoveTo(SpriteCard& card, const engine::Node* spot, bool unscaled);
+  // The player's card to its spot, at the same pace at every speed.
+  void MoveUnscaled(SpriteCard& card, const engine::Node* spot);
 
   SpriteCard* traded_ = nullptr;
 };

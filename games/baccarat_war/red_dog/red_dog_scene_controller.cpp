@@ -18,8 +18,6 @@ constexpr GameType kGame = GameType::RED_DOG;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(false);
-  // With no side bet to ask, the ante's confirmation is the deal.
-  rules.shortStartAtOnce = true;
   rules.chipRemembersAnte = true;
   return rules;
 }
@@ -39,10 +37,9 @@ void RedDogSceneController::OnResponse(RedDogDealResponse response) {
 }
 
 engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
-  CentredRowCardView* cards = widgets_.cards;
-  if (cards != nullptr) cards->StartDeal(widgets_.row, deal.card0);
+  DealCard(deal.card0);
   co_await Wait(kSecondCard);
-  if (cards != nullptr) cards->StartDeal(widgets_.row, deal.card1);
+  DealCard(deal.card1);
   co_await Wait(kDealt - kSecondCard);
   switch (deal.kind) {
     case RedDogDeal::Pair:
@@ -59,14 +56,12 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
     case RedDogDeal::Spread: {
       ShowHandText(std::to_string(deal.spread) + kCardsSpread);
       co_await Wait(kSpreadShown);
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightSpread(deal.spread);
+      widgets_.payTable->LightSpread(deal.spread);
       TrailTo(widgets_.raiseTrans);
       co_await Wait(kRowLit);
       // The raise offer: from nothing to the ante, the slider at half of it.
-      if (widgets_.wager != nullptr) {
-        widgets_.wager->SetRange(0, deal.ante);
-        widgets_.wager->ShowAtMiddle();
-      }
+      widgets_.wager->SetRange(0, deal.ante);
+      widgets_.wager->ShowAtMiddle();
       ShowDecisions();
       SetReady();
       break;
@@ -75,7 +70,7 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
 }
 
 engine::Routine RedDogSceneController::AnimDuplicate(RedDogDealResponse deal) {
-  if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, deal.card2);
+  DealCard(deal.card2);
   co_await Wait(kThirdCardDealt);
   if (deal.winMoney <= 0) {
     ShowHandText(kNoMatch);
@@ -95,13 +90,12 @@ engine::Routine RedDogSceneController::AnimDuplicate(RedDogDealResponse deal) {
 
 void RedDogSceneController::OnClickRaise() {
   if (server_->GetCurrentRound() != RedDogRound::Raise) return;
-  const Money ante = server_->BetMoney();
   // The bankroll must hold a whole ante, whatever the slider shows: the offer opens and stays.
-  if (!Flow().CanBet(ante)) {
+  if (!Flow().CanBet(server_->BetMoney())) {
     SetReady();
     return;
   }
-  const Money raise = widgets_.wager != nullptr ? widgets_.wager->Amount() : ante;
+  const Money raise = widgets_.wager->Amount();
   if (raise <= 0) {
     OnClickDontRaise();
     return;
@@ -123,7 +117,7 @@ void RedDogSceneController::OnResponse(RedDogThirdCardResponse response) {
 
 engine::Routine RedDogSceneController::AnimThirdCard(RedDogThirdCardResponse result) {
   co_await Wait(kBeforeThirdCard);
-  if (widgets_.cards != nullptr) widgets_.cards->StartDeal(widgets_.row, result.card2);
+  DealCard(result.card2);
   co_await Wait(kThirdCardDealt + kThirdCardSeen);
   if (result.winMoney > 0) {
     Reporter().ReportSpreadCount(result.spread);
@@ -153,13 +147,11 @@ engine::Routine RedDogSceneController::AnimWin(Win won) {
   SetPaying(true);
   ShowHandMoney();
   // The stacks land within the pause, which counts from the first of them.
-  if (widgets_.chips != nullptr)
-    widgets_.chips->StartRoutine(widgets_.chips->AnimAddChipWin(won.ante, won.raise, won.factor));
+  Chips& chips = *widgets_.chips;
+  chips.StartRoutine(chips.AnimAddChipWin(won.ante, won.raise, won.factor));
   co_await Wait(kWinChips);
-  if (widgets_.chips != nullptr) {
-    widgets_.chips->MoveSpotTo(Chips::kAnte, true);
-    widgets_.chips->MoveSpotTo(Chips::kRaise, true);
-  }
+  chips.MoveSpotTo(Chips::kAnte, true);
+  chips.MoveSpotTo(Chips::kRaise, true);
   SetPaying(false);
   if (!won.trips) co_await Wait(kWinPaid);
   co_await AnimRestart(true);
@@ -167,20 +159,20 @@ engine::Routine RedDogSceneController::AnimWin(Win won) {
 
 engine::Routine RedDogSceneController::AnimPush() {
   co_await engine::NextFrame();
-  if (widgets_.result != nullptr) widgets_.result->ShowDraw(kGame);
+  widgets_.result->ShowDraw(kGame);
   co_await Wait(kPushShown);
-  if (widgets_.chips != nullptr) widgets_.chips->Spot(Chips::kAnte).SweepToPlayer(false);
+  widgets_.chips->Spot(Chips::kAnte).SweepToPlayer(false);
   // A push counts as won for the rate prompt.
   co_await AnimRestart(true);
 }
 
 engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await widgets_.cards->AnimMoveAllCardToPot();
   // The stake stays on the label until here, and the credit, held back until the chips went home,
   // reaches the bankroll.
   Flow().SettledMainBets();
   Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
+  widgets_.result->HideAllImmediately();
   DismissLabels();
   co_await Wait(kClearing);
   EndRound({.won = didWin});
@@ -188,7 +180,7 @@ engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
 
 void RedDogSceneController::ResetRoundWidgets() {
   ClosedHandTableScene::ResetRoundWidgets();
-  if (widgets_.cards != nullptr) widgets_.cards->ClearRows();
+  widgets_.cards->ClearRows();
 }
 
 }  // namespace baize

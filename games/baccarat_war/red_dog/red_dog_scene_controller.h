@@ -73,6 +73,8 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
 
  private:
   void BuildWidgets() override;
+  // The card to the row, centred as it grows.
+  void DealCard(int card) { widgets_.cards->StartDeal(widgets_.row, card); }
 
   engine::Routine AnimStartGame(RedDogDealResponse deal);
   engine::Routine AnimDuplicate(RedDogDealResponse deal);

@@ -1,5 +1,6 @@
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -49,8 +50,7 @@ void RedDogServer::RequestConsecutiveCard(const Money& raise) {
   result.card2 = Draw();
   result.ante = betMoney_;
   result.raise = raise;
-  const int low = std::min(PointAceHigh(card0_), PointAceHigh(card1_));
-  const int high = std::max(PointAceHigh(card0_), PointAceHigh(card1_));
+  const auto [low, high] = std::minmax(PointAceHigh(card0_), PointAceHigh(card1_));
   const int third = PointAceHigh(result.card2);
   result.spread = high - low - 1;
   if (low < third && third < high) {

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
+#include "games/baccarat_war/table_parts.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
@@ -60,8 +61,6 @@ void RedDogSceneController::BuildWidgets() {
 
 namespace baize::games {
 
-void BuildRedDogTable(engine::Node& root) {
-  engine::Node::Create(root, "redDogTable").AddComponent<RedDogSceneController>();
-}
+void BuildRedDogTable(engine::Node& root) { AddTableTo<RedDogSceneController>(root, "redDogTable"); }
 
 }  // namespace baize::games
