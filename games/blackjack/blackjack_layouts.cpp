@@ -42,9 +42,9 @@ BlackjackTableLayout Common() {
   // The super bonus of the dealt hand, never doubled, in a row right of its ring.
   for (int i = 0; i < 5; ++i) layout.bonusPlaces.push_back({170 + 85 * static_cast<float>(i), kStackY, 0});
   layout.insurance = {-720, 270, 0};
-  layout.sideBetText = {560, 300, 0};
-  layout.noWinSign = {560, 230, 0};
-  layout.winPanel = {560, 160, 0};
+  layout.sideBetText = {400, 300, 0};  // clear of the stake on the table, right of it
+  layout.noWinSign = {400, 230, 0};
+  layout.winPanel = {400, 160, 0};
   layout.bonusStart = {360, -400, 0};
   layout.bonusFinish = {360, -98, 0};  // its sign above that row
   layout.dealerLabel = {-440, kDealerY, 0};
