@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,12 @@ Money BetMoney(const Money& moneyLeft, const Money& stake, float share);
 // The new round total of a raise: the smallest raise (level + previous level) plus the share of
 // the chips above it.
 Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previousLevel, float share);
+// The new round total of a seat's action, unrounded and uncapped: the level for a call, the
+// chips for an all-in, none for a check or fold, and a bet or raise sized by the seat's IQ
+// (IQ / 200 of its chips above the stake, IQ / 100 above the smallest raise) times the round's
+// weight. Nothing for any other action.
+std::optional<Money> SizeAction(const Stud5Player& com, Stud5Action action, const Money& level,
+                                const Money& previousLevel, const Money& stake, float weight = 1);
 
 // The rows every ring game starts from, by type (stud plays them as they stand; a game may
 // change a row or give a type another's). None has no row: it folds.

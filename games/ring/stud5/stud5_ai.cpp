@@ -102,17 +102,8 @@ Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com,
 
 Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
                            const Money& roundLastRaise, const Money& stake, int round) {
-  const int iq = com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
-  const float w = RoundWeight(round);
-  switch (action) {
-    case Stud5Action::CALL: return roundCurrentRaise;
-    case Stud5Action::BET: return ComputerPlayer::BetMoney(com.moneyLeft, stake, w * static_cast<float>(iq) / 200);
-    case Stud5Action::RAISE:
-      return ComputerPlayer::RaiseMoney(com.moneyLeft, roundCurrentRaise, roundLastRaise,
-                                        w * static_cast<float>(iq) / 100);
-    case Stud5Action::ALL_IN: return com.moneyLeft;
-    default: return 0;
-  }
+  return ComputerPlayer::SizeAction(com, action, roundCurrentRaise, roundLastRaise, stake, RoundWeight(round))
+      .value_or(Money(0));
 }
 
 float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,
