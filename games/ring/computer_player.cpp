@@ -257,6 +257,12 @@ Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterT
   return character;
 }
 
+std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                             engine::Random& random) {
+  return DrawCastLineUp(
+      playerCount, lineUp, cast, 0, [&cast, &random] { return CharacterOf(cast, cast.pool, 0, random); }, random);
+}
+
 std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random) {
   return DrawLineUp(

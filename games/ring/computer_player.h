@@ -141,6 +141,9 @@ Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterT
 // A line-up of the cast's tiers (their IQs raised by iqShift), its pool characters drawn by pool.
 std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+// The same with every pool character drawn plainly from the cast's pool.
+std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                             engine::Random& random);
 // What the board games (hold'em, Omaha) share of their computer seats: one cast, the confidence
 // by betting round (pre-flop, flop, turn, river and after) and the think times.
 const Cast& BoardCast();

@@ -12,10 +12,7 @@ void Stud5Widgets::DealCard(int seat, int cardId, bool faceDown) {
   cards_.DealCardToSeat(seat, cardId, faceDown, true);
 }
 
-void Stud5Widgets::ShowChooser(int card0, int card1, float seconds) {
-  chooser_.GetNode().SetActive(true);
-  chooser_.Show(card0, card1, seconds);
-}
+void Stud5Widgets::ShowChooser(int card0, int card1, float seconds) { chooser_.Show(card0, card1, seconds); }
 
 void Stud5Widgets::HideChooser() {
   if (chooser_.IsOpen()) chooser_.Dismiss();
