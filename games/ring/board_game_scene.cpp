@@ -108,11 +108,13 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
 
 // ---- The board ----
 
-void BoardGameScene::OnResponse(BoardNextRoundResponse next) { StartRoutine(AnimDealBoard(std::move(next), false)); }
-
-void BoardGameScene::OnResponse(BoardDealCardResponse deal) {
-  StartRoutine(AnimDealBoard({.cards = std::move(deal.cards), .round = 0, .myHand = {}, .myLowHand = {}}, true));
+void BoardGameScene::OnResponse(BoardNextRoundResponse next) {
+  BeforeBoardCards();
+  std::vector<int> cards = next.cards;
+  DealBoard(std::move(cards), false, [this, next = std::move(next)] { ShowUsersHand(next); });
 }
+
+void BoardGameScene::OnResponse(BoardDealCardResponse deal) { DealBoard(std::move(deal.cards), true, {}); }
 
 void BoardGameScene::ShowUsersHand(const BoardNextRoundResponse& next) {
   if (next.myHand.HandRank() >= 0) boardView_.ShowHandRank(kUser, next.myHand.HandRank());
@@ -120,21 +122,17 @@ void BoardGameScene::ShowUsersHand(const BoardNextRoundResponse& next) {
 
 double BoardGameScene::BoardCardGap() const { return Times().timeCardMove * Speed() * kBoardCardShare; }
 
-engine::Routine BoardGameScene::AnimDealBoard(BoardNextRoundResponse next, bool isRunOut) {
-  const Stud5Constant& k = Times();
-  if (!isRunOut) BeforeBoardCards();
-  for (const int card : next.cards) {
-    boardView_.DealBoardCard(card, dealerSeat_);
-    co_await Wait(BoardCardGap());
-  }
-  if (isRunOut) {
-    co_await Wait(kRunOutCardShown);
-    Board().HandleDealCardDone();
-    co_return;
-  }
-  co_await Wait(k.timeCardMove + k.timeCardShowUp);
-  ShowUsersHand(next);
-  Board().HandleNextTurn();
+void BoardGameScene::DealBoard(std::vector<int> cards, bool isRunOut, std::function<void()> showUsersHand) {
+  const int count = static_cast<int>(cards.size());
+  StartRoutine(AnimRoundCards({.cards = count,
+                               .dealOne =
+                                   [this, cards = std::move(cards)](int card) {
+                                     boardView_.DealBoardCard(cards[static_cast<size_t>(card)], dealerSeat_);
+                                     return BoardCardGap();
+                                   },
+                               .isRunOut = isRunOut,
+                               .runOutShown = kRunOutCardShown,
+                               .showUsersHand = std::move(showUsersHand)}));
 }
 
 // ---- Showdown and the winner ----

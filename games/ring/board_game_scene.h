@@ -10,7 +10,9 @@
 // cards, its own look of the user's cards before a round's board.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "games/ring/board_server.h"
 #include "games/ring/board_table_view.h"
@@ -68,7 +70,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
  private:
   engine::Routine AnimStartGame(BoardStartResponse start);
   // A run-out's cards carry no hand of the user's.
-  engine::Routine AnimDealBoard(BoardNextRoundResponse next, bool isRunOut);
+  void DealBoard(std::vector<int> cards, bool isRunOut, std::function<void()> showUsersHand);
 
   BoardTableView& boardView_;
   BoardServer* board_ = nullptr;

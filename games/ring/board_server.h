@@ -46,11 +46,7 @@ struct BoardDealCardResponse {
 
 using BoardCardListener = ServerListener<BoardStartResponse, BoardNextRoundResponse, BoardDealCardResponse>;
 
-class BoardListener : public RingListener, public BoardCardListener {
- public:
-  using BoardCardListener::OnResponse;
-  using RingListener::OnResponse;
-};
+using BoardListener = RingListenerOf<BoardCardListener>;
 
 class BoardServer : public RingServerOf<BoardCardListener> {
  public:

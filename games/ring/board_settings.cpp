@@ -39,13 +39,19 @@ void BoardChoices::Save(const BoardSettingKeys& keys) const {
   if (!keys.raiseCap.empty()) Saver::SetInt(keys.raiseCap, maxRaise);
 }
 
+void BoardChoices::SaveComputerLevel(int index) { MyPlayerDataSaver::SetInt(PlayerPrefKey::TexasHoldemAiLevel, index); }
+
+std::vector<SettingRow> BoardSettingPanel::Rows(int maxPlayers) {
+  return {RingSettingRow("Stake", 1, GameSetting::STUD5_MAX_STAKE, true), RingSettingRow("Players", 2, maxPlayers),
+          RingSettingRow("Turn time", BoardChoices::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s")};
+}
+
 std::vector<SettingRow> BoardSettingPanel::Rows(int maxPlayers, int maxRaise) {
-  SettingRow stake = RingSettingRow("Stake", 1, GameSetting::STUD5_MAX_STAKE, true);
+  std::vector<SettingRow> rows = Rows(maxPlayers);
   // The far end reads the table's highest stake, though the bankroll may stop the slider short.
-  stake.limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
-  return {std::move(stake), RingSettingRow("Players", 2, maxPlayers),
-          RingSettingRow("Turn time", BoardChoices::kMinTurn, GameSetting::STUD5_MAX_TURN_DURATION, false, " s"),
-          RingSettingRow("Raise cap", 1, maxRaise)};
+  rows[kStake].limit = Utility::ConvertMoneyNormal(Money(GameSetting::STUD5_MAX_STAKE));
+  rows.push_back(RingSettingRow("Raise cap", 1, maxRaise));
+  return rows;
 }
 
 SettingRow BoardSettingPanel::LevelRow() {
@@ -59,14 +65,14 @@ SettingRow BoardSettingPanel::LevelRow() {
 }
 
 void BoardSettingPanel::ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll,
-                                   std::optional<int64_t> level, const std::vector<bool>& switches) {
+                                   std::optional<int64_t> level, const std::vector<bool>& switches, int choice) {
   GetNode().SetActive(false);
   const Money bankroll = UserController::GetInstance().BankRoll();
   SetRowRange(kStake, 1, stakeRangeFollowsBankroll ? RingStakeMax(bankroll) : GameSetting::STUD5_MAX_STAKE);
   const std::optional<int64_t> stake = FitRingStake(stored.stake, bankroll);
   std::vector<int64_t> values = {stake.value_or(1), stored.playerCount, stored.turnDuration, stored.maxRaise};
   if (level) values.push_back(*level);
-  SetValues(values, 0);
+  SetValues(values, choice);
   if (!switches.empty()) SetSwitches(switches);
   if (!stake) OfferFreeChips();
 }
@@ -74,12 +80,13 @@ void BoardSettingPanel::ShowStored(const BoardChoices& stored, bool stakeRangeFo
 void BoardSettingPanel::OnRowChanged(int row, int64_t value) {
   if (row != kAiLevel) return;
   levelIndex_ = static_cast<int>(value);
-  SaveLevel(levelIndex_);
+  BoardChoices::SaveComputerLevel(levelIndex_);
 }
 
 BoardChoices BoardSettingPanel::Choices() const {
-  return {Get(kStake), static_cast<int>(Get(kPlayers)), static_cast<int>(Get(kTurnTime)),
-          static_cast<int>(Get(kMaxRaise))};
+  BoardChoices choices{Get(kStake), static_cast<int>(Get(kPlayers)), static_cast<int>(Get(kTurnTime))};
+  if (Settings().rows.size() > kMaxRaise) choices.maxRaise = static_cast<int>(Get(kMaxRaise));
+  return choices;
 }
 
 }  // namespace baize

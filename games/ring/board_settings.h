@@ -40,6 +40,9 @@ struct BoardChoices {
   static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers, const BoardChoices& defaults);
   static BoardChoices Load(const BoardSettingKeys& keys, int maxPlayers) { return Load(keys, maxPlayers, {}); }
   void Save(const BoardSettingKeys& keys) const;
+  // The computers' level as last picked, by its place in the list: one for every board table,
+  // which hold'em reads back.
+  static void SaveComputerLevel(int index);
 
   // Into and out of a game's record, which names the four alike (a record without a raise cap,
   // the first three).
@@ -65,7 +68,9 @@ class BoardSettingPanel : public RingSettingPanel {
   enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
 
  protected:
-  // The four rows; the level's row is added by a game that lists it.
+  // The first three rows, plain; the board tables' four, the stake's far end its highest. The
+  // level's row is added by a game that lists it.
+  static std::vector<SettingRow> Rows(int maxPlayers);
   static std::vector<SettingRow> Rows(int maxPlayers, int maxRaise);
   static SettingRow LevelRow();
 
@@ -73,15 +78,15 @@ class BoardSettingPanel : public RingSettingPanel {
   // The panel stays hidden and shows the stored choices, the stake fitted to the bankroll (when
   // none fits, the lowest and the free-chip offer), on a stake slider that ends at a
   // two-hundredth of the bankroll or at the table's highest stake; then the level where one is
-  // listed, and the switches.
+  // listed, the switches and the named choice.
   void ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll, std::optional<int64_t> level,
-                  const std::vector<bool>& switches);
+                  const std::vector<bool>& switches, int choice = 0);
+  // The rows' values; a panel without a raise cap leaves the record's default.
   BoardChoices Choices() const;
   // The level's place in the list: as the game sets it, then as last chosen, which is stored at
   // once.
   int LevelIndex() const { return levelIndex_; }
   void SetLevelIndex(int index) { levelIndex_ = index; }
-  virtual void SaveLevel(int index) const = 0;
   void OnRowChanged(int row, int64_t value) override;
 
  private:

@@ -109,6 +109,20 @@ Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previo
   return (moneyLeft - level - previousLevel) * Money::FromFloat(share) + previousLevel + level;
 }
 
+std::optional<Money> SizeAction(const Stud5Player& com, Stud5Action action, const Money& level,
+                                const Money& previousLevel, const Money& stake, float weight) {
+  const float iq = static_cast<float>(com.comCharacterInfo ? com.comCharacterInfo->IQ : 0);
+  switch (action) {
+    case Stud5Action::CHECK:
+    case Stud5Action::FOLD: return Money(0);
+    case Stud5Action::CALL: return level;
+    case Stud5Action::BET: return BetMoney(com.moneyLeft, stake, weight * iq / 200);
+    case Stud5Action::RAISE: return RaiseMoney(com.moneyLeft, level, previousLevel, weight * iq / 100);
+    case Stud5Action::ALL_IN: return com.moneyLeft;
+    default: return std::nullopt;
+  }
+}
+
 float ThinkSeconds(const ThinkTable& table, Stud5Action last, Stud5Action chosen, float roundFactor, float speed,
                    bool speedUp, engine::Random& random) {
   constexpr float kSpeedUp = 0.15F;
@@ -241,6 +255,12 @@ Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterT
   character.Type = Pick(list, random);
   character.IQ = IqOf(cast, character.Type, random) + iqShift;
   return character;
+}
+
+std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                             engine::Random& random) {
+  return DrawCastLineUp(
+      playerCount, lineUp, cast, 0, [&cast, &random] { return CharacterOf(cast, cast.pool, 0, random); }, random);
 }
 
 std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -85,6 +86,12 @@ Money BetMoney(const Money& moneyLeft, const Money& stake, float share);
 // The new round total of a raise: the smallest raise (level + previous level) plus the share of
 // the chips above it.
 Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previousLevel, float share);
+// The new round total of a seat's action, unrounded and uncapped: the level for a call, the
+// chips for an all-in, none for a check or fold, and a bet or raise sized by the seat's IQ
+// (IQ / 200 of its chips above the stake, IQ / 100 above the smallest raise) times the round's
+// weight. Nothing for any other action.
+std::optional<Money> SizeAction(const Stud5Player& com, Stud5Action action, const Money& level,
+                                const Money& previousLevel, const Money& stake, float weight = 1);
 
 // The rows every ring game starts from, by type (stud plays them as they stand; a game may
 // change a row or give a type another's). None has no row: it folds.
@@ -134,6 +141,9 @@ Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterT
 // A line-up of the cast's tiers (their IQs raised by iqShift), its pool characters drawn by pool.
 std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
                                              const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+// The same with every pool character drawn plainly from the cast's pool.
+std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                             engine::Random& random);
 // What the board games (hold'em, Omaha) share of their computer seats: one cast, the confidence
 // by betting round (pre-flop, flop, turn, river and after) and the think times.
 const Cast& BoardCast();

@@ -52,18 +52,8 @@ class BoardWidgets : public RingWidgets<View, Panel> {
   }
 
   void ApplyTimes(const BoardConstant& k, float speed) override {
-    auto& w = this->Widgets();
-    cards_.SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
-    cards_.SetSpeed(speed);
-    w.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
-    w.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
-    for (Stud5PotController* pot : {five_.pot, seven_.pot}) {
-      pot->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, kChipEase);
-      pot->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
-    }
-    w.seats->SetSpeed(k.timeFadeInShowActionItem, k.timeFadeInShowActionItem, engine::Ease::Linear,
-                      engine::Ease::Linear, k.timePotMoneyItemMoveFromSeatToPot, &w.pot->PotMoneyTrans());
-    w.seats->SetEmoticonSpeed(speed);
+    this->ApplyRingTimes(k, speed, kChipEase, {five_.pot, seven_.pot});
+    this->Widgets().seats->SetEmoticonSpeed(speed);
   }
 
   void ShowDealer(int seat) override { this->Widgets().seats->ShowDealer(seat); }

@@ -190,6 +190,18 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   OnUserMoneyChange();
 }
 
+engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
+  for (int card = 0; card < deal.cards; ++card) co_await Wait(deal.dealOne(card));
+  if (deal.isRunOut) {
+    if (deal.runOutShown > 0) co_await Wait(deal.runOutShown);
+    Ring().HandleDealCardDone();
+    co_return;
+  }
+  co_await Wait(Times().timeCardMove + Times().timeCardShowUp);
+  if (deal.showUsersHand) deal.showUsersHand();
+  Ring().HandleNextTurn();
+}
+
 // ---- Turns and actions ----
 
 void RingGameScene::OnResponse(RingTurnResponse turn) {

@@ -20,6 +20,7 @@
 // loss, a fold included.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,6 +101,18 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual bool CountsBiggestWin() const { return true; }
   // The game's widgets after a hand, once the cards are swept.
   virtual void OnHandCleared() {}
+
+  // A betting round's new cards, or a run-out's: dealOne deals the card of that place and gives
+  // the wait after it. A run-out then goes on (after runOutShown, where it has one); a betting
+  // round, once its cards have landed, shows the user's hand and opens.
+  struct RoundDeal {
+    int cards = 0;
+    std::function<double(int)> dealOne;
+    bool isRunOut = false;
+    double runOutShown = 0;
+    std::function<void()> showUsersHand;
+  };
+  engine::Routine AnimRoundCards(RoundDeal deal);
 
   // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
   // counted, the money panel brought to the bankroll.

@@ -9,6 +9,14 @@
 
 namespace baize {
 
+// A listener of both, as a table or a test stand-in is.
+template <class CardListener>
+class RingListenerOf : public RingListener, public CardListener {
+ public:
+  using CardListener::OnResponse;
+  using RingListener::OnResponse;
+};
+
 template <class CardListener>
 class RingServerOf : public RingServer {
  public:

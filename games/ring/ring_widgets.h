@@ -3,6 +3,7 @@
 // it with its own view interface (View) and settings panel (Panel), and adds its deal.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,6 +121,21 @@ class RingWidgets : public View {
 
  protected:
   const Parts& Widgets() const { return w_; }
+  // Every widget's timing: the cards' flight at the speed, the buttons, the raise panel, each pot's
+  // chips in their ease, and the seats' bubbles into the pot in play.
+  void ApplyRingTimes(const Stud5Constant& k, float speed, engine::Ease chipEase,
+                      std::initializer_list<Stud5PotController*> pots) {
+    w_.cards->SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
+    w_.cards->SetSpeed(speed);
+    w_.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
+    w_.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
+    for (Stud5PotController* pot : pots) {
+      pot->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, chipEase);
+      pot->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
+    }
+    w_.seats->SetSpeed(k.timeFadeInShowActionItem, k.timeFadeInShowActionItem, engine::Ease::Linear,
+                       engine::Ease::Linear, k.timePotMoneyItemMoveFromSeatToPot, &w_.pot->PotMoneyTrans());
+  }
   // A table with a pot for each of its layouts changes the one in play.
   void UsePot(Stud5PotController* pot) { w_.pot = pot; }
 

@@ -57,12 +57,10 @@ int ChipSpot(int spot) {
 }  // namespace
 
 ThreeCardBlackjackSceneController::ThreeCardBlackjackSceneController()
-    : HouseTableScene(GameType::THREE_CARD_BLACKJACK, TableRules(), {.adStep = true, .ratePrompt = true}) {}
-
-ThreeCardBlackjackSceneController::~ThreeCardBlackjackSceneController() = default;
+    : OwningTable(GameType::THREE_CARD_BLACKJACK, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 void ThreeCardBlackjackSceneController::Awake() {
-  server_ = std::make_unique<ThreeCardBlackjackServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   const Widgets& w = widgets_;
   FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.result);

@@ -7,7 +7,6 @@
 // it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/widgets.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_server.h"
 #include "tablekit/house_table_scene.h"
+#include "tablekit/owning_table.h"
 
 namespace baize {
 
@@ -27,7 +27,24 @@ class RichTextLabelItem;
 class SpriteCard;
 class ThreeCardBlackjackPayoutTable;
 
-class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCardBlackjackListener {
+// The widgets of the table, made in Awake.
+struct ThreeCardBlackjackWidgets {
+  BlackjackCardView* cards = nullptr;
+  BlackjackChipView* chips = nullptr;
+  BaseMiscController* misc = nullptr;
+  ThreeCardBlackjackPayoutTable* payTable = nullptr;
+  HandRankItem* userHand = nullptr;
+  HandRankItem* dealerHand = nullptr;
+  RichTextLabelItem* qualifiedText = nullptr;
+  GameResultPanel* result = nullptr;
+  engine::Button* play = nullptr;
+  engine::Button* fold = nullptr;
+  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+};
+
+class ThreeCardBlackjackSceneController final : public OwningTable<HouseTableScene, ThreeCardBlackjackSceneController,
+                                                                   ThreeCardBlackjackServer, ThreeCardBlackjackWidgets>,
+                                                public ThreeCardBlackjackListener {
  public:
   static constexpr int kAnteSpot = 0;
   static constexpr int kPlaySpot = 1;
@@ -63,26 +80,7 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
   static constexpr double kAfterClear = 1;
   static constexpr double kAfterLastBet = 0.5;
 
-  // The widgets of the table, made in Awake.
-  struct Widgets {
-    BlackjackCardView* cards = nullptr;
-    BlackjackChipView* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    ThreeCardBlackjackPayoutTable* payTable = nullptr;
-    HandRankItem* userHand = nullptr;
-    HandRankItem* dealerHand = nullptr;
-    RichTextLabelItem* qualifiedText = nullptr;
-    GameResultPanel* result = nullptr;
-    engine::Button* play = nullptr;
-    engine::Button* fold = nullptr;
-    const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
-  };
-
   ThreeCardBlackjackSceneController();
-  ~ThreeCardBlackjackSceneController() override;
-
-  ThreeCardBlackjackServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's decisions, as its buttons call them.
   void OnClickPlay();
@@ -116,8 +114,6 @@ class ThreeCardBlackjackSceneController : public HouseTableScene, public ThreeCa
   engine::Routine AnimEndGame(ThreeCardBlackjackEndGameResponse end);
   engine::Routine AnimSettle(const ThreeCardBlackjackEndGameResponse& end);
 
-  std::unique_ptr<ThreeCardBlackjackServer> server_;
-  Widgets widgets_;
   Money acePlusWin_;  // the round's Ace Plus net win, for its biggest win
 };
 

@@ -54,8 +54,7 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random
   ComputerPlayer::LineUp lineUp;
   lineUp.maxSeats = 7;
   lineUp.tierPairsAtSeven = 1;
-  return ComputerPlayer::DrawCastLineUp(
-      playerCount, lineUp, ComputerPlayer::BoardCast(), 0, [&random] { return GetRandomCharacter(random); }, random);
+  return ComputerPlayer::DrawPoolLineUp(playerCount, lineUp, ComputerPlayer::BoardCast(), random);
 }
 
 Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {

@@ -28,9 +28,6 @@ class OmahaPokerGameSettingPanel : public BoardSettingPanel {
   void Init();
   OmahaSettings Current() const;
   void Save() const override { Current().Save(); }
-
- protected:
-  void SaveLevel(int index) const override { OmahaSettings::SaveAiLevel(index); }
 };
 
 }  // namespace baize

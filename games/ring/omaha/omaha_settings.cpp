@@ -30,8 +30,6 @@ void OmahaSettings::Save() const {
   MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaHighLowMode, highLow);
 }
 
-void OmahaSettings::SaveAiLevel(int index) { MyPlayerDataSaver::SetInt(PlayerPrefKey::TexasHoldemAiLevel, index); }
-
 BoardConstant OmahaSettings::Times(float speedFactor) {
   BoardConstant times = BoardConstant::At(speedFactor);
   times.timeDelayBetweenPotWin = kDelayBetweenPotWins * speedFactor;

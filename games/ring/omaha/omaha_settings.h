@@ -25,8 +25,6 @@ struct OmahaSettings {
   // raise cap 1..7. The stake is fitted to the bankroll by the panel (FitRingStake).
   static OmahaSettings Load();
   void Save() const;
-  // The level picked in the list, by its place; never read back here.
-  static void SaveAiLevel(int index);
 
   // The table's timings at a speed factor: the board tables' own, with a longer pause after each
   // pot paid.

@@ -36,7 +36,14 @@ constexpr ComputerPlayer::Cast kCast{kMainPool, kGodTier, kTrashTier, kIq};
 
 constexpr float kConfidence = 1.1F;
 
-// The five-card-scale value of positions first .. last of the hand (cut to what it holds).
+// Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
+float RoundWeight(int round) {
+  const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
+  return w >= 1 ? w : 0.5F;
+}
+
+}  // namespace
+
 int ValueOf(const CardHand& hand, int first, int last) {
   std::array<int, 5> ids{};
   size_t count = 0;
@@ -46,22 +53,13 @@ int ValueOf(const CardHand& hand, int first, int last) {
   return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
-// Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
-float RoundWeight(int round) {
-  const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
-  return w >= 1 ? w : 0.5F;
-}
-
-}  // namespace
-
 Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
   return ComputerPlayer::CharacterOf(kCast, kCast.pool, 0, random);
 }
 
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
-  return ComputerPlayer::DrawCastLineUp(
-      playerCount, kLineUp, kCast, 0, [&random] { return GetRandomCharacter(random); }, random);
+  return ComputerPlayer::DrawPoolLineUp(playerCount, kLineUp, kCast, random);
 }
 
 const ComputerRule& RuleOf(Stud5AiCharacterType type) {
@@ -102,17 +100,8 @@ Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com,
 
 Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
                            const Money& roundLastRaise, const Money& stake, int round) {
-  const int iq = com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
-  const float w = RoundWeight(round);
-  switch (action) {
-    case Stud5Action::CALL: return roundCurrentRaise;
-    case Stud5Action::BET: return ComputerPlayer::BetMoney(com.moneyLeft, stake, w * static_cast<float>(iq) / 200);
-    case Stud5Action::RAISE:
-      return ComputerPlayer::RaiseMoney(com.moneyLeft, roundCurrentRaise, roundLastRaise,
-                                        w * static_cast<float>(iq) / 100);
-    case Stud5Action::ALL_IN: return com.moneyLeft;
-    default: return 0;
-  }
+  return ComputerPlayer::SizeAction(com, action, roundCurrentRaise, roundLastRaise, stake, RoundWeight(round))
+      .value_or(Money(0));
 }
 
 float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,

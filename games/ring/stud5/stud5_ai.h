@@ -21,6 +21,8 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random
 Stud5AiCharacter GetRandomCharacter(engine::Random& random);  // from the main pool
 
 const ComputerPlayer::ComputerRule& RuleOf(Stud5AiCharacterType type);
+// The five-card-scale value of positions first .. last of a hand (cut to what it holds).
+int ValueOf(const CardHand& hand, int first, int last);
 // The value of the cards a type looks at in a round, of either seat's five cards.
 int HandView(Stud5AiCharacterType type, const CardHand& hand, int round);
 

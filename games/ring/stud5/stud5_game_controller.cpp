@@ -1,5 +1,6 @@
 #include "games/ring/stud5/stud5_game_controller.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -86,32 +87,30 @@ bool Stud5GameController::IsHoleCardRound(int round) const {
 }
 
 void Stud5GameController::OnResponse(Stud5NextRoundResponse next) {
-  StartRoutine(AnimDeal(std::move(next.cards), next.round, next.myHandRank, false));
+  DealRound(std::move(next.cards), next.round, next.myHandRank, false);
 }
 
 void Stud5GameController::OnResponse(Stud5DealCardResponse deal) {
-  StartRoutine(AnimDeal(std::move(deal.cards), deal.round, 0, true));
+  DealRound(std::move(deal.cards), deal.round, 0, true);
 }
 
-engine::Routine Stud5GameController::AnimDeal(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut) {
-  const Stud5Constant& k = Times();
+void Stud5GameController::DealRound(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut) {
   const bool hole = IsHoleCardRound(round);
-  bool userIn = false;
-  for (const auto& [seat, card] : cards) {
-    GameView().DealCard(seat, card, hole && seat != kUser);
-    if (seat == kUser) {
-      userIn = true;
-      if (hole) GameView().DarkenHoleCard(kUser, card);
-    }
-    co_await Wait(k.timeWaitBetweenEachCardDeal);
-  }
-  if (isRunOut) {
-    Server().HandleDealCardDone();
-    co_return;
-  }
-  co_await Wait(k.timeCardMove + k.timeCardShowUp);
-  if (userIn) GameView().ShowHandRank(kUser, myHandRank);
-  Server().HandleNextTurn();
+  const bool userIn = std::any_of(cards.begin(), cards.end(), [](const auto& dealt) { return dealt.first == kUser; });
+  const int count = static_cast<int>(cards.size());
+  auto dealOne = [this, cards = std::move(cards), hole](int card) {
+    const auto [seat, id] = cards[static_cast<size_t>(card)];
+    GameView().DealCard(seat, id, hole && seat != kUser);
+    if (seat == kUser && hole) GameView().DarkenHoleCard(kUser, id);
+    return static_cast<double>(Times().timeWaitBetweenEachCardDeal);
+  };
+  StartRoutine(AnimRoundCards({.cards = count,
+                               .dealOne = std::move(dealOne),
+                               .isRunOut = isRunOut,
+                               .runOutShown = 0,
+                               .showUsersHand = [this, userIn, myHandRank] {
+                                 if (userIn) GameView().ShowHandRank(kUser, myHandRank);
+                               }}));
 }
 
 }  // namespace baize

@@ -32,7 +32,7 @@ class Stud5GameController final
  private:
   engine::Routine AnimStartGame(Stud5StartResponse start);
   engine::Routine AnimRevealCard(int cardId, int seats);
-  engine::Routine AnimDeal(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
+  void DealRound(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
   bool IsHoleCardRound(int round) const;
 
   float turnDuration_ = 0;

@@ -1,10 +1,6 @@
 #include "games/ring/stud5/stud5_server.h"
 
-#include <algorithm>
-#include <array>
-
 #include "cards/card_hand_ranker.h"
-#include "cards/hand_strength.h"
 #include "games/ring/stud5/stud5_ai.h"
 #include "shell/game_setting.h"
 
@@ -59,13 +55,7 @@ Stud5SeatCards Stud5Server::CardsAt(int position) const {
 
 void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
-  std::array<int, GameSetting::STUD5_MAX_CARD> ids = {};
-  size_t count = 0;
-  for (const Card& card : players_[0].hand.listCard) {
-    if (count < std::min(ids.size(), static_cast<size_t>(round + 2))) ids[count++] = card.ID();
-  }
-  const int myHandRank = cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
-  Tell(Stud5NextRoundResponse{CardsAt(round + 1), myHandRank, round});
+  Tell(Stud5NextRoundResponse{CardsAt(round + 1), Stud5AI::ValueOf(players_[0].hand, 0, round + 1), round});
 }
 
 void Stud5Server::DealRunOutRound(int round) { Tell(Stud5DealCardResponse{CardsAt(round + 1), round}); }

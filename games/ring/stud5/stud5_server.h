@@ -47,11 +47,7 @@ struct Stud5DealCardResponse {
 using Stud5CardListener =
     ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse>;
 
-class Stud5Listener : public RingListener, public Stud5CardListener {
- public:
-  using RingListener::OnResponse;
-  using Stud5CardListener::OnResponse;
-};
+using Stud5Listener = RingListenerOf<Stud5CardListener>;
 
 class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:

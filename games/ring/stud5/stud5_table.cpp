@@ -12,10 +12,7 @@ void Stud5Widgets::DealCard(int seat, int cardId, bool faceDown) {
   cards_.DealCardToSeat(seat, cardId, faceDown, true);
 }
 
-void Stud5Widgets::ShowChooser(int card0, int card1, float seconds) {
-  chooser_.GetNode().SetActive(true);
-  chooser_.Show(card0, card1, seconds);
-}
+void Stud5Widgets::ShowChooser(int card0, int card1, float seconds) { chooser_.Show(card0, card1, seconds); }
 
 void Stud5Widgets::HideChooser() {
   if (chooser_.IsOpen()) chooser_.Dismiss();
@@ -29,9 +26,7 @@ constexpr float kChooserY = 60;
 
 }  // namespace
 
-// No speed setting at this table: its widgets take the fixed timings once.
 void BuildStud5Table(engine::Node& root) {
-  const Stud5Constant& k = Stud5Constant::GetInstance();
   const RingTableSpec spec{
       .game = GameType::STUD5,
       .five = Stud5TableLayout(),
@@ -39,14 +34,6 @@ void BuildStud5Table(engine::Node& root) {
       .raise = {},
       .speedSetting = false};
   const auto parts = RingTableParts<Stud5Cards, Stud5GameSettingPanel>::Build(root, spec);
-  parts.cards->SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
-  parts.cards->SetSpeed(1);
-  parts.seats->SetSpeed(k.timeFadeInShowActionItem, k.timeFadeInShowActionItem, engine::Ease::Linear,
-                        engine::Ease::Linear, k.timePotMoneyItemMoveFromSeatToPot, &parts.five->PotMoneyTrans());
-  parts.five->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, engine::Ease::InSine);
-  parts.five->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
-  parts.frame.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
-  parts.frame.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
   engine::Node& chooserNode =
       engine::Node::Instantiate(root.GetWorld().LayerRoot(engine::Layer::TopUi), "stud5/ChooseCard", "chooser");
   chooserNode.SetLocalPosition({0, kChooserY, 0});

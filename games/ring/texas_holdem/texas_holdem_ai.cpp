@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "cards/hand_strength.h"
 #include "games/ring/computer_player.h"
@@ -120,16 +121,10 @@ Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& rando
 
 Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& level, const Money& previousLevel,
                            const Money& stake, engine::Random& random) {
-  const float iq = static_cast<float>(com.comCharacterInfo ? com.comCharacterInfo->IQ : 0);
-  switch (action) {
-    case Stud5Action::CHECK:
-    case Stud5Action::FOLD: return 0;
-    case Stud5Action::CALL: return level;
-    case Stud5Action::RAISE: return ComputerPlayer::RaiseMoney(com.moneyLeft, level, previousLevel, iq / 100);
-    case Stud5Action::ALL_IN: return com.moneyLeft;
-    case Stud5Action::BET: return ComputerPlayer::BetMoney(com.moneyLeft, stake, iq / 200);
-    default: return random.Range(1, 40);
+  if (const std::optional<Money> sized = ComputerPlayer::SizeAction(com, action, level, previousLevel, stake)) {
+    return *sized;
   }
+  return random.Range(1, 40);
 }
 
 float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, TexasHoldemRound round, bool isSpeedUp,

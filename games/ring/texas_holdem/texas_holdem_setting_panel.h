@@ -29,9 +29,6 @@ class TexasHoldemGameSettingPanel : public BoardSettingPanel {
   int AiLevel() const { return TexasHoldemSettings::AiLevelOf(LevelIndex()); }
   void Save() const override { Current().Save(); }
 
- protected:
-  void SaveLevel(int index) const override { TexasHoldemSettings::SaveAiLevel(index); }
-
  private:
   bool collection_;
 };

@@ -26,10 +26,6 @@ TexasHoldemSettings TexasHoldemSettings::Load(int maxPlayers) {
 
 void TexasHoldemSettings::Save() const { BoardChoices::Of(*this).Save(kKeys); }
 
-void TexasHoldemSettings::SaveAiLevel(int index) {
-  MyPlayerDataSaver::SetInt(PlayerPrefKey::TexasHoldemAiLevel, index);
-}
-
 int TexasHoldemSettings::MaxPlayers(bool collection) {
   return collection ? kCollectionMaxPlayers : GameSetting::OMAHA_MAX_PLAYER;
 }

@@ -22,9 +22,9 @@ struct TexasHoldemSettings {
 
   // The stored values, each within the panel's range for a table of up to maxPlayers seats.
   static TexasHoldemSettings Load(int maxPlayers);
-  // Stake, players, turn time and raise cap; the level is stored when it is chosen.
+  // Stake, players, turn time and raise cap; the level is stored when it is chosen
+  // (BoardChoices::SaveComputerLevel).
   void Save() const;
-  static void SaveAiLevel(int index);
 
   // The seats a table may have: five in the collection, seven in the game's own edition.
   static int MaxPlayers(bool collection);

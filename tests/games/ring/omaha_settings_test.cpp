@@ -41,7 +41,7 @@ TEST(OmahaSettings, StoredChoicesLoadWithinTheirRangesAndBothSwitchesStartOn) {
     testing::TestWorld world;
     const OmahaSettings saved{25, 4, 30, 5, false, false};
     saved.Save();
-    OmahaSettings::SaveAiLevel(5);
+    BoardChoices::SaveComputerLevel(5);
     const OmahaSettings s = OmahaSettings::Load();
     EXPECT_EQ(s.stake, 25);
     EXPECT_EQ(s.playerCount, 4);

@@ -536,8 +536,8 @@ TEST(Stud5Settings, TheStakeIsFittedToTheBankrollWhenThePanelIsPrepared) {
     auto& panel = node.AddComponent<Stud5GameSettingPanel>();
     world.Frames(1);
     panel.Init();
-    EXPECT_EQ(panel.GetStake(), c.stake);
-    EXPECT_EQ(panel.GetPlayerCount(), 5) << "a hold'em table's 7 players is 5 here";
+    EXPECT_EQ(panel.Current().stake, c.stake);
+    EXPECT_EQ(panel.Current().playerCount, 5) << "a hold'em table's 7 players is 5 here";
     EXPECT_EQ(panel.CanAfford(), c.bankroll >= c.stake);
     // What the panel shows is what the next hand reads.
     panel.OnClickPlus(Stud5GameSettingPanel::kTurnTime);
