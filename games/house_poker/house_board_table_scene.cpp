@@ -16,6 +16,7 @@
 #include "tablekit/setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
+#include "tablekit/trail_controller.h"
 #include "tablekit/user_money_panel.h"
 
 namespace baize {
@@ -139,6 +140,19 @@ void HouseBoardTableScene::DismissLabels() {
   for (HandRankItem* label : kit_.labels) {
     if (label != nullptr) label->Dissmiss();
   }
+}
+
+void HouseBoardTableScene::TrailTo(const Node* spot) {
+  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
+}
+
+void HouseBoardTableScene::DismissTrail() {
+  if (Trail() != nullptr) Trail()->Dissmiss();
+}
+
+void HouseBoardTableScene::Reveal() {
+  ReleaseAll();
+  ShowHandMoney();
 }
 
 void HouseBoardTableScene::ReadTableSettings() {

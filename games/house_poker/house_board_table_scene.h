@@ -28,7 +28,6 @@
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/house_table_scene.h"
-#include "tablekit/owning_table.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
@@ -121,6 +120,7 @@ class HouseBoardTableScene : public HouseTableScene {
   // without a colour in the pill's own.
   static HandRankItem& AddHandLabel(engine::Node& ui, const char* name, engine::Vec3 rest, float slide,
                                     const char* color = nullptr);
+  // The banner of the hand's outcome, at `at` over the felt.
   static GameResultPanel& AddResultPanel(engine::Node& ui, engine::Vec3 at);
   // The frame with the poker jackpot, its tray, the bar's settings icon opening `settings`, and the
   // speed marks under the bar's speed icon, which step the level.
@@ -144,6 +144,12 @@ class HouseBoardTableScene : public HouseTableScene {
   void ShowDecisions(std::vector<engine::Button*> shown);
   // The hand's labels gone.
   void DismissLabels();
+  // The trail marking a decision's spot, or gone.
+  using HouseTableScene::TrailTo;
+  void TrailTo(const engine::Node* spot);
+  void DismissTrail();
+  // Every booked win shown.
+  void Reveal();
   // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay,
   // a loss names `loss`.
   void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay, const Money& loss);
@@ -189,19 +195,9 @@ class HouseBoardTableScene : public HouseTableScene {
   bool paying_ = false;
 };
 
-// A board table that owns its server and its widgets: the server made in Awake, then the game's
-// BuildWidgets, then the common widgets kept.
+// A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which
+// makes the server in Awake, then calls the game's BuildWidgets and keeps the common widgets.
 template <class Table, class GameServer, class GameWidgets>
-class HouseBoardTable : public OwningTable<HouseBoardTableScene, Table, GameServer, GameWidgets> {
- protected:
-  using OwningTable<HouseBoardTableScene, Table, GameServer, GameWidgets>::OwningTable;
-
-  void Awake() override {
-    this->MakeServer();
-    BuildWidgets();
-    this->KeepWidgets(this->widgets_);
-  }
-  virtual void BuildWidgets() = 0;
-};
+using HouseBoardTable = ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>;
 
 }  // namespace baize

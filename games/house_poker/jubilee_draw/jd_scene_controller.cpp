@@ -13,7 +13,6 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -43,7 +42,7 @@ HouseBettingRules Rules(const JdSceneController* table) {
 
 }  // namespace
 
-JdSceneController::JdSceneController() : HouseBoardTable(kGame, Rules(this)) {}
+JdSceneController::JdSceneController() : ClosedHandTable(kGame, Rules(this)) {}
 
 void JdSceneController::OnTableStart() {
   HouseBoardTableScene::OnTableStart();
@@ -89,10 +88,6 @@ void JdSceneController::ShowStakeLabel() {
   if (StakeLabel() == nullptr) return;
   const Money main = Ante() + handBets_;
   StakeLabel()->UpdateMoneyValue(mainSettled_ ? Flow().OnTable() - main : Flow().OnTable(), false);
-}
-
-void JdSceneController::MoveTrail(const engine::Node* spot) {
-  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
 }
 
 void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
@@ -142,7 +137,7 @@ void JdSceneController::OnCheckButtonClick() {
 
 void JdSceneController::OnFoldButtonClick() {
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestFold();
 }
 
@@ -172,7 +167,7 @@ engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model
                                      model.listCommunityCard);
   }
   HideButtons();
-  MoveTrail(widgets_.flopSpot);
+  TrailTo(widgets_.flopSpot);
   co_await Wait(kDealShow);
   ShowDecisions({widgets_.bet, widgets_.fold});
   if (widgets_.buttons != nullptr && widgets_.settings != nullptr && widgets_.settings->EnableTrainMode()) {
@@ -183,7 +178,7 @@ engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model
 engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot) {
   ShowTray(false);
   HideButtons();
-  MoveTrail(widgets_.turnSpot);
+  TrailTo(widgets_.turnSpot);
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimFlopRound();
   co_await Wait(kFlopShown);
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -197,7 +192,7 @@ engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpot
 engine::Routine JdSceneController::AnimTurnRound(CardHand hand) {
   ShowStakeLabel();
   HideButtons();
-  MoveTrail(widgets_.riverSpot);
+  TrailTo(widgets_.riverSpot);
   if (widgets_.cards != nullptr) widgets_.cards->ShowTurnCard();
   co_await Wait(kStreetShown);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
@@ -215,7 +210,7 @@ engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse 
 }
 
 engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kShowdownStart);
   if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
   co_await Wait(kDealerShown);
@@ -343,7 +338,7 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
   } else {
     co_await AnimC5Bet(true);
   }
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   HideButtons();
   ShowBalance(GetAvailableMoney());

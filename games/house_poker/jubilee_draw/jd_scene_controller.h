@@ -102,7 +102,6 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
   SideBetStage Stage(const char* spot);
-  void MoveTrail(const engine::Node* spot);
 
   bool royalCounted_ = false;
   // The main bets of the hand, and whether they have left the felt.

@@ -15,7 +15,6 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -46,7 +45,7 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
-    : HouseBoardTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
+    : ClosedHandTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
 void ThreeCardHoldemSceneController::OnTableStart() {
   HouseBoardTableScene::OnTableStart();
@@ -60,11 +59,6 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse
 std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   const Money ante = UserController::GetInstance().LastBet(0);
   return {ante, ante};
-}
-
-void ThreeCardHoldemSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
 }
 
 // A three-card royal counts once a hand, however often the player's label shows it.
@@ -117,7 +111,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
     Reveal();
     co_await Wait(kAfterPair);
   }
-  if (Trail() != nullptr && widgets_.flopTrans != nullptr) Trail()->MoveToPos(*widgets_.flopTrans);
+  TrailTo(widgets_.flopTrans);
   // The bet is one ante: the button says how much.
   if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
   ShowDecisions({widgets_.bet, widgets_.fold});
@@ -138,7 +132,7 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
   HideButtons();
   ExpectBankroll(Bankroll() - ante);
   if (round == JubileeDrawRound::River) {
-    if (Trail() != nullptr) Trail()->Dissmiss();
+    DismissTrail();
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRiver, ante);
     Flow().AddHandBet(ante);
     ShowHandMoney();
@@ -164,7 +158,7 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundRespons
     Flow().AddHandBet(response.moneyBet);
   }
   ShowHandMoney();
-  if (Trail() != nullptr && widgets_.turnTrans != nullptr) Trail()->MoveToPos(*widgets_.turnTrans);
+  TrailTo(widgets_.turnTrans);
   if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
   StartRoutine(AnimSecondStreet(response.userHandRank));
 }
@@ -188,7 +182,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
   if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
   ShowHandMoney();
   co_await Wait(kFoldSweep);
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
   Reveal();

@@ -83,7 +83,6 @@ class ThreeCardHoldemSceneController
   void OnResponse(ThreeCardHoldemGameResultModel response) override;
 
  private:
-  void Reveal();
   void ShowPlayerHand(const CardHand& hand);
 
   engine::Routine AnimPairBet(CardHand hand, Money pairWin);

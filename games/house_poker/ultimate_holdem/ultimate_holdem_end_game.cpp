@@ -14,7 +14,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -135,8 +134,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
                                kBadBeatPauses);
     co_await AnimMainResult(end);
   }
-  ReleaseAll();
-  ShowHandMoney();
+  Reveal();
 
   Report(end.userHand);
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();

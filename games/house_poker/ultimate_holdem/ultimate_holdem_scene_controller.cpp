@@ -13,7 +13,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -37,7 +36,7 @@ HouseBettingRules UltimateTexasHoldemSceneController::Rules(const UltimateTexasH
 }
 
 UltimateTexasHoldemSceneController::UltimateTexasHoldemSceneController()
-    : HouseBoardTable(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTable(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
 
 bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
   const UltimateHoldemSettingPanel* settings = widgets_.settings;
@@ -92,7 +91,7 @@ void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemStartGame
 
 engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameModel deal) {
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDeal(std::move(deal));
-  if (Trail() != nullptr && widgets_.playSpot != nullptr) Trail()->MoveToPos(*widgets_.playSpot);
+  TrailTo(widgets_.playSpot);
   ShowDecision({widgets_.check, widgets_.bet3, widgets_.bet4});
   co_await Wait(kHint);
   ShowHint();
