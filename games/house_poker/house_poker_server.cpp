@@ -52,6 +52,14 @@ void HousePokerServer::Decide(bool bet) {
   }
 }
 
+PokerDJStartGameModel HousePokerServer::Dealt() const {
+  return {.userCard0 = userCard0_,
+          .userCard1 = userCard1_,
+          .dealeerCard0 = dealerCard0_,
+          .dealerCard1 = dealerCard1_,
+          .listCommunityCard = listCommunityCard_};
+}
+
 HousePokerServer::HandCards HousePokerServer::WithBoard(int hole0, int hole1) const {
   HandCards cards;
   cards.ids[0] = hole0;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,8 @@ class HousePokerServer : public HouseBonusServer {
     operator std::span<const int>() const { return {ids.data(), count}; }  // NOLINT(google-explicit-constructor)
   };
   HandCards WithBoard(int hole0, int hole1) const;
+  // The hand as dealt, for the deal's answer.
+  PokerDJStartGameModel Dealt() const;
   // The best hand of two cards with the board over the streets 0 .. street; none before a deal.
   template <size_t N>
   CardHand ScoreStreets(StreetHands<N>& hands, int street, int hole0, int hole1) const {
@@ -92,6 +95,12 @@ class HousePokerHandServer : public HousePokerServer {
   void ResetHands() {
     user_.Reset();
     dealer_.Reset();
+  }
+  // A new hand dealt on these stakes, the ante first: each taken as its own write (none for 0).
+  void DealWith(std::initializer_list<Money> stakes) {
+    TakeEach(stakes);
+    DealHand(*stakes.begin());
+    ResetHands();
   }
   // The player's best hand of the streets scored so far against the dealer's.
   CardHandCompareResult CompareBest() const { return CompareHands(user_.Best(), dealer_.Best()); }

@@ -5,17 +5,14 @@
 
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
-#include "shell/audio_name.h"
 #include "shell/game_identity.h"
 #include "shell/money_text.h"
-#include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/speed_panel_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -24,12 +21,18 @@ namespace {
 constexpr GameType kGame = GameType::JUBILEE_DRAW;
 
 // The switches are read at every ask and rebet, from the settings the table holds.
-HouseBettingRules Rules(PokerJDSettingPanel* settings) {
+HouseBettingRules Rules(const JdSceneController* table) {
   HouseSideBet bonus;
   bonus.skipped = HouseSideBet::WhenSkipped::RemembersAnte;
-  bonus.isOn = [settings] { return settings == nullptr || settings->EnableBonusBet(); };
+  bonus.isOn = [table] {
+    const PokerJDSettingPanel* settings = table->GetWidgets().settings;
+    return settings == nullptr || settings->EnableBonusBet();
+  };
   HouseSideBet c5;
-  c5.isOn = [settings] { return settings == nullptr || settings->EnableC5Bet(); };
+  c5.isOn = [table] {
+    const PokerJDSettingPanel* settings = table->GetWidgets().settings;
+    return settings == nullptr || settings->EnableC5Bet();
+  };
   HouseBettingRules rules;
   rules.sideBets = {bonus, c5};
   // Only the deal button logs a start; a confirmation that deals, with no side bet left, does not.
@@ -39,71 +42,32 @@ HouseBettingRules Rules(PokerJDSettingPanel* settings) {
 
 }  // namespace
 
-JdSceneController::JdSceneController(Widgets widgets)
-    : HouseTableScene(kGame, Rules(widgets.settings)), w_(std::move(widgets)) {}
-
-void JdSceneController::Awake() {
-  server_ = std::make_unique<PokerJDServer>(GetWorld(), *this);
-  SetController(server_.get(), w_.chips, w_.jackpot);
-  SetUserMoneyPanel(w_.money);
-  SetStakeLabel(w_.stake);
-  SetTray(w_.tray);
-  SetSpeedPanelController(w_.speed);
-  SetBetButtons(w_.betButtons);
-  SetTrail(w_.trail, w_.betTrail);
-  BindTapped(w_.fold, [this] { OnFoldButtonClick(); });
-  BindTapped(w_.bet, [this] { OnBetButtonClick(); });
-  BindTapped(w_.check, [this] { OnCheckButtonClick(); });
-  FollowSpeed(w_.cards, w_.chips, w_.misc, w_.result, w_.userHandRank, w_.dealerHandRank);
-  ResetEachHand(w_.chips, w_.payout, w_.userHandRank, w_.dealerHandRank, w_.buttons);
-}
+JdSceneController::JdSceneController() : ClosedHandTable(kGame, Rules(this)) {}
 
 void JdSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
+  HouseBoardTableScene::OnTableStart();
   server_->InitStartGame();
 }
 
 void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
 
-// The result and the strip start hidden; a hand's end leaves them to the next hand's show.
-void JdSceneController::ResetTableWidgets() {
-  if (w_.result != nullptr) w_.result->HideAllImmediately();
-  if (w_.misc != nullptr) w_.misc->Reset();
-}
-
-void JdSceneController::ReadTableSettings() {
-  if (w_.settings != nullptr) w_.settings->Reset();
-}
-
 void JdSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  if (w_.buttons != nullptr) w_.buttons->HideAll();
+  HouseBoardTableScene::HideButtons();
+  if (widgets_.buttons != nullptr) widgets_.buttons->HideAll();
 }
-
-namespace {
-
-const char* SpotName(int spot) {
-  switch (spot) {
-    case JdSceneController::kBonusSpot: return ChipController::kBonus;
-    case JdSceneController::kC5Spot: return ChipController::kC5;
-    default: return ChipController::kAnte;
-  }
-}
-
-}  // namespace
 
 void JdSceneController::PlaceChips(int spot, const Money& added, const Money& spotTotal) {
-  if (w_.chips != nullptr) w_.chips->Add(SpotName(spot), added);
-  SetSpotAmount(SpotName(spot), spotTotal);
+  HouseBoardTableScene::PlaceChips(spot, added, spotTotal);
+  SetSpotAmount(ChipSpotOf(spot), spotTotal);
 }
 
 void JdSceneController::ClearChips(int spot) {
-  if (w_.chips != nullptr) w_.chips->Clear(SpotName(spot));
-  SetSpotAmount(SpotName(spot), 0);
+  HouseBoardTableScene::ClearChips(spot);
+  SetSpotAmount(ChipSpotOf(spot), 0);
 }
 
 void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
-  engine::Node* node = w_.felt != nullptr ? w_.felt->Find(spot) : nullptr;
+  engine::Node* node = widgets_.felt != nullptr && spot != nullptr ? widgets_.felt->Find(spot) : nullptr;
   if (node == nullptr) return;
   node->SetProperty("amount", amount > 0 ? Utility::ConvertMoneyNormal(amount) : std::string());
 }
@@ -116,8 +80,6 @@ void JdSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(at(0), at(1), at(2));
 }
 
-void JdSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 void JdSceneController::ShowBalance(const Money& money) {
   if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(money, false);
 }
@@ -128,24 +90,10 @@ void JdSceneController::ShowStakeLabel() {
   StakeLabel()->UpdateMoneyValue(mainSettled_ ? Flow().OnTable() - main : Flow().OnTable(), false);
 }
 
-void JdSceneController::MoveTrail(const engine::Node* spot) {
-  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
-}
-
 void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
-  if (w_.userHandRank != nullptr)
-    w_.userHandRank->ShowPokerHandRank(hand.handRank, kGame, counts && !royalCounted_, false);
+  if (widgets_.userHand != nullptr)
+    widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, counts && !royalCounted_, false);
   if (counts) royalCounted_ = true;
-}
-
-void JdSceneController::ShowHandButtons(bool flop) {
-  if (w_.buttons == nullptr) return;
-  if (flop) {
-    w_.buttons->ShowFlopButton();
-  } else {
-    w_.buttons->ShowTurnButton();
-  }
-  SetReady();
 }
 
 // A bet of the hand: tested, laid on its spot, shown, then asked of the server, whose answer may
@@ -157,18 +105,18 @@ void JdSceneController::OnBetButtonClick() {
     SetReady();
     return;
   }
-  if (w_.chips != nullptr) {
+  if (widgets_.chips != nullptr) {
     switch (round) {
       case JubileeDrawRound::Flop:
-        w_.chips->AddChipFlop(bet);
+        widgets_.chips->AddChipFlop(bet);
         SetSpotAmount("flop", bet);
         break;
       case JubileeDrawRound::Turn:
-        w_.chips->AddChipTurn(bet);
+        widgets_.chips->AddChipTurn(bet);
         SetSpotAmount(ChipController::kTurn, bet);
         break;
       case JubileeDrawRound::River:
-        w_.chips->AddChipRiver(bet);
+        widgets_.chips->AddChipRiver(bet);
         SetSpotAmount(ChipController::kRiver, bet);
         break;
       default: return;
@@ -189,7 +137,7 @@ void JdSceneController::OnCheckButtonClick() {
 
 void JdSceneController::OnFoldButtonClick() {
   HideButtons();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   server_->RequestFold();
 }
 
@@ -214,102 +162,96 @@ engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model
   ShowTray(false);
   ShowBalance(GetAvailableMoney());
   ShowStakeLabel();
-  if (w_.cards != nullptr) {
-    w_.cards->AnimateStartGame(model.userCard0, model.userCard1, model.dealeerCard0, model.dealerCard1,
-                               model.listCommunityCard);
+  if (widgets_.cards != nullptr) {
+    widgets_.cards->AnimateStartGame(model.userCard0, model.userCard1, model.dealeerCard0, model.dealerCard1,
+                                     model.listCommunityCard);
   }
   HideButtons();
-  MoveTrail(w_.flopSpot);
+  TrailTo(widgets_.flopSpot);
   co_await Wait(kDealShow);
-  ShowHandButtons(true);
-  if (w_.buttons != nullptr && w_.settings != nullptr && w_.settings->EnableTrainMode()) {
-    w_.buttons->ShowHint(model.isHintFold);
+  ShowDecisions({widgets_.bet, widgets_.fold});
+  if (widgets_.buttons != nullptr && widgets_.settings != nullptr && widgets_.settings->EnableTrainMode()) {
+    widgets_.buttons->ShowHint(model.isHintFold);
   }
 }
 
 engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot) {
   ShowTray(false);
   HideButtons();
-  MoveTrail(w_.turnSpot);
-  if (w_.cards != nullptr) co_await w_.cards->AnimFlopRound();
+  TrailTo(widgets_.turnSpot);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimFlopRound();
   co_await Wait(kFlopShown);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   ShowBalance(GetAvailableMoney());
   ShowUserHand(hand, false);
-  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(hand, true);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
   ShowStakeLabel();
-  ShowHandButtons(false);
+  ShowDecisions({widgets_.check, widgets_.bet});
 }
 
 engine::Routine JdSceneController::AnimTurnRound(CardHand hand) {
   ShowStakeLabel();
   HideButtons();
-  MoveTrail(w_.riverSpot);
-  if (w_.cards != nullptr) w_.cards->ShowTurnCard();
+  TrailTo(widgets_.riverSpot);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowTurnCard();
   co_await Wait(kStreetShown);
-  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(hand, true);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
   ShowUserHand(hand, false);
-  ShowHandButtons(false);
+  ShowDecisions({widgets_.check, widgets_.bet});
 }
 
 engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse response) {
   ShowStakeLabel();
-  if (w_.cards != nullptr) w_.cards->ShowRiverCard();
+  if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
   co_await Wait(kStreetShown);
-  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(response.userHandRank, true);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(response.userHandRank, true);
   ShowUserHand(response.userHandRank, true);
   co_await AnimGameResult(std::move(response.endGameModel));
 }
 
 engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   co_await Wait(kShowdownStart);
-  if (w_.cards != nullptr) w_.cards->ShowDealerCard();
+  if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
   co_await Wait(kDealerShown);
   if (Flow().Stake(kBonusSpot) > 0) {
     co_await AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType, server_->GetListUserCard());
   }
-  if (w_.cards != nullptr) w_.cards->ShowHighestCardDealer(model.dealerHandRank);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(model.dealerHandRank);
   co_await Wait(kDealerLit);
-  if (w_.dealerHandRank != nullptr)
-    w_.dealerHandRank->ShowPokerHandRank(model.dealerHandRank.handRank, kGame, false, false);
+  if (widgets_.dealerHand != nullptr)
+    widgets_.dealerHand->ShowPokerHandRank(model.dealerHandRank.handRank, kGame, false, false);
   co_await Wait(kDealerNamed);
   if (model.userHandRank.handRank == model.dealerHandRank.handRank) co_await Wait(kEqualHands);
 
   const Money sum = std::accumulate(model.listWinMoney.begin(), model.listWinMoney.end(), Money());
   const CardHandCompareResult result = model.compareResult;
-  SoundManager& sound = SoundManager::GetInstance();
+  // All that the main bets return on a win: stakes and wins, the ante's stake too when it pushed.
+  Money shown = sum * 2;
+  if (!model.listWinMoney.empty() && model.listWinMoney.front() <= 0) shown += Ante();
+  ShowOutcome(result, shown, kWinBannerDelay, sum);
   if (result == CardHandCompareResult::Win) {
-    // All that the main bets return: stakes and wins, the ante's stake too when it pushed.
-    Money shown = sum * 2;
-    if (!model.listWinMoney.empty() && model.listWinMoney.front() <= 0) shown += Ante();
-    if (w_.result != nullptr) w_.result->ShowWin(kGame, shown, 2.5F);
-    if (w_.chips != nullptr) w_.chips->AddChipWin(model.listWinMoney);
-    sound.PlaySoundEffect(AudioName::WIN);
+    if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(model.listWinMoney);
   } else if (result == CardHandCompareResult::Lose) {
-    sound.PlaySoundEffect(AudioName::LOSE);
-    if (w_.result != nullptr) w_.result->ShowLose(kGame, sum);
-    if (w_.chips != nullptr) w_.chips->MoveAllChipToDealerExceptSideBetChip();
+    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
     ClearMainAmounts();
-  } else {
-    sound.PlaySoundEffect(AudioName::DRAW);
-    if (w_.result != nullptr) w_.result->ShowDraw(kGame);
   }
   co_await Wait(kResultShown);
 
-  for (HandRankItem* label : {w_.userHandRank, w_.dealerHandRank}) {
+  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
     if (label != nullptr) label->Dissmiss();
   }
   const bool hasC5 = Flow().Stake(kC5Spot) >= 1;
-  if (!hasC5 && w_.cards != nullptr) w_.cards->MoveAllCardToPot();
+  if (!hasC5 && widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
   if (result != CardHandCompareResult::Lose) {
     if (hasC5) co_await Wait(kC5BeforeChips);
-    if (w_.chips != nullptr) w_.chips->MoveAllChipToUserExceptSideBetChip(result == CardHandCompareResult::Win);
+    if (widgets_.chips != nullptr)
+      widgets_.chips->MoveAllChipToUserExceptSideBetChip(result == CardHandCompareResult::Win);
     ClearMainAmounts();
   }
   co_await AnimC5Bet(false);
   ShowBalance(GetAvailableMoney());
-  if (w_.result != nullptr) w_.result->HideAll();
+  if (widgets_.result != nullptr) widgets_.result->HideAll();
   co_await Wait(kRoundClose);
   EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
 }
@@ -317,8 +259,8 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
 SideBetStage JdSceneController::Stage(const char* spot) {
   SideBetStage stage;
   stage.table = this;
-  stage.misc = w_.misc;
-  stage.chips = w_.chips;
+  stage.misc = widgets_.misc;
+  stage.chips = widgets_.chips;
   stage.spot = spot;
   stage.reveal = [this](const Money& win) {
     if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win);
@@ -337,10 +279,10 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
   stage.noWinText = "No Bonus Win";
   // Only a win lights its row: a lost hand is in none of them.
   stage.lightRow = [this, winType](bool won) {
-    if (won && w_.payout != nullptr) w_.payout->HighlightBonusBet(winType);
+    if (won && widgets_.payTable != nullptr) widgets_.payTable->HighlightBonusBet(winType);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
-  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   SetSpotAmount(ChipController::kBonus, 0);
   Flow().Settled(kBonusSpot);
   ShowStakeLabel();
@@ -352,16 +294,16 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   const PokerJDC5Result c5 = server_->RequestC5Result();
   const Money stake = Flow().Stake(kC5Spot);
   if (stake < 1) co_return;
-  if (w_.misc != nullptr) w_.misc->Reset();
+  if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (willShowDealerCard) {
-    if (w_.cards != nullptr) co_await w_.cards->ShowCommunityCard();
+    if (widgets_.cards != nullptr) co_await widgets_.cards->ShowCommunityCard();
     co_await Wait(kC5BoardShown);
   } else {
-    if (w_.result != nullptr) w_.result->HideAll();
+    if (widgets_.result != nullptr) widgets_.result->HideAll();
     co_await Wait(kC5NoBoard);
   }
   const bool won = c5.c5BetWinMoney > 0;
-  if (w_.cards != nullptr) w_.cards->ShowHighestCardPlayer(c5.c5Hand, won);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(c5.c5Hand, won);
   co_await Wait(kC5Lit);
   ShowUserHand(c5.c5Hand, true);
   co_await Wait(kC5Named);
@@ -370,12 +312,12 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   stage.noWinText = "No C5 Win";
   // A lost bet lights its row as a loss.
   stage.lightRow = [this, hand = c5.c5Hand](bool isWin) {
-    if (w_.payout != nullptr) w_.payout->ShowHightLightC5Bet(hand, isWin);
+    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLightC5Bet(hand, isWin);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = c5.c5BetWinMoney}, kC5Pauses);
-  if (w_.cards != nullptr) w_.cards->MoveAllCardToPot();
-  if (w_.userHandRank != nullptr) w_.userHandRank->Dissmiss();
-  if (w_.payout != nullptr) w_.payout->ResetHightLight();
+  if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
   SetSpotAmount(ChipController::kC5, 0);
   Flow().Settled(kC5Spot);
   ShowStakeLabel();
@@ -386,25 +328,26 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
   stats.ReportFold();
   stats.ReportLose();
   stats.ReportRound();
-  const bool showCards = w_.settings != nullptr && w_.settings->EnableShowCardAfterFold() && !Utility::IsAllInOneApp();
+  const bool showCards =
+      widgets_.settings != nullptr && widgets_.settings->EnableShowCardAfterFold() && !Utility::IsAllInOneApp();
   if (Flow().Stake(kBonusSpot) > 0 || showCards) {
-    if (w_.cards != nullptr) co_await w_.cards->ShowCardOnFold();
+    if (widgets_.cards != nullptr) co_await widgets_.cards->ShowCardOnFold();
     co_await Wait(kFoldBoardShown);
     co_await AnimBonusBet(response.bonusBetWinMoney, response.winType, server_->GetListUserCard());
     co_await AnimC5Bet(false);
   } else {
     co_await AnimC5Bet(true);
   }
-  if (Trail() != nullptr) Trail()->Dissmiss();
-  if (w_.userHandRank != nullptr) w_.userHandRank->Dissmiss();
+  DismissTrail();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   HideButtons();
   ShowBalance(GetAvailableMoney());
-  if (w_.chips != nullptr) {
-    w_.chips->MoveAllChipToDealer();
-    w_.chips->ResetBet();
+  if (widgets_.chips != nullptr) {
+    widgets_.chips->MoveAllChipToDealer();
+    widgets_.chips->ResetBet();
   }
   ClearMainAmounts();
-  if (w_.cards != nullptr) co_await w_.cards->AnimMoveAllCardToPot();
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});
 }
 
@@ -418,6 +361,7 @@ void JdSceneController::ClearMainAmounts() {
 }
 
 void JdSceneController::ResetRoundWidgets() {
+  HouseBoardTableScene::ResetRoundWidgets();
   ClearMainAmounts();
   SetSpotAmount(ChipController::kBonus, 0);
   SetSpotAmount(ChipController::kC5, 0);

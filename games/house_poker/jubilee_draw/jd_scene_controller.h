@@ -5,28 +5,32 @@
 // jackpot, by the table) when the decision that earns it is taken; the routines only reveal it.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
+#include "games/house_poker/house_board_table_scene.h"
 #include "games/house_poker/jubilee_draw/jd_views.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "tablekit/felt_print.h"
-#include "tablekit/house_table_scene.h"
 #include "tablekit/side_bet_result.h"
 
 namespace baize {
 
-class BaseMiscController;
-class BaseTrailController;
-class ChipBetPanelController;
-class JackpotPanel;
-class MoneyPanel;
-class SpeedPanelController;
-class GameResultPanel;
-class HandRankItem;
+// The widgets of the table, made by its builder.
+struct JubileeDrawWidgets : BoardWidgets<CardViewController, ChipController, PokerJDPayoutTable, PokerJDSettingPanel> {
+  ButtonManager* buttons = nullptr;
+  engine::Button* fold = nullptr;
+  engine::Button* bet = nullptr;
+  engine::Button* check = nullptr;
+  engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
+  // The trail's places in a hand.
+  const engine::Node* flopSpot = nullptr;
+  const engine::Node* turnSpot = nullptr;
+  const engine::Node* riverSpot = nullptr;
+};
 
-class JdSceneController final : public HouseTableScene, public PokerJDListener {
+class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJDServer, JubileeDrawWidgets>,
+                                public PokerJDListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -45,6 +49,7 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
   static constexpr double kDealerLit = 0.5;
   static constexpr double kDealerNamed = 4;
   static constexpr double kEqualHands = 1.35;
+  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kC5BeforeChips = 3.25;
   static constexpr double kRoundClose = 1.5;
@@ -57,50 +62,16 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
   static constexpr SideBetPauses kBonusPauses{};
   static constexpr SideBetPauses kC5Pauses{1.5, 0.5, 2.25, 2.5, 1.5, 1, 1};
 
-  struct Widgets {
-    MoneyPanel* money = nullptr;
-    MoneyPanel* stake = nullptr;
-    ChipBetPanelController* tray = nullptr;
-    SpeedPanelController* speed = nullptr;
-    JackpotPanel* jackpot = nullptr;
-    BetButtons betButtons;
-    std::vector<const engine::Node*> betTrail;  // the trail's places while betting: ante, bonus, C5
-    CardViewController* cards = nullptr;
-    ChipController* chips = nullptr;
-    ButtonManager* buttons = nullptr;
-    engine::Button* fold = nullptr;
-    engine::Button* bet = nullptr;
-    engine::Button* check = nullptr;
-    HandRankItem* userHandRank = nullptr;
-    HandRankItem* dealerHandRank = nullptr;
-    GameResultPanel* result = nullptr;
-    PokerJDSettingPanel* settings = nullptr;
-    BaseTrailController* trail = nullptr;
-    BaseMiscController* misc = nullptr;
-    PokerJDPayoutTable* payout = nullptr;
-    engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
-    // The trail's places in a hand.
-    const engine::Node* flopSpot = nullptr;
-    const engine::Node* turnSpot = nullptr;
-    const engine::Node* riverSpot = nullptr;
-  };
-
-  explicit JdSceneController(Widgets widgets);
-
-  PokerJDServer& Server() { return *server_; }
-  const Widgets& GetWidgets() const { return w_; }
+  JdSceneController();
 
   void OnBetButtonClick();
   void OnCheckButtonClick();
   void OnFoldButtonClick();
 
  protected:
-  void Awake() override;
+  void BuildWidgets() override;
   void OnTableStart() override;
-  void ResetTableWidgets() override;
-  void ReadTableSettings() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
@@ -131,11 +102,7 @@ class JdSceneController final : public HouseTableScene, public PokerJDListener {
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
   SideBetStage Stage(const char* spot);
-  void MoveTrail(const engine::Node* spot);
-  void ShowHandButtons(bool flop);
 
-  Widgets w_;
-  std::unique_ptr<PokerJDServer> server_;
   bool royalCounted_ = false;
   // The main bets of the hand, and whether they have left the felt.
   Money handBets_;

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/tween.h"
 #include "engine/widgets.h"
+#include "games/house_poker/own_setting_toggles.h"
 #include "shell/game_identity.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
@@ -64,18 +65,6 @@ void ButtonManager::HideAll() {
   for (engine::Node* node : {buttons_.fold, buttons_.bet, buttons_.check}) Show(node, false);
   ShowHintNode(0, false);
   ShowHintNode(1, false);
-}
-
-void ButtonManager::ShowFlopButton() {
-  HideAll();
-  Show(buttons_.bet, true);
-  Show(buttons_.fold, true);
-}
-
-void ButtonManager::ShowTurnButton() {
-  HideAll();
-  Show(buttons_.check, true);
-  Show(buttons_.bet, true);
 }
 
 void ButtonManager::ShowHint(bool isFold) {
@@ -156,16 +145,8 @@ constexpr const char* kC5Toggle = "c5BetToggle";
 
 void PokerJDSettingPanel::Awake() {
   BaseSettingShowHintPanel::Awake();
-  const auto bind = [this](const char* part, void (PokerJDSettingPanel::*click)()) {
-    engine::Node* node = GetNode().Find(part);
-    if (node == nullptr) return;
-    if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
-    auto* toggle = node->GetComponent<engine::Toggle>();
-    if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
-    toggle->AddOnValueChanged([this, click](bool /*on*/) { (this->*click)(); });
-  };
-  bind(kBonusToggle, &PokerJDSettingPanel::OnClickEnableBonusBet);
-  bind(kC5Toggle, &PokerJDSettingPanel::OnClickEnableC5Bet);
+  BindOwnToggle(GetNode(), kBonusToggle, [this] { OnClickEnableBonusBet(); });
+  BindOwnToggle(GetNode(), kC5Toggle, [this] { OnClickEnableC5Bet(); });
   // Hints and the cards after a fold act only in the game's own edition: the collection does not
   // offer switches that would do nothing.
   if (Utility::IsAllInOneApp()) {
@@ -188,10 +169,7 @@ void PokerJDSettingPanel::Show() {
 }
 
 void PokerJDSettingPanel::Mark() const {
-  for (const auto& [part, on] : {std::pair{kBonusToggle, enableBonusBet_}, std::pair{kC5Toggle, enableC5Bet_}}) {
-    engine::Node* node = GetNode().Find(part);
-    if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) item->DoChoosen(on);
-  }
+  MarkOwnToggles(GetNode(), {{kBonusToggle, enableBonusBet_}, {kC5Toggle, enableC5Bet_}});
 }
 
 void PokerJDSettingPanel::OnClickEnableBonusBet() {

@@ -54,8 +54,8 @@ class ChipController : public HouseChipView {
   void AddChipWin(const std::vector<Money>& listWinMoney);
 };
 
-// The hand's buttons: bet and fold before the flop, check and bet after it; and, in a
-// single-game edition, a marker hopping over the button the fold hint advises.
+// The hand's buttons, hidden together; and, in a single-game edition, a marker hopping over the
+// button the fold hint advises.
 class ButtonManager : public engine::Component, public HandWidget {
  public:
   struct Buttons {
@@ -71,8 +71,6 @@ class ButtonManager : public engine::Component, public HandWidget {
 
   void HideAll();
   void ResetForNextHand() override { HideAll(); }
-  void ShowFlopButton();
-  void ShowTurnButton();
   // Leaves the buttons as they are.
   void ShowHint(bool isFold);
 

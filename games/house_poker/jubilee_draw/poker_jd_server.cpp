@@ -29,18 +29,11 @@ void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusB
   bonusBetMoney_ = bonusBetMoney;
   c5BetMoney_ = c5;
   SetRound(JubileeDrawRound::Flop);
-  for (const Money* stake : {&anteMoney, &bonusBetMoney, &c5}) {
-    if (*stake > 0) TakeStake(*stake);
-  }
-  DealHand(anteMoney);
-  ResetHands();
+  DealWith({anteMoney, bonusBetMoney, c5});
   c5Result_ = {};
-  client_.OnResponse(PokerDJStartGameModel{.userCard0 = userCard0_,
-                                           .userCard1 = userCard1_,
-                                           .dealeerCard0 = dealerCard0_,
-                                           .dealerCard1 = dealerCard1_,
-                                           .isHintFold = WillFoldThisHand(),
-                                           .listCommunityCard = listCommunityCard_});
+  PokerDJStartGameModel deal = Dealt();
+  deal.isHintFold = WillFoldThisHand();
+  client_.OnResponse(std::move(deal));
 }
 
 void PokerJDServer::RequestBet() {

@@ -49,12 +49,6 @@ std::string PairWinText(int multiple) {
   return row < kLosingRow ? kWinTexts[row] : "";
 }
 
-void ThreeCardHoldemMiscController::ShowPairBetWin(const Money& winMoney, const Money& betMoney) {
-  if (betMoney <= 0) return;
-  const std::string text = PairWinText(static_cast<int>((winMoney / betMoney).ToDouble()));
-  if (!text.empty()) ShowTextWin(text);
-}
-
 void ThreeCardHoldemPayoutTable::Start() {
   PayoutPanelController::Start();
   PayoutSection& section = AddSection("Pair pays");

@@ -1,13 +1,11 @@
-// The Pair bet's widgets on the Three Card Hold'em table: the labels that say what the two hole
-// cards won (or that they won nothing), and the Pair pay table, whose row for the cards just dealt
-// lights as a win or a loss. Neither moves money; the table drives both.
+// The Pair bet's words and pay table on the Three Card Hold'em table: the banner that says what the
+// two hole cards won, and the Pair pay table, whose row for the cards just dealt lights as a win or
+// a loss. Neither moves money; the table drives both.
 #pragma once
 
 #include <span>
 #include <string>
 
-#include "shell/money.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
@@ -26,17 +24,6 @@ std::span<const PairRow> PairRows();
 int PairRowPays(const PairRow& row);
 // The banner text of a Pair win of that multiple; empty for a multiple no row pays.
 std::string PairWinText(int multiple);
-
-class ThreeCardHoldemMiscController : public BaseMiscController {
- public:
-  static constexpr float kTimeFadeIn = 0.5F;
-  static constexpr const char* kNoPair = "No Pair or Suited";
-
-  explicit ThreeCardHoldemMiscController(Parts parts) : BaseMiscController(parts, kTimeFadeIn) {}
-
-  // The banner naming what the hole cards paid, by the win over the stake.
-  void ShowPairBetWin(const Money& winMoney, const Money& betMoney);
-};
 
 class ThreeCardHoldemPayoutTable : public PayoutPanelController {
  public:

@@ -15,7 +15,6 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -46,87 +45,20 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
-    : HouseTableScene(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
-
-ThreeCardHoldemSceneController::~ThreeCardHoldemSceneController() = default;
-
-void ThreeCardHoldemSceneController::Awake() {
-  server_ = std::make_unique<ThreeCardHoldemServer>(GetWorld(), *this);
-  BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
-}
+    : ClosedHandTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
 void ThreeCardHoldemSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindHandButtons();
+  HouseBoardTableScene::OnTableStart();
   server_->RequestStartGame();
 }
 
 // Betting opens with the flow at the end of the first start; the server's greeting adds nothing.
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
 
-void ThreeCardHoldemSceneController::BindHandButtons() {
-  BindTapped(widgets_.bet, [this] { OnBetButtonClick(); });
-  BindTapped(widgets_.check, [this] { OnCheckButtonClick(); });
-  BindTapped(widgets_.fold, [this] { OnFoldButtonClick(); });
-}
-
-// The labels and the result start hidden; a hand's end leaves them to its own clearing.
-void ThreeCardHoldemSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-}
-
 // Only the ante is ever stored; the Pair's last-bet amount starts as the last ante.
 std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   const Money ante = UserController::GetInstance().LastBet(0);
   return {ante, ante};
-}
-
-void ThreeCardHoldemSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : {widgets_.bet, widgets_.check, widgets_.fold}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
-}
-
-const char* SpotName(int spot) { return spot == kPairSpot ? Chips::kPair : Chips::kAnte; }
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void ThreeCardHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (widgets_.chips == nullptr) return;
-  for (const char* name : {Chips::kAnte, Chips::kPair, Chips::kFlop, Chips::kRiver}) {
-    const BetSpot& spot = widgets_.chips->Spot(name);
-    const bool shown = spot.Total() > 0 && !paying_;
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
-  }
-}
-
-void ThreeCardHoldemSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips != nullptr) widgets_.chips->Add(SpotName(spot), added);
-}
-
-void ThreeCardHoldemSceneController::ClearChips(int spot) {
-  if (widgets_.chips != nullptr) widgets_.chips->Clear(SpotName(spot));
-}
-
-void ThreeCardHoldemSceneController::ShowHandButtons(engine::Button* first, engine::Button* second) {
-  HideButtons();
-  for (engine::Button* button : {first, second}) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
-  SetReady();
-}
-
-void ThreeCardHoldemSceneController::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
 }
 
 // A three-card royal counts once a hand, however often the player's label shows it.
@@ -164,7 +96,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
                                 .chips = widgets_.chips,
                                 .spot = Chips::kPair,
                                 .winText = PairWinText(multiple),
-                                .noWinText = ThreeCardHoldemMiscController::kNoPair,
+                                .noWinText = kNoPair,
                                 .lightRow =
                                     [this, multiple](bool won) {
                                       if (widgets_.payTable != nullptr)
@@ -179,10 +111,10 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
     Reveal();
     co_await Wait(kAfterPair);
   }
-  if (Trail() != nullptr && widgets_.flopTrans != nullptr) Trail()->MoveToPos(*widgets_.flopTrans);
+  TrailTo(widgets_.flopTrans);
   // The bet is one ante: the button says how much.
   if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
-  ShowHandButtons(widgets_.bet, widgets_.fold);
+  ShowDecisions({widgets_.bet, widgets_.fold});
   ShowPlayerHand(hand);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
 }
@@ -200,7 +132,7 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
   HideButtons();
   ExpectBankroll(Bankroll() - ante);
   if (round == JubileeDrawRound::River) {
-    if (Trail() != nullptr) Trail()->Dissmiss();
+    DismissTrail();
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRiver, ante);
     Flow().AddHandBet(ante);
     ShowHandMoney();
@@ -226,7 +158,7 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundRespons
     Flow().AddHandBet(response.moneyBet);
   }
   ShowHandMoney();
-  if (Trail() != nullptr && widgets_.turnTrans != nullptr) Trail()->MoveToPos(*widgets_.turnTrans);
+  TrailTo(widgets_.turnTrans);
   if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
   StartRoutine(AnimSecondStreet(response.userHandRank));
 }
@@ -236,7 +168,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimSecondStreet(CardHand hand) 
   co_await Wait(kStreet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
   ShowPlayerHand(hand);
-  ShowHandButtons(widgets_.check, widgets_.bet);
+  ShowDecisions({widgets_.check, widgets_.bet});
 }
 
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFoldResponse response) {
@@ -250,7 +182,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
   if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
   ShowHandMoney();
   co_await Wait(kFoldSweep);
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  DismissTrail();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
   Reveal();
@@ -289,9 +221,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   co_await AnimShowdownOutcome(result);
   co_await Wait(kResultShown);
 
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.qualifiedText}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  DismissLabels();
   if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
   const bool won = result.compareResult == CardHandCompareResult::Win;
   const bool draw = result.compareResult == CardHandCompareResult::Draw;
@@ -313,12 +243,11 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       }
       // Stakes included; an unqualified dealer only returns the ante.
       const Money total = sum * 2 - (result.isDealerQualified ? Money() : result.riverBetMoney);
-      if (widgets_.result != nullptr) widgets_.result->ShowWin(Game(), total, kWinBannerDelay);
+      ShowOutcome(CardHandCompareResult::Win, total, kWinBannerDelay, 0);
       Reporter().ReportBiggestWin(total + pairWin_);
-      paying_ = true;
+      SetPaying(true);
       ShowHandMoney();
       if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(result.listWinMoney, result.isDealerQualified);
-      SoundManager::PlayWinSoundEffect();
       break;
     }
     case CardHandCompareResult::Lose:
@@ -328,18 +257,13 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
       ShowHandMoney();
       break;
-    default:
-      SoundManager::PlayDrawSound();
-      if (widgets_.result != nullptr) widgets_.result->ShowDraw(Game());
-      break;
+    default: ShowOutcome(CardHandCompareResult::Draw, 0, 0, 0); break;
   }
 }
 
-void ThreeCardHoldemSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardHoldemSceneController::ResetRoundWidgets() {
-  paying_ = false;
+  HouseBoardTableScene::ResetRoundWidgets();
   pairStake_ = 0;
   pairWin_ = 0;
 }

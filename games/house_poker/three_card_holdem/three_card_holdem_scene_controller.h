@@ -8,32 +8,39 @@
 // closing the table at any moment loses nothing.
 #pragma once
 
-#include <memory>
 #include <span>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_board_table_scene.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
+#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "tablekit/felt_print.h"
-#include "tablekit/house_table_scene.h"
 
 namespace baize {
 
-class GameResultPanel;
-class HandRankItem;
-class ThreeCardHoldemCardViewController;
-class ThreeCardHoldemChipController;
-class ThreeCardHoldemMiscController;
-class ThreeCardHoldemPayoutTable;
+// The widgets of the table, made from its template in BuildWidgets.
+struct ThreeCardHoldemWidgets
+    : BoardWidgets<ThreeCardHoldemCardViewController, ThreeCardHoldemChipController, ThreeCardHoldemPayoutTable> {
+  engine::Button* bet = nullptr;
+  engine::Button* check = nullptr;
+  engine::Button* fold = nullptr;
+  const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
+  const engine::Node* turnTrans = nullptr;  // and the second
+};
 
-class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardHoldemListener {
+class ThreeCardHoldemSceneController
+    : public HouseBoardTable<ThreeCardHoldemSceneController, ThreeCardHoldemServer, ThreeCardHoldemWidgets>,
+      public ThreeCardHoldemListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
   static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
+  static constexpr const char* kNoPair = "No Pair or Suited";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kPairStart = 3;
@@ -53,28 +60,7 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   static constexpr double kClearing = 1.5;
   static constexpr double kFoldSweep = 0.5;
 
-  // The widgets of the table, made from its template in Awake.
-  struct Widgets {
-    ThreeCardHoldemCardViewController* cards = nullptr;
-    ThreeCardHoldemChipController* chips = nullptr;
-    ThreeCardHoldemMiscController* misc = nullptr;
-    ThreeCardHoldemPayoutTable* payTable = nullptr;
-    HandRankItem* userHand = nullptr;
-    HandRankItem* dealerHand = nullptr;
-    HandRankItem* qualifiedText = nullptr;
-    GameResultPanel* result = nullptr;
-    engine::Button* bet = nullptr;
-    engine::Button* check = nullptr;
-    engine::Button* fold = nullptr;
-    const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
-    const engine::Node* turnTrans = nullptr;  // and the second
-  };
-
   ThreeCardHoldemSceneController();
-  ~ThreeCardHoldemSceneController() override;
-
-  ThreeCardHoldemServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The table's actions in a hand, as its buttons call them.
   void OnBetButtonClick();
@@ -82,19 +68,13 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   void OnFoldButtonClick();
 
  protected:
-  void Awake() override;
+  void BuildWidgets() override;
   void OnTableStart() override;
 
-  void ResetTableWidgets() override;
   std::vector<Money> InitialRemembered() const override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
   bool StoresSideBets() const override { return false; }
-  void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
 
   void OnResponse(ThreeCardHoldemStartGameResponse response) override;
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override;
@@ -103,10 +83,6 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   void OnResponse(ThreeCardHoldemGameResultModel response) override;
 
  private:
-  void BuildWidgets();
-  void BindHandButtons();
-  void Reveal();
-  void ShowHandButtons(engine::Button* first, engine::Button* second);
   void ShowPlayerHand(const CardHand& hand);
 
   engine::Routine AnimPairBet(CardHand hand, Money pairWin);
@@ -115,12 +91,9 @@ class ThreeCardHoldemSceneController : public HouseTableScene, public ThreeCardH
   engine::Routine AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result);
   engine::Routine AnimFold(Money pairWin);
 
-  std::unique_ptr<ThreeCardHoldemServer> server_;
-  Widgets widgets_;
   Money pairStake_;
   Money pairWin_;
   bool royalCounted_ = false;
-  bool paying_ = false;  // the showdown's winnings lie on the spots
 };
 
 }  // namespace baize

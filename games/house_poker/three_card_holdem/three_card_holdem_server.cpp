@@ -38,19 +38,10 @@ void ThreeCardHoldemServer::RequestStartGame() {
 void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money& pairMoney) {
   SetRound(JubileeDrawRound::Turn);
   pairBetMoney_ = pairMoney;
-  for (const Money* stake : {&anteMoney, &pairMoney}) {
-    if (*stake > 0) TakeStake(*stake);
-  }
-  DealHand(anteMoney);
-  ResetHands();
+  DealWith({anteMoney, pairMoney});
   pairWinMoney_ = SettleSideBet(pairBetMoney_, CalculatePairMoneyWinFactor(userCard0_, userCard1_));
-  client_.OnResponse(ThreeCardHoldemFlopRoundResponse{.model = {.userCard0 = userCard0_,
-                                                                .userCard1 = userCard1_,
-                                                                .dealeerCard0 = dealerCard0_,
-                                                                .dealerCard1 = dealerCard1_,
-                                                                .listCommunityCard = listCommunityCard_},
-                                                      .userHandRank = FindHandRankFlop(),
-                                                      .pairWinMoney = pairWinMoney_});
+  client_.OnResponse(ThreeCardHoldemFlopRoundResponse{
+      .model = Dealt(), .userHandRank = FindHandRankFlop(), .pairWinMoney = pairWinMoney_});
 }
 
 void ThreeCardHoldemServer::RequestBet() { Decide(true); }

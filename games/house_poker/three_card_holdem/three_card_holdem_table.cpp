@@ -33,6 +33,8 @@ constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 86;
 constexpr float kTrailStep = 0.06F;
 constexpr float kPayTableClosedRise = 340;
+constexpr float kPairSignsFade = 0.5F;
+using Chips = ThreeCardHoldemChipController;
 
 }  // namespace
 
@@ -40,43 +42,35 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "threeCardHoldem");
   Node& felt = laid.felt;
-  Node& ui = laid.ui;
   Node& top = laid.top;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<ThreeCardHoldemCardViewController>();
-  cards.SetSpots({.user0 = &felt.Require("userCard0Pos"),
-                  .user1 = &felt.Require("userCard1Pos"),
-                  .dealer0 = &felt.Require("dealerCard0Pos"),
-                  .dealer1 = &felt.Require("dealerCard1Pos"),
-                  .board = {&felt.Require("board0"), &felt.Require("board1"), &felt.Require("board2")}});
-  cards.holePos.position = felt.Require("holePos").LocalPosition();
-  cards.trapPos.position = felt.Require("trapPos").LocalPosition();
-  widgets_.cards = &cards;
-
-  auto& chips = Node::Create(felt, "chips").AddComponent<ThreeCardHoldemChipController>();
-  chips.SetPlayerAnchor(&felt.Require("playerChips"));
-  chips.SetDealerAnchor(&felt.Require("dealerChips"));
-  chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
-  // The spots are print on the felt: chips reach them from the tray, never by a tap on them.
-  for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
-    if (auto* tap = felt.Require(spot).GetComponent<engine::Button>()) tap->SetInteractable(false);
-  }
-  chips.AddSpot(ThreeCardHoldemChipController::kAnte, felt.Require("anteSpot"));
-  chips.AddSpot(ThreeCardHoldemChipController::kPair, felt.Require("pairSpot"), true);
-  chips.AddSpot(ThreeCardHoldemChipController::kFlop, felt.Require("flopSpot"));
-  chips.AddSpot(ThreeCardHoldemChipController::kRiver, felt.Require("riverSpot"));
+  widgets_.cards = &AddBoardCards<ThreeCardHoldemCardViewController>(felt, felt,
+                                                                     {.user = "userCard",
+                                                                      .dealer = "dealerCard",
+                                                                      .suffix = "Pos",
+                                                                      .shoe = "holePos",
+                                                                      .pile = "trapPos",
+                                                                      .dealRotation = {}});
+  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  LayChips(chips, felt, {.player = "playerChips", .dealer = "dealerChips", .winPlaces = "winSlots"},
+           {{.name = Chips::kAnte, .node = "anteSpot", .flowSpot = 0, .pill = "anteSpot"},
+            {.name = Chips::kPair, .node = "pairSpot", .flowSpot = 1, .sideBet = true, .pill = "pairSpot"},
+            {.name = Chips::kFlop, .node = "flopSpot", .pill = "flopSpot"},
+            {.name = Chips::kRiver, .node = "riverSpot", .pill = "riverSpot"}},
+           {"anteSpot", "pairSpot", "flopSpot", "riverSpot"});
   widgets_.chips = &chips;
 
   Node& banner = felt.Require("pairWinBanner");
   Node& panel = felt.Require("pairWinPanel");
   auto& counter = panel.Require("pairWinAmount").AddComponent<MoneyRunAnimation>();
-  widgets_.misc = &felt.AddComponent<ThreeCardHoldemMiscController>(
+  widgets_.misc = &felt.AddComponent<BaseMiscController>(
       BaseMiscController::Parts{.moneyWinPanel = &panel,
                                 .moneyWinText = &counter,
                                 .noWinObject = &felt.Require("noPairObject"),
                                 .winText = &banner.Require("pairWinText"),
-                                .loseText = &felt.Require("noPairObject").Require("noPairText")});
+                                .loseText = &felt.Require("noPairObject").Require("noPairText")},
+      kPairSignsFade);
 
   Node& payTable = felt.Require("payTable");
   const float open = payTable.LocalPosition().y;
@@ -91,12 +85,8 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
   SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("pairSpot")});
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
-
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({560, 150, 0});  // over the open felt right of the board
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  // Over the open felt right of the board.
+  widgets_.result = &AddResultPanel(laid.ui, {560, 150, 0});
 
   // The frame: the top bar with the jackpot and the rules, the dock with the bankroll and tray;
   // the bar's settings icon opens the sound settings.
@@ -104,11 +94,10 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                                                    .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
                                                    .jackpot = PokerJackpot(Game()),
                                                    .speedIcon = false});
-  Node& bar = *frame.bar;
   Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
   auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
   sound.SetActive(false);
-  OnPartTap(bar.Require("settings"), [&sound, &soundPanel] {
+  OnPartTap(frame.bar->Require("settings"), [&sound, &soundPanel] {
     Utility::AnimShow(sound);
     soundPanel.OnClickShow();
   });
@@ -126,14 +115,15 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                  .ok = {button("okAnte", "Confirm ante", true)},
                  .enter = {nullptr, button("enterPair", "Pair bet", false)},
                  .skip = {nullptr, button("noPair", "No Pair, deal", true)}});
-  widgets_.fold = button("fold", "Fold", false);
-  widgets_.check = button("check", "Check", false);
-  widgets_.bet = button("bet", "Bet", true);
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnFoldButtonClick(); });
+  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnCheckButtonClick(); });
+  widgets_.bet = AddDecision(frame, "bet", "Bet", true, [this] { OnBetButtonClick(); });
 
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  SetController(server_.get(), &chips, frame.jackpot);
-  SetUserMoneyPanel(frame.money);
-  SetTray(frame.tray);
+  FinishTable(*server_, chips, frame);
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
 }
 
 FeltPrintText ThreeCardHoldemSceneController::FeltPrint() {

@@ -9,13 +9,11 @@
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
 #include "shell/hand_texts.h"
-#include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -28,25 +26,23 @@ namespace Rank = CardHandRank;
 
 StatReporter::StatReportUltimateTexasHoldem& Reporter() { return StatController::UltimateTexasHoldem(); }
 
-// The side bets' shows, seconds at speed 1 (a pushed blind's in plain seconds).
-constexpr SideBetPauses kTripsPauses{.named = 1,
-                                     .afterStacks = 1.55,
-                                     .panel = 1,
-                                     .toPlayer = 3,
-                                     .afterReveal = 1,
-                                     .panelGone = 1.35,
-                                     .lossNamed = 1.5,
-                                     .toDealer = 0.85,
-                                     .noWinOut = 0};
-constexpr SideBetPauses kBadBeatPauses{.named = 1,
-                                       .afterStacks = 1.55,
-                                       .panel = 1,
-                                       .toPlayer = 2,
-                                       .afterReveal = 1,
-                                       .panelGone = 1.35,
-                                       .lossNamed = 1.5,
-                                       .toDealer = 1.15,
-                                       .noWinOut = 0};
+// The side bets' shows, seconds at speed 1 (a pushed blind's in plain seconds): alike but for the
+// chips' ways, how long the hand is named and how long the win stacks and the panel stay.
+constexpr SideBetPauses ShowPauses(double toPlayer, double toDealer, double named = 1, double afterStacks = 1.55,
+                                   double panelGone = 1.35) {
+  return {.named = named,
+          .afterStacks = afterStacks,
+          .panel = 1,
+          .toPlayer = toPlayer,
+          .afterReveal = 1,
+          .panelGone = panelGone,
+          .lossNamed = 1.5,
+          .toDealer = toDealer,
+          .noWinOut = 0};
+}
+constexpr SideBetPauses kTripsPauses = ShowPauses(3, 0.85);
+constexpr SideBetPauses kBadBeatPauses = ShowPauses(2, 1.15);
+constexpr SideBetPauses kSixCardPauses = ShowPauses(2, 0.85, UltimateTexasHoldemSceneController::kSixCardNamed, 2.95);
 constexpr SideBetPauses kBlindPauses{.named = 1,
                                      .afterStacks = 1.55,
                                      .panel = 1,
@@ -55,25 +51,7 @@ constexpr SideBetPauses kBlindPauses{.named = 1,
                                      .panelGone = 1.05,
                                      .pushNamed = 1.25,
                                      .pushBack = 1};
-constexpr SideBetPauses kSixCardPauses{.named = UltimateTexasHoldemSceneController::kSixCardNamed,
-                                       .afterStacks = 2.95,
-                                       .panel = 1,
-                                       .toPlayer = 2,
-                                       .afterReveal = 1,
-                                       .panelGone = 1.35,
-                                       .lossNamed = 1.5,
-                                       .toDealer = 0.85,
-                                       .noWinOut = 0};
-
 constexpr int kSuperRoyal = 1900;
-
-const char* ChipSpot(int spot) {
-  switch (spot) {
-    case UltimateTexasHoldemSceneController::kTripsSpot: return Chips::kTrips;
-    case UltimateTexasHoldemSceneController::kBadBeatSpot: return Chips::kBadBeat;
-    default: return Chips::kSixCard;
-  }
-}
 
 }  // namespace
 
@@ -82,7 +60,7 @@ SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::
   stage.table = this;
   stage.misc = widgets_.misc;
   stage.chips = widgets_.chips;
-  stage.spot = ChipSpot(spot);
+  stage.spot = ChipSpotOf(spot);
   stage.winText = std::move(winText);
   stage.noWinText = std::move(noWinText);
   stage.winPanel = SideBetWinPanel::WithStake;
@@ -138,11 +116,11 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
   } else {
     if (end.isDealerQualified) {
       co_await Wait(kQualified);
-    } else if (widgets_.notQualified != nullptr) {
+    } else if (widgets_.qualifiedText != nullptr) {
       co_await Wait(kBeforeNotQualified);
-      widgets_.notQualified->ShowCustom(kNotQualified, 0);
+      widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
       co_await Wait(kNotQualifiedShown);
-      widgets_.notQualified->Dissmiss();
+      widgets_.qualifiedText->Dissmiss();
     }
     if (end.userHand.handRank == end.dealerHand.handRank) co_await Wait(kTie);
 
@@ -156,8 +134,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
                                kBadBeatPauses);
     co_await AnimMainResult(end);
   }
-  ReleaseAll();
-  ShowHandMoney();
+  Reveal();
 
   Report(end.userHand);
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
@@ -236,8 +213,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
   const Money ante = Stake(0);
   switch (end.result) {
     case Result::Draw:
-      SoundManager::PlayDrawSound();
-      if (widgets_.result != nullptr) widgets_.result->ShowDraw(Game());
+      ShowOutcome(Result::Draw, 0, 0, 0);
       co_await Wait(kDraw);
       if (chips != nullptr) {
         for (const char* spot : {Chips::kAnte, Chips::kBlind}) chips->MoveSpotTo(spot, true);
@@ -253,9 +229,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
       }
       if (chips != nullptr) chips->AddPlayWin(ante);
       co_await Wait(kMainWins);
-      SoundManager::PlayWinSoundEffect();
-      const Money shown = (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2;
-      if (widgets_.result != nullptr) widgets_.result->ShowWin(Game(), shown, kWinBannerDelay);
+      ShowOutcome(Result::Win, (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2, kWinBannerDelay, 0);
       co_await Wait(kChipsToPlayer);
       if (chips != nullptr) {
         chips->MoveSpotTo(Chips::kAnte, true);
@@ -265,8 +239,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
     }
     case Result::Lose:
       co_await Wait(kBeforeLoss);
-      SoundManager::PlayLostSound();
-      if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), 0);
+      ShowOutcome(Result::Lose, 0, 0, 0);
       co_await Wait(kLossShown);
       if (chips == nullptr) co_return;
       if (end.isDealerQualified) {

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
+#include "games/house_poker/own_setting_toggles.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
 #include "shell/game_identity.h"
 #include "shell/sound_manager.h"
@@ -100,16 +101,8 @@ void UltimateHoldemPayoutTable::Light(Bet bet, int handValue, bool won) {
 
 void UltimateHoldemSettingPanel::Awake() {
   BaseSettingShowHintPanel::Awake();
-  const auto toggle = [this](const char* part, void (UltimateHoldemSettingPanel::*click)()) {
-    engine::Node* node = GetNode().Find(part);
-    if (node == nullptr) return;
-    if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
-    auto* widget = node->GetComponent<engine::Toggle>();
-    if (widget == nullptr) widget = &node->AddComponent<engine::Toggle>();
-    widget->AddOnValueChanged([this, click](bool /*on*/) { (this->*click)(); });
-  };
-  toggle("tripsToggle", &UltimateHoldemSettingPanel::OnClickEnableTrip);
-  toggle("badBeatToggle", &UltimateHoldemSettingPanel::OnClickEnableBadBeat);
+  BindOwnToggle(GetNode(), "tripsToggle", [this] { OnClickEnableTrip(); });
+  BindOwnToggle(GetNode(), "badBeatToggle", [this] { OnClickEnableBadBeat(); });
   for (const int table : {1, 2}) {
     if (engine::Node* node = GetNode().Find("tripsTable" + std::to_string(table))) {
       OnPartTap(*node, [this, table] { OnTripsTableChosen(table); });
@@ -137,10 +130,7 @@ void UltimateHoldemSettingPanel::Show() {
 }
 
 void UltimateHoldemSettingPanel::Mark() const {
-  for (const auto& [part, on] : {std::pair{"tripsToggle", own_.trips}, std::pair{"badBeatToggle", own_.badBeat}}) {
-    engine::Node* node = GetNode().Find(part);
-    if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) item->DoChoosen(on);
-  }
+  MarkOwnToggles(GetNode(), {{"tripsToggle", own_.trips}, {"badBeatToggle", own_.badBeat}});
   for (const int table : {1, 2}) {
     const auto mark = [this, table](const std::string& part, int chosen, PayTable pays) {
       if (engine::Node* node = GetNode().Find(part)) {

@@ -13,7 +13,6 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -22,15 +21,6 @@ namespace {
 using Chips = UltimateHoldemChipView;
 using Round = UltimateTexasHoldemRound;
 using Action = UltimateTexasHoldemAction;
-
-const char* SpotName(int spot) {
-  switch (spot) {
-    case UltimateTexasHoldemSceneController::kTripsSpot: return Chips::kTrips;
-    case UltimateTexasHoldemSceneController::kBadBeatSpot: return Chips::kBadBeat;
-    case UltimateTexasHoldemSceneController::kSixCardSpot: return Chips::kSixCard;
-    default: return Chips::kAnte;
-  }
-}
 
 }  // namespace
 
@@ -46,9 +36,7 @@ HouseBettingRules UltimateTexasHoldemSceneController::Rules(const UltimateTexasH
 }
 
 UltimateTexasHoldemSceneController::UltimateTexasHoldemSceneController()
-    : HouseTableScene(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
-
-UltimateTexasHoldemSceneController::~UltimateTexasHoldemSceneController() = default;
+    : ClosedHandTable(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
 
 bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
   const UltimateHoldemSettingPanel* settings = widgets_.settings;
@@ -60,51 +48,8 @@ bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
   }
 }
 
-void UltimateTexasHoldemSceneController::Awake() {
-  server_ = std::make_unique<UltimateTexasHoldemServer>(GetWorld(), *this);
-  BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.notQualified, w.result);
-  ResetEachHand(w.chips, w.payTable, w.misc);
-}
-
-void UltimateTexasHoldemSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindHandButtons();
-}
-
-void UltimateTexasHoldemSceneController::BindHandButtons() {
-  BindTapped(widgets_.check, [this] { OnClickCheck(); });
-  BindTapped(widgets_.bet4, [this] { OnClickBet(4); });
-  BindTapped(widgets_.bet3, [this] { OnClickBet(3); });
-  BindTapped(widgets_.bet2, [this] { OnClickBet(UltimateTexasHoldemServer::kFlopBet); });
-  BindTapped(widgets_.call, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
-  BindTapped(widgets_.fold, [this] { OnClickFold(); });
-  // The advice leaves the decision open.
-  BindTapped(widgets_.hint, [this] {
-    OnTriggerHint();
-    SetReady();
-  });
-}
-
-// The labels and the result start hidden; a hand's end clears its own.
-void UltimateTexasHoldemSceneController::ResetTableWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.notQualified}) {
-    if (label != nullptr) label->Dissmiss();
-  }
-  if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
-}
-
-void UltimateTexasHoldemSceneController::ReadTableSettings() {
-  if (widgets_.settings != nullptr) widgets_.settings->Reset();
-}
-
 void UltimateTexasHoldemSceneController::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button :
-       {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold, widgets_.hint}) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
+  HouseBoardTableScene::HideButtons();
   HideHints();
 }
 
@@ -112,35 +57,6 @@ void UltimateTexasHoldemSceneController::HideHints() {
   for (engine::Node* hint : widgets_.hints) {
     if (hint != nullptr) hint->SetActive(false);
   }
-}
-
-// Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; the play
-// spot's its stacks together.
-void UltimateTexasHoldemSceneController::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  const UltimateHoldemChipView* chips = widgets_.chips;
-  if (chips == nullptr) return;
-  const auto show = [](engine::Node& spot, const Money& amount) {
-    spot.SetProperty("amount", amount > 0 ? Utility::ConvertMoneyNormal(amount) : std::string());
-  };
-  for (const char* name : {Chips::kAnte, Chips::kBlind, Chips::kTrips, Chips::kBadBeat, Chips::kSixCard}) {
-    show(chips->Spot(name).Anchor(), chips->Spot(name).Total());
-  }
-  Money play;
-  for (const char* name : Chips::kPlay) play += chips->Spot(name).Total();
-  if (widgets_.playSpot != nullptr) show(*widgets_.playSpot, play);
-}
-
-void UltimateTexasHoldemSceneController::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (widgets_.chips == nullptr) return;
-  widgets_.chips->Add(SpotName(spot), added);
-  if (spot == 0) widgets_.chips->Add(Chips::kBlind, added);
-}
-
-void UltimateTexasHoldemSceneController::ClearChips(int spot) {
-  if (widgets_.chips == nullptr) return;
-  widgets_.chips->Clear(SpotName(spot));
-  if (spot == 0) widgets_.chips->Clear(Chips::kBlind);
 }
 
 bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
@@ -175,20 +91,16 @@ void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemStartGame
 
 engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameModel deal) {
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDeal(std::move(deal));
-  if (Trail() != nullptr && widgets_.playSpot != nullptr) Trail()->MoveToPos(*widgets_.playSpot);
+  TrailTo(widgets_.playSpot);
   ShowDecision({widgets_.check, widgets_.bet3, widgets_.bet4});
   co_await Wait(kHint);
   ShowHint();
 }
 
 void UltimateTexasHoldemSceneController::ShowDecision(std::vector<engine::Button*> buttons) {
-  HideButtons();
   // The markers show only in the game's own edition: there alone the hint button offers them.
   if (!Utility::IsAllInOneApp()) buttons.push_back(widgets_.hint);
-  for (engine::Button* button : buttons) {
-    if (button != nullptr) button->GetNode().SetActive(true);
-  }
-  SetReady();
+  ShowDecisions(std::move(buttons));
 }
 
 // In the game's own edition, with hints on: a marker over each button the advice names.
@@ -280,13 +192,10 @@ engine::Routine UltimateTexasHoldemSceneController::AnimStreet(bool river, CardH
   ShowHint();
 }
 
-void UltimateTexasHoldemSceneController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
-
 // The hand is over: nothing of it reaches the next one.
 void UltimateTexasHoldemSceneController::ResetRoundWidgets() {
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand, widgets_.notQualified}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+  HouseBoardTableScene::ResetRoundWidgets();
+  DismissLabels();
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   stakes_.clear();
 }

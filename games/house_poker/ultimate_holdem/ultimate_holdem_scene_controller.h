@@ -9,28 +9,38 @@
 // any moment loses nothing. Hints show in the game's own edition when the settings ask for them.
 #pragma once
 
-#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_board_table_scene.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_server.h"
+#include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
 #include "tablekit/felt_print.h"
-#include "tablekit/house_table_scene.h"
 #include "tablekit/side_bet_result.h"
 
 namespace baize {
 
-class BaseMiscController;
-class GameResultPanel;
-class HandRankItem;
-class UltimateHoldemCardView;
-class UltimateHoldemChipView;
-class UltimateHoldemPayoutTable;
-class UltimateHoldemSettingPanel;
+// The widgets of the table, made by its builder.
+struct UltimateHoldemWidgets : BoardWidgets<UltimateHoldemCardView, UltimateHoldemChipView, UltimateHoldemPayoutTable,
+                                            UltimateHoldemSettingPanel> {
+  engine::Button* check = nullptr;
+  engine::Button* bet4 = nullptr;
+  engine::Button* bet3 = nullptr;
+  engine::Button* bet2 = nullptr;
+  engine::Button* call = nullptr;
+  engine::Button* fold = nullptr;
+  engine::Button* hint = nullptr;    // the advice again, in the game's own edition
+  std::vector<engine::Node*> hints;  // one marker over each decision button, in the order above
+  engine::Node* playSpot = nullptr;
+};
 
-class UltimateTexasHoldemSceneController : public HouseTableScene, public UltimateTexasHoldemListener {
+class UltimateTexasHoldemSceneController
+    : public HouseBoardTable<UltimateTexasHoldemSceneController, UltimateTexasHoldemServer, UltimateHoldemWidgets>,
+      public UltimateTexasHoldemListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -77,33 +87,7 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   static constexpr const char* kBlindPush = "Blind pushes";
   static constexpr const char* kNoSixCard = "No six card bonus win";
 
-  // The widgets of the table, made by its builder.
-  struct Widgets {
-    UltimateHoldemCardView* cards = nullptr;
-    UltimateHoldemChipView* chips = nullptr;
-    BaseMiscController* misc = nullptr;
-    UltimateHoldemPayoutTable* payTable = nullptr;
-    UltimateHoldemSettingPanel* settings = nullptr;
-    HandRankItem* userHand = nullptr;
-    HandRankItem* dealerHand = nullptr;
-    HandRankItem* notQualified = nullptr;
-    GameResultPanel* result = nullptr;
-    engine::Button* check = nullptr;
-    engine::Button* bet4 = nullptr;
-    engine::Button* bet3 = nullptr;
-    engine::Button* bet2 = nullptr;
-    engine::Button* call = nullptr;
-    engine::Button* fold = nullptr;
-    engine::Button* hint = nullptr;    // the advice again, in the game's own edition
-    std::vector<engine::Node*> hints;  // one marker over each decision button, in the order above
-    engine::Node* playSpot = nullptr;
-  };
-
   UltimateTexasHoldemSceneController();
-  ~UltimateTexasHoldemSceneController() override;
-
-  UltimateTexasHoldemServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
 
   // The decisions, as the buttons call them.
   void OnClickCheck();
@@ -113,18 +97,10 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   void OnTriggerHint();
 
  protected:
-  void Awake() override;
-  void OnTableStart() override;
-
-  void ResetTableWidgets() override;
-  void ReadTableSettings() override;
+  void BuildWidgets() override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetRoundWidgets() override;
   void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
 
   void OnResponse(UltimateTexasHoldemStartGameResponse response) override;
   void OnResponse(UltimateTexasHoldemTurnRoundResponse response) override;
@@ -134,8 +110,6 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
  private:
   static HouseBettingRules Rules(const UltimateTexasHoldemSceneController* table);
   bool SideBetOn(int spot) const;
-  void BuildWidgets();
-  void BindHandButtons();
   void ShowDecision(std::vector<engine::Button*> buttons);
   void ShowHint();
   void HideHints();
@@ -156,8 +130,6 @@ class UltimateTexasHoldemSceneController : public HouseTableScene, public Ultima
   engine::Routine AnimBlind(const UltimateTexasHoldemEndGameResponse& end);
   void Report(const CardHand& hand) const;
 
-  std::unique_ptr<UltimateTexasHoldemServer> server_;
-  Widgets widgets_;
   std::vector<Money> stakes_;  // the hand's: ante, trips, bad beat, six-card
   Money Stake(int spot) const { return spot < static_cast<int>(stakes_.size()) ? stakes_[spot] : Money(); }
   bool flopShown_ = false;

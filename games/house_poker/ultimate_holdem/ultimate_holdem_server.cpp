@@ -37,18 +37,10 @@ void UltimateTexasHoldemServer::RequestStartGame(const Money& ante, const Money&
   badBeatMoney_ = badBeat;
   playMoney_ = 0;
   // The ante and the blind, then each side bet.
-  for (const Money* stake : {&ante, &ante, &trips, &badBeat, &sixCard}) {
-    if (*stake > 0) TakeStake(*stake);
-  }
-  DealHand(ante);
-  ResetHands();
+  DealWith({ante, ante, trips, badBeat, sixCard});
   betMoneySixCard_ = sixCard;
   SetRound(Round::PreFlop);
-  client_.OnResponse(UltimateTexasHoldemStartGameResponse{.deal = {.userCard0 = userCard0_,
-                                                                   .userCard1 = userCard1_,
-                                                                   .dealeerCard0 = dealerCard0_,
-                                                                   .dealerCard1 = dealerCard1_,
-                                                                   .listCommunityCard = listCommunityCard_}});
+  client_.OnResponse(UltimateTexasHoldemStartGameResponse{.deal = Dealt()});
 }
 
 void UltimateTexasHoldemServer::RequestCheck() {

@@ -33,115 +33,58 @@ using Chips = UltimateHoldemChipView;
 constexpr float kTrailA = 88;  // the trail's orbit around a spot's ring
 constexpr float kTrailB = 88;
 constexpr float kTrailStep = 0.05F;
-constexpr float kMiscFade = 0.3F;
 constexpr float kLabelSlide = 150;  // a hand's name slides in from this far to the right
 // A main-bet win stack's centre from its spot's centre: low and to a side, clear of the amounts.
 constexpr float kWinBeside = 52;
 constexpr float kWinBelow = -10;
 
-// A hand's name over the felt, sliding in from the right to rest at its place.
-HandRankItem& HandLabel(Node& ui, const char* name, Vec3 rest, const char* color) {
-  Node& label = Node::Instantiate(ui, "kit/Pill", name);
-  label.SetProperty("textColor", std::string(color));
-  auto& item = label.AddComponent<HandRankItem>(Vec3{rest.x + kLabelSlide, rest.y, 0}, rest);
-  label.SetActive(false);
-  return item;
-}
-
 }  // namespace
 
 void UltimateTexasHoldemSceneController::BuildWidgets() {
-  engine::World& world = GetWorld();
-  const TableFelt laid = LayFelt(world, "house_poker/UltimateHoldem", "ultimateHoldem");
+  const TableFelt laid = LayFelt(GetWorld(), "house_poker/UltimateHoldem", "ultimateHoldem");
   Node& tableLayer = laid.table;
   Node& felt = laid.felt;
   Node& ui = laid.ui;
-  Node& top = laid.top;
 
-  Node& payNode = Node::Instantiate(tableLayer, "kit/PayoutPanel", "payout");
-  payNode.SetProperty("maxHeight", 480);
-  payNode.SetLocalPosition({-700, 85, 0});  // clear of the screen's left edge
-  auto& payTable = payNode.AddComponent<UltimateHoldemPayoutTable>(110.0F, 700.0F);
-  payTable.SetWidth(PayoutPanelController::kWidth);
+  auto& payTable = AddSidePayTable<UltimateHoldemPayoutTable>(tableLayer);
   widgets_.payTable = &payTable;
 
   // Cards, then chips over them, in the felt's own space.
-  auto& cards = Node::Create(tableLayer, "cards").AddComponent<UltimateHoldemCardView>();
-  cards.holePos.position = felt.Require("shoe").LocalPosition();
-  cards.trapPos.position = felt.Require("pile").LocalPosition();
-  cards.dealRotation = {0, 0, 40};
-  HouseCardView::Spots spots{.user0 = &felt.Require("user0"),
-                             .user1 = &felt.Require("user1"),
-                             .dealer0 = &felt.Require("dealer0"),
-                             .dealer1 = &felt.Require("dealer1"),
-                             .board = {}};
-  for (int i = 0; i < 5; ++i) spots.board.push_back(&felt.Require("board" + std::to_string(i)));
-  cards.SetSpots(spots);
-  widgets_.cards = &cards;
-
+  widgets_.cards = &AddBoardCards<UltimateHoldemCardView>(tableLayer, felt);
   auto& chips = Node::Create(tableLayer, "chips").AddComponent<Chips>();
-  chips.SetPlayerAnchor(&felt.Require("chipsFromPlayer"));
-  chips.SetDealerAnchor(&felt.Require("chipsFromDealer"));
-  chips.SetJackpotAnchors(&felt.Require("winPlaces"), &felt.Require("chipsFromDealer"));
-  chips.AddSpot(Chips::kAnte, felt.Require("ante"));
-  chips.AddSpot(Chips::kBlind, felt.Require("blind"));
-  for (const char* play : Chips::kPlay) chips.AddSpot(play, felt.Require(play));
-  chips.AddSpot(Chips::kTrips, felt.Require("trips"), true);
-  chips.AddSpot(Chips::kBadBeat, felt.Require("badBeat"), true);
-  chips.AddSpot(Chips::kSixCard, felt.Require("sixCard"), true);
+  std::vector<Spot> spots = {{.name = Chips::kAnte, .node = "ante", .flowSpot = 0, .pill = "ante"},
+                             {.name = Chips::kBlind, .node = "blind", .flowSpot = 0, .pill = "blind"}};
+  for (const char* play : Chips::kPlay) spots.push_back({.name = play, .node = play, .pill = "play"});
+  for (const auto& [name, flowSpot] :
+       {std::pair{Chips::kTrips, kTripsSpot}, {Chips::kBadBeat, kBadBeatSpot}, {Chips::kSixCard, kSixCardSpot}}) {
+    spots.push_back({.name = name, .node = name, .flowSpot = flowSpot, .sideBet = true, .pill = name});
+  }
+  LayChips(chips, felt, {}, std::move(spots), {"trips", "ante", "blind", "play", "badBeat", "sixCard"});
   chips.Spot(Chips::kAnte).winBeside = Vec3{-kWinBeside, kWinBelow, 0};
   for (const char* play : Chips::kPlay) chips.Spot(play).winBeside = Vec3{kWinBeside, kWinBelow, 0};
   widgets_.chips = &chips;
-  // The spots are print on the felt: chips come from the tray, not from a tap on a spot.
-  for (const char* spot : {"trips", "ante", "blind", "play", "badBeat", "sixCard"}) {
-    if (auto* button = felt.Require(spot).GetComponent<engine::Button>()) button->SetInteractable(false);
-  }
   widgets_.playSpot = &felt.Require("play");
 
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
   SetTrail(&trail, {&felt.Require("ante"), &felt.Require("trips"), &felt.Require("badBeat"), &felt.Require("sixCard")});
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+  widgets_.misc = &AddSideBetSigns(felt, true);
 
-  // The side bets' words change length: their pills keep sizing themselves to the text.
-  for (const char* part :
-       {"winLabel", "winText", "noWin", "noWinText", "push", "pushText", "winPanel", "winAmount", "stakeLabel"}) {
-    felt.Require(part).SetSize({0, 0});
-  }
-  auto& counter = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
-  widgets_.misc =
-      &felt.AddComponent<BaseMiscController>(BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"),
-                                                                       .moneyWinText = &counter,
-                                                                       .noWinObject = &felt.Require("noWin"),
-                                                                       .pushObject = &felt.Require("push"),
-                                                                       .winText = &felt.Require("winText"),
-                                                                       .loseText = &felt.Require("noWinText"),
-                                                                       .pushText = &felt.Require("pushText")},
-                                             kMiscFade);
-
-  widgets_.userHand = &HandLabel(ui, "userHandRank", {720, -48, 0}, "#E8C36A");
-  widgets_.dealerHand = &HandLabel(ui, "dealerHandRank", {340, 296, 0}, "#F4EFE2");
-  widgets_.notQualified = &HandLabel(ui, "notQualified", {0, 174, 0}, "#E8C36A");
-
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({0, 135, 0});  // over the board, clear of the amounts over the spots
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  widgets_.userHand = &AddHandLabel(ui, "userHandRank", {720, -48, 0}, kLabelSlide, "#E8C36A");
+  widgets_.dealerHand = &AddHandLabel(ui, "dealerHandRank", {340, 296, 0}, kLabelSlide, "#F4EFE2");
+  widgets_.qualifiedText = &AddHandLabel(ui, "notQualified", {0, 174, 0}, kLabelSlide, "#E8C36A");
+  // Over the board, clear of the amounts over the spots.
+  widgets_.result = &AddResultPanel(ui, {0, 135, 0});
 
   // The settings, behind the bar's settings icon; the pay table shows the tables chosen there.
-  Node& settingsNode = Node::Instantiate(top, "house_poker/UltimateHoldemSettings", "settings");
+  Node& settingsNode = Node::Instantiate(laid.top, "house_poker/UltimateHoldemSettings", "settings");
   auto& settings = settingsNode.AddComponent<UltimateHoldemSettingPanel>();
   settings.onSixCardTable = [&payTable, &settings](PayTable sixCard) { payTable.ShowTables(settings.Own(), sixCard); };
   settings.onTablesChanged = [&payTable, &settings] {
     payTable.ShowTables(settings.Own(), settings.Settings().SixCardTable());
   };
   widgets_.settings = &settings;
-
-  const TableFrame frame = BuildTableFrame(world, {.title = "Ultimate Hold'em",
-                                                   .trayChips = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000},
-                                                   .jackpot = PokerJackpot(Game())});
-  if (Node* icon = frame.bar->Find("settings")) OnPartTap(*icon, [&settings] { settings.Show(); });
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::Steps, false));
+  const TableFrame frame = BuildFrame("Ultimate Hold'em", settings);
 
   // The buttons of every phase, in the dock: one gold at a time.
   const auto button = [&frame](const char* name, const char* text, bool gold) {
@@ -157,22 +100,29 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
                            button("enterBadBeat", "Bad beat bet", true), button("enterSixCard", "Six-card bet", true)},
                  .skip = {nullptr, button("noTrips", "No trips", false), button("noBadBeat", "No bad beat", false),
                           button("noSixCard", "No six-card, deal", false)}});
-  widgets_.check = button("check", "Check", false);
-  widgets_.fold = button("fold", "Fold", false);
-  widgets_.bet3 = button("bet3", "Bet 3x", false);
-  widgets_.bet4 = button("bet4", "Bet 4x", true);
-  widgets_.bet2 = button("bet2", "Bet 2x", true);
-  widgets_.call = button("call", "Call 1x", true);
-  widgets_.hint = button("hint", "Hint", false);
+  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnClickCheck(); });
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.bet3 = AddDecision(frame, "bet3", "Bet 3x", false, [this] { OnClickBet(3); });
+  widgets_.bet4 = AddDecision(frame, "bet4", "Bet 4x", true, [this] { OnClickBet(4); });
+  widgets_.bet2 =
+      AddDecision(frame, "bet2", "Bet 2x", true, [this] { OnClickBet(UltimateTexasHoldemServer::kFlopBet); });
+  widgets_.call =
+      AddDecision(frame, "call", "Call 1x", true, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
+  // The advice leaves the decision open.
+  widgets_.hint = AddDecision(frame, "hint", "Hint", false, [this] {
+    OnTriggerHint();
+    SetReady();
+  });
   for (engine::Button* advised :
        {widgets_.check, widgets_.bet4, widgets_.bet3, widgets_.bet2, widgets_.call, widgets_.fold}) {
     widgets_.hints.push_back(&AddDockHint(advised->GetNode()));
   }
 
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  SetController(server_.get(), &chips, frame.jackpot);
-  SetUserMoneyPanel(frame.money);
-  SetTray(frame.tray);
+  FinishTable(*server_, chips, frame);
+  const Widgets& w = widgets_;
+  FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+  ResetEachHand(w.chips, w.payTable, w.misc);
 }
 
 FeltPrintText UltimateTexasHoldemSceneController::FeltPrint() {

@@ -89,7 +89,7 @@ class UltimateHoldemTableTest : public testing::DrivenTable<UltimateTexasHoldemS
         texts.insert(text);
       }
       // The hand labels are pills, which write their own text.
-      if (const HandRankItem* notice = table_->GetWidgets().notQualified; notice->GetNode().ActiveInHierarchy()) {
+      if (const HandRankItem* notice = table_->GetWidgets().qualifiedText; notice->GetNode().ActiveInHierarchy()) {
         texts.insert("notQualified=" + notice->GetNode().Text());
       }
       Expect("wait 0.1");

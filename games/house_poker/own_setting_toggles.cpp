@@ -1,0 +1,26 @@
+#include "games/house_poker/own_setting_toggles.h"
+
+#include <utility>
+
+#include "engine/widgets.h"
+#include "tablekit/setting_panel.h"
+
+namespace baize {
+
+void BindOwnToggle(engine::Node& panel, const char* part, std::function<void()> click) {
+  engine::Node* node = panel.Find(part);
+  if (node == nullptr) return;
+  if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
+  auto* toggle = node->GetComponent<engine::Toggle>();
+  if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
+  toggle->AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+}
+
+void MarkOwnToggles(const engine::Node& panel, std::initializer_list<std::pair<const char*, bool>> toggles) {
+  for (const auto& [part, on] : toggles) {
+    const engine::Node* node = panel.Find(part);
+    if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) item->DoChoosen(on);
+  }
+}
+
+}  // namespace baize
