@@ -47,7 +47,7 @@ Money MainCredit(const Money& a, const Money& p, bool qualified, CardHandCompare
 }  // namespace
 
 CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
-    : HouseBonusServer(world, GameType::CRAZY_FOUR, {.ads = 2, .lastBetStandsAsAnte = true}), client_(client) {}
+    : ClosedRowsServer(world, GameType::CRAZY_FOUR, client, {.ads = 2, .lastBetStandsAsAnte = true}) {}
 
 int CrazyFourPokerServer::GetQueenUpWinFactor(int fourCardValue) {
   if (fourCardValue >= Rank::FOUR_OF_KIND) return 50;
@@ -88,7 +88,7 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
   const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
   if (stakes > 0) TakeStake(stakes);
   // One card to the player, then one to the dealer, five times.
-  DealRows(kHandCards, userCards_, dealerCards_, true);
+  DealRows(kHandCards, true);
 
   CrazyFourPokerDealResponse response;
   response.userCards = userCards_;

@@ -38,7 +38,7 @@
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -87,7 +87,7 @@ struct CrazyFourPokerResultResponse {
 
 using CrazyFourPokerListener = ServerListener<CrazyFourPokerDealResponse, CrazyFourPokerResultResponse>;
 
-class CrazyFourPokerServer final : public HouseBonusServer {
+class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListener> {
  public:
   static constexpr int kHandCards = 5;
   static constexpr int kDealerQualifiesAbove = 12;  // king high or better
@@ -103,8 +103,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   CrazyFourPokerRound GetCurrentRound() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
-  const std::vector<int>& GetUserCards() const { return userCards_; }
-  const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
   HigherHandMoney GetHigherHandRankWinMoney() const override;
 
@@ -121,9 +119,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
  private:
   CrazyFourPokerResultResponse Settle(int betCount);
 
-  CrazyFourPokerListener& client_;
-  std::vector<int> userCards_;
-  std::vector<int> dealerCards_;
   Money superBonusMoney_;
   Money playMoney_;
   bool allow3xBet_ = false;

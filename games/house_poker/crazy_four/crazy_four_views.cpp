@@ -1,5 +1,7 @@
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 
+#include <iterator>
+
 #include "cards/crazy_four_hand_ranker.h"
 
 namespace baize {
@@ -25,6 +27,9 @@ constexpr QueenUpRowText kQueenUpRowTexts[] = {{"Four of a kind", Rank::FOUR_OF_
                                                {"Straight", Rank::STRAIGHT_RANK},
                                                {"Two pair", Rank::TWO_PAIR_RANK},
                                                {"Queens or better", Rank::ONE_PAIR_RANK + CardRankNumber::Queen}};
+constexpr int kLossRow = CrazyFourPokerPayout::kQueenUpRows - 1;
+static_assert(std::size(kQueenUpRowTexts) == kLossRow &&
+              std::size(kSuperBonusTypes) == CrazyFourPokerPayout::kSuperBonusRows);
 
 }  // namespace
 
@@ -58,11 +63,11 @@ void CrazyFourPokerPayout::AddMainRows() {
     }
   }
   PayoutSection& queenUp = AddSection("Queen Up");
-  for (int row = 0; row < LossQu; ++row) {
+  for (int row = 0; row < kLossRow; ++row) {
     queenUp_[row] = &AddRow(queenUp, kQueenUpRowTexts[row].rank);
     queenUp_[row]->UpdateTextPayout(CrazyFourPokerServer::GetQueenUpWinFactor(kQueenUpRowTexts[row].lowest));
   }
-  queenUp_[LossQu] = &AddRow(queenUp, "Less than queens", "Lose");
+  queenUp_[kLossRow] = &AddRow(queenUp, "Less than queens", "Lose");
 }
 
 PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWinType type) const {
@@ -73,16 +78,16 @@ PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWi
 }
 
 PayoutTableItem* CrazyFourPokerPayout::GetItemQueenUp(int fourCardValue) const {
-  for (int row = 0; row < LossQu; ++row) {
+  for (int row = 0; row < kLossRow; ++row) {
     if (fourCardValue >= kQueenUpRowTexts[row].lowest) return queenUp_[row];
   }
-  return queenUp_[LossQu];
+  return queenUp_[kLossRow];
 }
 
 void CrazyFourPokerPayout::ShowSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   // A straight's row stands for any other class that pays.
   PayoutTableItem* item = SuperBonusItem(type);
-  HightlightItem(item != nullptr ? item : superBonus_[StraightSb], true, false);
+  HightlightItem(item != nullptr ? item : superBonus_[kSuperBonusRows - 1], true, false);
   ScrollToTop();
 }
 
