@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
@@ -71,24 +70,12 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
 };
 
 // The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a
-// fold) with the six-card table, and the power-play switch.
+// fold) with the six-card table, and its own power-play switch.
 class PokerStudSettingPanel : public BaseSettingPanel {
  public:
-  static constexpr const char* kPowerPlayToggle = "powerPlayToggle";
-
-  PokerStudSettingPanel() : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {}
-
-  void Init() override;
-  void Show() override;
-  void OnClickEnablePowerPlay();
-
- protected:
-  void Awake() override;
-
- private:
-  void Mark() const;
-
-  CaribbeanStudSettings settings_;
+  PokerStudSettingPanel();
+  // Takes effect at the next ask and rebet; a stake already placed stays.
+  void OnClickEnablePowerPlay() { OnClickOwnSwitch(0); }
 };
 
 }  // namespace baize
