@@ -112,8 +112,8 @@ void BaseSettingPanel::ShowSwitches() {
 void BaseSettingPanel::ShowOwnSwitches() const {
   for (const OwnSwitch& own : own_) {
     engine::Node* part = Part(own.part);
-    if (auto* item = part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr)
-      item->DoChoosen(own.read());
+    auto* item = part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
+    if (item != nullptr) item->DoChoosen(own.read());
   }
 }
 

@@ -33,10 +33,12 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
+#include "cards/crazy_four_hand_ranker.h"
 #include "cards/side_bets.h"
 #include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
@@ -93,6 +95,15 @@ class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListene
   static constexpr int kDealerQualifiesAbove = 12;  // king high or better
   static constexpr int k3xAbove = 113;              // a pair of aces or better
   static constexpr int kBigRaise = 3;               // antes, with such a hand
+  // Queen Up's pay to 1 from the lowest four-card value each pays, best first.
+  static constexpr std::pair<int, int> kQueenUpPays[] = {
+      {CrazyFourPokerHandRank::FOUR_OF_KIND, 50},
+      {CrazyFourPokerHandRank::STRAIGHT_FLUSH_RANK, 40},
+      {CrazyFourPokerHandRank::THREE_OF_KIND_RANK, 7},
+      {CrazyFourPokerHandRank::FLUSH_RANK, 4},
+      {CrazyFourPokerHandRank::STRAIGHT_RANK, 3},
+      {CrazyFourPokerHandRank::TWO_PAIR_RANK, 2},
+      {CrazyFourPokerHandRank::ONE_PAIR_RANK + CardRankNumber::Queen, 1}};
 
   CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client);
 

@@ -9,26 +9,18 @@ namespace baize {
 namespace {
 
 using Type = CrazyFourPokerSuperBonusWinType;
-namespace Rank = CrazyFourPokerHandRank;
 
 constexpr const char* kSuperBonusRanks[] = {"Four aces",       "Four of a kind", "Straight flush",
                                             "Three of a kind", "Flush",          "Straight"};
 constexpr Type kSuperBonusTypes[] = {Type::FOUR_ACE,   Type::FOUR_2K, Type::STRAIGHT_FLUSH,
                                      Type::THREE_KIND, Type::FLUSH,   Type::STRAIGHT};
 
-struct QueenUpRowText {
-  const char* rank;
-  int lowest;  // the lowest four-card value the row pays
-};
-constexpr QueenUpRowText kQueenUpRowTexts[] = {{"Four of a kind", Rank::FOUR_OF_KIND},
-                                               {"Straight flush", Rank::STRAIGHT_FLUSH_RANK},
-                                               {"Three of a kind", Rank::THREE_OF_KIND_RANK},
-                                               {"Flush", Rank::FLUSH_RANK},
-                                               {"Straight", Rank::STRAIGHT_RANK},
-                                               {"Two pair", Rank::TWO_PAIR_RANK},
-                                               {"Queens or better", Rank::ONE_PAIR_RANK + CardRankNumber::Queen}};
+constexpr const char* kQueenUpRanks[] = {"Four of a kind", "Straight flush", "Three of a kind", "Flush",
+                                         "Straight",       "Two pair",       "Queens or better"};
+constexpr const auto& kQueenUpPays = CrazyFourPokerServer::kQueenUpPays;
+
 constexpr int kLossRow = CrazyFourPokerPayout::kQueenUpRows - 1;
-static_assert(std::size(kQueenUpRowTexts) == kLossRow &&
+static_assert(std::size(kQueenUpRanks) == kLossRow && std::size(kQueenUpPays) == kLossRow &&
               std::size(kSuperBonusTypes) == CrazyFourPokerPayout::kSuperBonusRows);
 
 }  // namespace
@@ -64,8 +56,8 @@ void CrazyFourPokerPayout::AddMainRows() {
   }
   PayoutSection& queenUp = AddSection("Queen Up");
   for (int row = 0; row < kLossRow; ++row) {
-    queenUp_[row] = &AddRow(queenUp, kQueenUpRowTexts[row].rank);
-    queenUp_[row]->UpdateTextPayout(CrazyFourPokerServer::GetQueenUpWinFactor(kQueenUpRowTexts[row].lowest));
+    queenUp_[row] = &AddRow(queenUp, kQueenUpRanks[row]);
+    queenUp_[row]->UpdateTextPayout(kQueenUpPays[row].second);
   }
   queenUp_[kLossRow] = &AddRow(queenUp, "Less than queens", "Lose");
 }
@@ -79,7 +71,7 @@ PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWi
 
 PayoutTableItem* CrazyFourPokerPayout::GetItemQueenUp(int fourCardValue) const {
   for (int row = 0; row < kLossRow; ++row) {
-    if (fourCardValue >= kQueenUpRowTexts[row].lowest) return queenUp_[row];
+    if (fourCardValue >= kQueenUpPays[row].first) return queenUp_[row];
   }
   return queenUp_[kLossRow];
 }
