@@ -99,21 +99,34 @@ void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Mone
 }
 
 engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
-  ShowOutcome(result.outcome, result.banner, result.winDelay);
+  const bool late = result.bannerAfterStacks;
+  if (!late) ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
   HouseChipView* chips = kit_.chips;
   if (result.outcome == CardHandCompareResult::Win) {
     SetPaying(true);
     ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(std::move(result.stacks));
-    co_await Wait(result.winShown);
-  } else {
+    if (result.flyWins) {
+      co_await result.flyWins();
+    } else if (chips != nullptr) {
+      co_await chips->AnimAddChipWin(std::move(result.stacks));
+    }
+    if (!late || result.winShown > 0) co_await Wait(result.winShown);
+  } else if (!late) {
     co_await Wait(result.shown);
   }
-  if (chips != nullptr) {
-    if (result.outcome == CardHandCompareResult::Lose) {
-      chips->MoveAllChipToDealer();
-    } else {
+  if (late) {
+    ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+    co_await Wait(result.shown);
+  }
+  if (result.sweep) {
+    result.sweep();
+  } else if (chips != nullptr) {
+    if (result.outcome != CardHandCompareResult::Lose) {
       chips->MoveAllChipToUserExceptSideBetChip(result.outcome == CardHandCompareResult::Win);
+    } else if (result.sideBetsStay) {
+      chips->MoveAllChipToDealerExceptSideBetChip();
+    } else {
+      chips->MoveAllChipToDealer();
     }
   }
   if (result.swept > 0) co_await Wait(result.swept);

@@ -209,6 +209,15 @@ class ClosedHandTableScene : public HouseTableScene {
     double winShown = 0;  // after a win's stacks land
     double shown = 0;     // after a push's or a loss's banner
     double swept = 0;
+    // Each off by default. A loss's banner naming its amount; the banner after a win's stacks and
+    // winShown (a pause of 0 none), `shown` then following it whatever the outcome; a loss that
+    // leaves the side bets' chips for their own shows; the win's flights, or the main chips' way
+    // off the felt, when the table has its own.
+    Money loss{};
+    bool bannerAfterStacks = false;
+    bool sideBetsStay = false;
+    std::function<engine::Routine()> flyWins{};
+    std::function<void()> sweep{};
   };
   engine::Routine ShowMainResult(MainResult result);
   // The winnings lie on the spots and cover their pills.

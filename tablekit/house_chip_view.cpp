@@ -42,8 +42,8 @@ engine::Routine HouseChipView::PayUnstaked(Money win, Money unit, std::vector<en
   co_await AddChipWinSidebet(win, unit, &unstaked_, std::move(places));
 }
 
-void HouseChipView::MoveUnstakedToPlayer() {
-  if (!unstaked_.empty()) MoveListChipToUser(unstaked_, true, 1, {}, true);
+void HouseChipView::MoveUnstakedToPlayer(float time) {
+  if (!unstaked_.empty()) MoveListChipToUser(unstaked_, true, time, {}, true);
 }
 
 void HouseChipView::MoveSpotTo(std::string_view spot, bool toPlayer) {

@@ -55,7 +55,8 @@ class HouseChipView : public BaseChipControllerPoker, public HandWidget {
   // A win that no stake on the felt bought (an ante bonus), as stacks worth unit each over the win
   // places (or the given ones), kept apart from every spot until it goes to the player.
   engine::Routine PayUnstaked(Money win, Money unit, std::vector<engine::Node*> places = {});
-  void MoveUnstakedToPlayer();
+  // `time`: the flight, as MoveListChipToUser takes it.
+  void MoveUnstakedToPlayer(float time = 1);
   // The spot's chips (with its win chips) to the player as a win, or to the dealer.
   void MoveSpotTo(std::string_view spot, bool toPlayer);
   // Every chip on the felt to the dealer; every spot empty.

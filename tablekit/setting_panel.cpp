@@ -1,5 +1,7 @@
 #include "tablekit/setting_panel.h"
 
+#include <utility>
+
 #include "engine/world.h"
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
@@ -39,13 +41,18 @@ std::string BaseSettingPanel::PartName(TableSwitch setting) {
 engine::Node* BaseSettingPanel::Part(const std::string& name) const { return GetNode().Find(name); }
 
 void BaseSettingPanel::Awake() {
-  for (const TableSwitch setting : switches_) {
-    engine::Node* part = Part(PartName(setting));
-    if (part == nullptr) continue;
+  const auto bindToggle = [](engine::Node* part, std::function<void()> click) {
+    if (part == nullptr) return;
     if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
     auto* toggle = part->GetComponent<engine::Toggle>();
     if (toggle == nullptr) toggle = &part->AddComponent<engine::Toggle>();
-    toggle->AddOnValueChanged([this, setting](bool /*on*/) { OnClickSwitch(setting); });
+    toggle->AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+  };
+  for (const TableSwitch setting : switches_) {
+    bindToggle(Part(PartName(setting)), [this, setting] { OnClickSwitch(setting); });
+  }
+  for (size_t i = 0; i < own_.size(); ++i) {
+    bindToggle(Part(own_[i].part), [this, i] { OnClickOwnSwitch(i); });
   }
   const auto bindTables = [this](const char* prefix, int count, void (BaseSettingPanel::*chosen)(int)) {
     for (int i = 0; i < count; ++i) {
@@ -99,6 +106,24 @@ void BaseSettingPanel::ShowSwitches() {
       part->GetComponent<SettingPanelToggleItem>()->DoChoosen(settings_.Flag(setting));
     }
   }
+  ShowOwnSwitches();
+}
+
+void BaseSettingPanel::ShowOwnSwitches() const {
+  for (const OwnSwitch& own : own_) {
+    engine::Node* part = Part(own.part);
+    auto* item = part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
+    if (item != nullptr) item->DoChoosen(own.read());
+  }
+}
+
+// Takes effect where the game reads it: a stake already placed stays.
+void BaseSettingPanel::OnClickOwnSwitch(size_t index) {
+  SoundManager::GetInstance().PlaySoundTap();
+  const OwnSwitch& own = own_.at(index);
+  own.write(!own.read());
+  ShowOwnSwitches();
+  RulesChanged();
 }
 
 // The chosen table's view stands out; the others are dimmed.

@@ -161,16 +161,24 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
     widgets_.payTable->HighlightHand(result.userHand.handRank);
   }
   co_await Wait(kRowLit);
-  co_await AnimShowdownOutcome(result);
-  co_await Wait(kResultShown);
-
-  if (widgets_.chips != nullptr) {
-    if (result.compareResult == CardHandCompareResult::Lose) {
-      widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
-    } else {
-      widgets_.chips->MoveAllChipToUserExceptSideBetChip(won);
-    }
-  }
+  if (won && !result.isQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
+  // Against a dealer who does not qualify the banner comes as the ante's win flies.
+  co_await ShowMainResult(
+      {.outcome = result.compareResult,
+       .banner = won ? MainCredit(result) : Money(),
+       .winDelay = won ? kWinBannerDelay : 0,
+       .winShown = result.isQualified ? 0 : kResultShown,
+       .shown = kResultShown,
+       .loss = -(result.anteMoney + result.flopMoney),
+       .bannerAfterStacks = result.isQualified,
+       .sideBetsStay = true,
+       .flyWins = [chips = widgets_.chips, ante = result.anteMoney, raise = result.flopWinAdditionMoney,
+                   qualified = result.isQualified]() -> engine::Routine {
+         if (chips == nullptr) return {};
+         if (qualified) return chips->AnimAddChipWin(ante, raise, true);
+         chips->StartRoutine(chips->AnimAddChipWin(ante, raise, false), "win");
+         return {};
+       }});
   DismissLabels();
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
   MainBetsShown(result.mainBooked);
@@ -180,29 +188,6 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   EndRound({.won = won, .folded = false});
 }
 
-engine::Routine CaribbeanStudSceneController::AnimShowdownOutcome(const PokerStudResultResponse& result) {
-  const Money& ante = result.anteMoney;
-  switch (result.compareResult) {
-    case CardHandCompareResult::Win: {
-      if (!result.isQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
-      SetPaying(true);
-      ShowHandMoney();
-      if (widgets_.chips != nullptr) {
-        // Against a dealer who does not qualify the banner comes as the ante's win flies.
-        engine::Routine win = widgets_.chips->AnimAddChipWin(ante, result.flopWinAdditionMoney, result.isQualified);
-        if (result.isQualified) {
-          co_await std::move(win);
-        } else {
-          widgets_.chips->StartRoutine(std::move(win), "win");
-        }
-      }
-      ShowOutcome(CardHandCompareResult::Win, MainCredit(result), kWinBannerDelay);
-      break;
-    }
-    default: ShowOutcome(result.compareResult, 0, 0, -(ante + result.flopMoney)); break;
-  }
-}
-
 engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome) {
   const Money stake = powerPlayStake_;
   if (stake < 1) co_return;
@@ -210,9 +195,10 @@ engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome)
   co_await Wait(kPowerPlayStart);
   co_await Wait(kPowerPlayStaked);
   // The stake leaves the felt with its chips, to either side.
-  SideBetStage stage = WithTexts(
-      SideBetShow(kPowerPlaySpot),
-      {.win = kPowerPlayWin, .noWin = kNoPowerPlay, .push = kPowerPlayPush, .panel = SideBetWinPanel::WithStake});
+  SideBetStage stage = WithTexts(SideBetShow(kPowerPlaySpot), {.win = "Power Play win",
+                                                               .noWin = "No Power Play bonus win",
+                                                               .push = "Power Play push",
+                                                               .panel = SideBetWinPanel::WithStake});
   co_await PlaySideBetResult(std::move(stage),
                              {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
                              kPowerPlayPauses);

@@ -41,9 +41,6 @@ class CaribbeanStudSceneController
   static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
 
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
-  static constexpr const char* kPowerPlayWin = "Power Play win";
-  static constexpr const char* kNoPowerPlay = "No Power Play bonus win";
-  static constexpr const char* kPowerPlayPush = "Power Play push";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealShown = 3.5;
@@ -86,7 +83,6 @@ class CaribbeanStudSceneController
   engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
   engine::Routine AnimateResult(PokerStudResultResponse result);
-  engine::Routine AnimShowdownOutcome(const PokerStudResultResponse& result);
   engine::Routine AnimPowerPlayResult(Money outcome);
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
   // The dealer's best lit and named.

@@ -3,11 +3,9 @@
 #include <array>
 
 #include "cards/card_hand.h"
-#include "engine/node.h"
-#include "engine/widgets.h"
+#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/house_pay_rows.h"
-#include "shell/sound_manager.h"
 
 namespace baize {
 
@@ -67,41 +65,10 @@ void PokerStudPayoutTable::HighlightHand(int handValue, bool isLoss) {
   HightlightItem(item != nullptr ? item : highCardOrBetter_, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, true);
 }
 
-void PokerStudSettingPanel::Awake() {
-  BaseSettingPanel::Awake();
-  engine::Node* node = GetNode().Find(kPowerPlayToggle);
-  if (node == nullptr) return;
-  if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
-  auto* toggle = node->GetComponent<engine::Toggle>();
-  if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
-  toggle->AddOnValueChanged([this](bool /*on*/) { OnClickEnablePowerPlay(); });
-}
-
-void PokerStudSettingPanel::Init() {
-  BaseSettingPanel::Init();
-  settings_ = CaribbeanStudSettings::Load();
-  Mark();
-}
-
-void PokerStudSettingPanel::Show() {
-  BaseSettingPanel::Show();
-  Mark();
-}
-
-void PokerStudSettingPanel::Mark() const {
-  engine::Node* node = GetNode().Find(kPowerPlayToggle);
-  if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) {
-    item->DoChoosen(settings_.powerPlay);
-  }
-}
-
-// Takes effect at the next ask and rebet; a stake already placed stays.
-void PokerStudSettingPanel::OnClickEnablePowerPlay() {
-  SoundManager::GetInstance().PlaySoundTap();
-  settings_.powerPlay = !settings_.powerPlay;
-  settings_.Store();
-  Mark();
-  RulesChanged();
-}
+PokerStudSettingPanel::PokerStudSettingPanel()
+    : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold},
+                       {{.part = "powerPlayToggle",
+                         .read = [] { return CaribbeanStudSettings::Load().powerPlay; },
+                         .write = [](bool on) { CaribbeanStudSettings{.powerPlay = on}.Store(); }}}) {}
 
 }  // namespace baize

@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
@@ -35,17 +34,14 @@ class CaribbeanStudCardView : public HouseRowCardView {
   std::vector<SpriteCard*> sixCards_;
 };
 
-class CaribbeanStudChipController : public HouseChipView {
+// The pool is for the busiest hand: every spot, a raise win over every win place and the jackpot.
+class CaribbeanStudChipController : public WarmChipView<128> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kRaise0 = "raise0";  // the raise of twice the ante stands as two stacks
   static constexpr const char* kRaise1 = "raise1";
   static constexpr const char* kPowerPlay = "powerPlay";
   static constexpr const char* kSixCard = "sixCard";
-  // Enough chips for the busiest hand (every spot, a raise win over every win place and the
-  // jackpot), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 128;
-
   void AddChipFlop(const Money& ante) {
     Add(kRaise0, ante);
     Add(kRaise1, ante);
@@ -53,12 +49,6 @@ class CaribbeanStudChipController : public HouseChipView {
   // The ante's win, one ante beside each raise stack, and what the raise wins beyond even money as
   // stacks of one ante over the win places. Against a dealer who does not qualify only the ante's.
   engine::Routine AnimAddChipWin(Money ante, Money raiseWin, bool qualified);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
 };
 
 // The raise pays by the player's hand (a pair or high card in the high-card-or-better row, over
@@ -80,24 +70,12 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
 };
 
 // The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a
-// fold) with the six-card table, and the power-play switch.
+// fold) with the six-card table, and its own power-play switch.
 class PokerStudSettingPanel : public BaseSettingPanel {
  public:
-  static constexpr const char* kPowerPlayToggle = "powerPlayToggle";
-
-  PokerStudSettingPanel() : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {}
-
-  void Init() override;
-  void Show() override;
-  void OnClickEnablePowerPlay();
-
- protected:
-  void Awake() override;
-
- private:
-  void Mark() const;
-
-  CaribbeanStudSettings settings_;
+  PokerStudSettingPanel();
+  // Takes effect at the next ask and rebet; a stake already placed stays.
+  void OnClickEnablePowerPlay() { OnClickOwnSwitch(0); }
 };
 
 }  // namespace baize

@@ -37,7 +37,7 @@ bool PairOrBetter(cards::HandStrength strength) {
 }  // namespace
 
 PokerStudServer::PokerStudServer(engine::World& world, PokerStudListener& client)
-    : HouseBonusServer(world, GameType::CARIBEAN_POKER), client_(client) {}
+    : ClosedRowsServer(world, GameType::CARIBEAN_POKER, client) {}
 
 PayTable PokerStudServer::RaisePayTable() { return kRaisePays; }
 
@@ -55,7 +55,7 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
   if (!Advance(PokerStudRound::Entry, PokerStudRound::Raise)) return;
   StartHand(anteMoney);
   powerPlayMoney_ = powerPlayMoney;
-  DealRows(kHandCards, userCards_, dealerCards_, false);
+  DealRows(kHandCards, false);
   const Money stakes = anteMoney + sixCardMoney + powerPlayMoney;
   if (stakes > 0) TakeStake(stakes);
 

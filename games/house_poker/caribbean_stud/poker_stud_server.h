@@ -37,7 +37,7 @@
 #include "cards/card_hand_comparer.h"
 #include "cards/hand_strength.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -72,7 +72,7 @@ struct PokerStudFoldResponse {
 
 using PokerStudListener = ServerListener<PokerStudDealResponse, PokerStudResultResponse, PokerStudFoldResponse>;
 
-class PokerStudServer final : public HouseBonusServer {
+class PokerStudServer final : public ClosedRowsServer<PokerStudListener> {
  public:
   static constexpr int kPowerPlayMultiple = 6;  // 7 x stake credited, stake included
   // Below a pair the dealer qualifies holding both: an ace and a king, by rank index (ace 0).
@@ -86,8 +86,6 @@ class PokerStudServer final : public HouseBonusServer {
 
   PokerStudRound GetCurrentRound() const { return CurrentRound<PokerStudRound>(); }
   const Money& GetCurrentPowerPlayBet() const { return powerPlayMoney_; }
-  const std::vector<int>& GetUserCards() const { return userCards_; }
-  const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
   // The dealer's five do not qualify: less than a pair, and not both an ace and a king.
   static bool IsNotQualified(std::span<const int> five);
@@ -99,9 +97,6 @@ class PokerStudServer final : public HouseBonusServer {
   PokerStudResultResponse Settle();
   Money SettlePowerPlay(CardHandCompareResult result, bool dealerPair);
 
-  PokerStudListener& client_;
-  std::vector<int> userCards_;
-  std::vector<int> dealerCards_;
   Money powerPlayMoney_;
 };
 

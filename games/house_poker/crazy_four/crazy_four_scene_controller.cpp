@@ -118,9 +118,9 @@ engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerD
   if (deal.queenUpStake < 1) co_return;
   TrailTo(kQueenUpSpot);
   const int value = deal.userHand.handRank;
-  SideBetStage stage =
-      WithTexts(SideBetShow(kQueenUpSpot),
-                {.win = kQueenUpWin, .noWin = kNoQueenUp, .panel = SideBetWinPanel::WithStake, .winCounts = true});
+  SideBetStage stage = WithTexts(
+      SideBetShow(kQueenUpSpot),
+      {.win = "Queen Up Win +", .noWin = "No Queen Up Win", .panel = SideBetWinPanel::WithStake, .winCounts = true});
   stage.lightRow = [this, value](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->ShowQueenUp(value, isWin);
   };
@@ -136,10 +136,7 @@ void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
   if (betCount == 3 && !server_->Allows3xBet()) return;
   const Money raise = server_->GetAnteMoney() * Money(betCount);
   // A raise the bankroll does not cover opens the offer; the raise and the fold stay.
-  const bool laid = LayHandBet(raise, [this, &raise] {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, raise);
-  });
-  if (!laid) return;
+  if (!LayHandBetAt(Chips::kPlay, raise)) return;
   DismissTrail();
   server_->RequestRaise(betCount);
 }
@@ -176,9 +173,9 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
 // qualified dealer. Its chips leave the felt before the ante's.
 engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPokerResultResponse& result) {
   const Money stake = server_->GetSuperBonusBetMoney();
-  SideBetStage stage = WithTexts(SideBetShow(0), {.win = kSuperBonusWin,
-                                                  .noWin = kNoSuperBonus,
-                                                  .push = kSuperBonusPush,
+  SideBetStage stage = WithTexts(SideBetShow(0), {.win = "Super Bonus Win +",
+                                                  .noWin = "No Super Bonus Win",
+                                                  .push = "Super Bonus Push",
                                                   .panel = SideBetWinPanel::WithStake,
                                                   .winCounts = true});
   stage.spot = Chips::kSuperBonus;
@@ -203,24 +200,23 @@ engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPok
 // does, both win, tie or lose with the hand.
 engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPokerResultResponse& result) {
   if (result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
-  Chips* chips = widgets_.chips;
   if (!result.isDealerQualified) {
     co_await Wait(kBeforeNotQualified);
     co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
   }
   const bool won = !result.isDealerQualified || result.result == CardHandCompareResult::Win;
-  if (won) {
-    SetPaying(true);
-    ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(result.anteWin, result.playWin);
-    co_await Wait(kWinChipsFlown);
-    // The banner counts what the main bets bring back, stakes and winnings.
-    ShowOutcome(CardHandCompareResult::Win, result.mainBooked, kWinBannerDelay);
-  } else {
-    ShowOutcome(result.result, 0, 0);
-  }
-  co_await Wait(kResultShown);
-  if (chips != nullptr) chips->MoveMainBets(won || result.result == CardHandCompareResult::Draw, won);
+  const bool back = won || result.result == CardHandCompareResult::Draw;
+  // The banner counts what the main bets bring back, stakes and winnings.
+  co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : result.result,
+                           .banner = won ? result.mainBooked : Money(),
+                           .stacks = {{Chips::kAnte, result.anteWin}, {Chips::kPlay, result.playWin}},
+                           .winDelay = won ? kWinBannerDelay : 0,
+                           .winShown = kWinChipsFlown,
+                           .shown = kResultShown,
+                           .bannerAfterStacks = true,
+                           .sweep = [chips = widgets_.chips, back, won] {
+                             if (chips != nullptr) chips->MoveMainBets(back, won);
+                           }});
   // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
   Release(result.mainBooked);
   SetPaying(false);
@@ -265,8 +261,10 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   const int id = result.sixCard.sixCardId;
   const bool won = result.sixCardWin > 0;
   SideBetStage stage =
-      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank),
-                {.win = kSixCardWin, .noWin = kNoSixCard, .panel = SideBetWinPanel::WithStake, .winCounts = true});
+      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank), {.win = "Six Card Bonus Win +",
+                                                                              .noWin = "No Six Card Bonus Win",
+                                                                              .panel = SideBetWinPanel::WithStake,
+                                                                              .winCounts = true});
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
                              .dealt = kSixCardDealt,

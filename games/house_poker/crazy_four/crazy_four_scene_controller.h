@@ -40,13 +40,6 @@ class CrazyFourPokerSceneController
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/CrazyFourPoker";
-  static constexpr const char* kQueenUpWin = "Queen Up Win +";
-  static constexpr const char* kNoQueenUp = "No Queen Up Win";
-  static constexpr const char* kSuperBonusWin = "Super Bonus Win +";
-  static constexpr const char* kNoSuperBonus = "No Super Bonus Win";
-  static constexpr const char* kSuperBonusPush = "Super Bonus Push";
-  static constexpr const char* kSixCardWin = "Six Card Bonus Win +";
-  static constexpr const char* kNoSixCard = "No Six Card Bonus Win";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealt = 3.2;

@@ -1,5 +1,6 @@
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 
+#include <iterator>
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
@@ -20,19 +21,9 @@ std::span<const int, CrazyFourPokerServer::kHandCards> Five(const std::vector<in
 }
 
 // The super bonus in half units to 1, by class: the flush pays 1.5.
-int SuperBonusHalves(Type type) {
-  switch (type) {
-    case Type::FOUR_ACE: return 400;
-    case Type::FOUR_2K: return 60;
-    case Type::STRAIGHT_FLUSH: return 30;
-    case Type::THREE_KIND: return 4;
-    case Type::FLUSH: return 3;
-    case Type::STRAIGHT: return 2;
-    case Type::PUSH:
-    case Type::NONE: return 0;
-  }
-  return 0;
-}
+constexpr int kSuperBonusHalves[] = {400, 60, 30, 4, 3, 2, 0, 0};
+static_assert(std::size(kSuperBonusHalves) == static_cast<size_t>(Type::NONE) + 1);
+int SuperBonusHalves(Type type) { return kSuperBonusHalves[static_cast<size_t>(type)]; }
 
 // What the ante and the play bet bring back, stakes included: against a dealer who does not
 // qualify the ante back and the play bet paid, against one who does both paid or both back, or
@@ -47,16 +38,12 @@ Money MainCredit(const Money& a, const Money& p, bool qualified, CardHandCompare
 }  // namespace
 
 CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
-    : HouseBonusServer(world, GameType::CRAZY_FOUR, {.ads = 2, .lastBetStandsAsAnte = true}), client_(client) {}
+    : ClosedRowsServer(world, GameType::CRAZY_FOUR, client, {.ads = 2, .lastBetStandsAsAnte = true}) {}
 
 int CrazyFourPokerServer::GetQueenUpWinFactor(int fourCardValue) {
-  if (fourCardValue >= Rank::FOUR_OF_KIND) return 50;
-  if (fourCardValue >= Rank::STRAIGHT_FLUSH_RANK) return 40;
-  if (fourCardValue >= Rank::THREE_OF_KIND_RANK) return 7;
-  if (fourCardValue >= Rank::FLUSH_RANK) return 4;
-  if (fourCardValue >= Rank::STRAIGHT_RANK) return 3;
-  if (fourCardValue >= Rank::TWO_PAIR_RANK) return 2;
-  if (fourCardValue >= Rank::ONE_PAIR_RANK + CardRankNumber::Queen) return 1;
+  for (const auto& [lowest, pays] : kQueenUpPays) {
+    if (fourCardValue >= lowest) return pays;
+  }
   return 0;
 }
 
@@ -88,7 +75,7 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
   const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
   if (stakes > 0) TakeStake(stakes);
   // One card to the player, then one to the dealer, five times.
-  DealRows(kHandCards, userCards_, dealerCards_, true);
+  DealRows(kHandCards, true);
 
   CrazyFourPokerDealResponse response;
   response.userCards = userCards_;

@@ -33,12 +33,14 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
+#include "cards/crazy_four_hand_ranker.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -87,12 +89,21 @@ struct CrazyFourPokerResultResponse {
 
 using CrazyFourPokerListener = ServerListener<CrazyFourPokerDealResponse, CrazyFourPokerResultResponse>;
 
-class CrazyFourPokerServer final : public HouseBonusServer {
+class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListener> {
  public:
   static constexpr int kHandCards = 5;
   static constexpr int kDealerQualifiesAbove = 12;  // king high or better
   static constexpr int k3xAbove = 113;              // a pair of aces or better
   static constexpr int kBigRaise = 3;               // antes, with such a hand
+  // Queen Up's pay to 1 from the lowest four-card value each pays, best first.
+  static constexpr std::pair<int, int> kQueenUpPays[] = {
+      {CrazyFourPokerHandRank::FOUR_OF_KIND, 50},
+      {CrazyFourPokerHandRank::STRAIGHT_FLUSH_RANK, 40},
+      {CrazyFourPokerHandRank::THREE_OF_KIND_RANK, 7},
+      {CrazyFourPokerHandRank::FLUSH_RANK, 4},
+      {CrazyFourPokerHandRank::STRAIGHT_RANK, 3},
+      {CrazyFourPokerHandRank::TWO_PAIR_RANK, 2},
+      {CrazyFourPokerHandRank::ONE_PAIR_RANK + CardRankNumber::Queen, 1}};
 
   CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client);
 
@@ -103,8 +114,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
   CrazyFourPokerRound GetCurrentRound() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
-  const std::vector<int>& GetUserCards() const { return userCards_; }
-  const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
   HigherHandMoney GetHigherHandRankWinMoney() const override;
 
@@ -121,9 +130,6 @@ class CrazyFourPokerServer final : public HouseBonusServer {
  private:
   CrazyFourPokerResultResponse Settle(int betCount);
 
-  CrazyFourPokerListener& client_;
-  std::vector<int> userCards_;
-  std::vector<int> dealerCards_;
   Money superBonusMoney_;
   Money playMoney_;
   bool allow3xBet_ = false;

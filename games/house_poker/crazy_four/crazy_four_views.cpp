@@ -1,5 +1,7 @@
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 
+#include <iterator>
+
 #include "cards/crazy_four_hand_ranker.h"
 
 namespace baize {
@@ -7,24 +9,19 @@ namespace baize {
 namespace {
 
 using Type = CrazyFourPokerSuperBonusWinType;
-namespace Rank = CrazyFourPokerHandRank;
 
 constexpr const char* kSuperBonusRanks[] = {"Four aces",       "Four of a kind", "Straight flush",
                                             "Three of a kind", "Flush",          "Straight"};
 constexpr Type kSuperBonusTypes[] = {Type::FOUR_ACE,   Type::FOUR_2K, Type::STRAIGHT_FLUSH,
                                      Type::THREE_KIND, Type::FLUSH,   Type::STRAIGHT};
 
-struct QueenUpRowText {
-  const char* rank;
-  int lowest;  // the lowest four-card value the row pays
-};
-constexpr QueenUpRowText kQueenUpRowTexts[] = {{"Four of a kind", Rank::FOUR_OF_KIND},
-                                               {"Straight flush", Rank::STRAIGHT_FLUSH_RANK},
-                                               {"Three of a kind", Rank::THREE_OF_KIND_RANK},
-                                               {"Flush", Rank::FLUSH_RANK},
-                                               {"Straight", Rank::STRAIGHT_RANK},
-                                               {"Two pair", Rank::TWO_PAIR_RANK},
-                                               {"Queens or better", Rank::ONE_PAIR_RANK + CardRankNumber::Queen}};
+constexpr const char* kQueenUpRanks[] = {"Four of a kind", "Straight flush", "Three of a kind", "Flush",
+                                         "Straight",       "Two pair",       "Queens or better"};
+constexpr const auto& kQueenUpPays = CrazyFourPokerServer::kQueenUpPays;
+
+constexpr int kLossRow = CrazyFourPokerPayout::kQueenUpRows - 1;
+static_assert(std::size(kQueenUpRanks) == kLossRow && std::size(kQueenUpPays) == kLossRow &&
+              std::size(kSuperBonusTypes) == CrazyFourPokerPayout::kSuperBonusRows);
 
 }  // namespace
 
@@ -58,11 +55,11 @@ void CrazyFourPokerPayout::AddMainRows() {
     }
   }
   PayoutSection& queenUp = AddSection("Queen Up");
-  for (int row = 0; row < LossQu; ++row) {
-    queenUp_[row] = &AddRow(queenUp, kQueenUpRowTexts[row].rank);
-    queenUp_[row]->UpdateTextPayout(CrazyFourPokerServer::GetQueenUpWinFactor(kQueenUpRowTexts[row].lowest));
+  for (int row = 0; row < kLossRow; ++row) {
+    queenUp_[row] = &AddRow(queenUp, kQueenUpRanks[row]);
+    queenUp_[row]->UpdateTextPayout(kQueenUpPays[row].second);
   }
-  queenUp_[LossQu] = &AddRow(queenUp, "Less than queens", "Lose");
+  queenUp_[kLossRow] = &AddRow(queenUp, "Less than queens", "Lose");
 }
 
 PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWinType type) const {
@@ -73,16 +70,16 @@ PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWi
 }
 
 PayoutTableItem* CrazyFourPokerPayout::GetItemQueenUp(int fourCardValue) const {
-  for (int row = 0; row < LossQu; ++row) {
-    if (fourCardValue >= kQueenUpRowTexts[row].lowest) return queenUp_[row];
+  for (int row = 0; row < kLossRow; ++row) {
+    if (fourCardValue >= kQueenUpPays[row].first) return queenUp_[row];
   }
-  return queenUp_[LossQu];
+  return queenUp_[kLossRow];
 }
 
 void CrazyFourPokerPayout::ShowSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   // A straight's row stands for any other class that pays.
   PayoutTableItem* item = SuperBonusItem(type);
-  HightlightItem(item != nullptr ? item : superBonus_[StraightSb], true, false);
+  HightlightItem(item != nullptr ? item : superBonus_[kSuperBonusRows - 1], true, false);
   ScrollToTop();
 }
 

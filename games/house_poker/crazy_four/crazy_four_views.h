@@ -10,7 +10,7 @@
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -40,47 +40,25 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
   std::vector<SpriteCard*> sixCards_;
 };
 
-class CrazyFourPokerChipController : public HouseChipView {
+// The pool is for the busiest hand: every spot, the super bonus and Queen Up over every win place, the
+// jackpot.
+class CrazyFourPokerChipController : public WarmChipView<160> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kSuperBonus = "superBonus";
   static constexpr const char* kPlay = "play";
   static constexpr const char* kQueenUp = "queenUp";
   static constexpr const char* kSixCard = "sixCard";
-  // Enough chips for the busiest hand (every spot, the super bonus and Queen Up over every win
-  // place, the jackpot), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 160;
-
-  // The ante's and the play bet's net wins beside their spots.
-  engine::Routine AnimAddChipWin(Money anteWin, Money playWin) {
-    co_await HouseChipView::AnimAddChipWin({{kAnte, anteWin}, {kPlay, playWin}});
-  }
   // The ante and the play bet to the player (as a win when won) or to the dealer.
   void MoveMainBets(bool toPlayer, bool asWin);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
 };
 
 // The super bonus rows and the Queen Up rows (a loss row below queens), then the six-card bonus
 // of the table the settings choose.
 class CrazyFourPokerPayout : public SixCardBonusPayoutPanel {
  public:
-  enum SuperBonusRow { FourAces, FourOfKindSb, StraightFlushSb, ThreeOfKindSb, FlushSb, StraightSb, kSuperBonusRows };
-  enum QueenUpRow {
-    FourOfKindQu,
-    StraightFlushQu,
-    ThreeOfKindQu,
-    FlushQu,
-    StraightQu,
-    TwoPairQu,
-    QueensQu,
-    LossQu,
-    kQueenUpRows
-  };
+  static constexpr int kSuperBonusRows = 6;  // four aces down to a straight
+  static constexpr int kQueenUpRows = 8;     // four of a kind down to a pair of queens, then the loss row
 
   CrazyFourPokerPayout(float yOpen, float yClose) : SixCardBonusPayoutPanel(yOpen, yClose, "Super bonus") {}
 

@@ -129,8 +129,8 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   co_await Wait(kStraightFlushLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(length));
   co_await Wait(kStraightFlushNamed);
-  SideBetStage stage = WithTexts(SideBetShow(kStraightFlushSpot), {.win = kStraightFlushWin,
-                                                                   .noWin = kNoStraightFlushWin,
+  SideBetStage stage = WithTexts(SideBetShow(kStraightFlushSpot), {.win = "Straight Flush Win",
+                                                                   .noWin = "No Straight Flush bet win",
                                                                    .panel = SideBetWinPanel::WithStakeAfterStacks,
                                                                    .flyingAmount = true});
   stage.lightRow = [this, length](bool isWin) {
@@ -153,9 +153,10 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
   const Money credited = deal.flushWin > 0 ? stake + deal.flushWin : Money();
   const size_t length = deal.userHand.HighestFlush().size();
   TrailTo(kFlushSpot);
-  SideBetStage stage = WithTexts(
-      SideBetShow(kFlushSpot),
-      {.win = kFlushWin, .noWin = kNoFlushWin, .panel = SideBetWinPanel::WithStakeAfterStacks, .flyingAmount = true});
+  SideBetStage stage = WithTexts(SideBetShow(kFlushSpot), {.win = "Flush Win",
+                                                           .noWin = "No Flush bet win",
+                                                           .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                                           .flyingAmount = true});
   stage.lightRow = [this, length](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->HighlightFlush(length, isWin);
   };

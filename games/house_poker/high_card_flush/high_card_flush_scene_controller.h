@@ -39,10 +39,6 @@ class HighCardFlushSceneController
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/HighCardFlush";
-  static constexpr const char* kFlushWin = "Flush Win";
-  static constexpr const char* kNoFlushWin = "No Flush bet win";
-  static constexpr const char* kStraightFlushWin = "Straight Flush Win";
-  static constexpr const char* kNoStraightFlushWin = "No Straight Flush bet win";
   static constexpr int kFlushSpot = 1;
   static constexpr int kStraightFlushSpot = 2;
   // A side bet that paid this much or more to 1 keeps its chips in sight a while longer.

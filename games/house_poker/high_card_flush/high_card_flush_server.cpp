@@ -7,7 +7,7 @@
 namespace baize {
 
 HighCardFlushServer::HighCardFlushServer(engine::World& world, HighCardFlushListener& client)
-    : HouseBonusServer(world, GameType::HIGH_CARD_FLUSH, {.antes = 1, .lastBetStandsAsAnte = true}), client_(client) {}
+    : ClosedRowsServer(world, GameType::HIGH_CARD_FLUSH, client, {.antes = 1, .lastBetStandsAsAnte = true}) {}
 
 bool HighCardFlushServer::IsDealerQualified(const HighCardFlushCardHand& dealerHand) {
   const size_t length = dealerHand.HighestFlush().size();
@@ -26,7 +26,7 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
   flushMoney_ = flushBetMoney;
   TakeEach({betMoney, flushBetMoney, straightFlushBetMoney});
   // One card to the player, then one to the dealer, seven times.
-  DealRows(kHandCards, userCards_, dealerCards_, true);
+  DealRows(kHandCards, true);
   userHand_ = HandOf(userCards_);
 
   HighCardFlushDealResponse deal;

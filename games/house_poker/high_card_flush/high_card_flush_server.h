@@ -35,7 +35,7 @@
 
 #include "cards/card_hand_comparer.h"
 #include "cards/high_card_flush_hand_ranker.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -78,7 +78,7 @@ struct HighCardFlushFoldResponse {
 using HighCardFlushListener =
     ServerListener<HighCardFlushDealResponse, HighCardFlushResultResponse, HighCardFlushFoldResponse>;
 
-class HighCardFlushServer final : public HouseBonusServer {
+class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener> {
  public:
   static constexpr int kHandCards = 7;
   static constexpr int kMaxRaise = 3;
@@ -106,9 +106,6 @@ class HighCardFlushServer final : public HouseBonusServer {
   static HighCardFlushCardHand HandOf(const std::vector<int>& ids);
 
  private:
-  HighCardFlushListener& client_;
-  std::vector<int> userCards_;
-  std::vector<int> dealerCards_;
   HighCardFlushCardHand userHand_;
   Money flushMoney_;
   int highestRaise_ = 1;

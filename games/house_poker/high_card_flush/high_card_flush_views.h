@@ -9,7 +9,7 @@
 #include "cards/high_card_flush_hand_ranker.h"
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
 
@@ -37,27 +37,18 @@ class HighCardFlushCardView : public ClosedRowCardView {
   std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
 };
 
-class HighCardFlushChipController : public HouseChipView {
+// The pool is for the busiest hand: every spot, a side bet over every win place.
+class HighCardFlushChipController : public WarmChipView<128> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kFlush = "flush";
   static constexpr const char* kStraightFlush = "straightFlush";
   static constexpr const char* kRaise[] = {"raise0", "raise1", "raise2"};
-  // Enough chips for the busiest hand (every spot, a side bet over every win place), made before
-  // the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 128;
-
   // One ante on each of the first count raise spots.
   void AddChipRaise(const Money& ante, int count);
   // The win stacks of the ante and the raise: the ante's beside the ante, the raise's split over
   // its spots.
   static std::vector<Win> MainWins(const Money& anteWin, const Money& raiseWin, int raiseCount);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
 };
 
 // The flush bet's rows (seven cards down to three or fewer) and the straight-flush bet's (seven

@@ -113,8 +113,8 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   TrailTo(kPairPlusSpot);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
   co_await Wait(kPairPlusRows);
-  SideBetStage stage = WithTexts(SideBetShow(kPairPlusSpot), {.win = kPairPlusWin,
-                                                              .noWin = kNoPairPlus,
+  SideBetStage stage = WithTexts(SideBetShow(kPairPlusSpot), {.win = "Pair Plus Win",
+                                                              .noWin = "No Pair Plus",
                                                               .panel = SideBetWinPanel::WithStakeAfterStacks,
                                                               .flyingAmount = true});
   // The ante bonus, when there is one, is still held back for its own show.
@@ -133,9 +133,9 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   BaseMiscController* misc = widgets_.misc;
   // After pair plus the pay table stands at its three-card rows: back to the ante bonus row.
   if (widgets_.payTable != nullptr) widgets_.payTable->ScrollToTop();
-  if (misc != nullptr) misc->ShowTextWin(kAnteBonusWin);
+  if (misc != nullptr) misc->ShowTextWin("Ante Bonus Win");
   co_await Wait(kBonusNamed);
-  if (widgets_.chips != nullptr) co_await widgets_.chips->PayAnteBonus(server_->GetAnteMoney(), bonus);
+  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(bonus, server_->GetAnteMoney());
   if (misc != nullptr) misc->HideTextWin();
   co_await Wait(kBonusTextGone);
   if (misc != nullptr) misc->ShowTempWinObject(bonus);
@@ -145,7 +145,7 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
     misc->UpdateWinPanelMoney(bonus);
   }
   co_await Wait(kBonusPanel);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAnteBonusToPlayer();
+  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer(Chips::kBonusToPlayer);
   co_await Wait(kBonusToPlayer);
   Reveal();
   if (misc != nullptr) {
@@ -160,10 +160,7 @@ void ThreeCardPokerSceneController::OnClickPlay() {
   if (server_->GetCurrentRound() != ThreeCardPokerRound::Play) return;
   const Money ante = server_->GetAnteMoney();
   // A play bet the bankroll does not cover opens the offer; play and fold stay.
-  const bool laid = LayHandBet(ante, [this, &ante] {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kPlay, ante);
-  });
-  if (!laid) return;
+  if (!LayHandBetAt(Chips::kPlay, ante)) return;
   DismissTrail();
   server_->RequestPlay(true);
 }
@@ -279,9 +276,11 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   const CardHand hand = result.sixCard.hand;
   const bool won = result.sixCardWin > 0;
   const int value = hand.handRank;
-  SideBetStage stage = WithTexts(
-      SixCardShow(kSixCardSpot, widgets_.payTable, value),
-      {.win = kSixCardWin, .noWin = kNoSixCard, .panel = SideBetWinPanel::WithStakeAfterStacks, .flyingAmount = true});
+  SideBetStage stage =
+      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, value), {.win = "Six Card Bonus Win",
+                                                                      .noWin = "No Six Card Bonus",
+                                                                      .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                                                      .flyingAmount = true});
   const SixCardReveal reveal{
       .flowSpot = kSixCardSpot,
       .light = [this, hand, won] { return widgets_.cards->HighlightSixCard(hand, won); },

@@ -39,11 +39,6 @@ class ThreeCardPokerSceneController
   static FeltPrintText FeltPrint();
 
   static constexpr const char* kTemplate = "tables/ThreeCardPoker";
-  static constexpr const char* kPairPlusWin = "Pair Plus Win";
-  static constexpr const char* kNoPairPlus = "No Pair Plus";
-  static constexpr const char* kAnteBonusWin = "Ante Bonus Win";
-  static constexpr const char* kSixCardWin = "Six Card Bonus Win";
-  static constexpr const char* kNoSixCard = "No Six Card Bonus";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kBeforePairPlusDeal = 0.5;

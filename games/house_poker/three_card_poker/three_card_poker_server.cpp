@@ -17,7 +17,7 @@ std::span<const int, ThreeCardPokerServer::kHandCards> Three(const std::vector<i
 }  // namespace
 
 ThreeCardPokerServer::ThreeCardPokerServer(engine::World& world, ThreeCardPokerListener& client)
-    : HouseBonusServer(world, GameType::THREE_CARD_POKER, {.antes = 1, .lastBetStandsAsAnte = true}), client_(client) {}
+    : ClosedRowsServer(world, GameType::THREE_CARD_POKER, client, {.antes = 1, .lastBetStandsAsAnte = true}) {}
 
 int ThreeCardPokerServer::AnteBonusMultiple(int threeCardValue) {
   if (threeCardValue > ThreeCardHandRank::STRAIGHT_FLUSH_RANK) return 5;
@@ -38,7 +38,7 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
   StartHand(betMoney);
   betMoneySixCard_ = sixCardBonusBet;
   TakeEach({betMoney, pairPlusBet, sixCardBonusBet});
-  DealRows(kHandCards, userCards_, dealerCards_, false);
+  DealRows(kHandCards, false);
 
   const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
   const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);

@@ -37,7 +37,7 @@
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/side_bets.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
@@ -72,7 +72,7 @@ struct ThreeCardPokerResultResponse {
 
 using ThreeCardPokerListener = ServerListener<ThreeCardPokerDealResponse, ThreeCardPokerResultResponse>;
 
-class ThreeCardPokerServer final : public HouseBonusServer {
+class ThreeCardPokerServer final : public ClosedRowsServer<ThreeCardPokerListener> {
  public:
   static constexpr int kHandCards = 3;
   static constexpr int kDealerQualifiesAt = 12;  // queen high
@@ -85,8 +85,6 @@ class ThreeCardPokerServer final : public HouseBonusServer {
   ThreeCardPokerRound GetCurrentRound() const { return CurrentRound<ThreeCardPokerRound>(); }
   // No hand dealt and no free chips granted yet at this table.
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
-  const std::vector<int>& GetUserCards() const { return userCards_; }
-  const std::vector<int>& GetDealerCards() const { return dealerCards_; }
 
   // The ante bonus in antes, by the player's three-card value: 5, 4, 1 or 0.
   static int AnteBonusMultiple(int threeCardValue);
@@ -96,10 +94,6 @@ class ThreeCardPokerServer final : public HouseBonusServer {
 
  private:
   ThreeCardPokerResultResponse Settle(bool isPlay);
-
-  ThreeCardPokerListener& client_;
-  std::vector<int> userCards_;
-  std::vector<int> dealerCards_;
 };
 
 }  // namespace baize

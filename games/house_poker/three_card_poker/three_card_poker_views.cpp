@@ -39,22 +39,6 @@ engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Mone
   co_await HouseChipView::AnimAddChipWin({{kAnte, anteWin}, {kPlay, playWin}});
 }
 
-engine::Routine ThreeCardPokerChipController::PayAnteBonus(Money ante, Money bonus) {
-  anteBonus_.clear();
-  if (bonus <= 0) co_return;
-  co_await AddChipWinSidebet(bonus, ante, &anteBonus_,
-                             listAdditionalWinPos_.empty() ? listTransJackPot_ : listAdditionalWinPos_);
-}
-
-void ThreeCardPokerChipController::MoveAnteBonusToPlayer() {
-  if (!anteBonus_.empty()) MoveListChipToUser(anteBonus_, true, kBonusToPlayer, {}, true);
-}
-
-void ThreeCardPokerChipController::ResetForNextHand() {
-  HouseChipView::ResetForNextHand();
-  anteBonus_.clear();
-}
-
 void ThreeCardPokerPayoutTable::Awake() {
   ThreeCardBonusPayoutTable::Awake();
   listener_ = GetWorld().Bus().AddListener<int>(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut,

@@ -11,7 +11,7 @@
 #include "engine/messenger.h"
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -37,34 +37,18 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
   std::vector<SpriteCard*> sixCards_;
 };
 
-class ThreeCardPokerChipController : public HouseChipView {
+// The pool is for the busiest hand: every spot, pair plus over every win place, the ante bonus and the
+// jackpot.
+class ThreeCardPokerChipController : public WarmChipView<128> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kPlay = "play";
   static constexpr const char* kPairPlus = "pairPlus";
   static constexpr const char* kSixCard = "sixCard";
-  static constexpr float kBonusToPlayer = 0.6F;  // seconds at speed 1
-  // Enough chips for the busiest hand (every spot, pair plus over every win place, the ante bonus
-  // and the jackpot), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 128;
-
+  static constexpr float kBonusToPlayer = 0.6F;  // the ante bonus home, seconds at speed 1
   // The ante and the play bet: a hand that neither won nor drew sends both to the dealer first;
   // then each net win flies beside its spot.
   engine::Routine AnimAddChipWin(Money anteWin, Money playWin, bool isDraw);
-  // The ante bonus as stacks of one ante over the win places; the ante itself stays.
-  engine::Routine PayAnteBonus(Money ante, Money bonus);
-  // Those stacks to the player as a win.
-  void MoveAnteBonusToPlayer();
-  void ResetForNextHand() override;
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
-
- private:
-  ChipStack anteBonus_;
 };
 
 // The ante bonus rows (fixed: 5, 4 and 1 to 1 on the ante), then the six-card bonus and pair
