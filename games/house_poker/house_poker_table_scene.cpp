@@ -137,6 +137,13 @@ engine::Routine HousePokerTableScene::SweepCards(double pause) {
   if (pause > 0) co_await Wait(pause);
 }
 
+engine::Routine HousePokerTableScene::EndHand(double pause, RoundEnd end) {
+  if (ResultBanner() != nullptr) ResultBanner()->HideAll();
+  DismissLabels();
+  co_await SweepCards(pause);
+  EndRound(end);
+}
+
 void HousePokerTableScene::CountFold(StatReporter::BaseStatReporter& reporter) {
   reporter.ReportFold();
   reporter.ReportLose();

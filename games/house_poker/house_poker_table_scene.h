@@ -206,6 +206,9 @@ class HousePokerTableScene : public ClosedHandTableScene {
   engine::Routine ClearHand(double pause);
   // The cards swept to the pile, then `pause` (seconds at speed 1) for their looks to settle there.
   engine::Routine SweepCards(double pause);
+  // The hand's end once its shows are over: the banner fading and the labels gone, the cards swept
+  // to the pile, `pause` (seconds at speed 1), and the round ended.
+  engine::Routine EndHand(double pause, RoundEnd end);
   // A folded hand in the game's statistics: a fold, a loss and a round.
   static void CountFold(StatReporter::BaseStatReporter& reporter);
 };

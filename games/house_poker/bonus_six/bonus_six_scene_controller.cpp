@@ -95,13 +95,9 @@ void BonusSixSceneController::OnClickBet() {
   if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
   const Money ante = server_->GetAnteMoney();
   if (!Covers(ante)) return;
-  HideButtons();
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  ExpectBankroll(Bankroll() - ante);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::RebetSpot(server_->BetCount() + 1), ante);
-  Flow().AddHandBet(ante);
-  ShowHandMoney();
+  LayHandBetAt(Chips::RebetSpot(server_->BetCount() + 1), ante);
   server_->RequestBet();
 }
 
@@ -115,13 +111,8 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
     return;
   }
   const Money ante = server_->GetAnteMoney();
-  if (!Covers(ante)) return;
-  HideButtons();
+  if (!Covers(ante) || !LayHandBetAt(Chips::kBuy, ante)) return;
   bought_ = true;
-  ExpectBankroll(Bankroll() - ante);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kBuy, ante);
-  Flow().AddHandBet(ante);
-  ShowHandMoney();
   server_->RequestBuy6Card();
 }
 
@@ -221,10 +212,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsHome);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = settled.booked > 0, .folded = false});
+  co_await EndHand(kPileSettled, {.won = settled.booked > 0, .folded = false});
 }
 
 // What the hand has staked: the ante, each re-bet, the insurance and the sixth card.

@@ -48,25 +48,6 @@ void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
   StartRoutine(Deal(std::move(steps)), "deal");
 }
 
-std::vector<SpriteCard*> LetItRideCardView::Five() const {
-  std::vector<SpriteCard*> five = Cards(Row::Player);
-  for (SpriteCard* card : Cards(Row::Board)) five.push_back(card);
-  return five;
-}
-
-void LetItRideCardView::LightThreeCard(CardHand hand, bool isWin) {
-  StartRoutine(AnimShowHighestThreeCard(std::move(hand), isWin, Five(), Cards(Row::Player)), "threeCard");
-}
-
-engine::Routine LetItRideCardView::AnimSixCard(int sixCardId) {
-  sixCards_ = Five();
-  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, sixCardId, timeCardMove);
-}
-
-engine::Routine LetItRideCardView::LightSixCard(CardHand hand, bool isWin) {
-  co_await ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
-}
-
 void LetItRideChipView::AddBets(const Money& bet) {
   for (const char* spot : kBets) Add(spot, bet);
 }
