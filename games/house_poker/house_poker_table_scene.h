@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "cards/side_bets.h"
 #include "engine/node.h"
 #include "engine/routine.h"
@@ -206,6 +207,19 @@ class HousePokerTableScene : public ClosedHandTableScene {
   engine::Routine ClearHand(double pause);
   // The cards swept to the pile, then `pause` (seconds at speed 1) for their looks to settle there.
   engine::Routine SweepCards(double pause);
+  // The pauses of the player's hand shown, seconds at speed 1 (each none at 0): after its best is
+  // lit, after it is named, after its pay row lights; and whether its name counts among the best
+  // hands.
+  struct HandPauses {
+    double lit = 0;
+    double named = 0;
+    double rowLit = 0;
+    bool counts = true;
+  };
+  // The player's hand shown: its best lit (the player's frame when `won`), named on `label`, its
+  // pay row lit (`lightRow`), each step followed by its pause.
+  engine::Routine ShowPlayerHand(CardHand hand, bool won, HandRankItem* label, HandPauses pauses,
+                                 std::function<void()> lightRow);
   // The hand's end once its shows are over: the banner fading and the labels gone, the cards swept
   // to the pile, `pause` (seconds at speed 1), and the round ended.
   engine::Routine EndHand(double pause, RoundEnd end);

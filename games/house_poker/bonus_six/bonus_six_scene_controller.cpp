@@ -143,12 +143,10 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   const int value = five.handRank;
   fiveValue_ = value;
   // The player's best is recorded as the hand lights.
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(five, BonusSixServer::Factor(value) >= 1);
-  co_await Wait(kHandLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
-  co_await Wait(kRowLit);
+  co_await ShowPlayerHand(five, BonusSixServer::Factor(value) >= 1, widgets_.userHand,
+                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, value] {
+                            if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
+                          });
 }
 
 void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
@@ -163,14 +161,13 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
     co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
   }
   co_await Wait(kSixthShown);
-  const CardHand& hand = sixth.settlement.hand;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, sixth.settlement.factor >= 1);
-  co_await Wait(kSixthLit);
+  const BonusSixSettlement& settled = sixth.settlement;
   // A royal already counted on the first five is not counted again.
-  if (widgets_.userHand != nullptr)
-    widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, fiveValue_ < kRoyal, false);
-  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(hand.handRank, sixth.settlement.factor < 1);
-  co_await Wait(kSixthNamed);
+  co_await ShowPlayerHand(settled.hand, settled.factor >= 1, widgets_.userHand,
+                          {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal}, [this, &settled] {
+                            if (widgets_.payTable != nullptr)
+                              widgets_.payTable->Highlight(settled.hand.handRank, settled.factor < 1);
+                          });
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }
 

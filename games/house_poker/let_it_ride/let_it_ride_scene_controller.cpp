@@ -62,19 +62,16 @@ engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
 
 // The decisions.
 
-void LetItRideSceneController::Withdraw(int pos) {
-  const Money bet = server_->GetAnteMoney();
-  if (widgets_.chips != nullptr) widgets_.chips->WithdrawChip(pos);
-  Flow().AddHandBet(-bet);
-  ExpectBankroll(Bankroll() + bet);
-}
-
 void LetItRideSceneController::OnClickWithdraw() {
   const LetItRideRound round = server_->GetCurrentRound();
   if (round == LetItRideRound::Entry) return;
   ShowDecision(false);
   const bool first = round == LetItRideRound::First;
-  Withdraw(first ? 1 : 2);
+  // The bet of spot 1 or 2 flies back to the player, as the server books it.
+  const Money bet = server_->GetAnteMoney();
+  if (widgets_.chips != nullptr) widgets_.chips->Spot(LetItRideChipView::kBets[first ? 1 : 2]).SweepToPlayer(false);
+  Flow().AddHandBet(-bet);
+  ExpectBankroll(Bankroll() + bet);
   ShowHandMoney();
   server_->RequestWithdraw(first);
 }
@@ -120,11 +117,10 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
 engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndResponse& end) {
   const bool won = end.winMultiplier >= 1;
   const int value = end.hand.handRank;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, won);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
-  co_await Wait(kRowLit);
+  co_await ShowPlayerHand(end.hand, won, widgets_.userHand, {.named = kHandNamed, .rowLit = kRowLit},
+                          [this, value, won] {
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
+                          });
   if (won) {
     SoundManager::PlayWinSoundEffect();
     const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
@@ -137,16 +133,13 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     // A big hand's banner stands longer.
     if (end.winMultiplier >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
-    Release(end.mainBooked);
   } else {
     ShowOutcome(CardHandCompareResult::Lose, 0, 0, -(end.betPerPos * Money(end.betsInPlay)));
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
-  SetPaying(false);
   SetMainSettled(true);
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  MainBetsShown(won ? end.mainBooked : Money());
   co_await Wait(kSwept);
 }
 

@@ -75,8 +75,6 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
   void BuildWidgets() override;
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
-  // The decision's bet back to the player, as the server books it.
-  void Withdraw(int pos);
 
   engine::Routine AnimDeal(LetItRideDealResponse deal);
   engine::Routine AnimTurn(bool withdrew);

@@ -46,11 +46,9 @@ void LetItRideSceneController::BuildWidgets() {
 FeltPrintText LetItRideSceneController::FeltPrint() {
   using Server = LetItRideServer;
   const int lowest = Server::kLowestPayingPair;
+  // Spot 0 stays; the others come back: bets 1 and 2 of three.
+  const std::string back = "Bets 1 and " + std::to_string(Server::kSpots - 1);
   const std::string last = std::to_string(Server::kSpots);
-  std::string back;
-  for (int spot = 1; spot < Server::kSpots; ++spot) {
-    back += (spot == 1 ? "Bets " : spot + 1 == Server::kSpots ? " and " : ", ") + std::to_string(spot);
-  }
   return {.title = house_print::Pays(house_print::Sentence(house_print::HandWord(lowest)) + " or better",
                                      PayOf(Server::LetItRidePayTable(), lowest)),
           .lines = {back + " can come back, bet " + last + " stays"}};

@@ -48,15 +48,6 @@ void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
   StartRoutine(Deal(std::move(steps)), "deal");
 }
 
-void LetItRideChipView::AddBets(const Money& bet) {
-  for (const char* spot : kBets) Add(spot, bet);
-}
-
-void LetItRideChipView::WithdrawChip(int pos) {
-  const char* spot = pos == 1 ? kBets[1] : kBets[2];
-  Spot(spot).SweepToPlayer(false);
-}
-
 engine::Routine LetItRideChipView::AnimAddChipWin(Money winPerBet) {
   std::vector<Win> wins;
   for (const char* spot : kBets) {

@@ -42,10 +42,6 @@ class LetItRideChipView : public HouseChipView {
   // over the win places), made before the first hand so that the pool never grows during play.
   static constexpr size_t kWarmChips = 128;
 
-  // A stake of each bet lands on all three spots.
-  void AddBets(const Money& bet);
-  // The bet of spot 1 or 2 flies back to the player.
-  void WithdrawChip(int pos);
   // The final hand's win beside each bet still on the felt.
   engine::Routine AnimAddChipWin(Money winPerBet);
 

@@ -158,16 +158,13 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   co_await Wait(kEndStart);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   co_await PlayThreeCardBonus(end.threeCard, ThreeCardName(end.threeCard), kThreeCard, Reporter());
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, end.multiple >= 0);
-  co_await Wait(kHandLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(end.hand.handRank, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) {
-    // The three-card row stays lit beside the hand's.
-    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
-    widgets_.payTable->ScrollToTop();
-  }
-  co_await Wait(kRowLit);
+  co_await ShowPlayerHand(end.hand, end.multiple >= 0, widgets_.userHand,
+                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, &end] {
+                            if (widgets_.payTable == nullptr) return;
+                            // The three-card row stays lit beside the hand's.
+                            widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
+                            widgets_.payTable->ScrollToTop();
+                          });
   co_await AnimMainOutcome(end);
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
   stakeGone_[0] = true;
