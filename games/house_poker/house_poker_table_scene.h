@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,7 +25,9 @@
 #include "shell/money.h"
 #include "stats/base_stat_reporter.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/game_result_panel.h"
 #include "tablekit/house_betting_flow.h"
+#include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
@@ -115,6 +118,32 @@ class HousePokerTableScene : public ClosedHandTableScene {
     w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt);
     AddHandLabels(w, felt, qualifying);
     w.result = &AddResultPanel(laid.ui);
+    return laid;
+  }
+
+  // The felt of a table whose hand lies in one row against a fixed pay table, from its template,
+  // and on it, in this order: the card view at the spots the game reads from the felt, with its
+  // piles; the chip view with its spots; the side-bet signs when the table has side bets; the pay
+  // table (made with `payArgs`); the hand label and the result panel, whose loss names no dealer.
+  template <class W, class... PayArgs>
+  TableFelt LayRowFelt(W& w, const char* feltTemplate, const char* name,
+                       HouseRowCardView::Spots (*cardSpots)(const engine::Node& felt), std::vector<Spot> spots,
+                       TrailOrbit orbit, std::optional<SideBetSigns> signs, PayArgs&&... payArgs) {
+    const TableFelt laid = LayFelt(GetWorld(), feltTemplate, name);
+    engine::Node& felt = laid.felt;
+    // Cards, then chips over them, in the felt's own space so its anchors are their places.
+    auto& cards = engine::Node::Create(felt, "cards").AddComponent<std::remove_pointer_t<decltype(w.cards)>>();
+    cards.SetSpots(cardSpots(felt));
+    LayCardPiles(cards, felt);
+    w.cards = &cards;
+    auto& chips = engine::Node::Create(felt, "chips").AddComponent<std::remove_pointer_t<decltype(w.chips)>>();
+    LaySpots(chips, felt, std::move(spots), orbit);
+    w.chips = &chips;
+    if (signs.has_value()) w.misc = &AddSideBetMisc(felt, *signs);
+    w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt, std::forward<PayArgs>(payArgs)...);
+    w.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+    w.result = &AddResultPanel(laid.ui);
+    w.result->SetLoseText("You lose");
     return laid;
   }
 

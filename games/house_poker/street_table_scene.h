@@ -76,38 +76,22 @@ class StreetTableScene : public HousePokerTableScene {
   const Money& ThreeCardStake() const { return threeCardStake_; }
   const Money& SixCardStake() const { return sixCardStake_; }
 
-  // The felt from its template and on it, in this order: the row's card view at the spots the
-  // game reads from the felt, with its piles and the bonus card's place (sixCardPos); the chip view
-  // with the main spots, both bonuses' and the hand's spots; the side-bet signs; the pay table of
-  // the five's rows over both bonus tables; the hand label and the result panel, whose loss names
-  // no dealer.
+  // The felt from its template (LayRowFelt): the row's card view at the spots the game reads from
+  // the felt, with the bonus card's place (sixCardPos); the chip view with the main spots, both
+  // bonuses' and the hand's spots; the side-bet signs; the pay table of the five's rows over both
+  // bonus tables; the hand label and the result panel.
   template <class W>
   TableFelt LayStreetFelt(W& w, const char* feltTemplate, const char* name,
                           HouseRowCardView::Spots (*cardSpots)(const engine::Node& felt), std::vector<Spot> mainSpots,
                           const std::vector<Spot>& handSpots, TrailOrbit orbit, const MainPayRows& rows) {
-    using Cards = std::remove_pointer_t<decltype(w.cards)>;
-    using Chips = std::remove_pointer_t<decltype(w.chips)>;
-    const TableFelt laid = LayFelt(GetWorld(), feltTemplate, name);
-    engine::Node& felt = laid.felt;
-    // Cards, then chips over them, in the felt's own space so its anchors are their places.
-    auto& cards = engine::Node::Create(felt, "cards").AddComponent<Cards>();
-    cards.SetSpots(cardSpots(felt));
-    LayCardPiles(cards, felt);
-    cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
-    w.cards = &cards;
-    cards_ = &cards;
-    auto& chips = engine::Node::Create(felt, "chips").AddComponent<Chips>();
-    mainSpots.push_back({Chips::kThreeCard, "threeCardSpot", kThreeCardSpot, true});
-    mainSpots.push_back({Chips::kSixCard, "sixCardSpot", kSixCardSpot, true});
+    mainSpots.push_back({"threeCard", "threeCardSpot", kThreeCardSpot, true});
+    mainSpots.push_back({"sixCard", "sixCardSpot", kSixCardSpot, true});
     mainSpots.insert(mainSpots.end(), handSpots.begin(), handSpots.end());
-    LaySpots(chips, felt, std::move(mainSpots), orbit);
-    w.chips = &chips;
-    w.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-    w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt, rows);
+    const TableFelt laid =
+        LayRowFelt(w, feltTemplate, name, cardSpots, std::move(mainSpots), orbit, SideBetSigns::Push, rows);
+    w.cards->sixCardPos.position = laid.felt.Require("sixCardPos").LocalPosition();
+    cards_ = w.cards;
     pays_ = w.payTable;
-    w.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-    w.result = &AddResultPanel(laid.ui);
-    w.result->SetLoseText("You lose");
     return laid;
   }
 

@@ -1,6 +1,5 @@
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
 
-#include <array>
 #include <string>
 #include <utility>
 

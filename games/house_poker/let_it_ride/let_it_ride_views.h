@@ -36,8 +36,6 @@ class LetItRideCardView : public StreetCardView {
 class LetItRideChipView : public HouseChipView {
  public:
   static constexpr const char* kBets[] = {"bet0", "bet1", "bet2"};  // spot 0 always stays
-  static constexpr const char* kThreeCard = "threeCard";
-  static constexpr const char* kSixCard = "sixCard";
   // Enough chips for the busiest hand (every spot, a win beside each bet and both bonuses' wins
   // over the win places), made before the first hand so that the pool never grows during play.
   static constexpr size_t kWarmChips = 128;

@@ -46,8 +46,6 @@ class MisStudCardView : public StreetCardView {
 class MisStudChipView : public HouseChipView {
  public:
   static constexpr const char* kAnte = "ante";
-  static constexpr const char* kThreeCard = "threeCard";
-  static constexpr const char* kSixCard = "sixCard";
   static constexpr int kStreets = 3;
   static constexpr int kStreetSpots = 3;
   // Enough chips for the busiest hand (every spot, its win beside it and the jackpot), made before
