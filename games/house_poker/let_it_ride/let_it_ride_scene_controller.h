@@ -27,7 +27,6 @@ class ThreeCardBonusPayoutTable;
 // The widgets of the table, made from its template in Awake.
 struct LetItRideWidgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView, ThreeCardBonusPayoutTable> {
   engine::Button* withdraw = nullptr;
-  engine::Button* letItRide = nullptr;
   const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
 };
 

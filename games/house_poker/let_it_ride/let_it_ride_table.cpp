@@ -38,7 +38,7 @@ void LetItRideSceneController::BuildWidgets() {
       BuildStreetFrame(widgets_, laid, "house_poker/LetItRideSettings", "Let It Ride", "Confirm bets",
                        std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet});
   widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false, [this] { OnClickWithdraw(); });
-  widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
+  AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
   HouseFeltPrint(laid.felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, *widgets_.chips, frame);
 }
