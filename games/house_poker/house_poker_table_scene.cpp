@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/money_text.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 
 namespace baize {
@@ -135,6 +136,23 @@ engine::Routine HousePokerTableScene::SweepCards(double pause) {
   if (HandCards() == nullptr) co_return;
   co_await HandCards()->AnimMoveAllCardToPot();
   if (pause > 0) co_await Wait(pause);
+}
+
+engine::Routine HousePokerTableScene::ShowPlayerHand(CardHand hand, bool won, HandRankItem* label, HandPauses pauses,
+                                                     std::function<void()> lightRow) {
+  if (HandCards() != nullptr) HandCards()->ShowHighestCardPlayer(hand, won);
+  if (pauses.lit > 0) co_await Wait(pauses.lit);
+  if (label != nullptr) label->ShowPokerHandRank(hand.handRank, Game(), pauses.counts, false);
+  if (pauses.named > 0) co_await Wait(pauses.named);
+  lightRow();
+  if (pauses.rowLit > 0) co_await Wait(pauses.rowLit);
+}
+
+engine::Routine HousePokerTableScene::EndHand(double pause, RoundEnd end) {
+  if (ResultBanner() != nullptr) ResultBanner()->HideAll();
+  DismissLabels();
+  co_await SweepCards(pause);
+  EndRound(end);
 }
 
 void HousePokerTableScene::CountFold(StatReporter::BaseStatReporter& reporter) {

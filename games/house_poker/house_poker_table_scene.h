@@ -11,11 +11,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "cards/side_bets.h"
 #include "engine/node.h"
 #include "engine/routine.h"
@@ -23,7 +25,9 @@
 #include "shell/money.h"
 #include "stats/base_stat_reporter.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/game_result_panel.h"
 #include "tablekit/house_betting_flow.h"
+#include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
@@ -117,6 +121,32 @@ class HousePokerTableScene : public ClosedHandTableScene {
     return laid;
   }
 
+  // The felt of a table whose hand lies in one row against a fixed pay table, from its template,
+  // and on it, in this order: the card view at the spots the game reads from the felt, with its
+  // piles; the chip view with its spots; the side-bet signs when the table has side bets; the pay
+  // table (made with `payArgs`); the hand label and the result panel, whose loss names no dealer.
+  template <class W, class... PayArgs>
+  TableFelt LayRowFelt(W& w, const char* feltTemplate, const char* name,
+                       HouseRowCardView::Spots (*cardSpots)(const engine::Node& felt), std::vector<Spot> spots,
+                       TrailOrbit orbit, std::optional<SideBetSigns> signs, PayArgs&&... payArgs) {
+    const TableFelt laid = LayFelt(GetWorld(), feltTemplate, name);
+    engine::Node& felt = laid.felt;
+    // Cards, then chips over them, in the felt's own space so its anchors are their places.
+    auto& cards = engine::Node::Create(felt, "cards").AddComponent<std::remove_pointer_t<decltype(w.cards)>>();
+    cards.SetSpots(cardSpots(felt));
+    LayCardPiles(cards, felt);
+    w.cards = &cards;
+    auto& chips = engine::Node::Create(felt, "chips").AddComponent<std::remove_pointer_t<decltype(w.chips)>>();
+    LaySpots(chips, felt, std::move(spots), orbit);
+    w.chips = &chips;
+    if (signs.has_value()) w.misc = &AddSideBetMisc(felt, *signs);
+    w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt, std::forward<PayArgs>(payArgs)...);
+    w.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
+    w.result = &AddResultPanel(laid.ui);
+    w.result->SetLoseText("You lose");
+    return laid;
+  }
+
   // The dealer's cards turned up (the card view's own turn), then `pause` (seconds at speed 1).
   template <class Cards>
   engine::Routine TurnDealerCards(Cards* cards, double pause) {
@@ -206,6 +236,22 @@ class HousePokerTableScene : public ClosedHandTableScene {
   engine::Routine ClearHand(double pause);
   // The cards swept to the pile, then `pause` (seconds at speed 1) for their looks to settle there.
   engine::Routine SweepCards(double pause);
+  // The pauses of the player's hand shown, seconds at speed 1 (each none at 0): after its best is
+  // lit, after it is named, after its pay row lights; and whether its name counts among the best
+  // hands.
+  struct HandPauses {
+    double lit = 0;
+    double named = 0;
+    double rowLit = 0;
+    bool counts = true;
+  };
+  // The player's hand shown: its best lit (the player's frame when `won`), named on `label`, its
+  // pay row lit (`lightRow`), each step followed by its pause.
+  engine::Routine ShowPlayerHand(CardHand hand, bool won, HandRankItem* label, HandPauses pauses,
+                                 std::function<void()> lightRow);
+  // The hand's end once its shows are over: the banner fading and the labels gone, the cards swept
+  // to the pile, `pause` (seconds at speed 1), and the round ended.
+  engine::Routine EndHand(double pause, RoundEnd end);
   // A folded hand in the game's statistics: a fold, a loss and a round.
   static void CountFold(StatReporter::BaseStatReporter& reporter);
 };

@@ -2,22 +2,28 @@
 // hand is decided street by street, each decision turning a card, beside a three-card and a
 // six-card bonus (Let It Ride, Mississippi Stud). On HousePokerTableScene it holds what those
 // tables do alike: the betting rules with both bonuses switched in the settings, the deal's bonus
-// stakes kept for their shows until the hand's end, and the felt and frame they lay alike.
+// stakes kept for their shows until the hand's end, the felt and frame they lay alike, and both
+// bonuses' shows on the five.
 //
-// How to use it: derive StreetTable<Table, Server, Widgets>; in BuildWidgets lay the felt with
+// How to use it: derive StreetTable<Table, Server, Widgets>, whose card view is a StreetCardView
+// and whose pay table a ThreeCardBonusPayoutTable; in BuildWidgets lay the felt with
 // LayStreetFelt, then the frame with BuildStreetFrame, then add the decisions.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "cards/side_bets.h"
 #include "engine/node.h"
 #include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/street_card_view.h"
 #include "shell/game_type.h"
 #include "shell/money.h"
+#include "stats/base_stat_reporter.h"
 #include "tablekit/house_betting_flow.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
@@ -34,44 +40,58 @@ class StreetTableScene : public HousePokerTableScene {
   // The flow with both bonuses asked in turn when switched on, without pauses between its steps.
   static HouseBettingRules BonusRules(GameType game);
 
+  // The six-card show's pauses after its lead-in, seconds at speed 1: the card dealt, the six lit,
+  // the hand logged.
+  static constexpr double kSixCardDealt = 0.65;
+  static constexpr double kSixCardLit = 0.5;
+  static constexpr double kSixCardLogged = 0.25;
+
+  // How a table shows its three-card bonus, seconds at speed 1: the pause at its spot before the
+  // hand lights, or while it lights (lightAtOnce); whether another win of the answer waits for its
+  // own show, so that only this bonus's is revealed (laterWin); whether the pay table goes dark
+  // after; and the last pause.
+  struct ThreeCardSteps {
+    double start = 0;
+    bool lightAtOnce = false;
+    bool laterWin = false;
+    bool darkensPays = false;
+    double end = 0;
+  };
+  // How a table shows its six-card bonus: the pause at its spot before the banner and labels go,
+  // the lost stake's way to the dealer, whether the bonus card and the light go before the trail
+  // does, and the last pause (none at 0).
+  struct SixCardSteps {
+    double start = 0;
+    double toDealer = 0;
+    bool cardToPile = false;
+    double end = 0;
+  };
+
  protected:
   using HousePokerTableScene::HousePokerTableScene;
 
-  // The deal's stakes: the ante's returned, the bonuses' kept for their shows.
-  Money KeepStakes(std::span<const Money> stakes);
+  // The deal's stakes: the ante's returned, the bonuses' kept for their shows, and the bankroll
+  // expected to fall by `mainBets` antes and both bonuses.
+  Money KeepStakes(std::span<const Money> stakes, int mainBets);
   const Money& ThreeCardStake() const { return threeCardStake_; }
   const Money& SixCardStake() const { return sixCardStake_; }
 
-  // The felt from its template and on it, in this order: the row's card view at the spots the
-  // game reads from the felt, with its piles and the bonus card's place (sixCardPos); the chip view
-  // with the main spots, both bonuses' and the hand's spots; the side-bet signs; the pay table of
-  // the five's rows over both bonus tables; the hand label and the result panel, whose loss names
-  // no dealer.
+  // The felt from its template (LayRowFelt): the row's card view at the spots the game reads from
+  // the felt, with the bonus card's place (sixCardPos); the chip view with the main spots, both
+  // bonuses' and the hand's spots; the side-bet signs; the pay table of the five's rows over both
+  // bonus tables; the hand label and the result panel.
   template <class W>
   TableFelt LayStreetFelt(W& w, const char* feltTemplate, const char* name,
                           HouseRowCardView::Spots (*cardSpots)(const engine::Node& felt), std::vector<Spot> mainSpots,
                           const std::vector<Spot>& handSpots, TrailOrbit orbit, const MainPayRows& rows) {
-    using Cards = std::remove_pointer_t<decltype(w.cards)>;
-    using Chips = std::remove_pointer_t<decltype(w.chips)>;
-    const TableFelt laid = LayFelt(GetWorld(), feltTemplate, name);
-    engine::Node& felt = laid.felt;
-    // Cards, then chips over them, in the felt's own space so its anchors are their places.
-    auto& cards = engine::Node::Create(felt, "cards").AddComponent<Cards>();
-    cards.SetSpots(cardSpots(felt));
-    LayCardPiles(cards, felt);
-    cards.sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
-    w.cards = &cards;
-    auto& chips = engine::Node::Create(felt, "chips").AddComponent<Chips>();
-    mainSpots.push_back({Chips::kThreeCard, "threeCardSpot", kThreeCardSpot, true});
-    mainSpots.push_back({Chips::kSixCard, "sixCardSpot", kSixCardSpot, true});
+    mainSpots.push_back({"threeCard", "threeCardSpot", kThreeCardSpot, true});
+    mainSpots.push_back({"sixCard", "sixCardSpot", kSixCardSpot, true});
     mainSpots.insert(mainSpots.end(), handSpots.begin(), handSpots.end());
-    LaySpots(chips, felt, std::move(mainSpots), orbit);
-    w.chips = &chips;
-    w.misc = &AddSideBetMisc(felt, SideBetSigns::Push);
-    w.payTable = &AddPayTable<std::remove_pointer_t<decltype(w.payTable)>>(felt, rows);
-    w.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-    w.result = &AddResultPanel(laid.ui);
-    w.result->SetLoseText("You lose");
+    const TableFelt laid =
+        LayRowFelt(w, feltTemplate, name, cardSpots, std::move(mainSpots), orbit, SideBetSigns::Push, rows);
+    w.cards->sixCardPos.position = laid.felt.Require("sixCardPos").LocalPosition();
+    cards_ = w.cards;
+    pays_ = w.payTable;
     return laid;
   }
 
@@ -91,12 +111,26 @@ class StreetTableScene : public HousePokerTableScene {
                        .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
   }
 
+  // The three-card bonus, when staked, named `name` (its biggest win told to `reporter`): the
+  // trail at its spot, the hand lit among the five, the named show, the lights out.
+  engine::Routine PlayThreeCardBonus(ThreeCardBetResult result, std::string name, ThreeCardSteps steps,
+                                     StatReporter::BaseStatReporter& reporter);
+  // The six-card bonus on the five and one more card, when staked: the banner and labels gone, the
+  // card dealt, the six's best lit and logged as the player's best hand, then the named show.
+  engine::Routine PlaySixCardOnFive(SixCardBonusResult result, SixCardSteps steps);
+  // A bonus's chips have left the felt, just before the flow settles its spot.
+  virtual void BonusChipsLeft(int /*spot*/) {}
+
   // The hand is over: the bonuses' stakes with it.
   void ResetRoundWidgets() override;
 
  private:
+  std::function<void()> AfterChipsLeft(int spot, std::function<void()> settle);
+
   Money threeCardStake_;
   Money sixCardStake_;
+  StreetCardView* cards_ = nullptr;
+  ThreeCardBonusPayoutTable* pays_ = nullptr;
 };
 
 // A street table that owns its server and its widgets (see ClosedHandTable).

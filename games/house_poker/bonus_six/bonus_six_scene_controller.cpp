@@ -95,13 +95,9 @@ void BonusSixSceneController::OnClickBet() {
   if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
   const Money ante = server_->GetAnteMoney();
   if (!Covers(ante)) return;
-  HideButtons();
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  ExpectBankroll(Bankroll() - ante);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::RebetSpot(server_->BetCount() + 1), ante);
-  Flow().AddHandBet(ante);
-  ShowHandMoney();
+  LayHandBetAt(Chips::RebetSpot(server_->BetCount() + 1), ante);
   server_->RequestBet();
 }
 
@@ -115,13 +111,8 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
     return;
   }
   const Money ante = server_->GetAnteMoney();
-  if (!Covers(ante)) return;
-  HideButtons();
+  if (!Covers(ante) || !LayHandBetAt(Chips::kBuy, ante)) return;
   bought_ = true;
-  ExpectBankroll(Bankroll() - ante);
-  if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kBuy, ante);
-  Flow().AddHandBet(ante);
-  ShowHandMoney();
   server_->RequestBuy6Card();
 }
 
@@ -152,12 +143,10 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   const int value = five.handRank;
   fiveValue_ = value;
   // The player's best is recorded as the hand lights.
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(five, BonusSixServer::Factor(value) >= 1);
-  co_await Wait(kHandLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
-  co_await Wait(kRowLit);
+  co_await ShowPlayerHand(five, BonusSixServer::Factor(value) >= 1, widgets_.userHand,
+                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, value] {
+                            if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
+                          });
 }
 
 void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
@@ -172,14 +161,13 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
     co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
   }
   co_await Wait(kSixthShown);
-  const CardHand& hand = sixth.settlement.hand;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, sixth.settlement.factor >= 1);
-  co_await Wait(kSixthLit);
+  const BonusSixSettlement& settled = sixth.settlement;
   // A royal already counted on the first five is not counted again.
-  if (widgets_.userHand != nullptr)
-    widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, fiveValue_ < kRoyal, false);
-  if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(hand.handRank, sixth.settlement.factor < 1);
-  co_await Wait(kSixthNamed);
+  co_await ShowPlayerHand(settled.hand, settled.factor >= 1, widgets_.userHand,
+                          {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal}, [this, &settled] {
+                            if (widgets_.payTable != nullptr)
+                              widgets_.payTable->Highlight(settled.hand.handRank, settled.factor < 1);
+                          });
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }
 
@@ -221,10 +209,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsHome);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = settled.booked > 0, .folded = false});
+  co_await EndHand(kPileSettled, {.won = settled.booked > 0, .folded = false});
 }
 
 // What the hand has staked: the ante, each re-bet, the insurance and the sixth card.

@@ -105,8 +105,7 @@ class BonusSixServer final : public HouseBonusServer {
   void RequestFold();
 
   BonusSixRound GetCurrentRound() const { return CurrentRound<BonusSixRound>(); }
-  // Whether the hand offers the sixth card: it is insured.
-  bool CanBuySixCard() const { return insured_; }
+  // Whether the hand is insured: it then offers the sixth card.
   bool IsInsured() const { return insured_; }
   int BetCount() const { return bets_; }
 

@@ -2,8 +2,8 @@
 // bound to its handler.
 #include "games/house_poker/bonus_six/bonus_six_table.h"
 
+#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -31,44 +31,24 @@ constexpr float kResultRise = 110;
 }  // namespace
 
 void BonusSixSceneController::BuildWidgets() {
-  const TableFelt laid = LayFelt(GetWorld(), kTemplate, "bonusSix");
-  Node& felt = laid.felt;
-
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  auto& cards = Node::Create(felt, "cards").AddComponent<BonusSixCardView>();
-  HouseRowCardView::Spots cardSpots;
-  for (int i = 0; i < BonusSixCardView::kCards; ++i) {
-    cardSpots.player.push_back(&felt.Require("card" + std::to_string(i)));
-  }
-  for (int i = BonusSixServer::kFirstShown; i < BonusSixCardView::kCards; ++i) {
-    widgets_.cardTrails.push_back(cardSpots.player[static_cast<size_t>(i)]);
-  }
-  cards.SetSpots(std::move(cardSpots));
-  LayCardPiles(cards, felt);
-  widgets_.cards = &cards;
-
   // The re-bets and the sixth card are bets of the hand; the insurance is the flow's side bet.
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LaySpots(chips, felt,
-           {{Chips::kAnte, "anteSpot", 0},
-            {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
-            {Chips::RebetSpot(1), "rebet1Spot"},
-            {Chips::RebetSpot(2), "rebet2Spot"},
-            {Chips::kBuy, "buySpot"}},
-           kTrail);
+  const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &BonusSixCardView::SpotsOf,
+                                    {{Chips::kAnte, "anteSpot", 0},
+                                     {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
+                                     {Chips::RebetSpot(1), "rebet1Spot"},
+                                     {Chips::RebetSpot(2), "rebet2Spot"},
+                                     {Chips::kBuy, "buySpot"}},
+                                    kTrail, std::nullopt);
+  Node& felt = laid.felt;
+  for (int i = BonusSixServer::kFirstShown; i < BonusSixCardView::kCards; ++i)
+    widgets_.cardTrails.push_back(&felt.Require("card" + std::to_string(i)));
   // The wins stand beside their stacks, level with them: above, they would cover the pills.
+  Chips& chips = *widgets_.chips;
   for (const std::string& spot : {std::string(Chips::kAnte), Chips::RebetSpot(1), Chips::RebetSpot(2)}) {
     chips.Spot(spot).winBeside = engine::Vec3{kWinBeside, kWinBelow, 0};
   }
-  widgets_.chips = &chips;
-  widgets_.payTable = &AddPayTable<BonusSixPayoutTable>(felt);
-
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.result = &AddResultPanel(laid.ui);
   widgets_.result->GetNode().SetLocalPosition(widgets_.result->GetNode().LocalPosition() +
                                               engine::Vec3{0, kResultRise, 0});
-  // The hand is paid on a fixed table: no dealer wins it.
-  widgets_.result->SetLoseText("You lose");
 
   const TableFrame frame =
       BuildFrame("Bonus Six", {.confirmAnte = "Deal",

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "cards/card.h"
 #include "cards/card_hand.h"
 #include "cards/sprite_card.h"
+#include "engine/node.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "games/house_poker/house_pay_rows.h"
 
@@ -18,6 +20,12 @@ constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
 constexpr StandardPayRows kFactorRows = StandardRowsWith({"Below sixes", "Lose"});
 
 }  // namespace
+
+HouseRowCardView::Spots BonusSixCardView::SpotsOf(const engine::Node& felt) {
+  Spots spots;
+  for (int i = 0; i < kCards; ++i) spots.player.push_back(&felt.Require("card" + std::to_string(i)));
+  return spots;
+}
 
 void BonusSixCardView::TakeHand(const std::vector<int>& firstThree) {
   std::vector<int> six = firstThree;

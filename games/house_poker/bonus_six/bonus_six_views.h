@@ -23,6 +23,9 @@ class BonusSixCardView : public HouseRowCardView {
 
   BonusSixCardView() : HouseRowCardView(GameType::BONUS_SIX) {}
 
+  // The felt's anchors card0 .. 5, in one row.
+  static Spots SpotsOf(const engine::Node& felt);
+
   // The first three, with the three not yet shown face down at the shoe: their faces are the
   // server's until it shows them.
   void TakeHand(const std::vector<int>& firstThree);

@@ -1,24 +1,15 @@
 #include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <utility>
 
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
-#include "shell/hand_texts.h"
-#include "shell/money_text.h"
 #include "shell/sound_manager.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_pay_tables.h"
-#include "tablekit/side_bet_result.h"
-#include "tablekit/table_settings.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -31,8 +22,6 @@ HouseBettingRules TableRules() {
   rules.anteSpots = LetItRideServer::kSpots;
   return rules;
 }
-
-constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(1.45);
 
 }  // namespace
 
@@ -52,8 +41,7 @@ void LetItRideSceneController::ShowDecision(bool usable) {
 // The deal.
 
 void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money bet = KeepStakes(stakes);
-  ExpectBankroll(Bankroll() - bet * LetItRideServer::kSpots - ThreeCardStake() - SixCardStake());
+  const Money bet = KeepStakes(stakes, LetItRideServer::kSpots);
   server_->RequestDealCard(bet, ThreeCardStake(), SixCardStake());
 }
 
@@ -65,46 +53,25 @@ void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
 engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
   if (widgets_.cards != nullptr) widgets_.cards->AnimateDeal(deal.cards);
   co_await Wait(kDealShown);
-  co_await AnimThreeCardResult(std::move(deal.threeCard));
-  if (Trail() != nullptr && widgets_.betTrans[1] != nullptr) Trail()->MoveToPos(*widgets_.betTrans[1]);
+  std::string name = PayRowName(deal.threeCard.hand.handRank, true);
+  co_await PlayThreeCardBonus(std::move(deal.threeCard), std::move(name), kThreeCard, StatController::LetItRide());
+  TrailTo(widgets_.betTrans[1]);
   ShowDecision(true);
   SetReady();
 }
 
-engine::Routine LetItRideSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
-  if (ThreeCardStake() < 1) co_return;
-  TrailTo(kThreeCardSpot);
-  const bool won = result.payout > 0;
-  const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) widgets_.cards->LightThreeCard(result.hand, won);
-  co_await Wait(kThreeCardStart);
-  const std::string name = PayRowName(value, true);
-  SideBetStage stage =
-      NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, ThreeCardStake(), StatController::LetItRide());
-  // Won or lost, the stake leaves the felt with its chips.
-  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, ThreeCardStake()), kNamedThreeCardPauses);
-  Reveal();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
-  co_await Wait(kSideBetEnd);
-}
-
 // The decisions.
-
-void LetItRideSceneController::Withdraw(int pos) {
-  const Money bet = server_->GetAnteMoney();
-  if (widgets_.chips != nullptr) widgets_.chips->WithdrawChip(pos);
-  Flow().AddHandBet(-bet);
-  ExpectBankroll(Bankroll() + bet);
-}
 
 void LetItRideSceneController::OnClickWithdraw() {
   const LetItRideRound round = server_->GetCurrentRound();
   if (round == LetItRideRound::Entry) return;
   ShowDecision(false);
   const bool first = round == LetItRideRound::First;
-  Withdraw(first ? 1 : 2);
+  // The bet of spot 1 or 2 flies back to the player, as the server books it.
+  const Money bet = server_->GetAnteMoney();
+  if (widgets_.chips != nullptr) widgets_.chips->Spot(LetItRideChipView::kBets[first ? 1 : 2]).SweepToPlayer(false);
+  Flow().AddHandBet(-bet);
+  ExpectBankroll(Bankroll() + bet);
   ShowHandMoney();
   server_->RequestWithdraw(first);
 }
@@ -121,7 +88,7 @@ void LetItRideSceneController::OnResponse(LetItRideTurnResponse response) { Play
 engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
   if (withdrew) co_await Wait(kWithdrawn);
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(0);
-  if (Trail() != nullptr && widgets_.betTrans[2] != nullptr) Trail()->MoveToPos(*widgets_.betTrans[2]);
+  TrailTo(widgets_.betTrans[2]);
   co_await Wait(kTurned);
   ShowDecision(true);
   SetReady();
@@ -143,21 +110,17 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
   co_await Wait(kLastTurned);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   co_await AnimFinalHand(end);
-  co_await AnimSixCardResult(std::move(end.sixCard));
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  co_await SweepCards(0);
-  EndRound({.won = end.winMultiplier >= 1, .folded = false});
+  co_await PlaySixCardOnFive(std::move(end.sixCard), kSixCard);
+  co_await EndHand(0, {.won = end.winMultiplier >= 1, .folded = false});
 }
 
 engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndResponse& end) {
   const bool won = end.winMultiplier >= 1;
   const int value = end.hand.handRank;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, won);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
-  co_await Wait(kRowLit);
+  co_await ShowPlayerHand(end.hand, won, widgets_.userHand, {.named = kHandNamed, .rowLit = kRowLit},
+                          [this, value, won] {
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
+                          });
   if (won) {
     SoundManager::PlayWinSoundEffect();
     const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
@@ -170,42 +133,14 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     // A big hand's banner stands longer.
     if (end.winMultiplier >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
-    Release(end.mainBooked);
   } else {
     ShowOutcome(CardHandCompareResult::Lose, 0, 0, -(end.betPerPos * Money(end.betsInPlay)));
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
-  SetPaying(false);
   SetMainSettled(true);
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  MainBetsShown(won ? end.mainBooked : Money());
   co_await Wait(kSwept);
-}
-
-engine::Routine LetItRideSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (SixCardStake() < 1) co_return;
-  TrailTo(kSixCardSpot);
-  co_await Wait(kSixCardStart);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  const bool won = result.payout > 0;
-  const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(result.sixCardId);
-  co_await Wait(kSixCardDealt);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->LightSixCard(result.hand, won);
-  co_await Wait(kSixCardLit);
-  // The six cards' best five stand for the player's best hand of the game too.
-  UserController::GetInstance().LogHighestHand(result.hand.GetListCardID(), value, kGame);
-  co_await Wait(kSixCardLogged);
-  const std::string name =
-      value == CardHandRank::SUPER_ROYAL_FLUSH_RANK ? "Super Royal Flush" : Utility::GetRankStringFromInt(value, true);
-  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, value, name);
-  co_await PlaySideBetResult(std::move(stage), SixCardOutcome(result, SixCardStake()), kSixCardPauses);
-  Reveal();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  DismissTrail();
-  // The bonus card goes to the pile with the five, in the one sweep.
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.

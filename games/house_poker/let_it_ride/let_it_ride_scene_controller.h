@@ -27,7 +27,6 @@ class ThreeCardBonusPayoutTable;
 // The widgets of the table, made from its template in Awake.
 struct LetItRideWidgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView, ThreeCardBonusPayoutTable> {
   engine::Button* withdraw = nullptr;
-  engine::Button* letItRide = nullptr;
   const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
 };
 
@@ -41,8 +40,9 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kDealShown = 2;
-  static constexpr double kThreeCardStart = 0.5;
-  static constexpr double kSideBetEnd = 0.85;
+  // The three-card bonus lights as its trail arrives; the six-card bonus waits for the hand's end.
+  static constexpr ThreeCardSteps kThreeCard{.start = 0.5, .lightAtOnce = true, .darkensPays = true, .end = 0.85};
+  static constexpr SixCardSteps kSixCard{.start = 2.85, .toDealer = 1.45};
   static constexpr double kWithdrawn = 0.15;  // the bet on its way back, before the card turns
   static constexpr double kTurned = 0.5;      // the card turned, before the buttons take taps again
   static constexpr double kLastTurned = 1;
@@ -55,10 +55,6 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
   static constexpr double kBigWinStep = 0.095;  // more banner time for each pay step beyond 1 to 1
   static constexpr double kBigWinMost = 2;
   static constexpr double kSwept = 0.75;
-  static constexpr double kSixCardStart = 2.85;
-  static constexpr double kSixCardDealt = 0.65;
-  static constexpr double kSixCardLit = 0.5;
-  static constexpr double kSixCardLogged = 0.25;
 
   LetItRideSceneController();
 
@@ -78,15 +74,11 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
   void BuildWidgets() override;
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
-  // The decision's bet back to the player, as the server books it.
-  void Withdraw(int pos);
 
   engine::Routine AnimDeal(LetItRideDealResponse deal);
-  engine::Routine AnimThreeCardResult(ThreeCardBetResult result);
   engine::Routine AnimTurn(bool withdrew);
   engine::Routine AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot);
   engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
-  engine::Routine AnimSixCardResult(SixCardBonusResult result);
 };
 
 }  // namespace baize

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
-#include "shell/game_setting.h"
 
 namespace baize {
 
@@ -47,25 +46,24 @@ void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeC
 }
 
 void LetItRideServer::RequestWithdraw(bool isPos1) {
-  if (!Awaits(isPos1 ? LetItRideRound::First : LetItRideRound::Second)) return;
-  PayOut(anteMoney_);
-  if (isPos1) {
-    betPos1_ = false;
-    SetRound(LetItRideRound::Second);
-    client_.OnResponse(LetItRideTurnResponse{.withdrew = true, .returned = anteMoney_});
-    return;
-  }
-  betPos2_ = false;
-  Settle(anteMoney_);
+  if (Awaits(isPos1 ? LetItRideRound::First : LetItRideRound::Second)) Decide(true);
 }
 
 void LetItRideServer::RequestContinue() {
-  if (Awaits(LetItRideRound::First)) {
-    SetRound(LetItRideRound::Second);
-    client_.OnResponse(LetItRideTurnResponse{});
+  if (!Awaits(LetItRideRound::Entry)) Decide(false);
+}
+
+void LetItRideServer::Decide(bool withdraw) {
+  const bool first = Awaits(LetItRideRound::First);
+  const Money returned = withdraw ? anteMoney_ : Money();
+  if (withdraw) PayOut(returned);
+  (first ? betPos1_ : betPos2_) = !withdraw;
+  if (!first) {
+    Settle(returned);
     return;
   }
-  if (Awaits(LetItRideRound::Second)) Settle(0);
+  SetRound(LetItRideRound::Second);
+  client_.OnResponse(LetItRideTurnResponse{.withdrew = withdraw, .returned = returned});
 }
 
 void LetItRideServer::Settle(Money returned) {

@@ -88,6 +88,8 @@ class LetItRideServer final : public StreetBonusServer {
   static constexpr int kLowestPayingPair = 110;  // a pair of tens on the five-card scale
 
  private:
+  // The decision in play taken: the bet of its spot taken back or left to ride.
+  void Decide(bool withdraw);
   void Settle(Money returned);
 
   LetItRideListener& client_;

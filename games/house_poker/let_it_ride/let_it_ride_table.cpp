@@ -38,7 +38,7 @@ void LetItRideSceneController::BuildWidgets() {
       BuildStreetFrame(widgets_, laid, "house_poker/LetItRideSettings", "Let It Ride", "Confirm bets",
                        std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet});
   widgets_.withdraw = AddDecision(frame, "withdraw", "Pull bet 1", false, [this] { OnClickWithdraw(); });
-  widgets_.letItRide = AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
+  AddDecision(frame, "letItRide", "Let it ride", true, [this] { OnClickContinue(); });
   HouseFeltPrint(laid.felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, *widgets_.chips, frame);
 }
@@ -46,11 +46,9 @@ void LetItRideSceneController::BuildWidgets() {
 FeltPrintText LetItRideSceneController::FeltPrint() {
   using Server = LetItRideServer;
   const int lowest = Server::kLowestPayingPair;
+  // Spot 0 stays; the others come back: bets 1 and 2 of three.
+  const std::string back = "Bets 1 and " + std::to_string(Server::kSpots - 1);
   const std::string last = std::to_string(Server::kSpots);
-  std::string back;
-  for (int spot = 1; spot < Server::kSpots; ++spot) {
-    back += (spot == 1 ? "Bets " : spot + 1 == Server::kSpots ? " and " : ", ") + std::to_string(spot);
-  }
   return {.title = house_print::Pays(house_print::Sentence(house_print::HandWord(lowest)) + " or better",
                                      PayOf(Server::LetItRidePayTable(), lowest)),
           .lines = {back + " can come back, bet " + last + " stays"}};

@@ -1,6 +1,5 @@
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
 
-#include <array>
 #include <string>
 #include <utility>
 
@@ -46,34 +45,6 @@ void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
     steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnApart});
   }
   StartRoutine(Deal(std::move(steps)), "deal");
-}
-
-std::vector<SpriteCard*> LetItRideCardView::Five() const {
-  std::vector<SpriteCard*> five = Cards(Row::Player);
-  for (SpriteCard* card : Cards(Row::Board)) five.push_back(card);
-  return five;
-}
-
-void LetItRideCardView::LightThreeCard(CardHand hand, bool isWin) {
-  StartRoutine(AnimShowHighestThreeCard(std::move(hand), isWin, Five(), Cards(Row::Player)), "threeCard");
-}
-
-engine::Routine LetItRideCardView::AnimSixCard(int sixCardId) {
-  sixCards_ = Five();
-  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, sixCardId, timeCardMove);
-}
-
-engine::Routine LetItRideCardView::LightSixCard(CardHand hand, bool isWin) {
-  co_await ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
-}
-
-void LetItRideChipView::AddBets(const Money& bet) {
-  for (const char* spot : kBets) Add(spot, bet);
-}
-
-void LetItRideChipView::WithdrawChip(int pos) {
-  const char* spot = pos == 1 ? kBets[1] : kBets[2];
-  Spot(spot).SweepToPlayer(false);
 }
 
 engine::Routine LetItRideChipView::AnimAddChipWin(Money winPerBet) {

@@ -8,20 +8,21 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/street_card_view.h"
 #include "tablekit/house_chip_view.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
 
-class LetItRideCardView : public HouseRowCardView {
+class LetItRideCardView : public StreetCardView {
  public:
   static constexpr int kOwnCards = 3;
   static constexpr int kCommunityCards = 2;
   static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.175F, .afterPlayer = 0, .afterDealer = 0.2F};
   static constexpr float kTurnApart = 0.2F;  // between the player's cards turning
 
-  LetItRideCardView() : HouseRowCardView(GameType::LET_IT_RIDE) {}
+  // The bonus card flies as every card does.
+  LetItRideCardView() : StreetCardView(GameType::LET_IT_RIDE, 0, kTimeCardMove) {}
 
   // The felt's anchors userCard0 .. 2 and communityCard0 .. 1.
   static Spots SpotsOf(const engine::Node& felt);
@@ -30,32 +31,15 @@ class LetItRideCardView : public HouseRowCardView {
   // turned; returns at once.
   void AnimateDeal(const std::vector<int>& cards);
   void ShowCommunityCard(int index) { Turn(Row::Board, index); }
-  // Greys the five and lights the three-card bonus hand among the player's three; returns at once.
-  void LightThreeCard(CardHand hand, bool isWin);
-  // The five slide left, the bonus card is dealt beside them and turned.
-  engine::Routine AnimSixCard(int sixCardId);
-  // The best five of the six light.
-  engine::Routine LightSixCard(CardHand hand, bool isWin);
-
- private:
-  std::vector<SpriteCard*> Five() const;
-
-  std::vector<SpriteCard*> sixCards_;
 };
 
 class LetItRideChipView : public HouseChipView {
  public:
   static constexpr const char* kBets[] = {"bet0", "bet1", "bet2"};  // spot 0 always stays
-  static constexpr const char* kThreeCard = "threeCard";
-  static constexpr const char* kSixCard = "sixCard";
   // Enough chips for the busiest hand (every spot, a win beside each bet and both bonuses' wins
   // over the win places), made before the first hand so that the pool never grows during play.
   static constexpr size_t kWarmChips = 128;
 
-  // A stake of each bet lands on all three spots.
-  void AddBets(const Money& bet);
-  // The bet of spot 1 or 2 flies back to the player.
-  void WithdrawChip(int pos);
   // The final hand's win beside each bet still on the felt.
   engine::Routine AnimAddChipWin(Money winPerBet);
 

@@ -1,22 +1,16 @@
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 
 #include <algorithm>
-#include <array>
-#include <functional>
 #include <string>
 #include <utility>
 
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
-#include "shell/money_text.h"
 #include "shell/sound_manager.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
-#include "tablekit/side_bet_result.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -36,7 +30,9 @@ HouseBettingRules TableRules() {
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
 
-constexpr SideBetPauses kSixCardPauses = NamedSixCardPauses(0.85);
+std::string ThreeCardName(const ThreeCardBetResult& result) {
+  return std::string(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
+}
 
 }  // namespace
 
@@ -52,12 +48,7 @@ bool MisStudSceneController::PillShown(const Spot& spot) const {
   return spot.flowSpot >= 0 && !stakeGone_.at(static_cast<size_t>(spot.flowSpot));
 }
 
-std::function<void()> MisStudSceneController::GoneWith(int spot, std::function<void()> settle) {
-  return [this, spot, settle = std::move(settle)] {
-    stakeGone_.at(static_cast<size_t>(spot)) = true;
-    settle();
-  };
-}
+void MisStudSceneController::BonusChipsLeft(int spot) { stakeGone_.at(static_cast<size_t>(spot)) = true; }
 
 bool MisStudSceneController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.hint || !Utility::IsAllInOneApp();
@@ -66,8 +57,7 @@ bool MisStudSceneController::DecisionShown(const engine::Button& button) const {
 // The deal.
 
 void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = KeepStakes(stakes);
-  ExpectBankroll(Bankroll() - ante - ThreeCardStake() - SixCardStake());
+  const Money ante = KeepStakes(stakes, 1);
   server_->RequestStartGame(ante, ThreeCardStake(), SixCardStake());
 }
 
@@ -87,9 +77,8 @@ engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
 
 void MisStudSceneController::ShowStreetButtons() {
   const int street = static_cast<int>(server_->GetCurrentRound()) - 1;
-  if (Trail() != nullptr && street >= 0 && street < static_cast<int>(widgets_.streetTrans.size())) {
-    Trail()->MoveToPos(*widgets_.streetTrans[static_cast<size_t>(street)]);
-  }
+  if (street >= 0 && street < static_cast<int>(widgets_.streetTrans.size()))
+    TrailTo(widgets_.streetTrans[static_cast<size_t>(street)]);
   HideHints();
   ShowDecisions();
   SetReady();
@@ -155,11 +144,8 @@ engine::Routine MisStudSceneController::AnimBetStreet(MisStudStreetResponse stre
 // The end of a played hand, settled by the third street.
 
 void MisStudSceneController::OnResponse(MisStudEndResponse response) {
-  HoldBackCredited();
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimEndGame(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot) {
@@ -167,34 +153,26 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
   if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, MisStudServer::kHandCards - 1);
   co_await Wait(kCardTurned);
   DismissTrail();
-  Reporter().ReportBiggestWin(end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney);
+  const Money won = end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney;
+  Reporter().ReportBiggestWin(won);
   co_await Wait(kEndStart);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  co_await AnimThreeCardResult(end.threeCard);
-  // The rate prompt counts any money back as a won hand, a push included.
-  const bool won = end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney > 0;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.hand, end.multiple >= 0);
-  co_await Wait(kHandLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(end.hand.handRank, kGame, true, false);
-  co_await Wait(kHandNamed);
-  if (widgets_.payTable != nullptr) {
-    // The three-card row stays lit beside the hand's.
-    widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
-    widgets_.payTable->ScrollToTop();
-  }
-  co_await Wait(kRowLit);
+  co_await PlayThreeCardBonus(end.threeCard, ThreeCardName(end.threeCard), kThreeCard, Reporter());
+  co_await ShowPlayerHand(end.hand, end.multiple >= 0, widgets_.userHand,
+                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, &end] {
+                            if (widgets_.payTable == nullptr) return;
+                            // The three-card row stays lit beside the hand's.
+                            widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
+                            widgets_.payTable->ScrollToTop();
+                          });
   co_await AnimMainOutcome(end);
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
-  Release(end.mainBooked);
   stakeGone_[0] = true;
-  Flow().SettledMainBets();
-  ShowHandMoney();
-  co_await AnimSixCardResult(std::move(end.sixCard));
+  MainBetsShown(end.mainBooked);
+  co_await PlaySixCardOnFive(std::move(end.sixCard), kSixCard);
   co_await Wait(kResetPause);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = won, .folded = false});
+  // The rate prompt counts any money back as a won hand, a push included.
+  co_await EndHand(kPileSettled, {.won = won > 0, .folded = false});
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
@@ -229,64 +207,6 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
 }
 
-// The bonuses.
-
-engine::Routine MisStudSceneController::AnimThreeCardResult(ThreeCardBetResult result) {
-  if (ThreeCardStake() < 1) co_return;
-  TrailTo(kThreeCardSpot);
-  co_await Wait(kSideBetStart);
-  const bool won = result.payout > 0;
-  const int value = result.hand.handRank;
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowHighestThreeCard(result.hand, won);
-  const std::string name(Utility::ConverThreeCardtRankIntToString(value));
-  // Only this bonus's win is shown: the hand's and the six-card win wait for their own shows.
-  Money held = won ? result.winMoney : Money();
-  const auto release = [this, &held] {
-    Release(held);
-    held = 0;
-    ShowHandMoney();
-  };
-  SideBetStage stage = NamedThreeCardShow(kThreeCardSpot, widgets_.payTable, value, name, ThreeCardStake(), Reporter());
-  stage.reveal = [&release](const Money& /*win*/) { release(); };
-  stage.chipsLeft = GoneWith(kThreeCardSpot, std::move(stage.chipsLeft));
-  co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, ThreeCardStake()), kNamedThreeCardPauses);
-  release();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await Wait(kSideBetEnd);
-}
-
-engine::Routine MisStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (SixCardStake() < 1) co_return;
-  const CardHand hand = result.hand;
-  const bool won = result.payout > 0;
-  SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
-                                        Utility::GetRankStringFromInt(hand.handRank, true));
-  stage.chipsLeft = GoneWith(kSixCardSpot, std::move(stage.chipsLeft));
-  const SixCardReveal reveal{
-      .flowSpot = kSixCardSpot,
-      .start = kSixCardStart,
-      .lead =
-          [this] {
-            if (widgets_.result != nullptr) widgets_.result->HideAll();
-            DismissLabels();
-          },
-      .deal = [this, id = result.sixCardId] { return widgets_.cards->AnimSixCard(id); },
-      .dealt = kSixCardDealt,
-      .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
-      .lit = kSixCardLit,
-      .name = [hand] { UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, kGame); },
-      .named = kSixCardLogged};
-  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, SixCardStake()), kSixCardPauses);
-  Reveal();
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->ResetHightLight();
-    co_await widgets_.cards->MoveSixCardToPot();
-  }
-  DismissTrail();
-  co_await Wait(kSideBetEnd);
-}
-
 // The fold.
 
 void MisStudSceneController::OnClickFold() {
@@ -301,17 +221,13 @@ void MisStudSceneController::OnResponse(MisStudFoldResponse response) {
     StartRoutine(AnimFold(std::move(response)));
     return;
   }
-  HoldBackCredited();
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  StartRoutine(AnimEndGameFold(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimEndGameFold(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
   CountFold(Reporter());
   DismissTrail();
-  const bool showCards = widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
-  if (showCards && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
+  if (ShowsDealerAfterFold() && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kFoldPause);
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   stakeGone_[0] = true;
@@ -335,10 +251,10 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   if (widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kAfterTurn);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  co_await AnimThreeCardResult(fold.threeCard);
+  co_await PlayThreeCardBonus(fold.threeCard, ThreeCardName(fold.threeCard), kThreeCard, Reporter());
   // No hand of five is paid after a fold: the six-card row is lit alone.
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
-  co_await AnimSixCardResult(fold.sixCard);
+  co_await PlaySixCardOnFive(fold.sixCard, kSixCard);
   Reveal();
   co_await Wait(kResetPause);
   co_await SweepCards(kPileSettled);

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -54,8 +53,9 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   static constexpr double kPushShown = 0.95;
   static constexpr double kLossShown = 0.5;
   static constexpr double kChipsHome = 0.5;
-  static constexpr double kSideBetStart = 0.5;
-  static constexpr double kSideBetEnd = 0.5;
+  // Both bonuses are shown after the hand is dealt out; the hand's win waits for its own show.
+  static constexpr ThreeCardSteps kThreeCard{.start = 0.5, .laterWin = true, .end = 0.5};
+  static constexpr SixCardSteps kSixCard{.start = 1.35, .toDealer = 0.85, .cardToPile = true, .end = 0.5};
   static constexpr double kFoldPause = 1;
   static constexpr double kFoldSweep = 0.5;
   // A fold with a bonus staked: the buttons go, the main stakes go, the rest of the five turn.
@@ -63,11 +63,6 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   static constexpr double kFoldSwept = 1.745;
   static constexpr double kBeforeTurn = 0.5;
   static constexpr double kAfterTurn = 1.25;
-  // The six-card show: the trail reaches its spot, the extra card lands, the hand lights.
-  static constexpr double kSixCardStart = 1.35;
-  static constexpr double kSixCardDealt = 0.65;
-  static constexpr double kSixCardLit = 0.5;
-  static constexpr double kSixCardLogged = 0.25;
   static constexpr double kResetPause = 0.75;
   static constexpr double kPileSettled = 0.5;
   static constexpr float kWinBannerDelayPerAnte = 0.15F;
@@ -86,6 +81,7 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   void HideButtons() override;
   // A spot's pill goes with its own chips: the bonuses' stay while the hand is paid.
   bool PillShown(const Spot& spot) const override;
+  void BonusChipsLeft(int spot) override;
   // The hint button shows only in the game's own edition: there alone it offers the markers.
   bool DecisionShown(const engine::Button& button) const override;
 
@@ -99,8 +95,6 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   void ShowStreetButtons();
   void ShowHint();
   void HideHints();
-  // A bonus's chips have left: its pill goes, then the base settles the spot.
-  std::function<void()> GoneWith(int spot, std::function<void()> settle);
 
   engine::Routine AnimStartGame(std::vector<int> cards);
   engine::Routine AnimBetStreet(MisStudStreetResponse street);
@@ -108,8 +102,6 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
   engine::Routine AnimFold(MisStudFoldResponse fold);
   engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
-  engine::Routine AnimThreeCardResult(ThreeCardBetResult result);
-  engine::Routine AnimSixCardResult(SixCardBonusResult result);
 
   std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt
 };

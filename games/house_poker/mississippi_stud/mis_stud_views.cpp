@@ -20,35 +20,12 @@ constexpr ExtraPayRow kPairRows[] = {
 
 }  // namespace
 
-HouseRowCardView::Spots MisStudCardView::SpotsOf(const engine::Node& felt) {
-  Spots spots;
-  for (int i = 0; i < kCards; ++i) spots.player.push_back(&felt.Require("card" + std::to_string(i)));
-  return spots;
-}
-
 std::vector<HouseRowCardView::DealStep> MisStudCardView::DealSteps() {
   using R = Row;
   return {{R::Player, 0, false, kBetweenCards}, {R::Player, 1, false, kBetweenCards},
           {R::Player, 0, true, kBetweenCards},  {R::Player, 1, true, kBeforeCommunity},
           {R::Player, 2, false, kBetweenCards}, {R::Player, 3, false, kBetweenCards},
           {R::Player, 4, false, kBetweenCards}};
-}
-
-engine::Routine MisStudCardView::ShowHighestThreeCard(CardHand hand, bool isWin) {
-  const std::vector<SpriteCard*>& five = Cards(Row::Player);
-  std::vector<SpriteCard*> community;
-  for (size_t i = MisStudServer::kOwnCards; i < five.size(); ++i) community.push_back(five[i]);
-  co_await AnimShowHighestThreeCard(std::move(hand), isWin, five, std::move(community));
-}
-
-engine::Routine MisStudCardView::AnimSixCard(int cardId) {
-  sixCards_ = Cards(Row::Player);
-  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, cardId, kBetweenCards * 2);
-}
-
-engine::Routine MisStudCardView::ShowHighestCardSixCard(CardHand hand, bool isWin) {
-  // The five and the extra card already dealt beside them: six views, so the base adds none.
-  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
 }
 
 std::string MisStudChipView::StreetSpot(int street, int k) {

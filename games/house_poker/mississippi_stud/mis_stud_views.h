@@ -9,34 +9,31 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/street_card_view.h"
 #include "tablekit/house_chip_view.h"
-#include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
 
-class MisStudCardView : public HouseRowCardView {
+class MisStudCardView : public StreetCardView {
  public:
   static constexpr int kCards = 5;
   static constexpr float kBetweenCards = 0.15F;
   static constexpr float kBeforeCommunity = 0.5F;
   static constexpr float kTurnGap = 0.7F;  // between the cards turned after a fold
 
-  MisStudCardView() : HouseRowCardView(GameType::MIS_STUD) {}
+  // The three-card bonus is the community cards, after the two own.
+  MisStudCardView() : StreetCardView(GameType::MIS_STUD, 2, kBetweenCards * 2) {}
 
   // The felt's anchors card0 .. 4, in one row.
-  static Spots SpotsOf(const engine::Node& felt);
+  static Spots SpotsOf(const engine::Node& felt) { return RowSpots(felt, "card", kCards); }
 
   // The two own cards dealt and turned, the three community cards dealt face down.
   static std::vector<DealStep> DealSteps();
   void TakeHand(const std::vector<int>& cards) { TakeCards(cards, {}); }
   // Turns the community cards from index on, one after another.
   engine::Routine TurnFrom(int index) { return TurnCards(Row::Player, index, kCards, kTurnGap, true); }
-  // Greys the five and lights the three-card bonus hand among the community cards.
-  engine::Routine ShowHighestThreeCard(CardHand hand, bool isWin);
-  engine::Routine AnimSixCard(int cardId);
-  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
 
  protected:
   // The five and the bonus card, made before the first hand.
@@ -44,16 +41,11 @@ class MisStudCardView : public HouseRowCardView {
     HouseRowCardView::Start();
     Prewarm(kCards + 1);
   }
-
- private:
-  std::vector<SpriteCard*> sixCards_;
 };
 
 class MisStudChipView : public HouseChipView {
  public:
   static constexpr const char* kAnte = "ante";
-  static constexpr const char* kThreeCard = "threeCard";
-  static constexpr const char* kSixCard = "sixCard";
   static constexpr int kStreets = 3;
   static constexpr int kStreetSpots = 3;
   // Enough chips for the busiest hand (every spot, its win beside it and the jackpot), made before

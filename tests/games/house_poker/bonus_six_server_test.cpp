@@ -127,7 +127,7 @@ TEST(BonusSixServer, EveryStakeLeavesAtItsRequestAndTheSettlingOneCreditsTheHand
   ASSERT_TRUE(table.deal.has_value());
   EXPECT_EQ(table.deal->cards, Cards("6h 6d 2c")) << "the three not shown stay with the server";
   EXPECT_TRUE(table.deal->insured);
-  EXPECT_TRUE(table.server.CanBuySixCard());
+  EXPECT_TRUE(table.server.IsInsured());
   table.Rebet();
   ASSERT_TRUE(table.bet.has_value());
   EXPECT_EQ(table.bet->count, 1);

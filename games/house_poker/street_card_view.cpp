@@ -1,0 +1,39 @@
+#include "games/house_poker/street_card_view.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/node.h"
+
+namespace baize {
+
+HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const char* name, int count) {
+  Spots spots;
+  for (int i = 0; i < count; ++i) spots.player.push_back(&felt.Require(name + std::to_string(i)));
+  return spots;
+}
+
+std::vector<SpriteCard*> StreetCardView::Five() const {
+  std::vector<SpriteCard*> five = Cards(Row::Player);
+  for (SpriteCard* card : Cards(Row::Board)) five.push_back(card);
+  return five;
+}
+
+engine::Routine StreetCardView::LightThreeCard(CardHand hand, bool isWin) {
+  const std::vector<SpriteCard*> five = Five();
+  const auto from = five.begin() + static_cast<std::ptrdiff_t>(threeCardFrom_);
+  std::vector<SpriteCard*> three(from, from + 3);
+  co_await AnimShowHighestThreeCard(std::move(hand), isWin, five, std::move(three));
+}
+
+engine::Routine StreetCardView::AnimSixCard(int cardId) {
+  sixCards_ = Five();
+  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, cardId, sixCardFlight_);
+}
+
+engine::Routine StreetCardView::LightSixCard(CardHand hand, bool isWin) {
+  // The five and the extra card already dealt beside them: six views, so the base adds none.
+  co_await ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+}
+
+}  // namespace baize
