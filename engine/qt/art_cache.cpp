@@ -71,6 +71,8 @@ size_t ArtCache::Trim() {
   // Only pictures that nothing shows count against the budget: one still on screen stays in
   // memory anyway, and letting it go here would only decode a second copy when it is next asked
   // for (a card turned over, say), in the middle of a frame.
+  // Asked between every two frames: while all that is kept fits, nothing idle can pass it.
+  if (bytes_ <= budget_) return 0;
   size_t idle = 0;
   for (const Entry& entry : recent_) {
     if (entry.second.isDetached()) idle += BytesOf(entry.second);

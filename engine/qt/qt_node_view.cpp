@@ -226,7 +226,7 @@ void QtNodeView::SyncVisual(Node& node) {
 
 void QtNodeView::ApplySprite(const SpriteVisual& sprite) {
   auto* item = static_cast<SpriteItem*>(content_.data());
-  item->SetImage(views_.Image(sprite.path));
+  item->SetArt(views_.Art(), sprite.path, views_.ArtSize(sprite.path));
   item->SetFill(sprite.fill, sprite.fillAmount);
   item->SetPreserveAspect(sprite.preserveAspect);
 }

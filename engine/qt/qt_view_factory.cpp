@@ -216,15 +216,13 @@ QQuickItem* QtViewFactory::MakeRectItem() {
   return qobject_cast<QQuickItem*>(rectComponent_->create(qml_->rootContext()));
 }
 
-QImage QtViewFactory::Image(const std::string& path) {
+QSize QtViewFactory::ArtSize(const std::string& path) {
   std::string key = Resources::Normalise(path);
-  if (missingImages_.contains(key)) return {};
-  QImage image = art_.Get(path);
-  if (image.isNull()) {
-    world_.GetLog().Warning("no image " + path);
-    missingImages_.insert(std::move(key));
-  }
-  return image;
+  if (auto it = artSizes_.find(key); it != artSizes_.end()) return it->second;
+  QSize size = art_.SizeOf(path);
+  if (size.isEmpty()) world_.GetLog().Warning("no image " + path);
+  artSizes_.emplace(std::move(key), size);
+  return size;
 }
 
 void QtViewFactory::SetPixelScale(qreal scale) {

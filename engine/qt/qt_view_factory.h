@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/node_view.h"
@@ -68,9 +67,9 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   // After each step of the world: what no frame has taken away within two steps goes now.
   void Stepped();
 
-  // A decoded image by resource path, from the art shared with the look; a missing one warns
-  // once and stays empty.
-  QImage Image(const std::string& path);
+  // The art's own size by resource path, read once; a missing picture warns once and is empty.
+  // Sprites take the picture itself from Art() at the size they draw it.
+  QSize ArtSize(const std::string& path);
   ArtCache& Art() { return art_; }
   // Items of the plain visuals, made from Qt Quick's own types.
   QQuickItem* MakeLabelItem();
@@ -100,7 +99,7 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   int stepsSinceRetired_ = 0;
   QPointer<QQuickWindow> retiringWindow_;  // the window whose next frame deletes them
   std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
-  std::unordered_set<std::string> missingImages_;
+  std::unordered_map<std::string, QSize> artSizes_;
   std::unique_ptr<QQmlComponent> labelComponent_;
   std::unique_ptr<QQmlComponent> rectComponent_;
 };

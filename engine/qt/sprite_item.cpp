@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/qt/art_cache.h"
 #include "engine/qt/heap_trim.h"
 
 namespace baize::engine {
@@ -21,6 +22,33 @@ SpriteItem::~SpriteItem() {
 }
 
 void SpriteItem::SetImage(QImage image) {
+  art_ = nullptr;
+  artPath_.clear();
+  if (image.cacheKey() == image_.cacheKey()) return;
+  image_ = std::move(image);
+  update();
+}
+
+void SpriteItem::SetArt(ArtCache& art, std::string path, QSize natural) {
+  if (art_ == &art && path == artPath_) return;
+  art_ = &art;
+  artPath_ = std::move(path);
+  natural_ = natural;
+  TakeArt();
+}
+
+void SpriteItem::TakeArt() {
+  if (art_ == nullptr) return;
+  QImage image;
+  const QSize texture = textureSize();
+  // Off the window is unseen too: a torn-down table's items lose their parents, and with them
+  // their hiding, on their way out.
+  if (isVisible() && window() != nullptr && !texture.isEmpty() && !natural_.isEmpty()) {
+    // Scaled as paint() fits it, so that the picture is drawn pixel for pixel.
+    const QSize drawn = natural_.scaled(texture, preserveAspect_ ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+    const bool smaller = drawn.width() < natural_.width() && drawn.height() < natural_.height();
+    image = smaller ? art_->Get(artPath_, drawn) : art_->Get(artPath_);
+  }
   if (image.cacheKey() == image_.cacheKey()) return;
   image_ = std::move(image);
   update();
@@ -45,6 +73,7 @@ void SpriteItem::SetFill(FillMethod method, float amount) {
 void SpriteItem::SetPreserveAspect(bool preserve) {
   if (preserve == preserveAspect_) return;
   preserveAspect_ = preserve;
+  TakeArt();
   update();
 }
 
@@ -61,7 +90,10 @@ void SpriteItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeom
 
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& value) {
   QQuickPaintedItem::itemChange(change, value);
-  if (change == ItemVisibleHasChanged) update();
+  if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
+    TakeArt();
+    update();
+  }
 }
 
 QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) {
@@ -83,7 +115,10 @@ size_t SpriteItem::PictureBytes() const {
 
 void SpriteItem::UpdateTextureSize() {
   QSize size(static_cast<int>(std::ceil(width() * pixelScale_)), static_cast<int>(std::ceil(height() * pixelScale_)));
-  if (size != textureSize()) setTextureSize(size);
+  if (size != textureSize()) {
+    setTextureSize(size);
+    TakeArt();
+  }
   update();
 }
 

@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <cstddef>
+#include <string>
 
 #include "engine/visual.h"
 
 namespace baize::engine {
+
+class ArtCache;
 
 class SpriteItem final : public QQuickPaintedItem {
  public:
@@ -17,28 +20,38 @@ class SpriteItem final : public QQuickPaintedItem {
   SpriteItem(const SpriteItem&) = delete;
   SpriteItem& operator=(const SpriteItem&) = delete;
 
+  // A picture of its own, drawn as it is.
   void SetImage(QImage image);
+  // A picture of the art, taken from the cache only while shown and at the size it is drawn:
+  // a card face drawn at half the art's size holds a quarter of its bytes, a hidden card none.
+  // `natural` is the art's own size, which sizes a node that gives none.
+  void SetArt(ArtCache& art, std::string path, QSize natural);
   void SetTint(QColor tint);  // multiplies the image's colours; alpha is the item's opacity
   void SetFill(FillMethod method, float amount);
   void SetPreserveAspect(bool preserve);
   // Device pixels per canvas unit, so that the texture stays sharp when the canvas is scaled up.
   void SetPixelScale(qreal scale);
-  QSize NaturalSize() const { return image_.size(); }
+  QSize NaturalSize() const { return art_ ? natural_ : image_.size(); }
 
   void paint(QPainter* painter) override;
 
  protected:
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
-  // A hidden sprite gives back its painted picture, and paints it again when shown: a panel
-  // hidden over a table (the slot machine's reels, say) would otherwise hold every cell's copy.
+  // A hidden sprite gives back its painted picture and its art, and takes both again when shown:
+  // a panel hidden over a table (the slot machine's reels, say) would otherwise hold every
+  // cell's copy.
   void itemChange(ItemChange change, const ItemChangeData& value) override;
   QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
  private:
   void UpdateTextureSize();
+  void TakeArt();
   size_t PictureBytes() const;
 
   QImage image_;  // shared with the art store and every other item showing it
+  ArtCache* art_ = nullptr;
+  std::string artPath_;
+  QSize natural_;
   QColor tint_ = Qt::white;
   FillMethod fill_ = FillMethod::None;
   float fillAmount_ = 1;

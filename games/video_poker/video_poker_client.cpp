@@ -80,13 +80,6 @@ void VideoPokerClient::BindButtons() {
   BindTapped(widgets_.deal, [this] { OnDealClick(); });
   BindTapped(widgets_.draw, [this] { OnClickStartGame(); });
   BindTapped(widgets_.buy, [this] { OnClickShowRebuyButton(); });
-  for (Layout& layout : widgets_.layouts) {
-    if (layout.hands.empty()) continue;
-    for (int i = 0; i < VideoPokerServer::kCards; ++i) {
-      Card2D* card = layout.hands[0].cards[static_cast<size_t>(i)];
-      BindTapped(card->GetNode().GetComponent<engine::Button>(), [this, i] { OnClickCard(i); });
-    }
-  }
   widgets_.rebuy->onConfirm = [this](const Money& count, int64_t price) { OnClickFinishRebuy(count, price); };
   widgets_.rebuy->onClose = [this] { ShowEntryButtons(); };
 }
@@ -109,7 +102,10 @@ void VideoPokerClient::ShowEntryButtons() {
 }
 
 void VideoPokerClient::ShowLayout() {
-  for (int i = 0; i < kHandLayouts; ++i) widgets_.layouts[static_cast<size_t>(i)].root->SetActive(i == handIndex_);
+  BuildLayout(static_cast<size_t>(handIndex_));
+  for (int i = 0; i < kHandLayouts; ++i) {
+    if (engine::Node* root = widgets_.layouts[static_cast<size_t>(i)].root) root->SetActive(i == handIndex_);
+  }
 }
 
 void VideoPokerClient::ShowBet() {
@@ -136,7 +132,9 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
       for (Card2D* card : hand.cards) card->SetID(-1);
       hand.result->SetActive(false);
     }
-    for (engine::Node* mark : layout.held) mark->SetActive(false);
+    for (engine::Node* mark : layout.held) {
+      if (mark != nullptr) mark->SetActive(false);
+    }
   }
   ShowLayout();
   ShowBet();

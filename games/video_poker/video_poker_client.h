@@ -58,7 +58,8 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
     std::array<engine::Node*, VideoPokerServer::kCards> held{};  // the first hand's marks
   };
   struct Widgets {
-    std::array<Layout, 4> layouts;  // 1, 3, 5, 10 hands
+    std::array<Layout, 4> layouts;  // 1, 3, 5, 10 hands; each made when first shown
+    engine::Node* felt = nullptr;
     engine::Node* payTable = nullptr;
     engine::Node* credits = nullptr;
     engine::Node* bet = nullptr;
@@ -114,6 +115,9 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
 
  private:
   void BuildWidgets();
+  // A layout's hands are made the first time it is shown: most players keep to one, and the
+  // table opens sooner without the other three's ninety cards.
+  void BuildLayout(size_t index);
   void BindButtons();
   void HideButtons();
   void ShowEntryButtons();

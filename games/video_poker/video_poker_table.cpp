@@ -1,5 +1,5 @@
 // The video poker table's widgets: its felt from the template, the four layouts of hands made at
-// the template's places, the purchase panel, and the frame with its buttons.
+// the template's places (each when first shown), the purchase panel, and the frame with its buttons.
 #include "games/video_poker/video_poker_table.h"
 
 #include <array>
@@ -50,44 +50,7 @@ void VideoPokerClient::BuildWidgets() {
        .lines = {}});
   Node& ui = laid.ui;
 
-  for (size_t l = 0; l < VideoPokerServer::kHandCounts.size(); ++l) {
-    const int hands = VideoPokerServer::kHandCounts[l];
-    Layout& layout = widgets_.layouts[l];
-    layout.root = &Node::Create(felt, "layout" + std::to_string(hands));
-    for (int h = 0; h < hands; ++h) {
-      const engine::Vec3 middle =
-          felt.Require("hand" + std::to_string(hands) + "_" + std::to_string(h)).LocalPosition();
-      const float scale = h == 0 ? kScales[l].first : kScales[l].others;
-      const float step = (CardView::kWidth + kCardGap) * scale;
-      HandView view;
-      for (int i = 0; i < VideoPokerServer::kCards; ++i) {
-        Card2D& card = Card2D::Create(*layout.root, "card" + std::to_string(h) + "_" + std::to_string(i));
-        card.GetNode().SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y, 0});
-        card.GetNode().SetLocalScale(scale);
-        if (h == 0) ButtonOf(card.GetNode());
-        view.cards[static_cast<size_t>(i)] = &card;
-      }
-      const float halfHeight = CardView::kHeight * scale / 2;
-      if (h == 0) {
-        for (int i = 0; i < VideoPokerServer::kCards; ++i) {
-          Node& mark = Node::Instantiate(*layout.root, "kit/Pill", "held" + std::to_string(i));
-          mark.SetProperty("text", "HELD");
-          mark.SetProperty("fontSize", kDenseText);
-          mark.SetProperty("minWidth", 100);
-          mark.SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y + halfHeight + kMarkLift, 0});
-          mark.SetActive(false);
-          layout.held[static_cast<size_t>(i)] = &mark;
-        }
-      }
-      Node& result = Node::Instantiate(*layout.root, "kit/Pill", "result" + std::to_string(h));
-      result.SetProperty("fontSize", kDenseText);
-      result.SetLocalPosition({middle.x, middle.y - halfHeight, 0});
-      result.SetActive(false);
-      view.result = &result;
-      layout.hands.push_back(view);
-    }
-    layout.root->SetActive(false);
-  }
+  widgets_.felt = &felt;
   widgets_.payTable = &felt.Require("payTable");
   std::string perCredit;
   for (const VideoPokerServer::PayRow& row : VideoPokerServer::kPayTable) {
@@ -125,6 +88,46 @@ void VideoPokerClient::BuildWidgets() {
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
+}
+
+void VideoPokerClient::BuildLayout(size_t l) {
+  Layout& layout = widgets_.layouts[l];
+  if (layout.root != nullptr) return;
+  Node& felt = *widgets_.felt;
+  const int hands = VideoPokerServer::kHandCounts[l];
+  layout.root = &Node::Create(felt, "layout" + std::to_string(hands));
+  for (int h = 0; h < hands; ++h) {
+    const engine::Vec3 middle = felt.Require("hand" + std::to_string(hands) + "_" + std::to_string(h)).LocalPosition();
+    const float scale = h == 0 ? kScales[l].first : kScales[l].others;
+    const float step = (CardView::kWidth + kCardGap) * scale;
+    HandView view;
+    for (int i = 0; i < VideoPokerServer::kCards; ++i) {
+      Card2D& card = Card2D::Create(*layout.root, "card" + std::to_string(h) + "_" + std::to_string(i));
+      card.GetNode().SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y, 0});
+      card.GetNode().SetLocalScale(scale);
+      card.SetID(-1);
+      if (h == 0) BindTapped(&ButtonOf(card.GetNode()), [this, i] { OnClickCard(i); });
+      view.cards[static_cast<size_t>(i)] = &card;
+    }
+    const float halfHeight = CardView::kHeight * scale / 2;
+    if (h == 0) {
+      for (int i = 0; i < VideoPokerServer::kCards; ++i) {
+        Node& mark = Node::Instantiate(*layout.root, "kit/Pill", "held" + std::to_string(i));
+        mark.SetProperty("text", "HELD");
+        mark.SetProperty("fontSize", kDenseText);
+        mark.SetProperty("minWidth", 100);
+        mark.SetLocalPosition({middle.x + step * static_cast<float>(i - 2), middle.y + halfHeight + kMarkLift, 0});
+        mark.SetActive(false);
+        layout.held[static_cast<size_t>(i)] = &mark;
+      }
+    }
+    Node& result = Node::Instantiate(*layout.root, "kit/Pill", "result" + std::to_string(h));
+    result.SetProperty("fontSize", kDenseText);
+    result.SetLocalPosition({middle.x, middle.y - halfHeight, 0});
+    result.SetActive(false);
+    view.result = &result;
+    layout.hands.push_back(view);
+  }
 }
 
 }  // namespace baize

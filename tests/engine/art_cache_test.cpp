@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QQuickWindow>
 #include <filesystem>
 #include <random>
 #include <string>
 
+#include "engine/qt/sprite_item.h"
 #include "engine/resources.h"
 #include "tests/support/qt_stage.h"
 
@@ -120,6 +122,28 @@ TEST_F(ArtCacheTest, KeepsOnlyTheSizeShown) {
   EXPECT_EQ(provider.requestImage("art/a.png", &original, QSize(50, 50)).size(), QSize(50, 50));
   EXPECT_EQ(original, QSize(100, 100));
   EXPECT_EQ(cache.Bytes(), 50U * 50 * 4) << "the full picture is not kept beside the one shown";
+}
+
+// A sprite takes its art at the size it draws it and only while it is shown: a card face drawn at
+// half the art's size holds a quarter of its bytes, and a hidden card holds none.
+TEST_F(ArtCacheTest, ASpriteHoldsItsArtAtTheSizeItDrawsAndNoneWhileHidden) {
+  ArtCache cache(*resources_, 0);  // every idle picture but the latest goes
+  QQuickWindow window;
+  auto* sprite = new SpriteItem(window.contentItem());
+  sprite->setSize(QSizeF(50, 50));
+  sprite->SetArt(cache, "art/a", QSize(100, 100));
+  EXPECT_EQ(cache.Bytes(), 50U * 50 * 4) << "drawn at half size: only the half-size copy is kept";
+  cache.Get("art/b");  // the latest, which stays whatever the budget
+  EXPECT_EQ(cache.LetIdleGo(), 0U) << "the copy shown is held";
+  sprite->setVisible(false);
+  EXPECT_EQ(cache.LetIdleGo(), 50U * 50 * 4) << "a hidden sprite holds no art";
+  EXPECT_EQ(sprite->NaturalSize(), QSize(100, 100)) << "it still sizes its node by the art";
+  sprite->setVisible(true);
+  sprite->setSize(QSizeF(200, 200));
+  cache.Get("art/c");
+  cache.LetIdleGo();
+  EXPECT_EQ(cache.Bytes(), 100U * 100 * 4 * 2) << "drawn larger than the art: the art itself is held, beside c";
+  delete sprite;
 }
 
 }  // namespace
