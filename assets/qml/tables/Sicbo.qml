@@ -15,6 +15,52 @@ Item {
 
     component Anchor: Item { width: 0; height: 0 }
 
+    // A spot's dice side by side, each drawn as the kit's die draws one, their pips painted
+    // together in one picture: the board's 66 printed dice paint 33 pictures, not 66, and a table
+    // opens that much sooner.
+    component PrintedDice: Item {
+        id: dice
+        property var faces: []
+        property int size: 40
+        readonly property int gap: 5
+        // Where pips stand on a 3 x 3 grid, for each face.
+        readonly property var pips: [[], [4], [0, 8], [0, 4, 8], [0, 2, 6, 8], [0, 2, 4, 6, 8], [0, 2, 3, 5, 6, 8]]
+        width: faces.length * (size + gap) - gap
+        height: size
+        Repeater {
+            model: dice.faces
+            delegate: Rectangle {
+                required property int index
+                x: index * (dice.size + dice.gap)
+                width: dice.size
+                height: dice.size
+                radius: dice.size * 0.18
+                color: Theme.cream
+                border.width: Math.max(1, dice.size * 0.04)
+                border.color: Qt.rgba(0, 0, 0, 0.35)
+            }
+        }
+        Canvas {
+            anchors.fill: parent
+            onPaint: {
+                const ctx = getContext("2d");
+                ctx.reset();
+                const d = dice.size * 0.2;
+                for (let i = 0; i < dice.faces.length; ++i) {
+                    const shown = Math.max(1, Math.min(6, dice.faces[i]));
+                    const left = i * (dice.size + dice.gap);
+                    ctx.fillStyle = shown === 1 ? "#B3261E" : Theme.ink;
+                    for (const at of dice.pips[shown]) {
+                        ctx.beginPath();
+                        ctx.ellipse(left + dice.size * (0.23 + 0.27 * (at % 3)) - d / 2,
+                                    dice.size * (0.23 + 0.27 * Math.floor(at / 3)) - d / 2, d, d);
+                        ctx.fill();
+                    }
+                }
+            }
+        }
+    }
+
     // One spot of the board: its print, its look and its stake.
     component Spot: Item {
         id: spot
@@ -78,16 +124,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 active: spot.dice.length > 0
                 visible: active
-                sourceComponent: Row {
-                    spacing: 5
-                    Repeater {
-                        model: spot.dice
-                        delegate: Die {
-                            required property int modelData
-                            face: modelData
-                            size: spot.dieSize
-                        }
-                    }
+                sourceComponent: PrintedDice {
+                    faces: spot.dice
+                    size: spot.dieSize
                 }
             }
             Loader {

@@ -266,18 +266,6 @@ void HorseRaceClient::AddChipBet(CardSuit suit, const Money& bet) {
   for (size_t i = 0; i < static_cast<size_t>(kBetStacks) && i < left.size(); ++i) fly(places[left[i]], third);
 }
 
-// A win of odds stacks, each worth the bet, one to each win place in turn.
-engine::Routine HorseRaceClient::AddChipWinAtSuit(CardSuit suit, int odds, Money win) {
-  const size_t s = static_cast<size_t>(suit);
-  const std::vector<engine::Vec3>& places = widgets_.winPlaces[s];
-  const std::vector<Money> stacks = WinStacks(win, odds, places.size());
-  for (size_t i = 0; i < stacks.size() && i < places.size(); ++i) {
-    const ChipStack stack = widgets_.chips->BaseChipController::AddChipWin(stacks[i], places[i]);
-    betChips_[s].insert(betChips_[s].end(), stack.begin(), stack.end());
-    co_await Wait(kWinStackStep);
-  }
-}
-
 engine::Routine HorseRaceClient::AnimRace(std::vector<int> race) {
   for (const int card : race) {
     co_await widgets_.cards->AnimRaceCard(card);
@@ -339,7 +327,11 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   for (const HorseRaceResult& record : response.result) {
     if (record.winMoney <= 0) continue;
     won += record.winMoney;
-    co_await AddChipWinAtSuit(record.suitCard, record.payoutRate, record.winMoney);
+    // A win of odds stacks, each worth the bet, one to each of its suit's win places in turn.
+    ChipStack& kept = betChips_[static_cast<size_t>(record.suitCard)];
+    co_await LayWinStacks(*this, *widgets_.chips, record.winMoney, record.payoutRate,
+                          widgets_.winPlaces[static_cast<size_t>(record.suitCard)], kWinStackStep,
+                          [&kept](const ChipStack& stack) { kept.insert(kept.end(), stack.begin(), stack.end()); });
     co_await Wait(kWinPaid);
     widgets_.result->ShowWin(GameType::HORSE_RACE, record.winMoney, kWinBannerDelay);
     Reporter().ReportBiggestWin(record.winMoney);

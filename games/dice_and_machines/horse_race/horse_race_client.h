@@ -133,7 +133,6 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   void StopIcons();
   void ResumeIfPaused();
   void AddChipBet(CardSuit suit, const Money& bet);
-  engine::Routine AddChipWinAtSuit(CardSuit suit, int odds, Money win);
 
   engine::Routine AnimFirstStart();
   engine::Routine AnimStartGame(HorseRaceStartResponse response);

@@ -140,16 +140,6 @@ engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
   SetSpotLook(spot, Look::kWon);
 }
 
-engine::Routine PokerBoClient::AnimPayWin(PokerBoSpotWin win) {
-  const int spot = SpotIndex(win.slot);
-  const engine::Vec3 at = Spot(spot).Anchor().LocalPosition();
-  const std::vector<Money> stacks = WinStacks(win.win, win.factor, kWinPlaces.size());
-  for (size_t i = 0; i < stacks.size(); ++i) {
-    Chips()->AddChipWin(stacks[i], {at.x + kWinPlaces[i].x, at.y + kWinPlaces[i].y, 0});
-    co_await Wait(kSpotStep);
-  }
-}
-
 engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
   StatReporter::StatReportPokerBo& stats = StatController::PokerBo();
   const auto won = [&](PokerBoBetSlot slot) {
@@ -194,7 +184,10 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   Money total;
   for (const PokerBoSpotWin& win : response.wins) {
     total += win.win;
-    co_await AnimPayWin(win);
+    const engine::Vec3 at = Spot(SpotIndex(win.slot)).Anchor().LocalPosition();
+    std::vector<engine::Vec3> places;
+    for (const engine::Vec3& place : kWinPlaces) places.push_back({at.x + place.x, at.y + place.y, 0});
+    co_await LayWinStacks(*this, *Chips(), win.win, win.factor, std::move(places), kSpotStep);
     engine::Node& node = SpotNode(SpotIndex(win.slot));
     node.SetProperty("win", WinText(win));
     node.SetProperty("winScale", WinScale(win.factor));

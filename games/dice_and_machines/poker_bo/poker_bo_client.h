@@ -86,7 +86,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static bool HasStoredLastBet();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
-  engine::Routine AnimPayWin(PokerBoSpotWin win);
 
   std::unique_ptr<PokerBoServer> server_;
   PokerBoCardView* cards_ = nullptr;

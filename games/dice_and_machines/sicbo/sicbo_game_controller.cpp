@@ -140,31 +140,27 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   co_await Wait(kBeforeSweep);
 
   // The lost stakes go to the dealer; every other spot is back at rest.
+  std::vector<int> won;
   std::vector<int> rested;
-  for (int spot = 0; spot < SpotCount(); ++spot) {
-    if (!stakedWin(spot)) rested.push_back(spot);
-  }
+  for (int spot = 0; spot < SpotCount(); ++spot) (stakedWin(spot) ? won : rested).push_back(spot);
   co_await AnimSweepLost(rested, Look::kRest, 0);
   co_await Wait(kAfterSweep);
 
   if (result.paidBack > 0) {
-    for (int spot = 0; spot < SpotCount(); ++spot) {
-      if (!stakedWin(spot)) continue;
+    for (const int spot : won) {
       const auto at = static_cast<size_t>(spot);
       StartRoutine(Spot(spot).Pay(result.wins[at]));
       SetSpotAmount(spot, SpotAmountText(result.stakes[at] + result.wins[at]));
       co_await Wait(kWinLaid);
     }
     co_await Wait(kAfterWins);
-    for (int spot = 0; spot < SpotCount(); ++spot) {
-      if (!stakedWin(spot)) continue;
+    for (const int spot : won) {
       Spot(spot).SweepToPlayer(true);
       co_await Wait(kWinBack);
     }
     co_await Wait(kAfterBack);
     co_await AnimWinMoney(result.paidBack);
-    for (int spot = 0; spot < SpotCount(); ++spot) {
-      if (!stakedWin(spot)) continue;
+    for (const int spot : won) {
       RestSpot(spot);
       co_await Wait(kSpotReset);
     }
