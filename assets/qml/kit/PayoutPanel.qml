@@ -42,7 +42,8 @@ Item {
     }
 
     width: 460
-    height: scroll.height + Theme.gapS + Theme.tap
+    // The whole height, not the snapped view's, so that each table's open and closed places hold.
+    height: Math.min(maxHeight, content.height) + Theme.gapS + Theme.tap
 
     // Each section's lights as last seen, to tell which row has just lit.
     property var seenLights: []
@@ -93,11 +94,30 @@ Item {
         }
     }
 
+    // Where the view stops when the pays run past maxHeight: under the last row that fits whole,
+    // so that no row or section title shows cut in half.
+    function wholeRowsHeight() {
+        let best = 0
+        for (let i = 0; i < content.children.length; ++i) {
+            const frame = content.children[i]
+            const table = tableOf(frame)
+            if (table === null) continue
+            const at = frame.y + (table === frame ? 0 : table.y)
+            const bottoms = [at + table.height]
+            for (let row = 1; row <= table.entries.length; ++row)
+                bottoms.push(at + table.contentTop + row * table.rowHeight)
+            for (const bottom of bottoms) {
+                if (bottom <= payout.maxHeight && bottom > best) best = bottom
+            }
+        }
+        return best > 0 ? best : payout.maxHeight
+    }
+
     Flickable {
         id: scroll
         objectName: "scroll"
         width: parent.width
-        height: Math.min(payout.maxHeight, content.height)
+        height: content.height <= payout.maxHeight ? content.height : payout.wholeRowsHeight()
         clip: true
         contentWidth: width
         contentHeight: content.height
