@@ -5,6 +5,7 @@
 
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
+#include "tablekit/round_outcome.h"
 #include "tablekit/trail_controller.h"
 
 namespace baize {
@@ -81,21 +82,7 @@ void ClosedHandTableScene::DismissLabels() {
 
 void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay,
                                        const Money& loss) {
-  GameResultPanel* banner = kit_.result;
-  switch (outcome) {
-    case CardHandCompareResult::Win:
-      SoundManager::PlayWinSoundEffect();
-      if (banner != nullptr) banner->ShowWin(Game(), win, winDelay);
-      break;
-    case CardHandCompareResult::Draw:
-      SoundManager::PlayDrawSound();
-      if (banner != nullptr) banner->ShowDraw(Game());
-      break;
-    case CardHandCompareResult::Lose:
-      SoundManager::PlayLostSound();
-      if (banner != nullptr) banner->ShowLose(Game(), loss);
-      break;
-  }
+  ShowRoundOutcome(kit_.result, Game(), outcome, win, winDelay, loss);
 }
 
 engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {

@@ -5,20 +5,20 @@
 
 namespace baize {
 
-void ShowRoundOutcome(GameResultPanel& banner, GameType game, CardHandCompareResult outcome, const Money& win,
-                      float winDelay) {
+void ShowRoundOutcome(GameResultPanel* banner, GameType game, CardHandCompareResult outcome, const Money& win,
+                      float winDelay, const Money& loss) {
   switch (outcome) {
     case CardHandCompareResult::Win:
-      banner.ShowWin(game, win, winDelay);
       SoundManager::PlayWinSoundEffect();
+      if (banner != nullptr) banner->ShowWin(game, win, winDelay);
       break;
     case CardHandCompareResult::Draw:
-      banner.ShowDraw(game);
       SoundManager::PlayDrawSound();
+      if (banner != nullptr) banner->ShowDraw(game);
       break;
     case CardHandCompareResult::Lose:
-      banner.ShowLose(game, Money());
       SoundManager::PlayLostSound();
+      if (banner != nullptr) banner->ShowLose(game, loss);
       break;
   }
 }

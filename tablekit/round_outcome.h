@@ -10,8 +10,13 @@ namespace baize {
 
 class GameResultPanel;
 
-// A win shows its amount, its words fading after winDelay.
-void ShowRoundOutcome(GameResultPanel& banner, GameType game, CardHandCompareResult outcome, const Money& win,
-                      float winDelay);
+// A win shows its amount, its words fading after winDelay; a loss names `loss` when it is set.
+// Without a banner only the sound plays.
+void ShowRoundOutcome(GameResultPanel* banner, GameType game, CardHandCompareResult outcome, const Money& win,
+                      float winDelay, const Money& loss = Money());
+inline void ShowRoundOutcome(GameResultPanel& banner, GameType game, CardHandCompareResult outcome, const Money& win,
+                             float winDelay) {
+  ShowRoundOutcome(&banner, game, outcome, win, winDelay);
+}
 
 }  // namespace baize

@@ -13,6 +13,7 @@
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/round_outcome.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -176,21 +177,7 @@ void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
 
 void HouseBoardTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay,
                                        const Money& loss) {
-  GameResultPanel* banner = kit_.result;
-  switch (outcome) {
-    case CardHandCompareResult::Win:
-      SoundManager::PlayWinSoundEffect();
-      if (banner != nullptr) banner->ShowWin(Game(), win, winDelay);
-      break;
-    case CardHandCompareResult::Draw:
-      SoundManager::PlayDrawSound();
-      if (banner != nullptr) banner->ShowDraw(Game());
-      break;
-    case CardHandCompareResult::Lose:
-      SoundManager::PlayLostSound();
-      if (banner != nullptr) banner->ShowLose(Game(), loss);
-      break;
-  }
+  ShowRoundOutcome(kit_.result, Game(), outcome, win, winDelay, loss);
 }
 
 // Each pill shows what lies on its spots, whenever the stakes on the felt are shown; once the
