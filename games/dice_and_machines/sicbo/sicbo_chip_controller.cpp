@@ -1,6 +1,7 @@
 #include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/tween.h"
@@ -11,7 +12,11 @@ namespace baize {
 
 using engine::Vec3;
 
-SicboChipController::SicboChipController() : random_(std::make_unique<engine::Random>()) {}
+// The scatter of chips over a spot is only looks: a fixed seed, apart from the dice, lays the same
+// table every run.
+constexpr uint64_t kScatterSeed = 0x51CB0;
+
+SicboChipController::SicboChipController() : random_(std::make_unique<engine::Random>(kScatterSeed)) {}
 
 SicboChipController::~SicboChipController() = default;
 
