@@ -46,12 +46,20 @@ Item {
     Anchor { objectName: "betThree5"; x: 1424; y: 680 }
     Anchor { objectName: "win5"; x: 1362; y: 680 }
 
-    // The special hands' pays, from the table's rules, in the open corner above the first seat:
-    // narrow enough to stay clear of the second seat's box, so a rule wraps between its words.
+    // The special hands' pays, from the table's rules, in the open corners above the end seats:
+    // the two-card hands on the left, the five-card hands on the right (under the speed meter).
+    // Narrow enough to stay clear of the next seats' boxes and cards.
     FeltPrint {
         objectName: "feltPrint"
         x: 24
-        y: 140
+        y: 220
+        width: 262
+        titleSize: Theme.textS
+    }
+    FeltPrint {
+        objectName: "feltPrintRight"
+        x: table.width - 24 - width
+        y: 220
         width: 262
         titleSize: Theme.textS
     }

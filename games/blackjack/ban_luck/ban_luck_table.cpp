@@ -42,18 +42,20 @@ Vec3 InFelt(const Node& felt, const Node& node) {
   return {at.x - origin.x, at.y - origin.y, 0};
 }
 
-// What the cloth prints: the special hands' pays, as the settlement multiplies a stake.
-FeltPrintText BanLuckPrint() {
+// What the cloth prints, in its two top corners: the two-card hands' pays, then the five-card
+// ones, as the settlement multiplies a stake.
+std::pair<FeltPrintText, FeltPrintText> BanLuckPrint() {
   using BanLuckHandRanker::GetMultiplier;
   const auto pays = [](const BanLuckHandValue& hand) { return PaysText(GetMultiplier(hand)); };
   constexpr int k21 = 21;
   constexpr int kUnder21 = 20;
   const std::string dragon = pays({kUnder21, BLHandRank::FiveDragon});
   const std::string dragon21 = pays({k21, BLHandRank::FiveDragon});
-  FeltPrintText print{.title = "Ban-Ban pays " + pays({k21, BLHandRank::BanBan}),
-                      .lines = {"Ban-Luck pays " + pays({k21, BLHandRank::BanLuck}), "Five Dragon pays " + dragon}};
-  if (dragon21 != dragon) print.lines.push_back("Five Dragon 21 pays " + dragon21);
-  return print;
+  FeltPrintText twoCards{.title = "Ban-Ban pays " + pays({k21, BLHandRank::BanBan}),
+                         .lines = {"Ban-Luck pays " + pays({k21, BLHandRank::BanLuck})}};
+  FeltPrintText fiveCards{.title = "Five Dragon pays " + dragon, .lines = {}};
+  if (dragon21 != dragon) fiveCards.lines.push_back("Five Dragon 21 pays " + dragon21);
+  return {std::move(twoCards), std::move(fiveCards)};
 }
 
 engine::Button* ButtonPart(Node& root, const char* name) {
@@ -66,7 +68,9 @@ void BanLuckSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "banLuck");
   Node& felt = laid.felt;
-  PrintOnFelt(felt, BanLuckPrint());
+  const auto [twoCards, fiveCards] = BanLuckPrint();
+  PrintOnFelt(felt, twoCards);
+  PrintOnFelt(felt, fiveCards, "feltPrintRight");
 
   // The cards lie under the seats, so that a seat's reveal button stands over its face-down cards.
   auto& cards = Node::Create(felt, "cards").AddComponent<BanLuckCardController>();

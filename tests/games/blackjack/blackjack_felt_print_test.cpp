@@ -39,15 +39,21 @@ struct Printed {
   }
 };
 
+// The cloth's print; a table that prints in two corners has a second item on the right.
 Printed ReadPrint(const engine::World& world) {
-  const engine::Node* print = world.FindNode("feltPrint");
-  if (print == nullptr) return {};
-  const auto text = [print](const char* name) {
-    const engine::Value value = print->Property(name);
-    const auto* shown = std::get_if<std::string>(&value);
-    return shown == nullptr ? std::string() : *shown;
-  };
-  return {text("title"), text("lines")};
+  Printed read;
+  for (const char* item : {"feltPrint", "feltPrintRight"}) {
+    const engine::Node* print = world.FindNode(item);
+    if (print == nullptr) continue;
+    const auto text = [print](const char* name) {
+      const engine::Value value = print->Property(name);
+      const auto* shown = std::get_if<std::string>(&value);
+      return shown == nullptr ? std::string() : *shown;
+    };
+    read.title += read.title.empty() ? text("title") : "\n" + text("title");
+    read.lines += read.lines.empty() ? text("lines") : "\n" + text("lines");
+  }
+  return read;
 }
 
 // The first component of its kind in the tree.
