@@ -80,22 +80,35 @@ struct SideBet {
 // What a side bet that answers its net win gave back: the stake and the win, or nothing.
 Money BackOfWin(const Money& win) { return win > 0 ? win + Money(kUnit) : Money(0); }
 
-// Rounds of a closed-hand game, whose player stakes a unit on the ante and on both side bets:
-// play deals and takes the hand's decisions.
-template <class Server, class Player, class Play>
-void ClosedHandRounds(benchmark::State& state, Player& player, Play play) {
+struct NoSetup {
+  template <class Server>
+  void operator()(Server& /*server*/) const {}
+};
+
+// Whole rounds of one game through its server: `round` plays one and answers what it staked on
+// side bets, whose payouts the player sums as `sidePayouts` (a player without side bets has
+// none); the books give the rest. `setup` runs once, before the first round.
+template <class Server, class Player, class Round, class Setup = NoSetup>
+void PlayRounds(benchmark::State& state, Player& player, Round round, Setup setup = {}) {
   engine::World world(BenchWorld());
   Server server(world, player);
+  setup(server);
   BookedRounds rounds;
   Money sideStakes;
   for (auto _ : state) {
     TopUp();
-    play(server);
-    sideStakes += kUnit * 2;
-    rounds.Round(sideStakes, player.sidePayouts);
+    sideStakes += round(server);
+    if constexpr (requires { player.sidePayouts; }) {
+      rounds.Round(sideStakes, player.sidePayouts);
+    } else {
+      rounds.Round();
+    }
   }
   rounds.Report(state);
 }
+
+// A closed-hand game's player stakes a unit on the ante and on both side bets.
+const Money kTwoSideBets = 2 * kUnit;
 
 struct JubileeDrawPlayer final : PokerJDListener {
   void OnResponse(PokerJDInitStartGameResponse) override {}
@@ -115,27 +128,22 @@ struct JubileeDrawPlayer final : PokerJDListener {
 };
 
 void JubileeDrawRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   JubileeDrawPlayer player;
-  PokerJDServer server(world, player);
-  server.InitStartGame();
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
-    server.RequestStartGame(kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 2;
-    if (player.fold) {
-      server.RequestFold();
-    } else {
-      server.RequestBet();
-      server.RequestBet();
-      server.RequestBet();
-    }
-    player.c5.Settle(BackOfWin(server.RequestC5Result().c5BetWinMoney), player.sidePayouts);
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+  PlayRounds<PokerJDServer>(
+      state, player,
+      [&player](PokerJDServer& server) {
+        server.RequestStartGame(kUnit, kUnit, kUnit);
+        if (player.fold) {
+          server.RequestFold();
+        } else {
+          server.RequestBet();
+          server.RequestBet();
+          server.RequestBet();
+        }
+        player.c5.Settle(BackOfWin(server.RequestC5Result().c5BetWinMoney), player.sidePayouts);
+        return kTwoSideBets;
+      },
+      [](PokerJDServer& server) { server.InitStartGame(); });
   player.bonus.returns.Report(state, "bonus_return");
   player.c5.returns.Report(state, "c5_return");
 }
@@ -153,21 +161,16 @@ struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
 };
 
 void ThreeCardHoldemRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   ThreeCardHoldemPlayer player;
-  ThreeCardHoldemServer server(world, player);
-  server.RequestStartGame();
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
-    server.RequestFlopRound(kUnit, kUnit);
-    sideStakes += kUnit;
-    server.RequestBet();
-    server.RequestBet();
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+  PlayRounds<ThreeCardHoldemServer>(
+      state, player,
+      [](ThreeCardHoldemServer& server) {
+        server.RequestFlopRound(kUnit, kUnit);
+        server.RequestBet();
+        server.RequestBet();
+        return Money(kUnit);
+      },
+      [](ThreeCardHoldemServer& server) { server.RequestStartGame(); });
   player.pair.returns.Report(state, "pair_return");
 }
 
@@ -188,15 +191,9 @@ struct UltimateHoldemPlayer final : UltimateTexasHoldemListener {
 };
 
 void UltimateTexasHoldemRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   UltimateHoldemPlayer player;
-  UltimateTexasHoldemServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<UltimateTexasHoldemServer>(state, player, [](UltimateTexasHoldemServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 3;
     const std::array<int, 3> bets = {4, UltimateTexasHoldemServer::kFlopBet, UltimateTexasHoldemServer::kRiverBet};
     for (const int bet : bets) {
       const UltimateTexasHoldemAction hint = server.Hint();
@@ -209,9 +206,8 @@ void UltimateTexasHoldemRounds(benchmark::State& state) {
       }
       if (server.Round() == UltimateTexasHoldemRound::Entry) break;
     }
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return Money(3 * kUnit);
+  });
   player.trips.returns.Report(state, "trips_return");
   player.badBeat.returns.Report(state, "bad_beat_return");
   player.sixCard.returns.Report(state, "six_card_return");
@@ -234,9 +230,10 @@ struct CaribbeanStudPlayer final : PokerStudListener {
 
 void CaribbeanStudRounds(benchmark::State& state) {
   CaribbeanStudPlayer player;
-  ClosedHandRounds<PokerStudServer>(state, player, [](PokerStudServer& server) {
+  PlayRounds<PokerStudServer>(state, player, [](PokerStudServer& server) {
     server.RequestDealCard(kUnit, kUnit, kUnit);
     server.RequestBet();
+    return kTwoSideBets;
   });
   player.sixCard.returns.Report(state, "six_card_return");
   player.powerPlay.returns.Report(state, "power_play_return");
@@ -256,10 +253,11 @@ struct LetItRidePlayer final : LetItRideListener {
 // The player lets every bet ride.
 void LetItRideRounds(benchmark::State& state) {
   LetItRidePlayer player;
-  ClosedHandRounds<LetItRideServer>(state, player, [](LetItRideServer& server) {
+  PlayRounds<LetItRideServer>(state, player, [](LetItRideServer& server) {
     server.RequestDealCard(kUnit, kUnit, kUnit);
     server.RequestContinue();
     server.RequestContinue();
+    return kTwoSideBets;
   });
   player.threeCard.returns.Report(state, "three_card_return");
   player.sixCard.returns.Report(state, "six_card_return");
@@ -281,9 +279,10 @@ struct ThreeCardPokerPlayer final : ThreeCardPokerListener {
 
 void ThreeCardPokerRounds(benchmark::State& state) {
   ThreeCardPokerPlayer player;
-  ClosedHandRounds<ThreeCardPokerServer>(state, player, [](ThreeCardPokerServer& server) {
+  PlayRounds<ThreeCardPokerServer>(state, player, [](ThreeCardPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestPlay(true);
+    return kTwoSideBets;
   });
   player.pairPlus.returns.Report(state, "pair_plus_return");
   player.sixCard.returns.Report(state, "six_card_return");
@@ -321,9 +320,10 @@ struct HighCardFlushPlayer final : HighCardFlushListener {
 
 void CrazyFourRounds(benchmark::State& state) {
   CrazyFourPlayer player;
-  ClosedHandRounds<CrazyFourPokerServer>(state, player, [&player](CrazyFourPokerServer& server) {
+  PlayRounds<CrazyFourPokerServer>(state, player, [&player](CrazyFourPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(player.allow3x ? 3 : 1);
+    return kTwoSideBets;
   });
   player.queenUp.returns.Report(state, "queen_up_return");
   player.sixCard.returns.Report(state, "six_card_return");
@@ -331,9 +331,10 @@ void CrazyFourRounds(benchmark::State& state) {
 
 void HighCardFlushRounds(benchmark::State& state) {
   HighCardFlushPlayer player;
-  ClosedHandRounds<HighCardFlushServer>(state, player, [](HighCardFlushServer& server) {
+  PlayRounds<HighCardFlushServer>(state, player, [](HighCardFlushServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
     server.RequestRaise(server.HighestRaise());
+    return kTwoSideBets;
   });
   player.flush.returns.Report(state, "flush_return");
   player.straightFlush.returns.Report(state, "straight_flush_return");
@@ -349,19 +350,12 @@ struct Boston5Player final : Boston5Listener {
 };
 
 void Boston5Rounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   Boston5Player player;
-  Boston5Server server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<Boston5Server>(state, player, [](Boston5Server& server) {
     server.RequestStartGame(kUnit, true);
     server.RequestBet();
-    sideStakes += kUnit;
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return Money(kUnit);
+  });
   player.bonus.returns.Report(state, "bonus_return");
 }
 
@@ -380,19 +374,12 @@ struct MisStudPlayer final : MisStudListener {
 };
 
 void MisStudRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   MisStudPlayer player;
-  MisStudServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<MisStudServer>(state, player, [](MisStudServer& server) {
     server.RequestStartGame(kUnit, kUnit, kUnit);
-    sideStakes += kUnit * 2;
     for (int street = 0; street < MisStudServer::kStreets; ++street) server.RequestBetStreet(1);
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return kTwoSideBets;
+  });
   player.threeCard.returns.Report(state, "three_card_return");
   player.sixCard.returns.Report(state, "six_card_return");
 }
@@ -409,24 +396,16 @@ struct BonusSixPlayer final : BonusSixListener {
 };
 
 void BonusSixRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   BonusSixPlayer player;
-  BonusSixServer server(world, player);
   const bool insured = state.range(0) != 0;
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<BonusSixServer>(state, player, [insured](BonusSixServer& server) {
     server.RequestStartGame(kUnit, insured);
     server.RequestBet();
     server.RequestBet();
-    if (insured) {
-      sideStakes += BonusSixServer::Insurance(kUnit);
-      server.RequestBuy6Card();
-    }
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    if (!insured) return Money(0);
+    server.RequestBuy6Card();
+    return BonusSixServer::Insurance(kUnit);
+  });
 }
 
 struct PaiGowPlayer final : PaiGowPokerListener {
@@ -452,16 +431,10 @@ PaiGowRows AnyValidSplit(const std::vector<int>& seven) {
 
 // The player stakes a unit on the ante and one on the fortune, and sets his hand by the house way.
 void PaiGowPokerRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   PaiGowPlayer player;
-  PaiGowPokerServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
   int64_t invalid = 0;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<PaiGowPokerServer>(state, player, [&invalid](PaiGowPokerServer& server) {
     server.RequestStartGame(kUnit, kUnit, PaiGowAiType::Canterbury);
-    sideStakes += kUnit;
     const PaiGowRows set = server.UserAi().SetRows();
     server.RequestEndGame(set.five, set.two);
     if (server.GetCurrentRound() == PaiGowRound::Setting) {
@@ -469,9 +442,8 @@ void PaiGowPokerRounds(benchmark::State& state) {
       const PaiGowRows rows = AnyValidSplit(server.UserCards());
       server.RequestEndGame(rows.five, rows.two);
     }
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return Money(kUnit);
+  });
   player.fortune.returns.Report(state, "fortune_return");
   state.counters["house_way_invalid"] = static_cast<double>(invalid);
 }
@@ -484,19 +456,14 @@ struct HorseRacePlayer final : HorseRaceListener {
 };
 
 void HorseRaceRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   HorseRacePlayer player;
-  HorseRaceServer server(world, player);
   const HorseRaceBets bets = {{CardSuit::Spades, kUnit}};
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<HorseRaceServer>(state, player, [&bets](HorseRaceServer& server) {
     server.RequestStartGame();
     server.RequestBet(bets);
     server.RequestResult(bets);
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
 }
 
 // Baccarat: a unit on the Player hand each deal, with the tie bet when the argument is 1; the deal
@@ -506,17 +473,12 @@ struct BaccaratPlayer final : BaccaratListener {
 };
 
 void BaccaratRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   BaccaratPlayer player;
-  BaccaratServer server(world, player);
   const bool tieBet = state.range(0) != 0;
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<BaccaratServer>(state, player, [tieBet](BaccaratServer& server) {
     server.RequestStartGame(kUnit, tieBet);
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
 }
 
 // Three Card Blackjack: the player stakes a unit on the ante and on Ace Plus and always plays.
@@ -539,19 +501,12 @@ struct ThreeCardBlackjackPlayer final : ThreeCardBlackjackListener {
 };
 
 void ThreeCardBlackjackRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   ThreeCardBlackjackPlayer player;
-  ThreeCardBlackjackServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<ThreeCardBlackjackServer>(state, player, [](ThreeCardBlackjackServer& server) {
     server.RequestStartGame(kUnit, kUnit);
-    sideStakes += kUnit;
     server.RequestRaise(true);
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return Money(kUnit);
+  });
   player.nets.Report(state, "net_per_ante");
   player.acePlus.returns.Report(state, "ace_plus_return");
 }
@@ -613,18 +568,13 @@ struct PokerBoPlayer final : PokerBoListener {
 };
 
 void PokerBoRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   PokerBoPlayer player;
-  PokerBoServer server(world, player);
   std::vector<PokerBoStake> stakes;
   for (int spot = 0; spot < kPokerBoSpots; ++spot) stakes.push_back({SpotAt(spot), kUnit});
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<PokerBoServer>(state, player, [&stakes](PokerBoServer& server) {
     server.RequestStartGame(stakes);
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
   const double n = static_cast<double>(state.iterations());
   for (size_t spot = 0; spot < player.sums.size(); ++spot) {
     const double mean = player.sums[spot] / n;
@@ -646,18 +596,13 @@ struct SicboPlayer final : SicboListener {
 };
 
 void SicboRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   SicboPlayer player;
-  SicboServer server(world, player);
   std::vector<Money> board(kSicboSpotCount);
   for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<SicboServer>(state, player, [&board](SicboServer& server) {
     server.RequestStartGame(board);
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
   state.counters["exact_return"] = 1'613.0 / 1'728.0;
 }
 
@@ -685,10 +630,7 @@ void BlackjackRounds(benchmark::State& state, GameType game, bool everyHand) {
   settings.shuffleMode = everyHand ? BlackjackShuffleMode::EveryHand : BlackjackSettings::kDefaultMode;
   settings.Store(game);
   BlackjackPlayer player;
-  Server server(world, player);
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<Server>(state, player, [](Server& server) {
     server.RequestDeal(kUnit, kUnit, 0);
     if (server.Phase() == BlackjackPhase::Insurance) server.RequestInsurranceBet(false);
     while (server.Phase() == BlackjackPhase::Playing) {
@@ -698,9 +640,8 @@ void BlackjackRounds(benchmark::State& state, GameType game, bool everyHand) {
         server.RequestStand();
       }
     }
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
   player.side.Report(state, "side_return");
 }
 
@@ -745,36 +686,27 @@ struct RedDogPlayer final : RedDogListener {
 };
 
 void RedDogRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   RedDogPlayer player;
-  RedDogServer server(world, player);
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<RedDogServer>(state, player, [&player](RedDogServer& server) {
     server.RequestStartGame(kUnit);
     if (server.GetCurrentRound() == RedDogRound::Raise)
       server.RequestConsecutiveCard(player.spread >= RedDogPlayer::kRaiseFrom ? kUnit : 0);
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
   player.perAnte.Report(state, "net_per_ante");
 }
 
 // Hi-Lo: a unit ante, each guess the likelier direction (higher up to the seven), collected after
 // `wins` right guesses. Each guess of two higher or queen lower returns 100.83%; the rest less.
 void HiLoRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   struct Quiet final : HiLoListener {
     void OnResponse(HiLoDealResponse) override {}
     void OnResponse(HiLoWinResponse) override {}
     void OnResponse(HiLoLoseResponse) override {}
     void OnResponse(HiLoCollectResponse) override {}
   } quiet;
-  HiLoServer server(world, quiet);
   const auto wins = static_cast<int>(state.range(0));
-  BookedRounds rounds;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<HiLoServer>(state, quiet, [wins](HiLoServer& server) {
     server.RequestDeal(kUnit);
     for (int won = 0; server.GetCurrentRound() != HiLoRound::None; ++won) {
       if (won == wins) {
@@ -783,9 +715,8 @@ void HiLoRounds(benchmark::State& state) {
       }
       server.RequestHiLo(HiLoServer::GetPointOfCard(server.FaceUpCard()) <= 7);
     }
-    rounds.Round();
-  }
-  rounds.Report(state);
+    return Money(0);
+  });
 }
 
 // Casino War: a unit on the ante and on the tie bet; at equal cards always war (arg 0) or always
@@ -808,15 +739,9 @@ struct WarPlayer final : WarListener {
 
 void WarRounds(benchmark::State& state) {
   const bool surrenders = state.range(0) != 0;
-  engine::World world(BenchWorld());
   WarPlayer player;
-  WarServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<WarServer>(state, player, [surrenders](WarServer& server) {
     server.RequestStartGame(kUnit, kUnit);
-    sideStakes += kUnit;
     if (server.GetCurrentRound() == WarRound::WarOrSurrender) {
       if (surrenders) {
         server.RequestSurrender();
@@ -824,9 +749,8 @@ void WarRounds(benchmark::State& state) {
         server.RequestWar();
       }
     }
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    return Money(kUnit);
+  });
   player.perAnte.Report(state, "ante_return");
   player.tie.returns.Report(state, "tie_return");
 }
@@ -849,21 +773,13 @@ struct PokerWarPlayer final : PokerWarListener {
 };
 
 void PokerWarRounds(benchmark::State& state) {
-  engine::World world(BenchWorld());
   PokerWarPlayer player;
-  PokerWarServer server(world, player);
-  BookedRounds rounds;
-  Money sideStakes;
-  const auto raises = [&server] { return PointAceHigh(server.UserCard()) >= 11; };
-  for (auto _ : state) {
-    TopUp();
+  PlayRounds<PokerWarServer>(state, player, [](PokerWarServer& server) {
     server.RequestStartGame(kUnit, kUnit);
-    sideStakes += kUnit;
     if (PointAceHigh(server.UserCard()) <= 5) server.RequestTrade();
-    server.RequestEndGame(raises() ? PokerWarAction::Raise : PokerWarAction::Stand);
-    rounds.Round(sideStakes, player.sidePayouts);
-  }
-  rounds.Report(state);
+    server.RequestEndGame(PointAceHigh(server.UserCard()) >= 11 ? PokerWarAction::Raise : PokerWarAction::Stand);
+    return Money(kUnit);
+  });
   player.perAnte.Report(state, "main_per_ante");
   player.side.Report(state, "side_net");
 }
