@@ -169,34 +169,31 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
+  using Outcome = CardHandCompareResult;
   const Money ante = server_->GetAnteMoney();
-  if (end.multiple >= 1) {
-    // The hand's name stays up beside its lit row while it is paid. The win stacks cover the
-    // ante's pill: the banner says the amount.
-    stakeGone_[0] = true;
-    ShowHandMoney();
-    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.mainWin, end.multiple);
-    // A larger win stays longer on the banner, up to a cap.
-    const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
-    const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
-    ShowOutcome(CardHandCompareResult::Win, end.mainWin, wait * 0.5F);
-    co_await Wait(wait);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
-    co_await Wait(kChipsHome);
-    co_return;
-  }
-  if (end.multiple == 0) {
-    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
-    co_await Wait(kPushShown);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(false);
-    co_await Wait(kChipsHome);
-    co_return;
-  }
+  const Outcome outcome = end.multiple >= 1 ? Outcome::Win : end.multiple == 0 ? Outcome::Draw : Outcome::Lose;
+  // The hand's name stays up beside its lit row while it is paid. The win stacks cover the ante's
+  // pill: the banner says the amount.
+  if (outcome == Outcome::Win) stakeGone_[0] = true;
+  // A larger win stays longer on the banner, up to a cap.
+  const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
+  const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
   Money staked = ante;
   for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
-  ShowOutcome(CardHandCompareResult::Lose, 0, 0, -staked);
-  co_await Wait(kLossShown);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+  MainResult result{.outcome = outcome,
+                    .banner = end.mainWin,
+                    .winDelay = wait * 0.5F,
+                    .shown = outcome == Outcome::Win ? wait : outcome == Outcome::Draw ? kPushShown : kLossShown,
+                    .swept = outcome == Outcome::Lose ? 0 : kChipsHome,
+                    .loss = -staked,
+                    .bannerAfterStacks = true,
+                    .sideBetsStay = true};
+  if (widgets_.chips != nullptr) {
+    result.flyWins = [chips = widgets_.chips, ante, win = end.mainWin, multiple = end.multiple] {
+      return chips->AnimAddChipWin(ante, win, multiple);
+    };
+  }
+  co_await ShowMainResult(std::move(result));
 }
 
 // The fold.
