@@ -161,4 +161,19 @@ void HousePokerTableScene::CountFold(StatReporter::BaseStatReporter& reporter) {
   reporter.ReportRound();
 }
 
+engine::Routine HousePokerTableScene::PlayFold(StatReporter::BaseStatReporter& reporter, HouseChipView* chips,
+                                               FoldSteps steps) {
+  CountFold(reporter);
+  DismissTrail();
+  if (steps.turn) co_await steps.turn();
+  co_await Wait(steps.before);
+  if (chips != nullptr) chips->MoveAllChipToDealer();
+  if (steps.settled) steps.settled();
+  Flow().SettledMainBets();
+  ShowHandMoney();
+  co_await Wait(steps.after);
+  co_await SweepCards(steps.pile);
+  EndRound({.won = false, .folded = true});
+}
+
 }  // namespace baize

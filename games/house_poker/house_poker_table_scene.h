@@ -254,6 +254,18 @@ class HousePokerTableScene : public ClosedHandTableScene {
   engine::Routine EndHand(double pause, RoundEnd end);
   // A folded hand in the game's statistics: a fold, a loss and a round.
   static void CountFold(StatReporter::BaseStatReporter& reporter);
+  // A folded hand played out, seconds at speed 1: counted in the statistics, the trail gone, the
+  // cards a fold shows (`turn`, when the table shows some), `before`, every chip to the dealer and
+  // the main bets settled (the table's own spots first, `settled`), `after`, the cards swept with
+  // `pile` for them to settle, and the round ended.
+  struct FoldSteps {
+    double before = 0;
+    double after = 0;
+    double pile = 0;
+    std::function<engine::Routine()> turn{};
+    std::function<void()> settled{};
+  };
+  engine::Routine PlayFold(StatReporter::BaseStatReporter& reporter, HouseChipView* chips, FoldSteps steps);
 };
 
 // A house poker table that owns its server and its widgets (see ClosedHandTable).

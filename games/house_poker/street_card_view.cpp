@@ -7,9 +7,11 @@
 
 namespace baize {
 
-HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const char* name, int count) {
+HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const char* name, int count,
+                                                 const char* board, int boardCount) {
   Spots spots;
   for (int i = 0; i < count; ++i) spots.player.push_back(&felt.Require(name + std::to_string(i)));
+  for (int i = 0; i < boardCount; ++i) spots.board.push_back(&felt.Require(board + std::to_string(i)));
   return spots;
 }
 

@@ -20,8 +20,10 @@ class StreetCardView : public HouseRowCardView {
   StreetCardView(GameType game, size_t threeCardFrom, float sixCardFlight)
       : HouseRowCardView(game), threeCardFrom_(threeCardFrom), sixCardFlight_(sixCardFlight) {}
 
-  // The felt's anchors <name>0 .. <name>count-1, in one row.
-  static Spots RowSpots(const engine::Node& felt, const char* name, int count);
+  // The felt's anchors <name>0 .. <name>count-1, in one row, then the community cards' at
+  // <board>0 .. <board>boardCount-1 when the felt names them apart.
+  static Spots RowSpots(const engine::Node& felt, const char* name, int count, const char* board = nullptr,
+                        int boardCount = 0);
 
   // Greys the five and lights the three-card bonus's hand among its three.
   engine::Routine LightThreeCard(CardHand hand, bool isWin);

@@ -10,8 +10,9 @@
 
 namespace baize {
 
-HouseBettingRules StreetTableScene::BonusRules(GameType game) {
+HouseBettingRules StreetTableScene::BonusRules(GameType game, int anteSpots) {
   HouseBettingRules rules;
+  rules.anteSpots = anteSpots;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
   rules.sideBets = {SwitchedSideBet(game, TableSwitch::ThreeCardBet), SwitchedSideBet(game, TableSwitch::SixCardBet)};
   rules.stepDelay = 0;

@@ -37,8 +37,9 @@ class StreetTableScene : public HousePokerTableScene {
   static constexpr int kThreeCardSpot = 1;
   static constexpr int kSixCardSpot = 2;
 
-  // The flow with both bonuses asked in turn when switched on, without pauses between its steps.
-  static HouseBettingRules BonusRules(GameType game);
+  // The flow with both bonuses asked in turn when switched on, without pauses between its steps,
+  // and a chip on the ante landing on `anteSpots` bets.
+  static HouseBettingRules BonusRules(GameType game, int anteSpots = 1);
 
   // The six-card show's pauses after its lead-in, seconds at speed 1: the card dealt, the six lit,
   // the hand logged.

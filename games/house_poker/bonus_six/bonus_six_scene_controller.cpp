@@ -225,24 +225,15 @@ Money BonusSixSceneController::Staked() const {
 void BonusSixSceneController::OnClickFold() {
   const BonusSixRound round = server_->GetCurrentRound();
   if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
-  HideButtons();
-  ExpectBankroll(Bankroll());
+  FoldHand();
   server_->RequestFold();
 }
 
-void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) { StartRoutine(AnimFold()); }
-
-engine::Routine BonusSixSceneController::AnimFold() {
-  CountFold(Reporter());
-  DismissTrail();
-  co_await Wait(kFoldPause);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
-  Flow().Settled(kInsuranceSpot);
-  Flow().SettledMainBets();
-  ShowHandMoney();
-  co_await Wait(kFoldPause);
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = false, .folded = true});
+void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) {
+  StartRoutine(PlayFold(Reporter(), widgets_.chips,
+                        {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
+                           Flow().Settled(kInsuranceSpot);
+                         }}));
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {

@@ -99,7 +99,6 @@ class BonusSixSceneController : public HousePokerTable<BonusSixSceneController, 
   engine::Routine AnimShowFive(CardHand five);
   engine::Routine AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot);
   engine::Routine AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot);
-  engine::Routine AnimFold();
 
   bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
   bool bought_ = false;

@@ -1,7 +1,5 @@
 #include "games/house_poker/bonus_six/bonus_six_views.h"
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "cards/card.h"
@@ -54,15 +52,7 @@ std::string BonusSixChipView::RebetSpot(int n) { return "rebet" + std::to_string
 
 engine::Routine BonusSixChipView::AnimAddChipWin(const Money& ante, const Money& win, int factor) {
   co_await HouseChipView::AnimAddChipWin({{kAnte, ante}, {RebetSpot(1), ante}, {RebetSpot(2), ante}});
-  if (factor < 2) co_return;
-  // The rows join the ante's chips, so they go home with the rest of the win.
-  const Money share = (win / factor).Round(0);
-  const size_t places = listAdditionalWinPos_.size();
-  for (size_t row = 0; row < static_cast<size_t>(factor) && (row + 1) * kStacksPerRow <= places; ++row) {
-    for (size_t k = 0; k < kStacksPerRow; ++k)
-      Spot(kAnte).PayAt(share, *listAdditionalWinPos_[row * kStacksPerRow + k]);
-    co_await engine::Seconds(Scaled(kWinStep));
-  }
+  if (factor >= 2) co_await StackRows(kAnte, (win / factor).Round(0), factor, kStacksPerRow, Scaled(kWinStep));
 }
 
 BonusSixPayoutTable::BonusSixPayoutTable(float yOpen, float yClose)

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/routine.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/win_stack_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
 
@@ -41,29 +41,22 @@ class BonusSixCardView : public HouseRowCardView {
   }
 };
 
-class BonusSixChipView : public HouseChipView {
+// Enough chips for the busiest hand: every spot, its win beside it, the rows of the win and the
+// jackpot.
+class BonusSixChipView : public WinStackChipView<140> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kInsurance = "insurance";
   static constexpr const char* kBuy = "buy";
   static constexpr int kRebets = 2;
   static constexpr int kStacksPerRow = 3;
-  // Enough chips for the busiest hand (every spot, its win beside it, the rows of the win and the
-  // jackpot), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 140;
 
   // The spot of re-bet n (1 or 2).
   static std::string RebetSpot(int n);
   // The win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of
   // three stacks of win / factor over the win places, a row for each unit of the factor while
-  // places remain. The stacks picture the win; they need not add up to it.
+  // places remain.
   engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int factor);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
 };
 
 // The factors on three antes, read from the rule the server pays by: the standard rows royal to

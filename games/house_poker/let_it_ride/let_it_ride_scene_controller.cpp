@@ -17,16 +17,10 @@ namespace {
 
 constexpr GameType kGame = GameType::LET_IT_RIDE;
 
-HouseBettingRules TableRules() {
-  HouseBettingRules rules = StreetTableScene::BonusRules(kGame);
-  rules.anteSpots = LetItRideServer::kSpots;
-  return rules;
-}
-
 }  // namespace
 
 LetItRideSceneController::LetItRideSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTable(kGame, BonusRules(kGame, LetItRideServer::kSpots), {.adStep = true, .ratePrompt = true}) {}
 
 void LetItRideSceneController::ShowDecision(bool usable) {
   ShowDecisions();
@@ -126,7 +120,8 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
     const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
     SetPaying(true);
     ShowHandMoney();
-    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(end.betPerPos * Money(end.winMultiplier));
+    if (widgets_.chips != nullptr)
+      co_await widgets_.chips->StackBesideStaked(LetItRideChipView::kBets, end.betPerPos * Money(end.winMultiplier));
     co_await Wait(kWinStacked);
     if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainBooked, static_cast<float>(bonus));
     co_await Wait(kBannerShown);

@@ -1,9 +1,7 @@
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
 
-#include <string>
 #include <utility>
 
-#include "engine/node.h"
 #include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 
@@ -23,13 +21,6 @@ MainPayRows LetItRideMainRows() {
           .extra = kExtraRows};
 }
 
-HouseRowCardView::Spots LetItRideCardView::SpotsOf(const engine::Node& felt) {
-  Spots spots;
-  for (int i = 0; i < kOwnCards; ++i) spots.player.push_back(&felt.Require("userCard" + std::to_string(i)));
-  for (int i = 0; i < kCommunityCards; ++i) spots.board.push_back(&felt.Require("communityCard" + std::to_string(i)));
-  return spots;
-}
-
 void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
   const std::vector<int> own(cards.begin(), cards.begin() + kOwnCards);
   const std::vector<int> community(cards.begin() + kOwnCards, cards.end());
@@ -45,14 +36,6 @@ void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {
     steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurnApart});
   }
   StartRoutine(Deal(std::move(steps)), "deal");
-}
-
-engine::Routine LetItRideChipView::AnimAddChipWin(Money winPerBet) {
-  std::vector<Win> wins;
-  for (const char* spot : kBets) {
-    if (Spot(spot).Total() > 0) wins.push_back({spot, winPerBet});
-  }
-  co_await HouseChipView::AnimAddChipWin(std::move(wins));
 }
 
 }  // namespace baize

@@ -9,7 +9,7 @@
 
 #include "engine/routine.h"
 #include "games/house_poker/street_card_view.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/win_stack_chip_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
@@ -25,7 +25,9 @@ class LetItRideCardView : public StreetCardView {
   LetItRideCardView() : StreetCardView(GameType::LET_IT_RIDE, 0, kTimeCardMove) {}
 
   // The felt's anchors userCard0 .. 2 and communityCard0 .. 1.
-  static Spots SpotsOf(const engine::Node& felt);
+  static Spots SpotsOf(const engine::Node& felt) {
+    return RowSpots(felt, "userCard", kOwnCards, "communityCard", kCommunityCards);
+  }
 
   // Takes the cards face down at the shoe and starts the deal: all five dealt, the player's three
   // turned; returns at once.
@@ -33,21 +35,11 @@ class LetItRideCardView : public StreetCardView {
   void ShowCommunityCard(int index) { Turn(Row::Board, index); }
 };
 
-class LetItRideChipView : public HouseChipView {
+// Enough chips for the busiest hand: every spot, a win beside each bet and both bonuses' wins over
+// the win places.
+class LetItRideChipView : public WinStackChipView<128> {
  public:
   static constexpr const char* kBets[] = {"bet0", "bet1", "bet2"};  // spot 0 always stays
-  // Enough chips for the busiest hand (every spot, a win beside each bet and both bonuses' wins
-  // over the win places), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 128;
-
-  // The final hand's win beside each bet still on the felt.
-  engine::Routine AnimAddChipWin(Money winPerBet);
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
 };
 
 // The final hand's pays, read from the rule the server pays by, with the tens-or-better row.

@@ -7,7 +7,6 @@
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
-#include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -22,12 +21,6 @@ using Row = HouseRowCardView::Row;
 constexpr GameType kGame = GameType::MIS_STUD;
 constexpr size_t kFoldHint = 3;
 
-HouseBettingRules TableRules() {
-  HouseBettingRules rules = StreetTableScene::BonusRules(kGame);
-  rules.shortStartLogs = true;
-  return rules;
-}
-
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
 
 std::string ThreeCardName(const ThreeCardBetResult& result) {
@@ -37,7 +30,7 @@ std::string ThreeCardName(const ThreeCardBetResult& result) {
 }  // namespace
 
 MisStudSceneController::MisStudSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedHandTable(kGame, BonusRules(kGame), {.adStep = true, .ratePrompt = true}) {}
 
 void MisStudSceneController::HideButtons() {
   ClosedHandTableScene::HideButtons();
@@ -176,66 +169,51 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
+  using Outcome = CardHandCompareResult;
   const Money ante = server_->GetAnteMoney();
-  if (end.multiple >= 1) {
-    // The hand's name stays up beside its lit row while it is paid. The win stacks cover the
-    // ante's pill: the banner says the amount.
-    stakeGone_[0] = true;
-    ShowHandMoney();
-    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, end.mainWin, end.multiple);
-    // A larger win stays longer on the banner, up to a cap.
-    const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
-    const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
-    ShowOutcome(CardHandCompareResult::Win, end.mainWin, wait * 0.5F);
-    co_await Wait(wait);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
-    co_await Wait(kChipsHome);
-    co_return;
-  }
-  if (end.multiple == 0) {
-    ShowOutcome(CardHandCompareResult::Draw, 0, 0);
-    co_await Wait(kPushShown);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(false);
-    co_await Wait(kChipsHome);
-    co_return;
-  }
-  SoundManager::PlayLostSound();
+  const Outcome outcome = end.multiple >= 1 ? Outcome::Win : end.multiple == 0 ? Outcome::Draw : Outcome::Lose;
+  // The hand's name stays up beside its lit row while it is paid. The win stacks cover the ante's
+  // pill: the banner says the amount.
+  if (outcome == Outcome::Win) stakeGone_[0] = true;
+  // A larger win stays longer on the banner, up to a cap.
+  const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
+  const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
   Money staked = ante;
   for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
-  if (widgets_.result != nullptr) widgets_.result->ShowLose(kGame, -staked);
-  co_await Wait(kLossShown);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
+  MainResult result{.outcome = outcome,
+                    .banner = end.mainWin,
+                    .winDelay = wait * 0.5F,
+                    .shown = outcome == Outcome::Win ? wait : outcome == Outcome::Draw ? kPushShown : kLossShown,
+                    .swept = outcome == Outcome::Lose ? 0 : kChipsHome,
+                    .loss = -staked,
+                    .bannerAfterStacks = true,
+                    .sideBetsStay = true};
+  if (widgets_.chips != nullptr) {
+    result.flyWins = [chips = widgets_.chips, ante, win = end.mainWin, multiple = end.multiple] {
+      return chips->AnimAddChipWin(ante, win, multiple);
+    };
+  }
+  co_await ShowMainResult(std::move(result));
 }
 
 // The fold.
 
 void MisStudSceneController::OnClickFold() {
   if (server_->GetCurrentRound() == MisStudRound::Entry) return;
-  HideButtons();
-  ExpectBankroll(Bankroll());
+  FoldHand();
   server_->RequestEndGameFold();
 }
 
 void MisStudSceneController::OnResponse(MisStudFoldResponse response) {
   if (!response.sideBets) {
-    StartRoutine(AnimFold(std::move(response)));
+    FoldSteps steps{
+        .before = kFoldPause, .after = kFoldSweep, .pile = kPileSettled, .settled = [this] { stakeGone_[0] = true; }};
+    if (ShowsDealerAfterFold() && widgets_.cards != nullptr)
+      steps.turn = [cards = widgets_.cards, from = response.firstHidden] { return cards->TurnFrom(from); };
+    StartRoutine(PlayFold(Reporter(), widgets_.chips, std::move(steps)));
     return;
   }
   StartRoutine(AnimEndGameFold(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine MisStudSceneController::AnimFold(MisStudFoldResponse fold) {
-  CountFold(Reporter());
-  DismissTrail();
-  if (ShowsDealerAfterFold() && widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
-  co_await Wait(kFoldPause);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
-  stakeGone_[0] = true;
-  Flow().SettledMainBets();
-  ShowHandMoney();
-  co_await Wait(kFoldSweep);
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = false, .folded = true});
 }
 
 engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot) {

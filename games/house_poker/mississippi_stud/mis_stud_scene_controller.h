@@ -100,7 +100,6 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   engine::Routine AnimBetStreet(MisStudStreetResponse street);
   engine::Routine AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot);
   engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
-  engine::Routine AnimFold(MisStudFoldResponse fold);
   engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
 
   std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt

@@ -1,7 +1,7 @@
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
+#include <vector>
 
 #include "cards/card_hand.h"
 #include "engine/node.h"
@@ -33,25 +33,16 @@ std::string MisStudChipView::StreetSpot(int street, int k) {
 }
 
 void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
-  streetCounts_.at(static_cast<size_t>(street)) = count;
   for (int k = 0; k < count; ++k) Add(StreetSpot(street, k), ante);
 }
 
 engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, const Money& win, int multiple) {
-  std::vector<Win> wins = {{kAnte, ante}};
+  std::vector<std::string> spots = {kAnte};
   for (int street = 0; street < kStreets; ++street) {
-    for (int k = 0; k < streetCounts_.at(static_cast<size_t>(street)); ++k)
-      wins.push_back({StreetSpot(street, k), ante});
+    for (int k = 0; k < kStreetSpots; ++k) spots.push_back(StreetSpot(street, k));
   }
-  co_await HouseChipView::AnimAddChipWin(std::move(wins));
-  if (multiple < 2) co_return;
-  // The extra stacks join the ante's chips, so they go home with the rest of the main win.
-  const Money share = (win / multiple).Round(0);
-  const size_t extra = std::min(static_cast<size_t>(multiple - 1), listAdditionalWinPos_.size());
-  for (size_t j = 0; j < extra; ++j) {
-    Spot(kAnte).PayAt(share, *listAdditionalWinPos_[j]);
-    co_await engine::Seconds(kWinStep);
-  }
+  co_await StackBesideStaked(spots, ante);
+  if (multiple >= 2) co_await StackRows(kAnte, (win / multiple).Round(0), multiple - 1, 1, kWinStep);
 }
 
 MainPayRows MisStudPays() {

@@ -4,13 +4,12 @@
 // bonuses; the hand's pays as data above both bonus tables; and the settings with the hint switch.
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/routine.h"
 #include "games/house_poker/street_card_view.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/win_stack_chip_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -43,14 +42,12 @@ class MisStudCardView : public StreetCardView {
   }
 };
 
-class MisStudChipView : public HouseChipView {
+// Enough chips for the busiest hand: every spot, its win beside it and the jackpot.
+class MisStudChipView : public WinStackChipView<160> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr int kStreets = 3;
   static constexpr int kStreetSpots = 3;
-  // Enough chips for the busiest hand (every spot, its win beside it and the jackpot), made before
-  // the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 160;
 
   // The name of spot k (0..2) of street s (0..2).
   static std::string StreetSpot(int street, int k);
@@ -59,19 +56,6 @@ class MisStudChipView : public HouseChipView {
   // The win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a
   // stack of win / multiple on each of the first multiple - 1 win places there are.
   engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int multiple);
-  void ResetForNextHand() override {
-    streetCounts_ = {};
-    HouseChipView::ResetForNextHand();
-  }
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
-  }
-
- private:
-  std::array<int, kStreets> streetCounts_ = {};
 };
 
 // The five's pays, as the three-card bonus pay table's main rows: royal to two pair, then jacks or

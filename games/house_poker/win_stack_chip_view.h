@@ -1,0 +1,45 @@
+// WinStackChipView: the chip view of a house poker table whose hand is paid on a fixed table (Let
+// It Ride, Mississippi Stud, Bonus Six): its pool made before the first hand (WarmChipView), a
+// main win as one stack beside each main spot staked, and a big win's extra stacks over the win
+// places. The stacks picture the win; they need not add up to it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/routine.h"
+#include "games/house_poker/warm_chip_view.h"
+#include "shell/money.h"
+
+namespace baize {
+
+template <size_t WarmChips>
+class WinStackChipView : public WarmChipView<WarmChips> {
+ public:
+  // A stack of `each` beside every one of `spots` that holds chips, in that order.
+  template <class Names>
+  engine::Routine StackBesideStaked(const Names& spots, const Money& each) {
+    std::vector<HouseChipView::Win> wins;
+    for (const auto& spot : spots) {
+      if (this->Spot(spot).Total() > 0) wins.push_back({std::string(spot), each});
+    }
+    return this->AnimAddChipWin(std::move(wins));
+  }
+
+ protected:
+  // Up to `rows` rows of `perRow` stacks of `share` over the win places, a row while places
+  // remain, `step` seconds after each. They join the chips of `spot`, so they go home with the
+  // rest of the win.
+  engine::Routine StackRows(std::string spot, Money share, int rows, int perRow, float step) {
+    const std::vector<engine::Node*>& places = this->listAdditionalWinPos_;
+    const auto count = static_cast<size_t>(perRow);
+    for (size_t row = 0; row < static_cast<size_t>(rows) && (row + 1) * count <= places.size(); ++row) {
+      for (size_t k = 0; k < count; ++k) this->Spot(spot).PayAt(share, *places[row * count + k]);
+      co_await engine::Seconds(step);
+    }
+  }
+};
+
+}  // namespace baize
