@@ -88,7 +88,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
 }
 
 engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateFlopRound(deal.userCards, deal.dealerCards);
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealShown);
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
@@ -107,12 +107,6 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
                                         Utility::GetRankStringFromInt(hand.handRank, true));
-  // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
-  stage.chipsLeft = [this, won] {
-    if (!won) return;
-    Flow().Settled(kSixCardSpot);
-    ShowHandMoney();
-  };
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .start = kSixCardStart,
                              .lead =
@@ -122,7 +116,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                    UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
                                                                                 kGame);
                                  },
-                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = kSixCardLit};
   co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();

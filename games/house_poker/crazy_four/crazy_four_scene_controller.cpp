@@ -268,7 +268,7 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
                              .dealt = kSixCardDealt,
-                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 0); },
                              .lit = kSixCardLit,
                              .name =
                                  [this, hand, won, &result] {

@@ -283,7 +283,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
                                                                       .flyingAmount = true});
   const SixCardReveal reveal{
       .flowSpot = kSixCardSpot,
-      .light = [this, hand, won] { return widgets_.cards->HighlightSixCard(hand, won); },
+      .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, ThreeCardPokerCardView::kCards); },
       .lit = kSixCardLit,
       .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
       .named = kSixCardNamed,
