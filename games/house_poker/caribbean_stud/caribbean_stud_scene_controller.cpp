@@ -74,11 +74,10 @@ CaribbeanStudSceneController::CaribbeanStudSceneController()
 // The deal.
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  powerPlayStake_ = StakeAt(stakes, kPowerPlaySpot);
-  ExpectBankroll(Bankroll() - ante - sixCardStake_ - powerPlayStake_);
-  server_->RequestDealCard(ante, sixCardStake_, powerPlayStake_);
+  const DealStakes taken = TakeDealStakes(stakes);
+  sixCardStake_ = taken.first;
+  powerPlayStake_ = taken.second;
+  server_->RequestDealCard(taken.ante, sixCardStake_, powerPlayStake_);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -93,11 +92,9 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  TrailTo(widgets_.raiseTrans);
   // The raise is twice the ante: the button says how much.
   NameStake(widgets_.raise, "Raise", server_->GetAnteMoney() * 2);
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(widgets_.raiseTrans);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
 
@@ -210,9 +207,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
 
 engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
   LogFoldTime();
-  Reporter().ReportFold();
-  Reporter().ReportLose();
-  Reporter().ReportRound();
+  CountFold(Reporter());
   DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);

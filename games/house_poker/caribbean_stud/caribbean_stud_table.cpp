@@ -31,10 +31,8 @@ void CaribbeanStudSceneController::BuildWidgets() {
   widgets_.raiseTrans = &felt.Require("raise0Spot");
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/CaribbeanStudSettings", "settings")
-                       .AddComponent<PokerStudSettingPanel>();
+  auto& settings = AddSettings<PokerStudSettingPanel>(widgets_, laid, "house_poker/CaribbeanStudSettings");
   widgets_.payTable->FollowSettings(settings);
-  widgets_.settings = &settings;
 
   const TableFrame frame =
       BuildFrame("Caribbean Stud", settings,

@@ -13,8 +13,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -33,7 +33,7 @@ struct CrazyFourPokerWidgets
 };
 
 class CrazyFourPokerSceneController
-    : public HousePokerTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
+    : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
       public CrazyFourPokerListener {
  public:
   // What the felt prints, from the rules the server plays.

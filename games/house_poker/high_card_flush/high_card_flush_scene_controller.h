@@ -13,8 +13,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -32,7 +32,7 @@ struct HighCardFlushWidgets
 };
 
 class HighCardFlushSceneController
-    : public HousePokerTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
+    : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
       public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.

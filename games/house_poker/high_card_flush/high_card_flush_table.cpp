@@ -35,10 +35,9 @@ void HighCardFlushSceneController::BuildWidgets() {
 
   // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
   // a fold.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/HighCardFlushSettings", "settings")
-                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
-                           TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
-  widgets_.settings = &settings;
+  auto& settings = AddSettings<BaseSettingPanel>(
+      widgets_, laid, "house_poker/HighCardFlushSettings",
+      std::vector<TableSwitch>{TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
 
   const TableFrame frame = BuildFrame(
       "High Card Flush", settings,

@@ -13,7 +13,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
 #include "tablekit/felt_print.h"
 
@@ -32,7 +32,7 @@ struct ThreeCardPokerWidgets
 };
 
 class ThreeCardPokerSceneController
-    : public HousePokerTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
+    : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
       public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.

@@ -33,11 +33,10 @@ void ThreeCardPokerSceneController::BuildWidgets() {
 
   // The settings, behind the bar's settings icon: the six-card table reaches the pays by its
   // callback, the pair plus table by the bus.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/ThreeCardPokerSettings", "settings")
-                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
-                           TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
+  auto& settings = AddSettings<BaseSettingPanel>(
+      widgets_, laid, "house_poker/ThreeCardPokerSettings",
+      std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
   widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
-  widgets_.settings = &settings;
 
   const TableFrame frame =
       BuildFrame("Three Card Poker", settings,
