@@ -13,12 +13,21 @@
 
 #include "engine/node.h"
 #include "engine/routine.h"
+#include "engine/widgets.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
+
+// The widgets of a closed-rows table: the kit's, with the fold and the felt's spot of the hand's
+// bet, where the trail marks the decision.
+template <class Cards, class Chips, class PayTable, class Settings = BaseSettingPanel>
+struct ClosedRowsWidgets : ClosedHandWidgets<Cards, Chips, PayTable, Settings> {
+  engine::Button* fold = nullptr;
+  const engine::Node* handBet = nullptr;
+};
 
 class ClosedRowsTableScene : public HousePokerTableScene {
  protected:

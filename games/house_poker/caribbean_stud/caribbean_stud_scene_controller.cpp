@@ -94,7 +94,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   co_await AnimWinJackpotPoker(std::move(jackpot));
   // The raise is twice the ante: the button says how much.
   NameStake(widgets_.raise, "Raise", server_->GetAnteMoney() * 2);
-  OfferDecisions(widgets_.raiseTrans);
+  OfferDecisions(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
 

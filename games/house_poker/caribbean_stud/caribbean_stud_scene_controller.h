@@ -26,11 +26,9 @@ class PokerStudPayoutTable;
 class PokerStudSettingPanel;
 
 // The widgets of the table, made from its template in Awake.
-struct CaribbeanStudWidgets : ClosedHandWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
+struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
                                                 PokerStudPayoutTable, PokerStudSettingPanel> {
   engine::Button* raise = nullptr;
-  engine::Button* fold = nullptr;
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
 };
 
 class CaribbeanStudSceneController

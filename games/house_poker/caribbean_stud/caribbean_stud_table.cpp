@@ -28,7 +28,7 @@ void CaribbeanStudSceneController::BuildWidgets() {
                                             {Chips::kSixCard, "sixCardSpot", 1, true}},
                                            SideBetSigns::Push);
   Node& felt = laid.felt;
-  widgets_.raiseTrans = &felt.Require("raise0Spot");
+  widgets_.handBet = &felt.Require("raise0Spot");
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
   auto& settings = AddSettings<PokerStudSettingPanel>(widgets_, laid, "house_poker/CaribbeanStudSettings");

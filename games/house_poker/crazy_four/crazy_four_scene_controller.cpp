@@ -108,7 +108,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   NameStake(widgets_.raise3, "Raise", ante * 3);
   // One gold button: the 3x raise where it is offered.
   if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
-  OfferDecisions(widgets_.playTrans);
+  OfferDecisions(widgets_.handBet);
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerDealResponse& deal) {

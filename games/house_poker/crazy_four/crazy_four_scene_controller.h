@@ -25,11 +25,9 @@ class CrazyFourPokerPayout;
 
 // The widgets of the table, made from its template in Awake.
 struct CrazyFourPokerWidgets
-    : ClosedHandWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
-  engine::Button* fold = nullptr;
+    : ClosedRowsWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
   engine::Button* raise1 = nullptr;
-  engine::Button* raise3 = nullptr;         // shown only with a pair of aces or better
-  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+  engine::Button* raise3 = nullptr;  // shown only with a pair of aces or better
 };
 
 class CrazyFourPokerSceneController

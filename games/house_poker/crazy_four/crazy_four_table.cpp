@@ -34,7 +34,7 @@ void CrazyFourPokerSceneController::BuildWidgets() {
   Node& felt = laid.felt;
   widgets_.cards->sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
   widgets_.cards->xDiffMoveListCardToLeft = kSixCardSlide;
-  widgets_.playTrans = &felt.Require("playSpot");
+  widgets_.handBet = &felt.Require("playSpot");
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
   auto& settings = AddSettings<BaseSettingPanel>(

@@ -110,7 +110,7 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
     NameStake(raise, "Raise", ante * Money(i + 1));
     if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
   }
-  OfferDecisions(widgets_.raiseTrans);
+  OfferDecisions(widgets_.handBet);
 }
 
 engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFlushDealResponse& deal) {

@@ -25,10 +25,8 @@ class HighCardFlushPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct HighCardFlushWidgets
-    : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
+    : ClosedRowsWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
   std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
-  engine::Button* fold = nullptr;
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
 };
 
 class HighCardFlushSceneController

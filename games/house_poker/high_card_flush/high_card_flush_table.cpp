@@ -31,7 +31,7 @@ void HighCardFlushSceneController::BuildWidgets() {
                                             {Chips::kRaise[2], "raise2Spot"}},
                                            SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-  widgets_.raiseTrans = &felt.Require("raise0Spot");
+  widgets_.handBet = &felt.Require("raise0Spot");
 
   // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
   // a fold.

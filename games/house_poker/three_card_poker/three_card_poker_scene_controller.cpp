@@ -89,7 +89,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealt);
   const int value = deal.userHand.handRank;
-  TrailTo(widgets_.playTrans);
+  TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
   co_await Wait(kPlayerLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
@@ -118,7 +118,7 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
   // The ante bonus, when there is one, is still held back for its own show.
   stage.reveal = RevealBefore(deal.anteBonus > 0, credited);
   co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses, kAfterSideBetWin);
-  TrailTo(widgets_.playTrans);
+  TrailTo(widgets_.handBet);
   co_await Wait(kAfterPairPlus);
 }
 

@@ -25,10 +25,8 @@ class ThreeCardPokerPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct ThreeCardPokerWidgets
-    : ClosedHandWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
+    : ClosedRowsWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
   engine::Button* play = nullptr;
-  engine::Button* fold = nullptr;
-  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
 };
 
 class ThreeCardPokerSceneController

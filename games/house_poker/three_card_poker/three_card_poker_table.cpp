@@ -29,7 +29,7 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                             {Chips::kSixCard, "sixCardSpot", 2, true}},
                                            SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-  widgets_.playTrans = &felt.Require("playSpot");
+  widgets_.handBet = &felt.Require("playSpot");
 
   // The settings, behind the bar's settings icon: the six-card table reaches the pays by its
   // callback, the pair plus table by the bus.
