@@ -1,17 +1,24 @@
 #include "games/house_poker/closed_row_card_view.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace baize {
 
 void ClosedRowCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
   TakeCards(user, dealer);
-  std::vector<DealStep> steps = ClosedHandDeal(
-      cards_, {.betweenCards = kBetweenCards, .afterPlayer = kAfterRow, .afterDealer = kAfterRow}, false);
+  std::vector<DealStep> steps = ClosedHandDeal(deal_.cards, deal_.pauses, deal_.dealerFirstUp);
   for (DealStep& step : steps) {
-    if (step.turn) step.pause = kTurnGap;
+    if (step.turn && step.row == Row::Player) step.pause = deal_.turnGap;
   }
   StartRoutine(Deal(std::move(steps)), "deal");
+}
+
+engine::Routine ClosedRowCardView::LightSixCard(CardHand hand, bool isWin, int dealerCards) {
+  std::vector<SpriteCard*> six = Cards(Row::Player);
+  const std::vector<SpriteCard*>& dealer = Cards(Row::Dealer);
+  six.insert(six.end(), dealer.begin(), dealer.begin() + std::min<ptrdiff_t>(dealerCards, std::ssize(dealer)));
+  co_await ShowHighestCardSixCard(std::move(hand), isWin, &six);
 }
 
 }  // namespace baize

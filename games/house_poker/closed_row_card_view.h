@@ -1,11 +1,13 @@
 // ClosedRowCardView: the card view of the tables dealt in two closed rows of the same size against
-// the dealer (Three Card Poker, Crazy Four, High Card Flush). It deals both rows face down, turns
-// the player's one by one, and turns the dealer's together at the showdown; a light greys only
-// its own row. A game's view derives it with its row size and adds its own lights.
+// the dealer (Three Card Poker, Crazy Four, High Card Flush, Caribbean Stud). It deals both rows
+// face down, turns the player's one by one (and the dealer's first where it stays up), and turns
+// the dealer's others together at the showdown; a light greys only its own row. A game's view
+// derives it with its deal and adds its own lights.
 #pragma once
 
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "engine/routine.h"
 #include "shell/game_type.h"
 #include "tablekit/house_row_card_view.h"
@@ -18,15 +20,30 @@ class ClosedRowCardView : public HouseRowCardView {
   static constexpr float kAfterRow = 0.3F;
   static constexpr float kTurnGap = 0.2F;
 
-  ClosedRowCardView(GameType game, int cards) : HouseRowCardView(game, GreyScope::OwnRow), cards_(cards) {}
+  // A game's deal: its row size, its pauses, the pause between the player's cards turned, and
+  // whether the dealer's first card is turned up with them.
+  struct RowDeal {
+    int cards = 0;
+    ClosedDealPauses pauses{.betweenCards = kBetweenCards, .afterPlayer = kAfterRow, .afterDealer = kAfterRow};
+    float turnGap = kTurnGap;
+    bool dealerFirstUp = false;
+  };
+
+  ClosedRowCardView(GameType game, RowDeal deal) : HouseRowCardView(game, GreyScope::OwnRow), deal_(deal) {}
 
   // Takes the hands face down at the shoe and starts the deal: the player's row, the dealer's,
-  // then the player's turned one by one; the dealer's stay down. Returns at once.
+  // then the player's turned one by one; the dealer's stay down but for an up card. Returns at once.
   void AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer);
-  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 0, cards_, kTurnGap, false); }
+  // The dealer's cards still down turned, one after another.
+  engine::Routine AnimShowDealerCard() {
+    return TurnCards(Row::Dealer, deal_.dealerFirstUp ? 1 : 0, deal_.cards, kTurnGap, false);
+  }
+  // Greys the six cards of the six-card bonus and lights its hand among them: the player's row,
+  // the dealer's first `dealerCards`, and the bonus card when one was dealt.
+  engine::Routine LightSixCard(CardHand hand, bool isWin, int dealerCards);
 
  private:
-  int cards_;
+  RowDeal deal_;
 };
 
 }  // namespace baize

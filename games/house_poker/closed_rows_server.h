@@ -1,11 +1,13 @@
 // ClosedRowsServer: the base of the house poker servers whose hand is two closed rows and no board
-// (Three Card Poker, Crazy Four, High Card Flush, Caribbean Stud): the hand's two rows and the
-// listener the game answers.
+// (Three Card Poker, Crazy Four, High Card Flush, Caribbean Stud): the hand's two rows, the
+// listener the game answers, and the ante with the hand's bet settled against the dealer.
 #pragma once
 
 #include <vector>
 
+#include "cards/card_hand_comparer.h"
 #include "games/house_poker/house_bonus_server.h"
+#include "shell/money.h"
 
 namespace baize {
 
@@ -17,6 +19,33 @@ class ClosedRowsServer : public HouseBonusServer {
 
   // The next 2 x n cards as the hand's rows: the player's then the dealer's, or one to each in turn.
   void DealRows(int n, bool inTurn) { HouseBonusServer::DealRows(n, userCards_, dealerCards_, inTurn); }
+
+  // What the ante and the hand's bet bring back, stakes included: against a dealer who does not
+  // qualify one of them wins even money and the other comes back (the ante wins unless
+  // `betWinsUnqualified`); against one who does, a win pays both even money, a draw returns both
+  // and a loss loses both.
+  static Money MainReturn(const Money& ante, const Money& bet, bool qualified, CardHandCompareResult result,
+                          bool betWinsUnqualified = false) {
+    if (!qualified) return ante + bet + (betWinsUnqualified ? bet : ante);
+    if (result == CardHandCompareResult::Win) return (ante + bet) * 2;
+    return result == CardHandCompareResult::Draw ? ante + bet : Money();
+  }
+  // The same settled for this hand's ante, booked in one write: each bet's net win, and what the
+  // bankroll took in.
+  struct MainSettled {
+    Money anteWin;
+    Money betWin;
+    Money booked;
+  };
+  MainSettled SettleMain(const Money& bet, bool qualified, CardHandCompareResult result,
+                         bool betWinsUnqualified = false) {
+    const bool beats = qualified && result == CardHandCompareResult::Win;
+    MainSettled settled;
+    if (beats || (!qualified && !betWinsUnqualified)) settled.anteWin = anteMoney_;
+    if (beats || (!qualified && betWinsUnqualified)) settled.betWin = bet;
+    settled.booked = PayEach({MainReturn(anteMoney_, bet, qualified, result, betWinsUnqualified)});
+    return settled;
+  }
 
   Listener& client_;
   std::vector<int> userCards_;

@@ -74,11 +74,10 @@ CaribbeanStudSceneController::CaribbeanStudSceneController()
 // The deal.
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  powerPlayStake_ = StakeAt(stakes, kPowerPlaySpot);
-  ExpectBankroll(Bankroll() - ante - sixCardStake_ - powerPlayStake_);
-  server_->RequestDealCard(ante, sixCardStake_, powerPlayStake_);
+  const DealStakes taken = TakeDealStakes(stakes);
+  sixCardStake_ = taken.first;
+  powerPlayStake_ = taken.second;
+  server_->RequestDealCard(taken.ante, sixCardStake_, powerPlayStake_);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -88,16 +87,14 @@ void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
 }
 
 engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateFlopRound(deal.userCards, deal.dealerCards);
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealShown);
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  TrailTo(widgets_.raiseTrans);
   // The raise is twice the ante: the button says how much.
   NameStake(widgets_.raise, "Raise", server_->GetAnteMoney() * 2);
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
 
@@ -107,12 +104,6 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
                                         Utility::GetRankStringFromInt(hand.handRank, true));
-  // A won stake leaves the felt with its chips; a lost one stays counted there until the hand ends.
-  stage.chipsLeft = [this, won] {
-    if (!won) return;
-    Flow().Settled(kSixCardSpot);
-    ShowHandMoney();
-  };
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .start = kSixCardStart,
                              .lead =
@@ -122,7 +113,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                    UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
                                                                                 kGame);
                                  },
-                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = kSixCardLit};
   co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
   Reveal();
@@ -216,9 +207,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
 
 engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
   LogFoldTime();
-  Reporter().ReportFold();
-  Reporter().ReportLose();
-  Reporter().ReportRound();
+  CountFold(Reporter());
   DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);

@@ -15,7 +15,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -26,15 +26,13 @@ class PokerStudPayoutTable;
 class PokerStudSettingPanel;
 
 // The widgets of the table, made from its template in Awake.
-struct CaribbeanStudWidgets : ClosedHandWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
+struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
                                                 PokerStudPayoutTable, PokerStudSettingPanel> {
   engine::Button* raise = nullptr;
-  engine::Button* fold = nullptr;
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
 };
 
 class CaribbeanStudSceneController
-    : public HousePokerTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets>,
+    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets>,
       public PokerStudListener {
  public:
   // What the felt prints, from the rules the server plays.

@@ -28,13 +28,11 @@ void CaribbeanStudSceneController::BuildWidgets() {
                                             {Chips::kSixCard, "sixCardSpot", 1, true}},
                                            SideBetSigns::Push);
   Node& felt = laid.felt;
-  widgets_.raiseTrans = &felt.Require("raise0Spot");
+  widgets_.handBet = &felt.Require("raise0Spot");
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/CaribbeanStudSettings", "settings")
-                       .AddComponent<PokerStudSettingPanel>();
+  auto& settings = AddSettings<PokerStudSettingPanel>(widgets_, laid, "house_poker/CaribbeanStudSettings");
   widgets_.payTable->FollowSettings(settings);
-  widgets_.settings = &settings;
 
   const TableFrame frame =
       BuildFrame("Caribbean Stud", settings,

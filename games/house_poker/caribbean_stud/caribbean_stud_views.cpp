@@ -19,18 +19,6 @@ constexpr StandardPayRows kRaiseRows = StandardRowsWith({"Beaten by the dealer",
 
 }  // namespace
 
-void CaribbeanStudCardView::AnimateFlopRound(const std::vector<int>& user, const std::vector<int>& dealer) {
-  TakeCards(user, dealer);
-  StartRoutine(Deal(ClosedHandDeal(kCards, kDealPauses)), "deal");
-}
-
-engine::Routine CaribbeanStudCardView::ShowHighestCardSixCard(CardHand hand, bool isWin) {
-  // The player's five and the dealer's up card: six views, so the base adds none.
-  sixCards_ = Cards(Row::Player);
-  if (SpriteCard* up = CardAt(Row::Dealer, 0)) sixCards_.push_back(up);
-  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
-}
-
 engine::Routine CaribbeanStudChipController::AnimAddChipWin(Money ante, Money raiseWin, bool qualified) {
   if (!qualified) {
     co_await HouseChipView::AnimAddChipWin({{kAnte, ante}});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/warm_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
@@ -14,24 +15,17 @@
 
 namespace baize {
 
-class CaribbeanStudCardView : public HouseRowCardView {
+// The dealer's first card is dealt up and stands in the six-card bonus.
+class CaribbeanStudCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 5;
-  static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.1F, .afterPlayer = 0.2F, .afterDealer = 0.3F};
-  static constexpr float kDealerTurnGap = 0.2F;
 
-  // Each hand keeps its own light: the dealer's lit at the showdown leaves the player's best alone.
-  CaribbeanStudCardView() : HouseRowCardView(GameType::CARIBEAN_POKER, GreyScope::OwnRow) {}
-
-  // Takes the hands face down at the shoe and starts the deal; returns at once.
-  void AnimateFlopRound(const std::vector<int>& user, const std::vector<int>& dealer);
-  // Turns the dealer's four hidden cards, one after another.
-  engine::Routine AnimShowDealerCard() { return TurnCards(Row::Dealer, 1, kCards, kDealerTurnGap, false); }
-  // Greys the cards and lights the six-card bonus hand among the player's five and the up card.
-  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
-
- private:
-  std::vector<SpriteCard*> sixCards_;
+  CaribbeanStudCardView()
+      : ClosedRowCardView(GameType::CARIBEAN_POKER,
+                          {.cards = kCards,
+                           .pauses = {.betweenCards = 0.1F, .afterPlayer = 0.2F, .afterDealer = 0.3F},
+                           .turnGap = 0.1F,
+                           .dealerFirstUp = true}) {}
 };
 
 // The pool is for the busiest hand: every spot, a raise win over every win place and the jackpot.

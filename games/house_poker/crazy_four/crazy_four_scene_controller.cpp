@@ -78,11 +78,10 @@ bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) 
 // The deal.
 
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  const Money queenUp = StakeAt(stakes, kQueenUpSpot);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  ExpectBankroll(Bankroll() - ante * 2 - queenUp - sixCardStake_);
-  server_->RequestStartGame(ante, queenUp, sixCardStake_);
+  // The super bonus is one more ante.
+  const DealStakes taken = TakeDealStakes(stakes, 2);
+  sixCardStake_ = taken.second;
+  server_->RequestStartGame(taken.ante, taken.first, sixCardStake_);
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
@@ -109,9 +108,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   NameStake(widgets_.raise3, "Raise", ante * 3);
   // One gold button: the 3x raise where it is offered.
   if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
-  TrailTo(widgets_.playTrans);
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(widgets_.handBet);
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerDealResponse& deal) {
@@ -124,8 +121,7 @@ engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerD
   stage.lightRow = [this, value](bool isWin) {
     if (widgets_.payTable != nullptr) widgets_.payTable->ShowQueenUp(value, isWin);
   };
-  co_await PlaySideBetResult(std::move(stage), {.stake = deal.queenUpStake, .win = deal.queenUpWin}, kQueenUpPauses);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await PlaySideBet(std::move(stage), {.stake = deal.queenUpStake, .win = deal.queenUpWin}, kQueenUpPauses);
   co_await Wait(kAfterQueenUp);
 }
 
@@ -163,10 +159,8 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
     co_await AnimMainBets(result);
   }
   co_await AnimSixCard(result);
-  Reveal();
-  co_await ClearHand(kClearing);
   const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
-  EndRound({.won = won > 0, .folded = result.isFold});
+  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
 }
 
 // Paid whatever the main bets do from a straight up; below it back, but for a hand beaten by a
@@ -190,10 +184,9 @@ engine::Routine CrazyFourPokerSceneController::AnimSuperBonus(const CrazyFourPok
     Release(booked);
     ShowHandMoney();
   };
-  co_await PlaySideBetResult(
-      std::move(stage), {.stake = stake, .win = result.superBonusWin, .pushed = result.superBonusWinType == Type::PUSH},
-      kSuperBonusPauses);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await PlaySideBet(std::move(stage),
+                       {.stake = stake, .win = result.superBonusWin, .pushed = result.superBonusWinType == Type::PUSH},
+                       kSuperBonusPauses);
 }
 
 // Against a dealer who does not qualify the ante comes back and the play bet wins; against one who
@@ -229,9 +222,7 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
 // A fold loses the ante and the super bonus; Queen Up stays paid. The dealer's cards show when
 // the settings say so.
 engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResultResponse& result) {
-  Reporter().ReportRound();
-  Reporter().ReportFold();
-  Reporter().ReportLose();
+  CountFold(Reporter());
   ReportBiggestWin(result, 0);
   if (widgets_.chips != nullptr) {
     for (const char* spot : {Chips::kAnte, Chips::kSuperBonus}) widgets_.chips->MoveSpotTo(spot, false);
@@ -253,10 +244,7 @@ engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerP
 engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
   const Money stake = sixCardStake_;
   if (stake < 1) co_return;
-  co_await Wait(kBeforeSixCard);
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  DismissLabels();
-  co_await Wait(kLabelsGone);
+  co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const CardHand hand = result.sixCard.hand;
   const int id = result.sixCard.sixCardId;
   const bool won = result.sixCardWin > 0;
@@ -268,7 +256,7 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
                              .dealt = kSixCardDealt,
-                             .light = [this, hand, won] { return widgets_.cards->ShowHighestCardSixCard(hand, won); },
+                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 0); },
                              .lit = kSixCardLit,
                              .name =
                                  [this, hand, won, &result] {

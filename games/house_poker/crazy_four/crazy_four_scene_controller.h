@@ -13,8 +13,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -25,15 +25,13 @@ class CrazyFourPokerPayout;
 
 // The widgets of the table, made from its template in Awake.
 struct CrazyFourPokerWidgets
-    : ClosedHandWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
-  engine::Button* fold = nullptr;
+    : ClosedRowsWidgets<CrazyFourPokerCardView, CrazyFourPokerChipController, CrazyFourPokerPayout> {
   engine::Button* raise1 = nullptr;
-  engine::Button* raise3 = nullptr;         // shown only with a pair of aces or better
-  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
+  engine::Button* raise3 = nullptr;  // shown only with a pair of aces or better
 };
 
 class CrazyFourPokerSceneController
-    : public HousePokerTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
+    : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
       public CrazyFourPokerListener {
  public:
   // What the felt prints, from the rules the server plays.

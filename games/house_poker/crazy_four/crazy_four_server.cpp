@@ -25,16 +25,6 @@ constexpr int kSuperBonusHalves[] = {400, 60, 30, 4, 3, 2, 0, 0};
 static_assert(std::size(kSuperBonusHalves) == static_cast<size_t>(Type::NONE) + 1);
 int SuperBonusHalves(Type type) { return kSuperBonusHalves[static_cast<size_t>(type)]; }
 
-// What the ante and the play bet bring back, stakes included: against a dealer who does not
-// qualify the ante back and the play bet paid, against one who does both paid or both back, or
-// nothing on a loss.
-Money MainCredit(const Money& a, const Money& p, bool qualified, CardHandCompareResult result) {
-  if (!qualified) return a + p * 2;
-  if (result == CardHandCompareResult::Win) return a * 2 + p * 2;
-  if (result == CardHandCompareResult::Draw) return a + p;
-  return 0;
-}
-
 }  // namespace
 
 CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
@@ -126,13 +116,13 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
       const bool beaten = r.result == CardHandCompareResult::Lose && r.isDealerQualified;
       r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
     }
-    const bool beatsQualified = r.isDealerQualified && r.result == CardHandCompareResult::Win;
-    if (beatsQualified) r.anteWin = a;
-    if (beatsQualified || !r.isDealerQualified) r.playWin = p;
-    const Money credit = MainCredit(a, p, r.isDealerQualified, r.result);
+    // Against a dealer who does not qualify the play bet wins and the ante comes back.
+    const MainSettled main = SettleMain(p, r.isDealerQualified, r.result, true);
+    r.anteWin = main.anteWin;
+    r.playWin = main.betWin;
+    r.mainBooked = main.booked;
     if (r.isDealerQualified && r.result == CardHandCompareResult::Lose) currentLoseMoney_ += a + p;
-    r.mainBooked = PayEach({credit});
-    currentWinMoney_ += credit;
+    currentWinMoney_ += MainReturn(a, p, r.isDealerQualified, r.result, true);
 
     r.superBonusWin = SuperBonusWin(superBonusMoney_, r.superBonusWinType);
     if (r.superBonusWin > 0) {
@@ -165,7 +155,7 @@ BaseGameServer::HigherHandMoney CrazyFourPokerServer::GetHigherHandRankWinMoney(
   const bool qualified = IsDealerQualified(cards::FourCardStrengthValue(dealer));
   Type type = GetSuperBonusWinType(userCards_, cards::FourCardStrengthValue(user));
   if (type == Type::NONE && !(result == CardHandCompareResult::Lose && qualified)) type = Type::PUSH;
-  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type) + MainCredit(a, p, qualified, result);
+  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type) + MainReturn(a, p, qualified, result, true);
   if (betMoneySixCard_ > 0) {
     Money six = betMoneySixCard_;
     if (CurrentSixCardID() >= 0) {

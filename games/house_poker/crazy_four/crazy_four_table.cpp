@@ -34,14 +34,13 @@ void CrazyFourPokerSceneController::BuildWidgets() {
   Node& felt = laid.felt;
   widgets_.cards->sixCardPos.position = felt.Require("sixCardPos").LocalPosition();
   widgets_.cards->xDiffMoveListCardToLeft = kSixCardSlide;
-  widgets_.playTrans = &felt.Require("playSpot");
+  widgets_.handBet = &felt.Require("playSpot");
 
   // The settings, behind the bar's settings icon; they push the chosen six-card table to the pays.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/CrazyFourPokerSettings", "settings")
-                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
-                           TableSwitch::QueenUpBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold});
+  auto& settings = AddSettings<BaseSettingPanel>(
+      widgets_, laid, "house_poker/CrazyFourPokerSettings",
+      std::vector<TableSwitch>{TableSwitch::QueenUpBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold});
   widgets_.payTable->FollowSettings(settings);
-  widgets_.settings = &settings;
 
   const TableFrame frame =
       BuildFrame("Crazy Four Poker", settings,

@@ -26,12 +26,9 @@ static_assert(std::size(kQueenUpRanks) == kLossRow && std::size(kQueenUpPays) ==
 }  // namespace
 
 engine::Routine CrazyFourPokerCardView::AnimSixCard(int sixCardId) {
-  sixCards_ = Cards(Row::Player);
-  co_await BaseCardControllerPoker::AnimSixCard(Cards(Row::Dealer), &sixCards_, sixCardId, timeCardMove);
-}
-
-engine::Routine CrazyFourPokerCardView::ShowHighestCardSixCard(CardHand hand, bool isWin) {
-  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
+  // The five slide left; the bonus card joins this list, not the player's row.
+  std::vector<SpriteCard*> five = Cards(Row::Player);
+  co_await BaseCardControllerPoker::AnimSixCard(Cards(Row::Dealer), &five, sixCardId, timeCardMove);
 }
 
 void CrazyFourPokerChipController::MoveMainBets(bool toPlayer, bool asWin) {

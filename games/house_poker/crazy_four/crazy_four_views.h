@@ -20,7 +20,7 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 5;
 
-  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, kCards) {}
+  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards}) {}
 
   // Each hand's best four lit in its own row; a four-card value is no five-card best hand, so
   // nothing is recorded.
@@ -29,15 +29,10 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
   // The dealer's cards go to the pile, the player's five slide left and the bonus card is dealt
   // beside them and turned.
   engine::Routine AnimSixCard(int sixCardId);
-  // Greys the six and lights the six-card bonus hand among them.
-  engine::Routine ShowHighestCardSixCard(CardHand hand, bool isWin);
 
  protected:
   // The four cards a hand plays, all lit.
   std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
-
- private:
-  std::vector<SpriteCard*> sixCards_;
 };
 
 // The pool is for the busiest hand: every spot, the super bonus and Queen Up over every win place, the

@@ -79,11 +79,8 @@ void HighCardFlushSceneController::CountWin(const Money& credited) {
 // The deal.
 
 void HighCardFlushSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  const Money flush = StakeAt(stakes, kFlushSpot);
-  const Money straightFlush = StakeAt(stakes, kStraightFlushSpot);
-  ExpectBankroll(Bankroll() - ante - flush - straightFlush);
-  server_->RequestStartGame(ante, flush, straightFlush);
+  const DealStakes taken = TakeDealStakes(stakes);
+  server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
 void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response) {
@@ -113,9 +110,7 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
     NameStake(raise, "Raise", ante * Money(i + 1));
     if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
   }
-  TrailTo(widgets_.raiseTrans);
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(widgets_.handBet);
 }
 
 engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFlushDealResponse& deal) {
@@ -139,9 +134,8 @@ engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFl
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
   // The flush bet's win, when there is one, is still held back for its own show.
   stage.reveal = RevealBefore(deal.flushWin > 0, credited);
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kStraightFlushPauses);
-  if (deal.straightFlushFactor >= kBigFactor) co_await Wait(kBigWinKept);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kStraightFlushPauses,
+                       deal.straightFlushFactor >= kBigFactor ? kBigWinKept : 0);
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kAfterStraightFlush);
@@ -161,9 +155,8 @@ engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDe
     if (widgets_.payTable != nullptr) widgets_.payTable->HighlightFlush(length, isWin);
   };
   stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.flushWin}, kFlushPauses);
-  if (deal.flushFactor >= kBigFactor) co_await Wait(kBigWinKept);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
+  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.flushWin}, kFlushPauses,
+                       deal.flushFactor >= kBigFactor ? kBigWinKept : 0);
 }
 
 // The decision.
@@ -265,12 +258,10 @@ engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse
 
 engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
   Reporter().ReportBiggestWin(currentWinMoney_);
-  Reveal();
   DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await ClearHand(kClearing);
-  EndRound({.won = currentWinMoney_ > 0, .folded = folded});
+  co_await EndClosedHand(kClearing, {.won = currentWinMoney_ > 0, .folded = folded});
 }
 
 // The hand is over: nothing of its winnings reaches the next one.

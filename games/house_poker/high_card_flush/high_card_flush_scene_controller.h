@@ -13,8 +13,8 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
@@ -25,14 +25,12 @@ class HighCardFlushPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct HighCardFlushWidgets
-    : ClosedHandWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
+    : ClosedRowsWidgets<HighCardFlushCardView, HighCardFlushChipController, HighCardFlushPayoutTable> {
   std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
-  engine::Button* fold = nullptr;
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
 };
 
 class HighCardFlushSceneController
-    : public HousePokerTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
+    : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
       public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.

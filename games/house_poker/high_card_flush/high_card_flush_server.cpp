@@ -49,27 +49,18 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
   if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
-  const Money& a = anteMoney_;
   HighCardFlushResultResponse result;
   result.raiseCount = raiseCount;
-  result.raiseMoney = a * Money(raiseCount);
+  result.raiseMoney = anteMoney_ * Money(raiseCount);
   TakeStake(result.raiseMoney);
   result.dealerHand = HandOf(dealerCards_);
   result.userHand = userHand_;
   result.compareResult = HighCardFlushHandRanker::CompareHand(result.userHand, result.dealerHand);
   result.isDealerQualified = IsDealerQualified(result.dealerHand);
-  Money returned;
-  if (!result.isDealerQualified) {
-    result.anteWin = a;
-    returned = a * 2 + result.raiseMoney;
-  } else if (result.compareResult == CardHandCompareResult::Win) {
-    result.anteWin = a;
-    result.raiseWin = result.raiseMoney;
-    returned = (a + result.raiseMoney) * 2;
-  } else if (result.compareResult == CardHandCompareResult::Draw) {
-    returned = a + result.raiseMoney;
-  }
-  result.mainBooked = PayEach({returned});
+  const MainSettled main = SettleMain(result.raiseMoney, result.isDealerQualified, result.compareResult);
+  result.anteWin = main.anteWin;
+  result.raiseWin = main.betWin;
+  result.mainBooked = main.booked;
   client_.OnResponse(std::move(result));
 }
 

@@ -31,14 +31,13 @@ void HighCardFlushSceneController::BuildWidgets() {
                                             {Chips::kRaise[2], "raise2Spot"}},
                                            SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-  widgets_.raiseTrans = &felt.Require("raise0Spot");
+  widgets_.handBet = &felt.Require("raise0Spot");
 
   // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
   // a fold.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/HighCardFlushSettings", "settings")
-                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
-                           TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
-  widgets_.settings = &settings;
+  auto& settings = AddSettings<BaseSettingPanel>(
+      widgets_, laid, "house_poker/HighCardFlushSettings",
+      std::vector<TableSwitch>{TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
 
   const TableFrame frame = BuildFrame(
       "High Card Flush", settings,

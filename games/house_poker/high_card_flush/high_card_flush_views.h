@@ -21,7 +21,7 @@ class HighCardFlushCardView : public ClosedRowCardView {
   static constexpr float kStraightGrey = 0.5F;
   static constexpr float kStraightStep = 0.25F;
 
-  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, kCards) {}
+  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards}) {}
 
   // A hand's flush lit in its row, the other cards grey.
   void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }

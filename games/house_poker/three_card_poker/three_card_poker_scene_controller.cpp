@@ -72,11 +72,10 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 // The deal.
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  pairPlusStake_ = StakeAt(stakes, kPairPlusSpot);
-  sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  ExpectBankroll(Bankroll() - ante - pairPlusStake_ - sixCardStake_);
-  server_->RequestStartGame(ante, pairPlusStake_, sixCardStake_);
+  const DealStakes taken = TakeDealStakes(stakes);
+  pairPlusStake_ = taken.first;
+  sixCardStake_ = taken.second;
+  server_->RequestStartGame(taken.ante, pairPlusStake_, sixCardStake_);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
@@ -90,7 +89,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
   co_await Wait(kDealt);
   const int value = deal.userHand.handRank;
-  TrailTo(widgets_.playTrans);
+  TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
   co_await Wait(kPlayerLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
@@ -101,8 +100,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   Reveal();
   // The play bet is one ante: the button says how much.
   NameStake(widgets_.play, "Play", server_->GetAnteMoney());
-  ShowDecisions();
-  SetReady();
+  OfferDecisions(nullptr);
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPokerDealResponse& deal) {
@@ -119,10 +117,8 @@ engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPoker
                                                               .flyingAmount = true});
   // The ante bonus, when there is one, is still held back for its own show.
   stage.reveal = RevealBefore(deal.anteBonus > 0, credited);
-  co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses);
-  if (deal.pairPlusWin > 0) co_await Wait(kAfterSideBetWin);
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  TrailTo(widgets_.playTrans);
+  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses, kAfterSideBetWin);
+  TrailTo(widgets_.handBet);
   co_await Wait(kAfterPairPlus);
 }
 
@@ -219,9 +215,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
-  Reveal();
-  co_await ClearHand(kClearing);
-  EndRound({.won = won > 0, .folded = !result.isPlay});
+  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = !result.isPlay});
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
@@ -264,10 +258,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   const Money stake = sixCardStake_;
   if (stake < 1) co_return;
   if (result.isPlay) {
-    co_await Wait(kBeforeSixCard);
-    DismissLabels();
-    if (widgets_.result != nullptr) widgets_.result->HideAll();
-    co_await Wait(kLabelsGone);
+    co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
     co_await Wait(kLightsOut);
   } else if (widgets_.userHand != nullptr) {
@@ -283,7 +274,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
                                                                       .flyingAmount = true});
   const SixCardReveal reveal{
       .flowSpot = kSixCardSpot,
-      .light = [this, hand, won] { return widgets_.cards->HighlightSixCard(hand, won); },
+      .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, ThreeCardPokerCardView::kCards); },
       .lit = kSixCardLit,
       .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
       .named = kSixCardNamed,

@@ -13,7 +13,7 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/closed_rows_table.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
 #include "tablekit/felt_print.h"
 
@@ -25,14 +25,12 @@ class ThreeCardPokerPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct ThreeCardPokerWidgets
-    : ClosedHandWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
+    : ClosedRowsWidgets<ThreeCardPokerCardView, ThreeCardPokerChipController, ThreeCardPokerPayoutTable> {
   engine::Button* play = nullptr;
-  engine::Button* fold = nullptr;
-  const engine::Node* playTrans = nullptr;  // where the trail marks the play bet
 };
 
 class ThreeCardPokerSceneController
-    : public HousePokerTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
+    : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
       public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.

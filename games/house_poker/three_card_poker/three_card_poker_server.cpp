@@ -66,7 +66,6 @@ void ThreeCardPokerServer::RequestPlay(bool isPlay) {
 }
 
 ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
-  const Money& a = anteMoney_;
   const int user = cards::ThreeCardStrengthOf(Three(userCards_));
   const int dealer = cards::ThreeCardStrengthOf(Three(dealerCards_));
   ThreeCardPokerResultResponse result;
@@ -84,19 +83,11 @@ ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
   if (!isPlay) return result;
 
   result.isDealerQualified = IsDealerQualified(cards::ThreeCardStrengthValue(dealer));
-  Money returned;
-  if (!result.isDealerQualified) {
-    result.anteWin = a;
-    returned = a * 3;
-  } else if (result.compareResult == CardHandCompareResult::Win) {
-    result.anteWin = a;
-    result.playWin = a;
-    returned = a * 4;
-  } else if (result.compareResult == CardHandCompareResult::Draw) {
-    result.isDraw = true;
-    returned = a * 2;
-  }
-  result.mainBooked = PayEach({returned});
+  result.isDraw = result.isDealerQualified && result.compareResult == CardHandCompareResult::Draw;
+  const MainSettled main = SettleMain(anteMoney_, result.isDealerQualified, result.compareResult);
+  result.anteWin = main.anteWin;
+  result.playWin = main.betWin;
+  result.mainBooked = main.booked;
   return result;
 }
 

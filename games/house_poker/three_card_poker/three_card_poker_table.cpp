@@ -29,15 +29,14 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                             {Chips::kSixCard, "sixCardSpot", 2, true}},
                                            SideBetSigns::FlyingAmount);
   Node& felt = laid.felt;
-  widgets_.playTrans = &felt.Require("playSpot");
+  widgets_.handBet = &felt.Require("playSpot");
 
   // The settings, behind the bar's settings icon: the six-card table reaches the pays by its
   // callback, the pair plus table by the bus.
-  auto& settings = Node::Instantiate(laid.top, "house_poker/ThreeCardPokerSettings", "settings")
-                       .AddComponent<BaseSettingPanel>(std::vector<TableSwitch>{
-                           TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
+  auto& settings = AddSettings<BaseSettingPanel>(
+      widgets_, laid, "house_poker/ThreeCardPokerSettings",
+      std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
   widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
-  widgets_.settings = &settings;
 
   const TableFrame frame =
       BuildFrame("Three Card Poker", settings,

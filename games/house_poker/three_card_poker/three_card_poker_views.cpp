@@ -23,13 +23,6 @@ void ThreeCardPokerCardView::FadeOutUserCard() {
   for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
 }
 
-engine::Routine ThreeCardPokerCardView::HighlightSixCard(CardHand hand, bool isWin) {
-  // The player's three and the dealer's three: six views, so the base adds none.
-  sixCards_ = Cards(Row::Player);
-  sixCards_.insert(sixCards_.end(), Cards(Row::Dealer).begin(), Cards(Row::Dealer).end());
-  co_await BaseCardControllerPoker::ShowHighestCardSixCard(std::move(hand), isWin, &sixCards_);
-}
-
 engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Money playWin, bool isDraw) {
   if (anteWin < 1 && !isDraw) {
     MoveSpotTo(kAnte, false);

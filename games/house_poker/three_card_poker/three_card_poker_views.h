@@ -21,20 +21,15 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
 
-  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, kCards) {}
+  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards}) {}
 
   // The fold greys the player's cards.
   void FadeOutUserCard();
-  // Greys the six cards and lights the six-card bonus hand among them.
-  engine::Routine HighlightSixCard(CardHand hand, bool isWin);
 
  protected:
   std::vector<Card> LitCards(const CardHand& hand) const override {
     return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
   }
-
- private:
-  std::vector<SpriteCard*> sixCards_;
 };
 
 // The pool is for the busiest hand: every spot, pair plus over every win place, the ante bonus and the

@@ -231,9 +231,9 @@ TEST_F(CaribbeanStudTableTest, TheSixCardHandIsKeptAsThePlayersBestHand) {
   EXPECT_EQ(kept, flush);
 }
 
-// A lost six-card bonus names the hand over its notice, and its stake stays on the table until
-// the hand ends; a won one leaves with its chips.
-TEST_F(CaribbeanStudTableTest, ALostSixCardBonusIsNamedAndStaysOnTheTableUntilTheHandEnds) {
+// A lost six-card bonus names the hand over its notice, and its stake leaves the table with its
+// chips, as a won one does: no stale figure stands beside the raise.
+TEST_F(CaribbeanStudTableTest, ALostSixCardBonusIsNamedAndLeavesTheTableWithItsChips) {
   // Queens with the dealer's ace up: a pair, which the bonus does not pay.
   Deal("Qh Qd 9c 5s 2d Ah Kd 8c 5h 2c");
   Bet(true, false);
@@ -244,10 +244,11 @@ TEST_F(CaribbeanStudTableTest, ALostSixCardBonusIsNamedAndStaysOnTheTableUntilTh
   const CardHand best = CardHandRanker::CalculateHandRankFromListCardID(Cards("Qh Qd Ah 9c 5s"));
   EXPECT_EQ(name.Text(), Utility::GetRankStringFromInt(best.handRank, true));
   EXPECT_EQ(notice.Text(), CaribbeanStudSceneController::kNoSixCard);
+  When([this] { return OnTheTable() == Money(25); });
   TapWhenShown("raise");
-  EXPECT_EQ(OnTheTable(), Money(25 + 25 + 50)) << "ante, the lost bonus and the raise";
-  When([this] { return OnTheTable() != Money(100); });
-  EXPECT_EQ(OnTheTable(), Money(25)) << "the main bets have gone; the lost bonus is still counted";
+  EXPECT_EQ(OnTheTable(), Money(25 + 50)) << "the ante and the raise; the lost bonus has gone";
+  When([this] { return OnTheTable() != Money(75); });
+  EXPECT_EQ(OnTheTable(), Money(0)) << "the main bets have gone, and nothing stays";
   FinishHand();
   EXPECT_EQ(OnTheTable(), Money(0));
 }

@@ -1,0 +1,70 @@
+// ClosedRowsTableScene: the base of the house poker tables dealt in two closed rows against the
+// dealer, with an ante, two side bets and a decision (Three Card Poker, Crazy Four, High Card
+// Flush, Caribbean Stud). On HousePokerTableScene it holds the steps those four play alike: the
+// deal's stakes taken from the bankroll shown, the settings panel laid, a side bet's show ended,
+// the decisions offered, the board cleared for the six-card bonus, and the hand's end.
+//
+// How to use it: derive ClosedRowsTable<Table, Server, Widgets>, as HousePokerTable; the server
+// answers the listener the game names (ClosedRowsServer<Listener>).
+#pragma once
+
+#include <span>
+#include <utility>
+
+#include "engine/node.h"
+#include "engine/routine.h"
+#include "engine/widgets.h"
+#include "games/house_poker/house_poker_table_scene.h"
+#include "shell/money.h"
+#include "tablekit/side_bet_result.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+// The widgets of a closed-rows table: the kit's, with the fold and the felt's spot of the hand's
+// bet, where the trail marks the decision.
+template <class Cards, class Chips, class PayTable, class Settings = BaseSettingPanel>
+struct ClosedRowsWidgets : ClosedHandWidgets<Cards, Chips, PayTable, Settings> {
+  engine::Button* fold = nullptr;
+  const engine::Node* handBet = nullptr;
+};
+
+class ClosedRowsTableScene : public HousePokerTableScene {
+ protected:
+  using HousePokerTableScene::HousePokerTableScene;
+
+  // A deal's stakes by the flow's spots: the ante, then the first and the second side bet.
+  struct DealStakes {
+    Money ante;
+    Money first;
+    Money second;
+  };
+  // The deal's stakes, which the server takes: the bankroll shown awaits them (the ante `antes`
+  // times, where a twin bet lies beside it).
+  DealStakes TakeDealStakes(std::span<const Money> stakes, int antes = 1);
+  // The table's settings panel from its template over the felt's top, kept in the widgets.
+  template <class Panel, class W, class... Args>
+  static Panel& AddSettings(W& w, const TableFelt& laid, const char* qml, Args&&... args) {
+    auto& panel = engine::Node::Instantiate(laid.top, qml, "settings").AddComponent<Panel>(std::forward<Args>(args)...);
+    w.settings = &panel;
+    return panel;
+  }
+  // A side bet's show played, `keptAfterWin` more after a win (none at 0), then its signs cleared.
+  engine::Routine PlaySideBet(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses,
+                              double keptAfterWin = 0);
+  // The decisions offered: the trail at the hand's bet (where given), the buttons shown, the table
+  // ready for a tap.
+  void OfferDecisions(const engine::Node* trail);
+  // Before the six-card bonus's show at the hand's end: `before`, the banner and the labels gone,
+  // then `gone` (seconds at speed 1).
+  engine::Routine ClearForSixCard(double before, double gone);
+  // The hand's end once its shows are over: every booked win shown, the banner and the labels
+  // gone, the cards swept to the pile, `pause` (seconds at speed 1), and the round ended.
+  engine::Routine EndClosedHand(double pause, RoundEnd end);
+};
+
+// A closed-rows table that owns its server and its widgets (see ClosedHandTable).
+template <class Table, class GameServer, class GameWidgets>
+using ClosedRowsTable = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
+
+}  // namespace baize
