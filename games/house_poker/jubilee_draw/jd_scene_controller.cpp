@@ -162,10 +162,7 @@ engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model
   ShowTray(false);
   ShowBalance(GetAvailableMoney());
   ShowStakeLabel();
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->AnimateStartGame(model.userCard0, model.userCard1, model.dealeerCard0, model.dealerCard1,
-                                     model.listCommunityCard);
-  }
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(model);
   HideButtons();
   TrailTo(widgets_.flopSpot);
   co_await Wait(kDealShow);
