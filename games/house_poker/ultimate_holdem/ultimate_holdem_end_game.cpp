@@ -64,9 +64,9 @@ SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::
   stage.winText = std::move(winText);
   stage.noWinText = std::move(noWinText);
   stage.winPanel = SideBetWinPanel::WithStake;
+  // The spot's pill clears as its chips leave, won or lost; a lost stake stays counted on the felt.
   stage.chipsLeft = [this, spot, won] {
-    if (!won) return;
-    Flow().Settled(spot);
+    if (won) Flow().Settled(spot);
     ShowHandMoney();
   };
   stage.reveal = [this, stake = Stake(spot)](const Money& win) {
