@@ -1,5 +1,6 @@
 // The builders of ClosedHandTableScene: the pieces of the felt and the frame every closed-hand
 // table makes alike, each bound to the scene.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -44,10 +45,24 @@ void ClosedHandTableScene::LaySpots(HouseChipView& chips, Node& felt, std::vecto
     if (spot.flowSpot >= 0 && trailSpots[spot.flowSpot] == nullptr)
       trailSpots[spot.flowSpot] = &felt.Require(spot.node);
   }
-  spots_ = std::move(spots);
+  KeepSpots(felt, std::move(spots));
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(orbit.a, orbit.b, orbit.step);
   SetTrail(&trail, std::move(trailSpots));
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
+}
+
+void ClosedHandTableScene::KeepSpots(Node& felt, std::vector<Spot> spots) {
+  pills_.clear();
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const Spot& spot = spots[i];
+    if (!spot.pill) continue;
+    Node* node = &felt.Require(spot.pillAt.empty() ? spot.node : spot.pillAt);
+    auto shared = std::find_if(pills_.begin(), pills_.end(), [node](const Pill& p) { return p.node == node; });
+    if (spot.pillAt.empty() || shared == pills_.end())
+      shared = pills_.insert(pills_.end(), Pill{.node = node, .spots = {}});
+    shared->spots.push_back(i);
+  }
+  spots_ = std::move(spots);
 }
 
 BaseMiscController& ClosedHandTableScene::AddSideBetMisc(Node& felt, SideBetSigns signs) {

@@ -121,15 +121,15 @@ engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
 
 // Each spot's pill shows what lies on it, whenever the stakes on the felt are shown; once the
 // winnings are laid beside the stakes they cover the pills, and the banner says the amount; the
-// main bets' pills go with their chips.
+// main bets' pills go with their chips. A pill that several spots count into shows their sum.
 void ClosedHandTableScene::ShowStakes(const Money& onTable, const Money& available) {
   HouseTableScene::ShowStakes(onTable, available);
   if (kit_.chips == nullptr) return;
-  for (const Spot& laid : spots_) {
-    if (!laid.pill) continue;
-    const BetSpot& spot = kit_.chips->Spot(laid.name);
-    const bool shown = spot.Total() > 0 && PillShown(laid);
-    spot.Anchor().SetProperty("amount", shown ? Utility::ConvertMoneyNormal(spot.Total()) : std::string());
+  for (const Pill& pill : pills_) {
+    Money total;
+    for (size_t spot : pill.spots) total += kit_.chips->Spot(spots_[spot].name).Total();
+    const bool shown = total > 0 && PillShown(spots_[pill.spots.front()]);
+    pill.node->SetProperty("amount", shown ? Utility::ConvertMoneyNormal(total) : std::string());
   }
 }
 
@@ -148,17 +148,19 @@ void ClosedHandTableScene::ClearChips(int spot) {
   }
 }
 
+const char* ClosedHandTableScene::ChipSpotOf(int flowSpot) const {
+  for (const Spot& laid : spots_) {
+    if (laid.flowSpot == flowSpot) return laid.name.c_str();
+  }
+  return nullptr;
+}
+
 SideBetStage ClosedHandTableScene::SideBetShow(int flowSpot) {
   SideBetStage stage;
   stage.table = this;
   stage.misc = kit_.misc;
   stage.chips = kit_.chips;
-  for (const Spot& laid : spots_) {
-    if (laid.flowSpot == flowSpot) {
-      stage.spot = laid.name;
-      break;
-    }
-  }
+  if (const char* spot = ChipSpotOf(flowSpot)) stage.spot = spot;
   stage.reveal = [this](const Money& /*win*/) { Reveal(); };
   stage.chipsLeft = [this, flowSpot] {
     Flow().Settled(flowSpot);

@@ -60,14 +60,16 @@ class ClosedHandTableScene : public HouseTableScene {
   static constexpr float kResultScale = 0.6F;
 
   // A bet spot printed on the felt: its name in the chip view, its anchor, which of the flow's
-  // spots it holds (0 the ante, then each side bet; -1 a bet of the hand, as a raise), and whether
-  // a pill over it shows what lies on it.
+  // spots it holds (0 the ante, then each side bet; -1 a bet of the hand, as a raise), whether
+  // a pill shows what lies on it, and where that pill is when not over the spot's anchor (a node
+  // of the felt, which several spots may count into).
   struct Spot {
     std::string name;
     std::string node;
     int flowSpot = -1;
     bool sideBet = false;
     bool pill = true;
+    std::string pillAt{};
   };
   // The trail's orbit around a spot's ring; a step of 0 stands it still.
   struct TrailOrbit {
@@ -106,20 +108,27 @@ class ClosedHandTableScene : public HouseTableScene {
   // each hand.
   template <class W>
   void KeepWidgets(const W& w) {
+    KeepCommonWidgets(w);
+    FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
+    ResetEachHand(w.chips, w.payTable, w.misc);
+  }
+  // Only keeps them, for a table that registers its own with FollowSpeed and ResetEachHand.
+  template <class W>
+  void KeepCommonWidgets(const W& w) {
     kit_ = {.cards = w.cards,
             .chips = w.chips,
             .misc = w.misc,
             .settings = w.settings,
             .labels = {w.userHand, w.dealerHand, w.qualifiedText},
             .result = w.result};
-    FollowSpeed(w.cards, w.chips, w.misc, w.userHand, w.dealerHand, w.qualifiedText, w.result);
-    ResetEachHand(w.chips, w.payTable, w.misc);
   }
 
   // The builders, in the order a table calls them (LayCardPiles first).
   // The chip view's anchors, jackpot places and spots on the felt (LayChipSpots), the trail over
   // the flow's spots and the stake label.
   void LaySpots(HouseChipView& chips, engine::Node& felt, std::vector<Spot> spots, TrailOrbit orbit);
+  // The spots the flow's stakes and the pills go to, for a table that lays its chip view itself.
+  void KeepSpots(engine::Node& felt, std::vector<Spot> spots);
   static BaseMiscController& AddSideBetMisc(engine::Node& felt, SideBetSigns signs);
   template <class Pays, class... Args>
   static Pays& AddPayTable(engine::Node& felt, Args&&... args) {
@@ -164,6 +173,8 @@ class ClosedHandTableScene : public HouseTableScene {
   // reveal, the stake settled once its chips have left. The game adds its texts and pay rows.
   SideBetStage SideBetShow(int flowSpot);
 
+  // The chip view's name of the flow's spot (the first laid for it); none for a spot not laid.
+  const char* ChipSpotOf(int flowSpot) const;
   const std::vector<engine::Button*>& Decisions() const { return decisions_; }
   // The decision buttons and parts shown, the betting ones hidden.
   void ShowDecisions();
@@ -252,8 +263,15 @@ class ClosedHandTableScene : public HouseTableScene {
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel* settings, const BetButtonTexts& texts,
                         bool jackpot);
 
+  // A pill on the felt and the spots (by index) whose stakes it shows.
+  struct Pill {
+    engine::Node* node = nullptr;
+    std::vector<size_t> spots;
+  };
+
   Kit kit_;
   std::vector<Spot> spots_;
+  std::vector<Pill> pills_;
   std::vector<engine::Button*> decisions_;
   std::vector<engine::Node*> decisionParts_;
   std::vector<std::pair<engine::Button*, std::function<void()>>> actions_;

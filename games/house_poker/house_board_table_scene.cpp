@@ -1,24 +1,17 @@
 #include "games/house_poker/house_board_table_scene.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "games/house_poker/house_card_view.h"
 #include "shell/money_run_animation.h"
-#include "shell/money_text.h"
-#include "shell/sound_manager.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/round_outcome.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/trail_controller.h"
-#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
@@ -45,19 +38,11 @@ void HouseBoardTableScene::LayChips(HouseChipView& chips, Node& felt, const Boar
   chips.SetPlayerAnchor(&felt.Require(places.player));
   chips.SetDealerAnchor(&felt.Require(places.dealer));
   chips.SetJackpotAnchors(&felt.Require(places.winPlaces), &felt.Require(places.dealer));
-  for (const Spot& spot : spots) {
-    chips.AddSpot(spot.name, felt.Require(spot.node), spot.sideBet);
-    if (spot.pill == nullptr) continue;
-    Node* pill = &felt.Require(spot.pill);
-    auto shared = std::find_if(pills_.begin(), pills_.end(), [pill](const Pill& p) { return p.node == pill; });
-    if (shared == pills_.end()) shared = pills_.insert(pills_.end(), Pill{.node = pill, .spots = {}});
-    shared->spots.emplace_back(spot.name);
-  }
+  for (const Spot& spot : spots) chips.AddSpot(spot.name, felt.Require(spot.node), spot.sideBet);
   for (const char* print : printed) {
     if (auto* tap = felt.Require(print).GetComponent<engine::Button>()) tap->SetInteractable(false);
   }
-  chips_ = &chips;
-  spots_ = std::move(spots);
+  KeepSpots(felt, std::move(spots));
 }
 
 Node& HouseBoardTableScene::SidePayTableNode(Node& table) {
@@ -81,7 +66,7 @@ BaseMiscController& HouseBoardTableScene::AddSideBetSigns(Node& felt, bool push)
     parts.pushObject = &felt.Require("push");
     parts.pushText = &felt.Require("pushText");
   }
-  return felt.AddComponent<BaseMiscController>(parts, kMiscFade);
+  return felt.AddComponent<BaseMiscController>(parts, kSignsFade);
 }
 
 HandRankItem& HouseBoardTableScene::AddHandLabel(Node& ui, const char* name, engine::Vec3 rest, float slide,
@@ -93,14 +78,6 @@ HandRankItem& HouseBoardTableScene::AddHandLabel(Node& ui, const char* name, eng
   return item;
 }
 
-GameResultPanel& HouseBoardTableScene::AddResultPanel(Node& ui, engine::Vec3 at) {
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition(at);
-  return result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
-}
-
 TableFrame HouseBoardTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings) {
   TableFrame frame =
       BuildTableFrame(GetWorld(), {.title = title, .trayChips = kWideTrayChips, .jackpot = PokerJackpot(Game())});
@@ -110,61 +87,14 @@ TableFrame HouseBoardTableScene::BuildFrame(const std::string& title, BaseSettin
   return frame;
 }
 
-engine::Button* HouseBoardTableScene::AddDecision(const TableFrame& frame, const char* name, const char* text,
-                                                  bool gold, std::function<void()> action) {
-  engine::Button* button = &ButtonOf(frame.AddAction(name, text, gold));
-  decisions_.push_back(button);
-  actions_.emplace_back(button, std::move(action));
-  return button;
-}
-
-void HouseBoardTableScene::FinishTable(BaseGameServer& server, JackpotChips& chips, const TableFrame& frame,
-                                       std::function<void()> requestFreeChips) {
-  requestFreeChips_ = std::move(requestFreeChips);
-  SetController(&server, &chips, frame.jackpot);
-  SetUserMoneyPanel(frame.money);
-  SetTray(frame.tray);
-}
-
-void HouseBoardTableScene::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  for (auto& [button, action] : actions_) BindTapped(button, action);
-}
-
 void HouseBoardTableScene::ResetTableWidgets() {
   DismissLabels();
-  if (kit_.result != nullptr) kit_.result->HideAllImmediately();
-  if (kit_.misc != nullptr) kit_.misc->Reset();
-}
-
-void HouseBoardTableScene::DismissLabels() {
-  for (HandRankItem* label : kit_.labels) {
-    if (label != nullptr) label->Dissmiss();
-  }
-}
-
-void HouseBoardTableScene::TrailTo(const Node* spot) {
-  if (Trail() != nullptr && spot != nullptr) Trail()->MoveToPos(*spot);
-}
-
-void HouseBoardTableScene::DismissTrail() {
-  if (Trail() != nullptr) Trail()->Dissmiss();
-}
-
-void HouseBoardTableScene::Reveal() {
-  ReleaseAll();
-  ShowHandMoney();
+  if (ResultBanner() != nullptr) ResultBanner()->HideAllImmediately();
+  if (signs_ != nullptr) signs_->Reset();
 }
 
 void HouseBoardTableScene::ReadTableSettings() {
-  if (kit_.settings != nullptr) kit_.settings->Reset();
-}
-
-void HouseBoardTableScene::HideButtons() {
-  HouseTableScene::HideButtons();
-  for (engine::Button* button : decisions_) {
-    if (button != nullptr) button->GetNode().SetActive(false);
-  }
+  if (SettingsPanel() != nullptr) SettingsPanel()->Reset();
 }
 
 void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
@@ -173,50 +103,6 @@ void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
     if (button != nullptr) button->GetNode().SetActive(true);
   }
   SetReady();
-}
-
-void HouseBoardTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay,
-                                       const Money& loss) {
-  ShowRoundOutcome(kit_.result, Game(), outcome, win, winDelay, loss);
-}
-
-// Each pill shows what lies on its spots, whenever the stakes on the felt are shown; once the
-// winnings are laid beside the stakes they cover the pills, and the banner says the amount.
-void HouseBoardTableScene::ShowStakes(const Money& onTable, const Money& available) {
-  HouseTableScene::ShowStakes(onTable, available);
-  if (chips_ == nullptr) return;
-  for (const Pill& pill : pills_) {
-    Money total;
-    for (const std::string& spot : pill.spots) total += chips_->Spot(spot).Total();
-    const bool shown = total > 0 && !paying_;
-    pill.node->SetProperty("amount", shown ? Utility::ConvertMoneyNormal(total) : std::string());
-  }
-}
-
-// A flow's spot may stand for several on the felt (equal bets): a chip lands on each.
-void HouseBoardTableScene::PlaceChips(int spot, const Money& added, const Money& /*spotTotal*/) {
-  if (chips_ == nullptr) return;
-  for (const Spot& laid : spots_) {
-    if (laid.flowSpot == spot) chips_->Add(laid.name, added);
-  }
-}
-
-void HouseBoardTableScene::ClearChips(int spot) {
-  if (chips_ == nullptr) return;
-  for (const Spot& laid : spots_) {
-    if (laid.flowSpot == spot) chips_->Clear(laid.name);
-  }
-}
-
-const char* HouseBoardTableScene::ChipSpotOf(int flowSpot) const {
-  for (const Spot& laid : spots_) {
-    if (laid.flowSpot == flowSpot) return laid.name;
-  }
-  return nullptr;
-}
-
-void HouseBoardTableScene::RequestFreeChips() {
-  if (requestFreeChips_) requestFreeChips_();
 }
 
 }  // namespace baize

@@ -1,16 +1,16 @@
 // HouseBoardTableScene: the base of the house poker tables whose board is turned street by street
 // against the dealer's two cards (Jubilee Draw, Three Card Hold'em, Ultimate Texas Hold'em). On
-// HouseTableScene it holds what those tables do alike: the flow's spots laid on the chip view's
-// named spots, each spot's pill, the hand's decision buttons (hidden with the betting ones, shown
-// a set at a time), the labels, banner and side-bet signs hidden at the first start, the settings
-// read, the free chips asked of the server, and the builders of their felt: the cards with their
-// places, the chips with their spots, the side-bet signs, the pay table beside the felt, the hand
-// labels, the banner and the frame.
+// HousePokerTableScene (and so the kit's closed-hand table, which holds the spots and their pills,
+// the decisions, the banner and the free chips) it adds what only those tables do: the
+// side-bet signs hidden at the first start and the settings read in its second stage, a set of
+// decisions shown at a time, and the builders of their felt: the cards at their places, the chips
+// at their anchors, the side-bet signs, the pay table beside the felt, the hand labels and the
+// frame with the wide tray.
 //
 // How to use it: derive HouseBoardTable<Table, Server, Widgets>, whose Widgets derives
 // BoardWidgets with the game's view types and adds its own. Its BuildWidgets lays them with the
-// builders below, registers those that follow the speed and those a hand resets, and ends with
-// FinishTable.
+// builders below and the kit's, registers those that follow the speed and those a hand resets,
+// and ends with FinishTable.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@
 #include "engine/math.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/house_row_card_view.h"
@@ -32,13 +33,10 @@
 
 namespace baize {
 
-class BaseGameServer;
 class BaseMiscController;
 class BaseSettingPanel;
-class GameResultPanel;
 class HandRankItem;
 class HouseCardView;
-class JackpotChips;
 struct TableFrame;
 
 // The widgets every board table has, in its own view types, the same as a closed-hand table's;
@@ -63,33 +61,21 @@ struct BoardChipPlaces {
   const char* winPlaces = "winPlaces";
 };
 
-class HouseBoardTableScene : public HouseTableScene {
+class HouseBoardTableScene : public HousePokerTableScene {
  public:
   // The chips of the tables that take any stake from one chip to a billion.
   static inline const std::vector<int64_t> kWideTrayChips = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000};
-  static constexpr float kMiscFade = 0.3F;
-
-  // A bet spot on the felt: its name in the chip view, its anchor, which of the flow's spots it
-  // holds (0 the ante, then each side bet; -1 a bet of the hand), whether it is a side bet, and the
-  // pill that shows what lies on it (none: no pill; several spots may count into one).
-  struct Spot {
-    const char* name;
-    const char* node;
-    int flowSpot = -1;
-    bool sideBet = false;
-    const char* pill = nullptr;
-  };
+  static constexpr float kSignsFade = 0.3F;
 
  protected:
-  using HouseTableScene::HouseTableScene;
+  using HousePokerTableScene::HousePokerTableScene;
 
-  // Registers the common widgets for the shared overrides.
+  // Keeps the common widgets for the shared overrides; each table registers its own that follow
+  // the speed and that a hand resets.
   template <class W>
   void KeepWidgets(const W& w) {
-    kit_ = {.misc = w.misc,
-            .settings = w.settings,
-            .labels = {w.userHand, w.dealerHand, w.qualifiedText},
-            .result = w.result};
+    KeepCommonWidgets(w);
+    signs_ = w.misc;
   }
 
   // The builders, in the order a table calls them.
@@ -120,79 +106,24 @@ class HouseBoardTableScene : public HouseTableScene {
   // without a colour in the pill's own.
   static HandRankItem& AddHandLabel(engine::Node& ui, const char* name, engine::Vec3 rest, float slide,
                                     const char* color = nullptr);
-  // The banner of the hand's outcome, at `at` over the felt.
-  static GameResultPanel& AddResultPanel(engine::Node& ui, engine::Vec3 at);
   // The frame with the poker jackpot, its tray, the bar's settings icon opening `settings`, and the
   // speed marks under the bar's speed icon, which step the level.
   TableFrame BuildFrame(const std::string& title, BaseSettingPanel& settings);
-  // A decision of the hand, in the dock, hidden with the betting buttons and bound to its action
-  // when the table starts.
-  engine::Button* AddDecision(const TableFrame& frame, const char* name, const char* text, bool gold,
-                              std::function<void()> action);
-  // The server the base table asks (jackpot, higher hand), the money panel and the tray; the
-  // not-enough-money offer's free chips go to the server's own request.
-  template <class Server>
-  void FinishTable(Server& server, JackpotChips& chips, const TableFrame& frame) {
-    FinishTable(server, chips, frame, [&server] { server.RequestGetMoneyAfterWatchAds(); });
-  }
-  void FinishTable(BaseGameServer& server, JackpotChips& chips, const TableFrame& frame,
-                   std::function<void()> requestFreeChips);
 
-  // The chip view's name of the flow's spot (the first laid for it); none for a spot not laid.
-  const char* ChipSpotOf(int flowSpot) const;
   // The hand's decisions shown, every other button hidden, and the table ready for a tap.
   void ShowDecisions(std::vector<engine::Button*> shown);
-  // The hand's labels gone.
-  void DismissLabels();
-  // The trail marking a decision's spot, or gone.
-  using HouseTableScene::TrailTo;
-  void TrailTo(const engine::Node* spot);
-  void DismissTrail();
-  // Every booked win shown.
-  void Reveal();
-  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay,
-  // a loss names `loss`.
-  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay, const Money& loss);
-  // The winnings lie on the spots and cover their pills.
-  void SetPaying(bool paying) { paying_ = paying; }
 
-  void OnTableStart() override;
   // The labels, the banner and the side-bet signs start hidden; a hand's end leaves them to its own
-  // clearing.
+  // clearing. The settings are read in the second stage of the first start.
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
-  void HideButtons() override;
-  void ShowStakes(const Money& onTable, const Money& available) override;
-  void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
-  void ClearChips(int spot) override;
-  void RequestFreeChips() override;
-  // A game that clears more at a hand's end extends this.
-  void ResetRoundWidgets() override { paying_ = false; }
 
  private:
   static constexpr float kSidePayOpen = 110;
   static constexpr float kSidePayClosed = 700;
   static engine::Node& SidePayTableNode(engine::Node& table);
 
-  struct Kit {
-    BaseMiscController* misc = nullptr;
-    BaseSettingPanel* settings = nullptr;
-    std::vector<HandRankItem*> labels;
-    GameResultPanel* result = nullptr;
-  };
-  struct Pill {
-    engine::Node* node = nullptr;
-    std::vector<std::string> spots;
-  };
-
-  Kit kit_;
-  HouseChipView* chips_ = nullptr;
-  std::vector<Spot> spots_;
-  std::vector<Pill> pills_;
-  std::vector<engine::Button*> decisions_;
-  std::vector<std::pair<engine::Button*, std::function<void()>>> actions_;
-  std::function<void()> requestFreeChips_;
-  bool paying_ = false;
+  BaseMiscController* signs_ = nullptr;
 };
 
 // A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which

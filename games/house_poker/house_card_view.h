@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/house_poker_round.h"
 #include "shell/game_type.h"
 #include "tablekit/house_row_card_view.h"
 
@@ -64,6 +65,11 @@ class HouseCardView : public HouseRowCardView {
   // at once. With turnFirstBoardCard the first board card turns after the player's two.
   void AnimateStartGame(int user0, int user1, int dealer0, int dealer1, std::vector<int> board,
                         bool turnFirstBoardCard = false);
+  // The same for the server's record of the deal.
+  void AnimateStartGame(const PokerDJStartGameModel& deal, bool turnFirstBoardCard = false) {
+    AnimateStartGame(deal.userCard0, deal.userCard1, deal.dealeerCard0, deal.dealerCard1, deal.listCommunityCard,
+                     turnFirstBoardCard);
+  }
   // Turns one board card (a card already face up flips again and stays up).
   void TurnBoard(int index) { Turn(Row::Board, index); }
   // Turns board cards from .. to - 1, pause seconds apart (and after the last when pauseAfterLast).

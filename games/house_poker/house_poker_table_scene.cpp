@@ -93,8 +93,9 @@ SideBetStage HousePokerTableScene::NamedThreeCardShow(int flowSpot, ThreeCardBon
   return stage;
 }
 
-engine::Routine HousePokerTableScene::SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss) {
-  if (sign != nullptr) sign->ShowCustom(kNotQualified, 0);
+engine::Routine HousePokerTableScene::SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss,
+                                                       std::string text) {
+  if (sign != nullptr) sign->ShowCustom(text, 0);
   co_await Wait(shown);
   if (thenDismiss && sign != nullptr) sign->Dissmiss();
 }

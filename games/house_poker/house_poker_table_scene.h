@@ -165,8 +165,10 @@ class HousePokerTableScene : public ClosedHandTableScene {
     if (label != nullptr) name(*label);
     co_await Wait(pauses.named);
   }
-  // The sign of a dealer who does not qualify on `sign`, `shown`, then taken away when asked.
-  engine::Routine SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss);
+  // The sign of a dealer who does not qualify on `sign`, `shown`, then taken away when asked; a
+  // table whose dealer qualifies by a named hand gives its own words.
+  engine::Routine SignNotQualified(HandRankItem* sign, double shown, bool thenDismiss,
+                                   std::string text = kNotQualified);
   // A decision button named by its stake, as "Raise 10".
   static void NameStake(engine::Button* button, const std::string& verb, const Money& stake);
 

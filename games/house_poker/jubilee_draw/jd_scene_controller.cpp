@@ -76,18 +76,7 @@ void JdSceneController::RequestDeal(std::span<const Money> stakes) {
   const auto at = [stakes](size_t i) { return i < stakes.size() ? stakes[i] : Money(); };
   royalCounted_ = false;
   mainSettled_ = false;
-  handBets_ = 0;
   server_->RequestStartGame(at(0), at(1), at(2));
-}
-
-void JdSceneController::ShowBalance(const Money& money) {
-  if (userMoneyPanel_ != nullptr) userMoneyPanel_->UpdateMoneyValue(money, false);
-}
-
-void JdSceneController::ShowStakeLabel() {
-  if (StakeLabel() == nullptr) return;
-  const Money main = Ante() + handBets_;
-  StakeLabel()->UpdateMoneyValue(mainSettled_ ? Flow().OnTable() - main : Flow().OnTable(), false);
 }
 
 void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
@@ -96,8 +85,12 @@ void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
   if (counts) royalCounted_ = true;
 }
 
-// A bet of the hand: tested, laid on its spot, shown, then asked of the server, whose answer may
-// already settle the hand; so the labels are written first, from the bankroll before the bet.
+// A bet of the hand: tested, laid on its spot, then asked of the server, whose answer may already
+// settle the hand: what it credits is held back until the show reaches it.
+void JdSceneController::ShowStakeLabel() {
+  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(Flow().OnTable(), false);
+}
+
 void JdSceneController::OnBetButtonClick() {
   const JubileeDrawRound round = server_->GetCurrentRound();
   const Money bet = round == JubileeDrawRound::Flop ? Ante() * 2 : Ante();
@@ -123,21 +116,21 @@ void JdSceneController::OnBetButtonClick() {
     }
   }
   Flow().AddHandBet(bet);
-  handBets_ += bet;
   ShowStakeLabel();
-  ShowBalance(Bankroll() - bet);
   HideButtons();
+  ExpectBankroll(Bankroll() - bet);
   server_->RequestBet();
+  OnUserMoneyChange();
 }
 
 void JdSceneController::OnCheckButtonClick() {
   HideButtons();
+  ExpectBankroll(Bankroll());
   server_->RequestCheck();
 }
 
 void JdSceneController::OnFoldButtonClick() {
-  HideButtons();
-  DismissTrail();
+  FoldHand();
   server_->RequestFold();
 }
 
@@ -145,27 +138,30 @@ void JdSceneController::OnResponse(PokerDJStartGameModel model) { StartRoutine(S
 
 void JdSceneController::OnResponse(PokerJDFlopRoundResponse response) {
   // The flop decides the jackpot: booked now, shown when the flop has turned.
+  HoldBackCredited();
   StartRoutine(FlopRoundResponse(std::move(response.userHandrank), WinJackpotPoker()));
 }
 
 void JdSceneController::OnResponse(PokerJDTurnRoundResponse response) {
+  HoldBackCredited();
   StartRoutine(AnimTurnRound(std::move(response.userHandRank)));
 }
 
 void JdSceneController::OnResponse(PokerJDRiverRoundResponse response) {
+  HoldBackCredited();
   StartRoutine(RiverRoundResponse(std::move(response)));
 }
 
-void JdSceneController::OnResponse(PokerJDFoldResponse response) { StartRoutine(AnimFoldAndRestart(response)); }
+void JdSceneController::OnResponse(PokerJDFoldResponse response) {
+  HoldBackCredited();
+  StartRoutine(AnimFoldAndRestart(response));
+}
 
 engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model) {
   ShowTray(false);
-  ShowBalance(GetAvailableMoney());
+  OnUserMoneyChange();
   ShowStakeLabel();
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->AnimateStartGame(model.userCard0, model.userCard1, model.dealeerCard0, model.dealerCard1,
-                                     model.listCommunityCard);
-  }
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(model);
   HideButtons();
   TrailTo(widgets_.flopSpot);
   co_await Wait(kDealShow);
@@ -182,7 +178,7 @@ engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpot
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimFlopRound();
   co_await Wait(kFlopShown);
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  ShowBalance(GetAvailableMoney());
+  OnUserMoneyChange();
   ShowUserHand(hand, false);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
   ShowStakeLabel();
@@ -250,7 +246,8 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
     ClearMainAmounts();
   }
   co_await AnimC5Bet(false);
-  ShowBalance(GetAvailableMoney());
+  ReleaseAll();
+  OnUserMoneyChange();
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   co_await Wait(kRoundClose);
   EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
@@ -263,7 +260,8 @@ SideBetStage JdSceneController::Stage(const char* spot) {
   stage.chips = widgets_.chips;
   stage.spot = spot;
   stage.reveal = [this](const Money& win) {
-    if (userMoneyPanel_ != nullptr) userMoneyPanel_->Inc(win);
+    Release(win);
+    OnUserMoneyChange();
   };
   // The spot's amount leaves with its chips.
   stage.chipsLeft = [this, spot] { SetSpotAmount(spot, 0); };
@@ -341,7 +339,8 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
   DismissTrail();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
   HideButtons();
-  ShowBalance(GetAvailableMoney());
+  ReleaseAll();
+  OnUserMoneyChange();
   if (widgets_.chips != nullptr) {
     widgets_.chips->MoveAllChipToDealer();
     widgets_.chips->ResetBet();
@@ -356,6 +355,7 @@ void JdSceneController::ClearMainAmounts() {
   for (const char* spot : {ChipController::kAnte, "flop", ChipController::kTurn, ChipController::kRiver}) {
     SetSpotAmount(spot, 0);
   }
+  if (!mainSettled_) Flow().SettledMainBets();
   mainSettled_ = true;
   ShowStakeLabel();
 }

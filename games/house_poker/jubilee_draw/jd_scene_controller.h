@@ -97,15 +97,14 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   Money Ante() const { return Flow().Stake(kAnteSpot); }
   // The player's label; a royal flush counts once a hand, at its first counted show.
   void ShowUserHand(const CardHand& hand, bool counts);
-  void ShowBalance(const Money& money);
+  // The felt's count of the stakes still on it.
   void ShowStakeLabel();
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
   SideBetStage Stage(const char* spot);
 
   bool royalCounted_ = false;
-  // The main bets of the hand, and whether they have left the felt.
-  Money handBets_;
+  // Whether the main bets have left the felt.
   bool mainSettled_ = false;
 };
 

@@ -51,13 +51,13 @@ void JdSceneController::BuildWidgets() {
   auto& chips = Node::Create(tableLayer, "chips").AddComponent<ChipController>();
   chips.Prewarm(ChipController::kBusiestHand);
   LayChips(chips, felt, {},
-           {{.name = ChipController::kAnte, .node = "ante", .flowSpot = 0},
-            {.name = ChipController::kFlop0, .node = "flop0"},
-            {.name = ChipController::kFlop1, .node = "flop1"},
-            {.name = ChipController::kTurn, .node = "turn"},
-            {.name = ChipController::kRiver, .node = "river"},
-            {.name = ChipController::kBonus, .node = "bonus", .flowSpot = kBonusSpot, .sideBet = true},
-            {.name = ChipController::kC5, .node = "c5", .flowSpot = kC5Spot, .sideBet = true}},
+           {{.name = ChipController::kAnte, .node = "ante", .flowSpot = 0, .pill = false},
+            {.name = ChipController::kFlop0, .node = "flop0", .pill = false},
+            {.name = ChipController::kFlop1, .node = "flop1", .pill = false},
+            {.name = ChipController::kTurn, .node = "turn", .pill = false},
+            {.name = ChipController::kRiver, .node = "river", .pill = false},
+            {.name = ChipController::kBonus, .node = "bonus", .flowSpot = kBonusSpot, .sideBet = true, .pill = false},
+            {.name = ChipController::kC5, .node = "c5", .flowSpot = kC5Spot, .sideBet = true, .pill = false}},
            {"bonus", "ante", "flop", "turn", "river", "c5"});
   // Main-bet wins stand low beside their bets, clear of the amounts over the spots and of the
   // next spot's chips: the ante's and the first flop stack's to the left, the others' to the right.
@@ -113,7 +113,7 @@ void JdSceneController::BuildWidgets() {
                                                                       .hintRaise = &AddDockHint(bet)});
 
   // High enough that the amount under the banner stays clear of the amounts over the spots.
-  widgets_.result = &AddResultPanel(ui, {0, 135, 0});
+  widgets_.result = &AddResultPanel(ui, {0, 135, 0}, 1);
   widgets_.userHand = &AddHandLabel(ui, "userHandRank", {720, -50, 0}, 180, "#E8C36A");
   widgets_.dealerHand = &AddHandLabel(ui, "dealerHandRank", {300, 296, 0}, 150);
   widgets_.misc = &AddSideBetSigns(felt, false);

@@ -81,7 +81,7 @@ void ThreeCardHoldemSceneController::RequestDeal(std::span<const Money> stakes) 
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFlopRoundResponse response) {
   HoldBackCredited();
   pairWin_ = response.pairWinMoney;
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateFlopRound(response.model, pairStake_ < 1);
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(response.model, pairStake_ < 1);
   HideButtons();
   StartRoutine(AnimPairBet(response.userHandRank, response.pairWinMoney));
 }
@@ -91,22 +91,15 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
   if (pairStake_ > 0) {
     co_await Wait(kPairSettle);
     const int multiple = static_cast<int>((pairWin / pairStake_).ToDouble());
-    co_await PlaySideBetResult({.table = this,
-                                .misc = widgets_.misc,
-                                .chips = widgets_.chips,
-                                .spot = Chips::kPair,
-                                .winText = PairWinText(multiple),
-                                .noWinText = kNoPair,
-                                .lightRow =
-                                    [this, multiple](bool won) {
-                                      if (widgets_.payTable != nullptr)
-                                        widgets_.payTable->HighlightPairCard(won ? multiple : 0);
-                                    },
-                                .onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); },
-                                .reveal = [this](const Money& /*win*/) { Reveal(); },
-                                .chipsLeft = {}},
-                               {.stake = pairStake_, .win = pairWin}, kPairPauses);
-    if (widgets_.cards != nullptr) widgets_.cards->ShowFirstCommCard();
+    // The Pair settles once the first board card has turned, after the show.
+    SideBetStage stage = WithTexts(SideBetShow(kPairSpot), {.win = PairWinText(multiple), .noWin = kNoPair});
+    stage.chipsLeft = {};
+    stage.lightRow = [this, multiple](bool won) {
+      if (widgets_.payTable != nullptr) widgets_.payTable->HighlightPairCard(won ? multiple : 0);
+    };
+    stage.onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); };
+    co_await PlaySideBetResult(std::move(stage), {.stake = pairStake_, .win = pairWin}, kPairPauses);
+    if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(0);
     Flow().Settled(kPairSpot);
     Reveal();
     co_await Wait(kAfterPair);
@@ -124,18 +117,18 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
 void ThreeCardHoldemSceneController::OnBetButtonClick() {
   const Money ante = server_->GetAnteMoney();
   const JubileeDrawRound round = server_->GetCurrentRound();
-  if (round != JubileeDrawRound::Turn && round != JubileeDrawRound::River) return;
-  if (!Flow().CanBet(ante)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  ExpectBankroll(Bankroll() - ante);
   if (round == JubileeDrawRound::River) {
+    if (!LayHandBetAt(Chips::kRiver, ante)) return;
     DismissTrail();
-    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kRiver, ante);
-    Flow().AddHandBet(ante);
-    ShowHandMoney();
+  } else {
+    // The first bet is laid when the server's answer comes.
+    if (round != JubileeDrawRound::Turn) return;
+    if (!Flow().CanBet(ante)) {
+      SetReady();
+      return;
+    }
+    HideButtons();
+    ExpectBankroll(Bankroll() - ante);
   }
   server_->RequestBet();
 }
@@ -159,7 +152,7 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundRespons
   }
   ShowHandMoney();
   TrailTo(widgets_.turnTrans);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
+  if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(1);
   StartRoutine(AnimSecondStreet(response.userHandRank));
 }
 
@@ -194,17 +187,14 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
 // The showdown.
 
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemGameResultModel response) {
-  HoldBackCredited();
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  StartRoutine(AnimResult(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimResult(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameResultModel result,
                                                            PokerJackpotWin jackpot) {
   co_await Wait(kBeforeLastCard);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowEndGameCard();
+  if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(2);
   co_await Wait(kAfterLastCard);
   ShowPlayerHand(result.userHandRank);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(result.userHandRank, true);
@@ -237,9 +227,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
   switch (result.compareResult) {
     case CardHandCompareResult::Win: {
       if (!result.isDealerQualified && widgets_.qualifiedText != nullptr) {
-        widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-        co_await Wait(kNotQualifiedShown);
-        widgets_.qualifiedText->Dissmiss();
+        co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true, kNotQualified);
       }
       // Stakes included; an unqualified dealer only returns the ante.
       const Money total = sum * 2 - (result.isDealerQualified ? Money() : result.riverBetMoney);

@@ -6,22 +6,14 @@
 
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"
-#include "tablekit/chip_tray.h"
-#include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
-#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/sound_setting_panel.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/trail_controller.h"
-#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
@@ -29,11 +21,6 @@ namespace {
 
 using engine::Node;
 
-constexpr float kTrailA = 86;  // the trail's orbit around a spot's ring
-constexpr float kTrailB = 86;
-constexpr float kTrailStep = 0.06F;
-constexpr float kPayTableClosedRise = 340;
-constexpr float kPairSignsFade = 0.5F;
 using Chips = ThreeCardHoldemChipController;
 
 }  // namespace
@@ -53,12 +40,12 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                                                                       .pile = "trapPos",
                                                                       .dealRotation = {}});
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
-  LayChips(chips, felt, {.player = "playerChips", .dealer = "dealerChips", .winPlaces = "winSlots"},
-           {{.name = Chips::kAnte, .node = "anteSpot", .flowSpot = 0, .pill = "anteSpot"},
-            {.name = Chips::kPair, .node = "pairSpot", .flowSpot = 1, .sideBet = true, .pill = "pairSpot"},
-            {.name = Chips::kFlop, .node = "flopSpot", .pill = "flopSpot"},
-            {.name = Chips::kRiver, .node = "riverSpot", .pill = "riverSpot"}},
-           {"anteSpot", "pairSpot", "flopSpot", "riverSpot"});
+  LaySpots(chips, felt,
+           {{.name = Chips::kAnte, .node = "anteSpot", .flowSpot = 0},
+            {.name = Chips::kPair, .node = "pairSpot", .flowSpot = 1, .sideBet = true},
+            {.name = Chips::kFlop, .node = "flopSpot"},
+            {.name = Chips::kRiver, .node = "riverSpot"}},
+           {});
   widgets_.chips = &chips;
 
   Node& banner = felt.Require("pairWinBanner");
@@ -70,23 +57,14 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                                 .noWinObject = &felt.Require("noPairObject"),
                                 .winText = &banner.Require("pairWinText"),
                                 .loseText = &felt.Require("noPairObject").Require("noPairText")},
-      kPairSignsFade);
+      kMiscFade);
 
-  Node& payTable = felt.Require("payTable");
-  const float open = payTable.LocalPosition().y;
-  widgets_.payTable = &payTable.AddComponent<ThreeCardHoldemPayoutTable>(open, open + kPayTableClosedRise);
-
-  widgets_.userHand = &AddSlidingHandLabel(felt.Require("userHandLabel"));
-  widgets_.dealerHand = &AddSlidingHandLabel(felt.Require("dealerHandLabel"));
-  widgets_.qualifiedText = &AddSlidingHandLabel(felt.Require("qualifiedText"));
+  widgets_.payTable = &AddPayTable<ThreeCardHoldemPayoutTable>(felt);
+  AddHandLabels(widgets_, felt);
   widgets_.flopTrans = &felt.Require("flopSpot");
   widgets_.turnTrans = &felt.Require("riverSpot");
-
-  auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
-  SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("pairSpot")});
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
   // Over the open felt right of the board.
-  widgets_.result = &AddResultPanel(laid.ui, {560, 150, 0});
+  widgets_.result = &AddResultPanel(laid.ui, {560, 150, 0}, 1);
 
   // The frame: the top bar with the jackpot and the rules, the dock with the bankroll and tray;
   // the bar's settings icon opens the sound settings.

@@ -8,8 +8,7 @@
 
 #include "cards/three_card_hand_ranker.h"
 #include "games/house_poker/house_card_view.h"
-#include "games/house_poker/house_poker_round.h"
-#include "tablekit/house_chip_view.h"
+#include "games/house_poker/warm_chip_view.h"
 
 namespace baize {
 
@@ -17,22 +16,15 @@ class ThreeCardHoldemCardViewController : public HouseCardView {
  public:
   ThreeCardHoldemCardViewController() : HouseCardView(HouseCardLayout::ThreeCardHoldem()) {}
 
-  // The deal; the first board card turns with the player's cards when no Pair bet waits.
-  void AnimateFlopRound(const PokerDJStartGameModel& deal, bool willShowFirstCommCard) {
-    AnimateStartGame(deal.userCard0, deal.userCard1, deal.dealeerCard0, deal.dealerCard1, deal.listCommunityCard,
-                     willShowFirstCommCard);
-  }
-  void ShowFirstCommCard() { TurnBoard(0); }
-  void ShowRiverCard() { TurnBoard(1); }
-  void ShowEndGameCard() { TurnBoard(2); }
-
  protected:
   std::vector<Card> LitCards(const CardHand& hand) const override {
     return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
   }
 };
 
-class ThreeCardHoldemChipController : public HouseChipView {
+// Enough chips for the busiest moment of a hand (every spot, its flights and a win over every win
+// place), made before the first hand so that the pool never grows during play.
+class ThreeCardHoldemChipController : public WarmChipView<128> {
  public:
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kPair = "pair";
@@ -47,16 +39,6 @@ class ThreeCardHoldemChipController : public HouseChipView {
     wins.push_back({kFlop, at(1)});
     wins.push_back({kRiver, at(2)});
     HouseChipView::AddChipWin(std::move(wins));
-  }
-
-  // Enough chips for the busiest moment of a hand (every spot, its flights and a win over every
-  // win place), made before the first hand so that the pool never grows during play.
-  static constexpr size_t kWarmChips = 128;
-
- protected:
-  void Start() override {
-    HouseChipView::Start();
-    Prewarm(kWarmChips);
   }
 };
 

@@ -64,9 +64,9 @@ SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::
   stage.winText = std::move(winText);
   stage.noWinText = std::move(noWinText);
   stage.winPanel = SideBetWinPanel::WithStake;
+  // The spot's pill clears as its chips leave, won or lost; a lost stake stays counted on the felt.
   stage.chipsLeft = [this, spot, won] {
-    if (!won) return;
-    Flow().Settled(spot);
+    if (won) Flow().Settled(spot);
     ShowHandMoney();
   };
   stage.reveal = [this, stake = Stake(spot)](const Money& win) {
@@ -77,11 +77,8 @@ SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::
 }
 
 void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemEndGameResponse response) {
-  HoldBackCredited();
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  ShowHandMoney();
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
+  StartRoutine(AnimEndGame(std::move(response), HoldBackWithJackpot()));
 }
 
 engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHoldemEndGameResponse end,
@@ -118,9 +115,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
       co_await Wait(kQualified);
     } else if (widgets_.qualifiedText != nullptr) {
       co_await Wait(kBeforeNotQualified);
-      widgets_.qualifiedText->ShowCustom(kNotQualified, 0);
-      co_await Wait(kNotQualifiedShown);
-      widgets_.qualifiedText->Dissmiss();
+      co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
     }
     if (end.userHand.handRank == end.dealerHand.handRank) co_await Wait(kTie);
 

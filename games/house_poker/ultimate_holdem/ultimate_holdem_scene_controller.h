@@ -78,14 +78,12 @@ class UltimateTexasHoldemSceneController
   // A pushed blind's show is timed in plain seconds, whatever the speed.
   static constexpr double kBlindPushGone = 0.5;
 
-  static constexpr const char* kNotQualified = "Dealer not qualified";
   static constexpr const char* kTripsWin = "Trips Win +";
   static constexpr const char* kNoTrips = "No Trip bet win";
   static constexpr const char* kBadBeatWin = "Bad Beat Win +";
   static constexpr const char* kNoBadBeat = "No Bad Beat win";
   static constexpr const char* kBlindWin = "Blind Win +";
   static constexpr const char* kBlindPush = "Blind pushes";
-  static constexpr const char* kNoSixCard = "No six card bonus win";
 
   UltimateTexasHoldemSceneController();
 

@@ -52,12 +52,12 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   // Cards, then chips over them, in the felt's own space.
   widgets_.cards = &AddBoardCards<UltimateHoldemCardView>(tableLayer, felt);
   auto& chips = Node::Create(tableLayer, "chips").AddComponent<Chips>();
-  std::vector<Spot> spots = {{.name = Chips::kAnte, .node = "ante", .flowSpot = 0, .pill = "ante"},
-                             {.name = Chips::kBlind, .node = "blind", .flowSpot = 0, .pill = "blind"}};
-  for (const char* play : Chips::kPlay) spots.push_back({.name = play, .node = play, .pill = "play"});
+  std::vector<Spot> spots = {{.name = Chips::kAnte, .node = "ante", .flowSpot = 0},
+                             {.name = Chips::kBlind, .node = "blind", .flowSpot = 0}};
+  for (const char* play : Chips::kPlay) spots.push_back({.name = play, .node = play, .pillAt = "play"});
   for (const auto& [name, flowSpot] :
        {std::pair{Chips::kTrips, kTripsSpot}, {Chips::kBadBeat, kBadBeatSpot}, {Chips::kSixCard, kSixCardSpot}}) {
-    spots.push_back({.name = name, .node = name, .flowSpot = flowSpot, .sideBet = true, .pill = name});
+    spots.push_back({.name = name, .node = name, .flowSpot = flowSpot, .sideBet = true});
   }
   LayChips(chips, felt, {}, std::move(spots), {"trips", "ante", "blind", "play", "badBeat", "sixCard"});
   chips.Spot(Chips::kAnte).winBeside = Vec3{-kWinBeside, kWinBelow, 0};
@@ -74,7 +74,7 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   widgets_.dealerHand = &AddHandLabel(ui, "dealerHandRank", {340, 296, 0}, kLabelSlide, "#F4EFE2");
   widgets_.qualifiedText = &AddHandLabel(ui, "notQualified", {0, 174, 0}, kLabelSlide, "#E8C36A");
   // Over the board, clear of the amounts over the spots.
-  widgets_.result = &AddResultPanel(ui, {0, 135, 0});
+  widgets_.result = &AddResultPanel(ui, {0, 135, 0}, 1);
 
   // The settings, behind the bar's settings icon; the pay table shows the tables chosen there.
   Node& settingsNode = Node::Instantiate(laid.top, "house_poker/UltimateHoldemSettings", "settings");

@@ -10,6 +10,7 @@
 #include "engine/qt/qt_host.h"
 #include "engine/world.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
+#include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tests/cards/card_names.h"
@@ -92,6 +93,26 @@ struct JdTable {
 // 6 to 1 and the jackpot 100 for the flush on the flop; a fold keeps only the side bets.
 const std::vector<int> kFlushOnTheFlop = {C(14, 'h'), C(11, 'h'), C(2, 'd'),  C(7, 'c'), C(3, 'h'),
                                           C(8, 'h'),  C(5, 'h'),  C(13, 'c'), C(12, 'd')};
+
+// A change of the bankroll from outside during the show (free chips, say) keeps the hand's
+// booked wins held back: the balance still counts them in only as the show reaches them.
+TEST(JdTable, ABankrollChangeFromOutsideRevealsNoWinBeforeItsShow) {
+  for (const bool fold : {false, true}) {
+    SCOPED_TRACE(fold ? "a fold" : "all bets");
+    JdTable table(kFlushOnTheFlop);
+    table.Deal(5, 5);
+    if (fold) {
+      table.Tap("fold");
+    } else {
+      table.BetEveryStreet();
+    }
+    const Money shown = table.Balance().Target();
+    table.driver.GetWorld().Bus().Broadcast(MessengerDefine::OnChangeBankroll);
+    EXPECT_EQ(table.Balance().Target(), shown);
+    table.Settle();
+    EXPECT_EQ(table.Balance().Target(), Bankroll());
+  }
+}
 
 TEST(JdTable, EveryWinIsBookedWhenDecidedAndOnlyRevealedByTheShow) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "app/game_registry.h"
@@ -265,6 +266,42 @@ TEST_F(UltimateHoldemTableTest, EachSettledBetLeavesTheFeltOnceAndSaysItInTheTab
     FinishHandWatching(texts, onTable);
     EXPECT_EQ(onTable, c.onTable);
     for (const std::string& text : c.texts) EXPECT_TRUE(texts.contains(text)) << text;
+  }
+}
+
+// A side bet's pill names its stake until its chips leave, won or lost, and stays empty after.
+TEST_F(UltimateHoldemTableTest, ASettledSideBetsPillClearsAsItsChipsLeave) {
+  const struct {
+    const char* name;
+    const char* cards;
+  } cases[] = {{"both lost", "Ks 8c Ah Jc Qd 9h 7d 5c 2s"}, {"trips won", "7s 3c Ah Ac Kd Kh 7d 7c 2s"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reopen();
+    Deal(c.cards);
+    Bet(true, true);
+    Decide({"check", "check"});
+    const UltimateHoldemChipView& chips = *table_->GetWidgets().chips;
+    const auto pill = [&chips](const char* spot) {
+      const engine::Value amount = chips.Spot(spot).Anchor().Property("amount");
+      return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
+    };
+    std::set<std::string> left;
+    for (double waited = 0; table_->Flow().Phase() == HousePhase::Hand; waited += 0.1) {
+      ASSERT_LT(waited, 90.0) << "the hand never ended";
+      if (CanTap("call")) Expect("tap call");
+      if (CanTap("fold")) Expect("tap fold");
+      for (const char* spot : {UltimateHoldemChipView::kTrips, UltimateHoldemChipView::kSixCard}) {
+        if (chips.Spot(spot).Total() == 0) left.insert(spot);
+        if (left.contains(spot)) {
+          EXPECT_EQ(pill(spot), "") << spot << " at " << waited;
+        } else {
+          EXPECT_EQ(pill(spot), "5") << spot << " at " << waited;
+        }
+      }
+      Expect("wait 0.1");
+    }
+    EXPECT_EQ(left.size(), 2U) << "both bets were settled within the hand";
   }
 }
 
