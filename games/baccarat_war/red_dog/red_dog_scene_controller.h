@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/routine.h"
-#include "engine/widgets.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
@@ -21,8 +20,6 @@ namespace baize {
 class WagerSlider;
 
 struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
-  engine::Button* raise = nullptr;
-  engine::Button* noRaise = nullptr;
   WagerSlider* wager = nullptr;
   const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
   int row = 0;                               // the card view's one row
@@ -79,15 +76,10 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
   engine::Routine AnimStartGame(RedDogDealResponse deal);
   engine::Routine AnimDuplicate(RedDogDealResponse deal);
   engine::Routine AnimThirdCard(RedDogThirdCardResponse result);
-  struct Win {
-    Money ante;
-    Money raise;
-    Money win;
-    int factor = 0;
-    bool trips = false;  // three of a kind: its own pauses
-  };
-  engine::Routine AnimWin(Win won);
-  engine::Routine AnimPush();
+  // A win of factor to 1 on ante and raise, win the net; three of a kind (trips) has its own pauses.
+  engine::Routine AnimWin(Money ante, Money raise, Money win, int factor, bool trips);
+  // A push, named on the hand's label for that long first.
+  engine::Routine AnimPush(const char* text, double named);
   engine::Routine AnimRestart(bool didWin);
 };
 

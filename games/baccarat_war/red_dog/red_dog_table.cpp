@@ -52,8 +52,8 @@ void RedDogSceneController::BuildWidgets() {
 
   const TableFrame frame =
       AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
-  widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
+  AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
+  AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(frame);
 }
 
