@@ -20,8 +20,8 @@ engine::Routine RedDogChipView::AnimAddChipWin(Money ante, Money raise, int fact
   co_await engine::Seconds(step);
   // The other stacks land all at once, each stake's over its own places.
   const auto more = static_cast<size_t>(factor - 1);
-  co_await PayOverPlaces(Spot(kAnte), ante, antePlaces_, more, 0);
-  if (raise > 0) co_await PayOverPlaces(Spot(kRaise), raise, raisePlaces_, more, 0);
+  co_await PayOverPlaces(Spot(kAnte), ante, antePlaces, more, 0);
+  if (raise > 0) co_await PayOverPlaces(Spot(kRaise), raise, raisePlaces, more, 0);
 }
 
 namespace {
