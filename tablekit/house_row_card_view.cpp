@@ -81,12 +81,12 @@ const engine::Node* HouseRowCardView::SpotOf(Row row, int index) const {
   return index >= 0 && static_cast<size_t>(index) < spots.size() ? spots[static_cast<size_t>(index)] : nullptr;
 }
 
-void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale) {
+void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed) {
   engine::Node& node = card.GetNode();
   node.SetLocalEulerAngles(dealRotation);
   const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
   const engine::Vec3 scale = takeScale && spot != nullptr ? spot->LocalScale() : node.LocalScale();
-  card.MoveToPos({at, scale, {}}, timeCardMove * speed_);
+  card.MoveToPos({at, scale, {}}, fixed ? timeCardMove : timeCardMove * speed_);
 }
 
 engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
@@ -96,7 +96,7 @@ engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
     if (step.turn) {
       card->AnimFlipCard(0);
     } else {
-      DealTo(*card, SpotOf(step.row, step.index), step.takeScale);
+      DealTo(*card, SpotOf(step.row, step.index), step.takeScale, step.moveFixed);
     }
     if (step.pause > 0) co_await engine::Seconds(step.pauseFixed ? step.pause : step.pause * speed_);
   }

@@ -50,6 +50,7 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
     float pause = 0;  // seconds at speed 1 after the step; 0: none
     bool pauseFixed = false;
     bool takeScale = false;  // the card takes its spot's scale as it lands
+    bool moveFixed = false;  // the card flies at the same pace at every speed
   };
 
   // The pauses of a closed-hand deal, seconds at speed 1.
@@ -109,10 +110,10 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   // Greys (by the grey scope) and lights the hand's deciding cards in a row, recording nothing: for
   // a hand on a scale of its own, whose value is no five-card best hand.
   void Light(Row row, const CardHand& hand, bool isWin);
+  // A card's deal move to its spot (none: where it lies), at the speed's pace unless fixed.
+  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed = false);
 
  private:
-  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale);
-
   GameType bestHandGame_;
   GreyScope greyScope_;
   Spots spots_;

@@ -26,7 +26,7 @@ class CentredRowCardView : public HouseRowCardView {
     engine::Vec3 anchor;
     float padding = 0;
     float slideTime = kSlideTime;
-    engine::Vec3 euler;
+    engine::Vec3 euler{};
     engine::Vec3 scale = engine::Vec3::One();
   };
 

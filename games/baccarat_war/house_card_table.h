@@ -107,6 +107,17 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
     this->DismissTrail();
     this->ExpectBankroll(this->Bankroll());
   }
+  // The side bet's show at its spot (SideBetShow) with its words and panel, its row of the pay table
+  // lit as the show says.
+  template <class PayRow>
+  SideBetStage SideBetStageOf(std::string winText, std::string noWinText, SideBetWinPanel panel, PayRow row) {
+    SideBetStage stage = this->SideBetShow(kSideBetSpot);
+    stage.winText = std::move(winText);
+    stage.noWinText = std::move(noWinText);
+    stage.winPanel = panel;
+    stage.lightRow = [this, row](bool won) { this->widgets_.payTable->Light(row, won); };
+    return stage;
+  }
   // The main bets' end on the felt (ShowMainResult); then, their chips gone, the flow counts them
   // settled and every booked win shows, their pills empty.
   engine::Routine SettleMainBets(ClosedHandTableScene::MainResult result) {

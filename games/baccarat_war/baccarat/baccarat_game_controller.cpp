@@ -5,6 +5,7 @@
 
 #include "engine/world.h"
 #include "games/baccarat_war/centred_row_card_view.h"
+#include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
 #include "online/ads_manager.h"
 #include "online/anal_manager.h"
@@ -214,10 +215,7 @@ engine::Routine BaccaratGameController::AnimAddChipWin(const BaccaratDealRespons
   const Money perStack = deal.winMoney / (kTieWinPlaces + 1);
   co_await chips.Spot(kPlayerSpot).Pay(perStack);
   co_await Wait(afterStack);
-  for (engine::Node* place : widgets_.tieWinPlaces) {
-    chips.Spot(kTieSpot).PayAt(perStack, *place);
-    co_await Wait(afterStack);
-  }
+  co_await PayOverPlaces(chips.Spot(kTieSpot), perStack, widgets_.tieWinPlaces, kTieWinPlaces, afterStack * Speed());
   co_await Wait(kAfterTieStacks);
 }
 

@@ -68,13 +68,9 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
 
 engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {
   if (deal.tieBet <= 0) co_return;
-  SideBetStage stage = SideBetShow(kSideBetSpot);
+  SideBetStage stage = SideBetStageOf(kTieWin, kNoTie, SideBetWinPanel::WithStake, PayRow::TieBet);
   stage.misc = widgets_.misc;
-  stage.winText = kTieWin;
-  stage.noWinText = kNoTie;
-  stage.winPanel = SideBetWinPanel::WithStake;
   stage.onPanel = [this, credited = deal.tieBooked](const Money& /*win*/) { AddRoundWin(credited); };
-  stage.lightRow = [this](bool won) { widgets_.payTable->Light(PayRow::TieBet, won); };
   co_await PlaySideBetResult(std::move(stage), {.stake = deal.tieBet, .win = deal.tieWin}, kTiePauses);
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (deal.tieWin <= 0) co_await Wait(kTieLostGone);

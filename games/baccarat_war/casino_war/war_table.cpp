@@ -35,7 +35,7 @@ void WarGameController::BuildWidgets() {
                                     {.confirmAnte = "Confirm ante",
                                      .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"},
                                      .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
-  widgets_.surrender = AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickSurrender(); });
+  AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickSurrender(); });
   widgets_.war = AddDecision(frame, "war", "Go to war", true, [this] { OnClickWar(); });
   FinishTable(frame);
 }

@@ -1,20 +1,15 @@
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
 
 #include <array>
-#include <string>
 #include <utility>
 
 #include "games/baccarat_war/house_card_betting.h"
-#include "games/baccarat_war/poker_war/poker_war_views.h"
 #include "stats/stat_controller.h"
-#include "tablekit/hand_rank_item.h"
 #include "tablekit/side_bet_result.h"
 
 namespace baize {
 
 namespace {
-
-using T = PokerWarPerfectMatchType;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(true);
@@ -122,14 +117,9 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
 // The perfect match, already booked, on the kit's show: the main bets' win is still held back for
 // their own show.
 engine::Routine PokerWarGameController::AnimPerfectMatch(const PokerWarResultResponse& result) {
-  SideBetStage stage = SideBetShow(kSideBetSpot);
-  stage.winText = kMatchTexts[static_cast<size_t>(result.matchType)];
-  stage.noWinText = kNoMatches;
-  stage.winPanel = SideBetWinPanel::None;
+  SideBetStage stage = SideBetStageOf(kMatchTexts[static_cast<size_t>(result.matchType)], kNoMatches,
+                                      SideBetWinPanel::None, result.matchType);
   stage.signGoesFirst = true;
-  stage.lightRow = [this, type = result.matchType](bool /*won*/) {
-    widgets_.payTable->Light(type, type != T::NoMatch);
-  };
   stage.reveal = [this, booked = result.sideBooked](const Money& /*win*/) { Release(booked); };
   stage.chipsLeft = nullptr;
   co_await PlaySideBetResult(std::move(stage), {.stake = server_->PerfectMatchMoney(), .win = result.sideWin},

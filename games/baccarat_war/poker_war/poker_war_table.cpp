@@ -49,8 +49,8 @@ void PokerWarGameController::BuildWidgets() {
                 .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
                 .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
   widgets_.trade = AddDecision(frame, "trade", "Trade", false, [this] { OnClickTrade(); });
-  widgets_.stand = AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
+  AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
+  AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(frame);
 }
 

@@ -6,24 +6,14 @@
 
 namespace baize {
 
-void PokerWarCardView::MoveUnscaled(SpriteCard& card, const engine::Node* spot) {
-  engine::Node& node = card.GetNode();
-  node.SetLocalEulerAngles(dealRotation);
-  const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
-  card.MoveToPos({at, node.LocalScale(), {}}, timeCardMove);
-}
-
 engine::Routine PokerWarCardView::AnimStartGame(int userCard, int dealerCard, int dealerCard2) {
   traded_ = nullptr;
   TakeCards({userCard}, {dealerCard, dealerCard2});
-  if (SpriteCard* user = CardAt(Row::Player, 0)) {
-    MoveUnscaled(*user, SpotOf(Row::Player, 0));
-    co_await engine::Seconds(timeCardMove * kAfterUserMove * speed_);
-    user->AnimFlipCard(0);
-    co_await engine::Seconds(kAfterTurn * speed_);
-  }
   const float landed = timeCardMove * kAfterDealerMove;
-  co_await Deal({{.row = Row::Dealer, .index = 0, .pause = landed}, {.row = Row::Dealer, .index = 1, .pause = landed}});
+  co_await Deal({{.row = Row::Player, .index = 0, .pause = timeCardMove * kAfterUserMove, .moveFixed = true},
+                 {.row = Row::Player, .index = 0, .turn = true, .pause = kAfterTurn},
+                 {.row = Row::Dealer, .index = 0, .pause = landed},
+                 {.row = Row::Dealer, .index = 1, .pause = landed}});
 }
 
 engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
@@ -39,7 +29,7 @@ engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
   }
   co_await engine::Seconds(timeCardMove * kBeforeTradeDeal * speed_);
   traded_ = &fresh;
-  MoveUnscaled(fresh, SpotOf(Row::Player, 0));
+  DealTo(fresh, SpotOf(Row::Player, 0), false, true);
   co_await engine::Seconds(timeCardMove * kAfterTradeMove * speed_);
   fresh.AnimFlipCard(0);
   co_await engine::Seconds(kAfterTurn * speed_);

@@ -48,9 +48,6 @@ class PokerWarCardView : public HouseRowCardView {
   }
 
  private:
-  // The player's card to its spot, at the same pace at every speed.
-  void MoveUnscaled(SpriteCard& card, const engine::Node* spot);
-
   SpriteCard* traded_ = nullptr;
 };
 

@@ -7,14 +7,11 @@
 #include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
 
 namespace {
-
-constexpr GameType kGame = GameType::RED_DOG;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules = HouseCardBetting(false);
@@ -22,11 +19,9 @@ HouseBettingRules TableRules() {
   return rules;
 }
 
-StatReporter::StatReporterRedDog& Reporter() { return StatController::RedDog(); }
-
 }  // namespace
 
-RedDogSceneController::RedDogSceneController() : HouseCardTable(kGame, TableRules()) {}
+RedDogSceneController::RedDogSceneController() : HouseCardTable(GameType::RED_DOG, TableRules()) {}
 
 // The deal.
 
@@ -42,19 +37,10 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
   DealCard(deal.card1);
   co_await Wait(kDealt - kSecondCard);
   switch (deal.kind) {
-    case RedDogDeal::Pair:
-      ShowHandText(kDuplicated);
-      co_await Wait(kDuplicatedShown);
-      co_await AnimDuplicate(std::move(deal));
-      break;
-    case RedDogDeal::Consecutive:
-      ShowHandText(kNoCardSpread);
-      co_await Wait(kNoCardSpreadShown);
-      SoundManager::PlayDrawSound();
-      co_await AnimPush();
-      break;
+    case RedDogDeal::Pair: co_await AnimPair(std::move(deal)); break;
+    case RedDogDeal::Consecutive: co_await AnimPush("No card spread", kNoCardSpreadShown); break;
     case RedDogDeal::Spread: {
-      ShowHandText(std::to_string(deal.spread) + kCardsSpread);
+      ShowHandText(std::to_string(deal.spread) + " cards spread");
       co_await Wait(kSpreadShown);
       widgets_.payTable->LightSpread(deal.spread);
       TrailTo(widgets_.raiseTrans);
@@ -69,21 +55,20 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
   }
 }
 
-engine::Routine RedDogSceneController::AnimDuplicate(RedDogDealResponse deal) {
+engine::Routine RedDogSceneController::AnimPair(RedDogDealResponse deal) {
+  ShowHandText("Duplicated");
+  co_await Wait(kDuplicatedShown);
   DealCard(deal.card2);
   co_await Wait(kThirdCardDealt);
   if (deal.winMoney <= 0) {
-    ShowHandText(kNoMatch);
-    co_await Wait(kNoMatchShown);
-    SoundManager::PlayDrawSound();
-    co_await AnimPush();
+    co_await AnimPush("No match", kNoMatchShown);
     co_return;
   }
   // The message says it; the pay table keeps its row unlit, as for every pair.
-  ShowHandText(kThreeCardsMatch);
-  Reporter().Report3CardMatch();
+  ShowHandText("3 cards match");
+  StatController::RedDog().Report3CardMatch();
   co_await Wait(kMatchShown);
-  co_await AnimWin({.ante = deal.ante, .raise = Money(), .win = deal.winMoney, .factor = deal.factor, .trips = true});
+  co_await AnimWin(deal.ante, Money(), deal.winMoney, deal.factor, true);
 }
 
 // The raise.
@@ -120,11 +105,11 @@ engine::Routine RedDogSceneController::AnimThirdCard(RedDogThirdCardResponse res
   DealCard(result.card2);
   co_await Wait(kThirdCardDealt + kThirdCardSeen);
   if (result.winMoney > 0) {
-    Reporter().ReportSpreadCount(result.spread);
-    co_await AnimWin({.ante = result.ante, .raise = result.raise, .win = result.winMoney, .factor = result.factor});
+    StatController::RedDog().ReportSpreadCount(result.spread);
+    co_await AnimWin(result.ante, result.raise, result.winMoney, result.factor, false);
     co_return;
   }
-  ShowHandText(kNoSpread);
+  ShowHandText("No spread");
   co_await Wait(kNoSpreadShown);
   co_await ShowMainResult({.outcome = CardHandCompareResult::Lose, .shown = kLoseShown});
   co_await AnimRestart(false);
@@ -135,31 +120,33 @@ engine::Routine RedDogSceneController::AnimThirdCard(RedDogThirdCardResponse res
 // The banner names stake and win together; the win lies as factor stacks of each stake. After a
 // spread the banner comes while the message still shows; three of a kind, told already, goes
 // straight to the chips and home.
-engine::Routine RedDogSceneController::AnimWin(Win won) {
-  const Money stakes = won.ante + won.raise;
-  if (!won.trips) {
-    ShowOutcome(CardHandCompareResult::Win, won.win + stakes, kWinBannerDelay);
+engine::Routine RedDogSceneController::AnimWin(Money ante, Money raise, Money win, int factor, bool trips) {
+  if (!trips) {
+    ShowOutcome(CardHandCompareResult::Win, win + ante + raise, kWinBannerDelay);
     co_await Wait(kWinBanner);
   }
   DismissLabels();
-  if (won.trips) ShowOutcome(CardHandCompareResult::Win, won.win + stakes, kWinBannerDelay);
+  if (trips) ShowOutcome(CardHandCompareResult::Win, win + ante + raise, kWinBannerDelay);
   // The win stacks cover the stakes' pills; the credit stays held back.
   SetPaying(true);
   ShowHandMoney();
   // The stacks land within the pause, which counts from the first of them.
   Chips& chips = *widgets_.chips;
-  chips.StartRoutine(chips.AnimAddChipWin(won.ante, won.raise, won.factor));
+  chips.StartRoutine(chips.AnimAddChipWin(ante, raise, factor));
   co_await Wait(kWinChips);
   chips.MoveSpotTo(Chips::kAnte, true);
   chips.MoveSpotTo(Chips::kRaise, true);
   SetPaying(false);
-  if (!won.trips) co_await Wait(kWinPaid);
+  if (!trips) co_await Wait(kWinPaid);
   co_await AnimRestart(true);
 }
 
-engine::Routine RedDogSceneController::AnimPush() {
+engine::Routine RedDogSceneController::AnimPush(const char* text, double named) {
+  ShowHandText(text);
+  co_await Wait(named);
+  SoundManager::PlayDrawSound();
   co_await engine::NextFrame();
-  widgets_.result->ShowDraw(kGame);
+  widgets_.result->ShowDraw(Game());
   co_await Wait(kPushShown);
   widgets_.chips->Spot(Chips::kAnte).SweepToPlayer(false);
   // A push counts as won for the rate prompt.

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "engine/routine.h"
-#include "engine/widgets.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/house_card_table.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
@@ -21,23 +20,14 @@ namespace baize {
 class WagerSlider;
 
 struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
-  engine::Button* raise = nullptr;
-  engine::Button* noRaise = nullptr;
   WagerSlider* wager = nullptr;
   const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
-  int row = 0;                               // the card view's one row
 };
 
 class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDogServer, RedDogWidgets>,
                               public RedDogListener {
  public:
   static constexpr const char* kTemplate = "tables/RedDog";
-  static constexpr const char* kDuplicated = "Duplicated";
-  static constexpr const char* kNoCardSpread = "No card spread";
-  static constexpr const char* kCardsSpread = " cards spread";
-  static constexpr const char* kThreeCardsMatch = "3 cards match";
-  static constexpr const char* kNoMatch = "No match";
-  static constexpr const char* kNoSpread = "No spread";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kSecondCard = 1.3;
@@ -73,21 +63,17 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
 
  private:
   void BuildWidgets() override;
-  // The card to the row, centred as it grows.
-  void DealCard(int card) { widgets_.cards->StartDeal(widgets_.row, card); }
+  // The card to the card view's one row, centred as it grows.
+  void DealCard(int card) { widgets_.cards->StartDeal(0, card); }
 
   engine::Routine AnimStartGame(RedDogDealResponse deal);
-  engine::Routine AnimDuplicate(RedDogDealResponse deal);
+  // A pair, named, then its third card, which the deal has settled.
+  engine::Routine AnimPair(RedDogDealResponse deal);
   engine::Routine AnimThirdCard(RedDogThirdCardResponse result);
-  struct Win {
-    Money ante;
-    Money raise;
-    Money win;
-    int factor = 0;
-    bool trips = false;  // three of a kind: its own pauses
-  };
-  engine::Routine AnimWin(Win won);
-  engine::Routine AnimPush();
+  // A win of factor to 1 on ante and raise, win the net; three of a kind (trips) has its own pauses.
+  engine::Routine AnimWin(Money ante, Money raise, Money win, int factor, bool trips);
+  // A push, named on the hand's label for that long first.
+  engine::Routine AnimPush(const char* text, double named);
   engine::Routine AnimRestart(bool didWin);
 };
 

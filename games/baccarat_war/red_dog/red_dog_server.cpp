@@ -17,10 +17,7 @@ void RedDogServer::RequestStartGame(const Money& ante) {
   card0_ = Draw();
   card1_ = Draw();
 
-  RedDogDealResponse deal;
-  deal.card0 = card0_;
-  deal.card1 = card1_;
-  deal.ante = ante;
+  RedDogDealResponse deal{.card0 = card0_, .card1 = card1_, .ante = ante};
   const int spread = SpreadOf(card0_, card1_);
   if (spread > 0) {
     deal.kind = RedDogDeal::Spread;
@@ -46,10 +43,7 @@ void RedDogServer::RequestConsecutiveCard(const Money& raise) {
   if (!Awaits(RedDogRound::Raise) || raise < 0 || raise > betMoney_) return;
   SetRound(RedDogRound::None);
   if (raise > 0) TakeStake(raise);
-  RedDogThirdCardResponse result;
-  result.card2 = Draw();
-  result.ante = betMoney_;
-  result.raise = raise;
+  RedDogThirdCardResponse result{.card2 = Draw(), .ante = betMoney_, .raise = raise};
   const auto [low, high] = std::minmax(PointAceHigh(card0_), PointAceHigh(card1_));
   const int third = PointAceHigh(result.card2);
   result.spread = high - low - 1;

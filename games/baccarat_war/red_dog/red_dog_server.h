@@ -49,8 +49,8 @@ struct RedDogDealResponse {
   // of a kind, 0 on a push.
   int card2 = -1;
   int factor = 0;
-  Money winMoney;
-  Money booked;  // what the bankroll took in at the deal: the push's ante, or ante and win
+  Money winMoney{};
+  Money booked{};  // what the bankroll took in at the deal: the push's ante, or ante and win
 };
 
 struct RedDogThirdCardResponse {
@@ -58,9 +58,9 @@ struct RedDogThirdCardResponse {
   Money ante;
   Money raise;
   int spread = 0;
-  int factor = 0;  // 0: lost
-  Money winMoney;  // net, 0 on a loss
-  Money booked;    // stake and win as the bankroll took them in
+  int factor = 0;    // 0: lost
+  Money winMoney{};  // net, 0 on a loss
+  Money booked{};    // stake and win as the bankroll took them in
 };
 
 using RedDogListener = ServerListener<RedDogDealResponse, RedDogThirdCardResponse>;

@@ -32,15 +32,12 @@ void RedDogSceneController::BuildWidgets() {
       "redDog", {.title = "Three of a kind pays " + PaysText(RedDogServer::kTripsPays),
                  .lines = {"A spread of one pays " + PaysText(RedDogServer::SpreadPay(1)), "Consecutive cards push"}});
   Node& felt = laid.felt;
-  widgets_.row = AddCards(felt, GameType::RED_DOG)
-                     .AddRow({.anchor = felt.Require("cardRow").LocalPosition(),
-                              .padding = kCardStep,
-                              .slideTime = kRowSlide,
-                              .euler = {},
-                              .scale = engine::Vec3::One()});
+  AddCards(felt, GameType::RED_DOG)
+      .AddRow({.anchor = felt.Require("cardRow").LocalPosition(), .padding = kCardStep, .slideTime = kRowSlide});
   Chips& chips = AddChips(felt, {{Chips::kAnte, "anteSpot", 0}, {Chips::kRaise, "raiseSpot"}}, kTrail);
   Node& slots = felt.Require("winSlots");
-  chips.SetWinPlaces(FeltPlaces(slots, "anteWin", kAnteWinPlaces), FeltPlaces(slots, "raiseWin", kRaiseWinPlaces));
+  chips.antePlaces = FeltPlaces(slots, "anteWin", kAnteWinPlaces);
+  chips.raisePlaces = FeltPlaces(slots, "raiseWin", kRaiseWinPlaces);
   widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
   widgets_.raiseTrans = &felt.Require("raiseSpot");
 
@@ -52,8 +49,8 @@ void RedDogSceneController::BuildWidgets() {
 
   const TableFrame frame =
       AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
-  widgets_.noRaise = AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
-  widgets_.raise = AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
+  AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
+  AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(frame);
 }
 

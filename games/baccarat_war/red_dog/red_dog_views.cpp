@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/red_dog/red_dog_server.h"
 
 namespace baize {
@@ -18,13 +19,9 @@ engine::Routine RedDogChipView::AnimAddChipWin(Money ante, Money raise, int fact
   }
   co_await engine::Seconds(step);
   // The other stacks land all at once, each stake's over its own places.
-  const auto more = [factor](const std::vector<engine::Node*>& places) {
-    return std::min<size_t>(static_cast<size_t>(factor - 1), places.size());
-  };
-  for (size_t i = 0; i < more(antePlaces_); ++i) Spot(kAnte).PayAt(ante, *antePlaces_[i]);
-  if (raise > 0) {
-    for (size_t i = 0; i < more(raisePlaces_); ++i) Spot(kRaise).PayAt(raise, *raisePlaces_[i]);
-  }
+  const auto more = static_cast<size_t>(factor - 1);
+  co_await PayOverPlaces(Spot(kAnte), ante, antePlaces, more, 0);
+  if (raise > 0) co_await PayOverPlaces(Spot(kRaise), raise, raisePlaces, more, 0);
 }
 
 namespace {

@@ -16,18 +16,13 @@ class RedDogChipView : public PrewarmedChipView {
  public:
   static constexpr const char* kRaise = "raise";
 
-  // The places the win stacks of the ante and of the raise stand on beyond the first, in order.
-  void SetWinPlaces(std::vector<engine::Node*> ante, std::vector<engine::Node*> raise) {
-    antePlaces_ = std::move(ante);
-    raisePlaces_ = std::move(raise);
-  }
   // The win of a pay of factor to 1: a stack of each stake beside its spot, then factor - 1 more
   // of each over the places, as far as there are places.
   engine::Routine AnimAddChipWin(Money ante, Money raise, int factor);
 
- private:
-  std::vector<engine::Node*> antePlaces_;
-  std::vector<engine::Node*> raisePlaces_;
+  // The places the win stacks of the ante and of the raise stand on beyond the first, in order.
+  std::vector<engine::Node*> antePlaces;
+  std::vector<engine::Node*> raisePlaces;
 };
 
 // The spreads' rows (4 or more, 3, 2, 1), then three of a kind and the push of consecutive cards.
@@ -37,10 +32,8 @@ class RedDogPayoutTable : public RowPayTable {
 
   // The row of a spread (four and more share one); none below one.
   PayoutTableItem* SpreadRow(int spread) const;
-  // Lights the spread's row alone; nothing for a spread below one.
-  void LightSpread(int spread) {
-    if (PayoutTableItem* row = SpreadRow(spread)) HightlightItem(row, true, true);
-  }
+  // Lights the spread's row alone.
+  void LightSpread(int spread) { HightlightItem(SpreadRow(spread), true, true); }
 };
 
 }  // namespace baize
