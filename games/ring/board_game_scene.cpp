@@ -88,13 +88,10 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
   }
   co_await Wait(kBeforeDeal);
   boardView_.ShowDealer(start.dealerSeat);
-  for (int card = 0; card < Board().Rules().cardsPerSeat; ++card) {
-    for (const Stud5Player& player : start.players) {
-      boardView_.DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, start.dealerSeat,
-                              player.id == kUser);
-      co_await Wait(k.timeWaitBetweenEachCardDeal);
-    }
-  }
+  co_await AnimHoleCards(start.players, Board().Rules().cardsPerSeat,
+                         [this, dealer = start.dealerSeat](int seat, int id, int card) {
+                           boardView_.DealHoleCard(seat, id, card, dealer, seat == kUser);
+                         });
   co_await Wait(k.timeCardMove);
   for (const int seat : {start.smallBlindSeat, start.bigBlindSeat}) {
     const Stud5Action blind = seat == start.smallBlindSeat ? Stud5Action::SMALL_BLIND : Stud5Action::BIG_BLIND;

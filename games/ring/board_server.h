@@ -57,6 +57,18 @@ class BoardServer : public RingServerOf<BoardCardListener> {
   static constexpr int BOARD_CARDS = 5;
   static constexpr int BIG_BLIND_STAKES = 2;  // the small blind is one stake
   static constexpr int STAKES_TO_PLAY = BIG_BLIND_STAKES;
+  static constexpr int MIN_PLAYER = 2;
+  static constexpr int MAX_PLAYER = 7;
+
+  // A board game's rules: two to seven seats, four betting rounds to the river, two stakes to play.
+  static RingRules BoardRules(int holeCards, int raiseCap) {
+    return {.minSeats = MIN_PLAYER,
+            .maxSeats = MAX_PLAYER,
+            .cardsPerSeat = holeCards,
+            .lastRound = RIVER,
+            .raiseCap = raiseCap,
+            .stakesToPlay = STAKES_TO_PLAY};
+  }
 
   // Deals a hand. Below two stakes of bankroll it takes nothing (the table offers free chips);
   // during a hand it is ignored. maxRaise caps the raises of every round but the river.

@@ -1,16 +1,12 @@
 // What the tables dealt with a board (hold'em, Omaha) keep alike of their settings: the stake,
 // the players (the count every ring table shares), seconds per user turn and the raise cap, read
-// within the settings panel's ranges; and the panel that shows them, whose rows those four lead.
+// within the settings panel's ranges (the panel is RingChoicePanel).
 // Each game's record holds these four by name and adds its own choices; the stud table, which
 // has no raise cap, stores the first three alike on defaults of its own.
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
-#include <vector>
-
-#include "games/ring/ring_setting_panel.h"
 
 namespace baize {
 
@@ -59,38 +55,6 @@ struct BoardChoices {
     if constexpr (requires { record.maxRaise; }) choices.maxRaise = record.maxRaise;
     return choices;
   }
-};
-
-// The board tables' settings panel: stake (its slider's far end always reads the table's highest
-// stake), players, turn time, raise cap and, where the game lists it, the computers' level.
-class BoardSettingPanel : public RingSettingPanel {
- public:
-  enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
-
- protected:
-  // The first three rows, plain; the board tables' four, the stake's far end its highest. The
-  // level's row is added by a game that lists it.
-  static std::vector<SettingRow> Rows(int maxPlayers);
-  static std::vector<SettingRow> Rows(int maxPlayers, int maxRaise);
-  static SettingRow LevelRow();
-
-  using RingSettingPanel::RingSettingPanel;
-  // The panel stays hidden and shows the stored choices, the stake fitted to the bankroll (when
-  // none fits, the lowest and the free-chip offer), on a stake slider that ends at a
-  // two-hundredth of the bankroll or at the table's highest stake; then the level where one is
-  // listed, the switches and the named choice.
-  void ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll, std::optional<int64_t> level,
-                  const std::vector<bool>& switches, int choice = 0);
-  // The rows' values; a panel without a raise cap leaves the record's default.
-  BoardChoices Choices() const;
-  // The level's place in the list: as the game sets it, then as last chosen, which is stored at
-  // once.
-  int LevelIndex() const { return levelIndex_; }
-  void SetLevelIndex(int index) { levelIndex_ = index; }
-  void OnRowChanged(int row, int64_t value) override;
-
- private:
-  int levelIndex_ = 0;
 };
 
 }  // namespace baize

@@ -190,6 +190,16 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   OnUserMoneyChange();
 }
 
+engine::Routine RingGameScene::AnimHoleCards(std::vector<Stud5Player> players, int perSeat,
+                                             std::function<void(int, int, int)> dealOne) {
+  for (int card = 0; card < perSeat; ++card) {
+    for (const Stud5Player& player : players) {
+      dealOne(player.id, player.hand.GetCardAtIndex(card).ID(), card);
+      co_await Wait(Times().timeWaitBetweenEachCardDeal);
+    }
+  }
+}
+
 engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
   for (int card = 0; card < deal.cards; ++card) co_await Wait(deal.dealOne(card));
   if (deal.isRunOut) {

@@ -102,6 +102,10 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // The game's widgets after a hand, once the cards are swept.
   virtual void OnHandCleared() {}
 
+  // The hand's first cards: perSeat rounds of one card a seat in seat order, each dealt by
+  // dealOne(seat, cardId, its place among the seat's).
+  engine::Routine AnimHoleCards(std::vector<Stud5Player> players, int perSeat,
+                                std::function<void(int, int, int)> dealOne);
   // A betting round's new cards, or a run-out's: dealOne deals the card of that place and gives
   // the wait after it. A run-out then goes on (after runOutShown, where it has one); a betting
   // round, once its cards have landed, shows the user's hand and opens.

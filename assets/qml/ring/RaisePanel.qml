@@ -55,7 +55,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusL
-        color: Theme.barFill
+        // Opaque like every popup: the felt's print must not show through the amount.
+        color: Theme.dialogFill
         border.width: 2
         border.color: Theme.hairline
     }

@@ -47,7 +47,6 @@ Item {
             spacing: Theme.gapL
             Pick { objectName: "card0" }
             Pick { objectName: "card1" }
-            Pick { objectName: "card2" }
         }
         Rectangle {
             width: 540

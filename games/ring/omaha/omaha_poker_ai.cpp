@@ -46,15 +46,9 @@ Money ShareOf(Share kind, int iq) {
 
 }  // namespace
 
-Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
-  return ComputerPlayer::CharacterOf(ComputerPlayer::BoardCast(), ComputerPlayer::BoardCast().pool, 0, random);
-}
-
+// Seven seats at most, one tier pair at seven: the line-up's defaults.
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
-  ComputerPlayer::LineUp lineUp;
-  lineUp.maxSeats = 7;
-  lineUp.tierPairsAtSeven = 1;
-  return ComputerPlayer::DrawPoolLineUp(playerCount, lineUp, ComputerPlayer::BoardCast(), random);
+  return ComputerPlayer::DrawPoolLineUp(playerCount, {}, ComputerPlayer::BoardCast(), random);
 }
 
 Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {

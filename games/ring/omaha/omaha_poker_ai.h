@@ -47,8 +47,6 @@ namespace OmahaPokerAI {
 // One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
 // Outside 2..7 seats, the user's entry alone.
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
-// One character of the pool.
-Stud5AiCharacter GetRandomCharacter(engine::Random& random);
 
 // The whole move: action, amount and think time, drawn in that order.
 OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random);

@@ -1,8 +1,7 @@
 #include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 
-#include <string>
+#include <utility>
 
-#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 
 namespace baize {
@@ -10,13 +9,7 @@ namespace baize {
 RingSettings OmahaPokerGameSettingPanel::Layout() {
   std::vector<SettingRow> rows = Rows(GameSetting::OMAHA_MAX_PLAYER, GameSetting::OMAHA_POKER_MAX_RAISE);
   rows.push_back(LevelRow());
-  return RingSettings{
-      .title = std::string(Utility::GetGameNameFromGameType(GameType::OMAHA_POKER)),
-      .rows = std::move(rows),
-      .choice = {},
-      .stakeRow = kStake,
-      .switches = {"Pot limit", "High-low"},
-  };
+  return LayoutOf(GameType::OMAHA_POKER, std::move(rows), {}, {"Pot limit", "High-low"});
 }
 
 // Only the stored stake follows the bankroll; the slider keeps the table's whole range. The level

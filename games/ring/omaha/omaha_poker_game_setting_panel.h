@@ -14,17 +14,17 @@
 //   Save()      stores them
 #pragma once
 
-#include "games/ring/board_settings.h"
 #include "games/ring/omaha/omaha_settings.h"
+#include "games/ring/ring_choice_panel.h"
 
 namespace baize {
 
-class OmahaPokerGameSettingPanel : public BoardSettingPanel {
+class OmahaPokerGameSettingPanel : public RingChoicePanel {
  public:
   enum Flag { kPotLimit = 0, kHighLow = 1 };  // the switches, by place
   static RingSettings Layout();
 
-  OmahaPokerGameSettingPanel() : BoardSettingPanel(Layout()) {}
+  OmahaPokerGameSettingPanel() : RingChoicePanel(Layout()) {}
   void Init();
   OmahaSettings Current() const;
   void Save() const override { Current().Save(); }

@@ -6,7 +6,6 @@
 
 #include "cards/best_of_subsets.h"
 #include "cards/card_hand_ranker.h"
-#include "engine/world.h"
 
 namespace baize::OmahaPokerHandRanker {
 
@@ -63,10 +62,6 @@ OmahaHands Find(std::span<const int> hole, std::span<const int> board, bool high
   std::array<Triple, kMostTriples> triples;
   int tripleCount = 0;
   const std::span<const int> seen = board.first(std::min<size_t>(board.size(), kMostBoardCards));
-  // A low asked for before the flop has no cards to be made of: worth a line when hunting a caller.
-  if (highLow && seen.size() < static_cast<size_t>(kBoardCardsPlayed) && engine::World::HasCurrent()) {
-    engine::World::Current().GetLog().Debug("ziz");
-  }
   cards::ForEachSubset<kBoardCardsPlayed>(static_cast<int>(seen.size()), [&](std::span<const int, 3> at) {
     Triple& triple = triples[static_cast<size_t>(tripleCount++)];
     for (size_t i = 0; i < at.size(); ++i) triple.ids[i] = seen[static_cast<size_t>(at[i])];

@@ -22,16 +22,12 @@ CardHand NoLowHand() {
 
 }  // namespace
 
+// New computer stacks of 50 to 143 stakes, topped up below 50.
 RingRules OmahaPokerServer::Rules() {
-  return {.minSeats = MIN_PLAYER,
-          .maxSeats = MAX_PLAYER,
-          .cardsPerSeat = HOLE_CARDS,
-          .lastRound = RIVER,
-          .raiseCap = GameSetting::OMAHA_POKER_MAX_RAISE,
-          .stakesToPlay = STAKES_TO_PLAY,
-          .topUpBelowStakes = 50,
-          .newStackMinStakes = 50,
-          .newStackMaxStakes = 143};
+  RingRules rules = BoardRules(HOLE_CARDS, GameSetting::OMAHA_POKER_MAX_RAISE);
+  rules.newStackMinStakes = 50;
+  rules.newStackMaxStakes = 143;
+  return rules;
 }
 
 OmahaPokerServer::OmahaPokerServer(engine::World& world, RingTimer* timer)

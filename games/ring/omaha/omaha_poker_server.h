@@ -48,8 +48,6 @@ struct OmahaPokerPotResult {
 
 class OmahaPokerServer final : public BoardServer {
  public:
-  static constexpr int MIN_PLAYER = 2;
-  static constexpr int MAX_PLAYER = 7;
   static constexpr int HOLE_CARDS = 4;
   static RingRules Rules();
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cards/hand_strength.h"
+#include "games/ring/computer_player.h"
 
 namespace baize::Stud5AI {
 
@@ -53,18 +54,9 @@ int ValueOf(const CardHand& hand, int first, int last) {
   return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
-Stud5AiCharacter GetRandomCharacter(engine::Random& random) {
-  return ComputerPlayer::CharacterOf(kCast, kCast.pool, 0, random);
-}
-
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
   return ComputerPlayer::DrawPoolLineUp(playerCount, kLineUp, kCast, random);
-}
-
-const ComputerRule& RuleOf(Stud5AiCharacterType type) {
-  const ComputerRule* rule = ComputerPlayer::RowOf(type);
-  return rule != nullptr ? *rule : *ComputerPlayer::RowOf(T::Reckless);
 }
 
 int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
@@ -82,10 +74,9 @@ int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
 
 Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com, std::span<const Stud5Action> legal,
                             int round, Stud5Variants variant, engine::Random& random) {
-  const bool canCheck = std::find(legal.begin(), legal.end(), Stud5Action::CHECK) != legal.end();
   const Stud5AiCharacter character = com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
   Stud5Action action = Stud5Action::FOLD;
-  if (ComputerPlayer::RowOf(character.Type) != nullptr) {
+  if (const ComputerRule* rule = ComputerPlayer::RowOf(character.Type)) {
     ComputerPlayer::Situation situation;
     situation.opponentValue = HandView(character.Type, opponent.hand, round);
     situation.ownValue = HandView(character.Type, com.hand, round);
@@ -93,9 +84,10 @@ Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com,
     situation.confidence = kConfidence;
     situation.iq = character.IQ;
     situation.strongHandOpensGate = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
-    action = ComputerPlayer::Decide(RuleOf(character.Type), situation, random);
+    action = ComputerPlayer::Decide(*rule, situation, random);
   }
-  return action == Stud5Action::FOLD && canCheck ? Stud5Action::CHECK : action;
+  return action == Stud5Action::FOLD && ComputerPlayer::IsLegal(legal, Stud5Action::CHECK) ? Stud5Action::CHECK
+                                                                                           : action;
 }
 
 Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "games/ring/computer_player.h"
 #include "games/ring/ring_records.h"
 
 namespace baize::Stud5AI {
@@ -18,9 +17,7 @@ inline constexpr int LAST_ROUND_INDEX = 3;
 // One character per seat (entry 0, the user's, is drawn and never read). Four and five seats may
 // hold a god-tier character at seat 1 and a trash-tier one after it, each one time in five.
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
-Stud5AiCharacter GetRandomCharacter(engine::Random& random);  // from the main pool
 
-const ComputerPlayer::ComputerRule& RuleOf(Stud5AiCharacterType type);
 // The five-card-scale value of positions first .. last of a hand (cut to what it holds).
 int ValueOf(const CardHand& hand, int first, int last);
 // The value of the cards a type looks at in a round, of either seat's five cards.

@@ -26,14 +26,11 @@ void Stud5ChooseCardController::Awake() {
   GetNode().SetActive(false);
 }
 
-void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration, int c2) {
+void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration) {
   chosen_ = false;
-  ids_ = {c0, c1, c2};
+  ids_ = {c0, c1};
   GetNode().SetActive(true);
-  for (size_t i = 0; i < cards_.size(); ++i) {
-    cards_[i]->SetActive(ids_[i] != kNoCard);
-    cards_[i]->SetProperty("card", static_cast<int64_t>(ids_[i]));
-  }
+  for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->SetProperty("card", static_cast<int64_t>(ids_[i]));
   StopRoutine("countDown");
   StartRoutine(CountDown(timeDuration), "countDown");
 }

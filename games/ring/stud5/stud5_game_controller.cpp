@@ -36,7 +36,6 @@ void Stud5GameController::OnResponse(Stud5StartResponse start) {
 
 engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
   const Stud5Constant& k = Times();
-  const int seats = static_cast<int>(start.players.size());
   GameView().HideSettings();
   GameView().SeatPlayers(start.players);
   for (const Stud5Player& player : start.players) {
@@ -44,16 +43,12 @@ engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
     ShowChips(player.id, player.moneyLeft);
   }
   co_await Wait(k.timeFadeInShowActionItem + kAnteShown);
-  for (int seat = 0; seat < seats; ++seat) GameView().BubbleToPot(seat);
+  for (const Stud5Player& player : start.players) GameView().BubbleToPot(player.id);
   co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
   GameView().ShowPot(start.potMoney, true);
   co_await Wait(kPotShown);
-  for (int card = 0; card < 2; ++card) {
-    for (const Stud5Player& player : start.players) {
-      GameView().DealCard(player.id, player.hand.GetCardAtIndex(card).ID(), player.id != kUser);
-      co_await Wait(k.timeWaitBetweenEachCardDeal);
-    }
-  }
+  co_await AnimHoleCards(start.players, 2,
+                         [this](int seat, int id, int) { GameView().DealCard(seat, id, seat != kUser); });
   co_await Wait(k.timeCardShowUp + k.timeWaitShowChooseCardPanelAfterDealCard);
   const CardHand& mine = start.players[kUser].hand;
   GameView().ShowChooser(mine.GetCardAtIndex(0).ID(), mine.GetCardAtIndex(1).ID(), k.SelectCardDuration);

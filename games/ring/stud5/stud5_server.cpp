@@ -6,21 +6,11 @@
 
 namespace baize {
 
-namespace {
-
-constexpr double kRevealToFirstTurn = 1;
-
-}  // namespace
-
+// The rest are the ring engine's own: one raise a round before the last, one stake to play.
 RingRules Stud5Server::Rules() {
-  RingRules rules;
-  rules.minSeats = 2;
-  rules.maxSeats = GameSetting::STUD5_MAX_PLAYER;
-  rules.cardsPerSeat = GameSetting::STUD5_MAX_CARD;
-  rules.lastRound = LAST_ROUND_INDEX;
-  rules.raiseCap = 1;
-  rules.stakesToPlay = 1;
-  return rules;
+  return {.maxSeats = GameSetting::STUD5_MAX_PLAYER,
+          .cardsPerSeat = GameSetting::STUD5_MAX_CARD,
+          .lastRound = LAST_ROUND_INDEX};
 }
 
 Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServerOf(world, Rules(), timer) {}

@@ -52,6 +52,7 @@ using Stud5Listener = RingListenerOf<Stud5CardListener>;
 class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:
   static constexpr int LAST_ROUND_INDEX = 3;
+  static constexpr double kRevealToFirstTurn = 1;  // seconds from the shown card to the first turn
   static RingRules Rules();
 
   explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);

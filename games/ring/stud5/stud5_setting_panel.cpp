@@ -1,19 +1,13 @@
 #include "games/ring/stud5/stud5_setting_panel.h"
 
-#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 
 namespace baize {
 
 RingSettings Stud5GameSettingPanel::Layout() {
-  return RingSettings{
-      .title = std::string(Utility::GetGameNameFromGameType(GameType::STUD5)),
-      .rows = Rows(GameSetting::STUD5_MAX_PLAYER),
-      .choice = {.names = {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
-                 .shortNames = {"HongKong Poker", "Mexican Stud"}},
-      .stakeRow = kStake,
-      .switches = {},
-  };
+  return LayoutOf(GameType::STUD5, Rows(GameSetting::STUD5_MAX_PLAYER),
+                  {.names = {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
+                   .shortNames = {"HongKong Poker", "Mexican Stud"}});
 }
 
 void Stud5GameSettingPanel::Init() {

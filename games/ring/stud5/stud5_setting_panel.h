@@ -11,17 +11,17 @@
 //   Save()                        stores them; also when the table's scene ends
 #pragma once
 
-#include "games/ring/board_settings.h"
+#include "games/ring/ring_choice_panel.h"
 #include "games/ring/ring_records.h"
 #include "games/ring/stud5/stud5_settings.h"
 
 namespace baize {
 
-class Stud5GameSettingPanel : public BoardSettingPanel {
+class Stud5GameSettingPanel : public RingChoicePanel {
  public:
   static RingSettings Layout();
 
-  Stud5GameSettingPanel() : BoardSettingPanel(Layout()) {}
+  Stud5GameSettingPanel() : RingChoicePanel(Layout()) {}
   void Init();
   std::string GetVariantName() const { return ChoiceName(); }
   Stud5Settings Current() const;

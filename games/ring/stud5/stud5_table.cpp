@@ -6,27 +6,10 @@
 #include "games/ring/stud5/stud5_game_controller.h"
 #include "shell/game_setting.h"
 
-namespace baize {
-
-void Stud5Widgets::DealCard(int seat, int cardId, bool faceDown) {
-  cards_.DealCardToSeat(seat, cardId, faceDown, true);
-}
-
-void Stud5Widgets::ShowChooser(int card0, int card1, float seconds) { chooser_.Show(card0, card1, seconds); }
-
-void Stud5Widgets::HideChooser() {
-  if (chooser_.IsOpen()) chooser_.Dismiss();
-}
-
-namespace games {
-
-namespace {
-
-constexpr float kChooserY = 60;
-
-}  // namespace
+namespace baize::games {
 
 void BuildStud5Table(engine::Node& root) {
+  constexpr float kChooserY = 60;  // the chooser's centre, a little above the table's
   const RingTableSpec spec{
       .game = GameType::STUD5,
       .five = Stud5TableLayout(),
@@ -42,5 +25,4 @@ void BuildStud5Table(engine::Node& root) {
   chooser.onChoose = [&controller](int cardId) { controller.OnClickChooseCardOpen(cardId); };
 }
 
-}  // namespace games
-}  // namespace baize
+}  // namespace baize::games

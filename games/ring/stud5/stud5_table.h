@@ -22,11 +22,13 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
     ApplyRingTimes(Stud5Constant::GetInstance(), 1, engine::Ease::InSine, {parts.five});
   }
 
-  void DealCard(int seat, int cardId, bool faceDown) override;
+  void DealCard(int seat, int cardId, bool faceDown) override { cards_.DealCardToSeat(seat, cardId, faceDown, true); }
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
   void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
-  void ShowChooser(int card0, int card1, float seconds) override;
-  void HideChooser() override;
+  void ShowChooser(int card0, int card1, float seconds) override { chooser_.Show(card0, card1, seconds); }
+  void HideChooser() override {
+    if (chooser_.IsOpen()) chooser_.Dismiss();
+  }
   std::string VariantName() const override { return Widgets().settings->GetVariantName(); }
 
  private:

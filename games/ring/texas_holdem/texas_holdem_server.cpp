@@ -9,14 +9,7 @@
 namespace baize {
 
 // New computer stacks of 70 to 173 stakes, topped up below 50.
-RingRules TexasHoldemServer::Rules() {
-  return {.minSeats = MIN_PLAYER,
-          .maxSeats = MAX_PLAYER,
-          .cardsPerSeat = HOLE_CARDS,
-          .lastRound = RIVER,
-          .raiseCap = GameSetting::TEXAS_HOLDEM_MAX_RAISE,
-          .stakesToPlay = STAKES_TO_PLAY};
-}
+RingRules TexasHoldemServer::Rules() { return BoardRules(HOLE_CARDS, GameSetting::TEXAS_HOLDEM_MAX_RAISE); }
 
 TexasHoldemServer::TexasHoldemServer(engine::World& world, RingTimer* timer) : BoardServer(world, Rules(), timer) {}
 

@@ -22,8 +22,6 @@ namespace baize {
 
 class TexasHoldemServer final : public BoardServer {
  public:
-  static constexpr int MIN_PLAYER = 2;
-  static constexpr int MAX_PLAYER = 7;
   static constexpr int HOLE_CARDS = 2;
   static RingRules Rules();
 

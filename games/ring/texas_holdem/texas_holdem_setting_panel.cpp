@@ -1,20 +1,12 @@
 #include "games/ring/texas_holdem/texas_holdem_setting_panel.h"
 
-#include <string>
-
-#include "shell/game_identity.h"
 #include "shell/game_setting.h"
 
 namespace baize {
 
 RingSettings TexasHoldemGameSettingPanel::Layout(bool collection) {
-  RingSettings layout{
-      .title = std::string(Utility::GetGameNameFromGameType(GameType::TEXAS_HOLDEM)),
-      .rows = Rows(TexasHoldemSettings::MaxPlayers(collection), GameSetting::TEXAS_HOLDEM_MAX_RAISE),
-      .choice = {},
-      .stakeRow = kStake,
-      .switches = {},
-  };
+  RingSettings layout = LayoutOf(
+      GameType::TEXAS_HOLDEM, Rows(TexasHoldemSettings::MaxPlayers(collection), GameSetting::TEXAS_HOLDEM_MAX_RAISE));
   if (!collection) layout.rows.push_back(LevelRow());
   return layout;
 }

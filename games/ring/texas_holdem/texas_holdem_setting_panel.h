@@ -13,17 +13,17 @@
 //   Save()              stores them; the level is stored the moment it is chosen
 #pragma once
 
-#include "games/ring/board_settings.h"
+#include "games/ring/ring_choice_panel.h"
 #include "games/ring/texas_holdem/texas_holdem_settings.h"
 
 namespace baize {
 
-class TexasHoldemGameSettingPanel : public BoardSettingPanel {
+class TexasHoldemGameSettingPanel : public RingChoicePanel {
  public:
   static RingSettings Layout(bool collection);
 
   explicit TexasHoldemGameSettingPanel(bool collection)
-      : BoardSettingPanel(Layout(collection)), collection_(collection) {}
+      : RingChoicePanel(Layout(collection)), collection_(collection) {}
   void Init();
   TexasHoldemSettings Current() const;
   int AiLevel() const { return TexasHoldemSettings::AiLevelOf(LevelIndex()); }

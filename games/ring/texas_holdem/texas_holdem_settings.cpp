@@ -1,5 +1,6 @@
 #include "games/ring/texas_holdem/texas_holdem_settings.h"
 
+#include "games/ring/ring_setting_panel.h"
 #include "shell/game_setting.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"

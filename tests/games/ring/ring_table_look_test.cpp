@@ -394,6 +394,14 @@ TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   EXPECT_EQ(raise->Value(), 480);
   ShootAtEveryShape("stud-betting", {},
                     {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
+  // The panel is opaque, as every popup is: below its cancel, clear of its edge, only its own fill
+  // shows, never the felt or its print through it.
+  std::vector<QQuickItem*> panels;
+  Collect(stage.Host().Window().contentItem(), "RaisePanel", panels);
+  ASSERT_EQ(panels.size(), 1U);
+  const QRectF panel = Box(panels.front());
+  const QPoint inside(static_cast<int>(panel.left() + 30), static_cast<int>(panel.bottom() - 30));
+  EXPECT_EQ(stage.Host().Window().grabWindow().pixelColor(inside), QColor("#0E1A16"));
   // A real press at the slider's far end bets exactly the seat's chips, and confirm sends it.
   Money confirmed;
   buttons->onConfirm = [&confirmed](const Money& amount) { confirmed = amount; };
