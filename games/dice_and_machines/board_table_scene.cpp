@@ -67,8 +67,21 @@ std::vector<Money> BoardTableScene::StoredBoardBet(const std::string& key, int s
   return stored;
 }
 
+bool BoardTableScene::HasStoredBet() const {
+  const std::vector<Money> stored = StoredBoardBet(options_.lastBetKey, flow_.Rules().spotCount);
+  return std::any_of(stored.begin(), stored.end(), [](const Money& stake) { return stake > 0; });
+}
+
 std::vector<Money> BoardTableScene::InitialRemembered() const {
-  return StoredBoardBet(options_.lastBetKey, flow_.Rules().spotCount);
+  if (options_.openingBet.empty() || HasStoredBet())
+    return StoredBoardBet(options_.lastBetKey, flow_.Rules().spotCount);
+  std::vector<Money> opening(static_cast<size_t>(flow_.Rules().spotCount));
+  std::copy_n(options_.openingBet.begin(), std::min(options_.openingBet.size(), opening.size()), opening.begin());
+  return opening;
+}
+
+std::vector<int> BoardTableScene::InitialRememberedOrder() const {
+  return HasStoredBet() ? std::vector<int>() : options_.openingOrder;
 }
 
 void BoardTableScene::StoreLastBet(std::span<const Money> remembered) {

@@ -61,6 +61,10 @@ struct BoardTableOptions {
   float entranceFade = 0;
   // The stored last bet's keys: this with the spot's index appended, one a spot.
   const char* lastBetKey = "";
+  // The last bet a table opens with while none is stored, by spot (empty: none), and the order a
+  // repeat lays it in (empty: the board's).
+  std::vector<int> openingBet = {};
+  std::vector<int> openingOrder = {};
 };
 
 class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
@@ -138,10 +142,11 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   // The last bet stored under one key a spot (the key with the spot's index), 0 where none is.
   static std::vector<Money> StoredBoardBet(const std::string& key, int spots);
 
-  // The last bet the table opens with, by spot (by default the stored one), and the order a
-  // repeat lays it in (when the table keeps the stake order; empty: the board's).
+  // The last bet the table opens with, by spot: the stored one, or the options' opening bet while
+  // none is stored; and the order a repeat lays it in (when the table keeps the stake order; empty:
+  // the board's).
   virtual std::vector<Money> InitialRemembered() const;
-  virtual std::vector<int> InitialRememberedOrder() const { return {}; }
+  std::vector<int> InitialRememberedOrder() const;
   // A start remembered these stakes as the last bet (every spot, 0 for none): by default every
   // spot is stored when the start replaces the last bet, only the staked ones when it merges.
   virtual void StoreLastBet(std::span<const Money> remembered);
@@ -194,6 +199,7 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
 
  private:
   void LayBoardOn(BaseChipController& chips, engine::Node& felt, std::vector<engine::Node*> spots);
+  bool HasStoredBet() const;
   engine::Routine AnimateFirstStart();
   engine::Routine AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done);
   engine::Routine AnimEntrance(std::vector<engine::Button*> buttons);

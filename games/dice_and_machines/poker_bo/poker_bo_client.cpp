@@ -41,33 +41,20 @@ constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 }  // namespace
 
 // A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
-// comes a moment after the board is open again (AnimEndGame).
+// comes a moment after the board is open again (AnimEndGame). With nothing stored the rebet lays
+// clubs, pair, heart and straight up, in that order.
 PokerBoClient::PokerBoClient()
     : BoardTableScene(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
-                      {.lastBetKey = kLastBetKey}) {}
+                      {.lastBetKey = kLastBetKey,
+                       .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
+                       .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
+                                        SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
 
 PokerBoClient::~PokerBoClient() = default;
 
 void PokerBoClient::Awake() {
   server_ = std::make_unique<PokerBoServer>(GetWorld(), *this);
   BuildWidgets();
-}
-
-bool PokerBoClient::HasStoredLastBet() {
-  const std::vector<Money> stored = StoredBoardBet(kLastBetKey, kPokerBoSpots);
-  return std::any_of(stored.begin(), stored.end(), [](const Money& stake) { return stake > 0; });
-}
-
-std::vector<Money> PokerBoClient::InitialRemembered() const {
-  if (HasStoredLastBet()) return BoardTableScene::InitialRemembered();
-  return {kDefaultLastBet.begin(), kDefaultLastBet.end()};
-}
-
-// A stored last bet is laid in spot order; the default one clubs, pair, heart, straight up.
-std::vector<int> PokerBoClient::InitialRememberedOrder() const {
-  if (HasStoredLastBet()) return {};
-  return {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair), SpotIndex(PokerBoBetSlot::Heart),
-          SpotIndex(PokerBoBetSlot::StraightUp)};
 }
 
 void PokerBoClient::RequestStart(std::span<const Money> stakes) {

@@ -31,8 +31,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
  public:
   static constexpr const char* kTemplate = "tables/PokerBo";
   static constexpr const char* kLastBetKey = "PokerBoLasBet";  // + the spot's value
-  // The last bet of a table that has none stored.
-  static constexpr std::array<int, kPokerBoSpots> kDefaultLastBet = {0, 39, 0, 14, 0, 12, 0, 0, 19};
   static constexpr std::array<int64_t, 9> kTrayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000};
   // The most chips a round lays: a stake and a win stack on each of the nine spots.
   static constexpr size_t kBusiestRound = 9 * 2 * 6;
@@ -71,8 +69,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
 
  protected:
   void Awake() override;
-  std::vector<Money> InitialRemembered() const override;
-  std::vector<int> InitialRememberedOrder() const override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnChipChosen(int64_t value) override;
@@ -83,7 +79,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
 
  private:
   void BuildWidgets();
-  static bool HasStoredLastBet();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
 

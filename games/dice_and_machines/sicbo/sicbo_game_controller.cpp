@@ -34,7 +34,8 @@ BoardBettingRules TableRules() {
           }};
 }
 
-// Betting opens as the blocker lowers, the buttons' entrance with it; the money panel follows.
+// Betting opens as the blocker lowers, the buttons' entrance with it; the money panel follows. A
+// fresh store opens with 3 on each of the first fourteen spots.
 BoardTableOptions TableOptions() {
   return {.trayAt = 0.21,
           .moneyAt = 0.41,
@@ -45,10 +46,9 @@ BoardTableOptions TableOptions() {
           .dimsWhileLocked = true,
           .moneyFollowsChips = true,
           .entranceFade = SicboGameController::kButtonFade,
-          .lastBetKey = SicboGameController::kLastBetKey};
+          .lastBetKey = SicboGameController::kLastBetKey,
+          .openingBet = std::vector<int>(14, 3)};
 }
-
-std::string LastBetKey(int spot) { return SicboGameController::kLastBetKey + std::to_string(spot); }
 
 StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
 
@@ -63,14 +63,6 @@ void SicboGameController::Awake() {
   server_ = std::make_unique<SicboServer>(GetWorld(), *this);
   BuildWidgets();
   FollowSpeed(Chips());
-}
-
-// A fresh store is seeded once: the key of big is never cleared after.
-std::vector<Money> SicboGameController::InitialRemembered() const {
-  if (MyPlayerDataSaver::GetDecimal(LastBetKey(0)).IsZero()) {
-    for (int spot = 0; spot < kSeededSpots; ++spot) MyPlayerDataSaver::SetDecimal(LastBetKey(spot), kSeedStake);
-  }
-  return StoredLastBet();
 }
 
 void SicboGameController::ResetTableWidgets() {

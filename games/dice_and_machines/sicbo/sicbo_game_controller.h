@@ -27,8 +27,6 @@ class SicboGameController : public BoardTableScene, public SicboListener {
  public:
   static constexpr const char* kTemplate = "tables/Sicbo";
   static constexpr const char* kLastBetKey = "SicboLastBet";
-  static constexpr int kSeededSpots = 14;
-  static constexpr int kSeedStake = 3;
   // Below this bankroll the table opens with the free-chips offer.
   static constexpr int kLeastBankroll = 14;
   // Chips made at the first start, as many as a busy round shows (stakes, wins and flights), so
@@ -83,7 +81,6 @@ class SicboGameController : public BoardTableScene, public SicboListener {
  protected:
   void Awake() override;
 
-  std::vector<Money> InitialRemembered() const override;
   void RequestStart(std::span<const Money> stakes) override;
   void RequestFreeChips() override;
   void ResetTableWidgets() override;
