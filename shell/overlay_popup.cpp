@@ -10,7 +10,7 @@ namespace {
 void FadeMask(engine::Node& root, float from, float to, float seconds) {
   engine::Node& mask = root.Require("mask");
   mask.SetAlpha(from);
-  engine::tween::FadeTo(mask, to, seconds);
+  engine::tween::FadeTo(mask, to, seconds).SetUnscaled();  // in step with the panel's tweens
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ void AnimShow(engine::Node& go, std::function<void()> callback) {
   go.SetActive(true);
   go.SetGroupAlpha(0);
   go.SetLocalScale(0);
-  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 1, kPopupFadeInSeconds);
-  engine::TweenRef grow = engine::tween::ScaleTo(go, 1, kPopupGrowSeconds).SetEase(engine::Ease::OutBack);
+  // Real time: a popup is the player's, not the table's, and neither a scaled nor a stopped game
+  // clock may make it jump or hang half drawn.
+  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 1, kPopupFadeInSeconds).SetUnscaled();
+  engine::TweenRef grow = engine::tween::ScaleTo(go, 1, kPopupGrowSeconds).SetEase(engine::Ease::OutBack).SetUnscaled();
   if (callback) grow.OnComplete(std::move(callback));
   tweens.Track({fade, grow}, false);
 }
@@ -111,7 +113,7 @@ void AnimHide(engine::Node& go, std::function<void()> callback) {
   tweens.Hush();
   go.SetGroupAlpha(1);
   engine::NodeRef ref = go.GetRef();
-  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 0, kPopupFadeOutSeconds);
+  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 0, kPopupFadeOutSeconds).SetUnscaled();
   fade.OnComplete([ref, callback = std::move(callback)] {
     if (callback) {
       callback();

@@ -5,6 +5,8 @@
 // and toggles take no taps and it swallows taps meant for what lies beneath; the next show (or,
 // without a callback, the deactivation) brings them back.
 //
+// Both run in real time, whatever the game clock's scale.
+//
 // A show and a hide on one object cancel each other: a popup reopened while it fades out stays
 // open, and one closed while it grows closes.
 #pragma once

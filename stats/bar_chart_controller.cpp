@@ -37,7 +37,7 @@ engine::Routine BarChartController::Reveal() {
   co_await engine::NextFrame();
   for (const Shown& shown : current_) {
     RevealBar(shown);
-    co_await engine::Seconds(kBetweenBars);
+    co_await engine::RealSeconds(kBetweenBars);
   }
 }
 
@@ -45,11 +45,14 @@ void BarChartController::RevealBar(const Shown& shown) {
   engine::NodeRef node = shown.node;
   if (!node) return;
   node->SetAlpha(0);
-  engine::tween::FadeTo(*node, 1, shown.fadeTime * 0.5F);
+  engine::tween::FadeTo(*node, 1, shown.fadeTime * 0.5F).SetUnscaled();
   node->SetProperty("value", std::string("0"));
-  engine::tween::Value(0, shown.bar.fill, kTimeSlide, [node](float fill) {
-    if (node) node->SetProperty("fill", static_cast<double>(fill));
-  }).SetEase(engine::Ease::OutCubic);
+  engine::tween::Value(0, shown.bar.fill, kTimeSlide,
+                       [node](float fill) {
+                         if (node) node->SetProperty("fill", static_cast<double>(fill));
+                       })
+      .SetEase(engine::Ease::OutCubic)
+      .SetUnscaled();
   const Money value = shown.bar.value;
   GetWorld().Delays().After(kTimeSlide * 0.5, *node, [this, node, value] {
     if (!node) return;

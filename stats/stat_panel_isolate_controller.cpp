@@ -41,7 +41,7 @@ void StatPanelIsolateController::SetData(GameType type) {
   GetWorld().Delays().After(kScrollDelay, view, [ref, scroll] {
     engine::tween::Value(scroll->NormalizedPosition(), 1, kScrollSeconds, [ref, scroll](float position) {
       if (ref) scroll->SetNormalizedPosition(position);
-    });
+    }).SetUnscaled();
   });
 }
 

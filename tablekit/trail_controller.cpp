@@ -6,6 +6,14 @@
 
 namespace baize {
 
+namespace {
+// Beneath the rest of the felt's print: its orbit crosses a spot's name and its stake, and drawn
+// above them it would sit on their letters.
+constexpr double kUnderThePrint = -1;
+}  // namespace
+
+void BaseTrailController::Awake() { GetNode().SetProperty("z", kUnderThePrint); }
+
 void BaseTrailController::Start() { count_ = 0; }
 
 engine::Routine BaseTrailController::Circle() {

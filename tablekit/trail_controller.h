@@ -22,6 +22,7 @@ class BaseTrailController : public engine::Component {
 
  protected:
   void Start() override;
+  void Awake() override;
   // It circles only while shown, so a dismissed trail keeps nothing running.
   void OnActivated() override { StartRoutine(Circle()); }
 

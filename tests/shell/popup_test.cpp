@@ -59,6 +59,29 @@ TEST_F(PopupTest, ShowFadesInAndGrowsWithAnOvershootThenCallsBack) {
   EXPECT_EQ(popup.LocalScale().x, 1);
 }
 
+// A popup belongs to the player: a table that runs its clock fast or stops it must not make the
+// popup jump or hang half drawn.
+TEST_F(PopupTest, ShowAndHideTakeTheirRealTimeWhateverTheGameClocksScale) {
+  for (const float scale : {0.0F, 4.0F}) {
+    world->GetClock().SetTimeScale(scale);
+    Node& popup = MakePopup();
+    int shown = 0;
+    Utility::AnimShow(popup, [&] { ++shown; });
+    world.Frames(10);
+    EXPECT_GT(popup.GroupAlpha(), 0) << "scale " << scale;
+    EXPECT_LT(popup.GroupAlpha(), 1) << "scale " << scale;
+    world.Frames(26);
+    EXPECT_EQ(shown, 1) << "scale " << scale;
+    EXPECT_EQ(popup.LocalScale().x, 1);
+    Utility::AnimHide(popup);
+    world.Frames(29);
+    EXPECT_TRUE(popup.ActiveSelf()) << "scale " << scale;
+    world.Frames(1);
+    EXPECT_FALSE(popup.ActiveSelf()) << "scale " << scale;
+  }
+  world->GetClock().SetTimeScale(1);
+}
+
 TEST_F(PopupTest, HideDeactivatesUnlessACallbackDecides) {
   Node& plain = MakePopup();
   Utility::AnimHide(plain);

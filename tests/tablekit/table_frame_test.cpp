@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,35 @@ TEST(TableFrame, AnActionWaitsHiddenInTheDocksRowWithItsTextAndColour) {
   EXPECT_EQ(std::get<std::string>(deal.Property("text")), "Deal");
   EXPECT_EQ(std::get<bool>(deal.Property("gold")), true);
   EXPECT_EQ(std::get<bool>(clear.Property("gold")), false);
+}
+
+QQuickItem* ItemNamed(QQuickItem* root, const char* name) {
+  if (root->objectName() == name) return root;
+  for (QQuickItem* child : root->childItems()) {
+    if (QQuickItem* found = ItemNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// A second tap where the first took a chip must take the same chip, whatever buttons the first
+// tap brought to the dock.
+TEST(TableFrame, TheTrayKeepsItsPlaceWhileTheDocksButtonsComeAndGo) {
+  FrameStage s;
+  const TableFrame frame = BuildTableFrame(s.stage.World(), {.title = "Cards", .trayChips = {5, 25, 100, 500, 1000}});
+  std::vector<Node*> actions = {&frame.AddAction("clear", "Clear"), &frame.AddAction("rebet", "Rebet"),
+                                &frame.AddAction("deal", "Deal", true)};
+  s.stage.Frames(2);
+  QQuickItem* tray = ItemNamed(s.stage.Host().Window().contentItem(), "tray");
+  ASSERT_NE(tray, nullptr);
+  const double at = tray->mapToScene(QPointF()).x();
+  for (size_t shown = 1; shown <= actions.size(); ++shown) {
+    for (size_t i = 0; i < actions.size(); ++i) actions[i]->SetActive(i < shown);
+    s.stage.Frames(2);
+    EXPECT_EQ(tray->mapToScene(QPointF()).x(), at) << shown << " buttons shown";
+    const QQuickItem* row = ItemNamed(s.stage.Host().Window().contentItem(), "actions");
+    EXPECT_LE(tray->mapToScene(QPointF(tray->width(), 0)).x(), row->mapToScene(QPointF()).x())
+        << "the tray runs under the buttons";
+  }
 }
 
 TEST(TableFrame, TheSpeedIconAndTheMarksDoWhatTheirModeSays) {

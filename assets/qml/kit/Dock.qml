@@ -1,4 +1,4 @@
-// The bar along the bottom: the bankroll at the left, the chip tray in the free middle and the
+// The bar along the bottom: the bankroll at the left, the chip tray beside it and the
 // action buttons under the right thumb. Its dark reaches past the canvas to the window's edges.
 // Named parts: tray (chips go in it) and actions (buttons go in it).
 import QtQuick
@@ -69,9 +69,10 @@ Item {
     Row {
         id: trayRow
         objectName: "tray"
-        // Centred in the room between the bankroll and the buttons.
-        readonly property real roomLeft: Math.max(bank.x + bank.width, 300) + Theme.gapM
-        x: roomLeft + (actionRow.x - roomLeft - width) / 2
+        // Just right of the bankroll, whatever buttons the dock shows: a tray that followed the
+        // buttons would slide under the finger between two taps. The room to its right holds
+        // three buttons.
+        x: Math.max(bank.x + bank.width, 300) + Theme.gapM
         anchors.verticalCenter: parent.verticalCenter
         spacing: 16
     }
