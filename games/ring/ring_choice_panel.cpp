@@ -42,7 +42,7 @@ RingSettings RingChoicePanel::LayoutOf(GameType game, std::vector<SettingRow> ro
 }
 
 void RingChoicePanel::ShowStored(const BoardChoices& stored, bool stakeRangeFollowsBankroll,
-                                   std::optional<int64_t> level, const std::vector<bool>& switches, int choice) {
+                                 std::optional<int64_t> level, const std::vector<bool>& switches, int choice) {
   GetNode().SetActive(false);
   const Money bankroll = UserController::GetInstance().BankRoll();
   SetRowRange(kStake, 1, stakeRangeFollowsBankroll ? RingStakeMax(bankroll) : GameSetting::STUD5_MAX_STAKE);

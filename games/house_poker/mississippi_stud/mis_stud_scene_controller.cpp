@@ -183,7 +183,9 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
   MainResult result{.outcome = outcome,
                     .banner = end.mainWin,
                     .winDelay = wait * 0.5F,
-                    .shown = outcome == Outcome::Win ? wait : outcome == Outcome::Draw ? kPushShown : kLossShown,
+                    .shown = outcome == Outcome::Win    ? wait
+                             : outcome == Outcome::Draw ? kPushShown
+                                                        : kLossShown,
                     .swept = outcome == Outcome::Lose ? 0 : kChipsHome,
                     .loss = -staked,
                     .bannerAfterStacks = true,
