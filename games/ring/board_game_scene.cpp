@@ -1,5 +1,6 @@
 #include "games/ring/board_game_scene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "games/ring/ring_felt_print.h"
@@ -147,14 +148,17 @@ void BoardGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   }
 }
 
+const RingShowdownHand* BoardGameScene::ShownHandOf(int seat) const {
+  const auto found = std::find_if(shown_.begin(), shown_.end(), [seat](const auto& hand) { return hand.seat == seat; });
+  return found != shown_.end() ? &*found : nullptr;
+}
+
 engine::Routine BoardGameScene::AnimWinner(RingEndGameResponse end) {
   if (end.allFold || end.potWins.empty()) co_return;
   const int winner = end.potWins.front().winPlayerID;
   boardView_.ShowWinner(winner);
   co_await Wait(kBeforeWinningCards);
-  for (const RingShowdownHand& hand : shown_) {
-    if (hand.seat == winner) boardView_.HighlightHand(winner, hand.hand, hand.highlight);
-  }
+  if (const RingShowdownHand* hand = ShownHandOf(winner)) boardView_.HighlightHand(winner, hand->hand, hand->highlight);
   co_await Wait(kWinningCardsShown);
 }
 

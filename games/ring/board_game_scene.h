@@ -59,8 +59,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   // The wait after each board card, before the speed factor: half a card's flight, at the speed
   // once more.
   virtual double BoardCardGap() const;
-  // The hands shown at this hand's showdown, in seat order.
-  const std::vector<RingShowdownHand>& ShownHands() const { return shown_; }
+  // The seat's hand as this hand's showdown showed it; none where it showed none.
+  const RingShowdownHand* ShownHandOf(int seat) const;
   void OnTableStart() override;
   void RevealAtShowdown(const RingShowdownHand& hand) override;
   bool PotShowsRoundBets() const override { return true; }

@@ -23,7 +23,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusL
-        color: Theme.barFill
+        // Opaque like every popup: nothing of the table shows through the cards to pick.
+        color: Theme.dialogFill
         border.width: 2
         border.color: Theme.hairline
     }

@@ -56,13 +56,9 @@ Card2D& OmahaPokerCardController::MakeCard(const std::string& name) {
 }
 
 void OmahaPokerCardController::HightLightCard(int seat, const std::vector<int>& ids, bool isHighHand) {
-  std::vector<Card2D*> cards = BoardCards();
-  const std::vector<Card2D*>& own = GetListCardOfSeat(seat);
-  cards.insert(cards.end(), own.begin(), own.end());
-  for (Card2D* card : cards) {
-    if (std::find(ids.begin(), ids.end(), card->ID()) == ids.end()) continue;
+  for (Card2D* card : CardsOfHand(seat)) {
     auto* marked = dynamic_cast<OmahaCard2D*>(card);
-    if (marked == nullptr) continue;
+    if (marked == nullptr || std::find(ids.begin(), ids.end(), card->ID()) == ids.end()) continue;
     if (isHighHand) {
       marked->ShowHigh();
     } else {
@@ -72,8 +68,7 @@ void OmahaPokerCardController::HightLightCard(int seat, const std::vector<int>& 
 }
 
 void OmahaPokerCardController::ResetHighLight(int seat) {
-  for (Card2D* card : GetListCardOfSeat(seat)) card->DoNormalEffect();
-  for (Card2D* card : BoardCards()) card->DoNormalEffect();
+  for (Card2D* card : CardsOfHand(seat)) card->DoNormalEffect();
 }
 
 void OmahaPokerCardController::ResetHightlightCardPlayer() {

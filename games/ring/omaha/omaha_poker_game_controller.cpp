@@ -115,10 +115,7 @@ engine::Routine OmahaPokerGameController::AnimLowRecord(int seat) {
 }
 
 engine::Routine OmahaPokerGameController::AnimHighRecord(int seat) {
-  const RingShowdownHand* shown = nullptr;
-  for (const RingShowdownHand& hand : ShownHands()) {
-    if (hand.seat == seat) shown = &hand;
-  }
+  const RingShowdownHand* shown = ShownHandOf(seat);
   if (shown != nullptr) {
     if (seat == kUser) {
       UserController::GetInstance().LogHighestHand(shown->hand.GetListCardID(), shown->hand.HandRank(), Game());

@@ -707,6 +707,13 @@ TEST_F(RingTableLookTest, StudSettingsAndTheCardToShow) {
   chooser.Show(C(2, 1), C(9, 3), 6.5F);
   stage.Frames(60 * 2);
   Shoot("stud-choose-card", {.fewestGold = 0});
+  // Opaque like the raise panel: beside the cards only the chooser's own fill shows.
+  std::vector<QQuickItem*> shown;
+  Collect(stage.Host().Window().contentItem(), "ChooseCard", shown);
+  ASSERT_EQ(shown.size(), 1U);
+  const QRectF box = Box(shown.front());
+  const QPoint inside(static_cast<int>(box.left() + 20), static_cast<int>(box.center().y()));
+  EXPECT_EQ(stage.Host().Window().grabWindow().pixelColor(inside), QColor("#0E1A16"));
 }
 
 }  // namespace
