@@ -3,11 +3,8 @@
 #include <iterator>
 #include <utility>
 
-#include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
 #include "cards/crazy_four_hand_ranker.h"
-#include "shell/game_setting.h"
-#include "tablekit/side_bet_pay_tables.h"
 
 namespace baize {
 
@@ -95,7 +92,6 @@ void CrazyFourPokerServer::RequestEndGame(int betCount) {
 }
 
 CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
-  const Money& a = anteMoney_;
   const Money p = betCount > 0 ? playMoney_ : Money();
   const cards::BestFour user = cards::BestFourOfFive(Five(userCards_));
   const cards::BestFour dealer = cards::BestFourOfFive(Five(dealerCards_));
@@ -106,12 +102,9 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
   r.isFold = betCount == 0;
   r.isDealerQualified = IsDealerQualified(r.dealerHand.handRank);
   r.betCount = betCount;
-  currentBetCount_ = betCount;
   r.superBonusWinType = GetSuperBonusWinType(userCards_, r.userHand.handRank);
 
-  if (r.isFold) {
-    currentLoseMoney_ += a + superBonusMoney_;
-  } else {
+  if (!r.isFold) {
     if (r.superBonusWinType == Type::NONE) {
       const bool beaten = r.result == CardHandCompareResult::Lose && r.isDealerQualified;
       r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
@@ -121,17 +114,12 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
     r.anteWin = main.anteWin;
     r.playWin = main.betWin;
     r.mainBooked = main.booked;
-    if (r.isDealerQualified && r.result == CardHandCompareResult::Lose) currentLoseMoney_ += a + p;
-    currentWinMoney_ += MainReturn(a, p, r.isDealerQualified, r.result, true);
 
     r.superBonusWin = SuperBonusWin(superBonusMoney_, r.superBonusWinType);
     if (r.superBonusWin > 0) {
       r.superBonusBooked = PayEach({superBonusMoney_ + r.superBonusWin});
-      currentWinMoney_ += superBonusMoney_ + r.superBonusWin;
     } else if (r.superBonusWinType == Type::PUSH) {
       r.superBonusBooked = PayEach({superBonusMoney_});
-    } else {
-      currentLoseMoney_ += superBonusMoney_;
     }
   }
 
@@ -140,33 +128,6 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
     if (r.sixCard.winMoney > 0) r.sixCardWin = r.sixCard.winMoney - betMoneySixCard_;
   }
   return r;
-}
-
-// What the hand would bring back as it stands, for the higher-hand offer: nothing is booked. The
-// six-card bonus counts with its card once drawn, its stake alone before.
-BaseGameServer::HigherHandMoney CrazyFourPokerServer::GetHigherHandRankWinMoney() const {
-  if (userCards_.size() != kHandCards || dealerCards_.size() != kHandCards) return {};
-  const Money& a = anteMoney_;
-  const int bets = currentBetCount_ > 0 ? currentBetCount_ : 1;
-  const Money p = a * Money(bets);
-  const int user = cards::BestFourOfFive(Five(userCards_)).strength;
-  const int dealer = cards::BestFourOfFive(Five(dealerCards_)).strength;
-  const CardHandCompareResult result = cards::CompareFourCardStrengths(user, dealer);
-  const bool qualified = IsDealerQualified(cards::FourCardStrengthValue(dealer));
-  Type type = GetSuperBonusWinType(userCards_, cards::FourCardStrengthValue(user));
-  if (type == Type::NONE && !(result == CardHandCompareResult::Lose && qualified)) type = Type::PUSH;
-  Money win = superBonusMoney_ + SuperBonusWin(superBonusMoney_, type) + MainReturn(a, p, qualified, result, true);
-  if (betMoneySixCard_ > 0) {
-    Money six = betMoneySixCard_;
-    if (CurrentSixCardID() >= 0) {
-      std::vector<int> cards = userCards_;
-      cards.push_back(CurrentSixCardID());
-      const int value = CardHandRanker::CalculateHandRankFromListCardID(cards).handRank;
-      six += betMoneySixCard_ * Money(baize::PayOut(GetSettings().SixCardTable(), value));
-    }
-    win += six;
-  }
-  return {.winMoney = win, .loseMoney = currentLoseMoney_};
 }
 
 }  // namespace baize

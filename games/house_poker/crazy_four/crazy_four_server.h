@@ -115,8 +115,6 @@ class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListene
   bool Allows3xBet() const { return allow3xBet_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
 
-  HigherHandMoney GetHigherHandRankWinMoney() const override;
-
   // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.
   static int GetQueenUpWinFactor(int fourCardValue);
   // The super bonus class of the player's five and their four-card value, before the result.
@@ -133,7 +131,6 @@ class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListene
   Money superBonusMoney_;
   Money playMoney_;
   bool allow3xBet_ = false;
-  int currentBetCount_ = 0;  // the last decision's raise in antes, 0 a fold
 };
 
 }  // namespace baize
