@@ -31,10 +31,9 @@ void WarGameController::BuildWidgets() {
                                                 });
   widgets_.warTrans = &felt.Require("warSpot");
 
-  const TableFrame frame = AddFrame(laid, "handLabel", "Casino War",
-                                    {.confirmAnte = "Confirm ante",
-                                     .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"},
-                                     .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  const TableFrame frame = AddFrame(
+      laid, "handLabel", "Casino War",
+      {.confirmAnte = "Confirm ante", .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"}});
   AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickSurrender(); });
   widgets_.war = AddDecision(frame, "war", "Go to war", true, [this] { OnClickWar(); });
   FinishTable(frame);

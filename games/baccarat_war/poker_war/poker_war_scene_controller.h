@@ -58,13 +58,12 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
  private:
   void BuildWidgets() override;
   // The hand waits for a stand or a raise.
-  bool Deciding() const;
+  bool Deciding() const { return server_->GetCurrentRound() != PokerWarRound::None; }
 
   engine::Routine AnimStartGame(PokerWarDealResponse deal);
   engine::Routine AnimTrade(PokerWarTradeResponse trade);
   engine::Routine AnimEndGame(PokerWarResultResponse result);
   engine::Routine AnimPerfectMatch(const PokerWarResultResponse& result);
-  engine::Routine AnimOutcome(const PokerWarResultResponse& result);
 };
 
 }  // namespace baize

@@ -53,13 +53,12 @@ void PokerWarServer::RequestEndGame(PokerWarAction action) {
   const bool raised = action == PokerWarAction::Raise;
   if (raised) TakeStake(a);
 
-  PokerWarResultResponse r;
-  r.action = action;
-  r.traded = didTrade_;
-  r.userCard = userCardId_;
-  r.dealerCard = dealerCardId_;
-  r.dealerCard2 = dealerCardId2_;
-  r.dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_);
+  PokerWarResultResponse r{.action = action,
+                           .dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_),
+                           .traded = didTrade_,
+                           .userCard = userCardId_,
+                           .dealerCard = dealerCardId_,
+                           .dealerCard2 = dealerCardId2_};
   const int user = PointAceHigh(userCardId_);
   const int dealer = PointAceHigh(r.dealerCardCounted);
   const Money tradeStake = didTrade_ ? a : Money();

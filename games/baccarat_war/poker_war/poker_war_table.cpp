@@ -46,8 +46,7 @@ void PokerWarGameController::BuildWidgets() {
   const TableFrame frame =
       AddFrame(laid, "resultLabel", "Poker War",
                {.confirmAnte = "Confirm ante",
-                .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
-                .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+                .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"}});
   widgets_.trade = AddDecision(frame, "trade", "Trade", false, [this] { OnClickTrade(); });
   AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
   AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });

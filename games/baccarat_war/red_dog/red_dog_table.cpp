@@ -47,8 +47,7 @@ void RedDogSceneController::BuildWidgets() {
       .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
   panel.SetActive(false);
 
-  const TableFrame frame =
-      AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
+  const TableFrame frame = AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal"});
   AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
   AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(frame);
