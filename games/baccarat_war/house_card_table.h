@@ -13,6 +13,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -95,9 +96,11 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
       this->server_->RequestStartGame(this->StakeAt(stakes, 0));
     }
   }
-  // The hand's decisions offered, the trail at the spot they stake on.
-  void OfferDecisions(const engine::Node* spot) {
-    this->TrailTo(spot);
+  // The trail at the chip spot of that name.
+  void TrailToSpot(std::string_view spot) { this->TrailTo(&this->widgets_.chips->Spot(spot).Anchor()); }
+  // The hand's decisions offered, the trail at the chip spot they stake on.
+  void OfferDecisions(std::string_view spot) {
+    TrailToSpot(spot);
     this->ShowDecisions();
     this->SetReady();
   }

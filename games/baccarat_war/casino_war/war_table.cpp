@@ -29,7 +29,6 @@ void WarGameController::BuildWidgets() {
                                                     {"War tied", toOne(WarServer::kAntePays)},
                                                     {"Surrender", "Half back"},
                                                 });
-  widgets_.warTrans = &felt.Require("warSpot");
 
   const TableFrame frame = AddFrame(
       laid, "handLabel", "Casino War",

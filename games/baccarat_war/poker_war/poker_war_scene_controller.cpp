@@ -42,14 +42,14 @@ bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
 // The deal. The marker stands at the raise from the deal until the hand is over.
 
 void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
-  TrailTo(widgets_.raiseTrans);
+  TrailToSpot(Chips::kRaise);
   HideButtons();
   PlayAnswer(AnimStartGame(response));
 }
 
 engine::Routine PokerWarGameController::AnimStartGame(PokerWarDealResponse deal) {
   co_await widgets_.cards->AnimStartGame(deal.userCard, deal.dealerCard, deal.dealerCard2);
-  OfferDecisions(widgets_.raiseTrans);
+  OfferDecisions(Chips::kRaise);
 }
 
 // The decisions.
@@ -70,7 +70,7 @@ void PokerWarGameController::OnResponse(PokerWarTradeResponse response) {
 engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
   co_await engine::Seconds(kChipsLaid);
   co_await widgets_.cards->AnimTradeCard(trade.newCard);
-  OfferDecisions(widgets_.raiseTrans);
+  OfferDecisions(Chips::kRaise);
 }
 
 void PokerWarGameController::OnClickRaise() {

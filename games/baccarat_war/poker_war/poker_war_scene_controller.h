@@ -19,8 +19,7 @@ namespace baize {
 
 // The widgets of the table, made from its template in Awake.
 struct PokerWarWidgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipController, RowPayTable> {
-  engine::Button* trade = nullptr;           // kept out of the decisions after a trade
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
+  engine::Button* trade = nullptr;  // kept out of the decisions after a trade
 };
 
 class PokerWarGameController : public HouseCardTable<PokerWarGameController, PokerWarServer, PokerWarWidgets>,

@@ -27,7 +27,6 @@ void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfec
   if (!Awaits(PokerWarRound::None)) return;
   SetRound(PokerWarRound::Dealt);
   perfectMatchMoney_ = StartStakedRound(betMoney, perfectMatchMoney);
-  didTrade_ = false;
   userCardId_ = Draw();
   dealerCardId_ = Draw();
   dealerCardId2_ = Draw();
@@ -38,7 +37,6 @@ void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfec
 void PokerWarServer::RequestTrade() {
   if (!Awaits(PokerWarRound::Dealt)) return;
   SetRound(PokerWarRound::Traded);
-  didTrade_ = true;
   TakeStake(betMoney_);
   const int old = userCardId_;
   userCardId_ = Draw();
@@ -48,6 +46,7 @@ void PokerWarServer::RequestTrade() {
 void PokerWarServer::RequestEndGame(PokerWarAction action) {
   if (action == PokerWarAction::Trade) return;
   if (!Awaits(PokerWarRound::Dealt) && !Awaits(PokerWarRound::Traded)) return;
+  const bool traded = Awaits(PokerWarRound::Traded);
   SetRound(PokerWarRound::None);
   const Money& a = betMoney_;
   const bool raised = action == PokerWarAction::Raise;
@@ -55,13 +54,13 @@ void PokerWarServer::RequestEndGame(PokerWarAction action) {
 
   PokerWarResultResponse r{.action = action,
                            .dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_),
-                           .traded = didTrade_,
+                           .traded = traded,
                            .userCard = userCardId_,
                            .dealerCard = dealerCardId_,
                            .dealerCard2 = dealerCardId2_};
   const int user = PointAceHigh(userCardId_);
   const int dealer = PointAceHigh(r.dealerCardCounted);
-  const Money tradeStake = didTrade_ ? a : Money();
+  const Money tradeStake = traded ? a : Money();
   const Money raiseStake = raised ? a : Money();
   Money returned;
   if (user > dealer) {

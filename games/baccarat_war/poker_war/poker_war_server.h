@@ -98,7 +98,6 @@ class PokerWarServer final : public HouseCardServerOf<PokerWarListener, PokerWar
 
  private:
   Money perfectMatchMoney_;
-  bool didTrade_ = false;
   int userCardId_ = 0;
   int dealerCardId_ = 0;
   int dealerCardId2_ = 0;

@@ -41,7 +41,6 @@ void PokerWarGameController::BuildWidgets() {
                                                 });
   // Wide enough for the longest row's name.
   widgets_.payTable->SetWidth(kPayTableWidth);
-  widgets_.raiseTrans = &felt.Require("raiseSpot");
 
   const TableFrame frame =
       AddFrame(laid, "resultLabel", "Poker War",

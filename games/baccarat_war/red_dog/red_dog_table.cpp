@@ -39,7 +39,6 @@ void RedDogSceneController::BuildWidgets() {
   chips.antePlaces = FeltPlaces(slots, "anteWin", kAnteWinPlaces);
   chips.raisePlaces = FeltPlaces(slots, "raiseWin", kRaiseWinPlaces);
   widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
-  widgets_.raiseTrans = &felt.Require("raiseSpot");
 
   Node& panel = felt.Require("raisePanel");
   AddDecisionPart(panel);
