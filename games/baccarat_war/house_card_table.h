@@ -21,6 +21,7 @@
 #include "cards/card_hand_comparer.h"
 #include "engine/routine.h"
 #include "engine/world.h"
+#include "games/baccarat_war/row_pay_table.h"
 #include "games/baccarat_war/table_parts.h"
 #include "shell/money.h"
 #include "tablekit/closed_hand_table_scene.h"
@@ -69,6 +70,10 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
     this->LaySpots(chips, felt, std::move(spots), orbit);
     this->widgets_.chips = &chips;
     return chips;
+  }
+  // A pay table of one titled section of rows, at the felt's anchor.
+  RowPayTable& AddRowPayTable(engine::Node& felt, std::string title, std::vector<RowPayTable::Row> rows) {
+    return this->template AddPayTable<RowPayTable>(felt, std::move(title), std::move(rows));
   }
   // The hand's label at the felt's anchor of that name, the result panel, then the plain frame
   // with the betting buttons.

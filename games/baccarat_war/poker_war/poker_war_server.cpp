@@ -38,9 +38,8 @@ void PokerWarServer::RequestTrade() {
   if (!Awaits(PokerWarRound::Dealt)) return;
   SetRound(PokerWarRound::Traded);
   TakeStake(betMoney_);
-  const int old = userCardId_;
-  userCardId_ = Draw();
-  client_.OnResponse(PokerWarTradeResponse{.oldCard = old, .newCard = userCardId_});
+  // The fields are set in order: the spent card, then the one drawn in its place.
+  client_.OnResponse(PokerWarTradeResponse{.oldCard = std::exchange(userCardId_, Draw()), .newCard = userCardId_});
 }
 
 void PokerWarServer::RequestEndGame(PokerWarAction action) {
@@ -52,12 +51,8 @@ void PokerWarServer::RequestEndGame(PokerWarAction action) {
   const bool raised = action == PokerWarAction::Raise;
   if (raised) TakeStake(a);
 
-  PokerWarResultResponse r{.action = action,
-                           .dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_),
-                           .traded = traded,
-                           .userCard = userCardId_,
-                           .dealerCard = dealerCardId_,
-                           .dealerCard2 = dealerCardId2_};
+  PokerWarResultResponse r{
+      .action = action, .dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_), .traded = traded};
   const int user = PointAceHigh(userCardId_);
   const int dealer = PointAceHigh(r.dealerCardCounted);
   const Money tradeStake = traded ? a : Money();

@@ -66,9 +66,6 @@ struct PokerWarResultResponse {
   PokerWarPerfectMatchType matchType = PokerWarPerfectMatchType::NoMatch;
   int rate = 0;  // to 1; 0 when the bet lost or was not placed
   bool traded = false;
-  int userCard = 0;
-  int dealerCard = 0;
-  int dealerCard2 = 0;
   Money mainBooked{};  // what the main bets brought the bankroll: less when its rules trim a gain
   Money sideBooked{};  // what the perfect match brought it, stake included
 };
