@@ -80,14 +80,14 @@ class ClosedHandTableScene : public HouseTableScene {
   // The standard betting buttons' texts: the ante's confirm, and for each of the two side bets its
   // part of the buttons' names with the enter and skip texts (the second skip also deals).
   struct SideBetButtons {
-    const char* name;
-    const char* enter;
-    const char* skip;
+    const char* name = nullptr;
+    const char* enter = nullptr;
+    const char* skip = nullptr;
   };
   struct BetButtonTexts {
-    const char* confirmAnte;
-    SideBetButtons first;
-    SideBetButtons second;
+    const char* confirmAnte = nullptr;
+    SideBetButtons first{};
+    SideBetButtons second{};
   };
   // Which signs the side bets' shows use besides the panel and the win, loss and no-win texts.
   enum class SideBetSigns { Push, FlyingAmount };

@@ -13,6 +13,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "cards/card_hand_comparer.h"
 #include "engine/routine.h"
 #include "engine/world.h"
+#include "games/baccarat_war/row_pay_table.h"
 #include "games/baccarat_war/table_parts.h"
 #include "shell/money.h"
 #include "tablekit/closed_hand_table_scene.h"
@@ -69,6 +71,10 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
     this->widgets_.chips = &chips;
     return chips;
   }
+  // A pay table of one titled section of rows, at the felt's anchor.
+  RowPayTable& AddRowPayTable(engine::Node& felt, std::string title, std::vector<RowPayTable::Row> rows) {
+    return this->template AddPayTable<RowPayTable>(felt, std::move(title), std::move(rows));
+  }
   // The hand's label at the felt's anchor of that name, the result panel, then the plain frame
   // with the betting buttons.
   TableFrame AddFrame(const TableFelt& laid, const std::string& handLabel, const std::string& title,
@@ -95,9 +101,11 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
       this->server_->RequestStartGame(this->StakeAt(stakes, 0));
     }
   }
-  // The hand's decisions offered, the trail at the spot they stake on.
-  void OfferDecisions(const engine::Node* spot) {
-    this->TrailTo(spot);
+  // The trail at the chip spot of that name.
+  void TrailToSpot(std::string_view spot) { this->TrailTo(&this->widgets_.chips->Spot(spot).Anchor()); }
+  // The hand's decisions offered, the trail at the chip spot they stake on.
+  void OfferDecisions(std::string_view spot) {
+    TrailToSpot(spot);
     this->ShowDecisions();
     this->SetReady();
   }

@@ -12,6 +12,7 @@ namespace baize {
 class PrewarmedChipView : public HouseChipView {
  public:
   static constexpr const char* kAnte = "ante";
+  static constexpr const char* kRaise = "raise";  // the hand's raise, at the tables that have one
   // Enough for the busiest hand of each of these tables: every spot, and its largest pay over every
   // win place.
   static constexpr size_t kWarmChips = 96;

@@ -63,7 +63,7 @@ engine::Routine WarGameController::AnimStartGame(WarDealResponse deal) {
   Reporter().ReportTie();
   co_await Wait(kEqualNamed);
   co_await AnimTieBet(deal);
-  OfferDecisions(widgets_.warTrans);
+  OfferDecisions(WarChipView::kWar);
 }
 
 engine::Routine WarGameController::AnimTieBet(const WarDealResponse& deal) {

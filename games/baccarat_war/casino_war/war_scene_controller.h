@@ -20,7 +20,6 @@ namespace baize {
 
 struct WarWidgets : ClosedHandWidgets<WarCardView, WarChipView, RowPayTable> {
   engine::Button* war = nullptr;
-  const engine::Node* warTrans = nullptr;  // where the trail marks the war choice
 };
 
 class WarGameController : public HouseCardTable<WarGameController, WarServer, WarWidgets>, public WarListener {

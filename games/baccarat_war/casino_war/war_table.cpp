@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
-#include "games/baccarat_war/casino_war/war_views.h"
 
 namespace baize {
 
@@ -21,20 +20,16 @@ void WarGameController::BuildWidgets() {
                   {.name = Chips::kSurrender, .node = "surrenderSplit", .pill = false}});
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   const auto toOne = [](int pays) { return std::to_string(pays) + ":1"; };
-  widgets_.payTable = &AddPayTable<RowPayTable>(felt, "Pays",
-                                                std::vector<RowPayTable::Row>{
-                                                    {"Higher card", toOne(WarServer::kAntePays)},
-                                                    {"Tie bet", toOne(WarServer::kTiePays)},
-                                                    {"War won", toOne(WarServer::kAntePays)},
-                                                    {"War tied", toOne(WarServer::kAntePays)},
-                                                    {"Surrender", "Half back"},
-                                                });
-  widgets_.warTrans = &felt.Require("warSpot");
+  widgets_.payTable = &AddRowPayTable(felt, "Pays",
+                                      {{"Higher card", toOne(WarServer::kAntePays)},
+                                       {"Tie bet", toOne(WarServer::kTiePays)},
+                                       {"War won", toOne(WarServer::kAntePays)},
+                                       {"War tied", toOne(WarServer::kAntePays)},
+                                       {"Surrender", "Half back"}});
 
-  const TableFrame frame = AddFrame(laid, "handLabel", "Casino War",
-                                    {.confirmAnte = "Confirm ante",
-                                     .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"},
-                                     .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+  const TableFrame frame = AddFrame(
+      laid, "handLabel", "Casino War",
+      {.confirmAnte = "Confirm ante", .first = {.name = "Tie", .enter = "Tie bet", .skip = "No tie bet, deal"}});
   AddDecision(frame, "surrender", "Surrender", false, [this] { OnClickSurrender(); });
   widgets_.war = AddDecision(frame, "war", "Go to war", true, [this] { OnClickWar(); });
   FinishTable(frame);

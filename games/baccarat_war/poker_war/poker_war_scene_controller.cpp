@@ -42,14 +42,14 @@ bool PokerWarGameController::DecisionShown(const engine::Button& button) const {
 // The deal. The marker stands at the raise from the deal until the hand is over.
 
 void PokerWarGameController::OnResponse(PokerWarDealResponse response) {
-  TrailTo(widgets_.raiseTrans);
+  TrailToSpot(Chips::kRaise);
   HideButtons();
   PlayAnswer(AnimStartGame(response));
 }
 
 engine::Routine PokerWarGameController::AnimStartGame(PokerWarDealResponse deal) {
   co_await widgets_.cards->AnimStartGame(deal.userCard, deal.dealerCard, deal.dealerCard2);
-  OfferDecisions(widgets_.raiseTrans);
+  OfferDecisions(Chips::kRaise);
 }
 
 // The decisions.
@@ -70,12 +70,7 @@ void PokerWarGameController::OnResponse(PokerWarTradeResponse response) {
 engine::Routine PokerWarGameController::AnimTrade(PokerWarTradeResponse trade) {
   co_await engine::Seconds(kChipsLaid);
   co_await widgets_.cards->AnimTradeCard(trade.newCard);
-  OfferDecisions(widgets_.raiseTrans);
-}
-
-bool PokerWarGameController::Deciding() const {
-  const PokerWarRound round = server_->GetCurrentRound();
-  return round == PokerWarRound::Dealt || round == PokerWarRound::Traded;
+  OfferDecisions(Chips::kRaise);
 }
 
 void PokerWarGameController::OnClickRaise() {
@@ -108,7 +103,22 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
     co_await Wait(kNoSideBet);
   }
   co_await widgets_.cards->ShowHighestCard();
-  co_await AnimOutcome(result);
+  const Money ante = server_->BetMoney();
+  const bool raised = result.action == PokerWarAction::Raise;
+  const bool won = result.result == CardHandCompareResult::Win;
+  if (won) ShowHigherCard(result.result);
+  co_await Wait(kBeforeLabel);
+  if (!won) {
+    ShowHigherCard(result.result);
+    co_await Wait(kLabelToSound);
+  }
+  co_await SettleMainBets({.outcome = result.result,
+                           .banner = raised ? ante * 2 : ante,
+                           .stacks = {{Chips::kAnte, ante}, {Chips::kRaise, raised ? ante : Money()}},
+                           .winDelay = kWinBannerDelay,
+                           .winShown = kResultShown,
+                           .shown = kResultShown,
+                           .swept = kChipsGone});
   // The banner and the label stay up while the cards go to the pile.
   widgets_.cards->ResetHightLight();
   co_await EndHand(&StatController::PokerWar(), RoundWin() > 0);
@@ -127,25 +137,6 @@ engine::Routine PokerWarGameController::AnimPerfectMatch(const PokerWarResultRes
   Flow().Settled(kSideBetSpot);
   ShowHandMoney();
   co_await Wait(kAfterSideBet);
-}
-
-engine::Routine PokerWarGameController::AnimOutcome(const PokerWarResultResponse& result) {
-  const Money ante = server_->BetMoney();
-  const bool raised = result.action == PokerWarAction::Raise;
-  const bool won = result.result == CardHandCompareResult::Win;
-  if (won) ShowHigherCard(result.result);
-  co_await Wait(kBeforeLabel);
-  if (!won) {
-    ShowHigherCard(result.result);
-    co_await Wait(kLabelToSound);
-  }
-  co_await SettleMainBets({.outcome = result.result,
-                           .banner = raised ? ante * 2 : ante,
-                           .stacks = {{Chips::kAnte, ante}, {Chips::kRaise, raised ? ante : Money()}},
-                           .winDelay = kWinBannerDelay,
-                           .winShown = kResultShown,
-                           .shown = kResultShown,
-                           .swept = kChipsGone});
 }
 
 }  // namespace baize

@@ -19,8 +19,7 @@ namespace baize {
 
 // The widgets of the table, made from its template in Awake.
 struct PokerWarWidgets : ClosedHandWidgets<PokerWarCardView, PokerWarChipController, RowPayTable> {
-  engine::Button* trade = nullptr;           // kept out of the decisions after a trade
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the decision
+  engine::Button* trade = nullptr;  // kept out of the decisions after a trade
 };
 
 class PokerWarGameController : public HouseCardTable<PokerWarGameController, PokerWarServer, PokerWarWidgets>,
@@ -58,13 +57,12 @@ class PokerWarGameController : public HouseCardTable<PokerWarGameController, Pok
  private:
   void BuildWidgets() override;
   // The hand waits for a stand or a raise.
-  bool Deciding() const;
+  bool Deciding() const { return server_->GetCurrentRound() != PokerWarRound::None; }
 
   engine::Routine AnimStartGame(PokerWarDealResponse deal);
   engine::Routine AnimTrade(PokerWarTradeResponse trade);
   engine::Routine AnimEndGame(PokerWarResultResponse result);
   engine::Routine AnimPerfectMatch(const PokerWarResultResponse& result);
-  engine::Routine AnimOutcome(const PokerWarResultResponse& result);
 };
 
 }  // namespace baize

@@ -27,7 +27,6 @@ void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfec
   if (!Awaits(PokerWarRound::None)) return;
   SetRound(PokerWarRound::Dealt);
   perfectMatchMoney_ = StartStakedRound(betMoney, perfectMatchMoney);
-  didTrade_ = false;
   userCardId_ = Draw();
   dealerCardId_ = Draw();
   dealerCardId2_ = Draw();
@@ -38,31 +37,25 @@ void PokerWarServer::RequestStartGame(const Money& betMoney, const Money& perfec
 void PokerWarServer::RequestTrade() {
   if (!Awaits(PokerWarRound::Dealt)) return;
   SetRound(PokerWarRound::Traded);
-  didTrade_ = true;
   TakeStake(betMoney_);
-  const int old = userCardId_;
-  userCardId_ = Draw();
-  client_.OnResponse(PokerWarTradeResponse{.oldCard = old, .newCard = userCardId_});
+  // The fields are set in order: the spent card, then the one drawn in its place.
+  client_.OnResponse(PokerWarTradeResponse{.oldCard = std::exchange(userCardId_, Draw()), .newCard = userCardId_});
 }
 
 void PokerWarServer::RequestEndGame(PokerWarAction action) {
   if (action == PokerWarAction::Trade) return;
   if (!Awaits(PokerWarRound::Dealt) && !Awaits(PokerWarRound::Traded)) return;
+  const bool traded = Awaits(PokerWarRound::Traded);
   SetRound(PokerWarRound::None);
   const Money& a = betMoney_;
   const bool raised = action == PokerWarAction::Raise;
   if (raised) TakeStake(a);
 
-  PokerWarResultResponse r;
-  r.action = action;
-  r.traded = didTrade_;
-  r.userCard = userCardId_;
-  r.dealerCard = dealerCardId_;
-  r.dealerCard2 = dealerCardId2_;
-  r.dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_);
+  PokerWarResultResponse r{
+      .action = action, .dealerCardCounted = CountedDealerCard(dealerCardId_, dealerCardId2_), .traded = traded};
   const int user = PointAceHigh(userCardId_);
   const int dealer = PointAceHigh(r.dealerCardCounted);
-  const Money tradeStake = didTrade_ ? a : Money();
+  const Money tradeStake = traded ? a : Money();
   const Money raiseStake = raised ? a : Money();
   Money returned;
   if (user > dealer) {

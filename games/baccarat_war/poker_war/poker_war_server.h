@@ -42,13 +42,7 @@ enum class PokerWarRound : int { None = 0, Dealt = 1, Traded = 2 };
 
 enum class PokerWarAction : int { Stand = 0, Raise = 1, Trade = 2 };
 
-enum class PokerWarPerfectMatchType : int {
-  PerfectBothCard = 0,
-  BothCard = 1,
-  PerfectOneCard = 2,
-  OneCard = 3,
-  NoMatch = 4
-};
+enum class PokerWarPerfectMatchType : int { PerfectBothCard, BothCard, PerfectOneCard, OneCard, NoMatch };
 
 struct PokerWarDealResponse {
   int userCard = 0;
@@ -66,17 +60,14 @@ struct PokerWarResultResponse {
   CardHandCompareResult result = CardHandCompareResult::Draw;  // from the player's side
   // The main win shown: the ante, twice after a raise, plus the trade stake when traded; 0 on a
   // draw or a loss.
-  Money winMoney;
+  Money winMoney{};
   int dealerCardCounted = 0;  // the first when strictly higher, else the second
-  Money sideWin;              // net: rate x stake, 0 when lost or not placed
+  Money sideWin{};            // net: rate x stake, 0 when lost or not placed
   PokerWarPerfectMatchType matchType = PokerWarPerfectMatchType::NoMatch;
   int rate = 0;  // to 1; 0 when the bet lost or was not placed
   bool traded = false;
-  int userCard = 0;
-  int dealerCard = 0;
-  int dealerCard2 = 0;
-  Money mainBooked;  // what the main bets brought the bankroll: less when its rules trim a gain
-  Money sideBooked;  // what the perfect match brought it, stake included
+  Money mainBooked{};  // what the main bets brought the bankroll: less when its rules trim a gain
+  Money sideBooked{};  // what the perfect match brought it, stake included
 };
 
 using PokerWarListener = ServerListener<PokerWarDealResponse, PokerWarTradeResponse, PokerWarResultResponse>;
@@ -104,7 +95,6 @@ class PokerWarServer final : public HouseCardServerOf<PokerWarListener, PokerWar
 
  private:
   Money perfectMatchMoney_;
-  bool didTrade_ = false;
   int userCardId_ = 0;
   int dealerCardId_ = 0;
   int dealerCardId2_ = 0;

@@ -5,19 +5,12 @@
 #include <vector>
 
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
-#include "games/baccarat_war/poker_war/poker_war_views.h"
 
 namespace baize {
 
-namespace {
-
-using T = PokerWarPerfectMatchType;
-
-constexpr int kPayTableWidth = 620;
-
-}  // namespace
-
 void PokerWarGameController::BuildWidgets() {
+  using T = PokerWarPerfectMatchType;
+  constexpr int kPayTableWidth = 620;  // wide enough for the longest row's name
   const TableFelt laid =
       LayTable("pokerWar", {.title = "Perfect match pays " + PaysText(PokerWarServer::RateOf(T::PerfectBothCard)),
                             .lines = {"Dealer's higher card counts", "Equal ranks push"}});
@@ -31,23 +24,18 @@ void PokerWarGameController::BuildWidgets() {
                   {Chips::kRaise, "raiseSpot"}});
   widgets_.misc = &AddSideBetMisc(felt, SideBetSigns::FlyingAmount);
   const auto pays = [](T type) { return RowPayTable::ToOne(PokerWarServer::RateOf(type)); };
-  widgets_.payTable = &AddPayTable<RowPayTable>(felt, "Perfect match",
-                                                std::vector<RowPayTable::Row>{
-                                                    {"Perfect match both cards", pays(T::PerfectBothCard)},
-                                                    {"Match both cards", pays(T::BothCard)},
-                                                    {"Perfect match one card", pays(T::PerfectOneCard)},
-                                                    {"Match one card", pays(T::OneCard)},
-                                                    {"No match", "Lose"},
-                                                });
-  // Wide enough for the longest row's name.
+  widgets_.payTable = &AddRowPayTable(felt, "Perfect match",
+                                      {{"Perfect match both cards", pays(T::PerfectBothCard)},
+                                       {"Match both cards", pays(T::BothCard)},
+                                       {"Perfect match one card", pays(T::PerfectOneCard)},
+                                       {"Match one card", pays(T::OneCard)},
+                                       {"No match", "Lose"}});
   widgets_.payTable->SetWidth(kPayTableWidth);
-  widgets_.raiseTrans = &felt.Require("raiseSpot");
 
   const TableFrame frame =
       AddFrame(laid, "resultLabel", "Poker War",
                {.confirmAnte = "Confirm ante",
-                .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"},
-                .second = {.name = nullptr, .enter = nullptr, .skip = nullptr}});
+                .first = {.name = "PerfectMatch", .enter = "Perfect match", .skip = "No perfect match, deal"}});
   widgets_.trade = AddDecision(frame, "trade", "Trade", false, [this] { OnClickTrade(); });
   AddDecision(frame, "stand", "Stand", false, [this] { OnClickStand(); });
   AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });

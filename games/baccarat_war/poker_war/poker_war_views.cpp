@@ -36,9 +36,8 @@ engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
 }
 
 engine::Routine PokerWarCardView::ShowHighestCard() {
-  std::vector<SpriteCard*> shown;
-  if (SpriteCard* user = UserCard()) shown.push_back(user);
-  for (SpriteCard* dealer : Cards(Row::Dealer)) shown.push_back(dealer);
+  std::vector<SpriteCard*> shown = Cards(Row::Dealer);
+  if (SpriteCard* user = UserCard()) shown.insert(shown.begin(), user);
   int top = 0;
   for (SpriteCard* card : shown) top = std::max(top, PointAceHigh(card->ID()));
   for (SpriteCard* card : shown) card->DoBlackoutEffect();

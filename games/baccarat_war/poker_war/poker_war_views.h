@@ -55,7 +55,6 @@ class PokerWarChipController : public PrewarmedChipView {
  public:
   static constexpr const char* kPerfectMatch = "perfectMatch";
   static constexpr const char* kTrade = "trade";
-  static constexpr const char* kRaise = "raise";
 };
 
 }  // namespace baize

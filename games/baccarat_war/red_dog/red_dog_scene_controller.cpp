@@ -43,7 +43,7 @@ engine::Routine RedDogSceneController::AnimStartGame(RedDogDealResponse deal) {
       ShowHandText(std::to_string(deal.spread) + " cards spread");
       co_await Wait(kSpreadShown);
       widgets_.payTable->LightSpread(deal.spread);
-      TrailTo(widgets_.raiseTrans);
+      TrailToSpot(Chips::kRaise);
       co_await Wait(kRowLit);
       // The raise offer: from nothing to the ante, the slider at half of it.
       widgets_.wager->SetRange(0, deal.ante);

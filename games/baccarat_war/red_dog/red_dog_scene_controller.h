@@ -21,7 +21,6 @@ class WagerSlider;
 
 struct RedDogWidgets : ClosedHandWidgets<CentredRowCardView, RedDogChipView, RedDogPayoutTable> {
   WagerSlider* wager = nullptr;
-  const engine::Node* raiseTrans = nullptr;  // where the trail marks the raise
 };
 
 class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDogServer, RedDogWidgets>,

@@ -39,7 +39,6 @@ void RedDogSceneController::BuildWidgets() {
   chips.antePlaces = FeltPlaces(slots, "anteWin", kAnteWinPlaces);
   chips.raisePlaces = FeltPlaces(slots, "raiseWin", kRaiseWinPlaces);
   widgets_.payTable = &AddPayTable<RedDogPayoutTable>(felt);
-  widgets_.raiseTrans = &felt.Require("raiseSpot");
 
   Node& panel = felt.Require("raisePanel");
   AddDecisionPart(panel);
@@ -47,8 +46,7 @@ void RedDogSceneController::BuildWidgets() {
       .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
   panel.SetActive(false);
 
-  const TableFrame frame =
-      AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal", .first = {}, .second = {}});
+  const TableFrame frame = AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal"});
   AddDecision(frame, "noRaise", "No raise", false, [this] { OnClickDontRaise(); });
   AddDecision(frame, "raise", "Raise", true, [this] { OnClickRaise(); });
   FinishTable(frame);

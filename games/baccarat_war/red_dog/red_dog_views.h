@@ -14,8 +14,6 @@ namespace baize {
 
 class RedDogChipView : public PrewarmedChipView {
  public:
-  static constexpr const char* kRaise = "raise";
-
   // The win of a pay of factor to 1: a stack of each stake beside its spot, then factor - 1 more
   // of each over the places, as far as there are places.
   engine::Routine AnimAddChipWin(Money ante, Money raise, int factor);
