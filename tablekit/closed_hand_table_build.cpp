@@ -38,14 +38,18 @@ void ClosedHandTableScene::LayChipSpots(HouseChipView& chips, Node& felt, const 
 void ClosedHandTableScene::LaySpots(HouseChipView& chips, Node& felt, std::vector<Spot> spots, TrailOrbit orbit) {
   LayChipSpots(chips, felt, spots);
   chips.SetJackpotAnchors(&felt.Require("winSlots"), &felt.Require("dealerChips"));
+  KeepSpots(felt, std::move(spots));
+  LayTrail(felt, orbit);
+}
+
+void ClosedHandTableScene::LayTrail(Node& felt, TrailOrbit orbit) {
   // The trail marks each of the flow's spots at its first place on the felt.
   std::vector<const Node*> trailSpots;
-  for (const Spot& spot : spots) {
+  for (const Spot& spot : spots_) {
     if (spot.flowSpot >= static_cast<int>(trailSpots.size())) trailSpots.resize(spot.flowSpot + 1, nullptr);
     if (spot.flowSpot >= 0 && trailSpots[spot.flowSpot] == nullptr)
       trailSpots[spot.flowSpot] = &felt.Require(spot.node);
   }
-  KeepSpots(felt, std::move(spots));
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(orbit.a, orbit.b, orbit.step);
   SetTrail(&trail, std::move(trailSpots));
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());

@@ -129,6 +129,9 @@ class ClosedHandTableScene : public HouseTableScene {
   void LaySpots(HouseChipView& chips, engine::Node& felt, std::vector<Spot> spots, TrailOrbit orbit);
   // The spots the flow's stakes and the pills go to, for a table that lays its chip view itself.
   void KeepSpots(engine::Node& felt, std::vector<Spot> spots);
+  // The trail over the kept spots (each of the flow's at its first place on the felt) and the stake
+  // label, at the felt's anchors of those names.
+  void LayTrail(engine::Node& felt, TrailOrbit orbit);
   static BaseMiscController& AddSideBetMisc(engine::Node& felt, SideBetSigns signs);
   template <class Pays, class... Args>
   static Pays& AddPayTable(engine::Node& felt, Args&&... args) {

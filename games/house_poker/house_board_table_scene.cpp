@@ -43,6 +43,7 @@ void HouseBoardTableScene::LayChips(HouseChipView& chips, Node& felt, const Boar
     if (auto* tap = felt.Require(print).GetComponent<engine::Button>()) tap->SetInteractable(false);
   }
   KeepSpots(felt, std::move(spots));
+  LayTrail(felt, kTrailOrbit);
 }
 
 Node& HouseBoardTableScene::SidePayTableNode(Node& table) {

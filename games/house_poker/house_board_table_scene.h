@@ -66,6 +66,10 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // The chips of the tables that take any stake from one chip to a billion.
   static inline const std::vector<int64_t> kWideTrayChips = {1, 5, 10, 25, 100, 1'000, 1'000'000, 1'000'000'000};
   static constexpr float kSignsFade = 0.3F;
+  static constexpr TrailOrbit kTrailOrbit{.a = 88, .b = 88, .step = 0.05F};
+  // A main bet's win stack from its spot's centre: low and to a side, clear of the amounts.
+  static constexpr engine::Vec3 kWinLeft{-52, -10, 0};
+  static constexpr engine::Vec3 kWinRight{52, -10, 0};
 
  protected:
   using HousePokerTableScene::HousePokerTableScene;
@@ -87,8 +91,8 @@ class HouseBoardTableScene : public HousePokerTableScene {
     return cards;
   }
   static void PlaceCards(HouseCardView& cards, const engine::Node& felt, const BoardCardPlaces& places);
-  // The chip view's anchors and spots on the felt; the felt's print (`printed`) takes no taps: chips
-  // reach a spot from the tray.
+  // The chip view's anchors and spots on the felt, the trail over the flow's spots and the stake
+  // label; the felt's print (`printed`) takes no taps: chips reach a spot from the tray.
   void LayChips(HouseChipView& chips, engine::Node& felt, const BoardChipPlaces& places, std::vector<Spot> spots,
                 std::initializer_list<const char*> printed);
   // The pay table left of the felt, clear of the screen's edge.

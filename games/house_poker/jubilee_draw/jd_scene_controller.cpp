@@ -322,10 +322,7 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
 }
 
 engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse response) {
-  auto& stats = StatController::PokerDJ();
-  stats.ReportFold();
-  stats.ReportLose();
-  stats.ReportRound();
+  CountFold(StatController::PokerDJ());
   const bool showCards =
       widgets_.settings != nullptr && widgets_.settings->EnableShowCardAfterFold() && !Utility::IsAllInOneApp();
   if (Flow().Stake(kBonusSpot) > 0 || showCards) {

@@ -10,31 +10,16 @@
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
-#include "tablekit/chip_tray.h"
-#include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
-#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/trail_controller.h"
-#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
 namespace {
 
 using engine::Node;
-using engine::Vec3;
-
-// The trail's ellipse around a spot's ring, and its step a frame.
-constexpr float kTrailA = 88;
-constexpr float kTrailB = 88;
-constexpr float kTrailStep = 0.05F;
-// A main-bet win stack's centre from its spot's centre.
-constexpr float kWinBeside = 52;
-constexpr float kWinBelow = -10;
 
 }  // namespace
 
@@ -62,15 +47,13 @@ void JdSceneController::BuildWidgets() {
   // Main-bet wins stand low beside their bets, clear of the amounts over the spots and of the
   // next spot's chips: the ante's and the first flop stack's to the left, the others' to the right.
   for (const char* spot : {ChipController::kAnte, ChipController::kFlop0}) {
-    chips.Spot(spot).winBeside = Vec3{-kWinBeside, kWinBelow, 0};
+    chips.Spot(spot).winBeside = kWinLeft;
   }
   for (const char* spot : {ChipController::kFlop1, ChipController::kTurn, ChipController::kRiver}) {
-    chips.Spot(spot).winBeside = Vec3{kWinBeside, kWinBelow, 0};
+    chips.Spot(spot).winBeside = kWinRight;
   }
   widgets_.chips = &chips;
 
-  auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
-  SetTrail(&trail, {&felt.Require("ante"), &felt.Require("bonus"), &felt.Require("c5")});
   widgets_.flopSpot = &felt.Require("flop");
   widgets_.turnSpot = &felt.Require("turn");
   widgets_.riverSpot = &felt.Require("river");
@@ -80,7 +63,6 @@ void JdSceneController::BuildWidgets() {
       Node::Instantiate(laid.top, "house_poker/JubileeDrawSettings", "settings").AddComponent<PokerJDSettingPanel>();
   widgets_.settings = &settings;
   const TableFrame frame = BuildFrame("Jubilee Draw", settings);
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 
   const auto button = [&frame](const char* name, const char* text, bool gold = false) {
     return &ButtonOf(frame.AddAction(name, text, gold));

@@ -61,8 +61,10 @@ std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   return {ante, ante};
 }
 
-// A three-card royal counts once a hand, however often the player's label shows it.
-void ThreeCardHoldemSceneController::ShowPlayerHand(const CardHand& hand) {
+// The player's best lit and named; a three-card royal counts once a hand, however often the label
+// shows it.
+void ThreeCardHoldemSceneController::LightPlayerHand(const CardHand& hand) {
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
   if (widgets_.userHand == nullptr) return;
   widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), !royalCounted_, true);
   if (hand.handRank >= ThreeCardHandRank::ROYAL_FLUSH_RANK) royalCounted_ = true;
@@ -71,7 +73,7 @@ void ThreeCardHoldemSceneController::ShowPlayerHand(const CardHand& hand) {
 // The deal.
 
 void ThreeCardHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
-  pairStake_ = stakes.size() > kPairSpot ? stakes[kPairSpot] : Money();
+  pairStake_ = StakeAt(stakes, kPairSpot);
   pairWin_ = 0;
   royalCounted_ = false;
   ExpectBankroll(Bankroll() - stakes[0] - pairStake_);
@@ -108,8 +110,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
   // The bet is one ante: the button says how much.
   if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
   ShowDecisions({widgets_.bet, widgets_.fold});
-  ShowPlayerHand(hand);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
+  LightPlayerHand(hand);
 }
 
 // The decisions.
@@ -145,22 +146,19 @@ void ThreeCardHoldemSceneController::OnFoldButtonClick() {
 }
 
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundResponse response) {
-  HoldBackCredited();
   if (response.moneyBet > 0) {
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kFlop, response.moneyBet);
     Flow().AddHandBet(response.moneyBet);
   }
-  ShowHandMoney();
   TrailTo(widgets_.turnTrans);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(1);
-  StartRoutine(AnimSecondStreet(response.userHandRank));
+  PlayAnswer(AnimSecondStreet(response.userHandRank));
 }
 
 // In game time, so the pause follows the speed setting and ends with the table.
 engine::Routine ThreeCardHoldemSceneController::AnimSecondStreet(CardHand hand) {
   co_await Wait(kStreet);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
-  ShowPlayerHand(hand);
+  LightPlayerHand(hand);
   ShowDecisions({widgets_.check, widgets_.bet});
 }
 
@@ -196,8 +194,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   co_await Wait(kBeforeLastCard);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(2);
   co_await Wait(kAfterLastCard);
-  ShowPlayerHand(result.userHandRank);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(result.userHandRank, true);
+  LightPlayerHand(result.userHandRank);
   co_await Wait(kAfterPlayerHand);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();

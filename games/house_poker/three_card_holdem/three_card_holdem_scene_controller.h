@@ -83,7 +83,7 @@ class ThreeCardHoldemSceneController
   void OnResponse(ThreeCardHoldemGameResultModel response) override;
 
  private:
-  void ShowPlayerHand(const CardHand& hand);
+  void LightPlayerHand(const CardHand& hand);
 
   engine::Routine AnimPairBet(CardHand hand, Money pairWin);
   engine::Routine AnimSecondStreet(CardHand hand);

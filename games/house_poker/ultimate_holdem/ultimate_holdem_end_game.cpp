@@ -107,9 +107,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
 
   if (end.isFold) {
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
-    Reporter().ReportRound();
-    Reporter().ReportFold();
-    Reporter().ReportLose();
+    CountFold(Reporter());
   } else {
     if (end.isDealerQualified) {
       co_await Wait(kQualified);
@@ -138,7 +136,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimEndGame(UltimateTexasHol
 
 // The cards still face down turn, unless a fold leaves nothing to show.
 engine::Routine UltimateTexasHoldemSceneController::AnimRevealBoard(const UltimateTexasHoldemEndGameResponse& end) {
-  if (end.isFold && Stake(kTripsSpot) < 1 && Stake(kSixCardSpot) < 1 && !ShowsCardsAfterFold()) co_return;
+  if (end.isFold && Stake(kTripsSpot) < 1 && Stake(kSixCardSpot) < 1 && !ShowsDealerAfterFold()) co_return;
   const bool turned = !flopShown_ || !riverShown_;
   if (widgets_.cards != nullptr) {
     if (!flopShown_) co_await widgets_.cards->AnimTurnFlop();
@@ -192,7 +190,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTe
 }
 
 engine::Routine UltimateTexasHoldemSceneController::AnimDealerCards(const UltimateTexasHoldemEndGameResponse& end) {
-  if (end.isFold && !ShowsCardsAfterFold()) co_return;
+  if (end.isFold && !ShowsDealerAfterFold()) co_return;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimShowDealerCard();
   co_await Wait(kDealerShown);
   if (!ShowsHandRank()) co_return;

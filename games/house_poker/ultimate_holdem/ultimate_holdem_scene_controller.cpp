@@ -63,10 +63,6 @@ bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
   return widgets_.settings == nullptr || widgets_.settings->EnableShowHandRank();
 }
 
-bool UltimateTexasHoldemSceneController::ShowsCardsAfterFold() const {
-  return widgets_.settings == nullptr || widgets_.settings->EnableShowCardAfterFold();
-}
-
 // The labels count nothing in the statistics: the hand's end counts its category once.
 void UltimateTexasHoldemSceneController::NamePlayer(const CardHand& hand) {
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), false, false);

@@ -112,10 +112,10 @@ class UltimateTexasHoldemSceneController
   void ShowHint();
   void HideHints();
   bool ShowsHandRank() const;
-  bool ShowsCardsAfterFold() const;
   void NamePlayer(const CardHand& hand);
-  // A side bet's show: a win's panel counts the stake in; a won stake leaves the felt with its
-  // chips, a lost one stays counted there until the hand ends; the balance shows stake and win.
+  // A side bet's show: a win's panel counts the stake in; a won stake leaves the felt's count with
+  // its chips, a lost one stays counted until the hand ends (the pill clears either way); the
+  // balance shows stake and win.
   SideBetStage Stage(int spot, bool won, std::string winText, std::string noWinText);
 
   engine::Routine AnimDeal(PokerDJStartGameModel deal);

@@ -11,32 +11,19 @@
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
 #include "shell/money_run_animation.h"
-#include "tablekit/chip_tray.h"
-#include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
-#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/trail_controller.h"
-#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
 namespace {
 
 using engine::Node;
-using engine::Vec3;
 using Chips = UltimateHoldemChipView;
 
-constexpr float kTrailA = 88;  // the trail's orbit around a spot's ring
-constexpr float kTrailB = 88;
-constexpr float kTrailStep = 0.05F;
 constexpr float kLabelSlide = 150;  // a hand's name slides in from this far to the right
-// A main-bet win stack's centre from its spot's centre: low and to a side, clear of the amounts.
-constexpr float kWinBeside = 52;
-constexpr float kWinBelow = -10;
 
 }  // namespace
 
@@ -60,14 +47,11 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
     spots.push_back({.name = name, .node = name, .flowSpot = flowSpot, .sideBet = true});
   }
   LayChips(chips, felt, {}, std::move(spots), {"trips", "ante", "blind", "play", "badBeat", "sixCard"});
-  chips.Spot(Chips::kAnte).winBeside = Vec3{-kWinBeside, kWinBelow, 0};
-  for (const char* play : Chips::kPlay) chips.Spot(play).winBeside = Vec3{kWinBeside, kWinBelow, 0};
+  chips.Spot(Chips::kAnte).winBeside = kWinLeft;
+  for (const char* play : Chips::kPlay) chips.Spot(play).winBeside = kWinRight;
   widgets_.chips = &chips;
   widgets_.playSpot = &felt.Require("play");
 
-  auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
-  SetTrail(&trail, {&felt.Require("ante"), &felt.Require("trips"), &felt.Require("badBeat"), &felt.Require("sixCard")});
-  SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
   widgets_.misc = &AddSideBetSigns(felt, true);
 
   widgets_.userHand = &AddHandLabel(ui, "userHandRank", {720, -48, 0}, kLabelSlide, "#E8C36A");
