@@ -147,7 +147,7 @@ TEST(JdTable, EveryWinIsBookedWhenDecidedAndOnlyRevealedByTheShow) {
     table.Settle();
     EXPECT_EQ(Bankroll(), c.expected);
     EXPECT_EQ(table.Balance().Target(), c.expected);
-    // Fault 7's end: every spot shows its current stake, none.
+    // At the hand's end every spot shows its current stake: none.
     const ChipController& chips = *table.Table().GetWidgets().chips;
     EXPECT_EQ(chips.ShownChipCount(), 0U);
     for (const char* spot : {"ante", "flop0", "flop1", "turn", "river", "bonus", "c5"}) {
