@@ -34,7 +34,7 @@ class ChipBetItem : public engine::Component {
   static constexpr float kSelectedScale = 1.3F;
   static constexpr float kGlowBlinkAlpha = 0.5F;
   static constexpr float kGlowBlinkSeconds = 0.35F;
-  static constexpr int kGlowBlinks = 999;
+  static constexpr int kGlowBlinks = 6;
   static constexpr int kGlowStepsPerDraw = 3;
   void SetSelected(bool selected);
   bool IsSelected() const { return selected_; }
