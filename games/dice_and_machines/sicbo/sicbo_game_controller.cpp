@@ -67,7 +67,7 @@ void SicboGameController::Awake() {
 
 void SicboGameController::ResetTableWidgets() {
   chips_->Prewarm(kPrewarmedChips);
-  widgets_.shaker->ShowNow(false);
+  shakerPlace_->SetActive(false);
   widgets_.winLabel->SetActive(false);
 }
 
@@ -108,7 +108,7 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   // The chips stand over the felt's own parts: they dim with the shaker's mask.
   engine::Node& chips = Chips()->GetNode();
   engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
-  co_await widgets_.shaker->DoShakeEffect(result.dice);
+  co_await Shaker().DoShakeEffect(result.dice);
   engine::tween::GroupFadeTo(chips, 1, SicboDiceShaker::kMaskLift);
   StakeLabel()->UpdateMoneyValue(0, false);
 

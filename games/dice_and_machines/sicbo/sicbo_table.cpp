@@ -63,6 +63,16 @@ std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& chips
   return std::make_unique<SicboBetSpot>(static_cast<SicboChipController&>(chips), place, spot, scatter);
 }
 
+// The chips on the board dim with the shaker's mask (AnimResult).
+SicboDiceShaker& SicboGameController::Shaker() {
+  if (widgets_.shaker == nullptr) {
+    Node::Instantiate(*shakerPlace_, kShakerTemplate, "parts");
+    shakerPlace_->SetActive(true);  // its parts are found as it wakes
+    widgets_.shaker = &shakerPlace_->AddComponent<SicboDiceShaker>();
+  }
+  return *widgets_.shaker;
+}
+
 void SicboGameController::BuildWidgets() {
   engine::World& world = GetWorld();
   const TableFelt laid = LayFelt(world, kTemplate, "sicbo");
@@ -79,9 +89,8 @@ void SicboGameController::BuildWidgets() {
   chips_ = &LayBoard<SicboChipController>(felt, std::move(spots));
   chips_->SetChipScale(kChipScale);
 
-  // The shaker over the board; the chips on it dim with its mask (AnimResult).
-  Node& shaker = felt.Require("shaker");
-  widgets_.shaker = &shaker.AddComponent<SicboDiceShaker>();
+  // The shaker's place over the board; its parts are made at the first roll (Shaker).
+  shakerPlace_ = &felt.Require("shaker");
   widgets_.winLabel = &felt.Require("winLabel");
   widgets_.winText = &widgets_.winLabel->Require("winText");
   winRest_ = widgets_.winLabel->LocalPosition();
