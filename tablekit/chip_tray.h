@@ -30,11 +30,12 @@ class ChipBetItem : public engine::Component {
   // Fades to full when userMoney covers the chip, else to half.
   void UpdateAvailabilityStatus(const Money& userMoney);
   void Init();  // a quarter visible, before the opening fade
-  // The selected chip stands scaled up, its glow blinking; the others at rest.
+  // The selected chip stands scaled up, its glow blinking a few times and then steady (a table
+  // waiting for a bet then draws nothing); the others at rest.
   static constexpr float kSelectedScale = 1.3F;
   static constexpr float kGlowBlinkAlpha = 0.5F;
   static constexpr float kGlowBlinkSeconds = 0.35F;
-  static constexpr int kGlowBlinks = 999;
+  static constexpr int kGlowBlinks = 6;
   static constexpr int kGlowStepsPerDraw = 3;
   void SetSelected(bool selected);
   bool IsSelected() const { return selected_; }

@@ -1,7 +1,7 @@
 // The felt of the Sic Bo table: the board of 52 spots as the cloth prints it (small and odd, the
 // doubles, the triples and any triple, big and even along the top; the totals 4 to 17; the
-// fifteen two-dice combinations; the six single faces), each with its pay, the dice shaker over
-// the board with its result box, the stake and win labels, and the buttons of the modes.
+// fifteen two-dice combinations; the six single faces), each with its pay, the place of the dice
+// shaker over the board, the stake and win labels, and the buttons of the modes.
 // A spot is named "spot" + its value and draws two properties the engine sets: "amount" (the
 // stake, empty for none) and "look" (rest, staked, double, delete, won, unplayed, lost).
 import QtQuick
@@ -15,10 +15,11 @@ Item {
 
     component Anchor: Item { width: 0; height: 0 }
 
-    // A spot's dice side by side, each drawn as the kit's die draws one, their pips painted
-    // together in one picture: the board's 66 printed dice paint 33 pictures, not 66, and a table
-    // opens that much sooner.
-    component PrintedDice: Item {
+    // A spot's dice side by side, each drawn as the kit's die draws one (a rounded cream block, its
+    // border inside it, and the face's pips), all of them painted in one picture: the board's 66
+    // printed dice make 33 items, not a model and a block each, and the table opens that much
+    // sooner.
+    component PrintedDice: Canvas {
         id: dice
         property var faces: []
         property int size: 40
@@ -27,35 +28,29 @@ Item {
         readonly property var pips: [[], [4], [0, 8], [0, 4, 8], [0, 2, 6, 8], [0, 2, 4, 6, 8], [0, 2, 3, 5, 6, 8]]
         width: faces.length * (size + gap) - gap
         height: size
-        Repeater {
-            model: dice.faces
-            delegate: Rectangle {
-                required property int index
-                x: index * (dice.size + dice.gap)
-                width: dice.size
-                height: dice.size
-                radius: dice.size * 0.18
-                color: Theme.cream
-                border.width: Math.max(1, dice.size * 0.04)
-                border.color: Qt.rgba(0, 0, 0, 0.35)
-            }
-        }
-        Canvas {
-            anchors.fill: parent
-            onPaint: {
-                const ctx = getContext("2d");
-                ctx.reset();
-                const d = dice.size * 0.2;
-                for (let i = 0; i < dice.faces.length; ++i) {
-                    const shown = Math.max(1, Math.min(6, dice.faces[i]));
-                    const left = i * (dice.size + dice.gap);
-                    ctx.fillStyle = shown === 1 ? "#B3261E" : Theme.ink;
-                    for (const at of dice.pips[shown]) {
-                        ctx.beginPath();
-                        ctx.ellipse(left + dice.size * (0.23 + 0.27 * (at % 3)) - d / 2,
-                                    dice.size * (0.23 + 0.27 * Math.floor(at / 3)) - d / 2, d, d);
-                        ctx.fill();
-                    }
+        onPaint: {
+            const ctx = getContext("2d");
+            ctx.reset();
+            const d = dice.size * 0.2;
+            const line = Math.max(1, dice.size * 0.04);
+            const radius = dice.size * 0.18;
+            for (let i = 0; i < dice.faces.length; ++i) {
+                const shown = Math.max(1, Math.min(6, dice.faces[i]));
+                const left = i * (dice.size + dice.gap);
+                ctx.beginPath();
+                ctx.roundedRect(left + line / 2, line / 2, dice.size - line, dice.size - line,
+                                radius - line / 2, radius - line / 2);
+                ctx.fillStyle = Theme.cream;
+                ctx.fill();
+                ctx.lineWidth = line;
+                ctx.strokeStyle = Qt.rgba(0, 0, 0, 0.35);
+                ctx.stroke();
+                ctx.fillStyle = shown === 1 ? "#B3261E" : Theme.ink;
+                for (const at of dice.pips[shown]) {
+                    ctx.beginPath();
+                    ctx.ellipse(left + dice.size * (0.23 + 0.27 * (at % 3)) - d / 2,
+                                dice.size * (0.23 + 0.27 * Math.floor(at / 3)) - d / 2, d, d);
+                    ctx.fill();
                 }
             }
         }
@@ -358,115 +353,13 @@ Item {
     Anchor { objectName: "playerChips"; x: 960; y: 1010 }
     Anchor { objectName: "dealerChips"; x: 960; y: 40 }
 
-    // The shaker: a dark mask, the plate, the glass cover, three dice and the light of the
-    // reveal, over the middle of the board; the result box stays in the band below.
+    // Where the shaker stands, over the board: its parts (tables/SicboShaker) are made at the first
+    // roll, so that opening the table builds only what it shows.
     Item {
         objectName: "shaker"
         x: 0
         y: 0
         width: table.width
         height: table.height
-
-        Rectangle {
-            objectName: "mask"
-            x: -Theme.bleed
-            y: -Theme.bleed
-            width: table.width + 2 * Theme.bleed
-            height: table.height + 2 * Theme.bleed
-            color: Qt.rgba(0.01, 0.03, 0.02, 0.62)
-        }
-        Item {
-            objectName: "bowl"
-            x: 960
-            y: 440
-            width: 0
-            height: 0
-            Rectangle {
-                objectName: "glow"
-                anchors.centerIn: parent
-                width: 560
-                height: 560
-                radius: 280
-                color: "transparent"
-                border.width: 18
-                border.color: Qt.rgba(0.953, 0.851, 0.561, 0.5)
-            }
-            Item {
-                objectName: "plate"
-                x: 0
-                y: 90
-                width: 0
-                height: 0
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 520
-                    height: 150
-                    radius: 75
-                    color: "#2A1B10"
-                    border.width: 6
-                    border.color: Theme.goldDeep
-                }
-            }
-            Item {
-                objectName: "die0"; x: -110; y: 40; width: 0; height: 0
-                Die { objectName: "face0"; anchors.centerIn: parent; size: 96 }
-            }
-            Item {
-                objectName: "die1"; x: 0; y: 62; width: 0; height: 0
-                Die { objectName: "face1"; anchors.centerIn: parent; size: 96 }
-            }
-            Item {
-                objectName: "die2"; x: 110; y: 36; width: 0; height: 0
-                Die { objectName: "face2"; anchors.centerIn: parent; size: 96 }
-            }
-            Item {
-                objectName: "cover"
-                x: 0
-                y: -40
-                width: 0
-                height: 0
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 440
-                    height: 330
-                    radius: 200
-                    gradient: Gradient {
-                        GradientStop { position: 0; color: Qt.rgba(0.85, 0.93, 0.95, 0.55) }
-                        GradientStop { position: 1; color: Qt.rgba(0.55, 0.7, 0.72, 0.35) }
-                    }
-                    border.width: 5
-                    border.color: Qt.rgba(0.95, 0.98, 1, 0.7)
-                }
-            }
-        }
-        Rectangle {
-            objectName: "resultPanel"
-            x: 960 - width / 2
-            y: 772
-            width: 560
-            height: 116
-            radius: Theme.radiusM
-            color: Theme.dialogFill
-            border.width: 2
-            border.color: Theme.hairline
-            Row {
-                anchors.centerIn: parent
-                spacing: Theme.gapS
-                Die { objectName: "result0"; size: 76; anchors.verticalCenter: parent.verticalCenter }
-                Die { objectName: "result1"; size: 76; anchors.verticalCenter: parent.verticalCenter }
-                Die { objectName: "result2"; size: 76; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    textFormat: Text.PlainText
-                    objectName: "resultText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: Theme.gapS
-                    text: "3 Points"
-                    color: Theme.gold
-                    font.family: Theme.titleFamily
-                    font.pixelSize: Theme.textL
-                    font.weight: Font.Bold
-                }
-            }
-        }
     }
 }

@@ -67,7 +67,7 @@ void SicboGameController::Awake() {
 
 void SicboGameController::ResetTableWidgets() {
   chips_->Prewarm(kPrewarmedChips);
-  widgets_.shaker->ShowNow(false);
+  shakerPlace_->SetActive(false);
   widgets_.winLabel->SetActive(false);
 }
 
@@ -103,13 +103,14 @@ void SicboGameController::OnResponse(SicboStartGameResponse response) {
   StartRoutine(AnimResult(std::move(response)));
 }
 
+// The stake label shows the board's stakes through the roll, and is cleared as the result shows.
 engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
-  StakeLabel()->UpdateMoneyValue(0, false);
   // The chips stand over the felt's own parts: they dim with the shaker's mask.
   engine::Node& chips = Chips()->GetNode();
   engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
-  co_await widgets_.shaker->DoShakeEffect(result.dice);
+  co_await Shaker().DoShakeEffect(result.dice);
   engine::tween::GroupFadeTo(chips, 1, SicboDiceShaker::kMaskLift);
+  StakeLabel()->UpdateMoneyValue(0, false);
 
   // Each spot lights as won with a stake, won without one, or lost.
   const auto stakedWin = [&result](int spot) {

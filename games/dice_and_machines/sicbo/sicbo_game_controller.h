@@ -26,6 +26,7 @@ class SicboDiceShaker;
 class SicboGameController : public BoardTableScene, public SicboListener {
  public:
   static constexpr const char* kTemplate = "tables/Sicbo";
+  static constexpr const char* kShakerTemplate = "tables/SicboShaker";
   static constexpr const char* kLastBetKey = "SicboLastBet";
   // Below this bankroll the table opens with the free-chips offer.
   static constexpr int kLeastBankroll = 14;
@@ -57,7 +58,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr float kWinFadeIn = 0.5F;
   static constexpr float kWinFadeOutDelay = 1.45F;
 
-  // The widgets of the table, made from its template in Awake.
+  // The widgets of the table, made from its template in Awake; the shaker at the first roll.
   struct Widgets {
     SicboDiceShaker* shaker = nullptr;
     engine::Node* winLabel = nullptr;
@@ -93,12 +94,14 @@ class SicboGameController : public BoardTableScene, public SicboListener {
 
  private:
   void BuildWidgets();
+  SicboDiceShaker& Shaker();
   engine::Routine AnimResult(SicboStartGameResponse result);
   engine::Routine AnimWinMoney(Money total);
 
   std::unique_ptr<SicboServer> server_;
   SicboChipController* chips_ = nullptr;
   Widgets widgets_;
+  engine::Node* shakerPlace_ = nullptr;
   engine::Vec3 winRest_{};
 };
 

@@ -34,18 +34,43 @@ constexpr float kChipScale = 0.36F;
 constexpr float kAmountBand = 44;
 constexpr engine::Vec3 kSpeedMarks{660, -290, 0};
 
+// Whether a spot prints a title (big, small, odd, even, any triple, the totals) over its centre.
+bool HasTitle(SicboBetSlotType type) {
+  const int spot = SpotIndex(type);
+  return spot <= SpotIndex(SicboBetSlotType::EVEN) || type == SicboBetSlotType::TRIPLE_ANY ||
+         (spot >= SpotIndex(SicboBetSlotType::TOTAL_4) && spot <= SpotIndex(SicboBetSlotType::TOTAL_17));
+}
+
 }  // namespace
 
-// Whole chips stay inside the spot and off its amount; big's lie a little further in at its
-// sides, every other spot's may reach a little over them.
+// Whole chips stay off a spot's amount. A titled spot keeps them clear of its title, in a row along
+// its top when it is tall, else in a column at its right edge (big's a little further in, at the
+// board's edge); the others' fall over the spot and may reach a little over its sides.
 std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& chips, Node& place, int spot) {
+  constexpr float kBand = 2 * ChipScatter::kMargin;
   const float chip = BaseChipController::kChipSize * kChipScale;
   const engine::Vec3 centre = place.LocalPosition();
   const engine::Vec2 size = place.Size();
-  const engine::Vec2 area{size.x - chip, size.y - chip - kAmountBand};
-  const ChipScatter scatter({centre.x, centre.y + kAmountBand / 2, centre.z}, area,
-                            SpotType(spot) == SicboBetSlotType::BIG);
+  const float height = size.y - chip - kAmountBand;
+  const float y = centre.y + kAmountBand / 2;
+  const bool big = SpotType(spot) == SicboBetSlotType::BIG;
+  ChipScatter scatter({centre.x, y, centre.z}, {size.x - chip, height}, false);
+  if (HasTitle(SpotType(spot)) && size.y > size.x) {
+    scatter = ChipScatter({centre.x, centre.y + (size.y - chip) / 2 - kBand, centre.z}, {size.x - chip, kBand}, false);
+  } else if (HasTitle(SpotType(spot))) {
+    scatter = ChipScatter({centre.x + (size.x - chip) / 2 - (big ? kBand : 0), y, centre.z}, {kBand, height}, big);
+  }
   return std::make_unique<SicboBetSpot>(static_cast<SicboChipController&>(chips), place, spot, scatter);
+}
+
+// The chips on the board dim with the shaker's mask (AnimResult).
+SicboDiceShaker& SicboGameController::Shaker() {
+  if (widgets_.shaker == nullptr) {
+    Node::Instantiate(*shakerPlace_, kShakerTemplate, "parts");
+    shakerPlace_->SetActive(true);  // its parts are found as it wakes
+    widgets_.shaker = &shakerPlace_->AddComponent<SicboDiceShaker>();
+  }
+  return *widgets_.shaker;
 }
 
 void SicboGameController::BuildWidgets() {
@@ -64,9 +89,8 @@ void SicboGameController::BuildWidgets() {
   chips_ = &LayBoard<SicboChipController>(felt, std::move(spots));
   chips_->SetChipScale(kChipScale);
 
-  // The shaker over the board; the chips on it dim with its mask (AnimResult).
-  Node& shaker = felt.Require("shaker");
-  widgets_.shaker = &shaker.AddComponent<SicboDiceShaker>();
+  // The shaker's place over the board; its parts are made at the first roll (Shaker).
+  shakerPlace_ = &felt.Require("shaker");
   widgets_.winLabel = &felt.Require("winLabel");
   widgets_.winText = &widgets_.winLabel->Require("winText");
   winRest_ = widgets_.winLabel->LocalPosition();
