@@ -80,8 +80,6 @@ void VideoPokerClient::BindButtons() {
   BindTapped(widgets_.deal, [this] { OnDealClick(); });
   BindTapped(widgets_.draw, [this] { OnClickStartGame(); });
   BindTapped(widgets_.buy, [this] { OnClickShowRebuyButton(); });
-  widgets_.rebuy->onConfirm = [this](const Money& count, int64_t price) { OnClickFinishRebuy(count, price); };
-  widgets_.rebuy->onClose = [this] { ShowEntryButtons(); };
 }
 
 void VideoPokerClient::HideButtons() {
@@ -144,7 +142,7 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
   if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
   AnalManager::GetInstance().LogRoundStart();
   if (server_->IsAllInOne()) {
-    widgets_.rebuy->Show();
+    Rebuy().Show();
   } else {
     ShowEntryButtons();
   }
@@ -367,7 +365,7 @@ void VideoPokerClient::OnClickShowRebuyButton() {
     return;
   }
   HideButtons();
-  widgets_.rebuy->Show();
+  Rebuy().Show();
 }
 
 void VideoPokerClient::OnClickFinishRebuy(const Money& count, int64_t price) {
@@ -388,7 +386,7 @@ void VideoPokerClient::OnBankrollChangedFromOutside() {
   const Money gift = server_->LastGift();
   if (server_->IsAllInOne()) {
     DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(gift) + " chip", 0, [this] {
-      if (widgets_.rebuy->IsShown()) widgets_.rebuy->Show();
+      if (widgets_.rebuy != nullptr && widgets_.rebuy->IsShown()) widgets_.rebuy->Show();
     });
   } else {
     DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(gift) + " credits", 0,

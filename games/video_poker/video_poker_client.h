@@ -65,7 +65,8 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
     engine::Node* bet = nullptr;
     engine::Node* win = nullptr;  // the round's win so far, shown from the first winning hand
     engine::Node* winAmount = nullptr;
-    VideoPokerRebuyPanel* rebuy = nullptr;
+    engine::Node* ui = nullptr;
+    VideoPokerRebuyPanel* rebuy = nullptr;  // made when first shown
     engine::Button* betOne = nullptr;
     engine::Button* betMax = nullptr;
     engine::Button* hands = nullptr;
@@ -118,6 +119,9 @@ class VideoPokerClient : public RoundTableScene, public VideoPokerListener {
   // A layout's hands are made the first time it is shown: most players keep to one, and the
   // table opens sooner without the other three's ninety cards.
   void BuildLayout(size_t index);
+  // The purchase panel, made the first time it is wanted: a table of the stand-alone machine
+  // never shows it, and the collection's opens sooner without it.
+  VideoPokerRebuyPanel& Rebuy();
   void BindButtons();
   void HideButtons();
   void ShowEntryButtons();

@@ -35,6 +35,9 @@ constexpr float kCardGap = 14;  // between two cards of a hand, unscaled
 constexpr int kDenseText = 26;
 // A hold mark stands just above its card, clear of the card's index.
 constexpr float kMarkLift = 32;
+constexpr const char* kRebuyTemplate = "tables/VideoPokerRebuy";
+// The purchase panel's centre: 960, 515 on the canvas from its top left.
+constexpr engine::Vec3 kRebuyCentre = {0, 25, 0};
 
 }  // namespace
 
@@ -63,18 +66,7 @@ void VideoPokerClient::BuildWidgets() {
   widgets_.win = &felt.Require("win");
   widgets_.winAmount = &felt.Require("winAmount");
 
-  // The purchase panel over the felt and the hands.
-  Node& panel = felt.Require("rebuyPanel");
-  panel.SetParent(ui);
-  VideoPokerRebuyPanel::Parts parts{.root = &panel,
-                                    .moneyLeft = &panel.Require("moneyLeft"),
-                                    .chosenPrice = &panel.Require("chosenPrice"),
-                                    .moreChips = &panel.Require("moreChips"),
-                                    .close = &panel.Require("closeRebuy"),
-                                    .confirm = &panel.Require("confirmRebuy")};
-  for (size_t i = 0; i < parts.prices.size(); ++i) parts.prices[i] = &panel.Require("price" + std::to_string(i));
-  parts.slider = &panel.Require("creditSlider").AddComponent<CustomSlider>();
-  widgets_.rebuy = &panel.AddComponent<VideoPokerRebuyPanel>(parts);
+  widgets_.ui = &ui;
 
   // The frame: no tray and no jackpot.
   const TableFrame frame = BuildTableFrame(world, {.title = "Video Poker"});
@@ -88,6 +80,26 @@ void VideoPokerClient::BuildWidgets() {
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
+}
+
+VideoPokerRebuyPanel& VideoPokerClient::Rebuy() {
+  if (widgets_.rebuy != nullptr) return *widgets_.rebuy;
+  Node& panel = Node::Instantiate(*widgets_.ui, kRebuyTemplate, "rebuyPanel");
+  // Over the felt and the hands, under the bars and the dock.
+  panel.SetAsFirstSibling();
+  panel.SetLocalPosition(kRebuyCentre);
+  VideoPokerRebuyPanel::Parts parts{.root = &panel,
+                                    .moneyLeft = &panel.Require("moneyLeft"),
+                                    .chosenPrice = &panel.Require("chosenPrice"),
+                                    .moreChips = &panel.Require("moreChips"),
+                                    .close = &panel.Require("closeRebuy"),
+                                    .confirm = &panel.Require("confirmRebuy")};
+  for (size_t i = 0; i < parts.prices.size(); ++i) parts.prices[i] = &panel.Require("price" + std::to_string(i));
+  parts.slider = &panel.Require("creditSlider").AddComponent<CustomSlider>();
+  widgets_.rebuy = &panel.AddComponent<VideoPokerRebuyPanel>(parts);
+  widgets_.rebuy->onConfirm = [this](const Money& count, int64_t price) { OnClickFinishRebuy(count, price); };
+  widgets_.rebuy->onClose = [this] { ShowEntryButtons(); };
+  return *widgets_.rebuy;
 }
 
 void VideoPokerClient::BuildLayout(size_t l) {
