@@ -9,6 +9,7 @@
 #include "tablekit/base_game_server.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/closed_hand_table_scene.h"
+#include "tablekit/house_table_frame.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -116,15 +117,18 @@ TableFrame ClosedHandTableScene::BuildPlainFrame(const std::string& title, const
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel* settings,
                                             const BetButtonTexts& texts, bool jackpot) {
-  TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
-                                                  .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
-                                                  .jackpot = jackpot ? PokerJackpot(Game()) : JackpotFactory(),
-                                                  .speedIcon = false,
-                                                  .settingsIcon = settings != nullptr});
+  HouseTableFrame built = BuildHouseTableFrame(GetWorld(), Game(),
+                                               {.title = title,
+                                                .jackpot = jackpot ? PokerJackpot(Game()) : JackpotFactory(),
+                                                .settingsIcon = settings != nullptr,
+                                                .okName = "okAnte",
+                                                .okText = texts.confirmAnte,
+                                                .repeats = true});
+  const TableFrame& frame = built.frame;
   if (Node* icon = frame.bar->Find("settings"); icon != nullptr && settings != nullptr) {
     OnPartTap(*icon, [settings] { settings->Show(); });
   }
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
+  SetSpeedPanelController(built.speed);
 
   const auto button = [&frame](const std::string& name, const char* text, bool gold) {
     return &ButtonOf(frame.AddAction(name, text, gold));
@@ -132,16 +136,10 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
   // A table without side bets leaves the first's name null: the ante's confirmation deals.
   const bool hasFirst = texts.first.name != nullptr;
   const std::string first = hasFirst ? texts.first.name : "";
-  BetButtons buttons{.clear = button("clear", "Clear", false),
-                     .lastBet = button("lastBet", "Last bet", false),
-                     .rebet = button("rebet", "Rebet", true),
-                     .deal = button("deal", "Deal", true),
-                     .ok = {button("okAnte", texts.confirmAnte, true)},
-                     .enter = {},
-                     .skip = {}};
+  BetButtons& buttons = built.buttons;
   if (!hasFirst) {
     SetBetButtons(std::move(buttons));
-    return frame;
+    return built.frame;
   }
   buttons.ok.push_back(button("ok" + first, "Confirm", true));
   buttons.ok.push_back(nullptr);
@@ -153,7 +151,7 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
   buttons.skip = {nullptr, button("skip" + first, texts.first.skip, true)};
   if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
   SetBetButtons(std::move(buttons));
-  return frame;
+  return built.frame;
 }
 
 engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const char* name, const char* text,

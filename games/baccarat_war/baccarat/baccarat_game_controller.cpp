@@ -1,6 +1,7 @@
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/world.h"
@@ -17,27 +18,19 @@
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/house_chip_view.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
 
-namespace {
-
-constexpr int kDrawOptions = 3;
-
-}  // namespace
-
 BaccaratGameController::BaccaratGameController()
     : OwningTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
 
 std::string BaccaratGameController::DrawOptionText(int drawOption) {
-  switch (drawOption) {
-    case 0: return "Pause after each card";
-    case 2: return "Deal all cards";
-    default: return "Pause after each hand";
-  }
+  static constexpr std::array<const char*, kDrawOptions> kTexts = {"Pause after each card", "Pause after each hand",
+                                                                   "Deal all cards"};
+  const bool known = drawOption >= 0 && drawOption < kDrawOptions;
+  return kTexts[static_cast<size_t>(known ? drawOption : kDefaultDrawOption)];
 }
 
 void BaccaratGameController::Awake() {
@@ -63,10 +56,6 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   if (known) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
   for (int i = 0; i < kDrawOptions; ++i)
     widgets_.drawOptionItems[static_cast<size_t>(i)]->SetProperty("on", known && i == drawOption_);
-}
-
-void BaccaratGameController::OnClickDrawOptionLabel() {
-  widgets_.drawOptionList->SetActive(!widgets_.drawOptionList->ActiveSelf());
 }
 
 void BaccaratGameController::HideControls() {
@@ -205,7 +194,7 @@ engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard
 // a tie win's nine stacks of one bet, one beside the wager and one on each tie win place, with a
 // last pause after them.
 engine::Routine BaccaratGameController::AnimAddChipWin(const BaccaratDealResponse& deal) {
-  HouseChipView& chips = *widgets_.chips;
+  PrewarmedChipView& chips = *widgets_.chips;
   const double afterStack = BaseChipController::kTimeChipMove * 0.5;
   if (!deal.isTie) {
     co_await chips.Spot(kPlayerSpot).Pay(deal.winMoney);
@@ -220,7 +209,7 @@ engine::Routine BaccaratGameController::AnimAddChipWin(const BaccaratDealRespons
 }
 
 engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
-  HouseChipView& chips = *widgets_.chips;
+  PrewarmedChipView& chips = *widgets_.chips;
   const Money win = deal.winMoney;
   if (win > 0) {
     SoundManager::PlayWinSoundEffect();

@@ -18,6 +18,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
+#include "games/baccarat_war/prewarmed_chip_view.h"
 #include "tablekit/owning_table.h"
 #include "tablekit/round_table_scene.h"
 
@@ -25,13 +26,12 @@ namespace baize {
 
 class GameResultPanel;
 class HandRankItem;
-class HouseChipView;
 class CentredRowCardView;
 class WagerSlider;
 
 struct BaccaratWidgets {
   CentredRowCardView* cards = nullptr;
-  HouseChipView* chips = nullptr;
+  PrewarmedChipView* chips = nullptr;
   GameResultPanel* result = nullptr;
   HandRankItem* playerTotal = nullptr;
   HandRankItem* bankerTotal = nullptr;
@@ -60,6 +60,7 @@ class BaccaratGameController
   static constexpr int kTieWinPlaces = 8;
   static constexpr int kLowestBankroll = 6;  // below it no wager is offered
   static constexpr int kWagerShare = 12;     // the wager's top: the bankroll / 12
+  static constexpr int kDrawOptions = 3;
   static constexpr int kDefaultDrawOption = 1;
 
   // Pauses, seconds at speed 1 unless marked.
@@ -94,7 +95,6 @@ class BaccaratGameController
     SetReady();
   }
   void OnClickChangeDrawOption(int drawOption);
-  void OnClickDrawOptionLabel();
 
  protected:
   void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }

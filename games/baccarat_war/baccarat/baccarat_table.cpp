@@ -13,7 +13,6 @@
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/house_chip_view.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -27,8 +26,6 @@ namespace {
 using engine::Node;
 
 constexpr float kCardStep = 170;  // a card's width and the gap to the next
-// A tie's nine stacks and the two bets' at most six chips each, with their flights.
-constexpr size_t kBusiestChips = 90;
 constexpr float kChipScale = 0.8F;
 // The speed marks stand in the dock, right of its middle, where the wager stands between rounds.
 constexpr engine::Vec3 kSpeedInDock = {180, 0, 0};
@@ -58,11 +55,10 @@ void BaccaratGameController::BuildWidgets() {
   playerRow_ = cards.AddRow({.anchor = felt.Require("playerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
   bankerRow_ = cards.AddRow({.anchor = felt.Require("bankerRow").LocalPosition(), .padding = kCardStep, .euler = {}});
 
-  auto& chips = Node::Create(felt, "chips").AddComponent<HouseChipView>();
+  auto& chips = Node::Create(felt, "chips").AddComponent<PrewarmedChipView>();
   ClosedHandTableScene::LayChipSpots(chips, felt, {{kPlayerSpot, "playerSpot"}, {kTieSpot, "tieSpot"}});
   chips.Spot(kPlayerSpot).winBeside = kPlayerWinBeside;
   chips.SetChipScale(kChipScale);
-  chips.Prewarm(kBusiestChips);
   widgets_.chips = &chips;
   widgets_.tieWinPlaces = FeltPlaces(felt.Require("tieWinPlaces"), "tieWin", kTieWinPlaces);
 
@@ -79,7 +75,7 @@ void BaccaratGameController::BuildWidgets() {
   widgets_.drawOptionChosen = &widgets_.drawOptionLabel->Require("drawOptionChosen");
   OnPartTap(*widgets_.drawOptionLabel, [this] {
     TapSound();
-    OnClickDrawOptionLabel();
+    widgets_.drawOptionList->SetActive(!widgets_.drawOptionList->ActiveSelf());
   });
   widgets_.drawOptionList = &felt.Require("drawOptionList");
   widgets_.drawOptionList->SetParent(laid.ui);

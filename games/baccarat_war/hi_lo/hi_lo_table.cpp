@@ -13,8 +13,8 @@
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/house_table_frame.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
 
@@ -82,19 +82,11 @@ void HiLoSceneController::BuildWidgets() {
 
   widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, {600, 230, 0}, kResultScale);
 
-  const TableFrame frame =
-      BuildTableFrame(GetWorld(), {.title = "Hi-Lo",
-                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
-                                   .speedIcon = false,
-                                   .settingsIcon = false});
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
-  SetBetButtons({.clear = frame.AddActionButton("clear", "Clear", false),
-                 .lastBet = frame.AddActionButton("lastBet", "Last bet", false),
-                 .rebet = nullptr,
-                 .deal = nullptr,
-                 .ok = {frame.AddActionButton("deal", "Deal", true)},
-                 .enter = {},
-                 .skip = {}});
+  const HouseTableFrame built =
+      BuildHouseTableFrame(GetWorld(), Game(), {.title = "Hi-Lo", .okName = "deal", .okText = "Deal"});
+  const TableFrame& frame = built.frame;
+  SetSpeedPanelController(built.speed);
+  SetBetButtons(built.buttons);
   widgets_.lower = frame.AddActionButton("lower", "Lower", false);
   widgets_.higher = frame.AddActionButton("higher", "Higher", false);
   widgets_.collect = frame.AddActionButton("collect", "Collect", true);
