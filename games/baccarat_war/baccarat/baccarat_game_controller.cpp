@@ -1,6 +1,5 @@
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -18,6 +17,7 @@
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/round_outcome.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
 
@@ -234,8 +234,7 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
     if (deal.isTieWin) chips.MoveSpotTo(kTieSpot, true);
     co_await Wait(kChipsGone);
   } else {
-    widgets_.result->ShowLose(GameType::BACCARAT, win);
-    SoundManager::PlayLostSound();
+    ShowRoundOutcome(widgets_.result, Game(), CardHandCompareResult::Lose, Money(), 0, win);
     co_await Wait(kResultShown);
     chips.MoveAllChipToDealer();
     co_await Wait(kChipsGone);
