@@ -145,7 +145,7 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   // The player's best is recorded as the hand lights.
   co_await ShowPlayerHand(five, BonusSixServer::Factor(value) >= 1, widgets_.userHand,
                           {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, value] {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, false);
                           });
 }
 
@@ -166,7 +166,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
   co_await ShowPlayerHand(settled.hand, settled.factor >= 1, widgets_.userHand,
                           {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal}, [this, &settled] {
                             if (widgets_.payTable != nullptr)
-                              widgets_.payTable->Highlight(settled.hand.handRank, settled.factor < 1);
+                              widgets_.payTable->ShowHightLight(settled.hand.handRank, settled.factor < 1);
                           });
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }

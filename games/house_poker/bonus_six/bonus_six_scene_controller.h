@@ -16,15 +16,15 @@
 #include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/payout_panel.h"
 
 namespace baize {
 
 class BonusSixCardView;
 class BonusSixChipView;
-class BonusSixPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
-struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, BonusSixPayoutTable> {
+struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, PokerPayOutPanelController> {
   engine::Button* rebet = nullptr;
   engine::Button* fold = nullptr;
   engine::Button* buy = nullptr;
