@@ -1,6 +1,5 @@
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -55,9 +54,7 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void MisStudSceneController::OnResponse(MisStudDealResponse response) {
-  ShowHandMoney();
-  HideButtons();
-  StartRoutine(AnimStartGame(std::move(response.cards)));
+  PlayDeal(AnimStartGame(std::move(response.cards)));
 }
 
 engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
@@ -69,11 +66,7 @@ engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
 }
 
 void MisStudSceneController::ShowStreetButtons() {
-  const int street = static_cast<int>(server_->GetCurrentRound()) - 1;
-  if (street >= 0 && street < static_cast<int>(widgets_.streetTrans.size()))
-    TrailTo(widgets_.streetTrans[static_cast<size_t>(street)]);
-  ShowDecisions();
-  SetReady();
+  OfferStreet(widgets_.streetTrans, static_cast<int>(server_->GetCurrentRound()) - 1);
   ShowHint();
 }
 
@@ -162,8 +155,7 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
   // pill: the banner says the amount.
   if (outcome == Outcome::Win) stakeGone_[0] = true;
   // A larger win stays longer on the banner, up to a cap.
-  const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
-  const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
+  const auto wait = static_cast<float>(WinWait(end.mainWin, ante, kWinBannerDelayPerAnte, kWinBannerMaxWait));
   Money staked = ante;
   for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
   MainResult result{.outcome = outcome,
