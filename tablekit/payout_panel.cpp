@@ -149,6 +149,12 @@ std::span<const PayoutRowText> PokerPayOutPanelController::StandardRows() {
 void PokerPayOutPanelController::Start() {
   PayoutPanelController::Start();
   AddMainRows();
+  if (mainPays_.empty()) return;
+  // The category each standard paying row pays, royal flush to two pair.
+  static constexpr int kMainCategories[] = {900, 800, 700, 600, 500, 400, 300, 200};
+  for (int row = 0; row < Lost; ++row) {
+    if (poker_[row] != nullptr) poker_[row]->UpdateTextPayout(PayOf(mainPays_, kMainCategories[row]));
+  }
 }
 
 void PokerPayOutPanelController::AddItemPoker() {
@@ -156,7 +162,14 @@ void PokerPayOutPanelController::AddItemPoker() {
   for (int row = 0; row < kRows; ++row) {
     const auto at = static_cast<size_t>(row);
     const PayoutRowText& text = at < rowTexts_.size() ? rowTexts_[at] : StandardRows()[at];
-    if (row == Lost) AddRowsAboveLoss(section);
+    if (row == Lost) {
+      for (const ExtraPayRow& extra : extra_) {
+        PayoutTableItem& item = AddRow(section, extra.rank, extra.payout);
+        if (*extra.payout == '\0') item.UpdateTextPayout(extra.pay);
+        extraItems_.push_back(&item);
+      }
+      AddRowsAboveLoss(section);
+    }
     poker_[row] = &AddRow(section, text.rank, text.payout);
   }
 }
@@ -165,6 +178,19 @@ PayoutTableItem* PokerPayOutPanelController::GetItemStandardPoker(int hand, int 
   if (hand < minHandAllow || hand == PAYOUT_PANEL_LOSE_HAND_INDEX) return poker_[Lost];
   const int row = RowOfValue(StandardBands(), hand);
   return row >= 0 ? poker_[row] : nullptr;
+}
+
+PayoutTableItem* PokerPayOutPanelController::GetItemMain(int handValue) const {
+  if (PayoutTableItem* item = GetItemStandardPoker(handValue, 0)) return item;
+  for (size_t row = 0; row < extra_.size(); ++row) {
+    if (handValue >= extra_[row].lowest) return extraItems_[row];
+  }
+  return nullptr;
+}
+
+void PokerPayOutPanelController::ShowHightLight(int handValue, bool isLoss, bool alone) {
+  PayoutTableItem* item = isLoss ? Item(Lost) : GetItemMain(handValue);
+  HightlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, alone);
 }
 
 }  // namespace baize

@@ -124,7 +124,27 @@ struct PayoutRowText {
   const char* payout;
 };
 
-// The standard poker rows, royal flush down to two pair, and a loss row.
+// A main row beyond the standard ones, above the loss row: the lowest hand value it lights (values
+// no standard row takes, up to the next extra row above), and its pay to 1, or its own payout text
+// ("Push") in place of the pay.
+struct ExtraPayRow {
+  const char* rank;
+  int lowest;
+  int pay;
+  const char* payout = "";
+};
+
+// A game's main pay table as data: its title, the nine standard texts in row order (the loss row
+// last), the rule by which the standard rows' categories pay, and the extra rows, highest first.
+struct MainPayRows {
+  const char* title;
+  std::span<const PayoutRowText> rows;
+  PayTable pays;
+  std::span<const ExtraPayRow> extra;
+};
+
+// The standard poker rows, royal flush down to two pair, and a loss row; or a game's main rows as
+// data (MainPayRows), its pays and extra rows among them.
 class PokerPayOutPanelController : public PayoutPanelController {
  public:
   enum Row { RoyalFlush, StraightFlush, FourOfKind, FullHouse, Flush, Straight, ThreeOfKind, TwoPair, Lost, kRows };
@@ -137,6 +157,12 @@ class PokerPayOutPanelController : public PayoutPanelController {
   PokerPayOutPanelController(float yOpen, float yClose, std::string title = "Poker pays",
                              std::span<const PayoutRowText> rows = StandardRows())
       : PayoutPanelController(yOpen, yClose), title_(std::move(title)), rowTexts_(rows.begin(), rows.end()) {}
+  // The main rows from the game's data; it must outlive the panel.
+  PokerPayOutPanelController(float yOpen, float yClose, MainPayRows main)
+      : PokerPayOutPanelController(yOpen, yClose, main.title, main.rows) {
+    mainPays_ = main.pays;
+    extra_ = main.extra;
+  }
 
   // The nine rows, as a section of their own, with the game's own rows above the loss row.
   void AddItemPoker();
@@ -145,6 +171,14 @@ class PokerPayOutPanelController : public PayoutPanelController {
   PayoutTableItem* GetItemStandardPoker(int hand, int minHandAllow) const;
   static bool IsNormalPokerHandRank(int handRank) { return handRank > 199; }
   PayoutTableItem* Item(Row row) const { return row < kRows ? poker_[row] : nullptr; }
+
+  // The main row of a final hand: its standard row, else the extra row whose band holds it; the
+  // loss row for -1; none below them all.
+  PayoutTableItem* GetItemMain(int handValue) const;
+  // Lights the main row of a final hand as a win, or the loss row as a loss: alone, or beside the
+  // rows already lit (a bonus shown before it) when not alone.
+  void ShowHightLight(int handValue, bool isLoss, bool alone = true);
+  PayoutTableItem* ExtraItem(size_t row) const { return row < extraItems_.size() ? extraItems_[row] : nullptr; }
 
  protected:
   void Start() override;
@@ -157,6 +191,9 @@ class PokerPayOutPanelController : public PayoutPanelController {
   std::string title_;
   std::vector<PayoutRowText> rowTexts_;
   PayoutTableItem* poker_[kRows] = {};
+  PayTable mainPays_;
+  std::span<const ExtraPayRow> extra_;
+  std::vector<PayoutTableItem*> extraItems_;
 };
 
 }  // namespace baize

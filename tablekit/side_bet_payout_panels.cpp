@@ -9,8 +9,6 @@ namespace {
 // The pay-table category of each paying row, in row order.
 constexpr int kSixCategories[] = {1900, 900, 800, 700, 600, 500, 400, 300};
 constexpr int kThreeCategories[] = {900, 800, 700, 500, 400, 100};
-// The category each standard paying row pays, royal flush to two pair.
-constexpr int kMainCategories[] = {900, 800, 700, 600, 500, 400, 300, 200};
 
 constexpr PayoutRowText kSixRowTexts[] = {
     {"Super royal", ""}, {"Royal flush", ""}, {"Straight flush", ""},  {"Four of a kind", ""},      {"Full house", ""},
@@ -65,37 +63,8 @@ void SixCardBonusPayoutPanel::FollowSettings(BaseSettingPanel& settings) {
   settings.onSixCardTable = [this](PayTable table) { UpdatePayoutSixCard(table); };
 }
 
-ThreeCardBonusPayoutTable::ThreeCardBonusPayoutTable(float yOpen, float yClose, MainPayRows main)
-    : SixCardBonusPayoutPanel(yOpen, yClose, main.title, main.rows), mainPays_(main.pays), extra_(main.extra) {}
-
-void ThreeCardBonusPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
-  for (const ExtraPayRow& row : extra_) {
-    PayoutTableItem& item = AddRow(section, row.rank, row.payout);
-    if (*row.payout == '\0') item.UpdateTextPayout(row.pay);
-    extraItems_.push_back(&item);
-  }
-}
-
-PayoutTableItem* ThreeCardBonusPayoutTable::GetItemMain(int handValue) const {
-  if (PayoutTableItem* item = GetItemStandardPoker(handValue, 0)) return item;
-  for (size_t row = 0; row < extra_.size(); ++row) {
-    if (handValue >= extra_[row].lowest) return extraItems_[row];
-  }
-  return nullptr;
-}
-
-void ThreeCardBonusPayoutTable::ShowHightLight(int handValue, bool isLoss, bool alone) {
-  PayoutTableItem* item = isLoss ? Item(Lost) : GetItemMain(handValue);
-  HightlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, alone);
-}
-
 void ThreeCardBonusPayoutTable::Start() {
   SixCardBonusPayoutPanel::Start();
-  if (!mainPays_.empty()) {
-    for (int row = 0; row < Lost; ++row) {
-      Item(static_cast<Row>(row))->UpdateTextPayout(PayOf(mainPays_, kMainCategories[row]));
-    }
-  }
   PayoutSection& section = AddSection("Three-card bonus");
   for (int row = 0; row < kThreeRows; ++row) {
     three_[row] = &AddRow(section, kThreeRowTexts[row].rank, kThreeRowTexts[row].payout);

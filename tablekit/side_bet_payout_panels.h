@@ -50,25 +50,6 @@ class SixCardBonusPayoutPanel : public PokerPayOutPanelController {
   PayoutTableItem* six_[kSixRows] = {};
 };
 
-// A main row beyond the standard ones, above the loss row: the lowest hand value it lights (values
-// no standard row takes, up to the next extra row above), and its pay to 1, or its own payout text
-// ("Push") in place of the pay.
-struct ExtraPayRow {
-  const char* rank;
-  int lowest;
-  int pay;
-  const char* payout = "";
-};
-
-// A game's main pay table as data: its title, the nine standard texts in row order (the loss row
-// last), the rule by which the standard rows' categories pay, and the extra rows, highest first.
-struct MainPayRows {
-  const char* title;
-  std::span<const PayoutRowText> rows;
-  PayTable pays;
-  std::span<const ExtraPayRow> extra;
-};
-
 class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
  public:
   enum ThreeRow { MiniRoyal, StraightFlush3, ThreeOfKind3, Straight3, Flush3, Pair3, Loss3, kThreeRows };
@@ -76,17 +57,8 @@ class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
   // The scroll place that brings the three-card rows into view; they close the content here.
   static constexpr float kThreeCardLabelScrollPos = 0;
 
+  // The main rows, standard or from the game's data (MainPayRows).
   using SixCardBonusPayoutPanel::SixCardBonusPayoutPanel;
-  // The main rows from the game's data; it must outlive the panel.
-  ThreeCardBonusPayoutTable(float yOpen, float yClose, MainPayRows main);
-
-  // The main row of a final hand: its standard row, else the extra row whose band holds it; the
-  // loss row for -1; none below them all.
-  PayoutTableItem* GetItemMain(int handValue) const;
-  // Lights the main row of a final hand as a win, or the loss row as a loss: alone, or beside the
-  // rows already lit (a bonus shown before it) when not alone.
-  void ShowHightLight(int handValue, bool isLoss, bool alone = true);
-  PayoutTableItem* ExtraItem(size_t row) const { return row < extraItems_.size() ? extraItems_[row] : nullptr; }
 
   // None below a pair.
   PayoutTableItem* GetItemThreeCard(int handValue) const;
@@ -98,13 +70,9 @@ class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
 
  protected:
   void Start() override;
-  void AddRowsAboveLoss(PayoutSection& section) override;
 
  private:
   PayoutTableItem* three_[kThreeRows] = {};
-  PayTable mainPays_;
-  std::span<const ExtraPayRow> extra_;
-  std::vector<PayoutTableItem*> extraItems_;
 };
 
 }  // namespace baize

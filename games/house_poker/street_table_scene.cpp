@@ -105,7 +105,7 @@ engine::Routine StreetTableScene::PlaySixCardOnFive(SixCardBonusResult result, S
 }
 
 void StreetTableScene::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
+  StreetPlayScene::ResetRoundWidgets();
   threeCardStake_ = 0;
   sixCardStake_ = 0;
 }

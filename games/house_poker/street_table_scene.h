@@ -1,6 +1,6 @@
 // StreetTableScene: the base of the house poker tables whose five cards lie in one row and whose
 // hand is decided street by street, each decision turning a card, beside a three-card and a
-// six-card bonus (Let It Ride, Mississippi Stud). On HousePokerTableScene it holds what those
+// six-card bonus (Let It Ride, Mississippi Stud). On StreetPlayScene it holds what those
 // tables do alike: the betting rules with both bonuses switched in the settings, the deal's bonus
 // stakes kept for their shows until the hand's end, the felt and frame they lay alike, and both
 // bonuses' shows on the five.
@@ -19,8 +19,8 @@
 
 #include "cards/side_bets.h"
 #include "engine/node.h"
-#include "games/house_poker/house_poker_table_scene.h"
 #include "games/house_poker/street_card_view.h"
+#include "games/house_poker/street_play_scene.h"
 #include "shell/game_type.h"
 #include "shell/money.h"
 #include "stats/base_stat_reporter.h"
@@ -31,7 +31,7 @@
 
 namespace baize {
 
-class StreetTableScene : public HousePokerTableScene {
+class StreetTableScene : public StreetPlayScene {
  public:
   // The flow's spots of the bonuses.
   static constexpr int kThreeCardSpot = 1;
@@ -69,7 +69,7 @@ class StreetTableScene : public HousePokerTableScene {
   };
 
  protected:
-  using HousePokerTableScene::HousePokerTableScene;
+  using StreetPlayScene::StreetPlayScene;
 
   // The deal's stakes: the ante's returned, the bonuses' kept for their shows, and the bankroll
   // expected to fall by `mainBets` antes and both bonuses.

@@ -1,6 +1,5 @@
 #include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "games/house_poker/bonus_six/bonus_six_views.h"
@@ -46,16 +45,6 @@ bool BonusSixSceneController::DecisionShown(const engine::Button& button) const 
   return false;
 }
 
-void BonusSixSceneController::ShowDecisionsAt(int card) {
-  const int trail = card - BonusSixServer::kFirstShown;
-  if (Trail() != nullptr && trail >= 0 && trail < static_cast<int>(widgets_.cardTrails.size())) {
-    Trail()->GetNode().SetActive(true);
-    Trail()->MoveToPos(*widgets_.cardTrails[static_cast<size_t>(trail)]);
-  }
-  ShowDecisions();
-  SetReady();
-}
-
 // The deal.
 
 void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -66,9 +55,7 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void BonusSixSceneController::OnResponse(BonusSixDealResponse response) {
-  ShowHandMoney();
-  HideButtons();
-  StartRoutine(AnimStartGame(std::move(response)));
+  PlayDeal(AnimStartGame(std::move(response)));
 }
 
 engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal) {
@@ -79,7 +66,7 @@ engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal
     co_await widgets_.cards->Deal(BonusSixCardView::DealSteps());
   }
   co_await Wait(kDealt);
-  ShowDecisionsAt(BonusSixServer::kFirstShown);
+  OfferStreet(widgets_.cardTrails, 0, true);
 }
 
 // The re-bets and the sixth card.
@@ -127,7 +114,7 @@ engine::Routine BonusSixSceneController::AnimBet(BonusSixBetResponse bet, PokerJ
   if (widgets_.cards != nullptr) co_await widgets_.cards->DealCard(bet.index, bet.card);
   co_await Wait(kCardShown);
   if (bet.count < Chips::kRebets) {
-    ShowDecisionsAt(bet.index + 1);
+    OfferStreet(widgets_.cardTrails, bet.count, true);
     co_return;
   }
   co_await AnimShowFive(bet.five);
@@ -136,7 +123,7 @@ engine::Routine BonusSixSceneController::AnimBet(BonusSixBetResponse bet, PokerJ
     co_return;
   }
   fivePays_ = BonusSixServer::Factor(bet.five.handRank) >= 1;
-  ShowDecisionsAt(BonusSixCardView::kCards - 1);
+  OfferStreet(widgets_.cardTrails, Chips::kRebets, true);
 }
 
 engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
@@ -145,7 +132,7 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   // The player's best is recorded as the hand lights.
   co_await ShowPlayerHand(five, BonusSixServer::Factor(value) >= 1, widgets_.userHand,
                           {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, value] {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->Highlight(value, false);
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, false);
                           });
 }
 
@@ -166,7 +153,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
   co_await ShowPlayerHand(settled.hand, settled.factor >= 1, widgets_.userHand,
                           {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal}, [this, &settled] {
                             if (widgets_.payTable != nullptr)
-                              widgets_.payTable->Highlight(settled.hand.handRank, settled.factor < 1);
+                              widgets_.payTable->ShowHightLight(settled.hand.handRank, settled.factor < 1);
                           });
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }
@@ -194,8 +181,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
   }
   if (settled.factor >= 1) {
     if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, settled.win, settled.factor);
-    const double antes = settled.win.ToDouble() / std::max(1.0, ante.ToDouble());
-    co_await Wait(std::min(kWinMaxWait, kWinWaitPerAnte * antes) + kWinShown);
+    co_await Wait(WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown);
     ShowOutcome(CardHandCompareResult::Win, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
     Release(settled.booked);
     ShowHandMoney();
@@ -237,7 +223,7 @@ void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) {
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
+  StreetPlayScene::ResetRoundWidgets();
   fivePays_ = false;
   bought_ = false;
   fiveValue_ = 0;

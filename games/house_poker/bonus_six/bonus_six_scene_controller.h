@@ -14,17 +14,17 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
-#include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/street_play_scene.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/payout_panel.h"
 
 namespace baize {
 
 class BonusSixCardView;
 class BonusSixChipView;
-class BonusSixPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
-struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, BonusSixPayoutTable> {
+struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, PokerPayOutPanelController> {
   engine::Button* rebet = nullptr;
   engine::Button* fold = nullptr;
   engine::Button* buy = nullptr;
@@ -33,8 +33,9 @@ struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, B
   std::vector<const engine::Node*> cardTrails;  // the places of cards 4, 5 and 6
 };
 
-class BonusSixSceneController : public HousePokerTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets>,
-                                public BonusSixListener {
+class BonusSixSceneController
+    : public ClosedHandTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets, StreetPlayScene>,
+      public BonusSixListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -91,7 +92,6 @@ class BonusSixSceneController : public HousePokerTable<BonusSixSceneController, 
   // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
   // the decision stays.
   bool Covers(const Money& stake);
-  void ShowDecisionsAt(int card);
   Money Staked() const;
 
   engine::Routine AnimStartGame(BonusSixDealResponse deal);

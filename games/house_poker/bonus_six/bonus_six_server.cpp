@@ -5,6 +5,7 @@
 
 #include "cards/card_hand_ranker.h"
 #include "cards/hand_strength.h"
+#include "games/house_poker/fixed_hand_pay.h"
 #include "shell/game_setting.h"
 
 namespace baize {
@@ -20,19 +21,17 @@ constexpr std::array<std::pair<int, int>, 8> kCategoryFactors = {{{CardHandRank:
                                                                   {CardHandRank::STRAIGHT_RANK, 4},
                                                                   {CardHandRank::THREE_OF_KIND_RANK, 3},
                                                                   {CardHandRank::TWO_PAIR_RANK, 2}}};
-constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair;
+constexpr PairPay kPairs[] = {
+    {CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair, BonusSixServer::kPairFactor}};
 
 }  // namespace
 
 BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
     : HouseBonusServer(world, GameType::BONUS_SIX), client_(client) {}
 
-int BonusSixServer::Factor(int handValue) {
-  for (const auto& [lowest, factor] : kCategoryFactors) {
-    if (handValue >= lowest) return factor;
-  }
-  return handValue >= kPairOfSixes ? 1 : kLoses;
-}
+PayTable BonusSixServer::FactorTable() { return kCategoryFactors; }
+
+int BonusSixServer::Factor(int handValue) { return FixedHandPay(kCategoryFactors, kPairs, handValue, kLoses); }
 
 int BonusSixServer::FactorOf(std::span<const int> cards) {
   return Factor(cards::StrengthScaleValue(cards::StrengthOf(cards)));

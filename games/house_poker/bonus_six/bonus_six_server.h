@@ -93,6 +93,7 @@ class BonusSixServer final : public HouseBonusServer {
   static constexpr int kPaidAntes = 3;  // the ante and both re-bets
   static constexpr int kLoses = -1;
   static constexpr int kLowestPayingPair = 6;  // by rank: a pair of sixes or better pays
+  static constexpr int kPairFactor = 1;
 
   BonusSixServer(engine::World& world, BonusSixListener& client);
 
@@ -114,6 +115,8 @@ class BonusSixServer final : public HouseBonusServer {
   static int Factor(int handValue);
   // The factor of the best five of five or six cards.
   static int FactorOf(std::span<const int> cards);
+  // The factors above a pair, by category.
+  static PayTable FactorTable();
 
  private:
   std::span<const int> FirstFive() const { return std::span(cards_).first(kPaidCards); }

@@ -38,7 +38,7 @@ void BonusSixSceneController::BuildWidgets() {
                                      {Chips::RebetSpot(1), "rebet1Spot"},
                                      {Chips::RebetSpot(2), "rebet2Spot"},
                                      {Chips::kBuy, "buySpot"}},
-                                    kTrail, std::nullopt);
+                                    kTrail, std::nullopt, BonusSixPays());
   Node& felt = laid.felt;
   for (int i = BonusSixServer::kFirstShown; i < BonusSixCardView::kCards; ++i)
     widgets_.cardTrails.push_back(&felt.Require("card" + std::to_string(i)));

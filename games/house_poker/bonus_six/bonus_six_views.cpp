@@ -13,17 +13,11 @@ namespace baize {
 
 namespace {
 
-constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + 6;
-
 constexpr StandardPayRows kFactorRows = StandardRowsWith({"Below sixes", "Lose"});
+constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair;
+constexpr ExtraPayRow kPairRows[] = {{"Sixes or better", kPairOfSixes, BonusSixServer::kPairFactor}};
 
 }  // namespace
-
-HouseRowCardView::Spots BonusSixCardView::SpotsOf(const engine::Node& felt) {
-  Spots spots;
-  for (int i = 0; i < kCards; ++i) spots.player.push_back(&felt.Require("card" + std::to_string(i)));
-  return spots;
-}
 
 void BonusSixCardView::TakeHand(const std::vector<int>& firstThree) {
   std::vector<int> six = firstThree;
@@ -55,31 +49,9 @@ engine::Routine BonusSixChipView::AnimAddChipWin(const Money& ante, const Money&
   if (factor >= 2) co_await StackRows(kAnte, (win / factor).Round(0), factor, kStacksPerRow, Scaled(kWinStep));
 }
 
-BonusSixPayoutTable::BonusSixPayoutTable(float yOpen, float yClose)
-    : PokerPayOutPanelController(yOpen, yClose, "Pays on three antes", kFactorRows) {}
-
-void BonusSixPayoutTable::Start() {
-  PokerPayOutPanelController::Start();
-  // The pays are the server's factors, read from the lowest hand of each row.
-  for (const PayoutBand& band : StandardBands()) {
-    if (PayoutTableItem* item = Item(static_cast<Row>(band.row)))
-      item->UpdateTextPayout(BonusSixServer::Factor(band.lowest));
-  }
-}
-
-void BonusSixPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
-  pairOfSixes_ = &AddRow(section, "Sixes or better");
-  pairOfSixes_->UpdateTextPayout(BonusSixServer::Factor(kPairOfSixes));
-}
-
-void BonusSixPayoutTable::Highlight(int handValue, bool lost) {
-  if (lost || handValue < kPairOfSixes) {
-    HightlightItem(Item(Lost), false, true);
-  } else if (handValue < CardHandRank::TWO_PAIR_RANK) {
-    HightlightItem(pairOfSixes_, true, true);
-  } else {
-    HightlightItem(GetItemStandardPoker(handValue, 0), true, true);
-  }
+MainPayRows BonusSixPays() {
+  return {
+      .title = "Pays on three antes", .rows = kFactorRows, .pays = BonusSixServer::FactorTable(), .extra = kPairRows};
 }
 
 }  // namespace baize

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/house_poker/street_card_view.h"
 #include "games/house_poker/win_stack_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
@@ -24,7 +25,7 @@ class BonusSixCardView : public HouseRowCardView {
   BonusSixCardView() : HouseRowCardView(GameType::BONUS_SIX) {}
 
   // The felt's anchors card0 .. 5, in one row.
-  static Spots SpotsOf(const engine::Node& felt);
+  static Spots SpotsOf(const engine::Node& felt) { return StreetCardView::RowSpots(felt, "card", kCards); }
 
   // The first three, with the three not yet shown face down at the shoe: their faces are the
   // server's until it shows them.
@@ -61,20 +62,6 @@ class BonusSixChipView : public WinStackChipView<140> {
 
 // The factors on three antes, read from the rule the server pays by: the standard rows royal to
 // two pair, then a pair of sixes or better above the loss row.
-class BonusSixPayoutTable : public PokerPayOutPanelController {
- public:
-  BonusSixPayoutTable(float yOpen, float yClose);
-
-  // A value below a pair of sixes, or a lost hand, lights the loss row as a loss; a pair of sixes
-  // or better its own row; higher values their standard row. The other rows go dark.
-  void Highlight(int handValue, bool lost);
-
- protected:
-  void Start() override;
-  void AddRowsAboveLoss(PayoutSection& section) override;
-
- private:
-  PayoutTableItem* pairOfSixes_ = nullptr;
-};
+MainPayRows BonusSixPays();
 
 }  // namespace baize

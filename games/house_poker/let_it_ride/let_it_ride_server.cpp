@@ -5,20 +5,21 @@
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
+#include "games/house_poker/fixed_hand_pay.h"
 
 namespace baize {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 9> kPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
+constexpr std::array<std::pair<int, int>, 8> kPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
                                                        {CardHandRank::STRAIGHT_FLUSH_RANK, 200},
                                                        {CardHandRank::FOUR_OF_KIND_RANK, 50},
                                                        {CardHandRank::FULL_HOUSE_RANK, 11},
                                                        {CardHandRank::FLUSH_RANK, 8},
                                                        {CardHandRank::STRAIGHT_RANK, 5},
                                                        {CardHandRank::THREE_OF_KIND_RANK, 3},
-                                                       {CardHandRank::TWO_PAIR_RANK, 2},
-                                                       {CardHandRank::ONE_PAIR_RANK, 1}}};
+                                                       {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr PairPay kPairs[] = {{LetItRideServer::kLowestPayingPair, LetItRideServer::kTensPay}};
 
 }  // namespace
 
@@ -28,10 +29,7 @@ LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client
 PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
 
 int LetItRideServer::WinMultiplier(cards::HandStrength strength) {
-  const int category = cards::StrengthCategory(strength);
-  if (category == CardHandRank::ONE_PAIR_RANK && cards::StrengthScaleValue(strength) < kLowestPayingPair) return -1;
-  const int pay = PayOf(kPays, category);
-  return pay >= 1 ? pay : -1;
+  return FixedHandPay(kPays, kPairs, cards::StrengthScaleValue(strength));
 }
 
 void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney) {

@@ -83,9 +83,10 @@ class LetItRideServer final : public StreetBonusServer {
 
   // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
   static int WinMultiplier(cards::HandStrength strength);
-  // The categories' pays, two pair to royal, and a pair's (of tens or better only).
+  // The categories' pays, two pair to royal; a pair of tens or better pays kTensPay.
   static PayTable LetItRidePayTable();
   static constexpr int kLowestPayingPair = 110;  // a pair of tens on the five-card scale
+  static constexpr int kTensPay = 1;
 
  private:
   // The decision in play taken: the bet of its spot taken back or left to ride.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/side_bets.h"
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
@@ -49,9 +48,9 @@ FeltPrintText LetItRideSceneController::FeltPrint() {
   // Spot 0 stays; the others come back: bets 1 and 2 of three.
   const std::string back = "Bets 1 and " + std::to_string(Server::kSpots - 1);
   const std::string last = std::to_string(Server::kSpots);
-  return {.title = house_print::Pays(house_print::Sentence(house_print::HandWord(lowest)) + " or better",
-                                     PayOf(Server::LetItRidePayTable(), lowest)),
-          .lines = {back + " can come back, bet " + last + " stays"}};
+  return {
+      .title = house_print::Pays(house_print::Sentence(house_print::HandWord(lowest)) + " or better", Server::kTensPay),
+      .lines = {back + " can come back, bet " + last + " stays"}};
 }
 
 }  // namespace baize

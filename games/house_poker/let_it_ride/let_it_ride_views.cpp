@@ -10,7 +10,8 @@ namespace baize {
 namespace {
 
 constexpr StandardPayRows kMainRows = StandardRowsWith({"Other hands", "Lose"});
-constexpr ExtraPayRow kExtraRows[] = {{"Tens or better", LetItRideServer::kLowestPayingPair, 1}};
+constexpr ExtraPayRow kExtraRows[] = {
+    {"Tens or better", LetItRideServer::kLowestPayingPair, LetItRideServer::kTensPay}};
 
 }  // namespace
 

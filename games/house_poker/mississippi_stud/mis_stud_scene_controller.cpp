@@ -1,9 +1,9 @@
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
@@ -19,7 +19,6 @@ namespace {
 using Row = HouseRowCardView::Row;
 
 constexpr GameType kGame = GameType::MIS_STUD;
-constexpr size_t kFoldHint = 3;
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
 
@@ -34,7 +33,7 @@ MisStudSceneController::MisStudSceneController()
 
 void MisStudSceneController::HideButtons() {
   ClosedHandTableScene::HideButtons();
-  HideHints();
+  HideDockHints(widgets_.hints);
 }
 
 bool MisStudSceneController::PillShown(const Spot& spot) const {
@@ -55,9 +54,7 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void MisStudSceneController::OnResponse(MisStudDealResponse response) {
-  ShowHandMoney();
-  HideButtons();
-  StartRoutine(AnimStartGame(std::move(response.cards)));
+  PlayDeal(AnimStartGame(std::move(response.cards)));
 }
 
 engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
@@ -69,46 +66,28 @@ engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
 }
 
 void MisStudSceneController::ShowStreetButtons() {
-  const int street = static_cast<int>(server_->GetCurrentRound()) - 1;
-  if (street >= 0 && street < static_cast<int>(widgets_.streetTrans.size()))
-    TrailTo(widgets_.streetTrans[static_cast<size_t>(street)]);
-  HideHints();
-  ShowDecisions();
-  SetReady();
+  OfferStreet(widgets_.streetTrans, static_cast<int>(server_->GetCurrentRound()) - 1);
   ShowHint();
 }
 
 // In the game's own edition, with hints on: a marker over the advised button (both 2x and 3x for
 // three antes, as the table has always shown it).
 void MisStudSceneController::ShowHint() {
-  HideHints();
-  if (Utility::IsAllInOneApp() || widgets_.settings == nullptr || !widgets_.settings->EnableTrainMode()) return;
-  std::vector<size_t> advised;
+  HideDockHints(widgets_.hints);
+  if (!DockHintsOffered(widgets_.settings)) return;
+  const std::vector<engine::Button*>& streets = widgets_.streets;
   switch (server_->GetHintAction()) {
     case MisStudAction::Raise3X:
-    case MisStudAction::Raise2X: advised = {1, 2}; break;
-    case MisStudAction::Raise: advised = {0}; break;
-    case MisStudAction::Fold: advised = {kFoldHint}; break;
-  }
-  for (const size_t i : advised) {
-    if (i < widgets_.hints.size() && widgets_.hints[i] != nullptr) widgets_.hints[i]->SetActive(true);
-  }
-}
-
-void MisStudSceneController::HideHints() {
-  for (engine::Node* hint : widgets_.hints) {
-    if (hint != nullptr) hint->SetActive(false);
+    case MisStudAction::Raise2X: ShowDockHints(widgets_.hints, {streets[1], streets[2]}); break;
+    case MisStudAction::Raise: ShowDockHints(widgets_.hints, {streets[0]}); break;
+    case MisStudAction::Fold: ShowDockHints(widgets_.hints, {widgets_.fold}); break;
   }
 }
 
 // The decision stays open: the hint only marks it.
 void MisStudSceneController::OnTriggerHint() {
   if (server_->GetCurrentRound() == MisStudRound::Entry) return;
-  if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
-    HideHints();
-  } else {
-    ShowHint();
-  }
+  ShowHint();
   SetReady();
 }
 
@@ -176,8 +155,7 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
   // pill: the banner says the amount.
   if (outcome == Outcome::Win) stakeGone_[0] = true;
   // A larger win stays longer on the banner, up to a cap.
-  const double antes = end.mainWin.ToDouble() / std::max(1.0, ante.ToDouble());
-  const float wait = std::min(kWinBannerMaxWait, static_cast<float>(kWinBannerDelayPerAnte * antes));
+  const auto wait = static_cast<float>(WinWait(end.mainWin, ante, kWinBannerDelayPerAnte, kWinBannerMaxWait));
   Money staked = ante;
   for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
   MainResult result{.outcome = outcome,

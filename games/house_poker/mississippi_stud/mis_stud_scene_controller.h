@@ -94,7 +94,6 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   void BuildWidgets() override;
   void ShowStreetButtons();
   void ShowHint();
-  void HideHints();
 
   engine::Routine AnimStartGame(std::vector<int> cards);
   engine::Routine AnimBetStreet(MisStudStreetResponse street);

@@ -9,6 +9,7 @@
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
 #include "cards/hand_strength.h"
+#include "games/house_poker/fixed_hand_pay.h"
 #include "shell/game_setting.h"
 
 namespace baize {
@@ -32,6 +33,9 @@ constexpr int kSixes = MisStudServer::kLowestPushPair;
 // The five-card scale of the cards seen: a pair 100 + its rank (ace 14), no pair below 100.
 int ScaleValue(std::span<const int> ids) { return cards::StrengthScaleValue(cards::StrengthOf(ids)); }
 constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + kSixes;
+// Jacks or better pay, sixes up to them push.
+constexpr PairPay kPairs[] = {{CardHandRank::ONE_PAIR_RANK + kJacks, MisStudServer::kJacksOrBetterPays},
+                              {kPairOfSixes, 0}};
 constexpr int kPair = CardHandRank::ONE_PAIR_RANK;
 
 int Rank(int id) { return CardUtils::GetCardRankNumber(id, true); }
@@ -57,13 +61,7 @@ MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
 PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
 
 int MisStudServer::StreetMultiple(std::span<const int> five) {
-  const cards::HandStrength strength = cards::StrengthOf(five);
-  const int category = cards::StrengthCategory(strength);
-  if (category > CardHandRank::ONE_PAIR_RANK) return PayOf(kCategoryPays, category);
-  if (category < CardHandRank::ONE_PAIR_RANK) return -1;
-  const int pairRank = cards::StrengthScaleValue(strength) - CardHandRank::ONE_PAIR_RANK;
-  if (pairRank >= kJacks) return kJacksOrBetterPays;
-  return pairRank >= kSixes ? 0 : -1;
+  return FixedHandPay(kCategoryPays, kPairs, ScaleValue(five));
 }
 
 void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard) {

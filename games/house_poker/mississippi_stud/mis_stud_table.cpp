@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "cards/card_hand.h"
-#include "engine/component.h"
-#include "engine/tween.h"
 #include "engine/world.h"
 #include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
@@ -26,36 +24,9 @@ using Chips = MisStudChipView;
 // The marker stands still right of the ring, between it and the next: circling, it would cross the
 // spot's pill and label.
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
-constexpr float kHintJump = 10;
 constexpr float kAnteWinBeside = 95;
 constexpr float kStreetWinBeside = 62;
 constexpr float kWinBelow = -10;
-
-// A small jump a second, only while the marker is shown: a hidden one bouncing would keep the
-// table drawing every frame while it waits.
-class HintHop final : public engine::Component {
- protected:
-  void OnActivated() override {
-    home_ = GetNode().LocalPosition();
-    hop_ = engine::tween::JumpTo(GetNode(), home_, kHintJump, 1).SetLoops(-1);
-  }
-  void OnDeactivated() override {
-    if (!hop_.IsActive()) return;
-    hop_.Kill();
-    GetNode().SetLocalPosition(home_);
-  }
-
- private:
-  engine::Vec3 home_;
-  engine::TweenRef hop_;
-};
-
-// A marker above a dock button that hops while shown: the hint's advice.
-Node* Hint(Node& button) {
-  Node& hint = AddDockHint(button);
-  hint.AddComponent<HintHop>();
-  return &hint;
-}
 
 }  // namespace
 
@@ -85,7 +56,7 @@ void MisStudSceneController::BuildWidgets() {
                                            [this, count] { OnClickBetStreet(count); }));
   }
   for (engine::Button* advised : {widgets_.streets[0], widgets_.streets[1], widgets_.streets[2], widgets_.fold}) {
-    widgets_.hints.push_back(Hint(advised->GetNode()));
+    widgets_.hints.push_back(&AddDockHint(advised->GetNode(), true));
   }
   HouseFeltPrint(laid.felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);

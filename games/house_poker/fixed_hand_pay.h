@@ -1,0 +1,30 @@
+// FixedHandPay: the pay of a main bet on a fixed table by the rank of the hand (Let It Ride,
+// Mississippi Stud, Bonus Six): each category above a pair pays its own, a pair pays by the band of
+// pairs it reaches, and anything lower loses.
+#pragma once
+
+#include <span>
+
+#include "cards/card_hand.h"
+#include "cards/side_bets.h"
+
+namespace baize {
+
+// A band of pairs: the lowest pair it holds, by its value on the five-card scale (100 + its rank),
+// and what the band pays.
+struct PairPay {
+  int lowest;
+  int pay;
+};
+
+// The pay of a hand by its five-card-scale value: two pair and up by `categories`, a pair by the
+// first of `pairs` (highest first) it reaches, anything lower `loses`.
+inline int FixedHandPay(PayTable categories, std::span<const PairPay> pairs, int handValue, int loses = -1) {
+  if (handValue >= CardHandRank::TWO_PAIR_RANK) return PayOf(categories, handValue);
+  for (const PairPay& band : pairs) {
+    if (handValue >= band.lowest) return band.pay;
+  }
+  return loses;
+}
+
+}  // namespace baize
