@@ -251,4 +251,12 @@ engine::Routine BlackjackCardView::LightInTurn(std::vector<SpriteCard*> hand, st
   }
 }
 
+std::vector<SpriteCard*> BlackjackCardView::Among(const std::vector<SpriteCard*>& hand, std::span<const int> ids) {
+  std::vector<SpriteCard*> cards;
+  for (SpriteCard* card : hand) {
+    if (std::find(ids.begin(), ids.end(), card->ID()) != ids.end()) cards.push_back(card);
+  }
+  return cards;
+}
+
 }  // namespace baize

@@ -39,6 +39,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "cards/base_card_controller.h"
@@ -116,6 +117,9 @@ class BlackjackCardView : public BaseCardController, public SpeedWidget, public 
   // (times the speed) after each; the rest of the felt keeps its look.
   static constexpr float kLightGap = 0.2F;
   engine::Routine LightInTurn(std::vector<SpriteCard*> hand, std::vector<SpriteCard*> lit);
+  // The cards of a hand whose ids are among these, in the hand's order: the cards a hand's value
+  // or a side bet's hand is made of, for the light.
+  static std::vector<SpriteCard*> Among(const std::vector<SpriteCard*>& hand, std::span<const int> ids);
 
  private:
   float Scaled(float seconds) const { return seconds * speed_; }

@@ -1,44 +1,64 @@
 #include "games/blackjack/blackjack_pay_panels.h"
 
+#include <string>
+#include <vector>
+
 namespace baize {
 
 namespace {
 
 // Listed from the best pay down, as players read a pay table.
-constexpr std::array<int, 5> kMatchOrder = {4, 3, 2, 1, 0};
 constexpr std::array<const char*, 5> kMatchNames = {"Non-Suited", "Double Non-suited", "Single Suited",
                                                     "Suited + Non-Suited", "Double Suited"};
 constexpr std::array<const char*, 4> k213Names = {"Straight Flush", "Three of Kind", "Straight", "Flush"};
 
 std::string Pays(int factor) { return std::to_string(factor) + " to 1"; }
 
+template <size_t N>
+std::vector<BlackjackPayRow> RowsOf(const std::array<const char*, N>& names, const std::array<int, N>& pays) {
+  std::vector<BlackjackPayRow> rows;
+  for (size_t i = 0; i < N; ++i) rows.push_back({names[i], Pays(pays[i])});
+  return rows;
+}
+
+std::vector<BlackjackPaySection> SideBetSections(bool with213) {
+  std::vector<BlackjackPaySection> sections = {{.title = "Match the Dealer",
+                                                .rows = RowsOf(kMatchNames, BlackjackPayoutPanel::kMatchPays),
+                                                .order = {4, 3, 2, 1, 0},
+                                                .lost = BlackjackPayRow{"No match", "Lose"}}};
+  if (with213) sections.push_back({.title = "21+3", .rows = RowsOf(k213Names, BlackjackPayoutPanel::k213Pays)});
+  return sections;
+}
+
 }  // namespace
+
+BlackjackPayoutPanel::BlackjackPayoutPanel(float yOpen, float yClose, bool with213)
+    : BlackjackPayoutPanel(yOpen, yClose, SideBetSections(with213)) {}
 
 void BlackjackPayoutPanel::Start() {
   PayoutPanelController::Start();
-  PayoutSection& match = AddSection("Match the Dealer");
-  for (const int kind : kMatchOrder) {
-    match_[static_cast<size_t>(kind)] =
-        &AddRow(match, kMatchNames[static_cast<size_t>(kind)], Pays(kMatchPays[static_cast<size_t>(kind)]));
+  for (const BlackjackPaySection& section : sections_) {
+    PayoutSection& added = AddSection(section.title);
+    Rows& rows = rows_.emplace_back();
+    rows.paying.resize(section.rows.size());
+    const auto add = [&](size_t outcome) {
+      rows.paying[outcome] = &AddRow(added, section.rows[outcome].name, section.rows[outcome].pays);
+    };
+    if (section.order.empty()) {
+      for (size_t outcome = 0; outcome < section.rows.size(); ++outcome) add(outcome);
+    }
+    for (const int outcome : section.order) add(static_cast<size_t>(outcome));
+    if (section.lost) rows.lost = &AddRow(added, section.lost->name, section.lost->pays);
   }
-  match_[kMatchRows - 1] = &AddRow(match, "No match", "Lose");
-  if (!with213_) return;
-  PayoutSection& side = AddSection("21+3");
-  for (size_t type = 0; type < k213Pays.size(); ++type)
-    side213_[type] = &AddRow(side, k213Names[type], Pays(k213Pays[type]));
 }
 
-PayoutTableItem* BlackjackPayoutPanel::MatchRow(int kind) const {
-  return kind >= 0 && kind < kMatchRows - 1 ? match_[static_cast<size_t>(kind)] : match_[kMatchRows - 1];
+PayoutTableItem* BlackjackPayoutPanel::Row(size_t section, int outcome) const {
+  if (Paying(section, outcome)) return rows_[section].paying[static_cast<size_t>(outcome)];
+  return section < rows_.size() ? rows_[section].lost : nullptr;
 }
 
-PayoutTableItem* BlackjackPayoutPanel::Row213(int winType) const {
-  return winType >= 0 && winType < k213Rows ? side213_[static_cast<size_t>(winType)] : nullptr;
-}
-
-void BlackjackPayoutPanel::ShowMatchResult(int kind) {
-  const bool won = kind >= 0 && kind < kMatchRows - 1;
-  HightlightItem(MatchRow(kind), won, true);
+void BlackjackPayoutPanel::ShowOutcome(size_t section, int outcome) {
+  HightlightItem(Row(section, outcome), Paying(section, outcome), true);
 }
 
 // The Match the Dealer light of the same deal stays: a player reads both results together.

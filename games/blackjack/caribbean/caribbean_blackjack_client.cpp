@@ -1,6 +1,5 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,12 +66,7 @@ std::vector<SpriteCard*> MakingCards(const std::vector<SpriteCard*>& five) {
   std::vector<int> ids;
   for (const SpriteCard* card : five) ids.push_back(card->ID());
   const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(ids);
-  const std::vector<int> making = CardHandRanker::GetHighestCards(ids, hand);
-  std::vector<SpriteCard*> lit;
-  for (SpriteCard* card : five) {
-    if (std::find(making.begin(), making.end(), card->ID()) != making.end()) lit.push_back(card);
-  }
-  return lit;
+  return BlackjackCardView::Among(five, CardHandRanker::GetHighestCards(ids, hand));
 }
 
 }  // namespace

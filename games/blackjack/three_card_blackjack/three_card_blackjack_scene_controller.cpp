@@ -1,6 +1,5 @@
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -10,7 +9,7 @@
 #include "engine/world.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
-#include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
+#include "games/blackjack/blackjack_pay_panels.h"
 #include "shell/rich_text_label_item.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
@@ -103,15 +102,6 @@ void ThreeCardBlackjackSceneController::PlaceChips(int spot, const Money& added,
 
 void ThreeCardBlackjackSceneController::ClearChips(int spot) { widgets_.chips->ClearBet(ChipSpot(spot)); }
 
-std::vector<SpriteCard*> ThreeCardBlackjackSceneController::Among(const std::vector<SpriteCard*>& hand,
-                                                                  std::span<const int> ids) {
-  std::vector<SpriteCard*> cards;
-  for (SpriteCard* card : hand) {
-    if (std::find(ids.begin(), ids.end(), card->ID()) != ids.end()) cards.push_back(card);
-  }
-  return cards;
-}
-
 // The deal.
 
 void ThreeCardBlackjackSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -139,7 +129,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimStartGame(ThreeCardBlackj
   if (acePlus) co_await AnimAcePlus(deal);
   if (Trail() != nullptr && widgets_.playTrans != nullptr) Trail()->MoveToPos(*widgets_.playTrans);
   const std::vector<SpriteCard*>& hand = widgets_.cards->Hand(0);
-  StartRoutine(widgets_.cards->LightInTurn(hand, Among(hand, deal.userHandRank.Cards)));
+  StartRoutine(widgets_.cards->LightInTurn(hand, BlackjackCardView::Among(hand, deal.userHandRank.Cards)));
   co_await Wait(kBestLit);
   widgets_.userHand->ShowBlackjackRank(deal.userHandRank, true, Game());
   co_await Wait(kHandNamed);
@@ -161,7 +151,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBl
   co_await widgets_.cards->LightInTurn(hand, std::move(lit));
   co_await Wait(kAcePlusLit);
   widgets_.userHand->ShowThreeCardBlackjackAcePlusWinType(deal.acePlusWinType);
-  widgets_.payTable->ShowHightLight(deal.acePlusWinType);
+  widgets_.payTable->ShowOutcome(kAcePlusPays, static_cast<int>(deal.acePlusWinType));
   co_await Wait(kAcePlusNamed);
   widgets_.userHand->Dissmiss();
   if (won) {
@@ -242,7 +232,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
     co_await Wait(kDealerTurned);
     // The player's best hand stays lit from the deal; the dealer's is lit beside it.
     const std::vector<SpriteCard*>& dealer = widgets_.cards->DealerHand();
-    StartRoutine(widgets_.cards->LightInTurn(dealer, Among(dealer, end.dealerHandRank.Cards)));
+    StartRoutine(widgets_.cards->LightInTurn(dealer, BlackjackCardView::Among(dealer, end.dealerHandRank.Cards)));
     co_await Wait(kDealerLit);
     if (end.isDealerQualified) {
       widgets_.dealerHand->ShowBlackjackRank(end.dealerHandRank, false, Game());

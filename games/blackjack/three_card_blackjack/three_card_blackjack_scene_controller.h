@@ -21,18 +21,18 @@ namespace baize {
 class BaseMiscController;
 class BlackjackCardView;
 class BlackjackChipView;
+class BlackjackPayoutPanel;
 class GameResultPanel;
 class HandRankItem;
 class RichTextLabelItem;
 class SpriteCard;
-class ThreeCardBlackjackPayoutTable;
 
 // The widgets of the table, made in Awake.
 struct ThreeCardBlackjackWidgets {
   BlackjackCardView* cards = nullptr;
   BlackjackChipView* chips = nullptr;
   BaseMiscController* misc = nullptr;
-  ThreeCardBlackjackPayoutTable* payTable = nullptr;
+  BlackjackPayoutPanel* payTable = nullptr;
   HandRankItem* userHand = nullptr;
   HandRankItem* dealerHand = nullptr;
   RichTextLabelItem* qualifiedText = nullptr;
@@ -48,7 +48,8 @@ class ThreeCardBlackjackSceneController final : public OwningTable<HouseTableSce
  public:
   static constexpr int kAnteSpot = 0;
   static constexpr int kPlaySpot = 1;
-  static constexpr int kAcePlusSpot = 7;  // the chip view's first side spot
+  static constexpr int kAcePlusSpot = 7;     // the chip view's first side spot
+  static constexpr size_t kAcePlusPays = 0;  // the pay table's section
   static constexpr int kPooledCards = 12;
   static constexpr int kPooledChips = 96;
   static constexpr const char* kNoAces = "No Aces";
@@ -106,8 +107,6 @@ class ThreeCardBlackjackSceneController final : public OwningTable<HouseTableSce
  private:
   void BuildWidgets();
   void ShowDecision();
-  // The cards of a hand whose ids are among these, for the light.
-  static std::vector<SpriteCard*> Among(const std::vector<SpriteCard*>& hand, std::span<const int> ids);
 
   engine::Routine AnimStartGame(ThreeCardBlackjackStartGameResponse deal);
   engine::Routine AnimAcePlus(const ThreeCardBlackjackStartGameResponse& deal);

@@ -42,9 +42,6 @@ void ThreeCardBlackjackServer::RequestStartGame(const Money& betMoney, const Mon
     if (pay > 0) {
       response.acePlusWinMoney = acePlusBet * Money(pay);
       PayOut(acePlusBet + response.acePlusWinMoney);
-      currentWinMoney_ += acePlusBet + response.acePlusWinMoney;
-    } else {
-      currentLoseMoney_ += acePlusBet;
     }
   }
   response.acePlusBetMoney = acePlusBet;

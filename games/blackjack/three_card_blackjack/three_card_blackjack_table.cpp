@@ -2,15 +2,17 @@
 // out for three cards a side and the ante, play and Ace Plus spots, with every part bound.
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_felt.h"
 #include "games/blackjack/blackjack_layouts.h"
+#include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_table_frame.h"
-#include "games/blackjack/three_card_blackjack/three_card_blackjack_payout_table.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
@@ -116,11 +118,27 @@ BaseMiscController& AddStrip(Node& table, const BlackjackFelt& felt) {
   return table.AddComponent<BaseMiscController>(parts, 0.3F);
 }
 
-ThreeCardBlackjackPayoutTable& AddPays(Node& layer) {
+// The Ace Plus rows by outcome, whose pays are the server's, and what the dealer's hand and
+// qualification make of ante and play, in rows short enough that the pays' column holds both
+// sections whole.
+std::vector<BlackjackPaySection> ThreeCardPays() {
+  constexpr std::array<const char*, 6> kAcePlusNames = {"Three aces",    "Two aces, ten", "Two aces",
+                                                        "Ace, two tens", "Ace, ten",      "One ace"};
+  BlackjackPaySection acePlus{.title = "Ace Plus", .lost = BlackjackPayRow{"No ace", "Lose"}};
+  for (size_t i = 0; i < kAcePlusNames.size(); ++i) {
+    const int pay = ThreeCardBlackjackServer::AcePlusPay(static_cast<ThreeCardBlackjackAcePlusWinType>(i));
+    acePlus.rows.push_back({kAcePlusNames[i], PaysText(pay)});
+  }
+  return {acePlus,
+          {.title = "Ante and Play",
+           .rows = {{"Beat the dealer", "1 to 1"}, {"Tie, dealer < 17", "Push"}, {"Blackjack push", "Ante wins"}}}};
+}
+
+BlackjackPayoutPanel& AddPays(Node& layer) {
   Node& node = Node::Instantiate(layer, "kit/PayoutPanel", "payout");
   node.SetLocalPosition(kPaysAt);
   node.SetProperty("maxHeight", kPaysMaxHeight);
-  auto& pays = node.AddComponent<ThreeCardBlackjackPayoutTable>(kPaysOpenY, kPaysClosedY);
+  auto& pays = node.AddComponent<BlackjackPayoutPanel>(kPaysOpenY, kPaysClosedY, ThreeCardPays());
   pays.SetWidth(kPaysWidth);
   return pays;
 }
