@@ -25,39 +25,28 @@
 #include <vector>
 
 #include "cards/card_hand.h"
+#include "games/dice_and_machines/board_server.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_bet_slot.h"
 #include "shell/jackpot_types.h"
 #include "shell/money.h"
-#include "tablekit/base_game_server.h"
 #include "tablekit/server_listener.h"
 
 namespace baize {
 
-struct PokerBoStake {
-  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
-  Money stake;
-};
+using PokerBoStake = BoardStakeOf<PokerBoBetSlot>;
+using PokerBoSpotWin = BoardWinOf<PokerBoBetSlot>;
 
-// One winning spot: its win without the stake, and the factor (win / stake).
-struct PokerBoSpotWin {
-  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
-  Money stake;
-  Money win;
-  int factor = 0;
-};
-
-struct PokerBoDealResponse {
+// The settlement's stakes and winners in the stakes' order, and what the payouts brought the
+// bankroll (credited: less when its rules trim a gain).
+struct PokerBoDealResponse : BoardSettlement<PokerBoBetSlot> {
   std::vector<int> cards;  // five, in draw order
   CardHand hand;           // the five ranked; its value is what the table names
-  std::vector<PokerBoStake> stakes;
-  std::vector<PokerBoSpotWin> wins;  // the winning spots, in the stakes' order
-  Money booked;                      // what the payouts brought the bankroll: less when its rules trim a gain
   PokerJackpotType jackpot = PokerJackpotType::None;
 };
 
 using PokerBoListener = ServerListener<PokerBoDealResponse>;
 
-class PokerBoServer final : public BaseGameServer {
+class PokerBoServer final : public BoardServer<PokerBoServer, PokerBoListener> {
  public:
   static constexpr int kShoeDecks = 6;
   static constexpr int kDealtCards = 5;
@@ -93,10 +82,9 @@ class PokerBoServer final : public BaseGameServer {
       {CardHandRank::STRAIGHT_RANK, 25, "Straight"},
   }};
 
-  PokerBoServer(engine::World& world, PokerBoListener& client);
+  using BoardServer::BoardServer;
 
   void RequestStartGame(std::span<const PokerBoStake> stakes);
-  void RequestGetMoneyAfterWatchAds();
   // What an advertisement brings now.
   Money FreeChipsAmount();
 
@@ -109,7 +97,6 @@ class PokerBoServer final : public BaseGameServer {
   const std::vector<int>& ListUserCard() const { return listUserCard_; }
 
  private:
-  PokerBoListener& client_;
   std::vector<int> listUserCard_;
   Money currentBetMoney_;  // the stake of the free chips, fixed at the first grant
 };

@@ -74,7 +74,7 @@ void PokerBoClient::BuildWidgets() {
   cards.holePos.position = felt.Require("holePos").LocalPosition();
   cards.trapPos.position = felt.Require("trapPos").LocalPosition();
   cards.Prewarm(PokerBoServer::kDealtCards);
-  cards_ = &cards;
+  widgets_.cards = &cards;
 
   std::vector<Node*> spots;
   for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
@@ -82,9 +82,9 @@ void PokerBoClient::BuildWidgets() {
   auto& chips = LayBoard<BaseChipController>(felt, std::move(spots));
   chips.Prewarm(kBusiestRound);
 
-  handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
+  widgets_.handLabel = &AddSlidingHandLabel(felt.Require("handLabel"));
   auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
-  misc_ = &felt.AddComponent<BaseMiscController>(
+  widgets_.misc = &felt.AddComponent<BaseMiscController>(
       BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"), .moneyWinText = &winAmount}, kWinPanelFade);
 
   const TableFrame frame =
@@ -99,9 +99,9 @@ void PokerBoClient::BuildWidgets() {
                    .doubleAll = frame.AddActionButton("double", "Double"),
                    .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
   FinishBoard(frame, server_.get());
-  jackpot_ = frame.jackpot;
-  FollowSpeed(&cards, &chips, handLabel_, misc_);
-  ResetEachHand(handLabel_, misc_);
+  widgets_.jackpot = frame.jackpot;
+  FollowSpeed(&cards, &chips, widgets_.handLabel, widgets_.misc);
+  ResetEachHand(widgets_.handLabel, widgets_.misc);
 }
 
 }  // namespace baize

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "shell/messenger_define.h"
 
 namespace baize {
 
@@ -37,11 +36,6 @@ void SicboServer::RequestStartGame(std::span<const Money> stakes) {
     response.credited += PayEach({stake + win});
   }
   listener_.OnResponse(std::move(response));
-}
-
-void SicboServer::RequestGetMoneyAfterWatchAds() {
-  GrantFreeChips(FreeChips());
-  GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }
 
 }  // namespace baize

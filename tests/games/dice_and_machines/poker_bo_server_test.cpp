@@ -138,7 +138,7 @@ TEST(PokerBoServer, TakesEveryStakeAndPaysEachWinThenItsStake) {
       back += c.wins[i].win + c.wins[i].stake;
     }
     EXPECT_EQ(BankrollLedger::Get().stakes, staked);
-    EXPECT_EQ(table.deal->booked, back);
+    EXPECT_EQ(table.deal->credited, back);
     EXPECT_EQ(Bankroll(), before - staked + back);
     table.ExpectBooked();
   }
@@ -152,8 +152,8 @@ TEST(PokerBoServer, AWinAndItsStakeAreTwoWritesThatTheBankrollDampsApart) {
   const Money stake = GameSetting::OneMillion;
   table.Deal("Kh Kd 7s 7c 2h", {{S::TwoPair, stake}});
   const Money win = stake * Money(13);
-  EXPECT_EQ(table.deal->booked, win * Money(95) / Money(100) + stake);
-  EXPECT_EQ(Bankroll(), Money(3'000'000'000) - stake + table.deal->booked);
+  EXPECT_EQ(table.deal->credited, win * Money(95) / Money(100) + stake);
+  EXPECT_EQ(Bankroll(), Money(3'000'000'000) - stake + table.deal->credited);
 }
 
 TEST(PokerBoServer, EachDealIsFromAFreshShoeOfSixDecks) {
