@@ -49,11 +49,6 @@ int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, in
   return 0;
 }
 
-Money PokerBoServer::GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards) {
-  if (!IsSuitSpot(slot)) return 0;
-  return stake * Money(SuitFactor(CountSuit(cards, SpotIndex(slot))));
-}
-
 void PokerBoServer::RequestStartGame(std::span<const PokerBoStake> stakes) {
   GenerateCard(kShoeDecks);
   CloseJackpot();

@@ -22,16 +22,42 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "cards/card_hand.h"
 #include "games/dice_and_machines/board_server.h"
-#include "games/dice_and_machines/poker_bo/poker_bo_bet_slot.h"
 #include "shell/jackpot_types.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
 
 namespace baize {
+
+// PokerBoBetSlot: the nine bet spots of PokerBo. A spot's value is stable: it keys every per-spot
+// map and ends the spot's stored last-bet key. The four suit spots carry the values of the card
+// suits (id % 4), so a suit spot's value is the suit it counts.
+enum class PokerBoBetSlot : int {
+  Spades = 0,
+  Clubs = 1,
+  Diamond = 2,
+  Heart = 3,
+  High_Card = 4,
+  Pair = 5,
+  TwoPair = 6,
+  ThreeOfKind = 7,
+  StraightUp = 8,
+};
+
+inline constexpr int kPokerBoSpots = 9;
+inline constexpr int kPokerBoSuitSpots = 4;
+
+constexpr int SpotIndex(PokerBoBetSlot slot) { return static_cast<int>(slot); }
+constexpr PokerBoBetSlot SpotAt(int index) { return static_cast<PokerBoBetSlot>(index); }
+constexpr bool IsSuitSpot(PokerBoBetSlot slot) { return SpotIndex(slot) < kPokerBoSuitSpots; }
+
+// The names the felt and the nodes go by, in the spots' order.
+inline constexpr std::array<std::string_view, kPokerBoSpots> kPokerBoSpotNames = {
+    "spades", "clubs", "diamonds", "hearts", "highCard", "pair", "twoPair", "threeOfKind", "straightUp"};
 
 using PokerBoStake = BoardStakeOf<PokerBoBetSlot>;
 using PokerBoSpotWin = BoardWinOf<PokerBoBetSlot>;
@@ -90,8 +116,6 @@ class PokerBoServer final : public BoardServer<PokerBoServer, PokerBoListener> {
 
   // The factor a spot pays on five cards of the given hand value; 0 when it loses.
   static int SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue);
-  // A suit spot's win on the cards (0 for a class spot or fewer than two of the suit).
-  static Money GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards);
 
   // The five of the latest deal, empty before the first.
   const std::vector<int>& ListUserCard() const { return listUserCard_; }

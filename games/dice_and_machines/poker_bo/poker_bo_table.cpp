@@ -76,10 +76,9 @@ void PokerBoClient::BuildWidgets() {
   cards.Prewarm(PokerBoServer::kDealtCards);
   widgets_.cards = &cards;
 
-  std::vector<Node*> spots;
-  for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
   // Every chip goes back to the pool as the board opens again.
-  auto& chips = LayBoard<BaseChipController>(felt, std::move(spots));
+  auto& chips = LayBoard<BaseChipController>(
+      felt, [](int spot) { return std::string(kPokerBoSpotNames[static_cast<size_t>(spot)]); });
   chips.Prewarm(kBusiestRound);
 
   widgets_.handLabel = &AddSlidingHandLabel(felt.Require("handLabel"));
@@ -94,11 +93,11 @@ void PokerBoClient::BuildWidgets() {
                                    .speedIcon = false,
                                    .settingsIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedMarks, SpeedIconTap::None, true));
-  SetBoardButtons({.start = frame.AddActionButton("deal", "Deal", true),
-                   .deleteMode = frame.AddActionButton("clear", "Clear"),
-                   .doubleAll = frame.AddActionButton("double", "Double"),
-                   .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
-  FinishBoard(frame, server_.get());
+  FinishBoard(frame, server_.get(),
+              {.start = frame.AddActionButton("deal", "Deal", true),
+               .deleteMode = frame.AddActionButton("clear", "Clear"),
+               .doubleAll = frame.AddActionButton("double", "Double"),
+               .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
   widgets_.jackpot = frame.jackpot;
   FollowSpeed(&cards, &chips, widgets_.handLabel, widgets_.misc);
   ResetEachHand(widgets_.handLabel, widgets_.misc);

@@ -252,9 +252,7 @@ TEST(PokerBoServer, ChancesAndReturnsOverEveryDrawOfFive) {
   for (int k = 0; k <= 5; ++k) {
     std::vector<int> five;
     for (int i = 0; i < 5; ++i) five.push_back(i < k ? 3 + 4 * i : 4 * i);  // hearts, then spades
-    const Money win = PokerBoServer::GetWinMoneySuit(S::Heart, 1, five);
     const int factor = PokerBoServer::SpotFactor(S::Heart, five, 0);
-    EXPECT_EQ(win, Money(factor));
     if (factor > 0) suitReturned += choose(78, k) * choose(234, 5 - k) * (1 + factor);
   }
   EXPECT_NEAR(per(suitReturned), 0.9206, 5e-5);
