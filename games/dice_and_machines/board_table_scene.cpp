@@ -31,34 +31,30 @@ BoardTableScene::BoardTableScene(GameType game, BoardBettingRules rules, FoldEnd
 BoardTableScene::~BoardTableScene() = default;
 
 void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots) {
-  std::vector<engine::Node*> places = spots;
-  SetSpots(chips, std::move(spots), std::move(places));
-}
-
-void BoardTableScene::SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots,
-                               std::vector<engine::Node*> chipPlaces) {
   chips_ = &chips;
   spotNodes_ = std::move(spots);
   spots_.clear();
   for (size_t i = 0; i < spotNodes_.size(); ++i) {
-    engine::Node& node = *spotNodes_[i];
-    engine::Node& place = i < chipPlaces.size() && chipPlaces[i] != nullptr ? *chipPlaces[i] : node;
-    spots_.push_back(MakeSpot(chips, place, static_cast<int>(i)));
-    OnPartTap(node, [this, spot = static_cast<int>(i)] { OnSpotTapped(spot); });
+    spots_.push_back(MakeSpot(chips, *spotNodes_[i], static_cast<int>(i)));
+    OnPartTap(*spotNodes_[i], [this, spot = static_cast<int>(i)] { OnSpotTapped(spot); });
   }
 }
 
-void BoardTableScene::LayBoardOn(BaseChipController& chips, engine::Node& felt, std::vector<engine::Node*> spots) {
+void BoardTableScene::LayBoardOn(BaseChipController& chips, engine::Node& felt,
+                                 const std::function<std::string(int)>& spotName) {
   chips.SetPlayerAnchor(&felt.Require("playerChips"));
   chips.SetDealerAnchor(&felt.Require("dealerChips"));
+  std::vector<engine::Node*> spots;
+  for (int spot = 0; spot < flow_.Rules().spotCount; ++spot) spots.push_back(&felt.Require(spotName(spot)));
   SetSpots(chips, std::move(spots));
   SetStakeLabel(&felt.Require("stakeLabel").AddComponent<UserMoneyPanel>());
 }
 
-void BoardTableScene::FinishBoard(const TableFrame& frame, BaseGameServer* server) {
+void BoardTableScene::FinishBoard(const TableFrame& frame, BaseGameServer* server, BoardButtons buttons) {
   SetController(server, chips_, frame.jackpot);
   SetUserMoneyPanel(frame.money);
   SetTray(frame.tray);
+  SetBoardButtons(buttons);
 }
 
 std::vector<Money> BoardTableScene::StoredBoardBet(const std::string& key, int spots) {

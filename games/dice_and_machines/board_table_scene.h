@@ -118,22 +118,21 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
 
   // The spots, in the flow's order, on the chip view's felt; a tap on a spot's node stakes it.
   void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots);
-  // The same, with the places the spots' chips stand on, by spot: a dense board keeps its chips
-  // to a corner, clear of the print.
-  void SetSpots(BaseChipController& chips, std::vector<engine::Node*> spots, std::vector<engine::Node*> chipPlaces);
   // The spot a table's board holds at that index (a plain BetSpot on the chip view by default),
   // for a table that pictures its chips its own way.
   virtual std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot);
   // The board's chip view on the felt, between its playerChips and dealerChips anchors, with the
-  // spots on it and the felt's stakeLabel as the stake label.
+  // spots on it (the felt's nodes spotName gives each, as many as the rules count) and the felt's
+  // stakeLabel as the stake label.
   template <class ChipView>
-  ChipView& LayBoard(engine::Node& felt, std::vector<engine::Node*> spots) {
+  ChipView& LayBoard(engine::Node& felt, const std::function<std::string(int spot)>& spotName) {
     auto& chips = engine::Node::Create(felt, "chips").AddComponent<ChipView>();
-    LayBoardOn(chips, felt, std::move(spots));
+    LayBoardOn(chips, felt, spotName);
     return chips;
   }
-  // The frame's money panel and tray the table's, its server and jackpot the scene's.
-  void FinishBoard(const TableFrame& frame, BaseGameServer* server);
+  // The frame's money panel and tray the table's, its server and jackpot the scene's, and the
+  // board's buttons.
+  void FinishBoard(const TableFrame& frame, BaseGameServer* server, BoardButtons buttons);
   void SetBoardButtons(BoardButtons buttons) { buttons_ = buttons; }
   void SetStakeLabel(MoneyPanel* label) { stakeLabel_ = label; }
   // The tray keeps one chip selected; spot taps stake it.
@@ -198,7 +197,7 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void OnBankrollChangedFromOutside() override { flow_.Refresh(); }
 
  private:
-  void LayBoardOn(BaseChipController& chips, engine::Node& felt, std::vector<engine::Node*> spots);
+  void LayBoardOn(BaseChipController& chips, engine::Node& felt, const std::function<std::string(int)>& spotName);
   bool HasStoredBet() const;
   engine::Routine AnimateFirstStart();
   engine::Routine AnimPlaceInTurn(std::vector<BoardPlacement> placements, double step, std::function<void()> done);

@@ -43,12 +43,10 @@ bool BoxShown() {
 
 }  // namespace
 
-HorseRaceClient::HorseRaceClient() : RoundTableScene(GameType::HORSE_RACE, {.adStep = true, .ratePrompt = true}) {}
-
-HorseRaceClient::~HorseRaceClient() = default;
+HorseRaceClient::HorseRaceClient() : BoardFamilyTable(GameType::HORSE_RACE, {.adStep = true, .ratePrompt = true}) {}
 
 void HorseRaceClient::Awake() {
-  server_ = std::make_unique<HorseRaceServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   const Widgets& w = widgets_;
   FollowSpeed(w.cards, w.track, w.chips, w.result);

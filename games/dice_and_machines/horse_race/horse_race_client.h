@@ -21,12 +21,12 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/dice_and_machines/board_family_table.h"
 #include "games/dice_and_machines/horse_race/horse_race_server.h"
 #include "tablekit/chip_view.h"
 #include "tablekit/round_table_scene.h"
@@ -39,7 +39,29 @@ class HorseRaceBetPanel;
 class HorseRaceCards;
 class HorseRaceTrack;
 
-class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
+struct HorseRaceWidgets {
+  HorseRaceCards* cards = nullptr;
+  HorseRaceTrack* track = nullptr;
+  HouseChipView* chips = nullptr;
+  HorseRaceBetPanel* betPanel = nullptr;
+  GameResultPanel* result = nullptr;
+  std::array<engine::Node*, 4> labels{};                  // each lane's start cards and odds, by suit
+  std::array<engine::Node*, 4> stakes{};                  // the bet on the lane
+  std::array<std::vector<engine::Vec3>, 4> chipPlaces{};  // where a bet's stacks may stand
+  std::array<std::vector<engine::Vec3>, 4> winPlaces{};   // a win's stacks, one for each unit of odds
+  std::array<engine::Vec3, 4> tokenPlaces{};              // each lane's suit token, where its icons land
+  std::vector<engine::Node*> startPlaces;
+  engine::NodeRef pauseMask;  // over the felt, under the bars
+  engine::Button* deal = nullptr;
+  engine::Button* skip = nullptr;
+  engine::Button* startBet = nullptr;
+  engine::Button* okBet = nullptr;
+  engine::Button* pause = nullptr;
+  engine::Button* resume = nullptr;
+};
+
+class HorseRaceClient : public BoardFamilyTable<RoundTableScene, HorseRaceClient, HorseRaceServer, HorseRaceWidgets>,
+                        public HorseRaceListener {
  public:
   static constexpr const char* kTemplate = "tables/HorseRace";
   static constexpr const char* kNoBet = "Please place your bet!";
@@ -69,32 +91,8 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   static constexpr double kWinStackStep = 0.3;  // between two stacks of a win
   static constexpr int kBetStacks = 3;          // a bet of 3 or more stands as three stacks
 
-  struct Widgets {
-    HorseRaceCards* cards = nullptr;
-    HorseRaceTrack* track = nullptr;
-    HouseChipView* chips = nullptr;
-    HorseRaceBetPanel* betPanel = nullptr;
-    GameResultPanel* result = nullptr;
-    std::array<engine::Node*, 4> labels{};                  // each lane's start cards and odds, by suit
-    std::array<engine::Node*, 4> stakes{};                  // the bet on the lane
-    std::array<std::vector<engine::Vec3>, 4> chipPlaces{};  // where a bet's stacks may stand
-    std::array<std::vector<engine::Vec3>, 4> winPlaces{};   // a win's stacks, one for each unit of odds
-    std::array<engine::Vec3, 4> tokenPlaces{};              // each lane's suit token, where its icons land
-    std::vector<engine::Node*> startPlaces;
-    engine::NodeRef pauseMask;  // over the felt, under the bars
-    engine::Button* deal = nullptr;
-    engine::Button* skip = nullptr;
-    engine::Button* startBet = nullptr;
-    engine::Button* okBet = nullptr;
-    engine::Button* pause = nullptr;
-    engine::Button* resume = nullptr;
-  };
-
   HorseRaceClient();
-  ~HorseRaceClient() override;
 
-  HorseRaceServer& Server() const { return *server_; }
-  const Widgets& GetWidgets() const { return widgets_; }
   // From the deal until the player has confirmed bets the bankroll covers.
   bool IsBetting() const { return isBetting_; }
   // From the deal to the deal button's return.
@@ -116,7 +114,6 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   void FirstStart() override;
   void Update(float frameTime) override;
   void OnTableEnd() override;
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnBankrollChangedFromOutside() override;
 
   void OnResponse(HorseRaceStartResponse response) override;
@@ -140,8 +137,6 @@ class HorseRaceClient : public RoundTableScene, public HorseRaceListener {
   engine::Routine AnimRace(std::vector<int> race);
   engine::Routine AnimEndGame(HorseRaceResultResponse response);
 
-  std::unique_ptr<HorseRaceServer> server_;
-  Widgets widgets_;
   HorseRaceBets listBetInfo_;
   SuitOdds odds_{};
   std::array<int, 4> startCounts_{};

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/world.h"
 #include "shell/game_setting.h"
-#include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 
 namespace baize {
@@ -78,7 +76,7 @@ void HorseRaceServer::RequestStartGame() {
   response.listCardRace = DrawRace();
   for (const CardSuit suit : kOddsOrder) response.payoutRate[static_cast<size_t>(suit)] = GetPayoutOfSuit(suit);
   SetRound(Round::Betting);
-  client_.OnResponse(std::move(response));
+  listener_.OnResponse(std::move(response));
 }
 
 void HorseRaceServer::RequestBet(const HorseRaceBets& bets) {
@@ -95,7 +93,7 @@ void HorseRaceServer::RequestBet(const HorseRaceBets& bets) {
   for (const HorseRaceBet& bet : bets) {
     if (bet.suit == currentWinningSuit_) credited += PayEach({bet.bet + bet.bet * GetPayoutOfSuit(bet.suit)});
   }
-  client_.OnResponse(HorseRaceBetResponse{.credited = credited});
+  listener_.OnResponse(HorseRaceBetResponse{.credited = credited});
 }
 
 std::vector<HorseRaceResult> HorseRaceServer::Results(const HorseRaceBets& bets) const {
@@ -115,12 +113,7 @@ std::vector<HorseRaceResult> HorseRaceServer::Results(const HorseRaceBets& bets)
 void HorseRaceServer::RequestResult(const HorseRaceBets& bets) {
   if (!Awaits(Round::Result)) return;
   SetRound(Round::Entry);
-  client_.OnResponse(HorseRaceResultResponse{.result = Results(bets), .winCardSuit = currentWinningSuit_});
-}
-
-void HorseRaceServer::RequestGetMoneyAfterWatchAds() {
-  GrantFreeChips(FreeChipsAmount());
-  GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+  listener_.OnResponse(HorseRaceResultResponse{.result = Results(bets), .winCardSuit = currentWinningSuit_});
 }
 
 }  // namespace baize

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "cards/card.h"
+#include "games/dice_and_machines/board_server.h"
 #include "shell/money.h"
-#include "tablekit/base_game_server.h"
 #include "tablekit/server_listener.h"
 
 namespace baize {
@@ -63,18 +63,17 @@ struct HorseRaceResultResponse {
 
 using HorseRaceListener = ServerListener<HorseRaceStartResponse, HorseRaceBetResponse, HorseRaceResultResponse>;
 
-class HorseRaceServer final : public BaseGameServer {
+class HorseRaceServer final : public BoardServer<HorseRaceServer, HorseRaceListener> {
  public:
   static constexpr int kStartCards = 7;
   static constexpr int kMostStartCardsOfASuit = 4;
   static constexpr int kSquaresToWin = 8;
 
-  HorseRaceServer(engine::World& world, HorseRaceListener& client) : BaseGameServer(world), client_(client) {}
+  using BoardServer::BoardServer;
 
   void RequestStartGame();
   void RequestBet(const HorseRaceBets& bets);
   void RequestResult(const HorseRaceBets& bets);
-  void RequestGetMoneyAfterWatchAds();
 
   // Odds N to 1 for a suit with count start cards; any count outside 0..4 gives 1.
   static int GetPayoutOfCount(int count);
@@ -93,7 +92,6 @@ class HorseRaceServer final : public BaseGameServer {
   std::vector<int> DrawRace();
   std::vector<HorseRaceResult> Results(const HorseRaceBets& bets) const;
 
-  HorseRaceListener& client_;
   std::array<int, 4> countCardSuitStartGame_{};
   CardSuit currentWinningSuit_ = CardSuit::Clubs;
 };

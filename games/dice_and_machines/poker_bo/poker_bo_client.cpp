@@ -38,22 +38,36 @@ BoardBettingRules PokerBoRules() {
 // A pair of sixes or better lights the cards with the player's frame.
 constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 
+// Pauses at the end of a round: as many seconds as spots won (2.185 from three), and 1.5 more
+// when straight up won.
+double HoldFor(const std::vector<PokerBoSpotWin>& wins) {
+  const size_t count = wins.size();
+  double hold = count <= 2 ? static_cast<double>(count) : PokerBoClient::kHoldManyWins;
+  const bool straightUp = std::any_of(wins.begin(), wins.end(),
+                                      [](const PokerBoSpotWin& win) { return win.slot == PokerBoBetSlot::StraightUp; });
+  if (straightUp) hold += PokerBoClient::kHoldStraightUp;
+  return hold;
+}
+
+// A spot's win as its label prints it: the win and its pay.
+std::string WinText(const PokerBoSpotWin& win) {
+  return "+" + Utility::ConvertMoneyNormal(win.win) + " · " + std::to_string(win.factor) + ":1";
+}
+
 }  // namespace
 
 // A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
 // comes a moment after the board is open again (AnimEndGame). With nothing stored the rebet lays
 // clubs, pair, heart and straight up, in that order.
 PokerBoClient::PokerBoClient()
-    : BoardTableScene(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
-                      {.lastBetKey = kLastBetKey,
-                       .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
-                       .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
-                                        SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
-
-PokerBoClient::~PokerBoClient() = default;
+    : BoardFamilyTable(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
+                       {.lastBetKey = kLastBetKey,
+                        .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
+                        .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
+                                         SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
 
 void PokerBoClient::Awake() {
-  server_ = std::make_unique<PokerBoServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
 }
 
@@ -98,19 +112,6 @@ void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
     button->GetNode().SetActive(false);
 }
 
-double PokerBoClient::HoldFor(const std::vector<PokerBoSpotWin>& wins) {
-  const size_t count = wins.size();
-  double hold = count <= 2 ? static_cast<double>(count) : kHoldManyWins;
-  const bool straightUp = std::any_of(wins.begin(), wins.end(),
-                                      [](const PokerBoSpotWin& win) { return win.slot == PokerBoBetSlot::StraightUp; });
-  if (straightUp) hold += kHoldStraightUp;
-  return hold;
-}
-
-std::string PokerBoClient::WinText(const PokerBoSpotWin& win) {
-  return "+" + Utility::ConvertMoneyNormal(win.win) + " · " + std::to_string(win.factor) + ":1";
-}
-
 double PokerBoClient::WinScale(int factor) {
   if (factor <= 1) return 1;
   if (factor == 2) return 1.1;
@@ -134,12 +135,12 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
                        [slot](const PokerBoSpotWin& win) { return win.slot == slot; });
   };
 
-  cards_->StartRoutine(cards_->AnimStartGame(response.cards), "deal");
+  widgets_.cards->StartRoutine(widgets_.cards->AnimStartGame(response.cards), "deal");
   co_await Wait(kDealt);
 
-  co_await cards_->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
+  co_await widgets_.cards->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
   co_await Wait(kBeforeName);
-  handLabel_->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
+  widgets_.handLabel->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
   co_await Wait(kNamed);
 
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -186,17 +187,17 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   // Every chip on the felt, the stakes and their wins, goes to the player.
   Chips()->MoveAllChipToUser(true);
   for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).Forget();
-  Release(response.booked);
+  Release(response.credited);
   if (total > 0) {
-    misc_->ShowWinPanel();
-    misc_->UpdateWinPanelMoney(total);
+    widgets_.misc->ShowWinPanel();
+    widgets_.misc->UpdateWinPanelMoney(total);
   }
   co_await Wait(hold);
 
   stats.ReportBiggestWin(total);
   stats.Save();
   MyPlayerDataSaver::Save();
-  co_await cards_->AnimMoveAllCardToPot();
+  co_await widgets_.cards->AnimMoveAllCardToPot();
   // The board at rest and open again, with the round's end steps; the rate prompt a moment later.
   // A deal counts twice toward it, once as a deal and once as a round that ends, as a Pai Gow hand
   // does; the round's end was announced with the board, so it is not announced again here.
@@ -212,7 +213,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
 
 // The shared jackpot's panel starts closed, its pot read from the cloud.
 void PokerBoClient::ResetTableWidgets() {
-  if (jackpot_ != nullptr) jackpot_->Init();
+  if (widgets_.jackpot != nullptr) widgets_.jackpot->Init();
 }
 
 void PokerBoClient::ResetRoundWidgets() {
@@ -222,7 +223,7 @@ void PokerBoClient::ResetRoundWidgets() {
     SpotNode(spot).SetProperty("winScale", 1.0);
     StopRoutine("blink" + std::to_string(spot));
   }
-  cards_->ResetHightLight();
+  widgets_.cards->ResetHightLight();
 }
 
 }  // namespace baize

@@ -13,10 +13,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <span>
 #include <vector>
 
+#include "games/dice_and_machines/board_family_table.h"
 #include "games/dice_and_machines/board_table_scene.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
@@ -27,7 +27,15 @@ class BaseJackpotPanelController;
 class BaseMiscController;
 class HandRankItem;
 
-class PokerBoClient final : public BoardTableScene, public PokerBoListener {
+struct PokerBoWidgets {
+  PokerBoCardView* cards = nullptr;
+  HandRankItem* handLabel = nullptr;
+  BaseMiscController* misc = nullptr;  // the win panel
+  BaseJackpotPanelController* jackpot = nullptr;
+};
+
+class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClient, PokerBoServer, PokerBoWidgets>,
+                            public PokerBoListener {
  public:
   static constexpr const char* kTemplate = "tables/PokerBo";
   static constexpr const char* kLastBetKey = "PokerBoLasBet";  // + the spot's value
@@ -53,24 +61,16 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{78, 4, 0}, {86, 4, 0}, {94, 4, 0}, {102, 4, 0}}};
 
   PokerBoClient();
-  ~PokerBoClient() override;
 
   void OnResponse(PokerBoDealResponse response) override;
 
-  PokerBoServer& Server() { return *server_; }
-  PokerBoCardView* Cards() const { return cards_; }
-  // Pauses at the end of a round: as many seconds as spots won (2.185 from three), and 1.5 more
-  // when straight up won.
-  static double HoldFor(const std::vector<PokerBoSpotWin>& wins);
-  // A spot's win as its label prints it: the win and its pay.
-  static std::string WinText(const PokerBoSpotWin& win);
+  PokerBoCardView* Cards() const { return widgets_.cards; }
   // The size of a win's label by its pay: the richer, the larger.
   static double WinScale(int factor);
 
  protected:
   void Awake() override;
   void RequestStart(std::span<const Money> stakes) override;
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
   void OnChipChosen(int64_t value) override;
   void OnBettingOpened() override;
   void ShowBoardButtons(bool empty, BoardMode mode) override;
@@ -82,11 +82,6 @@ class PokerBoClient final : public BoardTableScene, public PokerBoListener {
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
 
-  std::unique_ptr<PokerBoServer> server_;
-  PokerBoCardView* cards_ = nullptr;
-  HandRankItem* handLabel_ = nullptr;
-  BaseMiscController* misc_ = nullptr;  // the win panel
-  BaseJackpotPanelController* jackpot_ = nullptr;
   int64_t chosenChip_ = 0;
 };
 

@@ -4,9 +4,7 @@
 #include <array>
 
 #include "cards/card_hand_ranker.h"
-#include "engine/world.h"
 #include "shell/game_setting.h"
-#include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 
 namespace baize {
@@ -40,8 +38,6 @@ int StraightUpFactor(std::span<const int> five, int handValue) {
 
 }  // namespace
 
-PokerBoServer::PokerBoServer(engine::World& world, PokerBoListener& client) : BaseGameServer(world), client_(client) {}
-
 int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue) {
   if (IsSuitSpot(slot)) return SuitFactor(CountSuit(five, SpotIndex(slot)));
   if (slot == PokerBoBetSlot::StraightUp) {
@@ -51,11 +47,6 @@ int PokerBoServer::SpotFactor(PokerBoBetSlot slot, std::span<const int> five, in
     if (row.slot == slot) return CardHandRank::Category(handValue) == row.rank ? row.pays : 0;
   }
   return 0;
-}
-
-Money PokerBoServer::GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards) {
-  if (!IsSuitSpot(slot)) return 0;
-  return stake * Money(SuitFactor(CountSuit(cards, SpotIndex(slot))));
 }
 
 void PokerBoServer::RequestStartGame(std::span<const PokerBoStake> stakes) {
@@ -69,28 +60,18 @@ void PokerBoServer::RequestStartGame(std::span<const PokerBoStake> stakes) {
   PokerBoDealResponse response;
   response.hand = CardHandRanker::CalculateHandRankFromListCardID(five);
   const int value = response.hand.handRank;
-  for (const PokerBoStake& stake : stakes) {
-    if (stake.stake <= 0) continue;
-    TakeStake(stake.stake);
-    response.stakes.push_back(stake);
-    if (const int factor = SpotFactor(stake.slot, five, value); factor > 0)
-      response.wins.push_back({stake.slot, stake.stake, stake.stake * Money(factor), factor});
-  }
-  for (const PokerBoSpotWin& win : response.wins) response.booked += PayEach({win.win, win.stake});
+  Settle(
+      response, stakes, [&](PokerBoBetSlot slot) { return SpotFactor(slot, five, value); },
+      BoardPayWrites::WinThenStake);
   response.jackpot = JackpotClassOf(five);
   OpenJackpot(response.jackpot);
   response.cards = std::move(five);
-  client_.OnResponse(std::move(response));
+  listener_.OnResponse(std::move(response));
 }
 
 Money PokerBoServer::FreeChipsAmount() {
   if (currentBetMoney_ < 1) currentBetMoney_ = UserController::GetInstance().LastBet();
   return currentBetMoney_ * Money(2) + GameSetting::DEFAULT_ADS_MONEY;
-}
-
-void PokerBoServer::RequestGetMoneyAfterWatchAds() {
-  GrantFreeChips(FreeChipsAmount());
-  GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }
 
 }  // namespace baize

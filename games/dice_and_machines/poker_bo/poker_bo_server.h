@@ -22,42 +22,57 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "cards/card_hand.h"
-#include "games/dice_and_machines/poker_bo/poker_bo_bet_slot.h"
+#include "games/dice_and_machines/board_server.h"
 #include "shell/jackpot_types.h"
 #include "shell/money.h"
-#include "tablekit/base_game_server.h"
 #include "tablekit/server_listener.h"
 
 namespace baize {
 
-struct PokerBoStake {
-  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
-  Money stake;
+// PokerBoBetSlot: the nine bet spots of PokerBo. A spot's value is stable: it keys every per-spot
+// map and ends the spot's stored last-bet key. The four suit spots carry the values of the card
+// suits (id % 4), so a suit spot's value is the suit it counts.
+enum class PokerBoBetSlot : int {
+  Spades = 0,
+  Clubs = 1,
+  Diamond = 2,
+  Heart = 3,
+  High_Card = 4,
+  Pair = 5,
+  TwoPair = 6,
+  ThreeOfKind = 7,
+  StraightUp = 8,
 };
 
-// One winning spot: its win without the stake, and the factor (win / stake).
-struct PokerBoSpotWin {
-  PokerBoBetSlot slot = PokerBoBetSlot::Spades;
-  Money stake;
-  Money win;
-  int factor = 0;
-};
+inline constexpr int kPokerBoSpots = 9;
+inline constexpr int kPokerBoSuitSpots = 4;
 
-struct PokerBoDealResponse {
+constexpr int SpotIndex(PokerBoBetSlot slot) { return static_cast<int>(slot); }
+constexpr PokerBoBetSlot SpotAt(int index) { return static_cast<PokerBoBetSlot>(index); }
+constexpr bool IsSuitSpot(PokerBoBetSlot slot) { return SpotIndex(slot) < kPokerBoSuitSpots; }
+
+// The names the felt and the nodes go by, in the spots' order.
+inline constexpr std::array<std::string_view, kPokerBoSpots> kPokerBoSpotNames = {
+    "spades", "clubs", "diamonds", "hearts", "highCard", "pair", "twoPair", "threeOfKind", "straightUp"};
+
+using PokerBoStake = BoardStakeOf<PokerBoBetSlot>;
+using PokerBoSpotWin = BoardWinOf<PokerBoBetSlot>;
+
+// The settlement's stakes and winners in the stakes' order, and what the payouts brought the
+// bankroll (credited: less when its rules trim a gain).
+struct PokerBoDealResponse : BoardSettlement<PokerBoBetSlot> {
   std::vector<int> cards;  // five, in draw order
   CardHand hand;           // the five ranked; its value is what the table names
-  std::vector<PokerBoStake> stakes;
-  std::vector<PokerBoSpotWin> wins;  // the winning spots, in the stakes' order
-  Money booked;                      // what the payouts brought the bankroll: less when its rules trim a gain
   PokerJackpotType jackpot = PokerJackpotType::None;
 };
 
 using PokerBoListener = ServerListener<PokerBoDealResponse>;
 
-class PokerBoServer final : public BaseGameServer {
+class PokerBoServer final : public BoardServer<PokerBoServer, PokerBoListener> {
  public:
   static constexpr int kShoeDecks = 6;
   static constexpr int kDealtCards = 5;
@@ -93,23 +108,19 @@ class PokerBoServer final : public BaseGameServer {
       {CardHandRank::STRAIGHT_RANK, 25, "Straight"},
   }};
 
-  PokerBoServer(engine::World& world, PokerBoListener& client);
+  using BoardServer::BoardServer;
 
   void RequestStartGame(std::span<const PokerBoStake> stakes);
-  void RequestGetMoneyAfterWatchAds();
   // What an advertisement brings now.
   Money FreeChipsAmount();
 
   // The factor a spot pays on five cards of the given hand value; 0 when it loses.
   static int SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue);
-  // A suit spot's win on the cards (0 for a class spot or fewer than two of the suit).
-  static Money GetWinMoneySuit(PokerBoBetSlot slot, const Money& stake, std::span<const int> cards);
 
   // The five of the latest deal, empty before the first.
   const std::vector<int>& ListUserCard() const { return listUserCard_; }
 
  private:
-  PokerBoListener& client_;
   std::vector<int> listUserCard_;
   Money currentBetMoney_;  // the stake of the free chips, fixed at the first grant
 };

@@ -74,17 +74,16 @@ void PokerBoClient::BuildWidgets() {
   cards.holePos.position = felt.Require("holePos").LocalPosition();
   cards.trapPos.position = felt.Require("trapPos").LocalPosition();
   cards.Prewarm(PokerBoServer::kDealtCards);
-  cards_ = &cards;
+  widgets_.cards = &cards;
 
-  std::vector<Node*> spots;
-  for (const std::string_view name : kPokerBoSpotNames) spots.push_back(&felt.Require(std::string(name)));
   // Every chip goes back to the pool as the board opens again.
-  auto& chips = LayBoard<BaseChipController>(felt, std::move(spots));
+  auto& chips = LayBoard<BaseChipController>(
+      felt, [](int spot) { return std::string(kPokerBoSpotNames[static_cast<size_t>(spot)]); });
   chips.Prewarm(kBusiestRound);
 
-  handLabel_ = &AddSlidingHandLabel(felt.Require("handLabel"));
+  widgets_.handLabel = &AddSlidingHandLabel(felt.Require("handLabel"));
   auto& winAmount = felt.Require("winAmount").AddComponent<MoneyRunAnimation>();
-  misc_ = &felt.AddComponent<BaseMiscController>(
+  widgets_.misc = &felt.AddComponent<BaseMiscController>(
       BaseMiscController::Parts{.moneyWinPanel = &felt.Require("winPanel"), .moneyWinText = &winAmount}, kWinPanelFade);
 
   const TableFrame frame =
@@ -94,14 +93,14 @@ void PokerBoClient::BuildWidgets() {
                                    .speedIcon = false,
                                    .settingsIcon = false});
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), kSpeedMarks, SpeedIconTap::None, true));
-  SetBoardButtons({.start = frame.AddActionButton("deal", "Deal", true),
-                   .deleteMode = frame.AddActionButton("clear", "Clear"),
-                   .doubleAll = frame.AddActionButton("double", "Double"),
-                   .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
-  FinishBoard(frame, server_.get());
-  jackpot_ = frame.jackpot;
-  FollowSpeed(&cards, &chips, handLabel_, misc_);
-  ResetEachHand(handLabel_, misc_);
+  FinishBoard(frame, server_.get(),
+              {.start = frame.AddActionButton("deal", "Deal", true),
+               .deleteMode = frame.AddActionButton("clear", "Clear"),
+               .doubleAll = frame.AddActionButton("double", "Double"),
+               .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
+  widgets_.jackpot = frame.jackpot;
+  FollowSpeed(&cards, &chips, widgets_.handLabel, widgets_.misc);
+  ResetEachHand(widgets_.handLabel, widgets_.misc);
 }
 
 }  // namespace baize

@@ -55,12 +55,10 @@ StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
 }  // namespace
 
 SicboGameController::SicboGameController()
-    : BoardTableScene(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
-
-SicboGameController::~SicboGameController() = default;
+    : BoardFamilyTable(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
 
 void SicboGameController::Awake() {
-  server_ = std::make_unique<SicboServer>(GetWorld(), *this);
+  MakeServer();
   BuildWidgets();
   FollowSpeed(Chips());
 }
@@ -85,8 +83,6 @@ void SicboGameController::OpenNextRound() {
   chips_->ClearData();
   BoardTableScene::OpenNextRound();
 }
-
-void SicboGameController::RequestFreeChips() { server_->RequestGetMoneyAfterWatchAds(); }
 
 // The biggest bet is the board's total as the start takes it.
 void SicboGameController::RequestStart(std::span<const Money> stakes) {

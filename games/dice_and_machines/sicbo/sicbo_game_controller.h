@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/routine.h"
+#include "games/dice_and_machines/board_family_table.h"
 #include "games/dice_and_machines/board_table_scene.h"
 #include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
@@ -23,7 +24,15 @@ namespace baize {
 
 class SicboDiceShaker;
 
-class SicboGameController : public BoardTableScene, public SicboListener {
+// The widgets of the table, made from its template in Awake; the shaker at the first roll.
+struct SicboWidgets {
+  SicboDiceShaker* shaker = nullptr;
+  engine::Node* winLabel = nullptr;
+  engine::Node* winText = nullptr;
+};
+
+class SicboGameController : public BoardFamilyTable<BoardTableScene, SicboGameController, SicboServer, SicboWidgets>,
+                            public SicboListener {
  public:
   static constexpr const char* kTemplate = "tables/Sicbo";
   static constexpr const char* kShakerTemplate = "tables/SicboShaker";
@@ -58,19 +67,9 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   static constexpr float kWinFadeIn = 0.5F;
   static constexpr float kWinFadeOutDelay = 1.45F;
 
-  // The widgets of the table, made from its template in Awake; the shaker at the first roll.
-  struct Widgets {
-    SicboDiceShaker* shaker = nullptr;
-    engine::Node* winLabel = nullptr;
-    engine::Node* winText = nullptr;
-  };
-
   SicboGameController();
-  ~SicboGameController() override;
 
-  SicboServer& Server() const { return *server_; }
   SicboChipController& BoardChips() const { return *chips_; }
-  const Widgets& GetWidgets() const { return widgets_; }
   // The last bet stored by spot, as the repeat places it.
   static std::vector<Money> StoredLastBet() { return StoredBoardBet(kLastBetKey, kSicboSpotCount); }
   // The win label's growth for a total paid back: 1, then 0.175 more above each of 1,444, 5,000,
@@ -83,7 +82,6 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   void Awake() override;
 
   void RequestStart(std::span<const Money> stakes) override;
-  void RequestFreeChips() override;
   void ResetTableWidgets() override;
   void OnBettingOpened() override;
   std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot) override;
@@ -98,9 +96,7 @@ class SicboGameController : public BoardTableScene, public SicboListener {
   engine::Routine AnimResult(SicboStartGameResponse result);
   engine::Routine AnimWinMoney(Money total);
 
-  std::unique_ptr<SicboServer> server_;
   SicboChipController* chips_ = nullptr;
-  Widgets widgets_;
   engine::Node* shakerPlace_ = nullptr;
   engine::Vec3 winRest_{};
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/world.h"
-#include "shell/messenger_define.h"
 
 namespace baize {
 
@@ -17,31 +16,27 @@ SicboDice SicboServer::Roll() {
   return dice;
 }
 
+// The dice are rolled first: the settlement takes every stake and pays each winner at once.
 void SicboServer::RequestStartGame(std::span<const Money> stakes) {
   SicboStartGameResponse response;
   response.stakes.assign(static_cast<size_t>(kSicboSpotCount), Money{});
   std::copy_n(stakes.begin(), std::min(stakes.size(), response.stakes.size()), response.stakes.begin());
-  for (const Money& stake : response.stakes) {
-    if (stake > 0) TakeStake(stake);
-  }
   response.dice = Roll();
   response.winning = WinningSpots(response.dice);
+  std::vector<BoardStakeOf<SicboBetSlotType>> board;
+  for (int spot = 0; spot < kSicboSpotCount; ++spot)
+    board.push_back({SpotType(spot), response.stakes[static_cast<size_t>(spot)]});
+  BoardSettlement<SicboBetSlotType> settled;
+  Settle(
+      settled, board,
+      [&response](SicboBetSlotType type) { return response.Wins(type) ? WinFactor(type, response.dice) : 0; },
+      BoardPayWrites::StakeWithWin);
   response.wins.assign(response.stakes.size(), Money{});
-  for (const SicboBetSlotType type : response.winning) {
-    const auto spot = static_cast<size_t>(SpotIndex(type));
-    const Money& stake = response.stakes[spot];
-    if (stake <= 0) continue;
-    const Money win = stake * Money(WinFactor(type, response.dice));
-    response.wins[spot] = win;
-    response.paidBack += stake + win;
-    response.credited += PayEach({stake + win});
-  }
+  for (const BoardWinOf<SicboBetSlotType>& win : settled.wins)
+    response.wins[static_cast<size_t>(SpotIndex(win.slot))] = win.win;
+  response.paidBack = settled.paidBack;
+  response.credited = settled.credited;
   listener_.OnResponse(std::move(response));
-}
-
-void SicboServer::RequestGetMoneyAfterWatchAds() {
-  GrantFreeChips(FreeChips());
-  GetWorld().Bus().Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }
 
 }  // namespace baize

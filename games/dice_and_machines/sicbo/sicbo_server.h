@@ -11,10 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "games/dice_and_machines/board_server.h"
 #include "games/dice_and_machines/sicbo/sicbo_bet_slot_type.h"
 #include "shell/game_setting.h"
 #include "shell/money.h"
-#include "tablekit/base_game_server.h"
 #include "tablekit/server_listener.h"
 
 namespace baize {
@@ -37,20 +37,17 @@ struct SicboStartGameResponse {
 
 using SicboListener = ServerListener<SicboStartGameResponse>;
 
-class SicboServer : public BaseGameServer {
+class SicboServer : public BoardServer<SicboServer, SicboListener> {
  public:
-  static Money FreeChips() { return GameSetting::DEFAULT_ADS_MONEY * Money(2); }
+  static Money FreeChipsAmount() { return GameSetting::DEFAULT_ADS_MONEY * Money(2); }
 
-  SicboServer(engine::World& world, SicboListener& listener) : BaseGameServer(world), listener_(listener) {}
+  using BoardServer::BoardServer;
 
   // The stakes by spot value (missing spots are 0).
   void RequestStartGame(std::span<const Money> stakes);
-  void RequestGetMoneyAfterWatchAds();
 
  private:
   SicboDice Roll();
-
-  SicboListener& listener_;
 };
 
 }  // namespace baize

@@ -84,9 +84,7 @@ void SicboGameController::BuildWidgets() {
                      .lines = {tripleWinsSmall ? "A triple wins them too" : "Both lose to any triple"}});
   Node& top = laid.top;
 
-  std::vector<Node*> spots;
-  for (int spot = 0; spot < kSicboSpotCount; ++spot) spots.push_back(&felt.Require("spot" + std::to_string(spot)));
-  chips_ = &LayBoard<SicboChipController>(felt, std::move(spots));
+  chips_ = &LayBoard<SicboChipController>(felt, [](int spot) { return "spot" + std::to_string(spot); });
   chips_->SetChipScale(kChipScale);
 
   // The shaker's place over the board; its parts are made at the first roll (Shaker).
@@ -113,13 +111,13 @@ void SicboGameController::BuildWidgets() {
   speed.GetNode().SetLocalPosition(kSpeedMarks);
   SetSpeedPanelController(&speed);
 
-  SetBoardButtons({.start = frame.AddActionButton("start", "Roll", true),
-                   .clear = frame.AddActionButton("clear", "Clear"),
-                   .deleteMode = &ButtonOf(felt.Require("deleteButton")),
-                   .doubleMode = &ButtonOf(felt.Require("doubleButton")),
-                   .doubleAll = &ButtonOf(felt.Require("doubleAllButton")),
-                   .lastBet = frame.AddActionButton("lastBet", "Last bet", true)});
-  FinishBoard(frame, server_.get());
+  FinishBoard(frame, server_.get(),
+              {.start = frame.AddActionButton("start", "Roll", true),
+               .clear = frame.AddActionButton("clear", "Clear"),
+               .deleteMode = &ButtonOf(felt.Require("deleteButton")),
+               .doubleMode = &ButtonOf(felt.Require("doubleButton")),
+               .doubleAll = &ButtonOf(felt.Require("doubleAllButton")),
+               .lastBet = frame.AddActionButton("lastBet", "Last bet", true)});
 }
 
 }  // namespace baize

@@ -138,7 +138,7 @@ TEST(PokerBoServer, TakesEveryStakeAndPaysEachWinThenItsStake) {
       back += c.wins[i].win + c.wins[i].stake;
     }
     EXPECT_EQ(BankrollLedger::Get().stakes, staked);
-    EXPECT_EQ(table.deal->booked, back);
+    EXPECT_EQ(table.deal->credited, back);
     EXPECT_EQ(Bankroll(), before - staked + back);
     table.ExpectBooked();
   }
@@ -152,8 +152,8 @@ TEST(PokerBoServer, AWinAndItsStakeAreTwoWritesThatTheBankrollDampsApart) {
   const Money stake = GameSetting::OneMillion;
   table.Deal("Kh Kd 7s 7c 2h", {{S::TwoPair, stake}});
   const Money win = stake * Money(13);
-  EXPECT_EQ(table.deal->booked, win * Money(95) / Money(100) + stake);
-  EXPECT_EQ(Bankroll(), Money(3'000'000'000) - stake + table.deal->booked);
+  EXPECT_EQ(table.deal->credited, win * Money(95) / Money(100) + stake);
+  EXPECT_EQ(Bankroll(), Money(3'000'000'000) - stake + table.deal->credited);
 }
 
 TEST(PokerBoServer, EachDealIsFromAFreshShoeOfSixDecks) {
@@ -252,9 +252,7 @@ TEST(PokerBoServer, ChancesAndReturnsOverEveryDrawOfFive) {
   for (int k = 0; k <= 5; ++k) {
     std::vector<int> five;
     for (int i = 0; i < 5; ++i) five.push_back(i < k ? 3 + 4 * i : 4 * i);  // hearts, then spades
-    const Money win = PokerBoServer::GetWinMoneySuit(S::Heart, 1, five);
     const int factor = PokerBoServer::SpotFactor(S::Heart, five, 0);
-    EXPECT_EQ(win, Money(factor));
     if (factor > 0) suitReturned += choose(78, k) * choose(234, 5 - k) * (1 + factor);
   }
   EXPECT_NEAR(per(suitReturned), 0.9206, 5e-5);
