@@ -69,7 +69,7 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 // The deal.
 
@@ -87,8 +87,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
 }
 
 engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealShown);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealShown);
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));

@@ -69,7 +69,7 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 CrazyFourPokerSceneController::CrazyFourPokerSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
   return &button != widgets_.raise3 || allow3x_;
@@ -93,8 +93,7 @@ void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse respon
 engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
   queenUpWin_ = deal.queenUpWin;
   allow3x_ = deal.allow3xBet;
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
   co_await Wait(kPlayerLit);
@@ -245,27 +244,25 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   const Money stake = sixCardStake_;
   if (stake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
-  const CardHand hand = result.sixCard.hand;
   const int id = result.sixCard.sixCardId;
-  const bool won = result.sixCardWin > 0;
-  SideBetStage stage =
-      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank), {.win = "Six Card Bonus Win +",
-                                                                              .noWin = "No Six Card Bonus Win",
-                                                                              .panel = SideBetWinPanel::WithStake,
-                                                                              .winCounts = true});
-  const SixCardReveal reveal{.flowSpot = kSixCardSpot,
-                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                             .dealt = kSixCardDealt,
-                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 0); },
-                             .lit = kSixCardLit,
-                             .name =
-                                 [this, hand, won, &result] {
-                                   widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, true, false);
-                                   if (won) ReportBiggestWin(result, result.sixCardWin);
-                                 },
-                             .named = kSixCardNamed};
-  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  DismissTrail();
+  co_await ShowSixCardAtEnd({.reveal = {.flowSpot = kSixCardSpot,
+                                        .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                        .dealt = kSixCardDealt,
+                                        .lit = kSixCardLit,
+                                        .name =
+                                            [this, &result] {
+                                              const int value = result.sixCard.hand.handRank;
+                                              widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                              if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
+                                            },
+                                        .named = kSixCardNamed},
+                             .hand = result.sixCard.hand,
+                             .outcome = {.stake = stake, .win = result.sixCardWin},
+                             .texts = {.win = "Six Card Bonus Win +",
+                                       .noWin = "No Six Card Bonus Win",
+                                       .panel = SideBetWinPanel::WithStake,
+                                       .winCounts = true},
+                             .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,

@@ -62,7 +62,7 @@ int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.Hig
 }  // namespace
 
 HighCardFlushSceneController::HighCardFlushSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
@@ -90,9 +90,8 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response
 
 engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
   highestRaise_ = deal.highestRaise;
-  if (deal.straightFlushStake > 0) co_await Wait(kBeforeStraightFlushDeal);
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
+                         kDealt);
   co_await AnimStraightFlush(deal);
   const int length = Length(deal.userHand);
   if (widgets_.cards != nullptr) widgets_.cards->ShowFlushPlayer(deal.userHand, true);

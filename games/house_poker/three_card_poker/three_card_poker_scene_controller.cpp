@@ -67,7 +67,7 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 // The deal.
 
@@ -85,9 +85,7 @@ void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse respon
 
 engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
   dealWon_ = deal.pairPlusWin + deal.anteBonus;
-  if (deal.pairPlusStake > 0) co_await Wait(kBeforePairPlusDeal);
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlusStake > 0 ? kBeforePairPlusDeal : 0, kDealt);
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
@@ -264,23 +262,21 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   } else if (widgets_.userHand != nullptr) {
     widgets_.userHand->Dissmiss();
   }
-  const CardHand hand = result.sixCard.hand;
-  const bool won = result.sixCardWin > 0;
-  const int value = hand.handRank;
-  SideBetStage stage =
-      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, value), {.win = "Six Card Bonus Win",
-                                                                      .noWin = "No Six Card Bonus",
-                                                                      .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                                                      .flyingAmount = true});
-  const SixCardReveal reveal{
-      .flowSpot = kSixCardSpot,
-      .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, ThreeCardPokerCardView::kCards); },
-      .lit = kSixCardLit,
-      .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
-      .named = kSixCardNamed,
-      .afterWin = kAfterSideBetWin};
-  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  DismissTrail();
+  const int value = result.sixCard.hand.handRank;
+  co_await ShowSixCardAtEnd(
+      {.reveal = {.flowSpot = kSixCardSpot,
+                  .lit = kSixCardLit,
+                  .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+                  .named = kSixCardNamed,
+                  .afterWin = kAfterSideBetWin},
+       .hand = result.sixCard.hand,
+       .dealerCards = ThreeCardPokerCardView::kCards,
+       .outcome = {.stake = stake, .win = result.sixCardWin},
+       .texts = {.win = "Six Card Bonus Win",
+                 .noWin = "No Six Card Bonus",
+                 .panel = SideBetWinPanel::WithStakeAfterStacks,
+                 .flyingAmount = true},
+       .pauses = kSixCardPauses});
 }
 
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
