@@ -68,12 +68,19 @@ class ClosedRowsTableScene : public HousePokerTableScene {
 
 // A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
 // of the play-back those tables write alike on their own widgets: the rows dealt and the six-card
-// bonus shown at the hand's end.
-template <class Table, class GameServer, class GameWidgets>
+// bonus shown at the hand's end; what it keeps of a hand (`HandState`) is cleared with the round.
+template <class Table, class GameServer, class GameWidgets, class HandState>
 class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene> {
  protected:
   using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
   using Base::Base;
+
+  // The hand is over: every spot empty and every light out, and nothing the table kept of it
+  // reaches the next one.
+  void ResetRoundWidgets() override {
+    HousePokerTableScene::ResetRoundWidgets();
+    hand_ = {};
+  }
 
   // The deal: `before` (none at 0), both rows dealt face down, then `dealt` (seconds at speed 1).
   engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, double before, double dealt) {
@@ -104,6 +111,9 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     co_await this->PlaySixCardBonus(std::move(end.reveal), std::move(stage), end.outcome, end.pauses);
     this->DismissTrail();
   }
+
+  // What the table keeps of the hand it plays back.
+  HandState hand_{};
 };
 
 }  // namespace baize

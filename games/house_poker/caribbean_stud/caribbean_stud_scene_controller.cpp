@@ -75,9 +75,9 @@ CaribbeanStudSceneController::CaribbeanStudSceneController()
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  sixCardStake_ = taken.first;
-  powerPlayStake_ = taken.second;
-  server_->RequestDealCard(taken.ante, sixCardStake_, powerPlayStake_);
+  hand_.sixCardStake = taken.first;
+  hand_.powerPlayStake = taken.second;
+  server_->RequestDealCard(taken.ante, hand_.sixCardStake, hand_.powerPlayStake);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -98,7 +98,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
 }
 
 engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (sixCardStake_ < 1) co_return;
+  if (hand_.sixCardStake < 1) co_return;
   const CardHand hand = result.hand;
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
@@ -114,7 +114,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = kSixCardLit};
-  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, hand_.sixCardStake), kSixCardPauses);
   Reveal();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kSideBetEnd);
@@ -179,7 +179,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
 }
 
 engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome) {
-  const Money stake = powerPlayStake_;
+  const Money stake = hand_.powerPlayStake;
   if (stake < 1) co_return;
   TrailTo(kPowerPlaySpot);
   co_await Wait(kPowerPlayStart);
@@ -225,13 +225,6 @@ engine::Routine CaribbeanStudSceneController::ShowDealer(CardHand hand, DealerPa
   co_await RevealDealer(
       widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
       [hand](HandRankItem& label) { label.ShowPokerHandRank(hand.handRank, kGame, false, false); });
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void CaribbeanStudSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  sixCardStake_ = 0;
-  powerPlayStake_ = 0;
 }
 
 }  // namespace baize

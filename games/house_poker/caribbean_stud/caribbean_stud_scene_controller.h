@@ -31,8 +31,14 @@ struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, Caribbean
   engine::Button* raise = nullptr;
 };
 
+// What the table keeps of a hand.
+struct CaribbeanStudHand {
+  Money sixCardStake;
+  Money powerPlayStake;
+};
+
 class CaribbeanStudSceneController
-    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets>,
+    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets, CaribbeanStudHand>,
       public PokerStudListener {
  public:
   // What the felt prints, from the rules the server plays.
@@ -69,7 +75,6 @@ class CaribbeanStudSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(PokerStudDealResponse response) override;
   void OnResponse(PokerStudResultResponse response) override;
@@ -85,9 +90,6 @@ class CaribbeanStudSceneController
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
   // The dealer's best lit and named.
   engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
-
-  Money sixCardStake_;
-  Money powerPlayStake_;
 };
 
 }  // namespace baize

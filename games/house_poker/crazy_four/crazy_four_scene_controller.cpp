@@ -72,7 +72,7 @@ CrazyFourPokerSceneController::CrazyFourPokerSceneController()
     : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
-  return &button != widgets_.raise3 || allow3x_;
+  return &button != widgets_.raise3 || hand_.allow3x;
 }
 
 // The deal.
@@ -80,8 +80,8 @@ bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) 
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   // The super bonus is one more ante.
   const DealStakes taken = TakeDealStakes(stakes, 2);
-  sixCardStake_ = taken.second;
-  server_->RequestStartGame(taken.ante, taken.first, sixCardStake_);
+  hand_.sixCardStake = taken.second;
+  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
@@ -91,8 +91,8 @@ void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse respon
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
-  queenUpWin_ = deal.queenUpWin;
-  allow3x_ = deal.allow3xBet;
+  hand_.queenUpWin = deal.queenUpWin;
+  hand_.allow3x = deal.allow3xBet;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
@@ -106,7 +106,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   NameStake(widgets_.raise1, "Raise", ante);
   NameStake(widgets_.raise3, "Raise", ante * 3);
   // One gold button: the 3x raise where it is offered.
-  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
+  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !hand_.allow3x);
   OfferDecisions(widgets_.handBet);
 }
 
@@ -158,7 +158,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
     co_await AnimMainBets(result);
   }
   co_await AnimSixCard(result);
-  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
   co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
 }
 
@@ -241,7 +241,7 @@ engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerP
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
 // folded.
 engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
-  const Money stake = sixCardStake_;
+  const Money stake = hand_.sixCardStake;
   if (stake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const int id = result.sixCard.sixCardId;
@@ -268,20 +268,12 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
                                                      const Money& sixCardWin) const {
   if (result.isFold) {
-    Reporter().ReportBiggestWin(queenUpWin_ + sixCardWin);
+    Reporter().ReportBiggestWin(hand_.queenUpWin + sixCardWin);
     return;
   }
-  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
   const Money ante = result.isDealerQualified ? result.anteWin * 2 : server_->GetAnteMoney();
   Reporter().ReportBiggestWin(won + result.playWin + ante);
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void CrazyFourPokerSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  queenUpWin_ = 0;
-  sixCardStake_ = 0;
-  allow3x_ = false;
 }
 
 }  // namespace baize

@@ -66,14 +66,14 @@ HighCardFlushSceneController::HighCardFlushSceneController()
 
 bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < highestRaise_;
+    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < hand_.highestRaise;
   }
   return true;
 }
 
 void HighCardFlushSceneController::CountWin(const Money& credited) {
-  currentWinMoney_ += credited;
-  Reporter().ReportBiggestWin(currentWinMoney_);
+  hand_.currentWinMoney += credited;
+  Reporter().ReportBiggestWin(hand_.currentWinMoney);
 }
 
 // The deal.
@@ -89,7 +89,7 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response
 }
 
 engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
-  highestRaise_ = deal.highestRaise;
+  hand_.highestRaise = deal.highestRaise;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
                          kDealt);
   co_await AnimStraightFlush(deal);
@@ -107,7 +107,7 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
     engine::Button* raise = widgets_.raise[static_cast<size_t>(i)];
     NameStake(raise, "Raise", ante * Money(i + 1));
-    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
+    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == hand_.highestRaise);
   }
   OfferDecisions(widgets_.handBet);
 }
@@ -204,7 +204,7 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
   co_await Wait(kRaiseLaid);
   co_await AnimDealerFlush(result.dealerHand, kDealerNamed);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
-  currentWinMoney_ += result.anteWin + result.raiseWin;
+  hand_.currentWinMoney += result.anteWin + result.raiseWin;
   co_await AnimOutcome(result);
   // The ante and the raise are shown, as booked.
   MainBetsShown(result.mainBooked);
@@ -256,18 +256,11 @@ engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse
 }
 
 engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
-  Reporter().ReportBiggestWin(currentWinMoney_);
+  Reporter().ReportBiggestWin(hand_.currentWinMoney);
   DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await EndClosedHand(kClearing, {.won = currentWinMoney_ > 0, .folded = folded});
-}
-
-// The hand is over: nothing of its winnings reaches the next one.
-void HighCardFlushSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  currentWinMoney_ = 0;
-  highestRaise_ = 1;
+  co_await EndClosedHand(kClearing, {.won = hand_.currentWinMoney > 0, .folded = folded});
 }
 
 }  // namespace baize

@@ -29,9 +29,15 @@ struct HighCardFlushWidgets
   std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
 };
 
-class HighCardFlushSceneController
-    : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
-      public HighCardFlushListener {
+// What the table keeps of a hand.
+struct HighCardFlushHand {
+  Money currentWinMoney;  // the hand's winnings so far, side-bet stakes included
+  int highestRaise = 1;
+};
+
+class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer,
+                                                            HighCardFlushWidgets, HighCardFlushHand>,
+                                     public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -78,7 +84,6 @@ class HighCardFlushSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
   // Only the raises the player's flush allows.
   bool DecisionShown(const engine::Button& button) const override;
 
@@ -100,9 +105,6 @@ class HighCardFlushSceneController
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.
   void CountWin(const Money& credited);
-
-  Money currentWinMoney_;  // the hand's winnings so far, side-bet stakes included
-  int highestRaise_ = 1;
 };
 
 }  // namespace baize

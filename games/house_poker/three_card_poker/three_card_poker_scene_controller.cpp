@@ -73,9 +73,9 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  pairPlusStake_ = taken.first;
-  sixCardStake_ = taken.second;
-  server_->RequestStartGame(taken.ante, pairPlusStake_, sixCardStake_);
+  hand_.pairPlusStake = taken.first;
+  hand_.sixCardStake = taken.second;
+  server_->RequestStartGame(taken.ante, hand_.pairPlusStake, hand_.sixCardStake);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
@@ -84,7 +84,7 @@ void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse respon
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
-  dealWon_ = deal.pairPlusWin + deal.anteBonus;
+  hand_.dealWon = deal.pairPlusWin + deal.anteBonus;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlusStake > 0 ? kBeforePairPlusDeal : 0, kDealt);
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
@@ -176,7 +176,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
                                                            PokerJackpotWin jackpot) {
   HideButtons();
   const Money ante = server_->GetAnteMoney();
-  const Money won = dealWon_ + MainWon(result, ante);
+  const Money won = hand_.dealWon + MainWon(result, ante);
   if (!result.isPlay) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
     if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
@@ -187,7 +187,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (result.isPlay) {
     co_await AnimDealerShown(result, std::move(jackpot));
-  } else if (sixCardStake_ > 0 && widgets_.cards != nullptr) {
+  } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kDealerTurned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
@@ -209,7 +209,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  if (!result.isPlay && sixCardStake_ < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
+  if (!result.isPlay && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
@@ -253,7 +253,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
-  const Money stake = sixCardStake_;
+  const Money stake = hand_.sixCardStake;
   if (stake < 1) co_return;
   if (result.isPlay) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
@@ -277,14 +277,6 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
                  .panel = SideBetWinPanel::WithStakeAfterStacks,
                  .flyingAmount = true},
        .pauses = kSixCardPauses});
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void ThreeCardPokerSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  pairPlusStake_ = 0;
-  sixCardStake_ = 0;
-  dealWon_ = 0;
 }
 
 }  // namespace baize

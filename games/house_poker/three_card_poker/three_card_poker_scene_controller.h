@@ -29,9 +29,16 @@ struct ThreeCardPokerWidgets
   engine::Button* play = nullptr;
 };
 
-class ThreeCardPokerSceneController
-    : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
-      public ThreeCardPokerListener {
+// What the table keeps of a hand.
+struct ThreeCardPokerHand {
+  Money pairPlusStake;
+  Money sixCardStake;
+  Money dealWon;  // what the deal won: pair plus net and the ante bonus
+};
+
+class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer,
+                                                             ThreeCardPokerWidgets, ThreeCardPokerHand>,
+                                      public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -76,7 +83,6 @@ class ThreeCardPokerSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(ThreeCardPokerDealResponse response) override;
   void OnResponse(ThreeCardPokerResultResponse response) override;
@@ -91,10 +97,6 @@ class ThreeCardPokerSceneController
   engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);
   void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
   engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);
-
-  Money pairPlusStake_;
-  Money sixCardStake_;
-  Money dealWon_;  // what the deal won: pair plus net and the ante bonus
 };
 
 }  // namespace baize
