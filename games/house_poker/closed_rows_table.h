@@ -4,8 +4,9 @@
 // deal's stakes taken from the bankroll shown, the settings panel laid, a side bet's show ended,
 // the decisions offered, the board cleared for the six-card bonus, and the hand's end.
 //
-// How to use it: derive ClosedRowsTable<Table, Server, Widgets>, as HousePokerTable; the server
-// answers the listener the game names (ClosedRowsServer<Listener>).
+// How to use it: derive ClosedRowsTable<Table, Server, Widgets, HandState>, as HousePokerTable,
+// with what the table keeps of a hand as HandState; the server answers the listener the game
+// names (ClosedRowsServer<Listener>).
 #pragma once
 
 #include <functional>

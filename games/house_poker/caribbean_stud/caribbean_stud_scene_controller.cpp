@@ -145,7 +145,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) 
 engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   DismissTrail();
-  co_await ShowDealer(result.dealerHand, {kDealerTurned, kDealerLit, kDealerNamed});
+  co_await ShowDealer(result.dealerHand, kDealerShown);
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isQualified && widgets_.payTable != nullptr) {
     widgets_.payTable->HighlightHand(result.userHand.handRank);
@@ -214,7 +214,7 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   const bool showDealer = ShowsDealerAfterFold();
   if (!showDealer) co_await Wait(kFoldCardsKept);
   if (showDealer && widgets_.cards != nullptr) {
-    co_await ShowDealer(fold.dealerHand, {kFoldDealerTurned, kFoldDealerLit, kFoldDealerNamed});
+    co_await ShowDealer(fold.dealerHand, kFoldDealerShown);
   }
   DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();

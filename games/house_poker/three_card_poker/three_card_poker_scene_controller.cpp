@@ -188,7 +188,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (result.isPlay) {
     co_await AnimDealerShown(result, std::move(jackpot));
   } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
-    co_await TurnDealerCards(widgets_.cards, kDealerTurned);
+    co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
     SetPaying(result.anteWin > 0);
@@ -221,8 +221,7 @@ engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPo
   const CardHand dealer = result.dealerHand;
   const bool qualified = result.isDealerQualified;
   co_await RevealDealer(
-      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText,
-      {.turned = kDealerTurned, .lit = kDealerLit, .named = kDealerNamed},
+      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText, kDealerShown,
       [dealer](auto& cards) { cards.ShowHighestCardDealer(dealer); },
       [dealer, qualified](HandRankItem& label) {
         if (qualified) {

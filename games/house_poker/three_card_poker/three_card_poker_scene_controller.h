@@ -59,9 +59,7 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
   static constexpr double kBonusPanel = 1;
   static constexpr double kBonusToPlayer = 2;
   static constexpr double kDecisionLaid = 1;
-  static constexpr double kDealerTurned = 1.95;
-  static constexpr double kDealerLit = 0.95;
-  static constexpr double kDealerNamed = 1.3;
+  static constexpr DealerPauses kDealerShown{.turned = 1.95, .lit = 0.95, .named = 1.3};
   static constexpr double kTie = 2.35;
   static constexpr double kAnteWinFixed = 0.285;  // unscaled
   static constexpr float kWinBannerDelay = 2;
