@@ -4,13 +4,17 @@
 // deal's stakes taken from the bankroll shown, the settings panel laid, a side bet's show ended,
 // the decisions offered, the board cleared for the six-card bonus, and the hand's end.
 //
-// How to use it: derive ClosedRowsTable<Table, Server, Widgets>, as HousePokerTable; the server
-// answers the listener the game names (ClosedRowsServer<Listener>).
+// How to use it: derive ClosedRowsTable<Table, Server, Widgets, HandState>, as HousePokerTable,
+// with what the table keeps of a hand as HandState; the server answers the listener the game
+// names (ClosedRowsServer<Listener>).
 #pragma once
 
+#include <functional>
 #include <span>
 #include <utility>
+#include <vector>
 
+#include "cards/card_hand.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
@@ -63,8 +67,54 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   engine::Routine EndClosedHand(double pause, RoundEnd end);
 };
 
-// A closed-rows table that owns its server and its widgets (see ClosedHandTable).
-template <class Table, class GameServer, class GameWidgets>
-using ClosedRowsTable = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
+// A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
+// of the play-back those tables write alike on their own widgets: the rows dealt and the six-card
+// bonus shown at the hand's end; what it keeps of a hand (`HandState`) is cleared with the round.
+template <class Table, class GameServer, class GameWidgets, class HandState>
+class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene> {
+ protected:
+  using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
+  using Base::Base;
+
+  // The hand is over: every spot empty and every light out, and nothing the table kept of it
+  // reaches the next one.
+  void ResetRoundWidgets() override {
+    HousePokerTableScene::ResetRoundWidgets();
+    hand_ = {};
+  }
+
+  // The deal: `before` (none at 0), both rows dealt face down, then `dealt` (seconds at speed 1).
+  engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, double before, double dealt) {
+    if (before > 0) co_await this->Wait(before);
+    if (this->widgets_.cards != nullptr) this->widgets_.cards->AnimateStartGame(user, dealer);
+    co_await this->Wait(dealt);
+  }
+
+  // The six-card bonus at the hand's end, once the table has cleared its own: its row lit on the
+  // six-card table, the six's best lit among the player's row and the dealer's first
+  // `dealerCards` (and the bonus card where `reveal` deals one), then the bet's show with its words
+  // and pauses, and the trail gone.
+  struct SixCardAtEnd {
+    HousePokerTableScene::SixCardReveal reveal{};
+    CardHand hand{};
+    int dealerCards = 0;
+    SideBetOutcome outcome{};
+    HousePokerTableScene::SideBetTexts texts{};
+    SideBetPauses pauses{};
+  };
+  engine::Routine ShowSixCardAtEnd(SixCardAtEnd end) {
+    const int spot = end.reveal.flowSpot;
+    SideBetStage stage =
+        this->WithTexts(this->SixCardShow(spot, this->widgets_.payTable, end.hand.handRank), end.texts);
+    end.reveal.light = [this, hand = end.hand, won = end.outcome.win > 0, dealerCards = end.dealerCards] {
+      return this->widgets_.cards->LightSixCard(hand, won, dealerCards);
+    };
+    co_await this->PlaySixCardBonus(std::move(end.reveal), std::move(stage), end.outcome, end.pauses);
+    this->DismissTrail();
+  }
+
+  // What the table keeps of the hand it plays back.
+  HandState hand_{};
+};
 
 }  // namespace baize

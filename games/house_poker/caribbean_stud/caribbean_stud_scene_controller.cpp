@@ -69,15 +69,15 @@ Money MainCredit(const PokerStudResultResponse& r) {
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = false, .ratePrompt = true, .timedAtFold = true}) {}
 
 // The deal.
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  sixCardStake_ = taken.first;
-  powerPlayStake_ = taken.second;
-  server_->RequestDealCard(taken.ante, sixCardStake_, powerPlayStake_);
+  hand_.sixCardStake = taken.first;
+  hand_.powerPlayStake = taken.second;
+  server_->RequestDealCard(taken.ante, hand_.sixCardStake, hand_.powerPlayStake);
 }
 
 void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
@@ -87,8 +87,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
 }
 
 engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealShown);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealShown);
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -99,7 +98,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
 }
 
 engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (sixCardStake_ < 1) co_return;
+  if (hand_.sixCardStake < 1) co_return;
   const CardHand hand = result.hand;
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
@@ -115,7 +114,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = kSixCardLit};
-  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_), kSixCardPauses);
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, hand_.sixCardStake), kSixCardPauses);
   Reveal();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
   co_await Wait(kSideBetEnd);
@@ -146,7 +145,7 @@ void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) 
 engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   DismissTrail();
-  co_await ShowDealer(result.dealerHand, {kDealerTurned, kDealerLit, kDealerNamed});
+  co_await ShowDealer(result.dealerHand, kDealerShown);
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isQualified && widgets_.payTable != nullptr) {
     widgets_.payTable->HighlightHand(result.userHand.handRank);
@@ -180,7 +179,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
 }
 
 engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome) {
-  const Money stake = powerPlayStake_;
+  const Money stake = hand_.powerPlayStake;
   if (stake < 1) co_return;
   TrailTo(kPowerPlaySpot);
   co_await Wait(kPowerPlayStart);
@@ -215,7 +214,7 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   const bool showDealer = ShowsDealerAfterFold();
   if (!showDealer) co_await Wait(kFoldCardsKept);
   if (showDealer && widgets_.cards != nullptr) {
-    co_await ShowDealer(fold.dealerHand, {kFoldDealerTurned, kFoldDealerLit, kFoldDealerNamed});
+    co_await ShowDealer(fold.dealerHand, kFoldDealerShown);
   }
   DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
@@ -226,13 +225,6 @@ engine::Routine CaribbeanStudSceneController::ShowDealer(CardHand hand, DealerPa
   co_await RevealDealer(
       widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
       [hand](HandRankItem& label) { label.ShowPokerHandRank(hand.handRank, kGame, false, false); });
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void CaribbeanStudSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  sixCardStake_ = 0;
-  powerPlayStake_ = 0;
 }
 
 }  // namespace baize

@@ -31,8 +31,14 @@ struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, Caribbean
   engine::Button* raise = nullptr;
 };
 
+// What the table keeps of a hand.
+struct CaribbeanStudHand {
+  Money sixCardStake;
+  Money powerPlayStake;
+};
+
 class CaribbeanStudSceneController
-    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets>,
+    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets, CaribbeanStudHand>,
       public PokerStudListener {
  public:
   // What the felt prints, from the rules the server plays.
@@ -48,18 +54,15 @@ class CaribbeanStudSceneController
   static constexpr double kPowerPlayStart = 0.5;
   static constexpr double kPowerPlayStaked = 3.05;  // its stake alone on show, before its outcome
   static constexpr double kRaiseLaid = 0.7;
-  static constexpr double kDealerTurned = 3;  // from the turn's start
-  static constexpr double kDealerLit = 0.5;
-  static constexpr double kDealerNamed = 2;
+  // The dealer's hand shown, at the showdown and after a fold: `turned` from the turn's start.
+  static constexpr DealerPauses kDealerShown{.turned = 3, .lit = 0.5, .named = 2};
   static constexpr double kRowLit = 1;  // whether or not a row lights
   static constexpr double kNotQualifiedShown = 1.5;
   static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kFoldSweep = 0.5;
-  static constexpr double kFoldCardsKept = 0.5;   // the dealer's cards not shown: before they go
-  static constexpr double kFoldDealerTurned = 2;  // from the turn's start
-  static constexpr double kFoldDealerLit = 0.55;
-  static constexpr double kFoldDealerNamed = 1.75;
+  static constexpr double kFoldCardsKept = 0.5;  // the dealer's cards not shown: before they go
+  static constexpr DealerPauses kFoldDealerShown{.turned = 2, .lit = 0.55, .named = 1.75};
 
   CaribbeanStudSceneController();
 
@@ -69,7 +72,6 @@ class CaribbeanStudSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(PokerStudDealResponse response) override;
   void OnResponse(PokerStudResultResponse response) override;
@@ -85,9 +87,6 @@ class CaribbeanStudSceneController
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
   // The dealer's best lit and named.
   engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
-
-  Money sixCardStake_;
-  Money powerPlayStake_;
 };
 
 }  // namespace baize

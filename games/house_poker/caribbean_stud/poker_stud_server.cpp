@@ -52,19 +52,17 @@ int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {
 }
 
 void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {
-  if (!Advance(PokerStudRound::Entry, PokerStudRound::Raise)) return;
-  StartHand(anteMoney);
+  if (!OpenDeal(PokerStudRound::Entry, PokerStudRound::Raise, anteMoney, {anteMoney, sixCardMoney, powerPlayMoney},
+                kHandCards, false, true)) {
+    return;
+  }
   powerPlayMoney_ = powerPlayMoney;
-  DealRows(kHandCards, false);
-  const Money stakes = anteMoney + sixCardMoney + powerPlayMoney;
-  if (stakes > 0) TakeStake(stakes);
-
-  std::vector<int> sixCards = userCards_;
-  sixCards.push_back(dealerCards_.front());
+  betMoneySixCard_ = sixCardMoney;
+  // The dealer's up card joins the player's five for the six-card bonus.
   PokerStudDealResponse response{.userCards = userCards_,
                                  .dealerCards = dealerCards_,
                                  .userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_),
-                                 .sixCard = GetResultSixCard(std::move(sixCards), sixCardMoney, false)};
+                                 .sixCard = SettleSixCard(WithDealerCards(1), false).result};
   OpenJackpot(JackpotClassOf(userCards_));
   client_.OnResponse(std::move(response));
 }

@@ -69,10 +69,10 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 }  // namespace
 
 CrazyFourPokerSceneController::CrazyFourPokerSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
-  return &button != widgets_.raise3 || allow3x_;
+  return &button != widgets_.raise3 || hand_.allow3x;
 }
 
 // The deal.
@@ -80,8 +80,8 @@ bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) 
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   // The super bonus is one more ante.
   const DealStakes taken = TakeDealStakes(stakes, 2);
-  sixCardStake_ = taken.second;
-  server_->RequestStartGame(taken.ante, taken.first, sixCardStake_);
+  hand_.sixCardStake = taken.second;
+  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
 }
 
 void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
@@ -91,10 +91,9 @@ void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse respon
 }
 
 engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
-  queenUpWin_ = deal.queenUpWin;
-  allow3x_ = deal.allow3xBet;
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  hand_.queenUpWin = deal.queenUpWin;
+  hand_.allow3x = deal.allow3xBet;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
   co_await Wait(kPlayerLit);
@@ -107,7 +106,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   NameStake(widgets_.raise1, "Raise", ante);
   NameStake(widgets_.raise3, "Raise", ante * 3);
   // One gold button: the 3x raise where it is offered.
-  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !allow3x_);
+  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !hand_.allow3x);
   OfferDecisions(widgets_.handBet);
 }
 
@@ -159,7 +158,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
     co_await AnimMainBets(result);
   }
   co_await AnimSixCard(result);
-  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
   co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
 }
 
@@ -242,49 +241,39 @@ engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerP
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
 // folded.
 engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
-  const Money stake = sixCardStake_;
+  const Money stake = hand_.sixCardStake;
   if (stake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
-  const CardHand hand = result.sixCard.hand;
   const int id = result.sixCard.sixCardId;
-  const bool won = result.sixCardWin > 0;
-  SideBetStage stage =
-      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank), {.win = "Six Card Bonus Win +",
-                                                                              .noWin = "No Six Card Bonus Win",
-                                                                              .panel = SideBetWinPanel::WithStake,
-                                                                              .winCounts = true});
-  const SixCardReveal reveal{.flowSpot = kSixCardSpot,
-                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                             .dealt = kSixCardDealt,
-                             .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 0); },
-                             .lit = kSixCardLit,
-                             .name =
-                                 [this, hand, won, &result] {
-                                   widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, true, false);
-                                   if (won) ReportBiggestWin(result, result.sixCardWin);
-                                 },
-                             .named = kSixCardNamed};
-  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  DismissTrail();
+  co_await ShowSixCardAtEnd({.reveal = {.flowSpot = kSixCardSpot,
+                                        .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                        .dealt = kSixCardDealt,
+                                        .lit = kSixCardLit,
+                                        .name =
+                                            [this, &result] {
+                                              const int value = result.sixCard.hand.handRank;
+                                              widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                              if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
+                                            },
+                                        .named = kSixCardNamed},
+                             .hand = result.sixCard.hand,
+                             .outcome = {.stake = stake, .win = result.sixCardWin},
+                             .texts = {.win = "Six Card Bonus Win +",
+                                       .noWin = "No Six Card Bonus Win",
+                                       .panel = SideBetWinPanel::WithStake,
+                                       .winCounts = true},
+                             .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
                                                      const Money& sixCardWin) const {
   if (result.isFold) {
-    Reporter().ReportBiggestWin(queenUpWin_ + sixCardWin);
+    Reporter().ReportBiggestWin(hand_.queenUpWin + sixCardWin);
     return;
   }
-  const Money won = queenUpWin_ + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
   const Money ante = result.isDealerQualified ? result.anteWin * 2 : server_->GetAnteMoney();
   Reporter().ReportBiggestWin(won + result.playWin + ante);
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void CrazyFourPokerSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  queenUpWin_ = 0;
-  sixCardStake_ = 0;
-  allow3x_ = false;
 }
 
 }  // namespace baize

@@ -30,9 +30,16 @@ struct CrazyFourPokerWidgets
   engine::Button* raise3 = nullptr;  // shown only with a pair of aces or better
 };
 
-class CrazyFourPokerSceneController
-    : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets>,
-      public CrazyFourPokerListener {
+// What the table keeps of a hand.
+struct CrazyFourPokerHand {
+  Money queenUpWin;  // what Queen Up won at the deal, net
+  Money sixCardStake;
+  bool allow3x = false;
+};
+
+class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer,
+                                                             CrazyFourPokerWidgets, CrazyFourPokerHand>,
+                                      public CrazyFourPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -69,7 +76,6 @@ class CrazyFourPokerSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
   bool DecisionShown(const engine::Button& button) const override;
 
   void OnResponse(CrazyFourPokerDealResponse response) override;
@@ -89,10 +95,6 @@ class CrazyFourPokerSceneController
   engine::Routine AnimSixCard(const CrazyFourPokerResultResponse& result);
   // The biggest win the round offers the statistics: a fold's side-bet winnings only.
   void ReportBiggestWin(const CrazyFourPokerResultResponse& result, const Money& sixCardWin) const;
-
-  Money queenUpWin_;  // what Queen Up won at the deal, net
-  Money sixCardStake_;
-  bool allow3x_ = false;
 };
 
 }  // namespace baize

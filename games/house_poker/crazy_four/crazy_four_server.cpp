@@ -55,14 +55,14 @@ Money CrazyFourPokerServer::SuperBonusWin(const Money& stake, CrazyFourPokerSupe
 
 void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& queenUpBetMoney,
                                             const Money& sixCardBonusBetMoney) {
-  if (!Advance(CrazyFourPokerRound::Entry, CrazyFourPokerRound::Raise)) return;
-  StartHand(anteBet);
+  // The super bonus is one more ante, taken with it; one card to the player, then one to the
+  // dealer, five times.
+  if (!OpenDeal(CrazyFourPokerRound::Entry, CrazyFourPokerRound::Raise, anteBet,
+                {anteBet * 2, queenUpBetMoney, sixCardBonusBetMoney}, kHandCards, true, true)) {
+    return;
+  }
   superBonusMoney_ = anteBet;
   betMoneySixCard_ = sixCardBonusBetMoney;
-  const Money stakes = anteBet * 2 + queenUpBetMoney + sixCardBonusBetMoney;
-  if (stakes > 0) TakeStake(stakes);
-  // One card to the player, then one to the dealer, five times.
-  DealRows(kHandCards, true);
 
   CrazyFourPokerDealResponse response;
   response.userCards = userCards_;
@@ -123,9 +123,11 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
     }
   }
 
+  // Only a stake draws the bonus card.
   if (betMoneySixCard_ > 0) {
-    r.sixCard = GetResultSixCard(userCards_, betMoneySixCard_, true);
-    if (r.sixCard.winMoney > 0) r.sixCardWin = r.sixCard.winMoney - betMoneySixCard_;
+    const SixCardSettled six = SettleSixCard(userCards_, true);
+    r.sixCard = six.result;
+    r.sixCardWin = six.win;
   }
   return r;
 }

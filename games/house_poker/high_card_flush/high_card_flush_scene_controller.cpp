@@ -62,18 +62,18 @@ int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.Hig
 }  // namespace
 
 HighCardFlushSceneController::HighCardFlushSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < highestRaise_;
+    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < hand_.highestRaise;
   }
   return true;
 }
 
 void HighCardFlushSceneController::CountWin(const Money& credited) {
-  currentWinMoney_ += credited;
-  Reporter().ReportBiggestWin(currentWinMoney_);
+  hand_.currentWinMoney += credited;
+  Reporter().ReportBiggestWin(hand_.currentWinMoney);
 }
 
 // The deal.
@@ -89,10 +89,9 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response
 }
 
 engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
-  highestRaise_ = deal.highestRaise;
-  if (deal.straightFlushStake > 0) co_await Wait(kBeforeStraightFlushDeal);
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  hand_.highestRaise = deal.highestRaise;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
+                         kDealt);
   co_await AnimStraightFlush(deal);
   const int length = Length(deal.userHand);
   if (widgets_.cards != nullptr) widgets_.cards->ShowFlushPlayer(deal.userHand, true);
@@ -108,7 +107,7 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
     engine::Button* raise = widgets_.raise[static_cast<size_t>(i)];
     NameStake(raise, "Raise", ante * Money(i + 1));
-    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == highestRaise_);
+    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == hand_.highestRaise);
   }
   OfferDecisions(widgets_.handBet);
 }
@@ -193,19 +192,18 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response
   StartRoutine(AnimFold(std::move(response)));
 }
 
-engine::Routine HighCardFlushSceneController::AnimDealerFlush(HighCardFlushCardHand dealerHand, double named) {
+engine::Routine HighCardFlushSceneController::AnimDealerFlush(HighCardFlushCardHand dealerHand, DealerPauses pauses) {
   co_await RevealDealer(
-      widgets_.cards, widgets_.dealerHand, {.turned = kDealerTurned, .lit = kDealerLit, .named = named},
-      [dealerHand](auto& cards) { cards.ShowFlushDealer(dealerHand); },
+      widgets_.cards, widgets_.dealerHand, pauses, [dealerHand](auto& cards) { cards.ShowFlushDealer(dealerHand); },
       [length = Length(dealerHand)](HandRankItem& label) { label.ShowHighCardFlushRank(length); });
 }
 
 engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
   HideButtons();
   co_await Wait(kRaiseLaid);
-  co_await AnimDealerFlush(result.dealerHand, kDealerNamed);
+  co_await AnimDealerFlush(result.dealerHand, kDealerShown);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
-  currentWinMoney_ += result.anteWin + result.raiseWin;
+  hand_.currentWinMoney += result.anteWin + result.raiseWin;
   co_await AnimOutcome(result);
   // The ante and the raise are shown, as booked.
   MainBetsShown(result.mainBooked);
@@ -251,24 +249,17 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
 engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
   co_await Wait(kFoldSwept);
   if (ShowsDealerAfterFold()) {
-    co_await AnimDealerFlush(fold.dealerHand, kFoldDealerNamed);
+    co_await AnimDealerFlush(fold.dealerHand, kFoldDealerShown);
   }
   co_await AnimCleanUp(true);
 }
 
 engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
-  Reporter().ReportBiggestWin(currentWinMoney_);
+  Reporter().ReportBiggestWin(hand_.currentWinMoney);
   DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
   if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await EndClosedHand(kClearing, {.won = currentWinMoney_ > 0, .folded = folded});
-}
-
-// The hand is over: nothing of its winnings reaches the next one.
-void HighCardFlushSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  currentWinMoney_ = 0;
-  highestRaise_ = 1;
+  co_await EndClosedHand(kClearing, {.won = hand_.currentWinMoney > 0, .folded = folded});
 }
 
 }  // namespace baize

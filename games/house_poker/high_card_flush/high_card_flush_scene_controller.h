@@ -29,9 +29,15 @@ struct HighCardFlushWidgets
   std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
 };
 
-class HighCardFlushSceneController
-    : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets>,
-      public HighCardFlushListener {
+// What the table keeps of a hand.
+struct HighCardFlushHand {
+  Money currentWinMoney;  // the hand's winnings so far, side-bet stakes included
+  int highestRaise = 1;
+};
+
+class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer,
+                                                            HighCardFlushWidgets, HighCardFlushHand>,
+                                     public HighCardFlushListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -52,9 +58,7 @@ class HighCardFlushSceneController
   static constexpr double kPlayerLit = 1.15;
   static constexpr double kPlayerNamed = 0.85;
   static constexpr double kRaiseLaid = 1;
-  static constexpr double kDealerTurned = 1.5;
-  static constexpr double kDealerLit = 1.75;
-  static constexpr double kDealerNamed = 2.15;
+  static constexpr DealerPauses kDealerShown{.turned = 1.5, .lit = 1.75, .named = 2.15};
   static constexpr double kEqualLengths = 2;
   static constexpr double kNotQualifiedNamed = 1;
   static constexpr double kAntePanel = 1.4;
@@ -67,7 +71,7 @@ class HighCardFlushSceneController
   static constexpr double kDrawShown = 2.22;
   static constexpr double kDrawReturned = 0.5;
   static constexpr double kFoldSwept = 0.5;
-  static constexpr double kFoldDealerNamed = 3.45;
+  static constexpr DealerPauses kFoldDealerShown{.turned = 1.5, .lit = 1.75, .named = 3.45};
   static constexpr double kClearing = 0.2;
 
   HighCardFlushSceneController();
@@ -78,7 +82,6 @@ class HighCardFlushSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
   // Only the raises the player's flush allows.
   bool DecisionShown(const engine::Button& button) const override;
 
@@ -95,14 +98,11 @@ class HighCardFlushSceneController
   engine::Routine AnimEndGame(HighCardFlushResultResponse result);
   engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
   engine::Routine AnimFold(HighCardFlushFoldResponse fold);
-  // The dealer's longest flush lit and named, then `named`.
-  engine::Routine AnimDealerFlush(HighCardFlushCardHand dealerHand, double named);
+  // The dealer's longest flush lit and named.
+  engine::Routine AnimDealerFlush(HighCardFlushCardHand dealerHand, DealerPauses pauses);
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.
   void CountWin(const Money& credited);
-
-  Money currentWinMoney_;  // the hand's winnings so far, side-bet stakes included
-  int highestRaise_ = 1;
 };
 
 }  // namespace baize

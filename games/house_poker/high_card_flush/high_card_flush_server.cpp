@@ -21,12 +21,12 @@ HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
 
 void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& flushBetMoney,
                                            const Money& straightFlushBetMoney) {
-  if (!Advance(HighCardFlushRound::Entry, HighCardFlushRound::Raise)) return;
-  StartHand(betMoney);
-  flushMoney_ = flushBetMoney;
-  TakeEach({betMoney, flushBetMoney, straightFlushBetMoney});
   // One card to the player, then one to the dealer, seven times.
-  DealRows(kHandCards, true);
+  if (!OpenDeal(HighCardFlushRound::Entry, HighCardFlushRound::Raise, betMoney,
+                {betMoney, flushBetMoney, straightFlushBetMoney}, kHandCards, true)) {
+    return;
+  }
+  flushMoney_ = flushBetMoney;
   userHand_ = HandOf(userCards_);
 
   HighCardFlushDealResponse deal;

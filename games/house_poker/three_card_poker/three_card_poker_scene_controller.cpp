@@ -67,15 +67,15 @@ Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
 }  // namespace
 
 ThreeCardPokerSceneController::ThreeCardPokerSceneController()
-    : ClosedHandTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
+    : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 // The deal.
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  pairPlusStake_ = taken.first;
-  sixCardStake_ = taken.second;
-  server_->RequestStartGame(taken.ante, pairPlusStake_, sixCardStake_);
+  hand_.pairPlusStake = taken.first;
+  hand_.sixCardStake = taken.second;
+  server_->RequestStartGame(taken.ante, hand_.pairPlusStake, hand_.sixCardStake);
 }
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
@@ -84,10 +84,8 @@ void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse respon
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
-  dealWon_ = deal.pairPlusWin + deal.anteBonus;
-  if (deal.pairPlusStake > 0) co_await Wait(kBeforePairPlusDeal);
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(deal.userCards, deal.dealerCards);
-  co_await Wait(kDealt);
+  hand_.dealWon = deal.pairPlusWin + deal.anteBonus;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlusStake > 0 ? kBeforePairPlusDeal : 0, kDealt);
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
@@ -178,7 +176,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
                                                            PokerJackpotWin jackpot) {
   HideButtons();
   const Money ante = server_->GetAnteMoney();
-  const Money won = dealWon_ + MainWon(result, ante);
+  const Money won = hand_.dealWon + MainWon(result, ante);
   if (!result.isPlay) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
     if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
@@ -189,8 +187,8 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (result.isPlay) {
     co_await AnimDealerShown(result, std::move(jackpot));
-  } else if (sixCardStake_ > 0 && widgets_.cards != nullptr) {
-    co_await TurnDealerCards(widgets_.cards, kDealerTurned);
+  } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
+    co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
   if (result.isPlay && widgets_.chips != nullptr) {
     SetPaying(result.anteWin > 0);
@@ -211,7 +209,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (result.isPlay) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  if (!result.isPlay && sixCardStake_ < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
+  if (!result.isPlay && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
@@ -223,8 +221,7 @@ engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPo
   const CardHand dealer = result.dealerHand;
   const bool qualified = result.isDealerQualified;
   co_await RevealDealer(
-      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText,
-      {.turned = kDealerTurned, .lit = kDealerLit, .named = kDealerNamed},
+      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText, kDealerShown,
       [dealer](auto& cards) { cards.ShowHighestCardDealer(dealer); },
       [dealer, qualified](HandRankItem& label) {
         if (qualified) {
@@ -255,7 +252,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
-  const Money stake = sixCardStake_;
+  const Money stake = hand_.sixCardStake;
   if (stake < 1) co_return;
   if (result.isPlay) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
@@ -264,31 +261,21 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   } else if (widgets_.userHand != nullptr) {
     widgets_.userHand->Dissmiss();
   }
-  const CardHand hand = result.sixCard.hand;
-  const bool won = result.sixCardWin > 0;
-  const int value = hand.handRank;
-  SideBetStage stage =
-      WithTexts(SixCardShow(kSixCardSpot, widgets_.payTable, value), {.win = "Six Card Bonus Win",
-                                                                      .noWin = "No Six Card Bonus",
-                                                                      .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                                                      .flyingAmount = true});
-  const SixCardReveal reveal{
-      .flowSpot = kSixCardSpot,
-      .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, ThreeCardPokerCardView::kCards); },
-      .lit = kSixCardLit,
-      .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
-      .named = kSixCardNamed,
-      .afterWin = kAfterSideBetWin};
-  co_await PlaySixCardBonus(reveal, std::move(stage), {.stake = stake, .win = result.sixCardWin}, kSixCardPauses);
-  DismissTrail();
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void ThreeCardPokerSceneController::ResetRoundWidgets() {
-  HousePokerTableScene::ResetRoundWidgets();
-  pairPlusStake_ = 0;
-  sixCardStake_ = 0;
-  dealWon_ = 0;
+  const int value = result.sixCard.hand.handRank;
+  co_await ShowSixCardAtEnd(
+      {.reveal = {.flowSpot = kSixCardSpot,
+                  .lit = kSixCardLit,
+                  .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+                  .named = kSixCardNamed,
+                  .afterWin = kAfterSideBetWin},
+       .hand = result.sixCard.hand,
+       .dealerCards = ThreeCardPokerCardView::kCards,
+       .outcome = {.stake = stake, .win = result.sixCardWin},
+       .texts = {.win = "Six Card Bonus Win",
+                 .noWin = "No Six Card Bonus",
+                 .panel = SideBetWinPanel::WithStakeAfterStacks,
+                 .flyingAmount = true},
+       .pauses = kSixCardPauses});
 }
 
 }  // namespace baize

@@ -29,9 +29,16 @@ struct ThreeCardPokerWidgets
   engine::Button* play = nullptr;
 };
 
-class ThreeCardPokerSceneController
-    : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets>,
-      public ThreeCardPokerListener {
+// What the table keeps of a hand.
+struct ThreeCardPokerHand {
+  Money pairPlusStake;
+  Money sixCardStake;
+  Money dealWon;  // what the deal won: pair plus net and the ante bonus
+};
+
+class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer,
+                                                             ThreeCardPokerWidgets, ThreeCardPokerHand>,
+                                      public ThreeCardPokerListener {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -52,9 +59,7 @@ class ThreeCardPokerSceneController
   static constexpr double kBonusPanel = 1;
   static constexpr double kBonusToPlayer = 2;
   static constexpr double kDecisionLaid = 1;
-  static constexpr double kDealerTurned = 1.95;
-  static constexpr double kDealerLit = 0.95;
-  static constexpr double kDealerNamed = 1.3;
+  static constexpr DealerPauses kDealerShown{.turned = 1.95, .lit = 0.95, .named = 1.3};
   static constexpr double kTie = 2.35;
   static constexpr double kAnteWinFixed = 0.285;  // unscaled
   static constexpr float kWinBannerDelay = 2;
@@ -76,7 +81,6 @@ class ThreeCardPokerSceneController
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
 
   void OnResponse(ThreeCardPokerDealResponse response) override;
   void OnResponse(ThreeCardPokerResultResponse response) override;
@@ -91,10 +95,6 @@ class ThreeCardPokerSceneController
   engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);
   void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
   engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);
-
-  Money pairPlusStake_;
-  Money sixCardStake_;
-  Money dealWon_;  // what the deal won: pair plus net and the ante bonus
 };
 
 }  // namespace baize

@@ -34,11 +34,11 @@ CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
 
 void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,
                                             const Money& sixCardBonusBet) {
-  if (!Advance(ThreeCardPokerRound::Entry, ThreeCardPokerRound::Play)) return;
-  StartHand(betMoney);
+  if (!OpenDeal(ThreeCardPokerRound::Entry, ThreeCardPokerRound::Play, betMoney,
+                {betMoney, pairPlusBet, sixCardBonusBet}, kHandCards, false)) {
+    return;
+  }
   betMoneySixCard_ = sixCardBonusBet;
-  TakeEach({betMoney, pairPlusBet, sixCardBonusBet});
-  DealRows(kHandCards, false);
 
   const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
   const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
@@ -58,9 +58,7 @@ void ThreeCardPokerServer::RequestPlay(bool isPlay) {
   if (isPlay) {
     TakeStake(anteMoney_);
     // The jackpot is the player's three with the dealer's first two, and only for a played hand.
-    std::vector<int> five = userCards_;
-    five.insert(five.end(), dealerCards_.begin(), dealerCards_.begin() + 2);
-    OpenJackpot(JackpotClassOf(five));
+    OpenJackpot(JackpotClassOf(WithDealerCards(2)));
   }
   client_.OnResponse(Settle(isPlay));
 }
@@ -75,11 +73,9 @@ ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
   result.compareResult = user == dealer ? CardHandCompareResult::Draw
                                         : (user > dealer ? CardHandCompareResult::Win : CardHandCompareResult::Lose);
 
-  std::vector<int> six = userCards_;
-  six.insert(six.end(), dealerCards_.begin(), dealerCards_.end());
-  result.sixCard = GetResultSixCard(std::move(six), betMoneySixCard_, false);
-  if (betMoneySixCard_ > 0 && result.sixCard.winMoney > 0)
-    result.sixCardWin = result.sixCard.winMoney - betMoneySixCard_;
+  const SixCardSettled six = SettleSixCard(WithDealerCards(kHandCards), false);
+  result.sixCard = six.result;
+  result.sixCardWin = six.win;
   if (!isPlay) return result;
 
   result.isDealerQualified = IsDealerQualified(cards::ThreeCardStrengthValue(dealer));

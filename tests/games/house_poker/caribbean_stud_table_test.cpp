@@ -364,8 +364,8 @@ TEST_F(CaribbeanStudTableTest, TheHandsMomentsFallWhereItsPausesPutThem) {
     TapWhenShown("raise");
     const double raised = Now();
     const double named = When([&w] { return Up(w.dealerHand->GetNode()); });
-    EXPECT_NEAR(named - raised, Paced(Table::kRaiseLaid + Table::kDealerTurned + Table::kDealerLit), 0.05);
-    EXPECT_NEAR(When(banner("lose")) - named, Paced(Table::kDealerNamed + Table::kRowLit), 0.05);
+    EXPECT_NEAR(named - raised, Paced(Table::kRaiseLaid + Table::kDealerShown.turned + Table::kDealerShown.lit), 0.05);
+    EXPECT_NEAR(When(banner("lose")) - named, Paced(Table::kDealerShown.named + Table::kRowLit), 0.05);
     FinishHand();
   }
   {
