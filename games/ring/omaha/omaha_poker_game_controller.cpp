@@ -36,8 +36,8 @@ RingServer::StartResult OmahaPokerGameController::StartHand() {
                                    settings.potLimit, settings.highLow, settings.maxRaise);
 }
 
-void OmahaPokerGameController::OnClickAction(Stud5Action action) {
-  if (IsUserTurn() && (action == Stud5Action::BET || action == Stud5Action::RAISE)) {
+void OmahaPokerGameController::OnClickAction(RingAction action) {
+  if (IsUserTurn() && (action == RingAction::BET || action == RingAction::RAISE)) {
     GetWorld().GetLog().Debug("Raise panel: last raise " + Server().GetLastRaise().ToString() + ", current raise " +
                               Server().GetCurrentRaise().ToString());
   }
@@ -46,7 +46,7 @@ void OmahaPokerGameController::OnClickAction(Stud5Action action) {
 
 void OmahaPokerGameController::OnResponse(RingTurnResponse turn) {
   std::string line = "Handle next Turn " + std::to_string(turn.seat);
-  for (const Stud5Action action : turn.actions) line += " " + Stud5AcitonItem::ActionText(action);
+  for (const RingAction action : turn.actions) line += " " + RingActionItem::ActionText(action);
   GetWorld().GetLog().Debug(line);
   BoardGameScene::OnResponse(std::move(turn));
 }
@@ -86,7 +86,7 @@ void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next)
 
 engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 
-engine::Routine OmahaPokerGameController::AnimPaidRecord(Stud5Pot record, bool allFold) {
+engine::Routine OmahaPokerGameController::AnimPaidRecord(RingPot record, bool allFold) {
   const int seat = record.winPlayerID;
   if (allFold || seat < 0 || seat >= static_cast<int>(TablePlayers().size())) co_return;
   GameView().ResetWinners();

@@ -34,7 +34,7 @@ class OmahaPokerGameController final
   // The house tables' speed steps (0.3 a level), not hold'em's own.
   float GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
 
-  void OnClickAction(Stud5Action action) override;
+  void OnClickAction(RingAction action) override;
   void OnResponse(RingTurnResponse turn) override;
   void OnResponse(BoardNextRoundResponse next) override;
   void OnResponse(RingEndGameResponse end) override;
@@ -45,7 +45,7 @@ class OmahaPokerGameController final
  protected:
   RingServer::StartResult StartHand() override;
   FeltPrintText FeltPrint() const override;
-  BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
+  BoardTimings BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
   bool ShowsBlindsInPot() const override { return true; }
   // Half a card's flight, once at the table's speed.
   double BoardCardGap() const override;
@@ -53,7 +53,7 @@ class OmahaPokerGameController final
   void ShowUsersHand(const BoardNextRoundResponse& next) override;
   // No winner before the payout: each record is shown as it is paid.
   engine::Routine AnimWinner(RingEndGameResponse end) override;
-  engine::Routine AnimPaidRecord(Stud5Pot record, bool allFold) override;
+  engine::Routine AnimPaidRecord(RingPot record, bool allFold) override;
   bool CountsBiggestWin() const override { return false; }
   void OnHandCleared() override { GameView().ResetLowPanel(); }
 

@@ -71,14 +71,14 @@ RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int6
 
 int OmahaPokerServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
 
-std::vector<Stud5AiCharacter> OmahaPokerServer::DrawCharacters(int playerCount) {
+std::vector<RingComputerCharacter> OmahaPokerServer::DrawCharacters(int playerCount) {
   return OmahaPokerAI::GetRandomCharacter(playerCount, GetRandom());
 }
 
 // The whole board's hands are each seat's final ones, found once a hand.
 const OmahaHands* OmahaPokerServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
   if (board.data() != Board().data() || board.size() != Board().size() || hole.empty()) return nullptr;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.hand.listCard.empty() && player.hand.listCard.front().ID() == hole.front()) {
       return &FinalHands(player.id);
     }
@@ -98,7 +98,7 @@ BoardServer::Hands OmahaPokerServer::FindHands(std::span<const int> hole, std::s
 }
 
 const OmahaHands& OmahaPokerServer::FinalHands(int seat) const {
-  const Stud5Player& player = GetPlayer(seat);
+  const RingPlayer& player = GetPlayer(seat);
   std::optional<OmahaHands>& hands = finals_.at(static_cast<size_t>(player.id));
   if (!hands) {
     std::array<int, HOLE_CARDS> hole{};
@@ -116,7 +116,7 @@ CardHand OmahaPokerServer::ShowdownLowHand(int seat) const {
 
 Money OmahaPokerServer::RoundBets() const {
   Money total;
-  for (const Stud5Player& player : players_) total += RoundBet(player.id);
+  for (const RingPlayer& player : players_) total += RoundBet(player.id);
   return total;
 }
 
@@ -129,7 +129,7 @@ Money OmahaPokerServer::MaximumAmount(int seat) const {
   return std::min(reach, limit);
 }
 
-RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
   const OmahaHands& own = FinalHands(seat);
   const OmahaHands& opponent = FinalHands(GetPlayerToCalculateMoveAgainst(seat).id);
   const OmahaAiView view{
@@ -156,11 +156,11 @@ RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const st
 
 // The pot's seats still in with the best qualifying low, in pot order; none outside a high-low
 // hand or when a single seat is left.
-std::vector<int> OmahaPokerServer::LowOfPot(const Stud5Pot& pot) const {
+std::vector<int> OmahaPokerServer::LowOfPot(const RingPot& pot) const {
   std::vector<int> best;
   if (!highLow_ || CountPlayingPlayer() < 2) return best;
   int bestValue = kNoLowHand;
-  for (const Stud5PotPlayer& entry : pot.players) {
+  for (const RingPotPlayer& entry : pot.players) {
     if (GetPlayer(entry.id).IsFolded()) continue;
     const int value = FinalHands(entry.id).low.handRankLow;
     if (value < 0 || (bestValue >= 0 && value > bestValue)) continue;
@@ -171,7 +171,7 @@ std::vector<int> OmahaPokerServer::LowOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-OmahaPotSplit OmahaPokerServer::SplitOf(const Stud5Pot& pot) const {
+OmahaPotSplit OmahaPokerServer::SplitOf(const RingPot& pot) const {
   OmahaPotSplit split;
   const Money total = pot.Total();
   split.high = BestOfPot(pot);
@@ -194,7 +194,7 @@ OmahaPotSplit OmahaPokerServer::SplitOf(const Stud5Pot& pot) const {
   return split;
 }
 
-std::vector<RingPotShare> OmahaPokerServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotShare> OmahaPokerServer::SharePot(const RingPot& pot) const {
   if (pot.Total() <= 0) return {};
   const OmahaPotSplit split = SplitOf(pot);
   std::vector<RingPotShare> shares;
@@ -205,8 +205,8 @@ std::vector<RingPotShare> OmahaPokerServer::SharePot(const Stud5Pot& pot) const 
 
 std::vector<OmahaPokerPotResult> OmahaPokerServer::Results(const RingEndGameResponse& end) {
   std::vector<OmahaPokerPotResult> results;
-  for (const Stud5Pot& record : end.potWins) {
-    const Stud5PotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
+  for (const RingPot& record : end.potWins) {
+    const RingPotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
     OmahaPokerPotResult result;
     result.winPlayerID = record.winPlayerID;
     (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();

@@ -18,7 +18,7 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
+using A = RingAction;
 using Actions = std::vector<A>;
 
 Money M(const char* text) { return Money::Parse(text).value(); }
@@ -91,7 +91,7 @@ struct OmahaTable {
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   std::vector<Money> PotTotals() const {
     std::vector<Money> totals;
-    for (const Stud5Pot& pot : server->Pots()) totals.push_back(pot.Total());
+    for (const RingPot& pot : server->Pots()) totals.push_back(pot.Total());
     return totals;
   }
 
@@ -351,7 +351,7 @@ TEST(OmahaPokerServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipS
   OmahaTable t(1000, {490, 500, M("1000.5"), M("1001.5")}, 0);
   ASSERT_EQ(t.Start(false, true), RingServer::StartResult::Started);
   std::vector<int> dealt(t.server->Board().begin(), t.server->Board().end());
-  for (const Stud5Player& player : t.server->Players()) {
+  for (const RingPlayer& player : t.server->Players()) {
     EXPECT_EQ(player.hand.listCard.size(), 4U);
     for (const Card& card : player.hand.listCard) dealt.push_back(card.ID());
   }
