@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_action_item.h"
 #include "games/ring/ring_felt_print.h"
 #include "games/ring/ring_setting_panel.h"
 #include "online/ads_manager.h"
@@ -163,6 +164,7 @@ void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
 
 void RingGameScene::OnStartGameClick() {
   if (isGamePlaying_) return;
+  GetWorld().GetLog().Debug("Play " + std::to_string(++playPresses_));
   switch (StartHand()) {
     case RingServer::StartResult::Started:
       View().HideButtons(false);
@@ -201,6 +203,7 @@ engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, in
 }
 
 engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
+  if (!deal.isRunOut) GetWorld().GetLog().Debug("Next round");
   for (int card = 0; card < deal.cards; ++card) co_await Wait(deal.dealOne(card));
   if (deal.isRunOut) {
     if (deal.runOutShown > 0) co_await Wait(deal.runOutShown);
@@ -215,6 +218,9 @@ engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
 // ---- Turns and actions ----
 
 void RingGameScene::OnResponse(RingTurnResponse turn) {
+  std::string line = "Handle next Turn " + std::to_string(turn.seat);
+  for (const RingAction action : turn.actions) line += " " + RingActionItem::ActionText(action);
+  GetWorld().GetLog().Debug(line);
   View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
   if (turn.seat != kUser) {
     Ring().RequestEmoticonPreComAction(turn.seat);
@@ -234,6 +240,8 @@ void RingGameScene::OnClickAction(RingAction action) {
     case RingAction::ALL_IN: Ring().RequestAllIn(kUser); break;
     case RingAction::BET:
     case RingAction::RAISE:
+      GetWorld().GetLog().Debug("Raise panel: last raise " + Ring().GetLastRaise().ToString() + ", current raise " +
+                                Ring().GetCurrentRaise().ToString());
       if (Has(userTurn_->actions, action)) {
         // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
         const Money base = action == RingAction::BET ? Money(0) : userTurn_->minimumAmount;
@@ -360,7 +368,20 @@ engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
   Ring().HandleEndGame();
 }
 
-void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGame(std::move(end))); }
+void RingGameScene::OnResponse(RingEndGameResponse end) {
+  GetWorld().GetLog().Debug(EndSummary(end));
+  StartRoutine(AnimEndGame(std::move(end)));
+}
+
+std::string RingGameScene::EndSummary(const RingEndGameResponse& end) {
+  const std::vector<RingPotResult> results = RingServer::Results(end);
+  std::string text = "Number of pot end game: " + std::to_string(results.size()) + "\n";
+  for (const RingPotResult& result : results) {
+    text += "WinPlayerID: " + std::to_string(result.winPlayerID) + "\tHighHandWin: " + result.highHandMoney.ToString() +
+            "\tLowHandWin: " + result.lowHandMoney.ToString() + "\n";
+  }
+  return text;
+}
 
 engine::Routine RingGameScene::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 

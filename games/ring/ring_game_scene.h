@@ -15,6 +15,9 @@
 // free-chip offer and starts nothing. Closing the table leaves the hand with the engine, which
 // pays at once whatever no betting is left to decide, and only once.
 //
+// The engine's log hears, at Debug level, each Play, each turn with its actions, each new round,
+// the levels when the raise panel opens, and the records of each hand's end.
+//
 // Statistics: a round when a hand starts; a fold when the user folds; at the end a win when the
 // user took a pot (its biggest win the whole amount paid, where the game counts one), otherwise a
 // loss, a fold included.
@@ -65,6 +68,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnResponse(RingEndGameResponse end) override;
   void OnResponse(RingEmoticonResponse emoticon) override;
   void OnResponse(RingRefillResponse refill) override;
+  // The end of a hand as the log reads it: the number of records, then each record's winner and
+  // its high and low takings, a line each.
+  static std::string EndSummary(const RingEndGameResponse& end);
 
  protected:
   RingGameScene(GameType game, RingTableView& view) : game_(game), view_(&view) {}
@@ -163,6 +169,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   bool ratePromptAtEnd_ = false;
   bool userWon_ = false;
   bool outcomeCounted_ = false;
+  int playPresses_ = 0;
   engine::Messenger::ListenerId watchAds_{};
 };
 

@@ -555,6 +555,18 @@ std::vector<int> RingServer::BestOfPot(const RingPot& pot) const {
   return best;
 }
 
+std::vector<RingPotResult> RingServer::Results(const RingEndGameResponse& end) {
+  std::vector<RingPotResult> results;
+  for (const RingPot& record : end.potWins) {
+    const RingPotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
+    RingPotResult result;
+    result.winPlayerID = record.winPlayerID;
+    (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
+    results.push_back(result);
+  }
+  return results;
+}
+
 std::vector<RingPotShare> RingServer::SharePot(const RingPot& pot) const {
   std::vector<int> winners = BestOfPot(pot);
   // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.

@@ -118,6 +118,13 @@ struct RingEndGameResponse {
   Money userWin;  // all that was paid to seat 0
 };
 
+// One winner's takings on one side over all pots.
+struct RingPotResult {
+  int winPlayerID = -1;
+  Money highHandMoney;
+  Money lowHandMoney;
+};
+
 // One seat's share of one pot; low marks the share of a low half.
 struct RingPotShare {
   int seat = 0;
@@ -161,6 +168,10 @@ class RingServer : public BaseGameServer {
   // Without a timer the server waits on the world's delayed calls.
   RingServer(engine::World& world, RingRules rules, RingTimer* timer = nullptr);
   ~RingServer() override;
+
+  // The end of a hand as one record per winner and side, in the order of first wins: a seat that
+  // scoops a high-low hand has a high and a low record.
+  static std::vector<RingPotResult> Results(const RingEndGameResponse& end);
 
   // The chain's next steps; each is ignored when it is not due.
   void HandleNextTurn();

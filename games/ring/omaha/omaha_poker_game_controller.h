@@ -5,11 +5,7 @@
 // low listed; at the end every paid record in turn, high or low, its winner raised, its cards lit
 // (a high's category only) and named, a low by "Low Hand " and its digits. The user's low share
 // is counted and its cards logged as it is shown; no biggest win is counted here.
-// The engine's log hears, at Debug level, each Play, each turn with its actions, each new round,
-// the levels when the raise panel opens, and the records of each hand's end.
 #pragma once
-
-#include <string>
 
 #include "games/ring/board_game_scene.h"
 #include "games/ring/omaha/omaha_poker_server.h"
@@ -21,7 +17,6 @@ namespace baize {
 class OmahaPokerGameController final
     : public RingGameSceneOf<BoardGameScene, OmahaPokerServer, OmahaTableView, GameType::OMAHA_POKER> {
  public:
-  using BoardGameScene::OnResponse;
   using RingGameSceneOf::RingGameSceneOf;
 
   // Pauses of each record's presentation, in seconds at speed 1.
@@ -33,14 +28,6 @@ class OmahaPokerGameController final
 
   // The house tables' speed steps (0.3 a level), not hold'em's own.
   float GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
-
-  void OnClickAction(RingAction action) override;
-  void OnResponse(RingTurnResponse turn) override;
-  void OnResponse(BoardNextRoundResponse next) override;
-  void OnResponse(RingEndGameResponse end) override;
-  // The end of a hand as the log reads it: the number of records, then each record's winner and
-  // its high and low takings, a line each.
-  static std::string EndSummary(const RingEndGameResponse& end);
 
  protected:
   RingServer::StartResult StartHand() override;
@@ -60,8 +47,6 @@ class OmahaPokerGameController final
  private:
   engine::Routine AnimLowRecord(int seat);
   engine::Routine AnimHighRecord(int seat);
-
-  int playPresses_ = 0;
 };
 
 }  // namespace baize

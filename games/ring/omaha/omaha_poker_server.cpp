@@ -203,16 +203,4 @@ std::vector<RingPotShare> OmahaPokerServer::SharePot(const RingPot& pot) const {
   return shares;
 }
 
-std::vector<OmahaPokerPotResult> OmahaPokerServer::Results(const RingEndGameResponse& end) {
-  std::vector<OmahaPokerPotResult> results;
-  for (const RingPot& record : end.potWins) {
-    const RingPotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
-    OmahaPokerPotResult result;
-    result.winPlayerID = record.winPlayerID;
-    (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
-    results.push_back(result);
-  }
-  return results;
-}
-
 }  // namespace baize

@@ -39,13 +39,6 @@ struct OmahaPotSplit {
   std::vector<Money> lowShares;
 };
 
-// One winner's takings on one side over all pots.
-struct OmahaPokerPotResult {
-  int winPlayerID = -1;
-  Money highHandMoney;
-  Money lowHandMoney;
-};
-
 class OmahaPokerServer final : public BoardServer {
  public:
   static constexpr int HOLE_CARDS = 4;
@@ -71,9 +64,6 @@ class OmahaPokerServer final : public BoardServer {
   CardHand ShowdownLowHand(int seat) const;
   // How a pot of this hand is divided, once the betting is over.
   OmahaPotSplit SplitOf(const RingPot& pot) const;
-  // The end of a hand as one record per winner and side, in the order of first wins: a seat that
-  // scoops has a high and a low record.
-  static std::vector<OmahaPokerPotResult> Results(const RingEndGameResponse& end);
 
  protected:
   Money MaximumAmount(int seat) const override;

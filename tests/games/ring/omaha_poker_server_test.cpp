@@ -231,7 +231,7 @@ TEST(OmahaPokerServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUp
     std::vector<Result> results;
     Money paid;
     Money paidToUser;
-    for (const OmahaPokerPotResult& r : OmahaPokerServer::Results(t.table.end)) {
+    for (const RingPotResult& r : OmahaPokerServer::Results(t.table.end)) {
       results.emplace_back(r.winPlayerID, r.highHandMoney, r.lowHandMoney);
       paid += r.highHandMoney + r.lowHandMoney;
       if (r.winPlayerID == 0) paidToUser += r.highHandMoney + r.lowHandMoney;
@@ -421,7 +421,7 @@ TEST(OmahaPokerServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsS
   ASSERT_TRUE(t.table.ended);
   for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, 0);
   EXPECT_TRUE(t.table.end.allFold);
-  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(t.table.end);
+  const std::vector<RingPotResult> results = OmahaPokerServer::Results(t.table.end);
   ASSERT_EQ(results.size(), 1U);
   EXPECT_EQ(results[0].winPlayerID, 0);
   EXPECT_EQ(results[0].highHandMoney, 20);
