@@ -22,13 +22,9 @@ int BoardServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats
 
 RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration, int aiLevel,
                                                       int maxRaise) {
-  const int previousLevel = aiLevel_;
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
   aiLevel_ = aiLevel;
   const StartResult result = StartHand(playerCount, stake, turnDuration);
-  if (result != StartResult::Started) {
-    aiLevel_ = previousLevel;
-    return result;
-  }
   SetRaiseCap(std::max(maxRaise, 0));
   const int seats = static_cast<int>(players_.size());
   if (dealer_ == kNoHandYet) dealer_ = DrawFirstButton(seats);

@@ -60,11 +60,17 @@ void RingServer::SetSeatChips(int seat, const Money& chips) {
 
 // ---- Start of a hand ----
 
-RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stake, float turnDuration) {
+RingServer::StartResult RingServer::WouldStart(const Money& stake) const {
   if (IsGamePlaying()) return StartResult::HandRunning;
   const Money bankroll = UserController::GetInstance().BankRoll();
+  if (bankroll < std::max(stake, Money(1)) * rules_.stakesToPlay) return StartResult::NotEnoughChips;
+  return StartResult::Started;
+}
+
+RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stake, float turnDuration) {
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
+  const Money bankroll = UserController::GetInstance().BankRoll();
   const Money ante = std::max(stake, Money(1));
-  if (bankroll < ante * rules_.stakesToPlay) return StartResult::NotEnoughChips;
   const int count = std::clamp(playerCount, rules_.minSeats, rules_.maxSeats);
 
   timer_->Stop();

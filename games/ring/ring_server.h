@@ -275,6 +275,9 @@ class RingServer : public BaseGameServer {
   // bankroll, keeps or tops up the computers, deals cardsPerSeat to each in seat order and opens
   // round 0 with an empty main pot of every seat. The game then posts its forced bets.
   StartResult StartHand(int playerCount, const Money& stake, float turnDuration);
+  // Whether StartHand would start a hand at this stake now, else why not; a game checks it before
+  // it changes anything of its own for the hand.
+  StartResult WouldStart(const Money& stake) const;
   // Each seat's ante straight into the main pot.
   void TakeAntes();
   // A forced bet into a seat's round bet, at most its chips.

@@ -35,17 +35,9 @@ OmahaPokerServer::OmahaPokerServer(engine::World& world, RingTimer* timer)
 
 RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                            bool isPotLimit, bool isHighLow, int maxRaise) {
-  if (IsGamePlaying()) return StartResult::HandRunning;
   // A refused start leaves the last hand as it ended: its switches, hands and stacks.
-  const bool wasPotLimit = potLimit_;
-  const bool wasHighLow = highLow_;
-  // The last hands are moved aside, not copied, and moved back if the start is refused.
-  std::vector<std::optional<OmahaHands>> lastFinals =
-      std::exchange(finals_, std::vector<std::optional<OmahaHands>>(MAX_PLAYER));
-  std::array<Money, MAX_PLAYER> lastStacks{};
-  for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
-    lastStacks[seat] = players_[seat].moneyLeft;
-  }
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
+  finals_.assign(MAX_PLAYER, std::nullopt);
   potLimit_ = isPotLimit;
   highLow_ = isHighLow;
   SetPotLimit(isPotLimit);
@@ -56,17 +48,7 @@ RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int6
     Money& chips = players_[seat].moneyLeft;
     if (chips >= kept) chips = chips.Round(0);
   }
-  const StartResult result = BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
-  if (result != StartResult::Started) {
-    potLimit_ = wasPotLimit;
-    highLow_ = wasHighLow;
-    SetPotLimit(wasPotLimit);
-    finals_ = std::move(lastFinals);
-    for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
-      players_[seat].moneyLeft = lastStacks[seat];
-    }
-  }
-  return result;
+  return BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
 }
 
 int OmahaPokerServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
