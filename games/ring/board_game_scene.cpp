@@ -79,10 +79,10 @@ void BoardGameScene::OnResponse(BoardStartResponse start) {
 }
 
 engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   boardView_.HideSettings();
   boardView_.SeatPlayers(start.players);
-  for (const Stud5Player& player : start.players) {
+  for (const RingPlayer& player : start.players) {
     // Before the blinds: the blinds' chips leave the plates as their bubbles show.
     const bool blind = player.id == start.smallBlindSeat || player.id == start.bigBlindSeat;
     ShowChips(player.id, blind ? player.moneyLeft + Board().RoundBet(player.id) : player.moneyLeft);
@@ -95,7 +95,7 @@ engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
                          });
   co_await Wait(k.timeCardMove);
   for (const int seat : {start.smallBlindSeat, start.bigBlindSeat}) {
-    const Stud5Action blind = seat == start.smallBlindSeat ? Stud5Action::SMALL_BLIND : Stud5Action::BIG_BLIND;
+    const RingAction blind = seat == start.smallBlindSeat ? RingAction::SMALL_BLIND : RingAction::BIG_BLIND;
     boardView_.ShowAction(seat, blind, Board().RoundBet(seat));
     ShowChips(seat, start.players[static_cast<size_t>(seat)].moneyLeft);
     co_await Wait(seat == start.smallBlindSeat ? kBlindShownShare * k.timeFadeInShowActionItem : kAfterBigBlind);

@@ -46,8 +46,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   // The table's size for the next hand, before it is dealt.
   void UseLayout(int playerCount);
   // The table's timings at a speed factor; a game may lengthen some.
-  virtual BoardConstant BoardTimes(float speed) const { return BoardConstant::At(speed); }
-  const Stud5Constant& Times() const override { return baseTimes_; }
+  virtual BoardTimings BoardTimes(float speed) const { return BoardTimings::At(speed); }
+  const RingTimings& Times() const override { return baseTimes_; }
   std::string ForcedBetsText(const Money& stake) const override;
 
   // Between rounds, the user's best hand with the board so far.
@@ -75,8 +75,8 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   BoardTableView& boardView_;
   BoardServer* board_ = nullptr;
   SpeedPanelController* speedControl_ = nullptr;
-  BoardConstant times_ = BoardConstant::At(1);  // at the table's speed, for the widgets
-  BoardConstant baseTimes_ = BoardConstant::At(1);
+  BoardTimings times_ = BoardTimings::At(1);  // at the table's speed, for the widgets
+  BoardTimings baseTimes_ = BoardTimings::At(1);
   int dealerSeat_ = 0;
   std::vector<RingShowdownHand> shown_;
 };

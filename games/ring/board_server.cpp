@@ -22,13 +22,9 @@ int BoardServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats
 
 RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration, int aiLevel,
                                                       int maxRaise) {
-  const int previousLevel = aiLevel_;
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
   aiLevel_ = aiLevel;
   const StartResult result = StartHand(playerCount, stake, turnDuration);
-  if (result != StartResult::Started) {
-    aiLevel_ = previousLevel;
-    return result;
-  }
   SetRaiseCap(std::max(maxRaise, 0));
   const int seats = static_cast<int>(players_.size());
   if (dealer_ == kNoHandYet) dealer_ = DrawFirstButton(seats);
@@ -45,21 +41,21 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
   const Money& small = Stake();
   PostBlind(smallBlind_, small);
   PostBlind(bigBlind_, small * BIG_BLIND_STAKES);
-  SetRoundLevels(small * BIG_BLIND_STAKES, small, Stud5Action::RAISE);
+  SetRoundLevels(small * BIG_BLIND_STAKES, small, RingAction::RAISE);
   OpenBetting();
 
   Tell(BoardStartResponse{players_, Money(), small, smallBlind_, bigBlind_, dealer_});
   return result;
 }
 
-std::vector<Stud5Action> BoardServer::GetListPossibleAction(int seat) const {
+std::vector<RingAction> BoardServer::GetListPossibleAction(int seat) const {
   if (CurrentRound() == PRE_FLOP && seat == bigBlind_) {
     const Money bigBlind = Stake() * BIG_BLIND_STAKES;
     bool allCalled = true;
-    for (const Stud5Player& player : players_) allCalled = allCalled && RoundBet(player.id) == bigBlind;
+    for (const RingPlayer& player : players_) allCalled = allCalled && RoundBet(player.id) == bigBlind;
     if (allCalled) {
-      std::vector<Stud5Action> option{Stud5Action::CHECK};
-      if (CanRaise(seat)) option.push_back(Stud5Action::RAISE);
+      std::vector<RingAction> option{RingAction::CHECK};
+      if (CanRaise(seat)) option.push_back(RingAction::RAISE);
       return option;
     }
   }

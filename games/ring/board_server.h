@@ -24,9 +24,9 @@
 namespace baize {
 
 struct BoardStartResponse {
-  std::vector<Stud5Player> players;  // hole cards dealt, blinds taken from the stacks
-  Money potMoney;                    // 0: the blinds are round bets
-  Money stake;                       // the small blind; the big blind is twice it
+  std::vector<RingPlayer> players;  // hole cards dealt, blinds taken from the stacks
+  Money potMoney;                   // 0: the blinds are round bets
+  Money stake;                      // the small blind; the big blind is twice it
   int smallBlindSeat = 0;
   int bigBlindSeat = 0;
   int dealerSeat = 0;
@@ -76,7 +76,7 @@ class BoardServer : public RingServerOf<BoardCardListener> {
 
   // Before the flop the big blind, when everyone has only called, may check or raise: CHECK and,
   // when it can, RAISE. Otherwise as the engine lists them.
-  std::vector<Stud5Action> GetListPossibleAction(int seat) const override;
+  std::vector<RingAction> GetListPossibleAction(int seat) const override;
 
   // The button's seat at the next hand (tests, the developers' scene); the draw is skipped.
   void PlaceButton(int seat) { dealer_ = seat - 1; }

@@ -14,7 +14,7 @@ class BoardTableView : public RingTableView {
   // Six or seven players sit at the seven-seat layout, fewer at the five-seat one.
   virtual void UseLayout(bool sevenSeats) = 0;
   // Every widget's own animations at the table's speed.
-  virtual void ApplyTimes(const BoardConstant& times, float speed) = 0;
+  virtual void ApplyTimes(const BoardTimings& times, float speed) = 0;
   virtual void ShowDealer(int seat) = 0;
   // A hole card (its index among the seat's) from the dealer's seat, face up when it lands if asked.
   virtual void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) = 0;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kStrongHand = 500;  // above: a flush or better
 
-bool Has(std::span<const Stud5Action> legal, Stud5Action action) {
+bool Has(std::span<const RingAction> legal, RingAction action) {
   return std::find(legal.begin(), legal.end(), action) != legal.end();
 }
 
@@ -38,44 +38,44 @@ bool Dares(Dare dare, const Situation& s, engine::Random& random) {
   return true;
 }
 
-Stud5Action Entry(std::span<const Stud5Action> legal, int index) {
+RingAction Entry(std::span<const RingAction> legal, int index) {
   return legal[std::min(static_cast<size_t>(index), legal.size() - 1)];
 }
 
-std::optional<Stud5Action> TryStep(Step step, const Situation& s, engine::Random& random) {
-  const auto legal = [&](Stud5Action a) { return Has(s.legal, a); };
+std::optional<RingAction> TryStep(Step step, const Situation& s, engine::Random& random) {
+  const auto legal = [&](RingAction a) { return Has(s.legal, a); };
   switch (step) {
     case Step::RaiseBlock:
-      if (!legal(Stud5Action::RAISE)) return std::nullopt;
-      if (legal(Stud5Action::ALL_IN) && Dares(Dare::Confidence, s, random)) return Stud5Action::ALL_IN;
-      if (Dares(Dare::Full, s, random)) return Stud5Action::RAISE;
+      if (!legal(RingAction::RAISE)) return std::nullopt;
+      if (legal(RingAction::ALL_IN) && Dares(Dare::Confidence, s, random)) return RingAction::ALL_IN;
+      if (Dares(Dare::Full, s, random)) return RingAction::RAISE;
       return std::nullopt;
     case Step::Call:
-      if (legal(Stud5Action::CALL)) return Stud5Action::CALL;
+      if (legal(RingAction::CALL)) return RingAction::CALL;
       return std::nullopt;
     case Step::DaredBet:
-      if (legal(Stud5Action::BET) && Dares(Dare::Confidence, s, random)) return Stud5Action::BET;
+      if (legal(RingAction::BET) && Dares(Dare::Confidence, s, random)) return RingAction::BET;
       return std::nullopt;
     case Step::Bet:
-      if (legal(Stud5Action::BET)) return Stud5Action::BET;
+      if (legal(RingAction::BET)) return RingAction::BET;
       return std::nullopt;
     case Step::Check:
-      if (legal(Stud5Action::CHECK)) return Stud5Action::CHECK;
+      if (legal(RingAction::CHECK)) return RingAction::CHECK;
       return std::nullopt;
     case Step::AllIn:
-      if (legal(Stud5Action::ALL_IN)) return Stud5Action::ALL_IN;
+      if (legal(RingAction::ALL_IN)) return RingAction::ALL_IN;
       return std::nullopt;
     case Step::DaredAllIn:
-      if (legal(Stud5Action::ALL_IN) && Dares(Dare::Confidence, s, random)) return Stud5Action::ALL_IN;
+      if (legal(RingAction::ALL_IN) && Dares(Dare::Confidence, s, random)) return RingAction::ALL_IN;
       return std::nullopt;
     case Step::Raise:
-      if (legal(Stud5Action::RAISE)) return Stud5Action::RAISE;
+      if (legal(RingAction::RAISE)) return RingAction::RAISE;
       return std::nullopt;
   }
   return std::nullopt;
 }
 
-size_t ActionIndex(Stud5Action action) { return static_cast<size_t>(action); }
+size_t ActionIndex(RingAction action) { return static_cast<size_t>(action); }
 
 }  // namespace
 
@@ -84,16 +84,16 @@ bool WillDoPossitiveAction(int iq, float factor, engine::Random& random) {
   return static_cast<float>(iq) * factor > static_cast<float>(roll);
 }
 
-Stud5Action Decide(const ComputerRule& rule, const Situation& s, engine::Random& random) {
-  const bool canCheck = Has(s.legal, Stud5Action::CHECK);
+RingAction Decide(const ComputerRule& rule, const Situation& s, engine::Random& random) {
+  const bool canCheck = Has(s.legal, RingAction::CHECK);
   if (Retreats(rule.retreat, s)) {
-    if (!canCheck) return Stud5Action::FOLD;
-    if (rule.retreatMove == RetreatMove::CheckElseFold) return Stud5Action::CHECK;
-    return Dares(Dare::Full, s, random) ? Stud5Action::CHECK : Stud5Action::FOLD;
+    if (!canCheck) return RingAction::FOLD;
+    if (rule.retreatMove == RetreatMove::CheckElseFold) return RingAction::CHECK;
+    return Dares(Dare::Full, s, random) ? RingAction::CHECK : RingAction::FOLD;
   }
   if (rule.gate.dare != Dare::None && !Dares(rule.gate.dare, s, random)) {
     const bool strongOpens = rule.gate.strongHandOpens && s.strongHandOpensGate && s.ownValue > kStrongHand;
-    if (!strongOpens) return canCheck ? Stud5Action::CHECK : Entry(s.legal, rule.fallback);
+    if (!strongOpens) return canCheck ? RingAction::CHECK : Entry(s.legal, rule.fallback);
   }
   for (int i = 0; i < rule.stepCount; ++i) {
     if (const auto answer = TryStep(rule.steps[static_cast<size_t>(i)], s, random)) return *answer;
@@ -109,21 +109,21 @@ Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previo
   return (moneyLeft - level - previousLevel) * Money::FromFloat(share) + previousLevel + level;
 }
 
-std::optional<Money> SizeAction(const Stud5Player& com, Stud5Action action, const Money& level,
+std::optional<Money> SizeAction(const RingPlayer& com, RingAction action, const Money& level,
                                 const Money& previousLevel, const Money& stake, float weight) {
   const float iq = static_cast<float>(com.comCharacterInfo ? com.comCharacterInfo->IQ : 0);
   switch (action) {
-    case Stud5Action::CHECK:
-    case Stud5Action::FOLD: return Money(0);
-    case Stud5Action::CALL: return level;
-    case Stud5Action::BET: return BetMoney(com.moneyLeft, stake, weight * iq / 200);
-    case Stud5Action::RAISE: return RaiseMoney(com.moneyLeft, level, previousLevel, weight * iq / 100);
-    case Stud5Action::ALL_IN: return com.moneyLeft;
+    case RingAction::CHECK:
+    case RingAction::FOLD: return Money(0);
+    case RingAction::CALL: return level;
+    case RingAction::BET: return BetMoney(com.moneyLeft, stake, weight * iq / 200);
+    case RingAction::RAISE: return RaiseMoney(com.moneyLeft, level, previousLevel, weight * iq / 100);
+    case RingAction::ALL_IN: return com.moneyLeft;
     default: return std::nullopt;
   }
 }
 
-float ThinkSeconds(const ThinkTable& table, Stud5Action last, Stud5Action chosen, float roundFactor, float speed,
+float ThinkSeconds(const ThinkTable& table, RingAction last, RingAction chosen, float roundFactor, float speed,
                    bool speedUp, engine::Random& random) {
   constexpr float kSpeedUp = 0.15F;
   if (speedUp) return kSpeedUp;
@@ -173,7 +173,7 @@ const std::array<ComputerRule, 8>& Rows() {
   return rows;
 }
 
-using T = Stud5AiCharacterType;
+using T = RingComputerType;
 constexpr std::array kBoardPool = {T::ExtremeHacker,
                                    T::Hacker,
                                    T::Smart,
@@ -200,12 +200,12 @@ constexpr Cast kBoardCast{kBoardPool, kBoardGodTier, kBoardTrashTier, kBoardIq};
 
 }  // namespace
 
-const ComputerRule* RowOf(Stud5AiCharacterType type) {
+const ComputerRule* RowOf(RingComputerType type) {
   const auto at = static_cast<size_t>(type);
   return at < Rows().size() ? &Rows()[at] : nullptr;
 }
 
-const ComputerRule* BoardRowOf(Stud5AiCharacterType type, int round) {
+const ComputerRule* BoardRowOf(RingComputerType type, int round) {
   constexpr int kFlop = 1;
   static const ComputerRule extremeHacker = [] {
     ComputerRule rule = *RowOf(T::ExtremeHacker);
@@ -220,15 +220,16 @@ const ComputerRule* BoardRowOf(Stud5AiCharacterType type, int round) {
   }
 }
 
-Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random) {
+RingComputerType Pick(std::span<const RingComputerType> list, engine::Random& random) {
   return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
-std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
-                                         const std::function<Stud5AiCharacter(Tier)>& draw, engine::Random& random) {
+std::vector<RingComputerCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
+                                              const std::function<RingComputerCharacter(Tier)>& draw,
+                                              engine::Random& random) {
   constexpr int kFirstTieredTable = 4;
   constexpr int kSevenSeats = 7;
-  std::vector<Stud5AiCharacter> list{draw(Tier::Pool)};
+  std::vector<RingComputerCharacter> list{draw(Tier::Pool)};
   if (playerCount < 2 || playerCount > lineUp.maxSeats) return list;
   if (playerCount >= kFirstTieredTable) {
     const int pairs = playerCount == kSevenSeats ? lineUp.tierPairsAtSeven : 1;
@@ -243,28 +244,29 @@ std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
 
 const Cast& BoardCast() { return kBoardCast; }
 
-int IqOf(const Cast& cast, Stud5AiCharacterType type, engine::Random& random) {
+int IqOf(const Cast& cast, RingComputerType type, engine::Random& random) {
   const auto at = static_cast<size_t>(type);
   if (at >= cast.iq.size()) return random.Range(0, 0);
   return random.Range(cast.iq[at].low, cast.iq[at].bound);
 }
 
-Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterType> list, int iqShift,
-                             engine::Random& random) {
-  Stud5AiCharacter character;
+RingComputerCharacter CharacterOf(const Cast& cast, std::span<const RingComputerType> list, int iqShift,
+                                  engine::Random& random) {
+  RingComputerCharacter character;
   character.Type = Pick(list, random);
   character.IQ = IqOf(cast, character.Type, random) + iqShift;
   return character;
 }
 
-std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
-                                             engine::Random& random) {
+std::vector<RingComputerCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                                  engine::Random& random) {
   return DrawCastLineUp(
       playerCount, lineUp, cast, 0, [&cast, &random] { return CharacterOf(cast, cast.pool, 0, random); }, random);
 }
 
-std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
-                                             const std::function<Stud5AiCharacter()>& pool, engine::Random& random) {
+std::vector<RingComputerCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
+                                                  const std::function<RingComputerCharacter()>& pool,
+                                                  engine::Random& random) {
   return DrawLineUp(
       playerCount, lineUp,
       [&](Tier tier) {
@@ -278,32 +280,32 @@ std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& line
       random);
 }
 
-bool IsLegal(std::span<const Stud5Action> legal, Stud5Action action) {
+bool IsLegal(std::span<const RingAction> legal, RingAction action) {
   return std::find(legal.begin(), legal.end(), action) != legal.end();
 }
 
-Stud5Action DecideOnBoard(const Stud5AiCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
-                          engine::Random& random) {
+RingAction DecideOnBoard(const RingComputerCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
+                         engine::Random& random) {
   constexpr int kPreFlop = 0;
   constexpr int kFoldStandsAbove = 6;
-  Stud5Action action = Stud5Action::FOLD;
+  RingAction action = RingAction::FOLD;
   if (const ComputerRule* rule = BoardRowOf(character.Type, round)) {
     situation.confidence = BoardConfidence(round);
     situation.iq = character.IQ;
     situation.strongHandOpensGate = true;
     action = Decide(*rule, situation, random);
   }
-  if (action == Stud5Action::FOLD && (rollsAtEveryFold || round == kPreFlop)) {
+  if (action == RingAction::FOLD && (rollsAtEveryFold || round == kPreFlop)) {
     const bool playsOn = random.Range(0, 10) <= kFoldStandsAbove;
     if (playsOn && round == kPreFlop) {
-      if (IsLegal(situation.legal, Stud5Action::CALL)) {
-        action = Stud5Action::CALL;
-      } else if (IsLegal(situation.legal, Stud5Action::RAISE)) {
-        action = Stud5Action::RAISE;
+      if (IsLegal(situation.legal, RingAction::CALL)) {
+        action = RingAction::CALL;
+      } else if (IsLegal(situation.legal, RingAction::RAISE)) {
+        action = RingAction::RAISE;
       }
     }
   }
-  return action == Stud5Action::FOLD && IsLegal(situation.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : action;
+  return action == RingAction::FOLD && IsLegal(situation.legal, RingAction::CHECK) ? RingAction::CHECK : action;
 }
 
 float BoardConfidence(int round) {
@@ -311,7 +313,7 @@ float BoardConfidence(int round) {
   return round >= 0 && round < static_cast<int>(kByRound.size()) ? kByRound[static_cast<size_t>(round)] : 1.0F;
 }
 
-float BoardThinkSeconds(Stud5Action last, Stud5Action chosen, int round, bool speedUp, float speed,
+float BoardThinkSeconds(RingAction last, RingAction chosen, int round, bool speedUp, float speed,
                         engine::Random& random) {
   // CHECK, CALL, RAISE, ALL_IN, FOLD, BET.
   ThinkTable table = {
@@ -340,29 +342,29 @@ EmoticonType Draw(const Reaction& reaction, engine::Random& random) {
 
 }  // namespace
 
-EmoticonType GetEmoTypePostActionComForPlayer(Stud5Action action, engine::Random& random) {
+EmoticonType GetEmoTypePostActionComForPlayer(RingAction action, engine::Random& random) {
   using E = EmoticonType;
   switch (action) {
-    case Stud5Action::ALL_IN: return E::COM_ON_USER_ALL_IN;
-    case Stud5Action::FOLD: return E::COM_ON_USER_FOLD;
-    case Stud5Action::CHECK: return Draw({30, {E::DISGUST, E::JOY, E::INTEREST}}, random);
-    case Stud5Action::CALL: return Draw({30, {E::DISGUST, E::FEAR}}, random);
-    case Stud5Action::RAISE: return Draw({50, {E::FEAR, E::SURPRISE, E::DISGUST}}, random);
-    case Stud5Action::BET: return Draw({50, {E::FEAR, E::SURPRISE, E::DISGUST, E::INTEREST}}, random);
+    case RingAction::ALL_IN: return E::COM_ON_USER_ALL_IN;
+    case RingAction::FOLD: return E::COM_ON_USER_FOLD;
+    case RingAction::CHECK: return Draw({30, {E::DISGUST, E::JOY, E::INTEREST}}, random);
+    case RingAction::CALL: return Draw({30, {E::DISGUST, E::FEAR}}, random);
+    case RingAction::RAISE: return Draw({50, {E::FEAR, E::SURPRISE, E::DISGUST}}, random);
+    case RingAction::BET: return Draw({50, {E::FEAR, E::SURPRISE, E::DISGUST, E::INTEREST}}, random);
     default: return Draw({0, {}}, random);
   }
 }
 
-EmoticonType GetEmoTypePostActionComForOtherCom(Stud5Action action, bool mustPlay, engine::Random& random) {
+EmoticonType GetEmoTypePostActionComForOtherCom(RingAction action, bool mustPlay, engine::Random& random) {
   using E = EmoticonType;
   const auto chance = [mustPlay](int usual) { return mustPlay ? 100 : usual; };
   switch (action) {
-    case Stud5Action::CHECK: return Draw({chance(30), {E::JOY, E::DISGUST}}, random);
-    case Stud5Action::CALL: return Draw({chance(30), {E::FEAR, E::SURPRISE}}, random);
-    case Stud5Action::RAISE: return Draw({chance(60), {E::FEAR, E::SURPRISE, E::DISGUST, E::ANGER}}, random);
-    case Stud5Action::ALL_IN: return Draw({chance(80), {E::FEAR, E::SURPRISE, E::DISGUST}}, random);
-    case Stud5Action::FOLD: return Draw({chance(50), {E::JOY, E::DISGUST, E::SURPRISE}}, random);
-    case Stud5Action::BET: return Draw({chance(50), {E::FEAR, E::SURPRISE, E::DISGUST, E::ANGER}}, random);
+    case RingAction::CHECK: return Draw({chance(30), {E::JOY, E::DISGUST}}, random);
+    case RingAction::CALL: return Draw({chance(30), {E::FEAR, E::SURPRISE}}, random);
+    case RingAction::RAISE: return Draw({chance(60), {E::FEAR, E::SURPRISE, E::DISGUST, E::ANGER}}, random);
+    case RingAction::ALL_IN: return Draw({chance(80), {E::FEAR, E::SURPRISE, E::DISGUST}}, random);
+    case RingAction::FOLD: return Draw({chance(50), {E::JOY, E::DISGUST, E::SURPRISE}}, random);
+    case RingAction::BET: return Draw({chance(50), {E::FEAR, E::SURPRISE, E::DISGUST, E::ANGER}}, random);
     default: return Draw({chance(0), {}}, random);
   }
 }

@@ -69,7 +69,7 @@ struct ComputerRule {
 struct Situation {
   int opponentValue = 0;
   int ownValue = 0;
-  std::span<const Stud5Action> legal;  // FOLD first, then as the server lists them; two or more
+  std::span<const RingAction> legal;  // FOLD first, then as the server lists them; two or more
   float confidence = 1;
   int iq = 0;
   bool strongHandOpensGate = true;
@@ -79,7 +79,7 @@ struct Situation {
 
 // The rule's answer, always an entry of the legal list. It may be FOLD where CHECK is legal;
 // the server turns that into CHECK.
-Stud5Action Decide(const ComputerRule& rule, const Situation& situation, engine::Random& random);
+RingAction Decide(const ComputerRule& rule, const Situation& situation, engine::Random& random);
 
 // The new round total of a bet: stake + (chips - stake) x share.
 Money BetMoney(const Money& moneyLeft, const Money& stake, float share);
@@ -90,19 +90,19 @@ Money RaiseMoney(const Money& moneyLeft, const Money& level, const Money& previo
 // chips for an all-in, none for a check or fold, and a bet or raise sized by the seat's IQ
 // (IQ / 200 of its chips above the stake, IQ / 100 above the smallest raise) times the round's
 // weight. Nothing for any other action.
-std::optional<Money> SizeAction(const Stud5Player& com, Stud5Action action, const Money& level,
+std::optional<Money> SizeAction(const RingPlayer& com, RingAction action, const Money& level,
                                 const Money& previousLevel, const Money& stake, float weight = 1);
 
 // The rows every ring game starts from, by type (stud plays them as they stand; a game may
 // change a row or give a type another's). None has no row: it folds.
-const ComputerRule* RowOf(Stud5AiCharacterType type);
+const ComputerRule* RowOf(RingComputerType type);
 
 // The rows of the board games (hold'em, Omaha) in a betting round (0 pre-flop .. 3 river): the
 // shared ones, except that an extreme hacker that is not ahead checks only on a full dare, a seat
 // that sees only face-up cards plays as a normal one (with a board, every seat's own cards are
 // all it holds), and the reckless-for-a-round kind is reckless up to the flop and then has no
 // row (it folds).
-const ComputerRule* BoardRowOf(Stud5AiCharacterType type, int round);
+const ComputerRule* BoardRowOf(RingComputerType type, int round);
 
 // A line-up: one character per seat, entry i for seat i, entry 0 (the user's) drawn and never
 // read. Tables of two or three seats take pool characters; larger ones first roll for tier
@@ -116,10 +116,11 @@ struct LineUp {
   int trashChance = 20;
   int tierPairsAtSeven = 1;
 };
-std::vector<Stud5AiCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
-                                         const std::function<Stud5AiCharacter(Tier)>& draw, engine::Random& random);
+std::vector<RingComputerCharacter> DrawLineUp(int playerCount, const LineUp& lineUp,
+                                              const std::function<RingComputerCharacter(Tier)>& draw,
+                                              engine::Random& random);
 // A uniform pick of a list.
-Stud5AiCharacterType Pick(std::span<const Stud5AiCharacterType> list, engine::Random& random);
+RingComputerType Pick(std::span<const RingComputerType> list, engine::Random& random);
 
 // The kinds a game seats: a pool and two tiers, with each kind's IQ range (a kind beyond the
 // ranges has an IQ of 0).
@@ -128,22 +129,23 @@ struct IqRange {
   int bound;  // excluded
 };
 struct Cast {
-  std::span<const Stud5AiCharacterType> pool;
-  std::span<const Stud5AiCharacterType> godTier;
-  std::span<const Stud5AiCharacterType> trashTier;
+  std::span<const RingComputerType> pool;
+  std::span<const RingComputerType> godTier;
+  std::span<const RingComputerType> trashTier;
   std::span<const IqRange> iq;  // by kind
 };
 // A uniform integer of the kind's range.
-int IqOf(const Cast& cast, Stud5AiCharacterType type, engine::Random& random);
+int IqOf(const Cast& cast, RingComputerType type, engine::Random& random);
 // A character of a list, its IQ of the kind's range raised by iqShift.
-Stud5AiCharacter CharacterOf(const Cast& cast, std::span<const Stud5AiCharacterType> list, int iqShift,
-                             engine::Random& random);
+RingComputerCharacter CharacterOf(const Cast& cast, std::span<const RingComputerType> list, int iqShift,
+                                  engine::Random& random);
 // A line-up of the cast's tiers (their IQs raised by iqShift), its pool characters drawn by pool.
-std::vector<Stud5AiCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
-                                             const std::function<Stud5AiCharacter()>& pool, engine::Random& random);
+std::vector<RingComputerCharacter> DrawCastLineUp(int playerCount, const LineUp& lineUp, const Cast& cast, int iqShift,
+                                                  const std::function<RingComputerCharacter()>& pool,
+                                                  engine::Random& random);
 // The same with every pool character drawn plainly from the cast's pool.
-std::vector<Stud5AiCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
-                                             engine::Random& random);
+std::vector<RingComputerCharacter> DrawPoolLineUp(int playerCount, const LineUp& lineUp, const Cast& cast,
+                                                  engine::Random& random);
 // What the board games (hold'em, Omaha) share of their computer seats: one cast, the confidence
 // by betting round (pre-flop, flop, turn, river and after) and the think times.
 const Cast& BoardCast();
@@ -153,11 +155,11 @@ float BoardConfidence(int round);
 // flush or better opening a failed gate; then seven pre-flop folds in ten play on, by a call
 // where one is legal, else a raise (the roll is drawn at every fold where rollsAtEveryFold, else
 // only before the flop); a fold where a check is legal checks.
-Stud5Action DecideOnBoard(const Stud5AiCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
-                          engine::Random& random);
-bool IsLegal(std::span<const Stud5Action> legal, Stud5Action action);
+RingAction DecideOnBoard(const RingComputerCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
+                         engine::Random& random);
+bool IsLegal(std::span<const RingAction> legal, RingAction action);
 // The speed factor enters twice: in the base and over the whole.
-float BoardThinkSeconds(Stud5Action last, Stud5Action chosen, int round, bool speedUp, float speed,
+float BoardThinkSeconds(RingAction last, RingAction chosen, int round, bool speedUp, float speed,
                         engine::Random& random);
 
 // Seconds of one action's part of a think time: a fixed value, a uniform real, or an integer draw.
@@ -166,7 +168,7 @@ struct ThinkPart {
   float max = 0;
   bool whole = false;  // an integer from min to max, both included
 };
-// A game's think times, indexed by Stud5Action (CHECK..BET; any other action counts 0).
+// A game's think times, indexed by RingAction (CHECK..BET; any other action counts 0).
 struct ThinkTable {
   std::array<float, 6> afterLast{};  // by the last action at the table this round
   std::array<ThinkPart, 6> own{};    // by the chosen action
@@ -174,13 +176,13 @@ struct ThinkTable {
 };
 // (b + b x roundFactor + 2 x roundFactor x u) x speed, with b = weight x (after + own) and u from
 // 0.25 to 0.69; 0.15 s once the user has folded.
-float ThinkSeconds(const ThinkTable& table, Stud5Action last, Stud5Action chosen, float roundFactor, float speed,
+float ThinkSeconds(const ThinkTable& table, RingAction last, RingAction chosen, float roundFactor, float speed,
                    bool speedUp, engine::Random& random);
 
 // The reaction of one computer seat to the user's action; NONE for none.
-EmoticonType GetEmoTypePostActionComForPlayer(Stud5Action action, engine::Random& random);
+EmoticonType GetEmoTypePostActionComForPlayer(RingAction action, engine::Random& random);
 // The reaction to a computer's action; mustPlay always answers when the action has choices.
-EmoticonType GetEmoTypePostActionComForOtherCom(Stud5Action action, bool mustPlay, engine::Random& random);
+EmoticonType GetEmoTypePostActionComForOtherCom(RingAction action, bool mustPlay, engine::Random& random);
 
 }  // namespace ComputerPlayer
 

@@ -7,40 +7,40 @@ namespace baize {
 
 using engine::Node;
 
-std::string Stud5AcitonItem::ActionText(Stud5Action action) {
+std::string RingActionItem::ActionText(RingAction action) {
   switch (action) {
-    case Stud5Action::CHECK: return "CHECK";
-    case Stud5Action::CALL: return "CALL";
-    case Stud5Action::RAISE: return "RAISE";
-    case Stud5Action::ALL_IN: return "ALL IN";
-    case Stud5Action::FOLD: return "FOLD";
-    case Stud5Action::BET: return "BET";
-    case Stud5Action::SMALL_BLIND: return "SB";
-    case Stud5Action::BIG_BLIND: return "BB";
-    case Stud5Action::NONE: break;
+    case RingAction::CHECK: return "CHECK";
+    case RingAction::CALL: return "CALL";
+    case RingAction::RAISE: return "RAISE";
+    case RingAction::ALL_IN: return "ALL IN";
+    case RingAction::FOLD: return "FOLD";
+    case RingAction::BET: return "BET";
+    case RingAction::SMALL_BLIND: return "SB";
+    case RingAction::BIG_BLIND: return "BB";
+    case RingAction::NONE: break;
   }
   return {};
 }
 
-std::string Stud5AcitonItem::ActionTone(Stud5Action action) {
+std::string RingActionItem::ActionTone(RingAction action) {
   switch (action) {
-    case Stud5Action::RAISE:
-    case Stud5Action::BET: return "raise";
-    case Stud5Action::ALL_IN: return "allin";
-    case Stud5Action::FOLD: return "fold";
-    case Stud5Action::SMALL_BLIND:
-    case Stud5Action::BIG_BLIND: return "blind";
+    case RingAction::RAISE:
+    case RingAction::BET: return "raise";
+    case RingAction::ALL_IN: return "allin";
+    case RingAction::FOLD: return "fold";
+    case RingAction::SMALL_BLIND:
+    case RingAction::BIG_BLIND: return "blind";
     default: return "plain";
   }
 }
 
-void Stud5AcitonItem::SetHome(engine::Vec3 position) {
+void RingActionItem::SetHome(engine::Vec3 position) {
   startPosition_ = position;
   GetNode().SetLocalPosition(position);
 }
 
-void Stud5AcitonItem::SetSpeed(float timeIn, float timeOut, engine::Ease easeIn, engine::Ease easeOut,
-                               float timeMovePot, Node* potMoneyTrans) {
+void RingActionItem::SetSpeed(float timeIn, float timeOut, engine::Ease easeIn, engine::Ease easeOut, float timeMovePot,
+                              Node* potMoneyTrans) {
   fadeInTime_ = timeIn;
   fadeOutTime_ = timeOut;
   easeIn_ = easeIn;
@@ -49,17 +49,17 @@ void Stud5AcitonItem::SetSpeed(float timeIn, float timeOut, engine::Ease easeIn,
   potMoneyTrans_ = potMoneyTrans;
 }
 
-void Stud5AcitonItem::WriteAmount() {
+void RingActionItem::WriteAmount() {
   GetNode().SetProperty("amount", amount_.IsZero() ? std::string() : Utility::ConvertMoneyNormal(amount_));
 }
 
-void Stud5AcitonItem::Show(Stud5Action action, const Money& money) {
+void RingActionItem::Show(RingAction action, const Money& money) {
   Node& node = GetNode();
   // A bubble still flying to the pot comes back to its place first.
   flight_.Kill();
   node.SetLocalPosition(startPosition_);
   node.SetActive(true);
-  const bool first = lastAction_ == Stud5Action::NONE;
+  const bool first = lastAction_ == RingAction::NONE;
   amount_ = money;
   node.SetProperty("action", ActionText(action));
   node.SetProperty("tone", ActionTone(action));
@@ -79,15 +79,15 @@ void Stud5AcitonItem::Show(Stud5Action action, const Money& money) {
     grow_ = dip.Play();
   }
   // A bubble of no action shows its amount alone and stays a first show.
-  if (action != Stud5Action::NONE) lastAction_ = action;
+  if (action != RingAction::NONE) lastAction_ = action;
 }
 
-void Stud5AcitonItem::UpdateMoneyItem(const Money& change, bool isChangeMoney) {
+void RingActionItem::UpdateMoneyItem(const Money& change, bool isChangeMoney) {
   amount_ = isChangeMoney ? amount_ + change : change;
   WriteAmount();
 }
 
-void Stud5AcitonItem::MoveToPot() {
+void RingActionItem::MoveToPot() {
   Node& node = GetNode();
   node.SetActive(true);
   grow_.Kill();
@@ -107,7 +107,7 @@ void Stud5AcitonItem::MoveToPot() {
   });
 }
 
-void Stud5AcitonItem::Dismiss() {
+void RingActionItem::Dismiss() {
   grow_.Kill();
   flight_.Kill();
   Node& node = GetNode();
@@ -116,8 +116,8 @@ void Stud5AcitonItem::Dismiss() {
   node.SetLocalScale(1);
 }
 
-void Stud5AcitonItem::Reset() {
-  lastAction_ = Stud5Action::NONE;
+void RingActionItem::Reset() {
+  lastAction_ = RingAction::NONE;
   amount_ = 0;
   GetNode().SetProperty("action", std::string());
   WriteAmount();

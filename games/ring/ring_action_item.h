@@ -1,4 +1,4 @@
-// Stud5AcitonItem: the bubble in front of a ring-game seat. It names the seat's last action
+// RingActionItem: the bubble in front of a ring-game seat. It names the seat's last action
 // (CHECK, CALL, RAISE, ALL IN, FOLD, BET, SB and BB for the blinds) with the chips the seat has
 // put in this betting round, and flies its chips to the pot when the round ends. Template:
 // ring/ActionBubble (properties action, amount, tone). The dealer button is the seat's.
@@ -28,7 +28,7 @@
 
 namespace baize {
 
-class Stud5AcitonItem : public engine::Component {
+class RingActionItem : public engine::Component {
  public:
   static constexpr float kStartScale = 0.55F;  // a first action grows from this
 
@@ -36,18 +36,18 @@ class Stud5AcitonItem : public engine::Component {
                 engine::Node* potMoneyTrans);
   void SetHome(engine::Vec3 position);
   void SetPotMoneyTrans(engine::Node* node) { potMoneyTrans_ = node; }
-  void Show(Stud5Action action, const Money& money);
+  void Show(RingAction action, const Money& money);
   void UpdateMoneyItem(const Money& change, bool isChangeMoney);
   void MoveToPot();
   void Dismiss();
   void Reset();
 
-  Stud5Action LastAction() const { return lastAction_; }
+  RingAction LastAction() const { return lastAction_; }
   const Money& Amount() const { return amount_; }
   bool Shown() const { return GetNode().ActiveSelf(); }
   // The word on the bubble, and the colour family the look gives it.
-  static std::string ActionText(Stud5Action action);
-  static std::string ActionTone(Stud5Action action);
+  static std::string ActionText(RingAction action);
+  static std::string ActionTone(RingAction action);
 
  private:
   void WriteAmount();
@@ -59,7 +59,7 @@ class Stud5AcitonItem : public engine::Component {
   engine::Ease easeOut_ = engine::Ease::OutSine;
   engine::Node* potMoneyTrans_ = nullptr;
   engine::Vec3 startPosition_;
-  Stud5Action lastAction_ = Stud5Action::NONE;
+  RingAction lastAction_ = RingAction::NONE;
   Money amount_;
   engine::TweenRef grow_;
   engine::TweenRef flight_;

@@ -5,7 +5,7 @@
 // of every card show; the winning hand is lit among the seat's cards and the board; the sweep
 // takes the board last.
 //
-// Interface (for the table), beside Stud5CardController's:
+// Interface (for the table), beside RingCardView's:
 //   RingBoardCards(seats, muck)   the seat list whose anchors it fills, where swept cards go
 //   SetLayout(layout)             the board places of the layout in play (5 or 7 seats); a card
 //                                 past the layout's board has no place and is not dealt
@@ -29,7 +29,7 @@
 
 namespace baize {
 
-class RingBoardCards : public Stud5CardController {
+class RingBoardCards : public RingCardView {
  public:
   // At the normal speed; each is multiplied by the speed factor (SetSpeed).
   static constexpr float kFoldFlight = 0.5F;
@@ -37,7 +37,7 @@ class RingBoardCards : public Stud5CardController {
   static constexpr float kFanTime = 0.5F;
   static constexpr float kFanGap = 0.25F;
 
-  RingBoardCards(Stud5SeatController& seats, engine::Node& muck) : Stud5CardController(seats, muck, muck) {}
+  RingBoardCards(RingSeatList& seats, engine::Node& muck) : RingCardView(seats, muck, muck) {}
 
   void SetLayout(const RingLayout& layout);
   void SetFoldTarget(engine::Node* node) { foldTarget_ = node; }

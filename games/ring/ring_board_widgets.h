@@ -24,7 +24,7 @@ class BoardWidgets : public RingWidgets<View, Panel> {
  public:
   struct Layout {
     const RingLayout* layout;
-    Stud5PotController* pot;  // its own, or one the layouts share
+    RingPotView* pot;  // its own, or one the layouts share
   };
   // parts.cards is the board card view and parts.pot the five-seat layout's, which a table with no
   // hand yet shows.
@@ -51,7 +51,7 @@ class BoardWidgets : public RingWidgets<View, Panel> {
     cards_.SetFoldTarget(&use.pot->PotMoneyTrans());
   }
 
-  void ApplyTimes(const BoardConstant& k, float speed) override {
+  void ApplyTimes(const BoardTimings& k, float speed) override {
     this->ApplyRingTimes(k, speed, kChipEase, {five_.pot, seven_.pot});
     this->Widgets().seats->SetEmoticonSpeed(speed);
   }

@@ -1,11 +1,11 @@
-// Stud5ButtonController: the user's action buttons at a ring table, under the right thumb: the
+// RingButtonBar: the user's action buttons at a ring table, under the right thumb: the
 // legal actions of the turn as the server lists them, each call with what it costs ("CALL 40"),
 // one gold button (check, else call, else the confirm of a raise), and the raise panel's confirm
 // form. A tap takes the bar out of play until it is shown again, so a second tap folds nothing.
 // Template: ring/ButtonBar (parts fold, check, call, bet, raise, allIn, confirm, restart).
 //
 // Interface (for the table):
-//   Stud5ButtonController(raisePanel)
+//   RingButtonBar(raisePanel)
 //   SetSpeed(show, hide)
 //   ShowButton(actions, callCost, allInAmount)   the turn's buttons
 //   ShowConfirmRaise()            the raise panel's form: confirm (the amount on it) beside fold,
@@ -29,28 +29,28 @@
 
 namespace baize {
 
-class Stud5ButtonController : public engine::Component {
+class RingButtonBar : public engine::Component {
  public:
-  explicit Stud5ButtonController(Stud5RaisePanelController& raisePanel) : raisePanel_(&raisePanel) {}
+  explicit RingButtonBar(RingRaisePanel& raisePanel) : raisePanel_(&raisePanel) {}
 
   void SetSpeed(float show, float hide) {
     showDuration_ = show;
     hideDuration_ = hide;
   }
-  void ShowButton(std::vector<Stud5Action> actions, const Money& callCost = {}, const Money& allInAmount = {});
+  void ShowButton(std::vector<RingAction> actions, const Money& callCost = {}, const Money& allInAmount = {});
   void ShowConfirmRaise();
   void ShowLastButtons();
   void ShowReStartGameButton();
   void DisableAllButton();
   void Dismiss(bool hideImmediately);
-  const std::vector<Stud5Action>& CurrentActions() const { return listCurrentActions_; }
+  const std::vector<RingAction>& CurrentActions() const { return listCurrentActions_; }
   bool IsShown() const { return GetNode().ActiveSelf(); }
   // The part of an action's button.
-  engine::Node& ButtonOf(Stud5Action action) const;
+  engine::Node& ButtonOf(RingAction action) const;
   engine::Node& Confirm() const { return *confirm_; }
   engine::Node& Restart() const { return *restart_; }
 
-  std::function<void(Stud5Action)> onAction;
+  std::function<void(RingAction)> onAction;
   std::function<void(const Money&)> onConfirm;
   std::function<void()> onRestart;
 
@@ -61,9 +61,9 @@ class Stud5ButtonController : public engine::Component {
   void Bind(engine::Node& part, std::function<void()> tap);
   void SetInteractable(bool on);
   void Show(engine::Node& part, bool gold);
-  bool Has(Stud5Action action) const;
+  bool Has(RingAction action) const;
 
-  Stud5RaisePanelController* raisePanel_;
+  RingRaisePanel* raisePanel_;
   engine::Node* fold_ = nullptr;
   engine::Node* check_ = nullptr;
   engine::Node* call_ = nullptr;
@@ -72,7 +72,7 @@ class Stud5ButtonController : public engine::Component {
   engine::Node* allInButton_ = nullptr;
   engine::Node* confirm_ = nullptr;
   engine::Node* restart_ = nullptr;
-  std::vector<Stud5Action> listCurrentActions_;
+  std::vector<RingAction> listCurrentActions_;
   Money callCost_;
   Money allIn_;
   float showDuration_ = 0.2F;

@@ -11,7 +11,7 @@ namespace baize {
 
 using engine::Node;
 
-void Stud5CardController::SetTimeConstant(float timeCardMove, float timeCardShow, float timeBetweenEachCard) {
+void RingCardView::SetTimeConstant(float timeCardMove, float timeCardShow, float timeBetweenEachCard) {
   timeCardMove_ = timeCardMove;
   timeCardShow_ = timeCardShow;
   timeBetweenEachCard_ = timeBetweenEachCard;
@@ -19,12 +19,12 @@ void Stud5CardController::SetTimeConstant(float timeCardMove, float timeCardShow
   for (Card2D* card : pool_) card->SetTimeFlipCard(timeCardShow);
 }
 
-void Stud5CardController::SetSpeed(float speed) {
+void RingCardView::SetSpeed(float speed) {
   speed_ = speed;
   for (Card2D* card : pool_) card->SetSpeedFlipCard(speed);
 }
 
-Card2D& Stud5CardController::GetCard(int seat) {
+Card2D& RingCardView::GetCard(int seat) {
   Card2D* card = nullptr;
   for (Card2D* pooled : pool_) {
     if (!pooled->GetNode().ActiveSelf()) {
@@ -45,7 +45,7 @@ Card2D& Stud5CardController::GetCard(int seat) {
   return *card;
 }
 
-void Stud5CardController::Prewarm(size_t count) {
+void RingCardView::Prewarm(size_t count) {
   while (pool_.size() < count) {
     Card2D& card = MakeCard("card" + std::to_string(pool_.size()));
     card.SetTimeFlipCard(timeCardShow_);
@@ -55,24 +55,23 @@ void Stud5CardController::Prewarm(size_t count) {
   }
 }
 
-std::vector<Card2D*>& Stud5CardController::GetListCardOfSeat(int seat) {
+std::vector<Card2D*>& RingCardView::GetListCardOfSeat(int seat) {
   const auto found = cardsOfSeat_.find(seat);
   return found != cardsOfSeat_.end() ? found->second : cardsOfSeat_[0];
 }
 
-size_t Stud5CardController::ShownCardCount() const {
+size_t RingCardView::ShownCardCount() const {
   return static_cast<size_t>(std::count_if(pool_.begin(), pool_.end(),
                                            [](const Card2D* card) { return card->GetNode().ActiveInHierarchy(); }));
 }
 
-void Stud5CardController::DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove,
-                                         std::function<void()> done) {
+void RingCardView::DealCardToSeat(int seat, int cardID, bool isFaceDown, bool doAnimMove, std::function<void()> done) {
   const int dealt = static_cast<int>(cardsOfSeat_[seat].size());
   const int anchor = std::min(dealt, seats_->GetSeat(seat).CardCount() - 1);
   if (!doAnimMove) {
     Card2D& card = GetCard(seat);
     card.SetID(cardID);
-    Stud5Seat& place = seats_->GetSeat(seat);
+    RingSeat& place = seats_->GetSeat(seat);
     Node& node = card.GetNode();
     node.SetParent(place.CardGroup(), false);
     node.SetLocalPosition(place.GetCardInCardGroupTrans(anchor).LocalPosition());
@@ -84,10 +83,10 @@ void Stud5CardController::DealCardToSeat(int seat, int cardID, bool isFaceDown, 
   if (done) done();
 }
 
-Card2D& Stud5CardController::DealFrom(int seat, int cardID, int anchor, bool isFaceDown, const Node& from) {
+Card2D& RingCardView::DealFrom(int seat, int cardID, int anchor, bool isFaceDown, const Node& from) {
   Card2D& card = GetCard(seat);
   card.SetID(cardID);
-  Stud5Seat& place = seats_->GetSeat(seat);
+  RingSeat& place = seats_->GetSeat(seat);
   Node& target = place.GetCardInCardGroupTrans(std::clamp(anchor, 0, place.CardCount() - 1));
   Node& node = card.GetNode();
   const float scale = place.Place().cardScale;
@@ -109,9 +108,9 @@ Card2D& Stud5CardController::DealFrom(int seat, int cardID, int anchor, bool isF
   return card;
 }
 
-void Stud5CardController::FoldCardAtSeat(int seat) { StartRoutine(AnimFoldCardAtSeat(seat)); }
+void RingCardView::FoldCardAtSeat(int seat) { StartRoutine(AnimFoldCardAtSeat(seat)); }
 
-engine::Routine Stud5CardController::AnimFoldCardAtSeat(int seat) {
+engine::Routine RingCardView::AnimFoldCardAtSeat(int seat) {
   const std::vector<Card2D*> cards = GetListCardOfSeat(seat);
   for (Card2D* card : cards) {
     if (card->IsCardBack()) {
@@ -123,7 +122,7 @@ engine::Routine Stud5CardController::AnimFoldCardAtSeat(int seat) {
   }
 }
 
-void Stud5CardController::UpdatePlayerCard(int seat, const std::vector<int>& ids) {
+void RingCardView::UpdatePlayerCard(int seat, const std::vector<int>& ids) {
   std::vector<Card2D*>& cards = cardsOfSeat_[seat];
   for (Card2D* card : cards) card->GetNode().SetActive(false);
   for (size_t i = 0; i < ids.size(); ++i) {
@@ -142,11 +141,11 @@ void Stud5CardController::UpdatePlayerCard(int seat, const std::vector<int>& ids
   }
 }
 
-void Stud5CardController::HighlightCards(int seat, std::vector<int> ids) {
+void RingCardView::HighlightCards(int seat, std::vector<int> ids) {
   StartRoutine(AnimHighlightCards(seat, std::move(ids)));
 }
 
-engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<int> ids) {
+engine::Routine RingCardView::AnimHighlightCards(int seat, std::vector<int> ids) {
   const std::vector<Card2D*> cards = CardsOfHand(seat);
   const HighlightPace pace = pace_;
   for (Card2D* card : cards) {
@@ -162,7 +161,7 @@ engine::Routine Stud5CardController::AnimHighlightCards(int seat, std::vector<in
   }
 }
 
-void Stud5CardController::DoBlackoutCardAtSeat(int seat, int cardID) {
+void RingCardView::DoBlackoutCardAtSeat(int seat, int cardID) {
   std::erase_if(delays_, [](const engine::DelayHandle& delay) { return !delay.Pending(); });
   delays_.push_back(GetWorld().Delays().After(kBlackoutDelay, GetNode(), [this, seat, cardID] {
     for (Card2D* card : GetListCardOfSeat(seat)) {
@@ -171,22 +170,22 @@ void Stud5CardController::DoBlackoutCardAtSeat(int seat, int cardID) {
   }));
 }
 
-void Stud5CardController::Fly(engine::Node& node, engine::Vec2 to, float seconds, std::function<void()> done) {
+void RingCardView::Fly(engine::Node& node, engine::Vec2 to, float seconds, std::function<void()> done) {
   std::erase_if(flights_, [](const engine::TweenRef& flight) { return !flight.IsActive(); });
   flights_.push_back(FlyTo(node, to, seconds, engine::Ease::Linear, std::move(done)));
 }
 
-float Stud5CardController::CalculateTimeMoveAllCardToPot() const {
+float RingCardView::CalculateTimeMoveAllCardToPot() const {
   return timeBetweenEachCard_ * static_cast<float>(ShownCardCount()) + timeCardMove_;
 }
 
-float Stud5CardController::MoveAllCardToPot() {
+float RingCardView::MoveAllCardToPot() {
   const float seconds = CalculateTimeMoveAllCardToPot();
   StartRoutine(AnimMoveAllCardToPot(), "sweep");
   return seconds;
 }
 
-engine::Routine Stud5CardController::AnimMoveAllCardToPot() {
+engine::Routine RingCardView::AnimMoveAllCardToPot() {
   const auto seats = cardsOfSeat_;
   for (const auto& [seat, cards] : seats) {
     for (Card2D* card : cards) {
@@ -201,12 +200,12 @@ engine::Routine Stud5CardController::AnimMoveAllCardToPot() {
   for (auto& [seat, cards] : cardsOfSeat_) cards.clear();
 }
 
-void Stud5CardController::CleatCardAtSeat(int seat) {
+void RingCardView::CleatCardAtSeat(int seat) {
   for (Card2D* card : GetListCardOfSeat(seat)) card->GetNode().SetActive(false);
   cardsOfSeat_[seat].clear();
 }
 
-void Stud5CardController::Dismiss() {
+void RingCardView::Dismiss() {
   // Nothing of the last hand may land on a card the next deal takes from the pool: no fold,
   // highlight, spread or sweep, no flight and no late darkening.
   StopAllRoutines();

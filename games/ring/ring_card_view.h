@@ -1,11 +1,11 @@
-// Stud5CardController: the cards of a ring table's seats. It deals pooled canvas cards from the
+// RingCardView: the cards of a ring table's seats. It deals pooled canvas cards from the
 // dealing point onto a seat's fan, turns them, darkens a hole card, folds a seat's cards, shows a
 // seat's whole hand at showdown, lights the cards that make a hand and clears every card to the
 // muck. The table decides every card, face and moment; the deals that differ by game (stud's
 // card to show, hold'em's board) are the games' own, on top of this.
 //
 // Interface (for the table):
-//   Stud5CardController(seats, dealStart, muck)  the seat list whose fans it fills, where dealt
+//   RingCardView(seats, dealStart, muck)  the seat list whose fans it fills, where dealt
 //                                 cards start and where cleared cards go
 //   SetTimeConstant(move, flip, gap)  card flight, card turn, spacing of the clearing
 //   SetSpeed(speed)               the flip factor of every card
@@ -37,7 +37,7 @@
 
 namespace baize {
 
-class Stud5CardController : public engine::Component {
+class RingCardView : public engine::Component {
  public:
   static constexpr float kBlackoutDelay = 0.8F;      // fixed
   static constexpr float kHighlightDarken = 0.069F;  // fixed, after each card
@@ -51,7 +51,7 @@ class Stud5CardController : public engine::Component {
     float light = kHighlightLight;
   };
 
-  Stud5CardController(Stud5SeatController& seats, engine::Node& dealStart, engine::Node& muck)
+  RingCardView(RingSeatList& seats, engine::Node& dealStart, engine::Node& muck)
       : seats_(&seats), dealStart_(&dealStart), muck_(&muck) {}
 
   void SetTimeConstant(float timeCardMove, float timeCardShow, float timeBetweenEachCard);
@@ -84,7 +84,7 @@ class Stud5CardController : public engine::Component {
   Card2D& DealFrom(int seat, int cardID, int anchor, bool isFaceDown, const engine::Node& from);
   // The cards a seat's hand is lit among: its own, and at a table with a board the board's too.
   virtual std::vector<Card2D*> CardsOfHand(int seat) { return GetListCardOfSeat(seat); }
-  Stud5SeatController& Seats() const { return *seats_; }
+  RingSeatList& Seats() const { return *seats_; }
   engine::Node& Muck() const { return *muck_; }
   float TimeCardShow() const { return timeCardShow_; }
   float TimeCardMove() const { return timeCardMove_; }
@@ -98,7 +98,7 @@ class Stud5CardController : public engine::Component {
  private:
   engine::Routine AnimMoveAllCardToPot();
 
-  Stud5SeatController* seats_;
+  RingSeatList* seats_;
   engine::Node* dealStart_;
   engine::Node* muck_;
   float timeCardMove_ = 1;

@@ -8,20 +8,20 @@
 
 namespace baize {
 
-void Stud5ChipController::SetSpeed(float timeShow, float maxDelay, engine::Ease ease) {
+void RingChipPile::SetSpeed(float timeShow, float maxDelay, engine::Ease ease) {
   timeShowChip_ = timeShow;
   timeMaxDelayBetweenChip_ = maxDelay;
   ease_ = ease;
 }
 
-void Stud5ChipController::Dismiss() {
+void RingChipPile::Dismiss() {
   StopRoutine(show_);
   countUp_.Kill();
   Reset();
   currentMoney_ = 0;
 }
 
-void Stud5ChipController::UpdateChipInPot(const Money& money, bool doAnimation) {
+void RingChipPile::UpdateChipInPot(const Money& money, bool doAnimation) {
   if (money == currentMoney_) return;
   Dismiss();
   currentMoney_ = money;
@@ -48,9 +48,9 @@ void Stud5ChipController::UpdateChipInPot(const Money& money, bool doAnimation) 
   }
 }
 
-engine::Routine Stud5ChipController::AnimShowChip(std::vector<ChipRef> chips) {
+engine::Routine RingChipPile::AnimShowChip(std::vector<ChipRef> chips) {
   // A count-up outlives nothing: it does no more once the pile is gone or shows another amount.
-  const engine::Ref<Stud5ChipController> self = engine::MakeRef(*this);
+  const engine::Ref<RingChipPile> self = engine::MakeRef(*this);
   const auto show = [self](const ChipRef& chip) {
     if (self && chip.chip->generation == chip.generation && chip.chip->node) chip.chip->node->SetActive(true);
   };

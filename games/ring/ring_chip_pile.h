@@ -1,4 +1,4 @@
-// Stud5ChipController: an amount of money drawn as stacks of chips on a row of anchors, one
+// RingChipPile: an amount of money drawn as stacks of chips on a row of anchors, one
 // denomination a stack, the smaller counts first. The pot in the middle of every ring table and
 // each won pot on its way to the winner draw their chips with it.
 //
@@ -26,7 +26,7 @@
 
 namespace baize {
 
-class Stud5ChipController : public BaseChipController {
+class RingChipPile : public BaseChipController {
  public:
   static constexpr int kMaxChipPerRow = 15;
   static constexpr float kPileChipHeight = 6;  // rise of a chip above the one under it

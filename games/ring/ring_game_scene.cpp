@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/ring/ring_action_item.h"
 #include "games/ring/ring_felt_print.h"
 #include "games/ring/ring_setting_panel.h"
 #include "online/ads_manager.h"
@@ -33,22 +34,22 @@ constexpr double kAfterResult = 2;
 constexpr double kBeforeCardsHidden = 0.5;
 constexpr float kActionWaitOutShare = 1.3F;
 
-bool Has(const std::vector<Stud5Action>& actions, Stud5Action action) {
+bool Has(const std::vector<RingAction>& actions, RingAction action) {
   return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
 // The pots that hold chips, as the row of pots names them: pot i of the engine is entry
 // NamedPots(pots)[i] of the row, -1 when it holds none.
-std::vector<int> NamedPots(const std::vector<Stud5Pot>& pots) {
+std::vector<int> NamedPots(const std::vector<RingPot>& pots) {
   std::vector<int> named;
   int next = 0;
-  for (const Stud5Pot& pot : pots) named.push_back(pot.Total() > 0 ? next++ : -1);
+  for (const RingPot& pot : pots) named.push_back(pot.Total() > 0 ? next++ : -1);
   return named;
 }
 
-std::vector<Money> PotTotals(const std::vector<Stud5Pot>& pots) {
+std::vector<Money> PotTotals(const std::vector<RingPot>& pots) {
   std::vector<Money> totals;
-  for (const Stud5Pot& pot : pots) {
+  for (const RingPot& pot : pots) {
     if (const Money total = pot.Total(); total > 0) totals.push_back(total);
   }
   return totals;
@@ -56,18 +57,18 @@ std::vector<Money> PotTotals(const std::vector<Stud5Pot>& pots) {
 
 // Whether a paid record is of that pot: it lists the pot's seats first (a winner from outside
 // the pot comes after them).
-bool IsPaidFrom(const Stud5Pot& paid, const Stud5Pot& pot) {
+bool IsPaidFrom(const RingPot& paid, const RingPot& pot) {
   if (paid.players.size() < pot.players.size()) return false;
   return std::equal(pot.players.begin(), pot.players.end(), paid.players.begin(),
-                    [](const Stud5PotPlayer& a, const Stud5PotPlayer& b) { return a.id == b.id; });
+                    [](const RingPotPlayer& a, const RingPotPlayer& b) { return a.id == b.id; });
 }
 
 // The pots each seat was paid from, by their names' numbers. The paid records run in pot order.
-std::vector<int> PotsWonBy(int winner, const std::vector<Stud5Pot>& pots, const RingEndGameResponse& end) {
+std::vector<int> PotsWonBy(int winner, const std::vector<RingPot>& pots, const RingEndGameResponse& end) {
   const std::vector<int> named = NamedPots(pots);
   std::vector<int> won;
   size_t pot = 0;
-  for (const Stud5Pot& paid : end.paid) {
+  for (const RingPot& paid : end.paid) {
     while (pot + 1 < pots.size() && !IsPaidFrom(paid, pots[pot])) ++pot;
     if (pot >= pots.size() || paid.winPlayerID != winner || named[pot] < 0) continue;
     if (won.empty() || won.back() != named[pot]) won.push_back(named[pot]);
@@ -163,6 +164,7 @@ void RingGameScene::OnResponse(RingRefillResponse /*refill*/) {
 
 void RingGameScene::OnStartGameClick() {
   if (isGamePlaying_) return;
+  GetWorld().GetLog().Debug("Play " + std::to_string(++playPresses_));
   switch (StartHand()) {
     case RingServer::StartResult::Started:
       View().HideButtons(false);
@@ -175,7 +177,7 @@ void RingGameScene::OnStartGameClick() {
   }
 }
 
-void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney) {
+void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney) {
   isGamePlaying_ = true;
   InitStartGame({});  // the session's round; a ring stake is a setting, not a last bet
   Reporter().ReportRound();
@@ -190,10 +192,10 @@ void RingGameScene::BeginHand(const std::vector<Stud5Player>& players, const Mon
   OnUserMoneyChange();
 }
 
-engine::Routine RingGameScene::AnimHoleCards(std::vector<Stud5Player> players, int perSeat,
+engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, int perSeat,
                                              std::function<void(int, int, int)> dealOne) {
   for (int card = 0; card < perSeat; ++card) {
-    for (const Stud5Player& player : players) {
+    for (const RingPlayer& player : players) {
       dealOne(player.id, player.hand.GetCardAtIndex(card).ID(), card);
       co_await Wait(Times().timeWaitBetweenEachCardDeal);
     }
@@ -201,6 +203,7 @@ engine::Routine RingGameScene::AnimHoleCards(std::vector<Stud5Player> players, i
 }
 
 engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
+  if (!deal.isRunOut) GetWorld().GetLog().Debug("Next round");
   for (int card = 0; card < deal.cards; ++card) co_await Wait(deal.dealOne(card));
   if (deal.isRunOut) {
     if (deal.runOutShown > 0) co_await Wait(deal.runOutShown);
@@ -215,6 +218,9 @@ engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
 // ---- Turns and actions ----
 
 void RingGameScene::OnResponse(RingTurnResponse turn) {
+  std::string line = "Handle next Turn " + std::to_string(turn.seat);
+  for (const RingAction action : turn.actions) line += " " + RingActionItem::ActionText(action);
+  GetWorld().GetLog().Debug(line);
   View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
   if (turn.seat != kUser) {
     Ring().RequestEmoticonPreComAction(turn.seat);
@@ -225,18 +231,20 @@ void RingGameScene::OnResponse(RingTurnResponse turn) {
   userTurn_ = std::move(turn);
 }
 
-void RingGameScene::OnClickAction(Stud5Action action) {
+void RingGameScene::OnClickAction(RingAction action) {
   if (!userTurn_) return;
   switch (action) {
-    case Stud5Action::FOLD: Ring().RequestFold(kUser); break;
-    case Stud5Action::CHECK: Ring().RequestCheck(kUser); break;
-    case Stud5Action::CALL: Ring().RequestCall(kUser); break;
-    case Stud5Action::ALL_IN: Ring().RequestAllIn(kUser); break;
-    case Stud5Action::BET:
-    case Stud5Action::RAISE:
+    case RingAction::FOLD: Ring().RequestFold(kUser); break;
+    case RingAction::CHECK: Ring().RequestCheck(kUser); break;
+    case RingAction::CALL: Ring().RequestCall(kUser); break;
+    case RingAction::ALL_IN: Ring().RequestAllIn(kUser); break;
+    case RingAction::BET:
+    case RingAction::RAISE:
+      GetWorld().GetLog().Debug("Raise panel: last raise " + Ring().GetLastRaise().ToString() + ", current raise " +
+                                Ring().GetCurrentRaise().ToString());
       if (Has(userTurn_->actions, action)) {
         // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
-        const Money base = action == Stud5Action::BET ? Money(0) : userTurn_->minimumAmount;
+        const Money base = action == RingAction::BET ? Money(0) : userTurn_->minimumAmount;
         View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake(),
                               Ring().GetPlayer(kUser).moneyLeft, Ring().Rules().potLimit);
       }
@@ -247,7 +255,7 @@ void RingGameScene::OnClickAction(Stud5Action action) {
 
 void RingGameScene::OnClickConfirmBet(const Money& amount) {
   if (!userTurn_) return;
-  if (Has(userTurn_->actions, Stud5Action::BET)) {
+  if (Has(userTurn_->actions, RingAction::BET)) {
     Ring().RequestBet(kUser, amount);
   } else {
     Ring().RequestRaise(kUser, amount);
@@ -261,7 +269,7 @@ void RingGameScene::OnClickCancelRaise() {
 void RingGameScene::OnResponse(RingActionResponse action) {
   if (action.seat == kUser) {
     userTurn_.reset();
-    if (action.action == Stud5Action::FOLD) Reporter().ReportFold();
+    if (action.action == RingAction::FOLD) Reporter().ReportFold();
   }
   if (action.seat >= 0 && action.seat < static_cast<int>(players_.size())) {
     players_[static_cast<size_t>(action.seat)].lastAction = action.action;
@@ -270,7 +278,7 @@ void RingGameScene::OnResponse(RingActionResponse action) {
 }
 
 engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   HideActionButtons(true);
   View().HideTurn(action.seat);
   ShowChips(action.seat, action.chipsLeft);
@@ -281,19 +289,19 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
     Ring().RequestEmoticonPosComAction(action.seat, action.action);
   }
   // Restart is offered the moment the user folds, not once the cards have gone.
-  if (action.action == Stud5Action::FOLD && action.seat == kUser && restartAfterFold_) {
+  if (action.action == RingAction::FOLD && action.seat == kUser && restartAfterFold_) {
     restartOffered_ = true;
     View().ShowRestart();
   }
   co_await Wait(k.timeFadeInShowActionItem + kActionWaitOutShare * k.timeFadeOutShowActionItem);
-  if (action.action == Stud5Action::FOLD) {
+  if (action.action == RingAction::FOLD) {
     co_await Wait(kBeforeFold);
     View().FoldCards(action.seat);
     View().ShowFolded(action.seat);
     co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
     View().ShowPot(potMoney_, true);
   }
-  if (action.action == Stud5Action::ALL_IN) View().ShowAllIn(action.seat);
+  if (action.action == RingAction::ALL_IN) View().ShowAllIn(action.seat);
   if (PotShowsRoundBets()) View().ShowPot(Ring().GetCurrentPotMoney(), true);
   Ring().HandleNextTurn();
 }
@@ -307,7 +315,7 @@ void RingGameScene::OnResponse(RingConcludeRoundResponse round) {
 }
 
 engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   co_await Wait(k.timeDelayConcludeRoundForLastPlayerActionUpdated);
   HideActionButtons(false);
   const int back = round.returned.id;
@@ -324,8 +332,8 @@ engine::Routine RingGameScene::AnimConcludeRound(RingConcludeRoundResponse round
   View().ShowPots(pots.size() > 1 ? pots : std::vector<Money>{});
   View().ClearAllSeatEffects();
   View().ResetBubbles();
-  for (const Stud5Player& player : players_) {
-    if (player.lastAction == Stud5Action::FOLD) {
+  for (const RingPlayer& player : players_) {
+    if (player.lastAction == RingAction::FOLD) {
       View().ShowFolded(player.id);
     } else if (player.moneyLeft < 1) {
       View().ShowAllIn(player.id);
@@ -348,7 +356,7 @@ void RingGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
 void RingGameScene::OnResponse(RingShowdownResponse showdown) { StartRoutine(AnimShowdown(std::move(showdown))); }
 
 engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   for (const RingShowdownHand& hand : showdown.hands) {
     RevealAtShowdown(hand);
     co_await Wait(k.timeCardShowUp);
@@ -360,18 +368,31 @@ engine::Routine RingGameScene::AnimShowdown(RingShowdownResponse showdown) {
   Ring().HandleEndGame();
 }
 
-void RingGameScene::OnResponse(RingEndGameResponse end) { StartRoutine(AnimEndGame(std::move(end))); }
+void RingGameScene::OnResponse(RingEndGameResponse end) {
+  GetWorld().GetLog().Debug(EndSummary(end));
+  StartRoutine(AnimEndGame(std::move(end)));
+}
+
+std::string RingGameScene::EndSummary(const RingEndGameResponse& end) {
+  const std::vector<RingPotResult> results = RingServer::Results(end);
+  std::string text = "Number of pot end game: " + std::to_string(results.size()) + "\n";
+  for (const RingPotResult& result : results) {
+    text += "WinPlayerID: " + std::to_string(result.winPlayerID) + "\tHighHandWin: " + result.highHandMoney.ToString() +
+            "\tLowHandWin: " + result.lowHandMoney.ToString() + "\n";
+  }
+  return text;
+}
 
 engine::Routine RingGameScene::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 
-engine::Routine RingGameScene::AnimPaidRecord(Stud5Pot /*record*/, bool /*allFold*/) { co_return; }
+engine::Routine RingGameScene::AnimPaidRecord(RingPot /*record*/, bool /*allFold*/) { co_return; }
 
 engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   View().ShowPot(potMoney_, true);
   co_await AnimWinner(end);
   bool userWon = false;
-  for (Stud5Pot& pot : end.potWins) {
+  for (RingPot& pot : end.potWins) {
     const int winner = pot.winPlayerID;
     const Money amount = pot.GetWinPlayer().stack;
     if (amount <= 0) continue;  // a pot of no chips pays nothing to show
@@ -398,7 +419,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
 engine::Routine RingGameScene::AnimSweepAndClose(bool offerRating) {
   const float sweep = View().SweepCards();
   const size_t seats = std::max<size_t>(players_.size(), 1);
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     View().ClearSeatEffects(player.id);
     co_await Wait(sweep / static_cast<float>(seats));
   }

@@ -15,6 +15,9 @@
 // free-chip offer and starts nothing. Closing the table leaves the hand with the engine, which
 // pays at once whatever no betting is left to decide, and only once.
 //
+// The engine's log hears, at Debug level, each Play, each turn with its actions, each new round,
+// the levels when the raise panel opens, and the records of each hand's end.
+//
 // Statistics: a round when a hand starts; a fold when the user folds; at the end a win when the
 // user took a pot (its biggest win the whole amount paid, where the game counts one), otherwise a
 // loss, a fold included.
@@ -39,8 +42,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   using RingListener::OnResponse;
 
   // The user's taps, all for seat 0; each is ignored unless the user is to act.
-  virtual void OnClickAction(Stud5Action action);  // FOLD, CHECK, CALL, ALL_IN; BET and RAISE open the panel
-  void OnClickConfirmBet(const Money& amount);     // the panel's amount, a new round total
+  virtual void OnClickAction(RingAction action);  // FOLD, CHECK, CALL, ALL_IN; BET and RAISE open the panel
+  void OnClickConfirmBet(const Money& amount);    // the panel's amount, a new round total
   void OnClickCancelRaise();
   // Play: ignored during a hand; short of chips, the free-chip offer.
   void OnStartGameClick();
@@ -56,7 +59,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
 
   bool IsGamePlaying() const { return isGamePlaying_; }
   bool IsUserTurn() const { return userTurn_.has_value(); }
-  const std::vector<Stud5Player>& TablePlayers() const { return players_; }
+  const std::vector<RingPlayer>& TablePlayers() const { return players_; }
 
   void OnResponse(RingTurnResponse turn) override;
   void OnResponse(RingActionResponse action) override;
@@ -65,6 +68,9 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnResponse(RingEndGameResponse end) override;
   void OnResponse(RingEmoticonResponse emoticon) override;
   void OnResponse(RingRefillResponse refill) override;
+  // The end of a hand as the log reads it: the number of records, then each record's winner and
+  // its high and low takings, a line each.
+  static std::string EndSummary(const RingEndGameResponse& end);
 
  protected:
   RingGameScene(GameType game, RingTableView& view) : game_(game), view_(&view) {}
@@ -73,7 +79,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   RingServer& Ring() const { return *ring_; }
   RingTableView& View() const { return *view_; }
   // The table's base timings, before the speed factor that Wait applies.
-  virtual const Stud5Constant& Times() const { return Stud5Constant::GetInstance(); }
+  virtual const RingTimings& Times() const { return RingTimings::GetInstance(); }
   GameType Game() const { return game_; }
   StatReporter::BaseStatReporter& Reporter() const;
 
@@ -96,7 +102,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // Before the pots are paid: the game's presentation of the hand's winner.
   virtual engine::Routine AnimWinner(RingEndGameResponse end);
   // Before each paid record's chips fly: the game's presentation of that winner and side.
-  virtual engine::Routine AnimPaidRecord(Stud5Pot record, bool allFold);
+  virtual engine::Routine AnimPaidRecord(RingPot record, bool allFold);
   // Whether a pot the user takes is offered to the statistics as its biggest win.
   virtual bool CountsBiggestWin() const { return true; }
   // The game's widgets after a hand, once the cards are swept.
@@ -104,7 +110,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
 
   // The hand's first cards: perSeat rounds of one card a seat in seat order, each dealt by
   // dealOne(seat, cardId, its place among the seat's).
-  engine::Routine AnimHoleCards(std::vector<Stud5Player> players, int perSeat,
+  engine::Routine AnimHoleCards(std::vector<RingPlayer> players, int perSeat,
                                 std::function<void(int, int, int)> dealOne);
   // A betting round's new cards, or a run-out's: dealOne deals the card of that place and gives
   // the wait after it. A run-out then goes on (after runOutShown, where it has one); a betting
@@ -120,7 +126,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
 
   // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
   // counted, the money panel brought to the bankroll.
-  void BeginHand(const std::vector<Stud5Player>& players, const Money& potMoney);
+  void BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney);
   // The seat's chips on its plate (the user's also decide what the money panel leaves out).
   void ShowChips(int seat, const Money& chips);
 
@@ -152,8 +158,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   GameType game_;
   RingServer* ring_ = nullptr;
   RingTableView* view_ = nullptr;
-  std::vector<Stud5Player> players_;
-  std::vector<Stud5Pot> pots_;  // as the last betting round left them
+  std::vector<RingPlayer> players_;
+  std::vector<RingPot> pots_;  // as the last betting round left them
   std::optional<RingTurnResponse> userTurn_;
   Money potMoney_;
   Money shownUserChips_;
@@ -163,6 +169,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   bool ratePromptAtEnd_ = false;
   bool userWon_ = false;
   bool outcomeCounted_ = false;
+  int playPresses_ = 0;
   engine::Messenger::ListenerId watchAds_{};
 };
 

@@ -41,39 +41,39 @@ void PlayChipMove() { SoundManager::GetInstance().PlaySoundEffect(AudioName::CHI
 
 }  // namespace
 
-Stud5PotWinItem& Stud5PotWinItem::Create(Node& parent, float stackStep, int maxChips) {
+RingPotWinItem& RingPotWinItem::Create(Node& parent, float stackStep, int maxChips) {
   Node& node = Node::Instantiate(parent, "ring/PotWinItem", "potWin");
-  Stud5PotWinItem& item = node.AddComponent<Stud5PotWinItem>();
+  RingPotWinItem& item = node.AddComponent<RingPotWinItem>();
   Node& pile = Node::Create(node, "chips");
-  item.chips_ = &pile.AddComponent<Stud5ChipController>();
-  item.chips_->SetChipScale(Stud5PotController::kPotChipScale);
+  item.chips_ = &pile.AddComponent<RingChipPile>();
+  item.chips_->SetChipScale(RingPotView::kPotChipScale);
   // No taller than the pot's own stacks, so a won pot stays off the labels round the pot.
-  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, Stud5PotController::kStackBaseY), maxChips);
+  item.chips_->SetAnchors(MakeAnchors(pile, kAnchors, stackStep, RingPotView::kStackBaseY), maxChips);
   return item;
 }
 
-void Stud5PotWinItem::UpdateChip(const Money& money, bool willDoAnim) {
+void RingPotWinItem::UpdateChip(const Money& money, bool willDoAnim) {
   PlayChipMove();
   chips_->UpdateChipInPot(money, willDoAnim);
 }
 
-void Stud5PotWinItem::UpdateMoneyText(const Money& money, const std::string& title) {
+void RingPotWinItem::UpdateMoneyText(const Money& money, const std::string& title) {
   Node& node = GetNode();
   node.SetProperty("title", title);
   node.SetProperty("amount", Utility::ConvertMoneyNormal(money));
 }
 
-Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& layout, Stud5SeatController& seats) {
+RingPotView& RingPotView::Create(Node& parent, const RingLayout& layout, RingSeatList& seats) {
   Node& node = Node::Create(parent, "pot");
   node.SetLocalPosition(layout.pot);
-  Stud5PotController& pot = node.AddComponent<Stud5PotController>();
+  RingPotView& pot = node.AddComponent<RingPotView>();
   pot.seats_ = &seats;
   pot.stackStep_ = layout.potStackStep;
   pot.maxChips_ = layout.potMaxChips;
   pot.potsReplaceTotal_ = layout.sidePotsReplaceTotal;
   pot.mostPotsNamed_ = layout.mostPotsNamed;
   Node& pile = Node::Create(node, "chips");
-  pot.chips_ = &pile.AddComponent<Stud5ChipController>();
+  pot.chips_ = &pile.AddComponent<RingChipPile>();
   pot.chips_->SetChipScale(kPotChipScale);
   pot.chips_->SetAnchors(MakeAnchors(pile, layout.potAnchors, layout.potStackStep, kStackBaseY), layout.potMaxChips);
   pot.potMoneyTrans_ = &Node::Create(node, "potMoney");
@@ -86,17 +86,17 @@ Stud5PotController& Stud5PotController::Create(Node& parent, const RingLayout& l
   return pot;
 }
 
-std::string Stud5PotController::PotName(int index) {
+std::string RingPotView::PotName(int index) {
   if (index <= 0) return "MAIN POT";
   return index == 1 ? "SIDE POT" : "SIDE POT " + std::to_string(index);
 }
 
-void Stud5PotController::SetSpeedPotItem(float potToSeat, float seatToPot) {
+void RingPotView::SetSpeedPotItem(float potToSeat, float seatToPot) {
   timeItemMoveFromPotToSeat_ = potToSeat;
   timeItemMoveFromSeatToPot_ = seatToPot;
 }
 
-void Stud5PotController::UpdateMoney(const Money& money, bool doAnim) {
+void RingPotView::UpdateMoney(const Money& money, bool doAnim) {
   const Money shown = money.IsNegative() ? Money() : money;
   GetNode().SetActive(true);
   chips_->UpdateChipInPot(shown, doAnim);
@@ -104,7 +104,7 @@ void Stud5PotController::UpdateMoney(const Money& money, bool doAnim) {
   label_->SetProperty("amount", Utility::ConvertMoneyNormal(shown.Round(0)));
 }
 
-void Stud5PotController::ShowPots(const std::vector<Money>& pots) {
+void RingPotView::ShowPots(const std::vector<Money>& pots) {
   const size_t named =
       mostPotsNamed_ > 1 && pots.size() > static_cast<size_t>(mostPotsNamed_) ? mostPotsNamed_ - 1 : pots.size();
   std::string lines;
@@ -123,21 +123,21 @@ void Stud5PotController::ShowPots(const std::vector<Money>& pots) {
   label_->SetActive(!(potsReplaceTotal_ && pots.size() > 1));
 }
 
-void Stud5PotController::MoveMoneyFromPotToSeat(const Money& money, int seatPos, int potIndex) {
+void RingPotView::MoveMoneyFromPotToSeat(const Money& money, int seatPos, int potIndex) {
   MoveMoneyFromPotToSeat(money, seatPos, potIndex < 0 ? std::string() : PotName(potIndex));
 }
 
-void Stud5PotController::MoveMoneyFromPotToSeat(const Money& money, int seatPos, const std::string& title) {
+void RingPotView::MoveMoneyFromPotToSeat(const Money& money, int seatPos, const std::string& title) {
   StartRoutine(AnimMoveMoneyFromPotToSeat(money, seatPos, title));
 }
 
-Money Stud5PotController::Showing() const {
+Money RingPotView::Showing() const {
   Money showing = due_;
   for (const auto& left : uncounted_) showing += *left;
   return showing;
 }
 
-engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title) {
+engine::Routine RingPotView::AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title) {
   // Payments may overlap: the pot shows what stays in it plus what each running payment has yet
   // to count out, so the last one to finish leaves exactly the rest.
   if (uncounted_.empty()) due_ = chips_->CurrentMoney();
@@ -147,20 +147,20 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
   // The items name the pots from now on; the row of pots would only repeat them.
   sidePots_->SetActive(false);
   label_->SetActive(true);
-  Stud5PotWinItem& item = Stud5PotWinItem::Create(GetNode(), stackStep_, maxChips_);
+  RingPotWinItem& item = RingPotWinItem::Create(GetNode(), stackStep_, maxChips_);
   engine::NodeRef itemRef = item.GetNode().GetRef();
   items_.push_back(itemRef);
   item.UpdateChip(0, false);
   item.UpdateMoneyText(money, title);
   chips_->UpdateChipInPot(Showing(), true);
-  const std::vector<ChipGroup> groups = Stud5ChipController::GetListChipFromMoney(money);
+  const std::vector<ChipGroup> groups = RingChipPile::GetListChipFromMoney(money);
   int64_t chipCount = 0;
   for (const ChipGroup& group : groups) chipCount += group.count;
   auto lastRedraw = std::make_shared<double>(-kRedrawSeconds);
-  Stud5PotWinItem* itemPtr = &item;
+  RingPotWinItem* itemPtr = &item;
   engine::World& world = GetWorld();
   // The count runs on its own: it stops counting once the pot is gone.
-  const engine::Ref<Stud5PotController> self = engine::MakeRef(*this);
+  const engine::Ref<RingPotView> self = engine::MakeRef(*this);
   engine::tween::Value(0, static_cast<float>(chipCount), kCountSeconds,
                        [this, self, itemRef, itemPtr, groups, money, left, lastRedraw, &world](float value) {
                          const double now = world.GetClock().RealTime();
@@ -186,13 +186,13 @@ engine::Routine Stud5PotController::AnimMoveMoneyFromPotToSeat(Money money, int 
         });
 }
 
-void Stud5PotController::Forget(const Stud5PotWinItem* item) {
+void RingPotView::Forget(const RingPotWinItem* item) {
   std::erase_if(items_, [item](const engine::NodeRef& ref) { return !ref || ref.get() == &item->GetNode(); });
 }
 
-void Stud5PotController::Dismiss() { GetNode().SetActive(false); }
+void RingPotView::Dismiss() { GetNode().SetActive(false); }
 
-void Stud5PotController::DismissAll() {
+void RingPotView::DismissAll() {
   for (const engine::NodeRef& ref : items_) {
     if (ref) ref->Destroy();
   }

@@ -1,7 +1,7 @@
-// Stud5PotController: the pot in the middle of a ring table (its chip stacks and total), the row
+// RingPotView: the pot in the middle of a ring table (its chip stacks and total), the row
 // of pots by name once there are side pots, and the payment of a pot: its chips are counted out
 // into a won-pot item that names the pot and the amount and flies to the winner's face.
-// Stud5PotWinItem: that item (template ring/PotWinItem, properties title and amount).
+// RingPotWinItem: that item (template ring/PotWinItem, properties title and amount).
 //
 // Interface (for the table):
 //   Create(parent, layout, seats) the pot of a layout (a table with two layouts keeps one pot
@@ -36,19 +36,19 @@
 
 namespace baize {
 
-class Stud5PotWinItem : public engine::Component {
+class RingPotWinItem : public engine::Component {
  public:
   static constexpr int kAnchors = 3;
-  static Stud5PotWinItem& Create(engine::Node& parent, float stackStep, int maxChips);
+  static RingPotWinItem& Create(engine::Node& parent, float stackStep, int maxChips);
   void UpdateChip(const Money& money, bool willDoAnim);
   void UpdateMoneyText(const Money& money, const std::string& title);
-  Stud5ChipController& Chips() const { return *chips_; }
+  RingChipPile& Chips() const { return *chips_; }
 
  private:
-  Stud5ChipController* chips_ = nullptr;
+  RingChipPile* chips_ = nullptr;
 };
 
-class Stud5PotController : public engine::Component {
+class RingPotView : public engine::Component {
  public:
   static constexpr float kPotChipScale = 0.5F;
   static constexpr float kStackBaseY = -20;  // the bottom chips' centres, from the pile's place
@@ -56,7 +56,7 @@ class Stud5PotController : public engine::Component {
   static constexpr float kHoldSeconds = 1;   // fixed: the counted pot waits before it flies
   static constexpr float kRedrawSeconds = 0.1F;
 
-  static Stud5PotController& Create(engine::Node& parent, const RingLayout& layout, Stud5SeatController& seats);
+  static RingPotView& Create(engine::Node& parent, const RingLayout& layout, RingSeatList& seats);
 
   void SetSpeed(float timeShow, float maxDelay, engine::Ease ease) { chips_->SetSpeed(timeShow, maxDelay, ease); }
   void SetSpeedPotItem(float potToSeat, float seatToPot);
@@ -70,22 +70,22 @@ class Stud5PotController : public engine::Component {
   void DismissAll();
   engine::Node& PotMoneyTrans() const { return *potMoneyTrans_; }
   const Money& CurrentMoney() const { return chips_->CurrentMoney(); }
-  Stud5ChipController& Chips() const { return *chips_; }
+  RingChipPile& Chips() const { return *chips_; }
   static std::string PotName(int index);
   const std::string& PotLines() const { return potLines_; }
 
  private:
   engine::Routine AnimMoveMoneyFromPotToSeat(Money money, int seatPos, std::string title);
-  void Forget(const Stud5PotWinItem* item);
+  void Forget(const RingPotWinItem* item);
   Money Showing() const;
 
-  Stud5SeatController* seats_ = nullptr;
-  Stud5ChipController* chips_ = nullptr;
+  RingSeatList* seats_ = nullptr;
+  RingChipPile* chips_ = nullptr;
   engine::Node* label_ = nullptr;
   engine::Node* sidePots_ = nullptr;
   engine::Node* potMoneyTrans_ = nullptr;
   float stackStep_ = 52;
-  int maxChips_ = Stud5ChipController::kMaxChipPerRow;
+  int maxChips_ = RingChipPile::kMaxChipPerRow;
   bool potsReplaceTotal_ = false;
   int mostPotsNamed_ = 0;
   std::string potLines_;

@@ -22,7 +22,7 @@ constexpr int64_t kRounding = 10;
 constexpr std::array<const char*, 4> kPotButtons = {"quarter", "half", "threeQuarters", "fullPot"};
 }  // namespace
 
-void Stud5RaisePanelController::Awake() {
+void RingRaisePanel::Awake() {
   engine::Node& node = GetNode();
   using Utility::PartKind;
   slider_ = Utility::TemplatePart(node, "slider", PartKind::Slider).GetComponent<engine::Slider>();
@@ -50,25 +50,25 @@ void Stud5RaisePanelController::Awake() {
   }
 }
 
-void Stud5RaisePanelController::SetOptions(RaisePanelOptions options) {
+void RingRaisePanel::SetOptions(RaisePanelOptions options) {
   options_ = options;
   GetNode().SetProperty("pots", options.potButtons);
   PlaceOnFoot();
 }
 
-void Stud5RaisePanelController::SetFoot(engine::Vec2 foot) {
+void RingRaisePanel::SetFoot(engine::Vec2 foot) {
   foot_ = foot;
   PlaceOnFoot();
 }
 
-void Stud5RaisePanelController::PlaceOnFoot() {
+void RingRaisePanel::PlaceOnFoot() {
   if (!foot_) return;
   engine::Node& node = GetNode();
   node.SetLocalPosition({foot_->x, foot_->y + node.ContentSize().y / 2, 0});
 }
 
-void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, const Money& potMoney,
-                                     const Money& stake, const Money& userChips, bool potLimit) {
+void RingRaisePanel::Show(const Money& minBet, const Money& maxBet, const Money& potMoney, const Money& stake,
+                          const Money& userChips, bool potLimit) {
   engine::Node& node = GetNode();
   open_ = true;
   PlaceOnFoot();
@@ -92,7 +92,7 @@ void Stud5RaisePanelController::Show(const Money& minBet, const Money& maxBet, c
   SetValue(options_.roundedOpening ? OpeningAmount(min_, max_) : min_, false);
 }
 
-Money Stud5RaisePanelController::OpeningAmount(const Money& min, const Money& max) {
+Money RingRaisePanel::OpeningAmount(const Money& min, const Money& max) {
   const Money whole = min.Truncate(0);
   Money opening = whole;
   if (whole >= kRoundedFrom) {
@@ -106,13 +106,13 @@ Money Stud5RaisePanelController::OpeningAmount(const Money& min, const Money& ma
   return std::clamp(opening, min, std::max(min, max));
 }
 
-Money Stud5RaisePanelController::StepOf(const Money& max, const Money& userChips, bool potLimit) const {
+Money RingRaisePanel::StepOf(const Money& max, const Money& userChips, bool potLimit) const {
   if (!options_.stepsByLimit || potLimit) return Utility::GetStepValue(max, kStepsOfRange);
   const bool large = userChips > Money(GameSetting::OneMillion);
   return Utility::GetStepValue(max, large ? kStepsOfLargeSeat : kStepsOfOpenRange);
 }
 
-Money Stud5RaisePanelController::PotShare(int index) const {
+Money RingRaisePanel::PotShare(int index) const {
   switch (index) {
     case 0: return pot_ / 4;
     case 1: return pot_ / 2;
@@ -122,15 +122,15 @@ Money Stud5RaisePanelController::PotShare(int index) const {
   }
 }
 
-void Stud5RaisePanelController::SetValue(const Money& value, bool snap) {
+void RingRaisePanel::SetValue(const Money& value, bool snap) {
   value_ = std::clamp(value, min_, max_);
   if (snap) ValidateRaiseSliderValue();
   ShowValue();
 }
 
-void Stud5RaisePanelController::ChangeSliderValue(const Money& value) { SetValue(value, options_.snapToSteps); }
+void RingRaisePanel::ChangeSliderValue(const Money& value) { SetValue(value, options_.snapToSteps); }
 
-void Stud5RaisePanelController::ValidateRaiseSliderValue() {
+void RingRaisePanel::ValidateRaiseSliderValue() {
   const Money step = stake_ * 2;
   if (value_ < currentMinRaise_) {
     value_ = std::clamp(currentMinRaise_, min_, max_);
@@ -142,7 +142,7 @@ void Stud5RaisePanelController::ValidateRaiseSliderValue() {
   if (steps * step != over) value_ = std::min(max_, currentMinRaise_ + (steps + 1) * step);
 }
 
-void Stud5RaisePanelController::OnSlider(float position) {
+void RingRaisePanel::OnSlider(float position) {
   if (moving_) return;
   const Money range = max_ - min_;
   const int at = std::clamp(static_cast<int>(position), 0, kPositions);
@@ -152,22 +152,22 @@ void Stud5RaisePanelController::OnSlider(float position) {
   SetValue(value, options_.snapToSteps);
 }
 
-void Stud5RaisePanelController::OnClickMinus() {
+void RingRaisePanel::OnClickMinus() {
   SoundManager::GetInstance().PlaySoundTap();
   SetValue(value_ - step_, false);
 }
 
-void Stud5RaisePanelController::OnClickPlus() {
+void RingRaisePanel::OnClickPlus() {
   SoundManager::GetInstance().PlaySoundTap();
   SetValue(value_ + step_, false);
 }
 
-void Stud5RaisePanelController::OnClickPotShare(int index) {
+void RingRaisePanel::OnClickPotShare(int index) {
   SoundManager::GetInstance().PlaySoundTap();
   SetValue(PotShare(index), false);
 }
 
-void Stud5RaisePanelController::ShowValue() {
+void RingRaisePanel::ShowValue() {
   amount_->SetProperty("text", Utility::ConvertMoneyNormal(GetCurrentRaiseValue()));
   if (slider_ != nullptr) {
     const Money range = max_ - min_;
@@ -180,7 +180,7 @@ void Stud5RaisePanelController::ShowValue() {
   if (onChange) onChange(GetCurrentRaiseValue());
 }
 
-void Stud5RaisePanelController::Dismiss() {
+void RingRaisePanel::Dismiss() {
   open_ = false;
   Fade::Out(GetNode(), hideTime_);
 }

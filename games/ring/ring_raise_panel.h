@@ -1,4 +1,4 @@
-// Stud5RaisePanelController: the panel where the user sets a bet or raise. The amount is Money
+// RingRaisePanel: the panel where the user sets a bet or raise. The amount is Money
 // throughout: the slider only says how far along the range it stands, so every amount between
 // the smallest raise and the range's end is exact, and the far end is exactly that end.
 // Template: ring/RaisePanel (parts slider, minus, plus, amount, low, high, quarter, half,
@@ -50,7 +50,7 @@ struct RaisePanelOptions {
   bool stepsByLimit = false;
 };
 
-class Stud5RaisePanelController : public engine::Component {
+class RingRaisePanel : public engine::Component {
  public:
   static constexpr int kPositions = 1000;  // slider positions from the minimum to the end
 

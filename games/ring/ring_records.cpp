@@ -2,44 +2,44 @@
 
 namespace baize {
 
-Stud5PotPlayer& Stud5Pot::GetPotPlayer(int id) {
-  for (Stud5PotPlayer& entry : players) {
+RingPotPlayer& RingPot::GetPotPlayer(int id) {
+  for (RingPotPlayer& entry : players) {
     if (entry.id == id) return entry;
   }
   return players.front();
 }
 
-const Stud5PotPlayer* Stud5Pot::FindPotPlayer(int id) const {
-  for (const Stud5PotPlayer& entry : players) {
+const RingPotPlayer* RingPot::FindPotPlayer(int id) const {
+  for (const RingPotPlayer& entry : players) {
     if (entry.id == id) return &entry;
   }
   return nullptr;
 }
 
-bool Stud5Pot::ContainAllPlayerInThisPot(const std::unordered_map<int, Money>& listPlayerID) const {
-  for (const Stud5PotPlayer& entry : players) {
+bool RingPot::ContainAllPlayerInThisPot(const std::unordered_map<int, Money>& listPlayerID) const {
+  for (const RingPotPlayer& entry : players) {
     if (!listPlayerID.contains(entry.id)) return false;
   }
   return true;
 }
 
-void Stud5Pot::UpdateStackOfPlayer(int id, const Money& stackChange) {
-  for (Stud5PotPlayer& entry : players) {
+void RingPot::UpdateStackOfPlayer(int id, const Money& stackChange) {
+  for (RingPotPlayer& entry : players) {
     if (entry.id == id) entry.stack += stackChange;
   }
 }
 
-Money Stud5Pot::Total() const {
+Money RingPot::Total() const {
   Money total;
-  for (const Stud5PotPlayer& entry : players) total += entry.stack;
+  for (const RingPotPlayer& entry : players) total += entry.stack;
   return total;
 }
 
-std::vector<Stud5Pot> MergePotEndGame(std::vector<Stud5Pot> listPot) {
-  std::vector<Stud5Pot> merged;
-  for (Stud5Pot& pot : listPot) {
-    Stud5Pot* same = nullptr;
-    for (Stud5Pot& kept : merged) {
+std::vector<RingPot> MergePotEndGame(std::vector<RingPot> listPot) {
+  std::vector<RingPot> merged;
+  for (RingPot& pot : listPot) {
+    RingPot* same = nullptr;
+    for (RingPot& kept : merged) {
       if (kept.winPlayerID == pot.winPlayerID && kept.HaveLowHandWinPlayer() == pot.HaveLowHandWinPlayer()) {
         same = &kept;
       }
@@ -53,8 +53,8 @@ std::vector<Stud5Pot> MergePotEndGame(std::vector<Stud5Pot> listPot) {
   return merged;
 }
 
-const Stud5Constant& Stud5Constant::GetInstance() {
-  static const Stud5Constant instance;
+const RingTimings& RingTimings::GetInstance() {
+  static const RingTimings instance;
   return instance;
 }
 

@@ -18,7 +18,7 @@
 
 namespace baize {
 
-enum class Stud5Action : int {
+enum class RingAction : int {
   CHECK = 0,
   CALL = 1,
   RAISE = 2,
@@ -36,7 +36,7 @@ enum class Stud5Variants : int {
   ONE_DOWN_FOUR_UP = 1,
 };
 
-enum class Stud5AiCharacterType : int {
+enum class RingComputerType : int {
   ExtremeHacker = 0,
   Hacker = 1,
   Smart = 2,
@@ -49,45 +49,45 @@ enum class Stud5AiCharacterType : int {
 };
 
 // A computer's character for one hand: the type picks its rule, the IQ its daring and sizes.
-struct Stud5AiCharacter {
-  Stud5AiCharacterType Type = Stud5AiCharacterType::ExtremeHacker;  // NOLINT(readability-identifier-naming)
-  int IQ = 0;                                                       // NOLINT(readability-identifier-naming)
+struct RingComputerCharacter {
+  RingComputerType Type = RingComputerType::ExtremeHacker;  // NOLINT(readability-identifier-naming)
+  int IQ = 0;                                               // NOLINT(readability-identifier-naming)
 };
 
-struct Stud5Player {
+struct RingPlayer {
   std::string name;  // empty for the user
   int id = 0;
   Money moneyLeft;  // the chips in front of the seat
   CardHand hand;    // deal order; handRank once ranked
-  Stud5Action lastAction = Stud5Action::NONE;
-  std::optional<Stud5AiCharacter> comCharacterInfo;  // none for the user
+  RingAction lastAction = RingAction::NONE;
+  std::optional<RingComputerCharacter> comCharacterInfo;  // none for the user
 
-  bool IsFolded() const { return lastAction == Stud5Action::FOLD; }
+  bool IsFolded() const { return lastAction == RingAction::FOLD; }
 };
 
 // A computer seat's move: an action, the new round total of a bet or raise (before rounding),
 // and how long the seat thinks.
 struct RingComputerMove {
-  Stud5Action action = Stud5Action::FOLD;
+  RingAction action = RingAction::FOLD;
   Money amount;
   float thinkSeconds = 0;
 };
 
-struct Stud5PotPlayer {
+struct RingPotPlayer {
   int id = 0;
   Money stack;  // this seat's chips in the pot; in a paid result, the amount paid
 };
 
-struct Stud5Pot {
-  std::vector<Stud5PotPlayer> players;
+struct RingPot {
+  std::vector<RingPotPlayer> players;
   int winPlayerID = -1;
   int winLowHandPlayerID = -1;
 
   // The entry of that seat; the first entry when none matches. Never asked of an empty pot.
-  Stud5PotPlayer& GetPotPlayer(int id);
-  const Stud5PotPlayer* FindPotPlayer(int id) const;
+  RingPotPlayer& GetPotPlayer(int id);
+  const RingPotPlayer* FindPotPlayer(int id) const;
   // The winner's entry; the first entry while none matches (also while unpaid).
-  Stud5PotPlayer& GetWinPlayer() { return GetPotPlayer(winPlayerID); }
+  RingPotPlayer& GetWinPlayer() { return GetPotPlayer(winPlayerID); }
   bool HaveLowHandWinPlayer() const { return winLowHandPlayerID != -1; }
   // Whether every entry's seat is a key of the round's bets (values are not read).
   bool ContainAllPlayerInThisPot(const std::unordered_map<int, Money>& listPlayerID) const;
@@ -99,10 +99,10 @@ struct Stud5Pot {
 // The pots merged by winner and side: each winner's first pot of a side (high, or low when the
 // record names a low winner), whose winner entry carries the sum paid to that winner on that
 // side over all pots. Works on the list it is given.
-std::vector<Stud5Pot> MergePotEndGame(std::vector<Stud5Pot> listPot);
+std::vector<RingPot> MergePotEndGame(std::vector<RingPot> listPot);
 
 // The ring tables' fixed animation timings, in seconds.
-struct Stud5Constant {
+struct RingTimings {
   float timeShowChipPot = 1;
   float timeMoneyRun = 0.7F;
   float maxDelayBetweenChipShowPot = 0.2F;
@@ -126,7 +126,7 @@ struct Stud5Constant {
   float timeFadeOutShowActionItem = 0.25F;
   float timeWaitEndGameAfterShowdown = 1.5F;
 
-  static const Stud5Constant& GetInstance();
+  static const RingTimings& GetInstance();
 };
 
 }  // namespace baize

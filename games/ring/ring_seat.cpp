@@ -20,18 +20,18 @@ constexpr int kCashSounds = 10;
 constexpr float kCashGap = 0.1F;
 }  // namespace
 
-Stud5Seat& Stud5Seat::Create(Node& parent, const SeatPlace& place, int seat, bool emoticonOutside) {
+RingSeat& RingSeat::Create(Node& parent, const SeatPlace& place, int seat, bool emoticonOutside) {
   Node& node = Node::Instantiate(parent, "ring/Seat", "seat" + std::to_string(seat));
   node.SetLocalPosition(place.face);
-  Stud5Seat& view = node.AddComponent<Stud5Seat>();
+  RingSeat& view = node.AddComponent<RingSeat>();
   view.Build(place, seat, emoticonOutside);
   node.SetActive(false);
   return view;
 }
 
-Vec3 Stud5Seat::Offset(engine::Vec2 canvasPoint) const { return canvasPoint - place_.face; }
+Vec3 RingSeat::Offset(engine::Vec2 canvasPoint) const { return canvasPoint - place_.face; }
 
-void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
+void RingSeat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   place_ = place;
   seatUserID_ = seat;
   Node& node = GetNode();
@@ -55,10 +55,10 @@ void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   Node& spark =
       Node::Create(node, "spark", engine::RectVisual{.fill = engine::Color::Hex(0xFFF8E6), .radius = kSparkSize / 2});
   spark.SetSize({kSparkSize, kSparkSize});
-  timeline_ = &node.AddComponent<Stud5TimelineController>(ring, &spark, kRingSize / 2 - 6);
+  timeline_ = &node.AddComponent<RingTimeline>(ring, &spark, kRingSize / 2 - 6);
 
   Node& bubble = Node::Instantiate(node, "ring/ActionBubble", "bubble");
-  bubble_ = &bubble.AddComponent<Stud5AcitonItem>();
+  bubble_ = &bubble.AddComponent<RingActionItem>();
   bubble_->SetHome(Offset(place.bubble));
 
   label_ = &Node::Instantiate(node, "kit/Pill", "handLabel");
@@ -87,7 +87,7 @@ void Stud5Seat::Build(const SeatPlace& place, int seat, bool emoticonOutside) {
   ResetFirstStart();
 }
 
-void Stud5Seat::SetData(const std::string& name, int id, const Money& stack, const std::string& picture) {
+void RingSeat::SetData(const std::string& name, int id, const Money& stack, const std::string& picture) {
   Node& node = GetNode();
   seatUserID_ = id;
   node.SetProperty("name", name.empty() && id == 0 ? std::string("You") : name);
@@ -95,53 +95,53 @@ void Stud5Seat::SetData(const std::string& name, int id, const Money& stack, con
   UpdateStackLeft(stack);
 }
 
-void Stud5Seat::UpdateStackLeft(const Money& stack) {
+void RingSeat::UpdateStackLeft(const Money& stack) {
   stack_ = stack;
   GetNode().SetProperty("stack", Utility::ConvertMoneyNormal(stack.Round(0)));
 }
 
-void Stud5Seat::SetSpeed(float speed) { emoticon_->SetSpeed(speed); }
+void RingSeat::SetSpeed(float speed) { emoticon_->SetSpeed(speed); }
 
-void Stud5Seat::SetSpeedAction(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
-                               float timeMoveActionItemToPot, Node* potMoneyTrans) {
+void RingSeat::SetSpeedAction(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
+                              float timeMoveActionItemToPot, Node* potMoneyTrans) {
   bubble_->SetSpeed(timeFadeIn, timeFadeOut, easeIn, easeOut, timeMoveActionItemToPot, potMoneyTrans);
 }
 
-void Stud5Seat::ShowAction(Stud5Action action, const Money& money) {
+void RingSeat::ShowAction(RingAction action, const Money& money) {
   // A check or a fold has no chips and still says so; any other action without chips shows nothing.
-  const bool wordAlone = action == Stud5Action::CHECK || action == Stud5Action::FOLD;
-  if (wordAlone || (action != Stud5Action::NONE && money > 0)) {
+  const bool wordAlone = action == RingAction::CHECK || action == RingAction::FOLD;
+  if (wordAlone || (action != RingAction::NONE && money > 0)) {
     bubble_->Show(action, money);
   } else {
     bubble_->Dismiss();
   }
 }
 
-void Stud5Seat::ShowTimeline(float timeLeft, float totalDuration, int seat) {
+void RingSeat::ShowTimeline(float timeLeft, float totalDuration, int seat) {
   timeline_->StartCountDown(timeLeft, totalDuration, seat);
   GetNode().SetProperty("turn", true);
 }
 
-void Stud5Seat::DismissTimeline() {
+void RingSeat::DismissTimeline() {
   timeline_->Dismiss();
   GetNode().SetProperty("turn", false);
 }
 
-void Stud5Seat::ShowHandRank(int handRank) { ShowHandText(Utility::GetRankStringFromInt(handRank, true)); }
+void RingSeat::ShowHandRank(int handRank) { ShowHandText(Utility::GetRankStringFromInt(handRank, true)); }
 
-void Stud5Seat::ShowHandText(const std::string& text) {
+void RingSeat::ShowHandText(const std::string& text) {
   label_->SetProperty("text", text);
   const bool underLow = lowLabel_ != nullptr && lowLabel_->ActiveSelf();
   nameUnderLow_ = underLow && !text.empty();
   label_->SetActive(!underLow && !text.empty());
 }
 
-void Stud5Seat::DismissHandType() {
+void RingSeat::DismissHandType() {
   label_->SetActive(false);
   nameUnderLow_ = false;
 }
 
-void Stud5Seat::ShowLowHandText(const std::string& digits) {
+void RingSeat::ShowLowHandText(const std::string& digits) {
   if (lowLabel_ == nullptr) return;  // a seat of a game without lows
   // One place for both: the low stands in for the name while it shows.
   if (label_->ActiveSelf()) {
@@ -152,33 +152,33 @@ void Stud5Seat::ShowLowHandText(const std::string& digits) {
   lowLabel_->SetActive(true);
 }
 
-void Stud5Seat::DismissLowHand() {
+void RingSeat::DismissLowHand() {
   if (lowLabel_ != nullptr) lowLabel_->SetActive(false);
   if (nameUnderLow_) label_->SetActive(true);
   nameUnderLow_ = false;
 }
 
-void Stud5Seat::ShowAllin() {
+void RingSeat::ShowAllin() {
   allIn_ = true;
   GetNode().SetProperty("allIn", true);
 }
 
-void Stud5Seat::ShowDealer(bool on) { dealer_->SetActive(on); }
+void RingSeat::ShowDealer(bool on) { dealer_->SetActive(on); }
 
-void Stud5Seat::ShowBlackMask() {
+void RingSeat::ShowBlackMask() {
   dimmed_ = true;
   GetNode().SetGroupAlpha(kDimAlpha);
   GetNode().SetProperty("folded", true);
 }
 
-void Stud5Seat::HideBlackMask() {
+void RingSeat::HideBlackMask() {
   dimmed_ = false;
   redim_.Cancel();
   GetNode().SetGroupAlpha(1);
   GetNode().SetProperty("folded", false);
 }
 
-void Stud5Seat::ShowEmoticon(EmoticonType type) {
+void RingSeat::ShowEmoticon(EmoticonType type) {
   const bool dimmed = dimmed_;
   // A folded seat's emoticon reads clearly: the seat is lit for its life, then dimmed again.
   if (dimmed && type != EmoticonType::NONE) {
@@ -188,7 +188,7 @@ void Stud5Seat::ShowEmoticon(EmoticonType type) {
   emoticon_->Show(type);
 }
 
-void Stud5Seat::AnimEatMoneyWin(const Money& won) {
+void RingSeat::AnimEatMoneyWin(const Money& won) {
   if (!won.IsZero()) GetNode().SetProperty("winText", "+" + Utility::ConvertMoneyNormal(won));
   // A seat that collects has chips again: its all-in ribbon would sit under the amount.
   allIn_ = false;
@@ -205,7 +205,7 @@ void Stud5Seat::AnimEatMoneyWin(const Money& won) {
   }
 }
 
-void Stud5Seat::DismissAllEffect() {
+void RingSeat::DismissAllEffect() {
   bubble_->Dismiss();
   allIn_ = false;
   Node& node = GetNode();
@@ -217,7 +217,7 @@ void Stud5Seat::DismissAllEffect() {
   emoticon_->Dismiss();
 }
 
-void Stud5Seat::ResetFirstStart() {
+void RingSeat::ResetFirstStart() {
   for (const auto& child : cards_->Children()) {
     // The anchors stay; dealt cards under the fan are hidden.
     if (child->Name().rfind("anchor", 0) != 0) child->SetActive(false);
@@ -232,14 +232,14 @@ void Stud5Seat::ResetFirstStart() {
   HideBlackMask();
 }
 
-void Stud5Seat::DoHightLightWin() {
+void RingSeat::DoHightLightWin() {
   raised_ = true;
   GetNode().SetAsLastSibling();
   grow_.Kill();
   grow_ = engine::tween::ScaleTo(*cards_, look_.cardScale, look_.cardGrow).SetEase(look_.cardEase);
 }
 
-void Stud5Seat::DoNormalEffect() {
+void RingSeat::DoNormalEffect() {
   grow_.Kill();
   cards_->SetLocalScale(1);
   cards_->SetLocalPosition(Offset(place_.cards));
@@ -247,6 +247,6 @@ void Stud5Seat::DoNormalEffect() {
   raised_ = false;
 }
 
-Node& Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const { return *anchors_.at(static_cast<size_t>(cardIndex)); }
+Node& RingSeat::GetCardInCardGroupTrans(int cardIndex) const { return *anchors_.at(static_cast<size_t>(cardIndex)); }
 
 }  // namespace baize

@@ -1,4 +1,4 @@
-// Stud5Seat: one player at a ring table (five-card stud, hold'em, Omaha). Its plate shows the
+// RingSeat: one player at a ring table (five-card stud, hold'em, Omaha). Its plate shows the
 // face, the name and the chips in front of the player; round it are the turn timer, the bet
 // bubble, the fan of cards, the hand's name, the dealer button, the emoticon, the all-in mark,
 // the fold dimming and the swell of a seat that collects a pot. Template: ring/Seat (properties
@@ -55,7 +55,7 @@
 
 namespace baize {
 
-class Stud5Seat : public engine::Component {
+class RingSeat : public engine::Component {
  public:
   // Where the face sits on the plate, from the plate's centre (y up), and its size.
   static constexpr engine::Vec2 kAvatarOffset{0, 47};
@@ -76,7 +76,7 @@ class Stud5Seat : public engine::Component {
     engine::Ease cardEase = engine::Ease::OutQuart;
   };
 
-  static Stud5Seat& Create(engine::Node& parent, const SeatPlace& place, int seat, bool emoticonOutside = false);
+  static RingSeat& Create(engine::Node& parent, const SeatPlace& place, int seat, bool emoticonOutside = false);
 
   void SetData(const std::string& name, int id, const Money& stack, const std::string& picture = {});
   void UpdateStackLeft(const Money& stack);
@@ -85,8 +85,8 @@ class Stud5Seat : public engine::Component {
   void SetSpeedAction(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
                       float timeMoveActionItemToPot, engine::Node* potMoneyTrans);
   void SetPotMoneyTrans(engine::Node* node) { bubble_->SetPotMoneyTrans(node); }
-  void ShowAction(Stud5Action action, const Money& money);
-  void UpdatePlayedStack(const Money& money) { bubble_->Show(Stud5Action::NONE, money); }
+  void ShowAction(RingAction action, const Money& money);
+  void UpdatePlayedStack(const Money& money) { bubble_->Show(RingAction::NONE, money); }
   void UpdatePlayerActionMoneyItem(const Money& change, bool isChangeMoney) {
     bubble_->UpdateMoneyItem(change, isChangeMoney);
   }
@@ -119,8 +119,8 @@ class Stud5Seat : public engine::Component {
   int CardCount() const { return static_cast<int>(anchors_.size()); }
   const SeatPlace& Place() const { return place_; }
   engine::Node& AvatarTrans() const { return *avatar_; }
-  Stud5AcitonItem& Bubble() const { return *bubble_; }
-  Stud5TimelineController& Timeline() const { return *timeline_; }
+  RingActionItem& Bubble() const { return *bubble_; }
+  RingTimeline& Timeline() const { return *timeline_; }
   bool AllInShown() const { return allIn_; }
   const Money& Stack() const { return stack_; }
 
@@ -142,8 +142,8 @@ class Stud5Seat : public engine::Component {
   engine::Node* dealer_ = nullptr;
   engine::Node* emoticonNode_ = nullptr;
   EmoticonPlayer* emoticon_ = nullptr;
-  Stud5AcitonItem* bubble_ = nullptr;
-  Stud5TimelineController* timeline_ = nullptr;
+  RingActionItem* bubble_ = nullptr;
+  RingTimeline* timeline_ = nullptr;
   engine::TweenRef swell_;
   engine::TweenRef grow_;
   engine::DelayHandle redim_;

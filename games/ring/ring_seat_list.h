@@ -1,4 +1,4 @@
-// Stud5SeatController: the seats of a ring table in seat order (0 is the user), laid out by a
+// RingSeatList: the seats of a ring table in seat order (0 is the user), laid out by a
 // RingLayout, and the per-seat requests the table makes by seat number. The stud, hold'em and
 // Omaha tables each own one; their card views and pot views find seats through it.
 //
@@ -42,7 +42,7 @@
 
 namespace baize {
 
-class Stud5SeatController : public engine::Component {
+class RingSeatList : public engine::Component {
  public:
   static constexpr float kFadeIn = 0.5F;
 
@@ -56,21 +56,21 @@ class Stud5SeatController : public engine::Component {
     int i = 0;
     for (const auto& player : players) {
       if (i >= SeatCount()) break;
-      Stud5Seat& seat = *seats_[static_cast<size_t>(i)];
+      RingSeat& seat = *seats_[static_cast<size_t>(i)];
       seat.GetNode().SetActive(true);
       seat.SetData(player.name, player.id, player.moneyLeft, PictureOf(i, pictures));
       ++i;
     }
   }
   void DismissAllSeat();
-  Stud5Seat& GetSeat(int pos) const;
+  RingSeat& GetSeat(int pos) const;
 
   void SetSpeed(float timeFadeIn, float timeFadeOut, engine::Ease easeIn, engine::Ease easeOut,
                 float timeMoveActionItemToPot, engine::Node* potMoneyTrans);
   void SetEmoticonSpeed(float speed);
   void SetPotMoneyTrans(engine::Node* node);
 
-  void ShowPlayerAction(int pos, Stud5Action action, const Money& money) { GetSeat(pos).ShowAction(action, money); }
+  void ShowPlayerAction(int pos, RingAction action, const Money& money) { GetSeat(pos).ShowAction(action, money); }
   void UpdatePlayedStackOfSeat(int pos, const Money& money) { GetSeat(pos).UpdatePlayedStack(money); }
   void UpdateStackLeftOfSeat(int pos, const Money& money) { GetSeat(pos).UpdateStackLeft(money); }
   void UpdatePlayerActionMoneyItem(int pos, const Money& change, bool isChangeMoney) {
@@ -91,7 +91,7 @@ class Stud5SeatController : public engine::Component {
   void ClearAllSeatEffect();
   void ShowLowHandText(const std::string& digits, int seat) { GetSeat(seat).ShowLowHandText(digits); }
   void DismissLowHand(int seat, bool isAll);
-  void SetWinLook(const Stud5Seat::WinLook& look);
+  void SetWinLook(const RingSeat::WinLook& look);
 
   engine::Node& GetCardInCardGroupTrans(int seat, int cardIndex) const {
     return GetSeat(seat).GetCardInCardGroupTrans(cardIndex);
@@ -118,8 +118,8 @@ class Stud5SeatController : public engine::Component {
   static std::string PictureOf(int seat, const std::vector<std::string>& pictures);
 
   RingLayout layout_;
-  std::vector<Stud5Seat*> seats_;
-  Stud5Seat::WinLook winLook_;
+  std::vector<RingSeat*> seats_;
+  RingSeat::WinLook winLook_;
   engine::Node* mask_ = nullptr;
   engine::TweenRef maskFade_;
 };

@@ -16,7 +16,7 @@ namespace baize {
 
 namespace {
 
-bool Contains(const std::vector<Stud5Action>& list, Stud5Action action) {
+bool Contains(const std::vector<RingAction>& list, RingAction action) {
   return std::find(list.begin(), list.end(), action) != list.end();
 }
 
@@ -50,7 +50,7 @@ int RingServer::DrawCard() {
 void RingServer::SetSeatChips(int seat, const Money& chips) {
   if (seat <= kUser || seat >= rules_.maxSeats || IsGamePlaying()) return;
   while (static_cast<int>(players_.size()) <= seat) {
-    Stud5Player player;
+    RingPlayer player;
     player.id = static_cast<int>(players_.size());
     player.name = std::string(GameSetting::LIST_PLAYER_NAME[static_cast<size_t>(player.id)]);
     players_.push_back(std::move(player));
@@ -60,11 +60,17 @@ void RingServer::SetSeatChips(int seat, const Money& chips) {
 
 // ---- Start of a hand ----
 
-RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stake, float turnDuration) {
+RingServer::StartResult RingServer::WouldStart(const Money& stake) const {
   if (IsGamePlaying()) return StartResult::HandRunning;
   const Money bankroll = UserController::GetInstance().BankRoll();
+  if (bankroll < std::max(stake, Money(1)) * rules_.stakesToPlay) return StartResult::NotEnoughChips;
+  return StartResult::Started;
+}
+
+RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stake, float turnDuration) {
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
+  const Money bankroll = UserController::GetInstance().BankRoll();
   const Money ante = std::max(stake, Money(1));
-  if (bankroll < ante * rules_.stakesToPlay) return StartResult::NotEnoughChips;
   const int count = std::clamp(playerCount, rules_.minSeats, rules_.maxSeats);
 
   timer_->Stop();
@@ -73,29 +79,29 @@ RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stak
   turnDuration_ = turnDuration;
   deck_ = CardUtils::GenerateRandomDeck(1);
 
-  const std::vector<Stud5AiCharacter> characters = DrawCharacters(count);
+  const std::vector<RingComputerCharacter> characters = DrawCharacters(count);
   if (players_.empty()) players_.emplace_back();
-  Stud5Player& user = players_[0];
-  user = Stud5Player{};
+  RingPlayer& user = players_[0];
+  user = RingPlayer{};
   user.moneyLeft = bankroll;
   for (int seat = 1; seat < count; ++seat) {
     if (static_cast<int>(players_.size()) <= seat) {
-      Stud5Player fresh;
+      RingPlayer fresh;
       fresh.name = std::string(GameSetting::LIST_PLAYER_NAME[static_cast<size_t>(seat)]);
       fresh.moneyLeft = 0;
       players_.push_back(std::move(fresh));
     }
-    Stud5Player& com = players_[static_cast<size_t>(seat)];
+    RingPlayer& com = players_[static_cast<size_t>(seat)];
     if (com.moneyLeft < stake_ * rules_.topUpBelowStakes) {
       com.moneyLeft = stake_ * GetRandom().Range(rules_.newStackMinStakes, rules_.newStackMaxStakes + 1);
     }
     com.id = seat;
     com.comCharacterInfo =
-        static_cast<size_t>(seat) < characters.size() ? characters[static_cast<size_t>(seat)] : Stud5AiCharacter{};
+        static_cast<size_t>(seat) < characters.size() ? characters[static_cast<size_t>(seat)] : RingComputerCharacter{};
   }
   players_.resize(static_cast<size_t>(count));
-  for (Stud5Player& player : players_) {
-    player.lastAction = Stud5Action::NONE;
+  for (RingPlayer& player : players_) {
+    player.lastAction = RingAction::NONE;
     std::vector<int> cards;
     for (int i = 0; i < rules_.cardsPerSeat; ++i) cards.push_back(DrawCard());
     player.hand = CardHand(cards);
@@ -108,15 +114,15 @@ RingServer::StartResult RingServer::StartHand(int playerCount, const Money& stak
   sharesHeld_ = false;
   showdown_.clear();
   result_ = {};
-  pots_.assign(1, Stud5Pot{});
-  for (const Stud5Player& player : players_) pots_[0].players.push_back({player.id, 0});
+  pots_.assign(1, RingPot{});
+  for (const RingPlayer& player : players_) pots_[0].players.push_back({player.id, 0});
   ResetRound();
   phase_ = Phase::Dealt;
   return StartResult::Started;
 }
 
 void RingServer::TakeAntes() {
-  for (Stud5Player& player : players_) {
+  for (RingPlayer& player : players_) {
     player.moneyLeft -= stake_;
     pots_[0].UpdateStackOfPlayer(player.id, stake_);
     potMoney_ += stake_;
@@ -129,7 +135,7 @@ void RingServer::PostBlind(int seat, const Money& amount) {
   PutIn(seat, chips);
 }
 
-void RingServer::SetRoundLevels(const Money& level, const Money& previousLevel, Stud5Action roundAction) {
+void RingServer::SetRoundLevels(const Money& level, const Money& previousLevel, RingAction roundAction) {
   level_ = level;
   previousLevel_ = previousLevel;
   roundAction_ = roundAction;
@@ -147,11 +153,11 @@ void RingServer::ResetRound() {
   level_ = 0;
   previousLevel_ = 0;
   raiseCount_ = 0;
-  roundAction_ = Stud5Action::NONE;
+  roundAction_ = RingAction::NONE;
   turn_ = FirstTurnIndex();
   roundBets_.assign(players_.size(), Money());
-  for (Stud5Player& player : players_) {
-    if (!player.IsFolded()) player.lastAction = Stud5Action::NONE;
+  for (RingPlayer& player : players_) {
+    if (!player.IsFolded()) player.lastAction = RingAction::NONE;
   }
 }
 
@@ -159,7 +165,7 @@ void RingServer::ResetRound() {
 
 int RingServer::CountPlayerHaveMoneyLeftExceptMe(int myID) const {
   int count = 0;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.IsFolded() && player.moneyLeft > 0 && player.id != myID) ++count;
   }
   return count;
@@ -167,13 +173,13 @@ int RingServer::CountPlayerHaveMoneyLeftExceptMe(int myID) const {
 
 int RingServer::CountPlayingPlayer() const {
   return static_cast<int>(
-      std::count_if(players_.begin(), players_.end(), [](const Stud5Player& p) { return !p.IsFolded(); }));
+      std::count_if(players_.begin(), players_.end(), [](const RingPlayer& p) { return !p.IsFolded(); }));
 }
 
 bool RingServer::IsEndOfRoundVer2() const {
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (player.IsFolded() || player.moneyLeft <= 0) continue;
-    if (player.lastAction == Stud5Action::NONE) return false;
+    if (player.lastAction == RingAction::NONE) return false;
     if (roundBets_[static_cast<size_t>(player.id)] < level_) return false;
   }
   return true;
@@ -185,9 +191,9 @@ bool RingServer::RoundIsOver() const {
   if (IsEndOfRoundVer2()) return true;
   if (CountPlayerHaveMoneyLeftExceptMe(-1) != 1) return false;
   const auto withChips = std::find_if(players_.begin(), players_.end(),
-                                      [](const Stud5Player& p) { return !p.IsFolded() && p.moneyLeft > 0; });
+                                      [](const RingPlayer& p) { return !p.IsFolded() && p.moneyLeft > 0; });
   const Money& own = roundBets_[static_cast<size_t>(withChips->id)];
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.IsFolded() && roundBets_[static_cast<size_t>(player.id)] > own) return false;
   }
   return true;
@@ -197,7 +203,7 @@ bool RingServer::RoundIsOver() const {
 bool RingServer::CanCall(int seat) const {
   const size_t s = static_cast<size_t>(seat);
   const bool facingBet =
-      roundAction_ == Stud5Action::CALL || roundAction_ == Stud5Action::RAISE || roundAction_ == Stud5Action::BET;
+      roundAction_ == RingAction::CALL || roundAction_ == RingAction::RAISE || roundAction_ == RingAction::BET;
   return facingBet && players_[s].moneyLeft + roundBets_[s] > level_;
 }
 
@@ -206,7 +212,7 @@ bool RingServer::CanCheck() const { return level_ == 0 && previousLevel_ == 0; }
 bool RingServer::CanBet(int seat) const {
   const size_t s = static_cast<size_t>(seat);
   const bool open =
-      roundAction_ == Stud5Action::CHECK || roundAction_ == Stud5Action::FOLD || roundAction_ == Stud5Action::NONE;
+      roundAction_ == RingAction::CHECK || roundAction_ == RingAction::FOLD || roundAction_ == RingAction::NONE;
   return open && players_[s].moneyLeft + roundBets_[s] > previousLevel_ + level_;
 }
 
@@ -218,35 +224,35 @@ bool RingServer::CanRaise(int seat) const {
 
 bool RingServer::CanAllIn(int seat) const { return CanCall(seat) ? !rules_.potLimit && CanRaise(seat) : !CanCheck(); }
 
-std::vector<Stud5Action> RingServer::GetListPossibleAction(int seat) const {
-  std::vector<Stud5Action> list;
+std::vector<RingAction> RingServer::GetListPossibleAction(int seat) const {
+  std::vector<RingAction> list;
   list.reserve(4);  // the longest list: FOLD, CALL, RAISE, ALL_IN
-  list.push_back(Stud5Action::FOLD);
-  if (CanCall(seat)) list.push_back(Stud5Action::CALL);
-  if (CanCheck()) list.push_back(Stud5Action::CHECK);
+  list.push_back(RingAction::FOLD);
+  if (CanCall(seat)) list.push_back(RingAction::CALL);
+  if (CanCheck()) list.push_back(RingAction::CHECK);
   if (CanBet(seat)) {
-    list.push_back(Stud5Action::BET);
+    list.push_back(RingAction::BET);
   } else {
-    if (CanRaise(seat)) list.push_back(Stud5Action::RAISE);
-    if (CanAllIn(seat)) list.push_back(Stud5Action::ALL_IN);
+    if (CanRaise(seat)) list.push_back(RingAction::RAISE);
+    if (CanAllIn(seat)) list.push_back(RingAction::ALL_IN);
   }
   return list;
 }
 
-bool RingServer::IsLegal(int seat, Stud5Action action) const {
+bool RingServer::IsLegal(int seat, RingAction action) const {
   return phase_ == Phase::Turn && seat == turn_ && Contains(legal_, action);
 }
 
-const Stud5Player& RingServer::GetPlayer(int id) const {
-  static const Stud5Player kNoSeat;
+const RingPlayer& RingServer::GetPlayer(int id) const {
+  static const RingPlayer kNoSeat;
   if (players_.empty()) return kNoSeat;
   if (id >= 0 && static_cast<size_t>(id) < players_.size()) return players_[static_cast<size_t>(id)];
   GetWorld().GetLog().Debug("get player null " + std::to_string(id));
   return players_[0];
 }
 
-const Stud5Player& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) const {
-  for (const Stud5Player& player : players_) {
+const RingPlayer& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) const {
+  for (const RingPlayer& player : players_) {
     if (!player.IsFolded() && player.id != comSeatPos) return player;
   }
   return players_[0];
@@ -267,7 +273,7 @@ void RingServer::HandleNextTurn() {
   const bool over = roundGathered_ || RoundIsOver();
   for (int step = 0; step <= seats && !over; ++step) {
     turn_ = turn_ + 1 >= seats ? 0 : turn_ + 1;
-    const Stud5Player& player = players_[static_cast<size_t>(turn_)];
+    const RingPlayer& player = players_[static_cast<size_t>(turn_)];
     // A seat that folded or has nothing left to bet is passed over.
     if (player.IsFolded() || player.moneyLeft <= 0) continue;
     OpenTurn(turn_);
@@ -287,7 +293,7 @@ void RingServer::OpenTurn(int seat) {
   turn.lastRaise = previousLevel_;
   turn.currentRaise = level_;
   turn.turnDuration = turnDuration_;
-  turn.callCost = Contains(legal_, Stud5Action::CALL) ? level_ - roundBets_[s] : Money();
+  turn.callCost = Contains(legal_, RingAction::CALL) ? level_ - roundBets_[s] : Money();
   turn.maximumAmount = MaximumAmount(seat);
   turn.minimumAmount = std::min(level_ == 0 ? MinimumBet() : level_ + previousLevel_, turn.maximumAmount);
   // The wait starts before the table hears of the turn, which may answer at once.
@@ -305,12 +311,12 @@ void RingServer::OnTimeOut(uint64_t turn) {
   if (!RequestCheck(kUser)) RequestFold(kUser);
 }
 
-void RingServer::StartComputerTurn(int seat, const std::vector<Stud5Action>& legal) {
+void RingServer::StartComputerTurn(int seat, const std::vector<RingAction>& legal) {
   ComputerMove move = ChooseComputerMove(seat, legal);
-  if (move.action == Stud5Action::FOLD && Contains(legal, Stud5Action::CHECK)) move.action = Stud5Action::CHECK;
+  if (move.action == RingAction::FOLD && Contains(legal, RingAction::CHECK)) move.action = RingAction::CHECK;
   if (!Contains(legal, move.action))
-    move.action = Contains(legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
-  if (move.action == Stud5Action::BET || move.action == Stud5Action::RAISE) move.amount = move.amount.Round(0);
+    move.action = Contains(legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
+  if (move.action == RingAction::BET || move.action == RingAction::RAISE) move.amount = move.amount.Round(0);
   // The move waits in the server, so the wait holds no more than the timer keeps without the heap.
   computerSeat_ = seat;
   computerMove_ = move;
@@ -322,12 +328,12 @@ void RingServer::StartComputerTurn(int seat, const std::vector<Stud5Action>& leg
   });
 }
 
-bool RingServer::RequestCheck(int seat) { return Act(seat, Stud5Action::CHECK, 0); }
-bool RingServer::RequestFold(int seat) { return Act(seat, Stud5Action::FOLD, 0); }
-bool RingServer::RequestCall(int seat) { return Act(seat, Stud5Action::CALL, 0); }
-bool RingServer::RequestBet(int seat, const Money& amount) { return Act(seat, Stud5Action::BET, amount); }
-bool RingServer::RequestRaise(int seat, const Money& amount) { return Act(seat, Stud5Action::RAISE, amount); }
-bool RingServer::RequestAllIn(int seat) { return Act(seat, Stud5Action::ALL_IN, 0); }
+bool RingServer::RequestCheck(int seat) { return Act(seat, RingAction::CHECK, 0); }
+bool RingServer::RequestFold(int seat) { return Act(seat, RingAction::FOLD, 0); }
+bool RingServer::RequestCall(int seat) { return Act(seat, RingAction::CALL, 0); }
+bool RingServer::RequestBet(int seat, const Money& amount) { return Act(seat, RingAction::BET, amount); }
+bool RingServer::RequestRaise(int seat, const Money& amount) { return Act(seat, RingAction::RAISE, amount); }
+bool RingServer::RequestAllIn(int seat) { return Act(seat, RingAction::ALL_IN, 0); }
 
 void RingServer::PutIn(int seat, const Money& chips) {
   const size_t s = static_cast<size_t>(seat);
@@ -336,49 +342,49 @@ void RingServer::PutIn(int seat, const Money& chips) {
   if (seat == kUser && chips > 0) TakeStake(chips);
 }
 
-bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
+bool RingServer::Act(int seat, RingAction action, const Money& amount) {
   if (!IsLegal(seat, action)) return false;
   timer_->Stop();
   const size_t s = static_cast<size_t>(seat);
-  Stud5Player& player = players_[s];
+  RingPlayer& player = players_[s];
   const Money reach = MaximumAmount(seat);
   switch (action) {
-    case Stud5Action::CHECK:
-      player.lastAction = Stud5Action::CHECK;
-      roundAction_ = Stud5Action::CHECK;
+    case RingAction::CHECK:
+      player.lastAction = RingAction::CHECK;
+      roundAction_ = RingAction::CHECK;
       break;
-    case Stud5Action::FOLD: player.lastAction = Stud5Action::FOLD; break;
-    case Stud5Action::CALL:
+    case RingAction::FOLD: player.lastAction = RingAction::FOLD; break;
+    case RingAction::CALL:
       PutIn(seat, level_ - roundBets_[s]);
-      player.lastAction = roundAction_ = Stud5Action::CALL;
+      player.lastAction = roundAction_ = RingAction::CALL;
       break;
-    case Stud5Action::BET: {
+    case RingAction::BET: {
       const Money total = std::min(std::max(amount, MinimumBet()), reach);
       PutIn(seat, total - roundBets_[s]);
       level_ = total;
       previousLevel_ = stake_;
-      player.lastAction = roundAction_ = Stud5Action::BET;
+      player.lastAction = roundAction_ = RingAction::BET;
       break;
     }
-    case Stud5Action::RAISE: {
+    case RingAction::RAISE: {
       const Money total = std::min(std::max(amount, level_ + previousLevel_), reach);
       PutIn(seat, total - roundBets_[s]);
       previousLevel_ = level_;
       level_ = total;
       ++raiseCount_;
-      player.lastAction = roundAction_ = Stud5Action::RAISE;
+      player.lastAction = roundAction_ = RingAction::RAISE;
       break;
     }
-    case Stud5Action::ALL_IN: {
+    case RingAction::ALL_IN: {
       // Classed by the round total it reaches, not by the chips it adds.
       const Money total = player.moneyLeft + roundBets_[s];
       const Money chips = player.moneyLeft;
       PutIn(seat, chips);
-      Stud5Action recorded = Stud5Action::RAISE;
+      RingAction recorded = RingAction::RAISE;
       if (total < level_ + previousLevel_) {
         if (total > level_) {
           level_ = total;
-          recorded = Stud5Action::CALL;
+          recorded = RingAction::CALL;
         }
       } else {
         previousLevel_ = level_;
@@ -392,9 +398,9 @@ bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
   phase_ = Phase::AwaitTurn;
   RingActionResponse response;
   response.seat = seat;
-  const bool allIn = action != Stud5Action::FOLD && action != Stud5Action::CHECK && player.moneyLeft <= 0;
-  response.action = allIn ? Stud5Action::ALL_IN : action;
-  response.roundBet = action == Stud5Action::FOLD || action == Stud5Action::CHECK ? Money() : roundBets_[s];
+  const bool allIn = action != RingAction::FOLD && action != RingAction::CHECK && player.moneyLeft <= 0;
+  response.action = allIn ? RingAction::ALL_IN : action;
+  response.roundBet = action == RingAction::FOLD || action == RingAction::CHECK ? Money() : roundBets_[s];
   response.chipsLeft = player.moneyLeft;
   // The answer that closes the round gathers it now, not when the table has shown the answer:
   // if that ends the betting, the pots are booked at once, so a close or kill costs nothing.
@@ -408,8 +414,8 @@ bool RingServer::Act(int seat, Stud5Action action, const Money& amount) {
 
 // ---- End of a round ----
 
-Stud5PotPlayer RingServer::CalculatePotEndRound() {
-  Stud5PotPlayer returned{-1, 0};
+RingPotPlayer RingServer::CalculatePotEndRound() {
+  RingPotPlayer returned{-1, 0};
   std::vector<std::pair<int, Money>> bets;
   for (size_t s = 0; s < roundBets_.size(); ++s) {
     potMoney_ += roundBets_[s];
@@ -426,20 +432,20 @@ Stud5PotPlayer RingServer::CalculatePotEndRound() {
     Money layer = bets.front().second;
     for (const auto& bet : bets) layer = std::min(layer, bet.second);
     // Whether every seat of the pot still has a bet in this layer.
-    const auto takesLayer = [&bets](const Stud5Pot& pot) {
-      return std::all_of(pot.players.begin(), pot.players.end(), [&bets](const Stud5PotPlayer& entry) {
+    const auto takesLayer = [&bets](const RingPot& pot) {
+      return std::all_of(pot.players.begin(), pot.players.end(), [&bets](const RingPotPlayer& entry) {
         return std::any_of(bets.begin(), bets.end(), [&entry](const auto& bet) { return bet.first == entry.id; });
       });
     };
     bool placed = false;
-    for (Stud5Pot& pot : pots_) {
+    for (RingPot& pot : pots_) {
       if (!takesLayer(pot)) continue;
       for (const auto& bet : bets) pot.UpdateStackOfPlayer(bet.first, layer);
       placed = true;
     }
     if (!placed) {
       // The bettors of this layer are no pot's players: a side pot of them.
-      Stud5Pot side;
+      RingPot side;
       for (const auto& bet : bets) side.players.push_back({bet.first, layer});
       pots_.push_back(std::move(side));
     }
@@ -452,12 +458,12 @@ Stud5PotPlayer RingServer::CalculatePotEndRound() {
 
 std::vector<RingSeatState> RingServer::SeatStates() const {
   std::vector<RingSeatState> seats;
-  for (const Stud5Player& player : players_) seats.push_back({player.id, player.moneyLeft, player.IsFolded()});
+  for (const RingPlayer& player : players_) seats.push_back({player.id, player.moneyLeft, player.IsFolded()});
   return seats;
 }
 
-Stud5PotPlayer RingServer::GatherRound() {
-  const Stud5PotPlayer returned = CalculatePotEndRound();
+RingPotPlayer RingServer::GatherRound() {
+  const RingPotPlayer returned = CalculatePotEndRound();
   bettingOver_ = CountPlayingPlayer() <= 1 || round_ >= rules_.lastRound || CountPlayerHaveMoneyLeftExceptMe(-1) < 2;
   if (bettingOver_) Settle();
   return returned;
@@ -469,7 +475,7 @@ void RingServer::EndRound() {
   roundGathered_ = false;
   phase_ = Phase::AwaitNextRound;
   response.potMoney = potMoney_;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.IsFolded()) response.playingSeats.push_back(player.id);
   }
   response.seats = SeatStates();
@@ -537,9 +543,9 @@ Money RingServer::MaximumAmount(int seat) const {
   return players_[s].moneyLeft + roundBets_[s];
 }
 
-std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
+std::vector<int> RingServer::BestOfPot(const RingPot& pot) const {
   std::vector<int> best;
-  for (const Stud5PotPlayer& entry : pot.players) {
+  for (const RingPotPlayer& entry : pot.players) {
     if (players_[static_cast<size_t>(entry.id)].IsFolded()) continue;
     if (best.empty()) {
       best.push_back(entry.id);
@@ -555,11 +561,23 @@ std::vector<int> RingServer::BestOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-std::vector<RingPotShare> RingServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotResult> RingServer::Results(const RingEndGameResponse& end) {
+  std::vector<RingPotResult> results;
+  for (const RingPot& record : end.potWins) {
+    const RingPotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
+    RingPotResult result;
+    result.winPlayerID = record.winPlayerID;
+    (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
+    results.push_back(result);
+  }
+  return results;
+}
+
+std::vector<RingPotShare> RingServer::SharePot(const RingPot& pot) const {
   std::vector<int> winners = BestOfPot(pot);
   // No seat of this pot is still in: it goes to the first seat that is, so no chip is lost.
   if (winners.empty()) {
-    for (const Stud5Player& player : players_) {
+    for (const RingPlayer& player : players_) {
       if (!player.IsFolded()) {
         winners.push_back(player.id);
         break;
@@ -578,7 +596,7 @@ void RingServer::Settle() {
   strengths_.assign(players_.size(), 0);
   showdown_.clear();
   const bool shown = CountPlayingPlayer() > 1;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (player.IsFolded()) continue;
     // A lone seat still in shows nothing; its value is never compared.
     if (!shown) continue;
@@ -590,7 +608,7 @@ void RingServer::Settle() {
     showdown_.push_back({player.id, std::move(hand), std::move(highlight)});
   }
   result_ = {};
-  for (Stud5Pot& pot : pots_) {
+  for (RingPot& pot : pots_) {
     const std::vector<RingPotShare> shares = SharePot(pot);
     if (shares.empty()) continue;
     pot.winPlayerID = shares.front().seat;
@@ -601,7 +619,7 @@ void RingServer::Settle() {
         PayOut(share);
         result_.userWin += share;
       }
-      Stud5Pot paid = pot;
+      RingPot paid = pot;
       paid.winPlayerID = winner;
       paid.winLowHandPlayerID = low ? winner : -1;
       if (paid.FindPotPlayer(winner) == nullptr) paid.players.push_back({winner, 0});
@@ -626,7 +644,7 @@ void RingServer::RequestStopGame() {
   // their shares back. The user has folded when a restart is offered and holds none; a share
   // booked to the bankroll stays, for a restart never takes the user's chips.
   if (sharesHeld_) {
-    for (const Stud5Pot& paid : result_.paid) {
+    for (const RingPot& paid : result_.paid) {
       if (paid.winPlayerID == kUser) continue;
       players_[static_cast<size_t>(paid.winPlayerID)].moneyLeft -= paid.FindPotPlayer(paid.winPlayerID)->stack;
     }
@@ -648,14 +666,14 @@ void RingServer::RequestEmoticonPreComAction(int seat) {
   Send(RingEmoticonResponse{seat, EmoticonType::COM_PRE_ACTION});
 }
 
-void RingServer::RequestComEmoticonPostPlayerAction(Stud5Action action) {
+void RingServer::RequestComEmoticonPostPlayerAction(RingAction action) {
   for (size_t seat = 1; seat < players_.size(); ++seat) {
     Send(RingEmoticonResponse{static_cast<int>(seat),
                               ComputerPlayer::GetEmoTypePostActionComForPlayer(action, GetRandom())});
   }
 }
 
-void RingServer::RequestEmoticonPosComAction(int seatAction, Stud5Action action) {
+void RingServer::RequestEmoticonPosComAction(int seatAction, RingAction action) {
   for (size_t seat = 1; seat < players_.size(); ++seat) {
     if (static_cast<int>(seat) == seatAction) continue;
     Send(RingEmoticonResponse{static_cast<int>(seat),

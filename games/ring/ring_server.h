@@ -65,7 +65,7 @@ struct RingRules {
 // A seat's turn. The amounts are new round totals: a bet or raise sent is kept between them.
 struct RingTurnResponse {
   int seat = 0;
-  std::vector<Stud5Action> actions;
+  std::vector<RingAction> actions;
   Money lastRaise;     // the previous level
   Money currentRaise;  // the level: what a seat's round bet must reach
   float turnDuration = 0;
@@ -77,7 +77,7 @@ struct RingTurnResponse {
 // An action taken. ALL_IN whenever the seat's chips are all in, whatever it asked.
 struct RingActionResponse {
   int seat = 0;
-  Stud5Action action = Stud5Action::NONE;
+  RingAction action = RingAction::NONE;
   Money roundBet;  // 0 for a check or fold
   Money chipsLeft;
 };
@@ -90,11 +90,11 @@ struct RingSeatState {
 
 // A betting round is over and its bets are in the pots.
 struct RingConcludeRoundResponse {
-  Stud5PotPlayer returned{-1, 0};  // the unmatched top of a bet, handed back (seat -1: none)
+  RingPotPlayer returned{-1, 0};  // the unmatched top of a bet, handed back (seat -1: none)
   Money potMoney;
   std::vector<int> playingSeats;  // not folded
   std::vector<RingSeatState> seats;
-  std::vector<Stud5Pot> pots;
+  std::vector<RingPot> pots;
   bool bettingOver = false;  // no betting is left in the hand: the pots are already paid
 };
 
@@ -111,11 +111,18 @@ struct RingShowdownResponse {
 struct RingEndGameResponse {
   // One per winner and side: its first pot, its entry holding all it was paid on that side. A
   // low side's record also names the winner as winLowHandPlayerID, so a seat that scoops has two.
-  std::vector<Stud5Pot> potWins;
-  std::vector<Stud5Pot> paid;  // one per pot, winner and side, the winner's entry holding its share
+  std::vector<RingPot> potWins;
+  std::vector<RingPot> paid;  // one per pot, winner and side, the winner's entry holding its share
   std::vector<RingSeatState> seats;
   bool allFold = false;
   Money userWin;  // all that was paid to seat 0
+};
+
+// One winner's takings on one side over all pots.
+struct RingPotResult {
+  int winPlayerID = -1;
+  Money highHandMoney;
+  Money lowHandMoney;
 };
 
 // One seat's share of one pot; low marks the share of a low half.
@@ -162,6 +169,10 @@ class RingServer : public BaseGameServer {
   RingServer(engine::World& world, RingRules rules, RingTimer* timer = nullptr);
   ~RingServer() override;
 
+  // The end of a hand as one record per winner and side, in the order of first wins: a seat that
+  // scoops a high-low hand has a high and a low record.
+  static std::vector<RingPotResult> Results(const RingEndGameResponse& end);
+
   // The chain's next steps; each is ignored when it is not due.
   void HandleNextTurn();
   void RequestNextRound();
@@ -189,8 +200,8 @@ class RingServer : public BaseGameServer {
 
   // Emoticons around moves, each sent as a RingEmoticonResponse.
   void RequestEmoticonPreComAction(int seat);
-  void RequestEmoticonPosComAction(int seatAction, Stud5Action action);
-  void RequestComEmoticonPostPlayerAction(Stud5Action action);
+  void RequestEmoticonPosComAction(int seatAction, RingAction action);
+  void RequestComEmoticonPostPlayerAction(RingAction action);
 
   // Free chips: (target, or 20 below 1) x 100 + the ad base amount, to the bankroll.
   void RequestGetMoneyAfterWatchAds(const Money& targetStake);
@@ -206,10 +217,10 @@ class RingServer : public BaseGameServer {
   bool IsGamePlaying() const { return phase_ != Phase::Idle && phase_ != Phase::Over; }
   // No betting is left in the hand, so its pots are paid (from the answer that ended it).
   bool IsBettingOver() const { return bettingOver_; }
-  const std::vector<Stud5Player>& Players() const { return players_; }
+  const std::vector<RingPlayer>& Players() const { return players_; }
   // A seat out of range reads the user's seat, and before the first hand an empty record.
-  const Stud5Player& GetPlayer(int id) const;
-  const std::vector<Stud5Pot>& Pots() const { return pots_; }
+  const RingPlayer& GetPlayer(int id) const;
+  const std::vector<RingPot>& Pots() const { return pots_; }
   const Money& PotMoney() const { return potMoney_; }
   Money GetCurrentPotMoney() const;  // the pots plus this round's bets
   const Money& RoundBet(int seat) const { return roundBets_.at(static_cast<size_t>(seat)); }
@@ -218,23 +229,23 @@ class RingServer : public BaseGameServer {
   const Money& Stake() const { return stake_; }
   int CurrentRound() const { return round_; }
   int CurrentTurn() const { return turn_; }
-  Stud5Action RoundAction() const { return roundAction_; }
-  virtual std::vector<Stud5Action> GetListPossibleAction(int seat) const;
+  RingAction RoundAction() const { return roundAction_; }
+  virtual std::vector<RingAction> GetListPossibleAction(int seat) const;
   int CountPlayerHaveMoneyLeftExceptMe(int myID) const;
   int CountPlayingPlayer() const;
   bool IsEndOfRoundVer2() const;
   // The seat a computer plays against: the first other seat still in, else the user.
-  const Stud5Player& GetPlayerToCalculateMoveAgainst(int comSeatPos) const;
+  const RingPlayer& GetPlayerToCalculateMoveAgainst(int comSeatPos) const;
 
  protected:
   using ComputerMove = RingComputerMove;
 
   // The game's part.
-  virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) = 0;
+  virtual std::vector<RingComputerCharacter> DrawCharacters(int playerCount) = 0;
   virtual void DealNextRound() = 0;                   // the new round's cards, sent to the listener
   virtual void DealRunOutRound(int round) = 0;        // one card of the run-out, sent likewise
   virtual CardHand ShowdownHand(int seat) const = 0;  // the five cards that play, scored
-  virtual ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) = 0;
+  virtual ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) = 0;
   // The seat before the first to act in a round: -1 opens with the user.
   virtual int FirstTurnIndex() const { return -1; }
   virtual Money MinimumBet() const { return stake_; }
@@ -244,9 +255,9 @@ class RingServer : public BaseGameServer {
   // One pot's shares in pot order, adding up to the pot. By default the best hands among the
   // pot's seats still in, an exact tie dividing it (DividePot); a high-low game halves it first.
   // No shares: the pot is passed over.
-  virtual std::vector<RingPotShare> SharePot(const Stud5Pot& pot) const;
+  virtual std::vector<RingPotShare> SharePot(const RingPot& pot) const;
   // The pot's seats still in that hold its best hand, in pot order: more than one on an exact tie.
-  std::vector<int> BestOfPot(const Stud5Pot& pot) const;
+  std::vector<int> BestOfPot(const RingPot& pot) const;
   // The showdown strength of a seat still in, once the betting is over, which the pots compare:
   // that of the five that play, so of the seat's best five.
   cards::HandStrength StrengthAt(int seat) const { return strengths_.at(static_cast<size_t>(seat)); }
@@ -264,11 +275,14 @@ class RingServer : public BaseGameServer {
   // bankroll, keeps or tops up the computers, deals cardsPerSeat to each in seat order and opens
   // round 0 with an empty main pot of every seat. The game then posts its forced bets.
   StartResult StartHand(int playerCount, const Money& stake, float turnDuration);
+  // Whether StartHand would start a hand at this stake now, else why not; a game checks it before
+  // it changes anything of its own for the hand.
+  StartResult WouldStart(const Money& stake) const;
   // Each seat's ante straight into the main pot.
   void TakeAntes();
   // A forced bet into a seat's round bet, at most its chips.
   void PostBlind(int seat, const Money& amount);
-  void SetRoundLevels(const Money& level, const Money& previousLevel, Stud5Action roundAction);
+  void SetRoundLevels(const Money& level, const Money& previousLevel, RingAction roundAction);
   // Opens the betting: the first turn after a pause, or when the table asks, whichever is first.
   void OpenBetting(double pauseSeconds);
   // Opens the betting for the table to ask for the first turn.
@@ -284,20 +298,20 @@ class RingServer : public BaseGameServer {
     if (listener_ != nullptr) listener_->OnResponse(std::move(response));
   }
   engine::Random& GetRandom();
-  std::vector<Stud5Player> players_;
+  std::vector<RingPlayer> players_;
   Phase phase_ = Phase::Idle;
 
  private:
-  bool IsLegal(int seat, Stud5Action action) const;
+  bool IsLegal(int seat, RingAction action) const;
   bool RoundIsOver() const;
   void OpenTurn(int seat);
-  void StartComputerTurn(int seat, const std::vector<Stud5Action>& legal);
+  void StartComputerTurn(int seat, const std::vector<RingAction>& legal);
   void OnTimeOut(uint64_t turn);
-  bool Act(int seat, Stud5Action action, const Money& amount);
+  bool Act(int seat, RingAction action, const Money& amount);
   void PutIn(int seat, const Money& chips);
   void EndRound();
-  Stud5PotPlayer GatherRound();
-  Stud5PotPlayer CalculatePotEndRound();
+  RingPotPlayer GatherRound();
+  RingPotPlayer CalculatePotEndRound();
   void Settle();
   void ShowDown();
   void FinishHand(bool allFold);
@@ -319,19 +333,19 @@ class RingServer : public BaseGameServer {
   int raiseCount_ = 0;
   Money level_;
   Money previousLevel_;
-  Stud5Action roundAction_ = Stud5Action::NONE;
+  RingAction roundAction_ = RingAction::NONE;
   std::vector<Money> roundBets_;
-  std::vector<Stud5Pot> pots_;
+  std::vector<RingPot> pots_;
   Money potMoney_;
-  std::vector<Stud5Action> legal_;  // of the open turn
-  uint64_t turnSerial_ = 0;         // every turn, wait and hand has its own
+  std::vector<RingAction> legal_;  // of the open turn
+  uint64_t turnSerial_ = 0;        // every turn, wait and hand has its own
   // The move a computer's think time ends with.
   int computerSeat_ = 0;
   ComputerMove computerMove_;
   bool bettingOver_ = false;
   bool roundGathered_ = false;  // by the answer that closed the round, before its end is shown
   bool sharesHeld_ = false;     // the pots are paid, and a stop before the next hand takes them back
-  Stud5PotPlayer gatheredReturn_{-1, 0};
+  RingPotPlayer gatheredReturn_{-1, 0};
   int runOutRound_ = 0;
   std::vector<RingShowdownHand> showdown_;
   std::vector<cards::HandStrength> strengths_;  // by seat

@@ -13,7 +13,7 @@ float RingSpeedFactor(int level) {
   return 1 - step * static_cast<float>(level - kDefaultLevel);
 }
 
-Stud5Constant ScaleTimes(Stud5Constant t, float factor) {
+RingTimings ScaleTimes(RingTimings t, float factor) {
   for (float* time : {&t.timeShowChipPot,
                       &t.timeMoneyRun,
                       &t.maxDelayBetweenChipShowPot,
@@ -41,9 +41,9 @@ Stud5Constant ScaleTimes(Stud5Constant t, float factor) {
   return t;
 }
 
-BoardConstant BoardConstant::At(float speedFactor) {
-  BoardConstant times;
-  static_cast<Stud5Constant&>(times) = ScaleTimes(times, speedFactor);
+BoardTimings BoardTimings::At(float speedFactor) {
+  BoardTimings times;
+  static_cast<RingTimings&>(times) = ScaleTimes(times, speedFactor);
   times.timeMoveCardGroupToMiddleAvatar *= speedFactor;
   return times;
 }

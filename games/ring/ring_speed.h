@@ -12,14 +12,14 @@ namespace baize {
 float RingSpeedFactor(int level);
 
 // Every duration of the timings multiplied by the factor.
-Stud5Constant ScaleTimes(Stud5Constant times, float factor);
+RingTimings ScaleTimes(RingTimings times, float factor);
 
 // The timings of the tables dealt with a board, at a speed factor: the ring table's and the
 // showdown fan's.
-struct BoardConstant : Stud5Constant {
+struct BoardTimings : RingTimings {
   float timeMoveCardGroupToMiddleAvatar = 0.25F;
 
-  static BoardConstant At(float speedFactor);
+  static BoardTimings At(float speedFactor);
 };
 
 }  // namespace baize

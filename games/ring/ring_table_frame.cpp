@@ -42,17 +42,17 @@ RingTableFrame RingTableFrame::Build(Node& root, std::string_view title, bool sp
   // The raise panel and the action bar stand on the dock under the right thumb, at every shape.
   Node& thumb = frame.bars->CornerHolder(ui, BarsToSafeArea::Corner::BottomRight, "rightOfDock");
   Node& raiseNode = Node::Instantiate(thumb, "ring/RaisePanel", "raisePanel");
-  frame.raise = &raiseNode.AddComponent<Stud5RaisePanelController>();
+  frame.raise = &raiseNode.AddComponent<RingRaisePanel>();
   Node& barNode = Node::Instantiate(thumb, "ring/ButtonBar", "buttons");
   barNode.SetLocalPosition({kButtonBarRight - kButtonBarWidth, kButtonBarY, 0});
-  frame.buttons = &barNode.AddComponent<Stud5ButtonController>(*frame.raise);
+  frame.buttons = &barNode.AddComponent<RingButtonBar>(*frame.raise);
 
   return frame;
 }
 
 void RingTableFrame::Connect(RingGameScene& scene, RingSettingPanel& panel) const {
   scene.SetUserMoneyPanel(money);
-  buttons->onAction = [&scene](Stud5Action action) { scene.OnClickAction(action); };
+  buttons->onAction = [&scene](RingAction action) { scene.OnClickAction(action); };
   buttons->onConfirm = [&scene](const Money& amount) { scene.OnClickConfirmBet(amount); };
   buttons->onRestart = [&scene] { scene.OnClickRestart(); };
   raise->onCancel = [&scene] { scene.OnClickCancelRaise(); };

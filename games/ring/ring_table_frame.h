@@ -20,8 +20,8 @@ namespace baize {
 struct RingTableFrame : TableFrame {
   engine::Node* cloth = nullptr;  // the felt, with the rules' print (kit/FeltPrint "feltPrint") on it
   engine::Node* table = nullptr;
-  Stud5RaisePanelController* raise = nullptr;
-  Stud5ButtonController* buttons = nullptr;
+  RingRaisePanel* raise = nullptr;
+  RingButtonBar* buttons = nullptr;
   engine::Node* settings = nullptr;  // the panel's node; the game adds its panel
 
   static RingTableFrame Build(engine::Node& root, std::string_view title, bool speedSetting, float settingsY);

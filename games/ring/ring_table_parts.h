@@ -43,9 +43,9 @@ struct RingTableParts {
   const RingLayout* fiveLayout = nullptr;
   const RingLayout* sevenLayout = nullptr;
   size_t mostCards = 0;
-  Stud5SeatController* seats = nullptr;
-  Stud5PotController* five = nullptr;  // the pot of each layout
-  Stud5PotController* seven = nullptr;
+  RingSeatList* seats = nullptr;
+  RingPotView* five = nullptr;  // the pot of each layout
+  RingPotView* seven = nullptr;
   Cards* cards = nullptr;
   Panel* settings = nullptr;
   SpeedPanelController* speed = nullptr;
@@ -59,12 +59,12 @@ struct RingTableParts {
                      .sevenLayout = spec.seven,
                      .mostCards = spec.mostCards};
     Node& table = *t.frame.table;
-    t.seats = &Node::Create(table, "seats").AddComponent<Stud5SeatController>();
-    t.seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
+    t.seats = &Node::Create(table, "seats").AddComponent<RingSeatList>();
+    t.seats->GetNode().AddComponent<EmoticonHolder>(RingSeatList::EmoticonPictures());
     t.seats->SetLayout(spec.five);
-    t.five = &Stud5PotController::Create(table, spec.five, *t.seats);
-    if (spec.seven != nullptr) t.seven = &Stud5PotController::Create(table, *spec.seven, *t.seats);
-    if constexpr (std::is_constructible_v<Cards, Stud5SeatController&, Node&>) {
+    t.five = &RingPotView::Create(table, spec.five, *t.seats);
+    if (spec.seven != nullptr) t.seven = &RingPotView::Create(table, *spec.seven, *t.seats);
+    if constexpr (std::is_constructible_v<Cards, RingSeatList&, Node&>) {
       Node& muck = Node::Create(table, "muck");
       muck.SetLocalPosition({0, kMuckY, 0});
       t.cards = &Node::Create(table, "cards").AddComponent<Cards>(*t.seats, muck);
@@ -89,7 +89,7 @@ struct RingTableParts {
   template <class Controller, class Widgets>
   Controller& Finish(engine::Node& root, std::unique_ptr<Widgets> view) const {
     cards->Prewarm(mostCards);
-    for (Stud5PotController* pot : {five, seven}) {
+    for (RingPotView* pot : {five, seven}) {
       if (pot != nullptr) pot->Chips().Prewarm(static_cast<size_t>(fiveLayout->potAnchors * fiveLayout->potMaxChips));
     }
     auto& controller = root.AddComponent<Controller>(std::move(view));

@@ -21,10 +21,10 @@ class RingTableView {
   virtual ~RingTableView() = default;
 
   // Seats: one shown per player, bound to its name and chips; the others hidden.
-  virtual void SeatPlayers(const std::vector<Stud5Player>& players) = 0;
+  virtual void SeatPlayers(const std::vector<RingPlayer>& players) = 0;
   virtual void HideSeats() = 0;
   // The seat's bubble: the action and the seat's bet in this round.
-  virtual void ShowAction(int seat, Stud5Action action, const Money& roundBet) = 0;
+  virtual void ShowAction(int seat, RingAction action, const Money& roundBet) = 0;
   // The chips in front of the seat.
   virtual void ShowChips(int seat, const Money& chips) = 0;
   // An uncalled bet handed back: the bubble goes down by it.
@@ -60,7 +60,7 @@ class RingTableView {
   virtual void HideCards() = 0;
 
   // The user's buttons: the turn's legal actions, each call with its cost.
-  virtual void ShowButtons(const std::vector<Stud5Action>& actions, const Money& callCost, const Money& allIn) = 0;
+  virtual void ShowButtons(const std::vector<RingAction>& actions, const Money& callCost, const Money& allIn) = 0;
   // The raise panel over the bar, from the smallest amount to the largest (new round totals);
   // the user's chips bound its pot shares, and a pot limit sets its steps where the game asks.
   virtual void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,

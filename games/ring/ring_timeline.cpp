@@ -6,12 +6,12 @@
 
 namespace baize {
 
-Stud5TimelineController::Stud5TimelineController(engine::Node& ring, engine::Node* spark, float radius)
+RingTimeline::RingTimeline(engine::Node& ring, engine::Node* spark, float radius)
     : ring_(ring.GetRef()), spark_(spark != nullptr ? spark->GetRef() : engine::NodeRef()), radius_(radius) {
   timeline_ = &ring.AddComponent<CountDownTimeline>(ring_);
 }
 
-void Stud5TimelineController::StartCountDown(float curTime, float timeLimit, int seat) {
+void RingTimeline::StartCountDown(float curTime, float timeLimit, int seat) {
   seat_ = seat;
   Dismiss();
   auto model = std::make_shared<Stud5TimeCountDownModel>();
@@ -34,11 +34,11 @@ void Stud5TimelineController::StartCountDown(float curTime, float timeLimit, int
   timeline_->StartCountDown(model, seat);
 }
 
-void Stud5TimelineController::Dismiss() {
+void RingTimeline::Dismiss() {
   timeline_->StopCountDown();
   if (spark_) spark_->SetActive(false);
 }
 
-bool Stud5TimelineController::Running() const { return ring_ && ring_->ActiveSelf(); }
+bool RingTimeline::Running() const { return ring_ && ring_->ActiveSelf(); }
 
 }  // namespace baize

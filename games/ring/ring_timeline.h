@@ -1,9 +1,9 @@
-// Stud5TimelineController: the turn timer round a ring-game seat's face. The ring fills from
+// RingTimeline: the turn timer round a ring-game seat's face. The ring fills from
 // empty as the turn's time runs out, green, then gold at half time, red at the end, while a
 // sparkle runs once round it; it stays full until the seat hides it.
 //
 // Interface (for the seat):
-//   Stud5TimelineController(ring, spark, radius)  ring: the filled sprite; spark: the sparkle
+//   RingTimeline(ring, spark, radius)  ring: the filled sprite; spark: the sparkle
 //                                 that runs round it at that radius (may be absent)
 //   StartCountDown(curTime, timeLimit, seat)   starts a turn with curTime of timeLimit seconds
 //                                 left (the tables pass the whole turn as both)
@@ -16,9 +16,9 @@
 
 namespace baize {
 
-class Stud5TimelineController : public engine::Component {
+class RingTimeline : public engine::Component {
  public:
-  Stud5TimelineController(engine::Node& ring, engine::Node* spark, float radius);
+  RingTimeline(engine::Node& ring, engine::Node* spark, float radius);
   void StartCountDown(float curTime, float timeLimit, int seat);
   void Dismiss();
   bool Running() const;

@@ -20,7 +20,7 @@ namespace baize {
 // The title of a payment: its pot's name, or for one merged from several pots, what they were
 // ("MAIN + SIDE POT", "MAIN + 2 SIDE POTS", "2 SIDE POTS").
 inline std::string WonPotsTitle(const std::vector<int>& pots) {
-  if (pots.size() == 1) return Stud5PotController::PotName(pots.front());
+  if (pots.size() == 1) return RingPotView::PotName(pots.front());
   if (pots.empty()) return {};
   const bool main = pots.front() == 0;
   const size_t sides = pots.size() - (main ? 1 : 0);
@@ -35,11 +35,11 @@ template <class View, class Panel>
 class RingWidgets : public View {
  public:
   struct Parts {
-    Stud5SeatController* seats;
-    Stud5PotController* pot;
-    Stud5CardController* cards;
-    Stud5ButtonController* buttons;
-    Stud5RaisePanelController* raise;
+    RingSeatList* seats;
+    RingPotView* pot;
+    RingCardView* cards;
+    RingButtonBar* buttons;
+    RingRaisePanel* raise;
     Panel* settings;
     engine::Node* cloth = nullptr;  // the felt its rules are printed on
   };
@@ -54,9 +54,9 @@ class RingWidgets : public View {
     return w_.settings->Current();
   }
 
-  void SeatPlayers(const std::vector<Stud5Player>& players) override { w_.seats->UpdateAllSeat(players); }
+  void SeatPlayers(const std::vector<RingPlayer>& players) override { w_.seats->UpdateAllSeat(players); }
   void HideSeats() override { w_.seats->DismissAllSeat(); }
-  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override {
+  void ShowAction(int seat, RingAction action, const Money& roundBet) override {
     w_.seats->ShowPlayerAction(seat, action, roundBet);
   }
   void ShowChips(int seat, const Money& chips) override { w_.seats->UpdateStackLeftOfSeat(seat, chips); }
@@ -98,7 +98,7 @@ class RingWidgets : public View {
   float SweepCards() override { return w_.cards->MoveAllCardToPot(); }
   void HideCards() override { w_.cards->Dismiss(); }
 
-  void ShowButtons(const std::vector<Stud5Action>& actions, const Money& callCost, const Money& allIn) override {
+  void ShowButtons(const std::vector<RingAction>& actions, const Money& callCost, const Money& allIn) override {
     w_.buttons->ShowButton(actions, callCost, allIn);
   }
   void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,
@@ -123,13 +123,13 @@ class RingWidgets : public View {
   const Parts& Widgets() const { return w_; }
   // Every widget's timing: the cards' flight at the speed, the buttons, the raise panel, each pot's
   // chips in their ease, and the seats' bubbles into the pot in play.
-  void ApplyRingTimes(const Stud5Constant& k, float speed, engine::Ease chipEase,
-                      std::initializer_list<Stud5PotController*> pots) {
+  void ApplyRingTimes(const RingTimings& k, float speed, engine::Ease chipEase,
+                      std::initializer_list<RingPotView*> pots) {
     w_.cards->SetTimeConstant(k.timeCardMove, k.timeCardShowUp, k.timeWaitBetweenEachCardDeal);
     w_.cards->SetSpeed(speed);
     w_.buttons->SetSpeed(k.timeShowListActionButtons, k.timeHideListActionButtons);
     w_.raise->SetSpeed(k.timeShowRaisePanel, k.timeHideRaisePanel);
-    for (Stud5PotController* pot : pots) {
+    for (RingPotView* pot : pots) {
       pot->SetSpeed(k.timeShowChipPot, k.maxDelayBetweenChipShowPot, chipEase);
       pot->SetSpeedPotItem(k.timePotMoneyItemMoveFromPotToSeat, k.timePotMoneyItemMoveFromSeatToPot);
     }
@@ -137,7 +137,7 @@ class RingWidgets : public View {
                        engine::Ease::Linear, k.timePotMoneyItemMoveFromSeatToPot, &w_.pot->PotMoneyTrans());
   }
   // A table with a pot for each of its layouts changes the one in play.
-  void UsePot(Stud5PotController* pot) { w_.pot = pot; }
+  void UsePot(RingPotView* pot) { w_.pot = pot; }
 
  private:
   Parts w_;

@@ -16,8 +16,8 @@ namespace {
 using namespace baize;
 
 struct Deal {
-  Stud5Player com;
-  Stud5Player opponent;
+  RingPlayer com;
+  RingPlayer opponent;
   std::array<int, 5> board{};
   TexasHoldemRound round = TexasHoldemRound::PRE_FLOP;
 };
@@ -35,7 +35,7 @@ std::vector<Deal> RandomDeals(engine::Random& random) {
     deal.opponent.hand = CardHand(std::vector<int>{deck[2], deck[3]});
     for (size_t i = 0; i < 5; ++i) deal.board[i] = deck[4 + i];
     deal.com.moneyLeft = 1000;
-    deal.com.comCharacterInfo = Stud5AiCharacter{ComputerPlayer::Pick(pool, random), random.Range(10, 96)};
+    deal.com.comCharacterInfo = RingComputerCharacter{ComputerPlayer::Pick(pool, random), random.Range(10, 96)};
     deal.round = static_cast<TexasHoldemRound>(random.Range(0, 4));
   }
   return deals;
@@ -44,8 +44,7 @@ std::vector<Deal> RandomDeals(engine::Random& random) {
 void TexasHoldemMove(benchmark::State& state) {
   engine::Random random(2026);
   const std::vector<Deal> deals = RandomDeals(random);
-  const std::vector<Stud5Action> legal = {Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE,
-                                          Stud5Action::ALL_IN};
+  const std::vector<RingAction> legal = {RingAction::FOLD, RingAction::CALL, RingAction::RAISE, RingAction::ALL_IN};
   size_t at = 0;
   for (auto _ : state) {
     const Deal& deal = deals[at];

@@ -34,7 +34,7 @@ engine::WorldOptions BenchWorld(const char* folder, uint64_t seed) {
 // The user picks one of its legal actions at random, a bet or raise at its minimum.
 void RandomUserAction(RingServer& server, const RingTurnResponse& turn, engine::Random& random) {
   if (turn.seat != 0) return;
-  const Stud5Action pick = turn.actions[static_cast<size_t>(random.Range(0, static_cast<int>(turn.actions.size())))];
+  const RingAction pick = turn.actions[static_cast<size_t>(random.Range(0, static_cast<int>(turn.actions.size())))];
   testing::RequestAction(server, 0, pick, turn.minimumAmount);
 }
 

@@ -9,7 +9,7 @@ namespace baize::OmahaPokerAI {
 
 namespace {
 
-using T = Stud5AiCharacterType;
+using T = RingComputerType;
 
 constexpr int kFlop = 1;
 
@@ -47,11 +47,11 @@ Money ShareOf(Share kind, int iq) {
 }  // namespace
 
 // Seven seats at most, one tier pair at seven: the line-up's defaults.
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   return ComputerPlayer::DrawPoolLineUp(playerCount, {}, ComputerPlayer::BoardCast(), random);
 }
 
-Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {
+RingAction CalculateAction(const OmahaAiView& view, engine::Random& random) {
   ComputerPlayer::Situation situation;
   situation.ownValue = view.ownHigh;
   situation.opponentValue = view.opponentHigh;
@@ -59,8 +59,8 @@ Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random) {
   situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
   situation.legal = view.legal;
   // The roll that lets a fold play on is drawn at every fold, in any round.
-  return ComputerPlayer::DecideOnBoard(view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0}), view.round,
-                                       situation, true, random);
+  return ComputerPlayer::DecideOnBoard(view.com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0}),
+                                       view.round, situation, true, random);
 }
 
 Money CalculateBetMoney(const OmahaAiView& view) {
@@ -85,14 +85,14 @@ Money CalculateAllInMoney(const OmahaAiView& view) {
   return view.potLimit ? view.potMoney + view.roundBets : view.com.moneyLeft;
 }
 
-Money CalculateActionMoney(const OmahaAiView& view, Stud5Action action, engine::Random& random) {
+Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::Random& random) {
   switch (action) {
-    case Stud5Action::CHECK:
-    case Stud5Action::FOLD: return 0;
-    case Stud5Action::CALL: return view.level;
-    case Stud5Action::RAISE: return CalculateRaiseMoney(view);
-    case Stud5Action::ALL_IN: return CalculateAllInMoney(view);
-    case Stud5Action::BET: return CalculateBetMoney(view);
+    case RingAction::CHECK:
+    case RingAction::FOLD: return 0;
+    case RingAction::CALL: return view.level;
+    case RingAction::RAISE: return CalculateRaiseMoney(view);
+    case RingAction::ALL_IN: return CalculateAllInMoney(view);
+    case RingAction::BET: return CalculateBetMoney(view);
     default: return random.Range(1, 40);
   }
 }

@@ -17,21 +17,21 @@ namespace baize {
 
 // What a computer seat sees when it is to act. The server fills it from its own state.
 struct OmahaAiView {
-  const Stud5Player& com;  // the acting seat: its chips and character
+  const RingPlayer& com;  // the acting seat: its chips and character
   // The final values of the seat's hands and of its opponent's (the first other seat still in,
   // else the user): high on the five-card scale, low as its digits or -1 for none.
   int ownHigh = 0;
   int ownLow = -1;
   int opponentHigh = 0;
   int opponentLow = -1;
-  std::span<const Stud5Action> legal{};  // as the server lists them; two or more
-  int round = 0;                         // 0 pre-flop, 1 flop, 2 turn, 3 river
-  Money level{};                         // what a call matches
+  std::span<const RingAction> legal{};  // as the server lists them; two or more
+  int round = 0;                        // 0 pre-flop, 1 flop, 2 turn, 3 river
+  Money level{};                        // what a call matches
   Money previousLevel{};
-  Money stake{};                                // the small blind
-  Money potMoney{};                             // gathered into the pots by earlier rounds
-  Money roundBets{};                            // every seat's bets of this round together
-  Stud5Action roundAction = Stud5Action::NONE;  // the last action taken this round
+  Money stake{};                              // the small blind
+  Money potMoney{};                           // gathered into the pots by earlier rounds
+  Money roundBets{};                          // every seat's bets of this round together
+  RingAction roundAction = RingAction::NONE;  // the last action taken this round
   bool potLimit = false;
   bool highLow = false;
   bool userFolded = false;
@@ -46,14 +46,14 @@ namespace OmahaPokerAI {
 
 // One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
 // Outside 2..7 seats, the user's entry alone.
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
 
 // The whole move: action, amount and think time, drawn in that order.
 OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random);
 
-Stud5Action CalculateAction(const OmahaAiView& view, engine::Random& random);
+RingAction CalculateAction(const OmahaAiView& view, engine::Random& random);
 // The amount of an action: the level for a call, a bet's or raise's new round total.
-Money CalculateActionMoney(const OmahaAiView& view, Stud5Action action, engine::Random& random);
+Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::Random& random);
 // The stake plus the seat's chips above it times IQ / 200; under a pot limit that part is at most
 // the pot with the round's bets.
 Money CalculateBetMoney(const OmahaAiView& view);

@@ -3,8 +3,6 @@
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
-#include "engine/world.h"
-#include "games/ring/ring_action_item.h"
 #include "games/ring/ring_felt_print.h"
 #include "shell/game_identity.h"
 #include "shell/user_controller.h"
@@ -29,46 +27,10 @@ FeltPrintText OmahaPokerGameController::FeltPrint() const {
 }
 
 RingServer::StartResult OmahaPokerGameController::StartHand() {
-  GetWorld().GetLog().Debug("Play " + std::to_string(++playPresses_));
   const OmahaSettings settings = GameView().ChosenSettings();
   if (!Server().IsGamePlaying()) UseLayout(settings.playerCount);
   return Server().RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
                                    settings.potLimit, settings.highLow, settings.maxRaise);
-}
-
-void OmahaPokerGameController::OnClickAction(Stud5Action action) {
-  if (IsUserTurn() && (action == Stud5Action::BET || action == Stud5Action::RAISE)) {
-    GetWorld().GetLog().Debug("Raise panel: last raise " + Server().GetLastRaise().ToString() + ", current raise " +
-                              Server().GetCurrentRaise().ToString());
-  }
-  BoardGameScene::OnClickAction(action);
-}
-
-void OmahaPokerGameController::OnResponse(RingTurnResponse turn) {
-  std::string line = "Handle next Turn " + std::to_string(turn.seat);
-  for (const Stud5Action action : turn.actions) line += " " + Stud5AcitonItem::ActionText(action);
-  GetWorld().GetLog().Debug(line);
-  BoardGameScene::OnResponse(std::move(turn));
-}
-
-void OmahaPokerGameController::OnResponse(BoardNextRoundResponse next) {
-  GetWorld().GetLog().Debug("Next round");
-  BoardGameScene::OnResponse(std::move(next));
-}
-
-void OmahaPokerGameController::OnResponse(RingEndGameResponse end) {
-  GetWorld().GetLog().Debug(EndSummary(end));
-  BoardGameScene::OnResponse(std::move(end));
-}
-
-std::string OmahaPokerGameController::EndSummary(const RingEndGameResponse& end) {
-  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(end);
-  std::string text = "Number of pot end game: " + std::to_string(results.size()) + "\n";
-  for (const OmahaPokerPotResult& result : results) {
-    text += "WinPlayerID: " + std::to_string(result.winPlayerID) + "\tHighHandWin: " + result.highHandMoney.ToString() +
-            "\tLowHandWin: " + result.lowHandMoney.ToString() + "\n";
-  }
-  return text;
 }
 
 double OmahaPokerGameController::BoardCardGap() const { return Times().timeCardMove * kBoardCardShare; }
@@ -86,7 +48,7 @@ void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next)
 
 engine::Routine OmahaPokerGameController::AnimWinner(RingEndGameResponse /*end*/) { co_return; }
 
-engine::Routine OmahaPokerGameController::AnimPaidRecord(Stud5Pot record, bool allFold) {
+engine::Routine OmahaPokerGameController::AnimPaidRecord(RingPot record, bool allFold) {
   const int seat = record.winPlayerID;
   if (allFold || seat < 0 || seat >= static_cast<int>(TablePlayers().size())) co_return;
   GameView().ResetWinners();

@@ -5,11 +5,7 @@
 // low listed; at the end every paid record in turn, high or low, its winner raised, its cards lit
 // (a high's category only) and named, a low by "Low Hand " and its digits. The user's low share
 // is counted and its cards logged as it is shown; no biggest win is counted here.
-// The engine's log hears, at Debug level, each Play, each turn with its actions, each new round,
-// the levels when the raise panel opens, and the records of each hand's end.
 #pragma once
-
-#include <string>
 
 #include "games/ring/board_game_scene.h"
 #include "games/ring/omaha/omaha_poker_server.h"
@@ -21,7 +17,6 @@ namespace baize {
 class OmahaPokerGameController final
     : public RingGameSceneOf<BoardGameScene, OmahaPokerServer, OmahaTableView, GameType::OMAHA_POKER> {
  public:
-  using BoardGameScene::OnResponse;
   using RingGameSceneOf::RingGameSceneOf;
 
   // Pauses of each record's presentation, in seconds at speed 1.
@@ -34,18 +29,10 @@ class OmahaPokerGameController final
   // The house tables' speed steps (0.3 a level), not hold'em's own.
   float GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
 
-  void OnClickAction(Stud5Action action) override;
-  void OnResponse(RingTurnResponse turn) override;
-  void OnResponse(BoardNextRoundResponse next) override;
-  void OnResponse(RingEndGameResponse end) override;
-  // The end of a hand as the log reads it: the number of records, then each record's winner and
-  // its high and low takings, a line each.
-  static std::string EndSummary(const RingEndGameResponse& end);
-
  protected:
   RingServer::StartResult StartHand() override;
   FeltPrintText FeltPrint() const override;
-  BoardConstant BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
+  BoardTimings BoardTimes(float speed) const override { return OmahaSettings::Times(speed); }
   bool ShowsBlindsInPot() const override { return true; }
   // Half a card's flight, once at the table's speed.
   double BoardCardGap() const override;
@@ -53,15 +40,13 @@ class OmahaPokerGameController final
   void ShowUsersHand(const BoardNextRoundResponse& next) override;
   // No winner before the payout: each record is shown as it is paid.
   engine::Routine AnimWinner(RingEndGameResponse end) override;
-  engine::Routine AnimPaidRecord(Stud5Pot record, bool allFold) override;
+  engine::Routine AnimPaidRecord(RingPot record, bool allFold) override;
   bool CountsBiggestWin() const override { return false; }
   void OnHandCleared() override { GameView().ResetLowPanel(); }
 
  private:
   engine::Routine AnimLowRecord(int seat);
   engine::Routine AnimHighRecord(int seat);
-
-  int playPresses_ = 0;
 };
 
 }  // namespace baize

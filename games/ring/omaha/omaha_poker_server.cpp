@@ -35,17 +35,9 @@ OmahaPokerServer::OmahaPokerServer(engine::World& world, RingTimer* timer)
 
 RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                            bool isPotLimit, bool isHighLow, int maxRaise) {
-  if (IsGamePlaying()) return StartResult::HandRunning;
   // A refused start leaves the last hand as it ended: its switches, hands and stacks.
-  const bool wasPotLimit = potLimit_;
-  const bool wasHighLow = highLow_;
-  // The last hands are moved aside, not copied, and moved back if the start is refused.
-  std::vector<std::optional<OmahaHands>> lastFinals =
-      std::exchange(finals_, std::vector<std::optional<OmahaHands>>(MAX_PLAYER));
-  std::array<Money, MAX_PLAYER> lastStacks{};
-  for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
-    lastStacks[seat] = players_[seat].moneyLeft;
-  }
+  if (const StartResult refused = WouldStart(stake); refused != StartResult::Started) return refused;
+  finals_.assign(MAX_PLAYER, std::nullopt);
   potLimit_ = isPotLimit;
   highLow_ = isHighLow;
   SetPotLimit(isPotLimit);
@@ -56,29 +48,19 @@ RingServer::StartResult OmahaPokerServer::RequestStartGame(int playerCount, int6
     Money& chips = players_[seat].moneyLeft;
     if (chips >= kept) chips = chips.Round(0);
   }
-  const StartResult result = BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
-  if (result != StartResult::Started) {
-    potLimit_ = wasPotLimit;
-    highLow_ = wasHighLow;
-    SetPotLimit(wasPotLimit);
-    finals_ = std::move(lastFinals);
-    for (size_t seat = 0; seat < players_.size() && seat < lastStacks.size(); ++seat) {
-      players_[seat].moneyLeft = lastStacks[seat];
-    }
-  }
-  return result;
+  return BoardServer::RequestStartGame(playerCount, stake, turnDuration, 0, maxRaise);
 }
 
 int OmahaPokerServer::DrawFirstButton(int seats) { return GetRandom().Range(-1, seats - 1); }
 
-std::vector<Stud5AiCharacter> OmahaPokerServer::DrawCharacters(int playerCount) {
+std::vector<RingComputerCharacter> OmahaPokerServer::DrawCharacters(int playerCount) {
   return OmahaPokerAI::GetRandomCharacter(playerCount, GetRandom());
 }
 
 // The whole board's hands are each seat's final ones, found once a hand.
 const OmahaHands* OmahaPokerServer::FinalHandsOf(std::span<const int> hole, std::span<const int> board) const {
   if (board.data() != Board().data() || board.size() != Board().size() || hole.empty()) return nullptr;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.hand.listCard.empty() && player.hand.listCard.front().ID() == hole.front()) {
       return &FinalHands(player.id);
     }
@@ -98,7 +80,7 @@ BoardServer::Hands OmahaPokerServer::FindHands(std::span<const int> hole, std::s
 }
 
 const OmahaHands& OmahaPokerServer::FinalHands(int seat) const {
-  const Stud5Player& player = GetPlayer(seat);
+  const RingPlayer& player = GetPlayer(seat);
   std::optional<OmahaHands>& hands = finals_.at(static_cast<size_t>(player.id));
   if (!hands) {
     std::array<int, HOLE_CARDS> hole{};
@@ -116,7 +98,7 @@ CardHand OmahaPokerServer::ShowdownLowHand(int seat) const {
 
 Money OmahaPokerServer::RoundBets() const {
   Money total;
-  for (const Stud5Player& player : players_) total += RoundBet(player.id);
+  for (const RingPlayer& player : players_) total += RoundBet(player.id);
   return total;
 }
 
@@ -129,7 +111,7 @@ Money OmahaPokerServer::MaximumAmount(int seat) const {
   return std::min(reach, limit);
 }
 
-RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
   const OmahaHands& own = FinalHands(seat);
   const OmahaHands& opponent = FinalHands(GetPlayerToCalculateMoveAgainst(seat).id);
   const OmahaAiView view{
@@ -156,11 +138,11 @@ RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const st
 
 // The pot's seats still in with the best qualifying low, in pot order; none outside a high-low
 // hand or when a single seat is left.
-std::vector<int> OmahaPokerServer::LowOfPot(const Stud5Pot& pot) const {
+std::vector<int> OmahaPokerServer::LowOfPot(const RingPot& pot) const {
   std::vector<int> best;
   if (!highLow_ || CountPlayingPlayer() < 2) return best;
   int bestValue = kNoLowHand;
-  for (const Stud5PotPlayer& entry : pot.players) {
+  for (const RingPotPlayer& entry : pot.players) {
     if (GetPlayer(entry.id).IsFolded()) continue;
     const int value = FinalHands(entry.id).low.handRankLow;
     if (value < 0 || (bestValue >= 0 && value > bestValue)) continue;
@@ -171,7 +153,7 @@ std::vector<int> OmahaPokerServer::LowOfPot(const Stud5Pot& pot) const {
   return best;
 }
 
-OmahaPotSplit OmahaPokerServer::SplitOf(const Stud5Pot& pot) const {
+OmahaPotSplit OmahaPokerServer::SplitOf(const RingPot& pot) const {
   OmahaPotSplit split;
   const Money total = pot.Total();
   split.high = BestOfPot(pot);
@@ -194,25 +176,13 @@ OmahaPotSplit OmahaPokerServer::SplitOf(const Stud5Pot& pot) const {
   return split;
 }
 
-std::vector<RingPotShare> OmahaPokerServer::SharePot(const Stud5Pot& pot) const {
+std::vector<RingPotShare> OmahaPokerServer::SharePot(const RingPot& pot) const {
   if (pot.Total() <= 0) return {};
   const OmahaPotSplit split = SplitOf(pot);
   std::vector<RingPotShare> shares;
   for (size_t i = 0; i < split.high.size(); ++i) shares.push_back({split.high[i], split.highShares[i], false});
   for (size_t i = 0; i < split.low.size(); ++i) shares.push_back({split.low[i], split.lowShares[i], true});
   return shares;
-}
-
-std::vector<OmahaPokerPotResult> OmahaPokerServer::Results(const RingEndGameResponse& end) {
-  std::vector<OmahaPokerPotResult> results;
-  for (const Stud5Pot& record : end.potWins) {
-    const Stud5PotPlayer* entry = record.FindPotPlayer(record.winPlayerID);
-    OmahaPokerPotResult result;
-    result.winPlayerID = record.winPlayerID;
-    (record.HaveLowHandWinPlayer() ? result.lowHandMoney : result.highHandMoney) = entry ? entry->stack : Money();
-    results.push_back(result);
-  }
-  return results;
 }
 
 }  // namespace baize

@@ -39,13 +39,6 @@ struct OmahaPotSplit {
   std::vector<Money> lowShares;
 };
 
-// One winner's takings on one side over all pots.
-struct OmahaPokerPotResult {
-  int winPlayerID = -1;
-  Money highHandMoney;
-  Money lowHandMoney;
-};
-
 class OmahaPokerServer final : public BoardServer {
  public:
   static constexpr int HOLE_CARDS = 4;
@@ -70,10 +63,7 @@ class OmahaPokerServer final : public BoardServer {
   // qualifying low; otherwise no cards and -1.
   CardHand ShowdownLowHand(int seat) const;
   // How a pot of this hand is divided, once the betting is over.
-  OmahaPotSplit SplitOf(const Stud5Pot& pot) const;
-  // The end of a hand as one record per winner and side, in the order of first wins: a seat that
-  // scoops has a high and a low record.
-  static std::vector<OmahaPokerPotResult> Results(const RingEndGameResponse& end);
+  OmahaPotSplit SplitOf(const RingPot& pot) const;
 
  protected:
   Money MaximumAmount(int seat) const override;
@@ -82,10 +72,10 @@ class OmahaPokerServer final : public BoardServer {
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
   Hands FindHands(std::span<const int> hole, std::span<const int> board) const override;
   int DrawFirstButton(int seats) override;
-  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
-  std::vector<RingPotShare> SharePot(const Stud5Pot& pot) const override;
-  std::vector<int> LowOfPot(const Stud5Pot& pot) const;
+  std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
+  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
+  std::vector<RingPotShare> SharePot(const RingPot& pot) const override;
+  std::vector<int> LowOfPot(const RingPot& pot) const;
   // The final hands of these hole cards when the board is the whole board; else none.
   const OmahaHands* FinalHandsOf(std::span<const int> hole, std::span<const int> board) const;
   Money RoundBets() const;

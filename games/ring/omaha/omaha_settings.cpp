@@ -30,8 +30,8 @@ void OmahaSettings::Save() const {
   MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaHighLowMode, highLow);
 }
 
-BoardConstant OmahaSettings::Times(float speedFactor) {
-  BoardConstant times = BoardConstant::At(speedFactor);
+BoardTimings OmahaSettings::Times(float speedFactor) {
+  BoardTimings times = BoardTimings::At(speedFactor);
   times.timeDelayBetweenPotWin = kDelayBetweenPotWins * speedFactor;
   return times;
 }

@@ -28,7 +28,7 @@ struct OmahaSettings {
 
   // The table's timings at a speed factor: the board tables' own, with a longer pause after each
   // pot paid.
-  static BoardConstant Times(float speedFactor);
+  static BoardTimings Times(float speedFactor);
 };
 
 }  // namespace baize

@@ -7,7 +7,7 @@
 
 namespace baize {
 
-void OmahaWidgets::ApplyTimes(const BoardConstant& times, float speed) {
+void OmahaWidgets::ApplyTimes(const BoardTimings& times, float speed) {
   BoardWidgets::ApplyTimes(times, speed);
   cards_.SetHighlightPace({.darken = kDarkenGap * speed, .pause = kLightPause, .light = kLightGap * speed});
   cards_.SetArrivalGrow(kArrivalGrow * speed);

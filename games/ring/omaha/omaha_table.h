@@ -30,7 +30,7 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
                OmahaPokerHighLowPanel& highLow)
       : BoardWidgets(parts), cards_(*parts.cards), highLow_(highLow) {}
 
-  void ApplyTimes(const BoardConstant& times, float speed) override;
+  void ApplyTimes(const BoardTimings& times, float speed) override;
   void OpenRaisePanel(const Money& minimum, const Money& maximum, const Money& pot, const Money& stake,
                       const Money& userChips, bool potLimit) override {
     BoardWidgets::OpenRaisePanel(minimum, maximum, pot, stake, userChips, potLimit);

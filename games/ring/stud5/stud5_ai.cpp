@@ -10,7 +10,7 @@ namespace baize::Stud5AI {
 
 namespace {
 
-using T = Stud5AiCharacterType;
+using T = RingComputerType;
 using ComputerPlayer::ComputerRule;
 
 constexpr std::array kMainPool = {T::ExtremeHacker,
@@ -54,12 +54,12 @@ int ValueOf(const CardHand& hand, int first, int last) {
   return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
 }
 
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
   return ComputerPlayer::DrawPoolLineUp(playerCount, kLineUp, kCast, random);
 }
 
-int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
+int HandView(RingComputerType type, const CardHand& hand, int round) {
   switch (type) {
     case T::ExtremeHacker:
     case T::Hacker:
@@ -72,10 +72,10 @@ int HandView(Stud5AiCharacterType type, const CardHand& hand, int round) {
   }
 }
 
-Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com, std::span<const Stud5Action> legal,
-                            int round, Stud5Variants variant, engine::Random& random) {
-  const Stud5AiCharacter character = com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
-  Stud5Action action = Stud5Action::FOLD;
+RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
+                           int round, Stud5Variants variant, engine::Random& random) {
+  const RingComputerCharacter character = com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
+  RingAction action = RingAction::FOLD;
   if (const ComputerRule* rule = ComputerPlayer::RowOf(character.Type)) {
     ComputerPlayer::Situation situation;
     situation.opponentValue = HandView(character.Type, opponent.hand, round);
@@ -86,17 +86,16 @@ Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com,
     situation.strongHandOpensGate = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
     action = ComputerPlayer::Decide(*rule, situation, random);
   }
-  return action == Stud5Action::FOLD && ComputerPlayer::IsLegal(legal, Stud5Action::CHECK) ? Stud5Action::CHECK
-                                                                                           : action;
+  return action == RingAction::FOLD && ComputerPlayer::IsLegal(legal, RingAction::CHECK) ? RingAction::CHECK : action;
 }
 
-Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
+Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& roundCurrentRaise,
                            const Money& roundLastRaise, const Money& stake, int round) {
   return ComputerPlayer::SizeAction(com, action, roundCurrentRaise, roundLastRaise, stake, RoundWeight(round))
       .value_or(Money(0));
 }
 
-float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,
+float CalculateTimeComThink(RingAction lastAction, RingAction action, int round, bool isSpeedUp,
                             engine::Random& random) {
   // CHECK, CALL, RAISE, ALL_IN, FOLD, BET.
   static const ComputerPlayer::ThinkTable table = {

@@ -16,20 +16,20 @@ inline constexpr int LAST_ROUND_INDEX = 3;
 
 // One character per seat (entry 0, the user's, is drawn and never read). Four and five seats may
 // hold a god-tier character at seat 1 and a trash-tier one after it, each one time in five.
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
 
 // The five-card-scale value of positions first .. last of a hand (cut to what it holds).
 int ValueOf(const CardHand& hand, int first, int last);
 // The value of the cards a type looks at in a round, of either seat's five cards.
-int HandView(Stud5AiCharacterType type, const CardHand& hand, int round);
+int HandView(RingComputerType type, const CardHand& hand, int round);
 
 // Always an entry of the legal list; FOLD only when CHECK is not legal.
-Stud5Action CalculateAction(const Stud5Player& opponent, const Stud5Player& com, std::span<const Stud5Action> legal,
-                            int round, Stud5Variants variant, engine::Random& random);
+RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
+                           int round, Stud5Variants variant, engine::Random& random);
 // The new round total for the action, unrounded and uncapped; the server rounds and caps it.
-Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& roundCurrentRaise,
+Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& roundCurrentRaise,
                            const Money& roundLastRaise, const Money& stake, int round);
-float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, int round, bool isSpeedUp,
+float CalculateTimeComThink(RingAction lastAction, RingAction action, int round, bool isSpeedUp,
                             engine::Random& random);
 
 }  // namespace baize::Stud5AI

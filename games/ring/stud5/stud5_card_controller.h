@@ -2,7 +2,7 @@
 // shows one: the user's chosen card ends face up and bright in second place with the other
 // darkened before it as the hole card; a computer seat turns its last card.
 //
-// Interface (for the stud table), beside Stud5CardController's:
+// Interface (for the stud table), beside RingCardView's:
 //   RevealPlayerCard(cardID, seat, cardIndex)
 #pragma once
 
@@ -10,9 +10,9 @@
 
 namespace baize {
 
-class Stud5Cards : public Stud5CardController {
+class Stud5Cards : public RingCardView {
  public:
-  using Stud5CardController::Stud5CardController;
+  using RingCardView::RingCardView;
   void RevealPlayerCard(int cardID, int seat, int cardIndex);
 };
 

@@ -35,15 +35,15 @@ void Stud5GameController::OnResponse(Stud5StartResponse start) {
 }
 
 engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
-  const Stud5Constant& k = Times();
+  const RingTimings& k = Times();
   GameView().HideSettings();
   GameView().SeatPlayers(start.players);
-  for (const Stud5Player& player : start.players) {
-    GameView().ShowAction(player.id, Stud5Action::BET, start.stake);
+  for (const RingPlayer& player : start.players) {
+    GameView().ShowAction(player.id, RingAction::BET, start.stake);
     ShowChips(player.id, player.moneyLeft);
   }
   co_await Wait(k.timeFadeInShowActionItem + kAnteShown);
-  for (const Stud5Player& player : start.players) GameView().BubbleToPot(player.id);
+  for (const RingPlayer& player : start.players) GameView().BubbleToPot(player.id);
   co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
   GameView().ShowPot(start.potMoney, true);
   co_await Wait(kPotShown);

@@ -37,7 +37,7 @@ void Stud5Server::RequestOpenCard(int cardID) {
 
 Stud5SeatCards Stud5Server::CardsAt(int position) const {
   Stud5SeatCards cards;
-  for (const Stud5Player& player : players_) {
+  for (const RingPlayer& player : players_) {
     if (!player.IsFolded()) cards.emplace_back(player.id, player.hand.GetCardAtIndex(position).ID());
   }
   return cards;
@@ -56,13 +56,13 @@ CardHand Stud5Server::ShowdownHand(int seat) const {
   return hand;
 }
 
-std::vector<Stud5AiCharacter> Stud5Server::DrawCharacters(int playerCount) {
+std::vector<RingComputerCharacter> Stud5Server::DrawCharacters(int playerCount) {
   return Stud5AI::GetRandomCharacter(playerCount, GetRandom());
 }
 
-RingServer::ComputerMove Stud5Server::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
-  const Stud5Player& com = GetPlayer(seat);
-  const Stud5Player& opponent = GetPlayerToCalculateMoveAgainst(seat);
+RingServer::ComputerMove Stud5Server::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
+  const RingPlayer& com = GetPlayer(seat);
+  const RingPlayer& opponent = GetPlayerToCalculateMoveAgainst(seat);
   ComputerMove move;
   move.action = Stud5AI::CalculateAction(opponent, com, legal, CurrentRound(), variant_, GetRandom());
   move.amount =

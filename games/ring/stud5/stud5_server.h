@@ -19,7 +19,7 @@
 namespace baize {
 
 struct Stud5StartResponse {
-  std::vector<Stud5Player> players;
+  std::vector<RingPlayer> players;
   Money potMoney;  // the antes
   Money stake;
   Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
@@ -68,11 +68,11 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
   Stud5Variants CurrentVariant() const { return variant_; }
 
  private:
-  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
+  std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
   void DealNextRound() override;
   void DealRunOutRound(int round) override;
   CardHand ShowdownHand(int seat) const override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
+  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
   Stud5SeatCards CardsAt(int position) const;
 
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;

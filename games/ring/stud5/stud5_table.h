@@ -19,7 +19,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
   Stud5Widgets(const RingTableParts<Stud5Cards, Stud5GameSettingPanel>& parts, Stud5ChooseCardController& chooser)
       : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {
     // No speed setting at this table: its widgets take the fixed timings once.
-    ApplyRingTimes(Stud5Constant::GetInstance(), 1, engine::Ease::InSine, {parts.five});
+    ApplyRingTimes(RingTimings::GetInstance(), 1, engine::Ease::InSine, {parts.five});
   }
 
   void DealCard(int seat, int cardId, bool faceDown) override { cards_.DealCardToSeat(seat, cardId, faceDown, true); }

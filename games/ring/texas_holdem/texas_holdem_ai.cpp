@@ -11,7 +11,7 @@ namespace baize::TexasHoldemAI {
 
 namespace {
 
-using T = Stud5AiCharacterType;
+using T = RingComputerType;
 
 constexpr int kNoValues = -1;
 
@@ -35,7 +35,7 @@ int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
 
 // How many board cards a kind ranks in a round with its hole cards; kNoValues for the kinds that
 // rank nothing.
-int BoardCardsSeen(Stud5AiCharacterType type, TexasHoldemRound round) {
+int BoardCardsSeen(RingComputerType type, TexasHoldemRound round) {
   // Pre-flop, flop, turn, river (and after).
   constexpr std::array kAll = {5, 5, 5, 5};
   constexpr std::array kSmart = {3, 4, 5, 5};   // a card ahead of the table
@@ -59,13 +59,13 @@ int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random) {
   return l <= 0 ? 0 : random.Range(0, 2 * l);
 }
 
-Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
+RingComputerCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
   constexpr int kLastPoolLevel = 8;
   constexpr int kLastForcedTrashLevel = 3;
   constexpr int kGodPerLevel = 3;
   constexpr int kTrashPerLevel = 4;
   constexpr int kLevels = 10;
-  Stud5AiCharacter character;  // an extreme hacker until a pick replaces it
+  RingComputerCharacter character;  // an extreme hacker until a pick replaces it
   if (!Adjusted(aiLevel)) {
     character.Type = ComputerPlayer::Pick(ComputerPlayer::BoardCast().pool, random);
   } else {
@@ -89,7 +89,7 @@ Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random) {
   return character;
 }
 
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random) {
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random) {
   constexpr int kTierShiftLevel = 6;  // from here up the god tier, below it the trash tier
   ComputerPlayer::LineUp lineUp;
   lineUp.maxSeats = 7;
@@ -103,12 +103,12 @@ std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, e
       [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); }, random);
 }
 
-Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {
+RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {
   const int round = static_cast<int>(view.round);
   if (round < 0 || round > static_cast<int>(TexasHoldemRound::END)) {
-    return ComputerPlayer::IsLegal(view.legal, Stud5Action::CHECK) ? Stud5Action::CHECK : Stud5Action::FOLD;
+    return ComputerPlayer::IsLegal(view.legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
   }
-  const Stud5AiCharacter character = view.com.comCharacterInfo.value_or(Stud5AiCharacter{T::None, 0});
+  const RingComputerCharacter character = view.com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
   ComputerPlayer::Situation situation;
   const int seen = BoardCardsSeen(character.Type, view.round);
   if (seen != kNoValues) {
@@ -119,7 +119,7 @@ Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& rando
   return ComputerPlayer::DecideOnBoard(character, round, situation, false, random);
 }
 
-Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& level, const Money& previousLevel,
+Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& level, const Money& previousLevel,
                            const Money& stake, engine::Random& random) {
   if (const std::optional<Money> sized = ComputerPlayer::SizeAction(com, action, level, previousLevel, stake)) {
     return *sized;
@@ -127,7 +127,7 @@ Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Mon
   return random.Range(1, 40);
 }
 
-float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, TexasHoldemRound round, bool isSpeedUp,
+float CalculateTimeComThink(RingAction lastAction, RingAction action, TexasHoldemRound round, bool isSpeedUp,
                             float speed, engine::Random& random) {
   return ComputerPlayer::BoardThinkSeconds(lastAction, action, static_cast<int>(round), isSpeedUp, speed, random);
 }
@@ -137,7 +137,7 @@ RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& rando
   move.action = CalculateAction(view, random);
   move.amount = CalculateActionMoney(view.com, move.action, view.level, view.previousLevel, view.stake, random);
   // A bold IQ can size a raise past the seat's chips; it is then all it has.
-  if (move.action == Stud5Action::BET || move.action == Stud5Action::RAISE) {
+  if (move.action == RingAction::BET || move.action == RingAction::RAISE) {
     move.amount = std::min(move.amount, view.maximum);
   }
   move.thinkSeconds =

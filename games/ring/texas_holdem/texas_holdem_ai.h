@@ -35,16 +35,16 @@ enum class TexasHoldemAiLevel : int {
 
 // What a computer seat sees when it is to act. The server fills it from its own state.
 struct TexasHoldemAiView {
-  const Stud5Player& opponent;         // the first other seat still in, in seat order; else the user
-  const Stud5Player& com;              // the acting seat: its hole cards, chips and character
-  std::span<const int> board;          // all five board cards in dealing order, from the hand's start
-  std::span<const Stud5Action> legal;  // as the server lists them; two or more
+  const RingPlayer& opponent;         // the first other seat still in, in seat order; else the user
+  const RingPlayer& com;              // the acting seat: its hole cards, chips and character
+  std::span<const int> board;         // all five board cards in dealing order, from the hand's start
+  std::span<const RingAction> legal;  // as the server lists them; two or more
   TexasHoldemRound round = TexasHoldemRound::PRE_FLOP;
-  Money level{};                                // what a call matches
-  Money previousLevel{};                        // the level before the last raise
-  Money stake{};                                // the small blind
-  Money maximum{};                              // the largest round total a bet or raise may reach
-  Stud5Action roundAction = Stud5Action::NONE;  // the last action taken this round
+  Money level{};                              // what a call matches
+  Money previousLevel{};                      // the level before the last raise
+  Money stake{};                              // the small blind
+  Money maximum{};                            // the largest round total a bet or raise may reach
+  RingAction roundAction = RingAction::NONE;  // the last action taken this round
   bool userFolded = false;
   float speed = 1;  // the table's speed factor
 };
@@ -57,9 +57,9 @@ int RollAiLevel(TexasHoldemAiLevel level, engine::Random& random);
 
 // One character per seat, entry i for seat i; entry 0 (the user's) is drawn and never read.
 // Outside 2..7 seats, the user's entry alone. aiLevel is a roll of RollAiLevel (0..9).
-std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random);
+std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, int aiLevel, engine::Random& random);
 // One character of the pool, shifted by the level.
-Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
+RingComputerCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
 
 // The whole move: the action, an entry of the legal list (FOLD only when CHECK is not legal); the
 // new round total of a bet or raise, at most the view's maximum, else as CalculateActionMoney;
@@ -67,11 +67,11 @@ Stud5AiCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
 RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random);
 
 // Its three parts, in the order they draw.
-Stud5Action CalculateAction(const TexasHoldemAiView& view, engine::Random& random);
+RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random);
 // The new round total by the sizing formulas, neither rounded nor capped.
-Money CalculateActionMoney(const Stud5Player& com, Stud5Action action, const Money& level, const Money& previousLevel,
+Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& level, const Money& previousLevel,
                            const Money& stake, engine::Random& random);
-float CalculateTimeComThink(Stud5Action lastAction, Stud5Action action, TexasHoldemRound round, bool isSpeedUp,
+float CalculateTimeComThink(RingAction lastAction, RingAction action, TexasHoldemRound round, bool isSpeedUp,
                             float speed, engine::Random& random);
 
 }  // namespace TexasHoldemAI

@@ -26,13 +26,13 @@ CardHand TexasHoldemServer::FindBestHand(std::span<const int> hole, std::span<co
 }
 
 // aiLevel is the table's roll for this hand, 0 .. 9.
-std::vector<Stud5AiCharacter> TexasHoldemServer::DrawCharacters(int playerCount) {
+std::vector<RingComputerCharacter> TexasHoldemServer::DrawCharacters(int playerCount) {
   return TexasHoldemAI::GetRandomCharacter(playerCount, AiLevel(), GetRandom());
 }
 
 // The seat sees its opponent's hole cards and the whole board; the engine then keeps the amount
 // within the seat's reach and drops an action that is not legal.
-RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) {
+RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
   const TexasHoldemAiView view{
       .opponent = GetPlayerToCalculateMoveAgainst(seat),
       .com = GetPlayer(seat),

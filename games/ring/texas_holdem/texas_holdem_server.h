@@ -30,8 +30,8 @@ class TexasHoldemServer final : public BoardServer {
 
  private:
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
-  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<Stud5Action>& legal) override;
+  std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
+  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
 };
 
 }  // namespace baize

@@ -9,8 +9,8 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
-using T = Stud5AiCharacterType;
+using A = RingAction;
+using T = RingComputerType;
 
 // Every roll the same: 0 lets any IQ dare, 99 stops all but the boldest.
 class FixedRoll final : public engine::Random {
@@ -24,11 +24,11 @@ class FixedRoll final : public engine::Random {
   float real_;
 };
 
-Stud5Player Seat(std::vector<int> cards, T type = T::None, int iq = 0, Money chips = 1000) {
-  Stud5Player player;
+RingPlayer Seat(std::vector<int> cards, T type = T::None, int iq = 0, Money chips = 1000) {
+  RingPlayer player;
   player.hand = CardHand(cards);
   player.moneyLeft = chips;
-  if (type != T::None) player.comCharacterInfo = Stud5AiCharacter{type, iq};
+  if (type != T::None) player.comCharacterInfo = RingComputerCharacter{type, iq};
   return player;
 }
 
@@ -184,8 +184,8 @@ TEST(Stud5Computer, EachTypeFollowsItsRow) {
 
 TEST(Stud5Computer, NormalSeesOnlyTheCardsDealtAndSmartTheNextOneToo) {
   // Own: K K then low cards; the opponent's pair of aces comes only with its third card.
-  const Stud5Player own = Seat({48, 49, 4, 13, 26}, T::Normal, 20);
-  const Stud5Player opponent = Seat({0, 9, 1, 35, 47});
+  const RingPlayer own = Seat({48, 49, 4, 13, 26}, T::Normal, 20);
+  const RingPlayer opponent = Seat({0, 9, 1, 35, 47});
   EXPECT_EQ(Stud5AI::HandView(T::Normal, own.hand, 0), 113);              // K K
   EXPECT_EQ(Stud5AI::HandView(T::Normal, opponent.hand, 0), 14);          // A 3
   EXPECT_EQ(Stud5AI::HandView(T::Smart, opponent.hand, 0), 114);          // A 3 A
@@ -194,7 +194,7 @@ TEST(Stud5Computer, NormalSeesOnlyTheCardsDealtAndSmartTheNextOneToo) {
 }
 
 TEST(Stud5Computer, BetsAndRaisesScaleWithIqAndTheLastRound) {
-  const Stud5Player com = Seat({}, T::Smart, 60, 1010);
+  const RingPlayer com = Seat({}, T::Smart, 60, 1010);
   struct Case {
     A action;
     int round;
@@ -235,7 +235,7 @@ TEST(Stud5Computer, TiersSitOnlyAtTablesOfFourOrFive) {
     for (int players = 1; players <= 6; ++players) {
       const auto list = Stud5AI::GetRandomCharacter(players, random);
       ASSERT_EQ(list.size(), players >= 2 && players <= 5 ? static_cast<size_t>(players) : 1U);
-      for (const Stud5AiCharacter& c : list) {
+      for (const RingComputerCharacter& c : list) {
         ASSERT_GE(c.IQ, 10);
         ASSERT_LE(c.IQ, 95);
       }
@@ -248,7 +248,7 @@ TEST(Stud5Computer, TiersSitOnlyAtTablesOfFourOrFive) {
   EXPECT_EQ(five[2].Type, T::NormalSeeOnlyFaceUp);
   EXPECT_EQ(five[3].Type, T::ExtremeHacker);
   FixedRoll tiers3(19);  // a tier roll that would succeed picks main-pool index 12 at three seats
-  for (const Stud5AiCharacter& c : Stud5AI::GetRandomCharacter(3, tiers3)) EXPECT_EQ(c.Type, T::Stupid);
+  for (const RingComputerCharacter& c : Stud5AI::GetRandomCharacter(3, tiers3)) EXPECT_EQ(c.Type, T::Stupid);
 }
 
 TEST(ComputerEmoticons, AUserFoldOrAllInAlwaysDrawsItsFaceAndMustPlayNeverStaysBlank) {

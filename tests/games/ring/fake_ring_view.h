@@ -28,10 +28,10 @@ struct FakeRingView : View {
     std::vector<int> pots;
   };
 
-  void SeatPlayers(const std::vector<Stud5Player>& players) override { seats = static_cast<int>(players.size()); }
+  void SeatPlayers(const std::vector<RingPlayer>& players) override { seats = static_cast<int>(players.size()); }
   void HideSeats() override { seats = 0; }
   void PrintRules(const FeltPrintText& print) override { printed = print; }
-  void ShowAction(int seat, Stud5Action action, const Money& roundBet) override { bubble[seat] = {action, roundBet}; }
+  void ShowAction(int seat, RingAction action, const Money& roundBet) override { bubble[seat] = {action, roundBet}; }
   void ShowChips(int seat, const Money& value) override { chips[seat] = value; }
   void TakeBackBet(int seat, const Money& returned) override { takenBack[seat] = returned; }
   void BubbleToPot(int) override {}
@@ -61,7 +61,7 @@ struct FakeRingView : View {
     return 0.5F;
   }
   void HideCards() override { dealt.clear(); }
-  void ShowButtons(const std::vector<Stud5Action>& list, const Money& cost, const Money&) override {
+  void ShowButtons(const std::vector<RingAction>& list, const Money& cost, const Money&) override {
     buttons = list;
     callCost = cost;
   }
@@ -84,7 +84,7 @@ struct FakeRingView : View {
 
   int seats = 0;
   int turnAt = -1;
-  std::map<int, std::pair<Stud5Action, Money>> bubble;
+  std::map<int, std::pair<RingAction, Money>> bubble;
   std::map<int, Money> chips;
   std::map<int, Money> takenBack;
   std::map<int, bool> folded;
@@ -94,7 +94,7 @@ struct FakeRingView : View {
   std::vector<Money> pots;
   std::vector<Payment> paid;
   std::vector<Dealt> dealt;
-  std::vector<Stud5Action> buttons;
+  std::vector<RingAction> buttons;
   Money callCost;
   Money raiseMin;
   Money raiseMax;
@@ -126,7 +126,7 @@ struct FakeStudView final : FakeRingView<Stud5TableView> {
 // The hold'em table's: the board dealt, the layout in use, the timings last applied.
 struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
   void UseLayout(bool seven) override { sevenSeats = seven; }
-  void ApplyTimes(const BoardConstant& times, float factor) override {
+  void ApplyTimes(const BoardTimings& times, float factor) override {
     cardMove = times.timeCardMove;
     speed = factor;
   }
@@ -166,7 +166,7 @@ struct FakeOmahaView final : FakeRingView<OmahaTableView> {
   void Log(const std::string& line) { log.push_back(line); }
 
   void UseLayout(bool) override {}
-  void ApplyTimes(const BoardConstant&, float) override {}
+  void ApplyTimes(const BoardTimings&, float) override {}
   void ShowDealer(int) override {}
   void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
   void DealBoardCard(int card, int) override { Log("board " + std::to_string(card)); }

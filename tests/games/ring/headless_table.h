@@ -51,14 +51,14 @@ class ManualTimer final : public RingTimer {
 };
 
 // The requests of an action for a seat; false when the server refused it.
-inline bool RequestAction(RingServer& server, int seat, Stud5Action action, const Money& amount = 0) {
+inline bool RequestAction(RingServer& server, int seat, RingAction action, const Money& amount = 0) {
   switch (action) {
-    case Stud5Action::CHECK: return server.RequestCheck(seat);
-    case Stud5Action::CALL: return server.RequestCall(seat);
-    case Stud5Action::BET: return server.RequestBet(seat, amount);
-    case Stud5Action::RAISE: return server.RequestRaise(seat, amount);
-    case Stud5Action::ALL_IN: return server.RequestAllIn(seat);
-    case Stud5Action::FOLD: return server.RequestFold(seat);
+    case RingAction::CHECK: return server.RequestCheck(seat);
+    case RingAction::CALL: return server.RequestCall(seat);
+    case RingAction::BET: return server.RequestBet(seat, amount);
+    case RingAction::RAISE: return server.RequestRaise(seat, amount);
+    case RingAction::ALL_IN: return server.RequestAllIn(seat);
+    case RingAction::FOLD: return server.RequestFold(seat);
     default: return false;
   }
 }

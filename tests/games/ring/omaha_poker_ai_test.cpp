@@ -10,8 +10,8 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
-using T = Stud5AiCharacterType;
+using A = RingAction;
+using T = RingComputerType;
 using Actions = std::vector<A>;
 
 constexpr int kPreFlop = 0;
@@ -35,10 +35,10 @@ class Rolls final : public engine::Random {
   std::deque<int> rolls_;
 };
 
-Stud5Player Seat(T type, int iq, Money chips = 1000) {
-  Stud5Player player;
+RingPlayer Seat(T type, int iq, Money chips = 1000) {
+  RingPlayer player;
   player.moneyLeft = chips;
-  player.comCharacterInfo = Stud5AiCharacter{type, iq};
+  player.comCharacterInfo = RingComputerCharacter{type, iq};
   return player;
 }
 
@@ -79,7 +79,7 @@ TEST(OmahaAi, EachKindReadsTheFinalHighsAndInAHighLowHandTheLows) {
   const Actions legal = {A::FOLD, A::CALL, A::RAISE};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Stud5Player com = Seat(c.type, 50);
+    const RingPlayer com = Seat(c.type, 50);
     const OmahaAiView view{.com = com,
                            .ownHigh = c.ownHigh,
                            .ownLow = c.ownLow,
@@ -109,7 +109,7 @@ TEST(OmahaAi, SevenFoldsInTenBeforeTheFlopPlayOnAndAFoldWhereCheckIsFreeChecks) 
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.round) + " roll " + std::to_string(c.foldRoll));
     // Behind with no dare to make: the extreme hacker folds, or checks on a dare that fails.
-    const Stud5Player com = Seat(T::ExtremeHacker, 50);
+    const RingPlayer com = Seat(T::ExtremeHacker, 50);
     const OmahaAiView view{.com = com, .ownHigh = 200, .opponentHigh = 300, .legal = c.legal, .round = c.round};
     const bool canCheck = std::find(c.legal.begin(), c.legal.end(), A::CHECK) != c.legal.end();
     Rolls rolls(canCheck ? std::vector<int>{99, c.foldRoll} : std::vector<int>{c.foldRoll});
@@ -146,7 +146,7 @@ TEST(OmahaAi, AmountsFollowTheIqAndStayWithinThePotLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Stud5Player com = Seat(T::Normal, c.iq, c.chips);
+    const RingPlayer com = Seat(T::Normal, c.iq, c.chips);
     const OmahaAiView view{.com = com,
                            .round = c.round,
                            .level = c.level,
@@ -166,10 +166,10 @@ TEST(OmahaAi, ALineUpRollsForItsTiersOnceEvenAtSevenSeats) {
   }
   // Every roll 0: the pools' first kinds at their lowest IQ, and both tier rolls succeed.
   Rolls rolls({0});
-  const std::vector<Stud5AiCharacter> lineUp = OmahaPokerAI::GetRandomCharacter(7, rolls);
+  const std::vector<RingComputerCharacter> lineUp = OmahaPokerAI::GetRandomCharacter(7, rolls);
   ASSERT_EQ(lineUp.size(), 7U);
   std::vector<T> types;
-  for (const Stud5AiCharacter& c : lineUp) types.push_back(c.Type);
+  for (const RingComputerCharacter& c : lineUp) types.push_back(c.Type);
   EXPECT_EQ(types, (std::vector<T>{T::ExtremeHacker, T::ExtremeHacker, T::NormalSeeOnlyFaceUp, T::ExtremeHacker,
                                    T::ExtremeHacker, T::ExtremeHacker, T::ExtremeHacker}));
   EXPECT_EQ(lineUp[1].IQ, 69);

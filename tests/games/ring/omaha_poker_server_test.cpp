@@ -18,7 +18,7 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
+using A = RingAction;
 using Actions = std::vector<A>;
 
 Money M(const char* text) { return Money::Parse(text).value(); }
@@ -91,7 +91,7 @@ struct OmahaTable {
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   std::vector<Money> PotTotals() const {
     std::vector<Money> totals;
-    for (const Stud5Pot& pot : server->Pots()) totals.push_back(pot.Total());
+    for (const RingPot& pot : server->Pots()) totals.push_back(pot.Total());
     return totals;
   }
 
@@ -231,7 +231,7 @@ TEST(OmahaPokerServer, EveryPotIsHalvedHighAndLowTheOddChipHighAndTheSharesAddUp
     std::vector<Result> results;
     Money paid;
     Money paidToUser;
-    for (const OmahaPokerPotResult& r : OmahaPokerServer::Results(t.table.end)) {
+    for (const RingPotResult& r : OmahaPokerServer::Results(t.table.end)) {
       results.emplace_back(r.winPlayerID, r.highHandMoney, r.lowHandMoney);
       paid += r.highHandMoney + r.lowHandMoney;
       if (r.winPlayerID == 0) paidToUser += r.highHandMoney + r.lowHandMoney;
@@ -351,7 +351,7 @@ TEST(OmahaPokerServer, HandsDealFourHoleCardsAndSeatComputersWithNewOrWholeChipS
   OmahaTable t(1000, {490, 500, M("1000.5"), M("1001.5")}, 0);
   ASSERT_EQ(t.Start(false, true), RingServer::StartResult::Started);
   std::vector<int> dealt(t.server->Board().begin(), t.server->Board().end());
-  for (const Stud5Player& player : t.server->Players()) {
+  for (const RingPlayer& player : t.server->Players()) {
     EXPECT_EQ(player.hand.listCard.size(), 4U);
     for (const Card& card : player.hand.listCard) dealt.push_back(card.ID());
   }
@@ -421,7 +421,7 @@ TEST(OmahaPokerServer, WhenAllFoldToTheBigBlindItTakesTheSmallBlindAndFreeChipsS
   ASSERT_TRUE(t.table.ended);
   for (const RingTurnResponse& turn : t.table.turns) EXPECT_NE(turn.seat, 0);
   EXPECT_TRUE(t.table.end.allFold);
-  const std::vector<OmahaPokerPotResult> results = OmahaPokerServer::Results(t.table.end);
+  const std::vector<RingPotResult> results = OmahaPokerServer::Results(t.table.end);
   ASSERT_EQ(results.size(), 1U);
   EXPECT_EQ(results[0].winPlayerID, 0);
   EXPECT_EQ(results[0].highHandMoney, 20);

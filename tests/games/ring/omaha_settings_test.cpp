@@ -57,7 +57,7 @@ TEST(OmahaSettings, StoredChoicesLoadWithinTheirRangesAndBothSwitchesStartOn) {
 
 TEST(OmahaSettings, EveryTimingFollowsTheSpeedFactorFromItsBaseValue) {
   for (const float factor : {2.0F, 1.0F}) {
-    const BoardConstant times = OmahaSettings::Times(factor);
+    const BoardTimings times = OmahaSettings::Times(factor);
     EXPECT_FLOAT_EQ(times.timeCardMove, 0.29F * factor);
     EXPECT_FLOAT_EQ(times.timeDelayBetweenPotWin, 1.85F * factor);
     EXPECT_FLOAT_EQ(times.timeMoveCardGroupToMiddleAvatar, 0.25F * factor);

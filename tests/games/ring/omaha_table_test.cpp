@@ -173,7 +173,7 @@ TEST(OmahaTable, AFoldedUsersBestHandIsMarkedAndLoggedEveryRound) {
   const std::vector<int> board = Cards("Kd 5c 7s 8h Qd");
   deck.insert(deck.end(), board.begin(), board.end());
   OmahaFelt felt(deck);
-  felt.user = {{Stud5Action::FOLD}};
+  felt.user = {{RingAction::FOLD}};
   felt.Play();
   const std::vector<std::string>& log = felt.view.log;
   std::vector<std::string> looks;
@@ -245,7 +245,7 @@ struct TappedTable {
   }
   engine::Node& UsersLabel() const {
     engine::Node& seats = driver->GetWorld().LayerRoot(engine::Layer::GameUi).Require("seats");
-    return seats.GetComponent<Stud5SeatController>()->GetSeat(0).GetNode().Require("handLabel");
+    return seats.GetComponent<RingSeatList>()->GetSeat(0).GetNode().Require("handLabel");
   }
 
   // Play, the computers calling, up to the user's first turn that offers `action`.
@@ -259,8 +259,8 @@ struct TappedTable {
     }
     ASSERT_TRUE(Offers(Buttons(), action)) << Buttons();
   }
-  Stud5RaisePanelController& RaisePanel() const {
-    return *driver->GetWorld().FindNode("raisePanel")->GetComponent<Stud5RaisePanelController>();
+  RingRaisePanel& RaisePanel() const {
+    return *driver->GetWorld().FindNode("raisePanel")->GetComponent<RingRaisePanel>();
   }
 
   // Plays until Play shows again; `onTurn` sees the table at each of the user's turns.

@@ -115,9 +115,9 @@ class RandomPlayOf {
     }
     if (!table_.ended) Fault("never ended");
     Audit();
-    for (const Stud5Pot& pot : server_.Pots()) {
+    for (const RingPot& pot : server_.Pots()) {
       bool live = false;
-      for (const Stud5PotPlayer& entry : pot.players) live = live || !server_.GetPlayer(entry.id).IsFolded();
+      for (const RingPotPlayer& entry : pot.players) live = live || !server_.GetPlayer(entry.id).IsFolded();
       if (!live) Fault("a pot with no seat still in");
     }
     roads_.sidePots += server_.Pots().size() > 1 ? 1 : 0;
@@ -127,12 +127,12 @@ class RandomPlayOf {
     for (const RingConcludeRoundResponse& round : table_.concluded)
       roads_.returnedBets += round.returned.id >= 0 ? 1 : 0;
     Money shares;
-    for (const Stud5Pot& paid : table_.end.paid) {
+    for (const RingPot& paid : table_.end.paid) {
       if (server_.GetPlayer(paid.winPlayerID).IsFolded()) Fault("a pot paid to a folded seat");
       shares += paid.FindPotPlayer(paid.winPlayerID)->stack;
     }
     Money pots;
-    for (const Stud5Pot& pot : server_.Pots()) pots += pot.Total();
+    for (const RingPot& pot : server_.Pots()) pots += pot.Total();
     if (table_.ended && shares != pots) Fault("shares of " + shares.ToString() + " from pots of " + pots.ToString());
   }
 
@@ -140,7 +140,7 @@ class RandomPlayOf {
     if (turn.seat != 0 && !allRandom_) return;            // the computer's own rules, after its think time
     if (turn.seat == 0 && rng_.Range(0, 8) == 0) return;  // the clock acts
     ++actions_;
-    const Stud5Action pick = turn.actions[static_cast<size_t>(rng_.Range(0, static_cast<int>(turn.actions.size())))];
+    const RingAction pick = turn.actions[static_cast<size_t>(rng_.Range(0, static_cast<int>(turn.actions.size())))];
     // Amounts anywhere around the allowed range, half chips too: the server keeps them in it.
     const Money amount = turn.minimumAmount + Half(rng_.Range(-5, 40)) * (rng_.Range(0, 4) == 0 ? 100 : 1);
     const bool taken = RequestAction(server_, turn.seat, pick, amount);
@@ -149,10 +149,10 @@ class RandomPlayOf {
 
   Money Sum() const {
     Money sum;
-    for (const Stud5Player& player : server_.Players()) sum += player.moneyLeft + server_.RoundBet(player.id);
+    for (const RingPlayer& player : server_.Players()) sum += player.moneyLeft + server_.RoundBet(player.id);
     // Paid pots are already in the stacks.
     if (server_.GetPhase() == RingServer::Phase::Dealt || !Settled()) {
-      for (const Stud5Pot& pot : server_.Pots()) sum += pot.Total();
+      for (const RingPot& pot : server_.Pots()) sum += pot.Total();
     }
     return sum;
   }
@@ -161,7 +161,7 @@ class RandomPlayOf {
   void Audit() {
     if (!started_) return;
     if (Sum() != total_) Fault("chips changed: " + Sum().ToString() + " against " + total_.ToString());
-    for (const Stud5Player& player : server_.Players()) {
+    for (const RingPlayer& player : server_.Players()) {
       if (player.moneyLeft.IsNegative()) Fault("seat " + std::to_string(player.id) + " below zero");
     }
     if (UserController::GetInstance().BankRoll() != server_.GetPlayer(0).moneyLeft) {

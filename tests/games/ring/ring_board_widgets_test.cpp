@@ -36,7 +36,7 @@ engine::Vec2 At(const Card2D* card) { return card->GetNode().WorldPosition(); }
 class BoardCardsTest : public ::testing::Test {
  protected:
   void Seat(const RingLayout& layout, int players, bool omaha = false) {
-    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
     seats->SetLayout(layout);
     Node& muck = Node::Create(world->SceneRoot(), "muck");
     muck.SetLocalPosition({0, 300, 0});
@@ -74,7 +74,7 @@ class BoardCardsTest : public ::testing::Test {
   }
 
   testing::TestWorld world;
-  Stud5SeatController* seats = nullptr;
+  RingSeatList* seats = nullptr;
   RingBoardCards* cards = nullptr;
   Node* pot = nullptr;
 };
@@ -245,7 +245,7 @@ TEST_F(BoardCardsTest, TheWinnerStandsAboveTheDarkUntilTheSeatsAreDismissed) {
     const bool above = seats->GetSeat(seat).GetNode().SiblingIndex() > mask.SiblingIndex();
     EXPECT_EQ(above, seat == 5) << seat;
   }
-  EXPECT_FLOAT_EQ(seats->GetSeat(5).CardGroup().LocalScale().x, Stud5Seat::kWinCardScale);
+  EXPECT_FLOAT_EQ(seats->GetSeat(5).CardGroup().LocalScale().x, RingSeat::kWinCardScale);
   seats->HideBlackMask();
   world.Frames(60);
   EXPECT_TRUE(mask.ActiveSelf()) << "faded, not hidden";
@@ -327,20 +327,18 @@ class HoldemView final : public BoardWidgets<TexasHoldemTableView, TexasHoldemGa
 
 TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
   testing::TestWorld world;
-  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
   seats.SetLayout(HoldemLayout5());
-  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout5(), seats);
-  Stud5PotController& pot7 = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
+  RingPotView& pot = RingPotView::Create(world->SceneRoot(), HoldemLayout5(), seats);
+  RingPotView& pot7 = RingPotView::Create(world->SceneRoot(), HoldemLayout7(), seats);
   Node& muck = Node::Create(world->SceneRoot(), "muck");
   auto& cards = Node::Create(world->SceneRoot(), "cards").AddComponent<RingBoardCards>(seats, muck);
-  auto& raise =
-      Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raise").AddComponent<Stud5RaisePanelController>();
-  auto& buttons =
-      Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons").AddComponent<Stud5ButtonController>(raise);
+  auto& raise = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raise").AddComponent<RingRaisePanel>();
+  auto& buttons = Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons").AddComponent<RingButtonBar>(raise);
   HoldemView view({&seats, &pot, &cards, &buttons, &raise, nullptr}, cards, {&HoldemLayout5(), &pot},
                   {&HoldemLayout7(), &pot7});
   world.Frames(1);
-  const BoardConstant slow = BoardConstant::At(2);
+  const BoardTimings slow = BoardTimings::At(2);
   for (const bool seven : {true, false, true}) {
     SCOPED_TRACE(seven);
     // Cards still on the old seats' fans are the table's to keep: they survive the old seats.
@@ -357,9 +355,9 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
     EXPECT_TRUE((seven ? pot7 : pot).GetNode().ActiveSelf());
     EXPECT_FALSE((seven ? pot : pot7).GetNode().ActiveSelf());
     // A bet of the new seats flies to the pot at the table's speed.
-    view.ShowAction(seats.SeatCount() - 1, Stud5Action::BET, 40);
+    view.ShowAction(seats.SeatCount() - 1, RingAction::BET, 40);
     view.BubbleToPot(seats.SeatCount() - 1);
-    const Stud5AcitonItem& bubble = seats.GetSeat(seats.SeatCount() - 1).Bubble();
+    const RingActionItem& bubble = seats.GetSeat(seats.SeatCount() - 1).Bubble();
     world.Frames(static_cast<int>(60 * (slow.timeFadeOutShowActionItem + slow.timePotMoneyItemMoveFromSeatToPot)) - 6);
     EXPECT_TRUE(bubble.Shown()) << "still on its way at the slow speed";
     world.Frames(30);

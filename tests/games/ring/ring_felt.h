@@ -22,7 +22,7 @@
 namespace baize::testing {
 
 struct Move {
-  Stud5Action action;
+  RingAction action;
   Money amount = 0;
 };
 using Script = std::deque<Move>;
@@ -81,21 +81,21 @@ struct RingFelt {
       return move;
     }
     const auto legal = s.GetListPossibleAction(seat);
-    const bool check = std::find(legal.begin(), legal.end(), Stud5Action::CHECK) != legal.end();
-    return {check ? Stud5Action::CHECK : Stud5Action::CALL};
+    const bool check = std::find(legal.begin(), legal.end(), RingAction::CHECK) != legal.end();
+    return {check ? RingAction::CHECK : RingAction::CALL};
   }
   void Tap(const Move& move) {
     table->OnClickAction(move.action);
-    if (move.action == Stud5Action::BET || move.action == Stud5Action::RAISE) table->OnClickConfirmBet(move.amount);
+    if (move.action == RingAction::BET || move.action == RingAction::RAISE) table->OnClickConfirmBet(move.amount);
   }
   void Computer(int seat, const Move& move) {
     RingServer& s = Server();
     switch (move.action) {
-      case Stud5Action::CHECK: s.RequestCheck(seat); break;
-      case Stud5Action::CALL: s.RequestCall(seat); break;
-      case Stud5Action::FOLD: s.RequestFold(seat); break;
-      case Stud5Action::ALL_IN: s.RequestAllIn(seat); break;
-      case Stud5Action::BET: s.RequestBet(seat, move.amount); break;
+      case RingAction::CHECK: s.RequestCheck(seat); break;
+      case RingAction::CALL: s.RequestCall(seat); break;
+      case RingAction::FOLD: s.RequestFold(seat); break;
+      case RingAction::ALL_IN: s.RequestAllIn(seat); break;
+      case RingAction::BET: s.RequestBet(seat, move.amount); break;
       default: s.RequestRaise(seat, move.amount); break;
     }
   }

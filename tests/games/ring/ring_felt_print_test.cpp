@@ -26,7 +26,7 @@ template <class Felt>
 std::pair<Money, Money> PostedBets(Felt& felt) {
   Money least = Money::Max();
   Money most;
-  for (const Stud5Player& player : felt.Server().Players()) {
+  for (const RingPlayer& player : felt.Server().Players()) {
     const Money bet = felt.Server().RoundBet(player.id);
     if (bet > 0) least = std::min(least, bet);
     most = std::max(most, bet);

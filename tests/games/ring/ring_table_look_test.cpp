@@ -97,9 +97,9 @@ class RingTableLookTest : public ::testing::Test {
 
   void Build(const RingLayout& layout, bool withBoard = false) {
     Node& table = Node::Create(stage.Layer(Layer::GameUi), "table");
-    seats = &Node::Create(table, "seats").AddComponent<Stud5SeatController>();
+    seats = &Node::Create(table, "seats").AddComponent<RingSeatList>();
     seats->SetLayout(layout);
-    pot = &Stud5PotController::Create(table, layout, *seats);
+    pot = &RingPotView::Create(table, layout, *seats);
     Node& deal = Node::Create(table, "dealStart");
     deal.SetLocalPosition({0, 420, 0});
     Node& muck = Node::Create(table, "muck");
@@ -119,10 +119,10 @@ class RingTableLookTest : public ::testing::Test {
     // On the dock under the right thumb, as the tables place them.
     thumb = &bars->CornerHolder(stage.Layer(Layer::GameUi), BarsToSafeArea::Corner::BottomRight, "rightOfDock");
     Node& raiseNode = Node::Instantiate(*thumb, "ring/RaisePanel", "raisePanel");
-    raise = &raiseNode.AddComponent<Stud5RaisePanelController>();
+    raise = &raiseNode.AddComponent<RingRaisePanel>();
     Node& barNode = Node::Instantiate(*thumb, "ring/ButtonBar", "buttons");
     barNode.SetLocalPosition({960 - 48 - 660, -452, 0});
-    buttons = &barNode.AddComponent<Stud5ButtonController>(*raise);
+    buttons = &barNode.AddComponent<RingButtonBar>(*raise);
     stage.Frames(2);
   }
 
@@ -201,7 +201,7 @@ class RingTableLookTest : public ::testing::Test {
     Collect(stage.Host().Window().contentItem(), "Pill", names);
     Collect(stage.Host().Window().contentItem(), "Seat", names);
     ASSERT_FALSE(names.empty());
-    const double grow = layout.boardCards > 0 ? Stud5Seat::kWinCardScale : 1.0;
+    const double grow = layout.boardCards > 0 ? RingSeat::kWinCardScale : 1.0;
     for (size_t seat = 0; seat < layout.seats.size(); ++seat) {
       const SeatPlace& place = layout.seats[seat];
       const bool spreads = place.showdownScale > 0;
@@ -249,18 +249,18 @@ class RingTableLookTest : public ::testing::Test {
     Deal(4, {C(7, 2), C(10, 3), C(0, 0), C(6, 3)}, 1);
     cards->GetListCardOfSeat(0)[0]->DoBlackoutEffect(false, true);
     stage.Frames(2);
-    seats->ShowPlayerAction(1, Stud5Action::RAISE, 240);
-    seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 180);
+    seats->ShowPlayerAction(1, RingAction::RAISE, 240);
+    seats->ShowPlayerAction(2, RingAction::ALL_IN, 180);
     seats->ShowPlayerAllinEffect(2);
-    seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
+    seats->ShowPlayerAction(3, RingAction::FOLD, 0);
     seats->ShowFoldEffect(3);
     cards->FoldCardAtSeat(3);
-    seats->ShowPlayerAction(4, Stud5Action::CALL, 240);
+    seats->ShowPlayerAction(4, RingAction::CALL, 240);
     seats->ShowPlayerHandRank(0, 200 + 13);
     pot->UpdateMoney(1'920, false);
     pot->ShowPots({1'460, 460});
     seats->ShowTimelineOfPlayer(0, 30, 30);
-    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 240, 2'345);
+    buttons->ShowButton({RingAction::FOLD, RingAction::CALL, RingAction::RAISE, RingAction::ALL_IN}, 240, 2'345);
     OpenRaise(Stud5TableLayout(), 480, 2'345, 1'920);
     stage.Frames(60 * 8);
   }
@@ -322,21 +322,21 @@ class RingTableLookTest : public ::testing::Test {
     for (const int id : {C(0, 0), C(12, 2), C(11, 1), C(10, 3)}) board->DealCommunityCard(id, dealer);
     stage.Frames(60 * 2);
     seats->ShowDealer(dealer);
-    seats->ShowPlayerAction(0, Stud5Action::SMALL_BLIND, 10);
-    seats->ShowPlayerAction(1, Stud5Action::BIG_BLIND, 20);
-    seats->ShowPlayerAction(2, Stud5Action::ALL_IN, 140);
+    seats->ShowPlayerAction(0, RingAction::SMALL_BLIND, 10);
+    seats->ShowPlayerAction(1, RingAction::BIG_BLIND, 20);
+    seats->ShowPlayerAction(2, RingAction::ALL_IN, 140);
     seats->ShowPlayerAllinEffect(2);
-    seats->ShowPlayerAction(3, Stud5Action::FOLD, 0);
+    seats->ShowPlayerAction(3, RingAction::FOLD, 0);
     seats->ShowFoldEffect(3);
     board->FoldCardAtSeat(3);
-    seats->ShowPlayerAction(count - 1, Stud5Action::RAISE, M("96500"));
-    if (count > 5) seats->ShowPlayerAction(5, Stud5Action::CALL, 2'020);
+    seats->ShowPlayerAction(count - 1, RingAction::RAISE, M("96500"));
+    if (count > 5) seats->ShowPlayerAction(5, RingAction::CALL, 2'020);
     seats->ShowPlayerHandText(0, "Pair of Twos");
     pot->UpdateMoney(M("101310"), false);
     pot->ShowPots({700, M("100610")});
     seats->ShowTimelineOfPlayer(0, 15, 15);
     raise->SetOptions({.plusMinus = true, .potButtons = true, .snapToSteps = true});
-    buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 300, 5'000);
+    buttons->ShowButton({RingAction::FOLD, RingAction::CALL, RingAction::RAISE, RingAction::ALL_IN}, 300, 5'000);
     OpenRaise(layout, 600, M("5000"), M("3200"));
     stage.Frames(60 * 4);
   }
@@ -378,19 +378,19 @@ class RingTableLookTest : public ::testing::Test {
   Node* dock = nullptr;
   BarsToSafeArea* bars = nullptr;
   Node* thumb = nullptr;  // holds the raise panel and the buttons
-  Stud5SeatController* seats = nullptr;
-  Stud5PotController* pot = nullptr;
+  RingSeatList* seats = nullptr;
+  RingPotView* pot = nullptr;
   Stud5Cards* cards = nullptr;
   RingBoardCards* board = nullptr;
-  Stud5RaisePanelController* raise = nullptr;
-  Stud5ButtonController* buttons = nullptr;
+  RingRaisePanel* raise = nullptr;
+  RingButtonBar* buttons = nullptr;
 };
 
 TEST_F(RingTableLookTest, StudBettingWithTheRaisePanelOpen) {
   StudMidRound();
   // Whose turn it is and what a call costs are on the screen, not left to be guessed.
   EXPECT_TRUE(seats->GetSeat(0).Timeline().Running());
-  EXPECT_EQ(std::get<std::string>(buttons->ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
+  EXPECT_EQ(std::get<std::string>(buttons->ButtonOf(RingAction::CALL).Property("text")), "CALL 240");
   EXPECT_EQ(raise->Value(), 480);
   ShootAtEveryShape("stud-betting", {},
                     {"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel", "ButtonBar"});
@@ -536,7 +536,7 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
         seats->ShowDealer(i);
         // Hand names only show at the showdown, when no bubble does; the user's shows throughout.
         if (i == 0 || i % 2 == bubbleSeats) {
-          seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+          seats->ShowPlayerAction(i, RingAction::ALL_IN, M("99999"));
         } else {
           seats->ShowPlayerHandText(i, "Straight Flush");
         }
@@ -545,7 +545,7 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       pot->UpdateMoney(M("99999"), false);
       pot->ShowPots(std::vector<Money>(pots, M("99999")));
       raise->SetOptions({.plusMinus = c.potButtons, .potButtons = c.potButtons, .snapToSteps = true});
-      buttons->ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE, Stud5Action::ALL_IN}, 20, 1'200);
+      buttons->ShowButton({RingAction::FOLD, RingAction::CALL, RingAction::RAISE, RingAction::ALL_IN}, 20, 1'200);
       OpenRaise(*c.layout, 20, M("99999"), M("99999"));
       stage.Frames(30);
       CheckNoOverlap({"Seat", "ActionBubble", "Pill", "PotTotal", "SidePots", "RaisePanel"});
@@ -576,11 +576,11 @@ TEST_F(RingTableLookTest, EveryLayoutKeepsEachThingInItsOwnPlace) {
       ASSERT_EQ(panels.size(), 1U);
       EXPECT_NEAR(Box(panels[0]).bottom(), 540 - c.layout->raisePanel.y, 1);
       // The pot's stacks at their tallest stay out from under it.
-      const double chip = Stud5ChipController::kChipSize * Stud5PotController::kPotChipScale;
+      const double chip = RingChipPile::kChipSize * RingPotView::kPotChipScale;
       const double pileWidth = (c.layout->potAnchors - 1) * c.layout->potStackStep + chip;
-      const double pileHeight = (c.layout->potMaxChips - 1) * Stud5ChipController::kPileChipHeight + chip;
+      const double pileHeight = (c.layout->potMaxChips - 1) * RingChipPile::kPileChipHeight + chip;
       const QRectF pile(960 + c.layout->pot.x - pileWidth / 2,
-                        540 - (c.layout->pot.y + Stud5PotController::kStackBaseY) - pileHeight + chip / 2, pileWidth,
+                        540 - (c.layout->pot.y + RingPotView::kStackBaseY) - pileHeight + chip / 2, pileWidth,
                         pileHeight);
       const QRectF under = pile.intersected(Box(panels[0]));
       EXPECT_TRUE(under.isEmpty() || under.width() * under.height() < 1) << "the pot's chips run under the raise panel";
@@ -598,14 +598,14 @@ TEST_F(RingTableLookTest, AnEmoticonLeavesTheAllInRibbonClear) {
        {&Stud5TableLayout(), &HoldemLayout5(), &HoldemLayout7(), &OmahaLayout5(), &OmahaLayout7()}) {
     SCOPED_TRACE(layout->name);
     Build(*layout);
-    seats->GetNode().AddComponent<EmoticonHolder>(Stud5SeatController::EmoticonPictures());
+    seats->GetNode().AddComponent<EmoticonHolder>(RingSeatList::EmoticonPictures());
     std::vector<Sitter> players;
     for (int i = 0; i < seats->SeatCount(); ++i) players.push_back({i == 0 ? "" : "Maximilian", i, 0});
     seats->UpdateAllSeat(players);
     stage.Frames(2);
     for (int i = 1; i < seats->SeatCount(); ++i) {
       seats->ShowPlayerAllinEffect(i);
-      seats->ShowPlayerAction(i, Stud5Action::ALL_IN, M("99999"));
+      seats->ShowPlayerAction(i, RingAction::ALL_IN, M("99999"));
       seats->ShowEmoticon(i, EmoticonType::SURPRISE);
     }
     // Every seat's button at once, though a hand has one: each must keep clear where it stands.

@@ -50,7 +50,7 @@ struct Pile {
       anchors.push_back(&Node::Create(node, "stack" + std::to_string(i)));
       anchors.back()->SetLocalPosition({52.0F * static_cast<float>(i), 0, 0});
     }
-    chips = &node.AddComponent<Stud5ChipController>();
+    chips = &node.AddComponent<RingChipPile>();
     chips->SetAnchors(anchors);
     chips->SetSpeed(1, 0.2F, engine::Ease::InSine);
   }
@@ -68,7 +68,7 @@ struct Pile {
     return tallest;
   }
   std::vector<Node*> anchors;
-  Stud5ChipController* chips = nullptr;
+  RingChipPile* chips = nullptr;
 };
 
 // A slow turn redraws its ring only when the front of the fill has moved a rim step, with the
@@ -82,7 +82,7 @@ TEST(RingTimeline, ASlowTurnRedrawsAsItsRimMovesAndEndsFullOnTime) {
   constexpr float kRadius = 66;
   ring.SetSize({kSize, kSize});
   Node& spark = Node::Create(seat, "spark");
-  auto& timeline = seat.AddComponent<Stud5TimelineController>(ring, &spark, kRadius);
+  auto& timeline = seat.AddComponent<RingTimeline>(ring, &spark, kRadius);
   const auto fill = [&ring] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
   constexpr float kTurn = 30;
   timeline.StartCountDown(kTurn, kTurn, 0);
@@ -130,8 +130,8 @@ TEST(RingChipPile, MakesOnlyTheChipsThatFitItsStacks) {
     pile.chips->UpdateChipInPot(M(c.amount), c.animate);
     world.Frames(90);
     EXPECT_EQ(pile.chips->ShownChipCount(), c.shown);
-    EXPECT_LE(pile.chips->PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
-    EXPECT_LE(pile.Tallest(), static_cast<size_t>(Stud5ChipController::kMaxChipPerRow));
+    EXPECT_LE(pile.chips->PoolSize(), 5U * RingChipPile::kMaxChipPerRow);
+    EXPECT_LE(pile.Tallest(), static_cast<size_t>(RingChipPile::kMaxChipPerRow));
     EXPECT_EQ(pile.chips->CurrentMoney(), M(c.amount));
   }
 }
@@ -154,23 +154,23 @@ class RaisePanelTest : public ::testing::Test {
  protected:
   RaisePanelTest() {
     Node& node = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raisePanel");
-    panel = &node.AddComponent<Stud5RaisePanelController>();
+    panel = &node.AddComponent<RingRaisePanel>();
     world.Frames(1);
   }
   engine::Slider& Slider() { return *panel->GetNode().Find("slider")->GetComponent<engine::Slider>(); }
 
   testing::TestWorld world;
-  Stud5RaisePanelController* panel = nullptr;
+  RingRaisePanel* panel = nullptr;
 };
 
 TEST_F(RaisePanelTest, TheFarEndIsExactlyTheSeatsChips) {
   // A float cannot hold 16,777,219; the panel's amount is never a float.
   panel->Show(20, M("16777219"), 0, 10, M("16777219"));
-  Slider().SetValue(Stud5RaisePanelController::kPositions);
+  Slider().SetValue(RingRaisePanel::kPositions);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), M("16777219"));
   // A stack with a half chip: the far end is all of it, a step short of it whole chips.
   panel->Show(10, M("100.5"), 0, 10, M("100.5"));
-  Slider().SetValue(Stud5RaisePanelController::kPositions);
+  Slider().SetValue(RingRaisePanel::kPositions);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), M("100.5"));
   panel->ChangeSliderValue(89);
   EXPECT_EQ(panel->GetCurrentRaiseValue(), 90);
@@ -294,13 +294,13 @@ TEST_F(RaisePanelTest, OmahasPanelOpensRoundedStepsByTheLimitAndBoundsPotSharesB
 class SeatTest : public ::testing::Test {
  protected:
   SeatTest() {
-    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+    seats = &Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
     seats->SetLayout(Stud5TableLayout());
     world.Frames(1);
     seats->UpdateAllSeat(std::vector<Sitter>{{"", 0, 500}, {"Mia", 1, M("110.5")}, {"Hugo", 2, 700}});
   }
   testing::TestWorld world;
-  Stud5SeatController* seats = nullptr;
+  RingSeatList* seats = nullptr;
 };
 
 TEST_F(SeatTest, ShowsExactlyThePlayersAndFallsBackToTheUser) {
@@ -313,23 +313,23 @@ TEST_F(SeatTest, ShowsExactlyThePlayersAndFallsBackToTheUser) {
 
 TEST_F(SeatTest, ABubbleShowsAWordAloneOnlyForCheckAndFold) {
   struct Case {
-    Stud5Action action;
+    RingAction action;
     int money;
     bool shown;
   };
-  const Case cases[] = {{Stud5Action::CHECK, 0, true}, {Stud5Action::FOLD, 0, true},   {Stud5Action::BET, 0, false},
-                        {Stud5Action::CALL, 0, false}, {Stud5Action::NONE, 50, false}, {Stud5Action::RAISE, 120, true}};
+  const Case cases[] = {{RingAction::CHECK, 0, true}, {RingAction::FOLD, 0, true},   {RingAction::BET, 0, false},
+                        {RingAction::CALL, 0, false}, {RingAction::NONE, 50, false}, {RingAction::RAISE, 120, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(Stud5AcitonItem::ActionText(c.action) + " " + std::to_string(c.money));
-    Stud5Seat& seat = seats->GetSeat(1);
+    SCOPED_TRACE(RingActionItem::ActionText(c.action) + " " + std::to_string(c.money));
+    RingSeat& seat = seats->GetSeat(1);
     seat.ResetActionItem();
-    seat.ShowAction(Stud5Action::CALL, 40);
+    seat.ShowAction(RingAction::CALL, 40);
     seat.ShowAction(c.action, c.money);
     EXPECT_EQ(seat.Bubble().Shown(), c.shown);
   }
   // An uncalled part goes back off the amount.
-  Stud5Seat& seat = seats->GetSeat(2);
-  seat.ShowAction(Stud5Action::RAISE, 100);
+  RingSeat& seat = seats->GetSeat(2);
+  seat.ShowAction(RingAction::RAISE, 100);
   seat.UpdatePlayerActionMoneyItem(-30, true);
   EXPECT_EQ(seat.Bubble().Amount(), 70);
   EXPECT_EQ(std::get<std::string>(seat.Bubble().GetNode().Property("amount")), "70");
@@ -339,16 +339,16 @@ TEST_F(SeatTest, ABubbleShowsAWordAloneOnlyForCheckAndFold) {
 TEST(RingEmoticons, EveryReactionTheSeatsAreSentHasAPictureInTheAssets) {
   testing::TestWorld world;
   std::set<EmoticonType> sent{EmoticonType::COM_PRE_ACTION};
-  for (int action = 0; action <= static_cast<int>(Stud5Action::BET); ++action) {
+  for (int action = 0; action <= static_cast<int>(RingAction::BET); ++action) {
     for (int draw = 0; draw < 200; ++draw) {
-      const auto a = static_cast<Stud5Action>(action);
+      const auto a = static_cast<RingAction>(action);
       sent.insert(ComputerPlayer::GetEmoTypePostActionComForPlayer(a, world->GetRandom()));
       sent.insert(ComputerPlayer::GetEmoTypePostActionComForOtherCom(a, true, world->GetRandom()));
     }
   }
   sent.erase(EmoticonType::NONE);
   EXPECT_GE(sent.size(), 9U);
-  const auto pictures = Stud5SeatController::EmoticonPictures();
+  const auto pictures = RingSeatList::EmoticonPictures();
   for (const EmoticonType type : sent) {
     SCOPED_TRACE(static_cast<int>(type));
     const auto set = pictures.find(type);
@@ -365,7 +365,7 @@ TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
   holderNode.AddComponent<EmoticonHolder>(
       std::map<EmoticonType, std::vector<std::string>>{{EmoticonType::JOY, {"misc/dealer_button.png"}}});
   world.Frames(2);
-  Stud5Seat& seat = seats->GetSeat(1);
+  RingSeat& seat = seats->GetSeat(1);
   seat.ShowFoldEffect();
   seat.ShowEmoticon(EmoticonType::NONE);
   EXPECT_TRUE(seat.IsDimmed()) << "no emoticon, no lifting";
@@ -386,7 +386,7 @@ TEST_F(SeatTest, AFoldedSeatStaysDimmedThroughItsEmoticonAndTheRoundsEnd) {
 TEST(RingSeatWin, OnlyTheUsersCollectPlaysTheCashSound) {
   testing::TestWorld world{1, BAIZE_SOURCE_ASSETS};
   const testing::RecordingAudio& audio = testing::RecordingAudio::InstallIn(*world);
-  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
   seats.SetLayout(Stud5TableLayout());
   world.Frames(1);
   seats.UpdateAllSeat(std::vector<Sitter>{{"", 0, 500}, {"Mia", 1, 700}});
@@ -444,31 +444,31 @@ TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {
 TEST(RingButtonBar, TakesOneTapATurnAndSaysWhatACallCosts) {
   testing::TestWorld world;
   Node& panelNode = Node::Instantiate(world->SceneRoot(), "ring/RaisePanel", "raisePanel");
-  auto& panel = panelNode.AddComponent<Stud5RaisePanelController>();
+  auto& panel = panelNode.AddComponent<RingRaisePanel>();
   Node& barNode = Node::Instantiate(world->SceneRoot(), "ring/ButtonBar", "buttons");
-  auto& bar = barNode.AddComponent<Stud5ButtonController>(panel);
-  std::vector<Stud5Action> heard;
-  bar.onAction = [&heard](Stud5Action action) { heard.push_back(action); };
+  auto& bar = barNode.AddComponent<RingButtonBar>(panel);
+  std::vector<RingAction> heard;
+  bar.onAction = [&heard](RingAction action) { heard.push_back(action); };
   world.Frames(1);
-  bar.ShowButton({Stud5Action::FOLD, Stud5Action::CALL, Stud5Action::RAISE}, 240);
-  EXPECT_EQ(std::get<std::string>(bar.ButtonOf(Stud5Action::CALL).Property("text")), "CALL 240");
-  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(Stud5Action::CALL).Property("gold")));
-  EXPECT_FALSE(bar.ButtonOf(Stud5Action::CHECK).ActiveSelf());
-  bar.ButtonOf(Stud5Action::CALL).GetComponent<engine::Button>()->Tap();
-  bar.ButtonOf(Stud5Action::FOLD).GetComponent<engine::Button>()->Tap();
-  EXPECT_EQ(heard, std::vector<Stud5Action>{Stud5Action::CALL});
+  bar.ShowButton({RingAction::FOLD, RingAction::CALL, RingAction::RAISE}, 240);
+  EXPECT_EQ(std::get<std::string>(bar.ButtonOf(RingAction::CALL).Property("text")), "CALL 240");
+  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(RingAction::CALL).Property("gold")));
+  EXPECT_FALSE(bar.ButtonOf(RingAction::CHECK).ActiveSelf());
+  bar.ButtonOf(RingAction::CALL).GetComponent<engine::Button>()->Tap();
+  bar.ButtonOf(RingAction::FOLD).GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(heard, std::vector<RingAction>{RingAction::CALL});
   // A free check is the main action; a new turn takes a tap again.
-  bar.ShowButton({Stud5Action::FOLD, Stud5Action::CHECK, Stud5Action::BET});
-  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(Stud5Action::CHECK).Property("gold")));
-  bar.ButtonOf(Stud5Action::FOLD).GetComponent<engine::Button>()->Tap();
-  EXPECT_EQ(heard.back(), Stud5Action::FOLD);
+  bar.ShowButton({RingAction::FOLD, RingAction::CHECK, RingAction::BET});
+  EXPECT_TRUE(std::get<bool>(bar.ButtonOf(RingAction::CHECK).Property("gold")));
+  bar.ButtonOf(RingAction::FOLD).GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(heard.back(), RingAction::FOLD);
 }
 
 TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
   testing::TestWorld world;
-  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
   seats.SetLayout(Stud5TableLayout());
-  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  RingPotView& pot = RingPotView::Create(world->SceneRoot(), Stud5TableLayout(), seats);
   world.Frames(1);
   pot.UpdateMoney(M("1000000000001460"), false);
   pot.MoveMoneyFromPotToSeat(M("1000000000001000"), 2, 0);
@@ -478,14 +478,14 @@ TEST(RingPot, PaysPotsOneAfterAnotherEachToItsWinner) {
   world.Frames(60 * 3);
   EXPECT_EQ(pot.PaymentsInFlight(), 0) << "both landed";
   EXPECT_EQ(pot.CurrentMoney(), 0);
-  EXPECT_LE(pot.Chips().PoolSize(), 5U * Stud5ChipController::kMaxChipPerRow);
+  EXPECT_LE(pot.Chips().PoolSize(), 5U * RingChipPile::kMaxChipPerRow);
 }
 
 TEST(RingPot, TheRowNamesThePotsItHasRoomForAndSumsTheRest) {
   testing::TestWorld world;
-  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
   seats.SetLayout(HoldemLayout7());
-  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), HoldemLayout7(), seats);
+  RingPotView& pot = RingPotView::Create(world->SceneRoot(), HoldemLayout7(), seats);
   world.Frames(1);
   struct Case {
     std::vector<Money> pots;
@@ -504,12 +504,12 @@ TEST(RingPot, TheRowNamesThePotsItHasRoomForAndSumsTheRest) {
 
 TEST(RingPot, ClosingTheTableMidPaymentLeavesNothingBehind) {
   testing::TestWorld world;
-  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<Stud5SeatController>();
+  auto& seats = Node::Create(world->SceneRoot(), "seats").AddComponent<RingSeatList>();
   seats.SetLayout(Stud5TableLayout());
   SoundManager::GetInstance();  // the scene's sound player stays; it is not the pot's
   world.Frames(1);
   const size_t before = world->NodeCount();
-  Stud5PotController& pot = Stud5PotController::Create(world->SceneRoot(), Stud5TableLayout(), seats);
+  RingPotView& pot = RingPotView::Create(world->SceneRoot(), Stud5TableLayout(), seats);
   pot.UpdateMoney(M("999999"), true);
   pot.MoveMoneyFromPotToSeat(M("999999"), 1, 0);
   world.Frames(20);

@@ -20,7 +20,7 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
+using A = RingAction;
 using Actions = std::vector<A>;
 
 Money M(const char* text) { return Money::Parse(text).value(); }
@@ -394,7 +394,7 @@ TEST(Stud5Server, ComputerStacksCarryOverUnlessShortAndSeatsFollowThePlayerCount
   EXPECT_EQ(t.Chips(2), 490);
   EXPECT_EQ(t.Chips(3), M("1990.5"));
   std::vector<int> dealt;
-  for (const Stud5Player& player : t.server->Players()) {
+  for (const RingPlayer& player : t.server->Players()) {
     const std::vector<int> ids = player.hand.GetListCardID();
     dealt.insert(dealt.end(), ids.begin(), ids.end());
   }
@@ -427,13 +427,13 @@ TEST(Stud5Server, FreeChipsGoToTheBankrollAndReachTheSeatAtTheNextHand) {
 }
 
 TEST(RingPots, MergingByWinnerKeepsEachWinnersFirstPotWithAllItWasPaid) {
-  const auto pot = [](int winner, std::vector<Stud5PotPlayer> entries) {
-    Stud5Pot made;
+  const auto pot = [](int winner, std::vector<RingPotPlayer> entries) {
+    RingPot made;
     made.players = std::move(entries);
     made.winPlayerID = winner;
     return made;
   };
-  const std::vector<Stud5Pot> merged =
+  const std::vector<RingPot> merged =
       MergePotEndGame({pot(1, {{0, 30}, {1, 300}}), pot(2, {{1, 40}, {2, 400}}), pot(1, {{1, 50}, {2, 60}})});
   ASSERT_EQ(merged.size(), 2U);
   EXPECT_EQ(merged[0].winPlayerID, 1);
@@ -441,10 +441,10 @@ TEST(RingPots, MergingByWinnerKeepsEachWinnersFirstPotWithAllItWasPaid) {
   EXPECT_EQ(merged[0].FindPotPlayer(0)->stack, 30);
   EXPECT_EQ(merged[1].FindPotPlayer(2)->stack, 400);
   // An unpaid pot and an absent seat both read the first entry.
-  Stud5Pot unpaid = pot(-1, {{3, 7}, {4, 8}});
+  RingPot unpaid = pot(-1, {{3, 7}, {4, 8}});
   EXPECT_EQ(unpaid.GetWinPlayer().id, 3);
   EXPECT_EQ(unpaid.GetPotPlayer(9).id, 3);
-  EXPECT_TRUE(Stud5Pot{}.ContainAllPlayerInThisPot({}));
+  EXPECT_TRUE(RingPot{}.ContainAllPlayerInThisPot({}));
 }
 
 }  // namespace
@@ -468,7 +468,7 @@ TEST(Stud5Server, OnTheWorldsDelayedCallsTheComputersThinkAndTheUsersClockRuns) 
   EXPECT_TRUE(table.actions.empty());
   world->StepSeconds(0.3);  // the user's ten seconds are up: a check
   ASSERT_FALSE(table.actions.empty());
-  EXPECT_EQ(table.actions[0].action, Stud5Action::CHECK);
+  EXPECT_EQ(table.actions[0].action, RingAction::CHECK);
   world->StepSeconds(4);  // the computer has thought and acted
   ASSERT_GE(table.actions.size(), 2U);
   EXPECT_EQ(table.actions[1].seat, 1);
@@ -567,8 +567,8 @@ class SetMoveServer final : public RingServer {
   ComputerMove next;
 
  private:
-  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override {
-    return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override {
+    return std::vector<RingComputerCharacter>(static_cast<size_t>(playerCount));
   }
   void DealNextRound() override {}
   void DealRunOutRound(int /*round*/) override {}
@@ -577,7 +577,7 @@ class SetMoveServer final : public RingServer {
     CardHandRanker::CalculateHandRank(hand);
     return hand;
   }
-  ComputerMove ChooseComputerMove(int /*seat*/, const std::vector<Stud5Action>& /*legal*/) override { return next; }
+  ComputerMove ChooseComputerMove(int /*seat*/, const std::vector<RingAction>& /*legal*/) override { return next; }
 };
 
 struct Recorder final : RingListener {

@@ -33,7 +33,7 @@ void PrintTo(const Money& money, std::ostream* out) { *out << money.ToString(); 
 
 namespace {
 
-using A = Stud5Action;
+using A = RingAction;
 using Phase = RingServer::Phase;
 using testing::Script;
 

@@ -12,8 +12,8 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
-using T = Stud5AiCharacterType;
+using A = RingAction;
+using T = RingComputerType;
 using R = TexasHoldemRound;
 
 // Integer rolls in the order given, each clamped to its range; once they run out, the last one
@@ -45,11 +45,11 @@ std::vector<int> Ids(std::initializer_list<std::string_view> cards) {
   return ids;
 }
 
-Stud5Player Seat(std::vector<int> hole, T type = T::None, int iq = 0, Money chips = 1000) {
-  Stud5Player player;
+RingPlayer Seat(std::vector<int> hole, T type = T::None, int iq = 0, Money chips = 1000) {
+  RingPlayer player;
   player.hand = CardHand(hole);
   player.moneyLeft = chips;
-  if (type != T::None) player.comCharacterInfo = Stud5AiCharacter{type, iq};
+  if (type != T::None) player.comCharacterInfo = RingComputerCharacter{type, iq};
   return player;
 }
 
@@ -134,8 +134,8 @@ TEST(TexasHoldemAi, EachKindPlaysItsRowOnTheCardsItSees) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Rolls random(c.rolls);
-    const Stud5Player own = Seat(c.deal.own, c.type, c.iq);
-    const Stud5Player opponent = Seat(c.deal.opponent);
+    const RingPlayer own = Seat(c.deal.own, c.type, c.iq);
+    const RingPlayer opponent = Seat(c.deal.opponent);
     const TexasHoldemAiView view{
         .opponent = opponent, .com = own, .board = c.deal.board, .legal = c.legal, .round = c.round};
     EXPECT_EQ(TexasHoldemAI::CalculateAction(view, random), c.expected);
@@ -155,8 +155,8 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
   for (const Case c : {Case{T::Reckless, 80, A::RAISE, 812}, Case{T::Reckless, 103, A::RAISE, 1000},
                        Case{T::Reckless, 60, A::BET, 307}}) {
     SCOPED_TRACE(c.iq);
-    const Stud5Player com = Seat(Ids({"Kc", "3d"}), c.type, c.iq);
-    const Stud5Player opponent = Seat(Ids({"Qs", "Qd"}));
+    const RingPlayer com = Seat(Ids({"Kc", "3d"}), c.type, c.iq);
+    const RingPlayer opponent = Seat(Ids({"Qs", "Qd"}));
     const std::vector<A> legal = {A::FOLD, A::CALL, c.action};
     Rolls random({99});
     const TexasHoldemAiView view{.opponent = opponent,
@@ -177,7 +177,7 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
     EXPECT_NEAR(move.thinkSeconds, 16.6F, 1e-3);
   }
   // Unbounded, the sizing would pass the chips: the cap is the move's, not the formula's.
-  const Stud5Player bold = Seat({}, T::Smart, 103);
+  const RingPlayer bold = Seat({}, T::Smart, 103);
   Rolls random({17});
   EXPECT_EQ(TexasHoldemAI::CalculateActionMoney(bold, A::RAISE, 40, 20, 10, random),
             Money::Parse("1028.2").value_or(0));
@@ -234,7 +234,7 @@ TEST(TexasHoldemAi, OneSeatsCharacterByLevel) {
        }) {
     SCOPED_TRACE(c.aiLevel);
     Rolls random({c.roll});
-    const Stud5AiCharacter character = TexasHoldemAI::GetRandomCharacter(c.aiLevel, random);
+    const RingComputerCharacter character = TexasHoldemAI::GetRandomCharacter(c.aiLevel, random);
     EXPECT_EQ(character.Type, c.type);
     EXPECT_EQ(character.IQ, c.iq);
   }
@@ -276,7 +276,7 @@ TEST(TexasHoldemAi, EveryLevelDrawsKindsOfThePoolsWithinTheirIqs) {
         const auto list = TexasHoldemAI::GetRandomCharacter(players, aiLevel, random);
         ASSERT_EQ(list.size(), static_cast<size_t>(players));
         for (size_t seat = 1; seat < list.size(); ++seat) {
-          const Stud5AiCharacter& c = list[seat];
+          const RingComputerCharacter& c = list[seat];
           ASSERT_TRUE(InList(ComputerPlayer::BoardCast().pool, c.Type)) << static_cast<int>(c.Type);
           ASSERT_GE(c.IQ, aiLevel == 0 ? 10 : 2);
           ASSERT_LE(c.IQ, aiLevel == 0 ? 95 : 103);

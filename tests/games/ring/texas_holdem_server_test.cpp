@@ -17,7 +17,7 @@
 namespace baize {
 namespace {
 
-using A = Stud5Action;
+using A = RingAction;
 using Actions = std::vector<A>;
 
 Money M(const char* text) { return Money::Parse(text).value(); }
@@ -87,7 +87,7 @@ struct HoldemTable {
   static Money Bankroll() { return UserController::GetInstance().BankRoll(); }
   std::vector<Money> PotTotals() const {
     std::vector<Money> totals;
-    for (const Stud5Pot& pot : server->Pots()) totals.push_back(pot.Total());
+    for (const RingPot& pot : server->Pots()) totals.push_back(pot.Total());
     return totals;
   }
 
@@ -211,7 +211,7 @@ TEST(TexasHoldemServer, WhenAllFoldToTheBigBlindItIsNotAskedAndTakesTheBlinds) {
     // its own pot, the big blind's rest comes back.
     EXPECT_EQ(t.PotTotals(), (std::vector<Money>{0, 20}));
     EXPECT_EQ(t.table.concluded.back().returned.id, c.bigBlind);
-    for (const Stud5Pot& paid : t.table.end.paid) EXPECT_EQ(paid.winPlayerID, c.bigBlind);
+    for (const RingPot& paid : t.table.end.paid) EXPECT_EQ(paid.winPlayerID, c.bigBlind);
     // The hand is over: the next Play deals.
     EXPECT_FALSE(t.server->IsGamePlaying());
     EXPECT_EQ(t.Start(), RingServer::StartResult::Started);
@@ -248,7 +248,7 @@ TEST(TexasHoldemServer, AShortAllInAfterABetMakesASidePotAndHandsBackTheUncalled
   EXPECT_EQ(t.Legal(), (Actions{A::FOLD, A::ALL_IN}));
   t.Act(2, A::ALL_IN);
   EXPECT_EQ(t.PotTotals(), (std::vector<Money>{1500, 800}));
-  const Stud5PotPlayer returned = t.table.concluded.back().returned;
+  const RingPotPlayer returned = t.table.concluded.back().returned;
   EXPECT_EQ(returned.id, 0);
   EXPECT_EQ(returned.stack, 1100);
 }
@@ -304,7 +304,7 @@ TEST(TexasHoldemServer, SplitSharesAreWholeChipsAndTheOddChipGoesToTheFirstWinne
   ASSERT_TRUE(t.table.ended);
   // The main pot of 15 splits 8 and 7, the side pot of 10 five each.
   std::vector<std::pair<int, Money>> shares;
-  for (const Stud5Pot& paid : t.table.end.paid)
+  for (const RingPot& paid : t.table.end.paid)
     shares.emplace_back(paid.winPlayerID, paid.FindPotPlayer(paid.winPlayerID)->stack);
   EXPECT_EQ(shares, (std::vector<std::pair<int, Money>>{{0, 8}, {2, 7}, {0, 5}, {2, 5}}));
   EXPECT_EQ(t.Bankroll(), 1003);
@@ -378,7 +378,7 @@ TEST(TexasHoldemServer, AnAllInSetsTheLevelFromItsRoundTotal) {
       t.Act(1, A::CALL);
     }
     ASSERT_FALSE(t.table.concluded.empty());
-    const Stud5PotPlayer returned = t.table.concluded.front().returned;
+    const RingPotPlayer returned = t.table.concluded.front().returned;
     EXPECT_EQ(returned.stack, c.returned);
     EXPECT_EQ(returned.id, c.returned > 0 ? 1 : -1);
     EXPECT_EQ(t.server->PotMoney(), c.bankroll * 2);

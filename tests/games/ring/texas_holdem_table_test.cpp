@@ -146,19 +146,19 @@ TEST(TexasHoldemSpeed, EachLevelHasItsFactorAndEveryTimingFollowsIt) {
   const float factors[] = {2, 1.5F, 1, 0.75F, 0.5F};
   for (int level = 0; level < 5; ++level) EXPECT_FLOAT_EQ(RingSpeedFactor(level), factors[level]) << level;
   // Every duration, none forgotten: the record holds only durations.
-  const BoardConstant base = BoardConstant::At(1);
-  const BoardConstant slow = BoardConstant::At(2);
-  static_assert(sizeof(BoardConstant) % sizeof(float) == 0);
+  const BoardTimings base = BoardTimings::At(1);
+  const BoardTimings slow = BoardTimings::At(2);
+  static_assert(sizeof(BoardTimings) % sizeof(float) == 0);
   const auto* a = reinterpret_cast<const float*>(&base);
   const auto* b = reinterpret_cast<const float*>(&slow);
-  for (size_t i = 0; i < sizeof(BoardConstant) / sizeof(float); ++i) EXPECT_FLOAT_EQ(b[i], 2 * a[i]) << i;
+  for (size_t i = 0; i < sizeof(BoardTimings) / sizeof(float); ++i) EXPECT_FLOAT_EQ(b[i], 2 * a[i]) << i;
   EXPECT_FLOAT_EQ(base.timeCardMove, 0.29F);
   EXPECT_FLOAT_EQ(base.timeMoveCardGroupToMiddleAvatar, 0.25F);
 }
 
 // ---- Whole hands on stand-in widgets ----
 
-using A = Stud5Action;
+using A = RingAction;
 using Phase = RingServer::Phase;
 
 using testing::Script;
@@ -320,10 +320,10 @@ class FourCardServer final : public BoardServer {
     cards.insert(cards.end(), board.begin(), board.end());
     return CardHandRanker::CalculateHandRankFromListCardID(cards);
   }
-  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) override {
-    return std::vector<Stud5AiCharacter>(static_cast<size_t>(playerCount));
+  std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override {
+    return std::vector<RingComputerCharacter>(static_cast<size_t>(playerCount));
   }
-  ComputerMove ChooseComputerMove(int, const std::vector<Stud5Action>&) override { return {}; }
+  ComputerMove ChooseComputerMove(int, const std::vector<RingAction>&) override { return {}; }
 };
 
 class FourCardTable final : public BoardGameScene {
