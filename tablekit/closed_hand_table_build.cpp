@@ -103,26 +103,31 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui, engine::Vec3 at,
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
                                             const BetButtonTexts& texts, bool hasJackpot) {
-  return BuildFrame(title, &settings, texts, hasJackpot);
+  return BuildFrame(title, [&settings] { settings.Show(); }, texts, hasJackpot);
 }
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, const BetButtonTexts& texts) {
   return BuildFrame(title, nullptr, texts, true);
 }
 
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::function<void()> openSettings,
+                                            const BetButtonTexts& texts) {
+  return BuildFrame(title, std::move(openSettings), texts, true);
+}
+
 TableFrame ClosedHandTableScene::BuildPlainFrame(const std::string& title, const BetButtonTexts& texts) {
   return BuildFrame(title, nullptr, texts, false);
 }
 
-TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel* settings,
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::function<void()> openSettings,
                                             const BetButtonTexts& texts, bool jackpot) {
   TableFrame frame = BuildTableFrame(GetWorld(), {.title = title,
                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
                                                   .jackpot = jackpot ? PokerJackpot(Game()) : JackpotFactory(),
                                                   .speedIcon = false,
-                                                  .settingsIcon = settings != nullptr});
-  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && settings != nullptr) {
-    OnPartTap(*icon, [settings] { settings->Show(); });
+                                                  .settingsIcon = openSettings != nullptr});
+  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && openSettings) {
+    OnPartTap(*icon, std::move(openSettings));
   }
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
 
@@ -134,7 +139,7 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
   const std::string first = hasFirst ? texts.first.name : "";
   BetButtons buttons{.clear = button("clear", "Clear", false),
                      .lastBet = button("lastBet", "Last bet", false),
-                     .rebet = button("rebet", "Rebet", true),
+                     .rebet = texts.noRebet ? nullptr : button("rebet", "Rebet", true),
                      .deal = button("deal", "Deal", true),
                      .ok = {button("okAnte", texts.confirmAnte, true)},
                      .enter = {},
@@ -143,14 +148,17 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
     SetBetButtons(std::move(buttons));
     return frame;
   }
-  buttons.ok.push_back(button("ok" + first, "Confirm", true));
-  buttons.ok.push_back(nullptr);
+  if (!texts.noSideBetConfirm) {
+    buttons.ok.push_back(button("ok" + first, "Confirm", true));
+    buttons.ok.push_back(nullptr);
+  }
   // The dock keeps the order made: each side bet's enter, then each one's skip.
   const bool hasSecond = texts.second.name != nullptr;
   const std::string second = hasSecond ? texts.second.name : "";
   buttons.enter = {nullptr, button("enter" + first, texts.first.enter, false)};
   if (hasSecond) buttons.enter.push_back(button("enter" + second, texts.second.enter, false));
-  buttons.skip = {nullptr, button("skip" + first, texts.first.skip, true)};
+  buttons.skip = {
+      nullptr, button(texts.first.skipName != nullptr ? texts.first.skipName : "skip" + first, texts.first.skip, true)};
   if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
   SetBetButtons(std::move(buttons));
   return frame;

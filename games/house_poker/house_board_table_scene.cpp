@@ -94,6 +94,11 @@ void HouseBoardTableScene::ResetTableWidgets() {
   if (signs_ != nullptr) signs_->Reset();
 }
 
+void HouseBoardTableScene::OnTableStart() {
+  HousePokerTableScene::OnTableStart();
+  Greet();
+}
+
 void HouseBoardTableScene::ReadTableSettings() {
   if (SettingsPanel() != nullptr) SettingsPanel()->Reset();
 }

@@ -39,10 +39,14 @@ class HandRankItem;
 class HouseCardView;
 struct TableFrame;
 
-// The widgets every board table has, in its own view types, the same as a closed-hand table's;
-// absent ones stay null.
+// The widgets every board table has, in its own view types: a closed-hand table's, and the bet,
+// check and fold of the hand; absent ones stay null.
 template <class Cards, class Chips, class PayTable, class Settings = BaseSettingPanel>
-using BoardWidgets = ClosedHandWidgets<Cards, Chips, PayTable, Settings>;
+struct BoardWidgets : ClosedHandWidgets<Cards, Chips, PayTable, Settings> {
+  engine::Button* bet = nullptr;
+  engine::Button* check = nullptr;
+  engine::Button* fold = nullptr;
+};
 
 // The felt's anchors of the cards: <user><i><suffix>, <dealer><i><suffix> and board<i>, the shoe
 // they are dealt from and the pile they are swept to.
@@ -117,10 +121,14 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // The hand's decisions shown, every other button hidden, and the table ready for a tap.
   void ShowDecisions(std::vector<engine::Button*> shown);
 
+  // The table's first words to its server once it has started, for a server that greets it.
+  virtual void Greet() {}
+
   // The labels, the banner and the side-bet signs start hidden; a hand's end leaves them to its own
   // clearing. The settings are read in the second stage of the first start.
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
+  void OnTableStart() override;
 
  private:
   static constexpr float kSidePayOpen = 110;
@@ -131,8 +139,30 @@ class HouseBoardTableScene : public HousePokerTableScene {
 };
 
 // A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which
-// makes the server in Awake, then calls the game's BuildWidgets and keeps the common widgets.
+// makes the server in Awake, then calls the game's BuildWidgets and keeps the common widgets. For a
+// table whose decisions are a bet, a check and a fold it lays those three and asks the check.
 template <class Table, class GameServer, class GameWidgets>
-using HouseBoardTable = ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>;
+class HouseBoardTable : public ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene> {
+ public:
+  // A check asked of the server: the buttons gone, the bankroll to stay as it is.
+  void OnCheckButtonClick() {
+    this->HideButtons();
+    this->ExpectBankroll(this->Bankroll());
+    this->server_->RequestCheck();
+  }
+
+ protected:
+  using ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>::ClosedHandTable;
+
+  // The fold, the check and the bet in the dock, bound to the game's OnFoldButtonClick,
+  // OnCheckButtonClick and OnBetButtonClick.
+  void AddBetCheckFold(const TableFrame& frame) {
+    Table& table = static_cast<Table&>(*this);
+    GameWidgets& w = this->widgets_;
+    w.fold = this->AddDecision(frame, "fold", "Fold", false, [&table] { table.OnFoldButtonClick(); });
+    w.check = this->AddDecision(frame, "check", "Check", false, [&table] { table.OnCheckButtonClick(); });
+    w.bet = this->AddDecision(frame, "bet", "Bet", true, [&table] { table.OnBetButtonClick(); });
+  }
+};
 
 }  // namespace baize

@@ -42,12 +42,7 @@ HouseBettingRules Rules(const JdSceneController* table) {
 
 }  // namespace
 
-JdSceneController::JdSceneController() : ClosedHandTable(kGame, Rules(this)) {}
-
-void JdSceneController::OnTableStart() {
-  HouseBoardTableScene::OnTableStart();
-  server_->InitStartGame();
-}
+JdSceneController::JdSceneController() : HouseBoardTable(kGame, Rules(this)) {}
 
 void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
 
@@ -121,12 +116,6 @@ void JdSceneController::OnBetButtonClick() {
   ExpectBankroll(Bankroll() - bet);
   server_->RequestBet();
   OnUserMoneyChange();
-}
-
-void JdSceneController::OnCheckButtonClick() {
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestCheck();
 }
 
 void JdSceneController::OnFoldButtonClick() {

@@ -45,12 +45,7 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
-    : ClosedHandTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
-
-void ThreeCardHoldemSceneController::OnTableStart() {
-  HouseBoardTableScene::OnTableStart();
-  server_->RequestStartGame();
-}
+    : HouseBoardTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
 // Betting opens with the flow at the end of the first start; the server's greeting adds nothing.
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
@@ -132,12 +127,6 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
     ExpectBankroll(Bankroll() - ante);
   }
   server_->RequestBet();
-}
-
-void ThreeCardHoldemSceneController::OnCheckButtonClick() {
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestCheck();
 }
 
 void ThreeCardHoldemSceneController::OnFoldButtonClick() {
