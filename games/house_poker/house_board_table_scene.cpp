@@ -111,4 +111,11 @@ void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
   SetReady();
 }
 
+engine::Routine HouseBoardTableScene::NameDealer(CardHand hand, double lit, double named, bool threeCard) {
+  if (HandCards() != nullptr) HandCards()->ShowHighestCardDealer(hand);
+  if (lit > 0) co_await Wait(lit);
+  if (dealerHand_ != nullptr) dealerHand_->ShowPokerHandRank(hand.handRank, Game(), false, threeCard);
+  co_await Wait(named);
+}
+
 }  // namespace baize

@@ -84,6 +84,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
   void KeepWidgets(const W& w) {
     KeepCommonWidgets(w);
     signs_ = w.misc;
+    dealerHand_ = w.dealerHand;
   }
 
   // The builders, in the order a table calls them.
@@ -120,6 +121,9 @@ class HouseBoardTableScene : public HousePokerTableScene {
 
   // The hand's decisions shown, every other button hidden, and the table ready for a tap.
   void ShowDecisions(std::vector<engine::Button*> shown);
+  // The dealer's turned hand: its best lit, `lit` (none at 0), then named on the dealer's label
+  // (on the three-card scale when `threeCard`), `named`; seconds at speed 1.
+  engine::Routine NameDealer(CardHand hand, double lit, double named, bool threeCard = false);
 
   // The table's first words to its server once it has started, for a server that greets it.
   virtual void Greet() {}
@@ -136,6 +140,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
   static engine::Node& SidePayTableNode(engine::Node& table);
 
   BaseMiscController* signs_ = nullptr;
+  HandRankItem* dealerHand_ = nullptr;
 };
 
 // A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which

@@ -202,11 +202,7 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   if (Flow().Stake(kBonusSpot) > 0) {
     co_await AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType, server_->GetListUserCard());
   }
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(model.dealerHandRank);
-  co_await Wait(kDealerLit);
-  if (widgets_.dealerHand != nullptr)
-    widgets_.dealerHand->ShowPokerHandRank(model.dealerHandRank.handRank, kGame, false, false);
-  co_await Wait(kDealerNamed);
+  co_await NameDealer(model.dealerHandRank, kDealerLit, kDealerNamed);
   if (model.userHandRank.handRank == model.dealerHandRank.handRank) co_await Wait(kEqualHands);
 
   const Money sum = std::accumulate(model.listWinMoney.begin(), model.listWinMoney.end(), Money());

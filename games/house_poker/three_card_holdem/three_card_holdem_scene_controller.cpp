@@ -188,11 +188,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
   co_await Wait(kDealerTurn);
-  if (widgets_.dealerHand != nullptr) {
-    widgets_.dealerHand->ShowPokerHandRank(result.dealerHandRank.handRank, Game(), false, true);
-  }
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHandRank);
-  co_await Wait(kDealerShown);
+  co_await NameDealer(result.dealerHandRank, 0, kDealerShown, true);
   if (result.userHandRank.handRank == result.dealerHandRank.handRank) co_await Wait(kTie);
   co_await AnimShowdownOutcome(result);
   co_await Wait(kResultShown);
