@@ -9,8 +9,9 @@
 //
 // How to use it: derive HouseBoardTable<Table, Server, Widgets>, whose Widgets derives
 // BoardWidgets with the game's view types and adds its own. Its BuildWidgets lays them with the
-// builders below and the kit's, registers those that follow the speed and those a hand resets,
-// and ends with FinishTable.
+// builders below and the kit's (a table of bet, check and fold lays those with AddBetCheckFold),
+// registers those that follow the speed and those a hand resets, and ends with FinishTable; a
+// server that wants a greeting gets it in Greet.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/closed_hand_table_scene.h"

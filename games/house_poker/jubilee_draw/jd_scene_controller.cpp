@@ -68,10 +68,9 @@ void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
 }
 
 void JdSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](size_t i) { return i < stakes.size() ? stakes[i] : Money(); };
   royalCounted_ = false;
   mainSettled_ = false;
-  server_->RequestStartGame(at(0), at(1), at(2));
+  server_->RequestStartGame(StakeAt(stakes, kAnteSpot), StakeAt(stakes, kBonusSpot), StakeAt(stakes, kC5Spot));
 }
 
 void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {

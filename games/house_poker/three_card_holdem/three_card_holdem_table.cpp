@@ -10,9 +10,7 @@
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/part_tap.h"
 #include "tablekit/sound_setting_panel.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
