@@ -104,29 +104,35 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui, engine::Vec3 at,
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,
                                             const BetButtonTexts& texts, bool hasJackpot) {
-  return BuildFrame(title, &settings, texts, hasJackpot);
+  return BuildFrame(title, [&settings] { settings.Show(); }, texts, hasJackpot);
 }
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, const BetButtonTexts& texts) {
   return BuildFrame(title, nullptr, texts, true);
 }
 
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::function<void()> openSettings,
+                                            const BetButtonTexts& texts) {
+  return BuildFrame(title, std::move(openSettings), texts, true);
+}
+
 TableFrame ClosedHandTableScene::BuildPlainFrame(const std::string& title, const BetButtonTexts& texts) {
   return BuildFrame(title, nullptr, texts, false);
 }
 
-TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel* settings,
+TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::function<void()> openSettings,
                                             const BetButtonTexts& texts, bool jackpot) {
   HouseTableFrame built = BuildHouseTableFrame(GetWorld(), Game(),
                                                {.title = title,
                                                 .jackpot = jackpot ? PokerJackpot(Game()) : JackpotFactory(),
-                                                .settingsIcon = settings != nullptr,
+                                                .settingsIcon = openSettings != nullptr,
                                                 .okName = "okAnte",
                                                 .okText = texts.confirmAnte,
-                                                .repeats = true});
+                                                .repeats = true,
+                                                .rebet = !texts.noRebet});
   const TableFrame& frame = built.frame;
-  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && settings != nullptr) {
-    OnPartTap(*icon, [settings] { settings->Show(); });
+  if (Node* icon = frame.bar->Find("settings"); icon != nullptr && openSettings) {
+    OnPartTap(*icon, std::move(openSettings));
   }
   SetSpeedPanelController(built.speed);
 
@@ -141,14 +147,17 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettin
     SetBetButtons(std::move(buttons));
     return built.frame;
   }
-  buttons.ok.push_back(button("ok" + first, "Confirm", true));
-  buttons.ok.push_back(nullptr);
+  if (!texts.noSideBetConfirm) {
+    buttons.ok.push_back(button("ok" + first, "Confirm", true));
+    buttons.ok.push_back(nullptr);
+  }
   // The dock keeps the order made: each side bet's enter, then each one's skip.
   const bool hasSecond = texts.second.name != nullptr;
   const std::string second = hasSecond ? texts.second.name : "";
   buttons.enter = {nullptr, button("enter" + first, texts.first.enter, false)};
   if (hasSecond) buttons.enter.push_back(button("enter" + second, texts.second.enter, false));
-  buttons.skip = {nullptr, button("skip" + first, texts.first.skip, true)};
+  buttons.skip = {
+      nullptr, button(texts.first.skipName != nullptr ? texts.first.skipName : "skip" + first, texts.first.skip, true)};
   if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
   SetBetButtons(std::move(buttons));
   return built.frame;

@@ -83,11 +83,16 @@ class ClosedHandTableScene : public HouseTableScene {
     const char* name = nullptr;
     const char* enter = nullptr;
     const char* skip = nullptr;
+    const char* skipName = nullptr;  // the skip button's own name, else "skip" and the bet's part
   };
+  // Off by default: a table without a rebet, and one whose side bet has no confirmation (the deal
+  // takes it).
   struct BetButtonTexts {
     const char* confirmAnte = nullptr;
     SideBetButtons first{};
     SideBetButtons second{};
+    bool noRebet = false;
+    bool noSideBetConfirm = false;
   };
   // Which signs the side bets' shows use besides the panel and the win, loss and no-win texts.
   enum class SideBetSigns { Push, FlyingAmount };
@@ -150,6 +155,8 @@ class ClosedHandTableScene : public HouseTableScene {
                         bool hasJackpot = true);
   // The same for a table without settings: no settings icon.
   TableFrame BuildFrame(const std::string& title, const BetButtonTexts& texts);
+  // The same for a table whose settings icon opens a panel of its own.
+  TableFrame BuildFrame(const std::string& title, std::function<void()> openSettings, const BetButtonTexts& texts);
   // A table without settings or the poker jackpot.
   TableFrame BuildPlainFrame(const std::string& title, const BetButtonTexts& texts);
   // A decision button of the hand, in the dock, hidden with the betting ones.
@@ -263,7 +270,7 @@ class ClosedHandTableScene : public HouseTableScene {
     GameResultPanel* result = nullptr;
   };
 
-  TableFrame BuildFrame(const std::string& title, BaseSettingPanel* settings, const BetButtonTexts& texts,
+  TableFrame BuildFrame(const std::string& title, std::function<void()> openSettings, const BetButtonTexts& texts,
                         bool jackpot);
 
   // A pill on the felt and the spots (by index) whose stakes it shows.

@@ -17,7 +17,7 @@ HouseTableFrame BuildHouseTableFrame(engine::World& world, GameType game, const 
   buttons.clear = frame.AddActionButton("clear", "Clear", false);
   buttons.lastBet = frame.AddActionButton("lastBet", "Last bet", false);
   if (options.repeats) {
-    buttons.rebet = frame.AddActionButton("rebet", "Rebet", true);
+    if (options.rebet) buttons.rebet = frame.AddActionButton("rebet", "Rebet", true);
     buttons.deal = frame.AddActionButton("deal", "Deal", true);
   }
   buttons.ok = {frame.AddActionButton(options.okName, options.okText, true)};

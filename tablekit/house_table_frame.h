@@ -20,10 +20,11 @@ struct HouseTableFrameOptions {
   JackpotFactory jackpot{};  // none: the bar shows no jackpot
   bool settingsIcon = false;
   // The ante's confirmation: its name in the dock and its text. A table that repeats hands has
-  // rebet and deal before it.
+  // rebet (unless it has none) and deal before it.
   std::string okName;
   std::string okText;
   bool repeats = false;
+  bool rebet = true;
 };
 
 struct HouseTableFrame {

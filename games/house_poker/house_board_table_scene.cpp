@@ -94,6 +94,11 @@ void HouseBoardTableScene::ResetTableWidgets() {
   if (signs_ != nullptr) signs_->Reset();
 }
 
+void HouseBoardTableScene::OnTableStart() {
+  HousePokerTableScene::OnTableStart();
+  Greet();
+}
+
 void HouseBoardTableScene::ReadTableSettings() {
   if (SettingsPanel() != nullptr) SettingsPanel()->Reset();
 }
@@ -104,6 +109,13 @@ void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
     if (button != nullptr) button->GetNode().SetActive(true);
   }
   SetReady();
+}
+
+engine::Routine HouseBoardTableScene::NameDealer(CardHand hand, double lit, double named, bool threeCard) {
+  if (HandCards() != nullptr) HandCards()->ShowHighestCardDealer(hand);
+  if (lit > 0) co_await Wait(lit);
+  if (dealerHand_ != nullptr) dealerHand_->ShowPokerHandRank(hand.handRank, Game(), false, threeCard);
+  co_await Wait(named);
 }
 
 }  // namespace baize

@@ -9,8 +9,9 @@
 //
 // How to use it: derive HouseBoardTable<Table, Server, Widgets>, whose Widgets derives
 // BoardWidgets with the game's view types and adds its own. Its BuildWidgets lays them with the
-// builders below and the kit's, registers those that follow the speed and those a hand resets,
-// and ends with FinishTable.
+// builders below and the kit's (a table of bet, check and fold lays those with AddBetCheckFold),
+// registers those that follow the speed and those a hand resets, and ends with FinishTable; a
+// server that wants a greeting gets it in Greet.
 #pragma once
 
 #include <cstdint>
@@ -20,9 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "engine/math.h"
 #include "engine/node.h"
+#include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/closed_hand_table_scene.h"
@@ -39,10 +42,14 @@ class HandRankItem;
 class HouseCardView;
 struct TableFrame;
 
-// The widgets every board table has, in its own view types, the same as a closed-hand table's;
-// absent ones stay null.
+// The widgets every board table has, in its own view types: a closed-hand table's, and the bet,
+// check and fold of the hand; absent ones stay null.
 template <class Cards, class Chips, class PayTable, class Settings = BaseSettingPanel>
-using BoardWidgets = ClosedHandWidgets<Cards, Chips, PayTable, Settings>;
+struct BoardWidgets : ClosedHandWidgets<Cards, Chips, PayTable, Settings> {
+  engine::Button* bet = nullptr;
+  engine::Button* check = nullptr;
+  engine::Button* fold = nullptr;
+};
 
 // The felt's anchors of the cards: <user><i><suffix>, <dealer><i><suffix> and board<i>, the shoe
 // they are dealt from and the pile they are swept to.
@@ -80,6 +87,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
   void KeepWidgets(const W& w) {
     KeepCommonWidgets(w);
     signs_ = w.misc;
+    dealerHand_ = w.dealerHand;
   }
 
   // The builders, in the order a table calls them.
@@ -116,11 +124,18 @@ class HouseBoardTableScene : public HousePokerTableScene {
 
   // The hand's decisions shown, every other button hidden, and the table ready for a tap.
   void ShowDecisions(std::vector<engine::Button*> shown);
+  // The dealer's turned hand: its best lit, `lit` (none at 0), then named on the dealer's label
+  // (on the three-card scale when `threeCard`), `named`; seconds at speed 1.
+  engine::Routine NameDealer(CardHand hand, double lit, double named, bool threeCard = false);
+
+  // The table's first words to its server once it has started, for a server that greets it.
+  virtual void Greet() {}
 
   // The labels, the banner and the side-bet signs start hidden; a hand's end leaves them to its own
   // clearing. The settings are read in the second stage of the first start.
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
+  void OnTableStart() override;
 
  private:
   static constexpr float kSidePayOpen = 110;
@@ -128,11 +143,34 @@ class HouseBoardTableScene : public HousePokerTableScene {
   static engine::Node& SidePayTableNode(engine::Node& table);
 
   BaseMiscController* signs_ = nullptr;
+  HandRankItem* dealerHand_ = nullptr;
 };
 
 // A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which
-// makes the server in Awake, then calls the game's BuildWidgets and keeps the common widgets.
+// makes the server in Awake, then calls the game's BuildWidgets and keeps the common widgets. For a
+// table whose decisions are a bet, a check and a fold it lays those three and asks the check.
 template <class Table, class GameServer, class GameWidgets>
-using HouseBoardTable = ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>;
+class HouseBoardTable : public ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene> {
+ public:
+  // A check asked of the server: the buttons gone, the bankroll to stay as it is.
+  void OnCheckButtonClick() {
+    this->HideButtons();
+    this->ExpectBankroll(this->Bankroll());
+    this->server_->RequestCheck();
+  }
+
+ protected:
+  using ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>::ClosedHandTable;
+
+  // The fold, the check and the bet in the dock, bound to the game's OnFoldButtonClick,
+  // OnCheckButtonClick and OnBetButtonClick.
+  void AddBetCheckFold(const TableFrame& frame) {
+    Table& table = static_cast<Table&>(*this);
+    GameWidgets& w = this->widgets_;
+    w.fold = this->AddDecision(frame, "fold", "Fold", false, [&table] { table.OnFoldButtonClick(); });
+    w.check = this->AddDecision(frame, "check", "Check", false, [&table] { table.OnCheckButtonClick(); });
+    w.bet = this->AddDecision(frame, "bet", "Bet", true, [&table] { table.OnBetButtonClick(); });
+  }
+};
 
 }  // namespace baize

@@ -42,12 +42,7 @@ HouseBettingRules Rules(const JdSceneController* table) {
 
 }  // namespace
 
-JdSceneController::JdSceneController() : ClosedHandTable(kGame, Rules(this)) {}
-
-void JdSceneController::OnTableStart() {
-  HouseBoardTableScene::OnTableStart();
-  server_->InitStartGame();
-}
+JdSceneController::JdSceneController() : HouseBoardTable(kGame, Rules(this)) {}
 
 void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
 
@@ -73,10 +68,9 @@ void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
 }
 
 void JdSceneController::RequestDeal(std::span<const Money> stakes) {
-  const auto at = [stakes](size_t i) { return i < stakes.size() ? stakes[i] : Money(); };
   royalCounted_ = false;
   mainSettled_ = false;
-  server_->RequestStartGame(at(0), at(1), at(2));
+  server_->RequestStartGame(StakeAt(stakes, kAnteSpot), StakeAt(stakes, kBonusSpot), StakeAt(stakes, kC5Spot));
 }
 
 void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
@@ -121,12 +115,6 @@ void JdSceneController::OnBetButtonClick() {
   ExpectBankroll(Bankroll() - bet);
   server_->RequestBet();
   OnUserMoneyChange();
-}
-
-void JdSceneController::OnCheckButtonClick() {
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestCheck();
 }
 
 void JdSceneController::OnFoldButtonClick() {
@@ -213,11 +201,7 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   if (Flow().Stake(kBonusSpot) > 0) {
     co_await AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType, server_->GetListUserCard());
   }
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(model.dealerHandRank);
-  co_await Wait(kDealerLit);
-  if (widgets_.dealerHand != nullptr)
-    widgets_.dealerHand->ShowPokerHandRank(model.dealerHandRank.handRank, kGame, false, false);
-  co_await Wait(kDealerNamed);
+  co_await NameDealer(model.dealerHandRank, kDealerLit, kDealerNamed);
   if (model.userHandRank.handRank == model.dealerHandRank.handRank) co_await Wait(kEqualHands);
 
   const Money sum = std::accumulate(model.listWinMoney.begin(), model.listWinMoney.end(), Money());

@@ -19,9 +19,6 @@ namespace baize {
 // The widgets of the table, made by its builder.
 struct JubileeDrawWidgets : BoardWidgets<CardViewController, ChipController, PokerJDPayoutTable, PokerJDSettingPanel> {
   ButtonManager* buttons = nullptr;
-  engine::Button* fold = nullptr;
-  engine::Button* bet = nullptr;
-  engine::Button* check = nullptr;
   engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
   // The trail's places in a hand.
   const engine::Node* flopSpot = nullptr;
@@ -64,13 +61,13 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
 
   JdSceneController();
 
+  // The table's actions in a hand, as its buttons call them (the check is the board table's).
   void OnBetButtonClick();
-  void OnCheckButtonClick();
   void OnFoldButtonClick();
 
  protected:
   void BuildWidgets() override;
-  void OnTableStart() override;
+  void Greet() override { server_->InitStartGame(); }
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;

@@ -82,9 +82,7 @@ void JdSceneController::BuildWidgets() {
   bets.enter = {nullptr, enterBonus, enterC5};
   bets.skip = {nullptr, noBonus, noC5};
   SetBetButtons(bets);
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnFoldButtonClick(); });
-  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnCheckButtonClick(); });
-  widgets_.bet = AddDecision(frame, "bet", "Bet", true, [this] { OnBetButtonClick(); });
+  AddBetCheckFold(frame);
   Node& fold = widgets_.fold->GetNode();
   Node& bet = widgets_.bet->GetNode();
   widgets_.buttons =

@@ -45,12 +45,7 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
-    : ClosedHandTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
-
-void ThreeCardHoldemSceneController::OnTableStart() {
-  HouseBoardTableScene::OnTableStart();
-  server_->RequestStartGame();
-}
+    : HouseBoardTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
 // Betting opens with the flow at the end of the first start; the server's greeting adds nothing.
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
@@ -134,12 +129,6 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
   server_->RequestBet();
 }
 
-void ThreeCardHoldemSceneController::OnCheckButtonClick() {
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestCheck();
-}
-
 void ThreeCardHoldemSceneController::OnFoldButtonClick() {
   HideButtons();
   server_->RequestFold();
@@ -199,11 +188,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
   co_await Wait(kDealerTurn);
-  if (widgets_.dealerHand != nullptr) {
-    widgets_.dealerHand->ShowPokerHandRank(result.dealerHandRank.handRank, Game(), false, true);
-  }
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(result.dealerHandRank);
-  co_await Wait(kDealerShown);
+  co_await NameDealer(result.dealerHandRank, 0, kDealerShown, true);
   if (result.userHandRank.handRank == result.dealerHandRank.handRank) co_await Wait(kTie);
   co_await AnimShowdownOutcome(result);
   co_await Wait(kResultShown);

@@ -24,9 +24,6 @@ namespace baize {
 // The widgets of the table, made from its template in BuildWidgets.
 struct ThreeCardHoldemWidgets
     : BoardWidgets<ThreeCardHoldemCardViewController, ThreeCardHoldemChipController, ThreeCardHoldemPayoutTable> {
-  engine::Button* bet = nullptr;
-  engine::Button* check = nullptr;
-  engine::Button* fold = nullptr;
   const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
   const engine::Node* turnTrans = nullptr;  // and the second
 };
@@ -62,14 +59,13 @@ class ThreeCardHoldemSceneController
 
   ThreeCardHoldemSceneController();
 
-  // The table's actions in a hand, as its buttons call them.
+  // The table's actions in a hand, as its buttons call them (the check is the board table's).
   void OnBetButtonClick();
-  void OnCheckButtonClick();
   void OnFoldButtonClick();
 
  protected:
   void BuildWidgets() override;
-  void OnTableStart() override;
+  void Greet() override { server_->RequestStartGame(); }
 
   std::vector<Money> InitialRemembered() const override;
   void RequestDeal(std::span<const Money> stakes) override;

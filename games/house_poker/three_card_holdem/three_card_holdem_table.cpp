@@ -10,9 +10,7 @@
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"
 #include "tablekit/misc_controller.h"
-#include "tablekit/part_tap.h"
 #include "tablekit/sound_setting_panel.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {
@@ -66,36 +64,23 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   // Over the open felt right of the board.
   widgets_.result = &AddResultPanel(laid.ui, {560, 150, 0}, 1);
 
-  // The frame: the top bar with the jackpot and the rules, the dock with the bankroll and tray;
-  // the bar's settings icon opens the sound settings.
-  const TableFrame frame = BuildTableFrame(world, {.title = "Three Card Hold'em",
-                                                   .trayChips = {5, 25, 100, 500, 1000, 5000, 25000, 100000, 1000000},
-                                                   .jackpot = PokerJackpot(Game()),
-                                                   .speedIcon = false});
+  // The frame's standard betting buttons, with no rebet and the Pair bet taken by its deal; the
+  // bar's settings icon opens the sound settings, made over the frame's pages.
+  const TableFrame frame = ClosedHandTableScene::BuildFrame(
+      "Three Card Hold'em",
+      [&top] {
+        Node& sound = top.Require("sound");
+        Utility::AnimShow(sound);
+        sound.GetComponent<SoundSettingPanel>()->OnClickShow();
+      },
+      {.confirmAnte = "Confirm ante",
+       .first = {.name = "Pair", .enter = "Pair bet", .skip = "No Pair, deal", .skipName = "noPair"},
+       .noRebet = true,
+       .noSideBetConfirm = true});
   Node& sound = Node::Instantiate(top, "prefab/SoundSettingPanel", "sound");
-  auto& soundPanel = sound.AddComponent<SoundSettingPanel>();
+  sound.AddComponent<SoundSettingPanel>();
   sound.SetActive(false);
-  OnPartTap(frame.bar->Require("settings"), [&sound, &soundPanel] {
-    Utility::AnimShow(sound);
-    soundPanel.OnClickShow();
-  });
-
-  // The speed selector on the felt while a hand is dealt.
-  SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {800, 380, 0}, SpeedIconTap::None, true));
-
-  // The buttons of every phase, in the dock.
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {button("okAnte", "Confirm ante", true)},
-                 .enter = {nullptr, button("enterPair", "Pair bet", false)},
-                 .skip = {nullptr, button("noPair", "No Pair, deal", true)}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnFoldButtonClick(); });
-  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnCheckButtonClick(); });
-  widgets_.bet = AddDecision(frame, "bet", "Bet", true, [this] { OnBetButtonClick(); });
+  AddBetCheckFold(frame);
 
   HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
   FinishTable(*server_, chips, frame);

@@ -193,12 +193,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimDealerCards(const Ultima
   if (end.isFold && !ShowsDealerAfterFold()) co_return;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimShowDealerCard();
   co_await Wait(kDealerShown);
-  if (!ShowsHandRank()) co_return;
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardDealer(end.dealerHand);
-  co_await Wait(kShowdownLit);
-  if (widgets_.dealerHand != nullptr)
-    widgets_.dealerHand->ShowPokerHandRank(end.dealerHand.handRank, Game(), false, false);
-  co_await Wait(kDealerNamed);
+  if (ShowsHandRank()) co_await NameDealer(end.dealerHand, kShowdownLit, kDealerNamed);
 }
 
 engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const UltimateTexasHoldemEndGameResponse& end) {

@@ -36,7 +36,7 @@ HouseBettingRules UltimateTexasHoldemSceneController::Rules(const UltimateTexasH
 }
 
 UltimateTexasHoldemSceneController::UltimateTexasHoldemSceneController()
-    : ClosedHandTable(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
+    : HouseBoardTable(GameType::ULTIMATE_TEXAS_HOLDEM, Rules(this), {.adStep = true, .ratePrompt = true}) {}
 
 bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
   const UltimateHoldemSettingPanel* settings = widgets_.settings;

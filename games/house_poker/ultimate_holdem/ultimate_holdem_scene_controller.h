@@ -27,14 +27,12 @@ namespace baize {
 // The widgets of the table, made by its builder.
 struct UltimateHoldemWidgets : BoardWidgets<UltimateHoldemCardView, UltimateHoldemChipView, UltimateHoldemPayoutTable,
                                             UltimateHoldemSettingPanel> {
-  engine::Button* check = nullptr;
   engine::Button* bet4 = nullptr;
   engine::Button* bet3 = nullptr;
   engine::Button* bet2 = nullptr;
   engine::Button* call = nullptr;
-  engine::Button* fold = nullptr;
   engine::Button* hint = nullptr;    // the advice again, in the game's own edition
-  std::vector<engine::Node*> hints;  // one marker over each decision button, in the order above
+  std::vector<engine::Node*> hints;  // a marker over check, bet 4x, 3x, 2x, call and fold
   engine::Node* playSpot = nullptr;
 };
 
