@@ -130,9 +130,8 @@ void ChangeGamePanelIsolate::OnClickShow() {
     isFirstStart_ = false;
     auto* scroll = view_->Require("scroll").GetComponent<engine::ScrollView>();
     if (scroll == nullptr) return;
-    engine::tween::Value(scroll->NormalizedPosition(), 1, kFirstScrollSeconds, [scroll](float position) {
-      scroll->SetNormalizedPosition(position);
-    }).SetUnscaled();
+    engine::tween::Value(*view_, scroll->NormalizedPosition(), 1, kFirstScrollSeconds,
+                         [scroll](float position) { scroll->SetNormalizedPosition(position); });
   });
   const GameType game = Utility::GetCurrentGameType();
   if (StatPage* page = Slot().statPage;

@@ -112,6 +112,13 @@ void Node::SetParent(Node& parent, bool keepWorldPosition) {
   if (keepWorldPosition) SetWorldPosition(world);
 }
 
+bool Node::InRealTime() const {
+  for (const Node* n = this; n != nullptr; n = n->parent_) {
+    if (n->realTime_) return true;
+  }
+  return false;
+}
+
 bool Node::IsDescendantOf(const Node& ancestor) const {
   for (const Node* n = parent_; n != nullptr; n = n->parent_) {
     if (n == &ancestor) return true;

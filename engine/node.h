@@ -58,6 +58,10 @@ class Node {
   // Moves under a new parent. keepWorldPosition keeps where it stands on the canvas.
   void SetParent(Node& parent, bool keepWorldPosition = true);
   bool IsDescendantOf(const Node& ancestor) const;
+  // A node on a clock of its own: the tweens of everything under it count real time, whatever
+  // the game clock's scale (the popup layer, which belongs to the player and not to the table).
+  void SetRealTime(bool realTime) { realTime_ = realTime; }
+  bool InRealTime() const;
   // First descendant with that name, depth first; "a/b" walks a path of names.
   Node* Find(std::string_view name) const;
   // Like Find, and logs an error naming both when it is missing.
@@ -171,6 +175,7 @@ class Node {
   bool blocksInput_ = false;
   bool stretched_ = false;
   bool persistent_ = false;
+  bool realTime_ = false;
   Vec3 position_;
   Vec3 scale_ = Vec3::One();
   Vec3 rotation_;

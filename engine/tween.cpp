@@ -114,10 +114,6 @@ TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
   }
   return *this;
 }
-TweenRef& TweenRef::SetUnscaled(bool unscaled) {
-  if (auto s = state_.lock()) s->unscaled = unscaled;
-  return *this;
-}
 void TweenRef::Kill(bool complete) {
   auto s = state_.lock();
   if (!s || s->done) return;
@@ -267,7 +263,8 @@ void TweenManager::Step() {
   for (size_t i = 0; i < count; ++i) {
     auto s = tweens_[i];
     if (s->nested) continue;
-    Advance(*s, s->unscaled ? Clock::kStep : scaled);
+    const Node* target = s->target.get();
+    Advance(*s, target != nullptr && target->InRealTime() ? Clock::kStep : scaled);
   }
   std::erase_if(tweens_, [](const auto& s) { return s->done || s->nested; });
 }
@@ -363,12 +360,22 @@ TweenRef Shake(Node& node, float strength, float duration) {
       [](Vec3 origin) { return origin; });
 }
 
-TweenRef Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
-  auto state = Make(nullptr, duration);
+namespace {
+TweenRef ValueOn(Node* owner, float from, float to, float duration, std::function<void(float)> onUpdate) {
+  auto state = Make(owner, duration);
   state->apply = [from, to, onUpdate = std::move(onUpdate)](float p, TweenPoint point) {
     if (onUpdate) onUpdate(point == TweenPoint::End ? to : point == TweenPoint::Start ? from : Lerp(from, to, p));
   };
   return Register(std::move(state));
+}
+}  // namespace
+
+TweenRef Value(float from, float to, float duration, std::function<void(float)> onUpdate) {
+  return ValueOn(nullptr, from, to, duration, std::move(onUpdate));
+}
+
+TweenRef Value(Node& owner, float from, float to, float duration, std::function<void(float)> onUpdate) {
+  return ValueOn(&owner, from, to, duration, std::move(onUpdate));
 }
 
 }  // namespace tween

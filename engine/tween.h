@@ -3,8 +3,9 @@
 //   tween::MoveTo(chip, spot, 0.3F).SetDelay(0.1F).SetEase(Ease::OutBack).OnComplete([] { ... });
 //
 // A tween lands exactly on its target before its callback, runs on while its target is
-// inactive, and ends without callback when its target is destroyed. Two on one property both
-// run; the later one wins.
+// inactive, and ends without callback when its target is destroyed. It counts real time when
+// its target stands on a clock of its own (Node::SetRealTime), game time otherwise. Two on one
+// property both run; the later one wins.
 #pragma once
 
 #include <cstdint>
@@ -69,8 +70,6 @@ class TweenRef {
   TweenRef& OnUpdate(std::function<void()> callback);
   // loops < 0 repeats for ever.
   TweenRef& SetLoops(int loops, LoopType type = LoopType::Restart);
-  // Counts real time instead of game time.
-  TweenRef& SetUnscaled(bool unscaled = true);
   // Ends it now; with complete, it first lands on its target and calls back.
   void Kill(bool complete = false);
   bool IsActive() const;
@@ -116,6 +115,8 @@ TweenRef GroupFadeTo(Node& node, float alpha, float duration);
 TweenRef Shake(Node& node, float strength, float duration);
 // A bare number, handed to onUpdate at each step.
 TweenRef Value(float from, float to, float duration, std::function<void(float)> onUpdate);
+// The same on owner's clock (real time under a popup), ending quietly when owner is destroyed.
+TweenRef Value(Node& owner, float from, float to, float duration, std::function<void(float)> onUpdate);
 
 }  // namespace tween
 

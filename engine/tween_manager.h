@@ -30,7 +30,6 @@ struct TweenState {
   int loops = 1;  // < 0: for ever
   int loopsDone = 0;
   LoopType loopType = LoopType::Restart;
-  bool unscaled = false;
   bool begun = false;
   bool done = false;
   bool nested = false;  // driven by a sequence, not by the manager

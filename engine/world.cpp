@@ -78,6 +78,7 @@ void World::ClearScene() {
     layers_[i] = &Node::Create(*sceneRoot_, kLayerNames[i]);
     layers_[i]->StretchToParent();
   }
+  layers_[static_cast<size_t>(Layer::TopUi)]->SetRealTime(true);
 }
 
 Node& World::LayerRoot(Layer layer) { return *layers_[static_cast<size_t>(layer)]; }

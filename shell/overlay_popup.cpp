@@ -10,7 +10,8 @@ namespace {
 void FadeMask(engine::Node& root, float from, float to, float seconds) {
   engine::Node& mask = root.Require("mask");
   mask.SetAlpha(from);
-  engine::tween::FadeTo(mask, to, seconds).SetUnscaled();  // in step with the panel's tweens
+  root.SetRealTime(true);  // the mask in step with the panel's tweens
+  engine::tween::FadeTo(mask, to, seconds);
 }
 
 }  // namespace

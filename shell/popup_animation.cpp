@@ -87,6 +87,9 @@ class PopupTweens final : public engine::Component {
 
 PopupTweens& TweensOf(engine::Node& go) {
   if (auto* tweens = go.GetComponent<PopupTweens>()) return *tweens;
+  // A popup is the player's, not the table's: neither a scaled nor a stopped game clock may make
+  // it, or anything drawn in it, jump or hang half drawn.
+  go.SetRealTime(true);
   return go.AddComponent<PopupTweens>();
 }
 
@@ -99,10 +102,8 @@ void AnimShow(engine::Node& go, std::function<void()> callback) {
   go.SetActive(true);
   go.SetGroupAlpha(0);
   go.SetLocalScale(0);
-  // Real time: a popup is the player's, not the table's, and neither a scaled nor a stopped game
-  // clock may make it jump or hang half drawn.
-  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 1, kPopupFadeInSeconds).SetUnscaled();
-  engine::TweenRef grow = engine::tween::ScaleTo(go, 1, kPopupGrowSeconds).SetEase(engine::Ease::OutBack).SetUnscaled();
+  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 1, kPopupFadeInSeconds);
+  engine::TweenRef grow = engine::tween::ScaleTo(go, 1, kPopupGrowSeconds).SetEase(engine::Ease::OutBack);
   if (callback) grow.OnComplete(std::move(callback));
   tweens.Track({fade, grow}, false);
 }
@@ -113,7 +114,7 @@ void AnimHide(engine::Node& go, std::function<void()> callback) {
   tweens.Hush();
   go.SetGroupAlpha(1);
   engine::NodeRef ref = go.GetRef();
-  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 0, kPopupFadeOutSeconds).SetUnscaled();
+  engine::TweenRef fade = engine::tween::GroupFadeTo(go, 0, kPopupFadeOutSeconds);
   fade.OnComplete([ref, callback = std::move(callback)] {
     if (callback) {
       callback();

@@ -45,14 +45,11 @@ void BarChartController::RevealBar(const Shown& shown) {
   engine::NodeRef node = shown.node;
   if (!node) return;
   node->SetAlpha(0);
-  engine::tween::FadeTo(*node, 1, shown.fadeTime * 0.5F).SetUnscaled();
+  engine::tween::FadeTo(*node, 1, shown.fadeTime * 0.5F);
   node->SetProperty("value", std::string("0"));
-  engine::tween::Value(0, shown.bar.fill, kTimeSlide,
-                       [node](float fill) {
-                         if (node) node->SetProperty("fill", static_cast<double>(fill));
-                       })
-      .SetEase(engine::Ease::OutCubic)
-      .SetUnscaled();
+  engine::tween::Value(*node, 0, shown.bar.fill, kTimeSlide, [node](float fill) {
+    if (node) node->SetProperty("fill", static_cast<double>(fill));
+  }).SetEase(engine::Ease::OutCubic);
   const Money value = shown.bar.value;
   GetWorld().Delays().After(kTimeSlide * 0.5, *node, [this, node, value] {
     if (!node) return;

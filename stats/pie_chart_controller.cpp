@@ -75,20 +75,17 @@ void PieChartController::RevealPiece(const Piece& piece) {
   if (!slice || !row) return;
   slice->SetActive(true);
   const float fraction = piece.fraction;
-  engine::tween::Value(0, fraction, kTimeAnim,
-                       [slice, fraction](float fill) {
-                         if (!slice) return;
-                         slice->SetProperty("fill", static_cast<double>(fill));
-                         // The share counts up with the fill and ends on its own text.
-                         slice->SetProperty("label", fill >= fraction ? StatChart::SliceLabel(fraction)
-                                                                      : StatChart::SliceLabel(fill).substr(
-                                                                            0, StatChart::SliceLabel(fill).size() - 1));
-                       })
-      .SetEase(engine::Ease::OutCubic)
-      .SetUnscaled();
+  engine::tween::Value(*slice, 0, fraction, kTimeAnim, [slice, fraction](float fill) {
+    if (!slice) return;
+    slice->SetProperty("fill", static_cast<double>(fill));
+    // The share counts up with the fill and ends on its own text.
+    slice->SetProperty("label", fill >= fraction
+                                    ? StatChart::SliceLabel(fraction)
+                                    : StatChart::SliceLabel(fill).substr(0, StatChart::SliceLabel(fill).size() - 1));
+  }).SetEase(engine::Ease::OutCubic);
   row->SetActive(true);
   row->SetAlpha(0);
-  engine::tween::FadeTo(*row, 1, kTimeAnim).SetDelay(kLegendDelay).SetUnscaled();
+  engine::tween::FadeTo(*row, 1, kTimeAnim).SetDelay(kLegendDelay);
   row->SetProperty("value", std::string("0"));
   const Money value(piece.value);
   GetWorld().Delays().After(kTimeAnim, *row, [this, row, value] {

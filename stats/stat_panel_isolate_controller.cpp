@@ -39,9 +39,10 @@ void StatPanelIsolateController::SetData(GameType type) {
   if (!page->scrollBar) return;
   engine::NodeRef ref = view.GetRef();
   GetWorld().Delays().After(kScrollDelay, view, [ref, scroll] {
-    engine::tween::Value(scroll->NormalizedPosition(), 1, kScrollSeconds, [ref, scroll](float position) {
+    if (!ref) return;
+    engine::tween::Value(*ref, scroll->NormalizedPosition(), 1, kScrollSeconds, [ref, scroll](float position) {
       if (ref) scroll->SetNormalizedPosition(position);
-    }).SetUnscaled();
+    });
   });
 }
 

@@ -104,12 +104,11 @@ void RulePanelWithTabToggleGroupItem::Follow(float value) {
 
 void RulePanelWithTabToggleGroupItem::OnTabTapped(int index) {
   if (index < 0 || index >= static_cast<int>(tabs_.size())) return;
-  engine::tween::Value(scroll_->NormalizedPosition(), tabs_[static_cast<size_t>(index)].scrollValueOnEnable,
-                       kScrollSeconds,
+  engine::tween::Value(scroll_->GetNode(), scroll_->NormalizedPosition(),
+                       tabs_[static_cast<size_t>(index)].scrollValueOnEnable, kScrollSeconds,
                        [scroll = engine::MakeRef(*scroll_)](float value) {
                          if (engine::ScrollView* view = scroll.get()) view->SetNormalizedPosition(value);
-                       })
-      .SetUnscaled();
+                       });
 }
 
 void TextPanelWithToggleTabItem::Init(int index, std::function<void(int)> valueChangeCallBack) {

@@ -81,11 +81,16 @@ void SpriteItem::SetPixelScale(qreal scale) {
   if (scale == pixelScale_) return;
   pixelScale_ = scale;
   UpdateTextureSize();
+  update();
 }
 
 void SpriteItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
   QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  // A move keeps the picture: repainting it would cost a moving sprite (a card, the trail's
+  // glow) a paint of its texture every frame, where only its place changes.
+  if (newGeometry.size() == oldGeometry.size()) return;
   UpdateTextureSize();
+  update();
 }
 
 void SpriteItem::itemChange(ItemChange change, const ItemChangeData& value) {
@@ -119,7 +124,6 @@ void SpriteItem::UpdateTextureSize() {
     setTextureSize(size);
     TakeArt();
   }
-  update();
 }
 
 void SpriteItem::paint(QPainter* painter) {

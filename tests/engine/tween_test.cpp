@@ -84,6 +84,27 @@ TEST(Tweens, RunInGameTimeAfterTheirDelayAndStandStillAtTimeScaleZero) {
   EXPECT_TRUE(done);
 }
 
+// The popup layer, and any node set on a clock of its own, counts real time for everything under
+// it; a bare number follows its owner's clock. Beside them the table's tweens keep game time.
+TEST(Tweens, UnderARealTimeNodeTheyCountRealTimeWhateverTheScale) {
+  testing::TestWorld world;
+  Node& chip = Node::Create(world->LayerRoot(Layer::Table), "chip");
+  Node& popup = Node::Create(world->LayerRoot(Layer::GameUi), "popup");
+  popup.SetRealTime(true);
+  Node& part = Node::Create(popup, "part");
+  Node& menu = Node::Create(world->LayerRoot(Layer::TopUi), "menu");
+  float counted = 0;
+  for (Node* node : {&chip, &part, &menu}) tween::MoveXTo(*node, 100, 0.5F).SetEase(Ease::Linear);
+  tween::Value(part, 0, 1, 0.5F, [&](float v) { counted = v; }).SetEase(Ease::Linear);
+  world->GetClock().SetTimeScale(0);
+  world.Frames(15);
+  EXPECT_EQ(chip.LocalPosition().x, 0) << "the table stands still";
+  EXPECT_NEAR(part.LocalPosition().x, 50, 0.01) << "under a node on its own clock";
+  EXPECT_NEAR(menu.LocalPosition().x, 50, 0.01) << "on the popup layer";
+  EXPECT_NEAR(counted, 0.5F, 0.001F);
+  world->GetClock().SetTimeScale(1);
+}
+
 TEST(Tweens, RunOnWhileTheTargetIsInactiveAndEndQuietlyWhenItDies) {
   testing::TestWorld world;
   Node& a = Node::Create(world->LayerRoot(Layer::Table), "a");
