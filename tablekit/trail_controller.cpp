@@ -16,15 +16,24 @@ void BaseTrailController::Awake() { GetNode().SetProperty("z", kUnderThePrint); 
 
 void BaseTrailController::Start() { count_ = 0; }
 
-engine::Routine BaseTrailController::Circle() {
+void BaseTrailController::CircleAgain() {
   // A glow that stands still beside its spot has nothing to draw again, nor to wake the table for.
-  if (step_ == 0) co_return;
+  if (step_ == 0) return;
+  constexpr float kTurn = 2 * 3.14159265F;
+  stepsLeft_ = static_cast<int>(std::ceil(kLaps * kTurn / std::abs(step_) / kStepsPerDraw));
+  if (!circling_) StartRoutine(Circle());
+}
+
+engine::Routine BaseTrailController::Circle() {
+  circling_ = true;
   // Real steps, as the angle is set per step whatever the time scale.
-  while (true) {
+  while (stepsLeft_ > 0) {
     co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);
     count_ += step_ * static_cast<float>(kStepsPerDraw);
     Place();
+    --stepsLeft_;
   }
+  circling_ = false;
 }
 
 void BaseTrailController::Place() {
@@ -32,9 +41,11 @@ void BaseTrailController::Place() {
 }
 
 void BaseTrailController::MoveToPos(const engine::Node& pos) {
+  const bool shown = GetNode().ActiveInHierarchy();
   GetNode().SetActive(true);
   center_ = pos.LocalPosition();
-  Place();  // at once around the new spot, not one draw later around the old one
+  Place();                   // at once around the new spot, not one draw later around the old one
+  if (shown) CircleAgain();  // newly shown, it starts circling as it is activated
 }
 
 }  // namespace baize

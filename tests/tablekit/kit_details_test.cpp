@@ -155,6 +155,35 @@ TEST(Trail, ItMovesOnceADrawAndLetsTheAppSleepBetween) {
   EXPECT_EQ(moves, 60 / BaseTrailController::kStepsPerDraw);
 }
 
+// A table can wait on the player for minutes: the glow circles a few laps and then rests beside its
+// spot, drawing nothing, until it is sent to a spot again.
+TEST(Trail, ItRestsAfterItsLapsUntilItIsSentToASpotAgain) {
+  testing::TestWorld world;
+  Node& spot = Node::Create(world->SceneRoot(), "spot");
+  auto& trail = Node::Create(world->SceneRoot(), "trail").AddComponent<BaseTrailController>(30.0F, 30.0F, 0.06F);
+  constexpr float kTurn = 2 * 3.14159265F;
+  const int lapSteps = static_cast<int>(std::ceil(BaseTrailController::kLaps * kTurn / 0.06F));
+  for (int round = 0; round < 2; ++round) {
+    const float from = trail.Angle();
+    trail.MoveToPos(spot);  // the same spot again, as a new round sends it
+    world.Frames(lapSteps - 2 * BaseTrailController::kStepsPerDraw);
+    EXPECT_TRUE(trail.Circling()) << "round " << round;
+    world.Frames(4 * BaseTrailController::kStepsPerDraw);
+    EXPECT_FALSE(trail.Circling()) << "round " << round;
+    EXPECT_NEAR(trail.Angle() - from, BaseTrailController::kLaps * kTurn, 0.06F * BaseTrailController::kStepsPerDraw);
+    const engine::Vec3 rest = trail.GetNode().LocalPosition();
+    world.Frames(60);
+    EXPECT_TRUE(world->IsIdle()) << "round " << round << ": a resting glow wakes nothing";
+    EXPECT_EQ(trail.GetNode().LocalPosition().x, rest.x);
+    EXPECT_TRUE(trail.GetNode().ActiveSelf()) << "it stays shown";
+  }
+  trail.Dissmiss();
+  world.Frames(1);
+  trail.MoveToPos(spot);
+  world.Frames(2 * BaseTrailController::kStepsPerDraw);
+  EXPECT_TRUE(trail.Circling()) << "shown again, it circles again";
+}
+
 TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwitch) {
   testing::TestWorld world;
   Node& panel = Node::Create(world->SceneRoot(), "settings");
