@@ -26,6 +26,10 @@ void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail) {
   SetReady();
 }
 
+void ClosedRowsTableScene::NameDealer(HandRankItem& label, const CardHand& hand) const {
+  label.ShowPokerHandRank(hand.handRank, Game(), false, false);
+}
+
 engine::Routine ClosedRowsTableScene::ClearForSixCard(double before, double gone) {
   co_await Wait(before);
   if (ResultBanner() != nullptr) ResultBanner()->HideAll();

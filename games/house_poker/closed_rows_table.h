@@ -2,7 +2,8 @@
 // dealer, with an ante, two side bets and a decision (Three Card Poker, Crazy Four, High Card
 // Flush, Caribbean Stud). On HousePokerTableScene it holds the steps those four play alike: the
 // deal's stakes taken from the bankroll shown, the settings panel laid, a side bet's show ended,
-// the decisions offered, the board cleared for the six-card bonus, and the hand's end.
+// the decisions offered, the dealer revealed, the board cleared for the six-card bonus, and the
+// hand's end.
 //
 // How to use it: derive ClosedRowsTable<Table, Server, Widgets, HandState>, as HousePokerTable,
 // with what the table keeps of a hand as HandState; the server answers the listener the game
@@ -20,6 +21,7 @@
 #include "engine/widgets.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
 
@@ -59,6 +61,8 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   // The decisions offered: the trail at the hand's bet (where given), the buttons shown, the table
   // ready for a tap.
   void OfferDecisions(const engine::Node* trail);
+  // The dealer's hand named on its label once lit: by default its poker value, as a dealer's.
+  virtual void NameDealer(HandRankItem& label, const CardHand& hand) const;
   // Before the six-card bonus's show at the hand's end: `before`, the banner and the labels gone,
   // then `gone` (seconds at speed 1).
   engine::Routine ClearForSixCard(double before, double gone);
@@ -88,6 +92,15 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     if (before > 0) co_await this->Wait(before);
     if (this->widgets_.cards != nullptr) this->widgets_.cards->AnimateStartGame(user, dealer);
     co_await this->Wait(dealt);
+  }
+
+  // The dealer's cards still down turned, `hand` lit among them, then named on the dealer's label
+  // (NameDealer), with the dealer's pauses.
+  engine::Routine ShowDealer(CardHand hand, HousePokerTableScene::DealerPauses pauses) {
+    co_await this->RevealDealer(
+        this->widgets_.cards, this->widgets_.dealerHand, pauses,
+        [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
+        [this, hand](HandRankItem& label) { this->NameDealer(label, hand); });
   }
 
   // The six-card bonus at the hand's end, once the table has cleared its own: its row lit on the

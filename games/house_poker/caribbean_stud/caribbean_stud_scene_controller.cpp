@@ -221,10 +221,4 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   EndRound({.won = false, .folded = true});
 }
 
-engine::Routine CaribbeanStudSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
-  co_await RevealDealer(
-      widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
-      [hand](HandRankItem& label) { label.ShowPokerHandRank(hand.handRank, kGame, false, false); });
-}
-
 }  // namespace baize

@@ -85,8 +85,6 @@ class CaribbeanStudSceneController
   engine::Routine AnimateResult(PokerStudResultResponse result);
   engine::Routine AnimPowerPlayResult(Money outcome);
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
-  // The dealer's best lit and named.
-  engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
 };
 
 }  // namespace baize

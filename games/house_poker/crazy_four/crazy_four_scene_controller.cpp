@@ -232,10 +232,8 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   if (ShowsDealerAfterFold() && widgets_.cards != nullptr) co_await ShowDealer(result.dealerHand, kFoldDealerShown);
 }
 
-engine::Routine CrazyFourPokerSceneController::ShowDealer(CardHand hand, DealerPauses pauses) {
-  co_await RevealDealer(
-      widgets_.cards, widgets_.dealerHand, pauses, [hand](auto& cards) { cards.ShowBestFourDealer(hand); },
-      [hand](HandRankItem& label) { label.ShowCrazyFourPokerRank(hand.handRank); });
+void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
+  label.ShowCrazyFourPokerRank(hand.handRank);
 }
 
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or

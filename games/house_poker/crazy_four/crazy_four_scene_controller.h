@@ -83,6 +83,8 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
 
  private:
   void BuildWidgets() override;
+  // The dealer's best four named by its four-card value.
+  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimQueenUp(const CrazyFourPokerDealResponse& deal);
@@ -90,8 +92,6 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
   engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimFold(const CrazyFourPokerResultResponse& result);
-  // The dealer's best four lit and named.
-  engine::Routine ShowDealer(CardHand hand, DealerPauses pauses);
   engine::Routine AnimSixCard(const CrazyFourPokerResultResponse& result);
   // The biggest win the round offers the statistics: a fold's side-bet winnings only.
   void ReportBiggestWin(const CrazyFourPokerResultResponse& result, const Money& sixCardWin) const;

@@ -22,10 +22,9 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
 
   CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards}) {}
 
-  // Each hand's best four lit in its own row; a four-card value is no five-card best hand, so
-  // nothing is recorded.
+  // The player's best four lit in its row; a four-card value is no five-card best hand, so
+  // nothing is recorded. The dealer's is lit as any dealer's best.
   void ShowBestFourPlayer(const CardHand& hand) { Light(Row::Player, hand, true); }
-  void ShowBestFourDealer(const CardHand& hand) { Light(Row::Dealer, hand, false); }
   // The dealer's cards go to the pile, the player's five slide left and the bonus card is dealt
   // beside them and turned.
   engine::Routine AnimSixCard(int sixCardId);

@@ -192,16 +192,14 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response
   StartRoutine(AnimFold(std::move(response)));
 }
 
-engine::Routine HighCardFlushSceneController::AnimDealerFlush(HighCardFlushCardHand dealerHand, DealerPauses pauses) {
-  co_await RevealDealer(
-      widgets_.cards, widgets_.dealerHand, pauses, [dealerHand](auto& cards) { cards.ShowFlushDealer(dealerHand); },
-      [length = Length(dealerHand)](HandRankItem& label) { label.ShowHighCardFlushRank(length); });
+void HighCardFlushSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
+  label.ShowHighCardFlushRank(static_cast<int>(hand.listCard.size()));
 }
 
 engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
   HideButtons();
   co_await Wait(kRaiseLaid);
-  co_await AnimDealerFlush(result.dealerHand, kDealerShown);
+  co_await ShowDealer(HighCardFlushCardView::AsHand(result.dealerHand), kDealerShown);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
   hand_.currentWinMoney += result.anteWin + result.raiseWin;
   co_await AnimOutcome(result);
@@ -249,7 +247,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
 engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
   co_await Wait(kFoldSwept);
   if (ShowsDealerAfterFold()) {
-    co_await AnimDealerFlush(fold.dealerHand, kFoldDealerShown);
+    co_await ShowDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldDealerShown);
   }
   co_await AnimCleanUp(true);
 }

@@ -91,6 +91,8 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
 
  private:
   void BuildWidgets() override;
+  // The dealer's longest flush, lit as a hand of its cards, named by its length.
+  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine AnimStartGame(HighCardFlushDealResponse deal);
   engine::Routine AnimStraightFlush(const HighCardFlushDealResponse& deal);
@@ -98,8 +100,6 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
   engine::Routine AnimEndGame(HighCardFlushResultResponse result);
   engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
   engine::Routine AnimFold(HighCardFlushFoldResponse fold);
-  // The dealer's longest flush lit and named.
-  engine::Routine AnimDealerFlush(HighCardFlushCardHand dealerHand, DealerPauses pauses);
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.
   void CountWin(const Money& credited);

@@ -23,9 +23,8 @@ class HighCardFlushCardView : public ClosedRowCardView {
 
   HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards}) {}
 
-  // A hand's flush lit in its row, the other cards grey.
+  // The player's flush lit in its row, the other cards grey (the dealer's as a hand, AsHand).
   void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }
-  void ShowFlushDealer(const HighCardFlushCardHand& hand) { ShowHighestCardDealer(AsHand(hand)); }
   // The player's cards grey, then the straight flush's lit one by one: the player's frame when
   // it won, the dealer's otherwise.
   engine::Routine ShowStraightFlushHand(std::vector<Card> run, bool willWin);
