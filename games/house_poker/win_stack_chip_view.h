@@ -28,15 +28,21 @@ class WinStackChipView : public WarmChipView<WarmChips> {
     return this->AnimAddChipWin(std::move(wins));
   }
 
- protected:
-  // Up to `rows` rows of `perRow` stacks of `share` over the win places, a row while places
-  // remain, `step` seconds after each. They join the chips of `spot`, so they go home with the
-  // rest of the win.
-  engine::Routine StackRows(std::string spot, Money share, int rows, int perRow, float step) {
+  // A main win paid `factor` to one: a stack of `each` beside every one of `spots` that holds
+  // chips; from a factor of 2 on, up to `rows` rows of `perRow` stacks of win / factor over the
+  // win places, a row while places remain, the win step after each (scaled by the speed setting
+  // when `scaledStep`). The rows join the chips of the first spot, so they go home with the rest
+  // of the win.
+  engine::Routine StackWin(std::vector<std::string> spots, Money each, Money win, int factor, int rows, int perRow,
+                           bool scaledStep) {
+    co_await StackBesideStaked(spots, each);
+    if (factor < 2) co_return;
+    const Money share = (win / factor).Round(0);
+    const float step = scaledStep ? this->Scaled(HouseChipView::kWinStep) : HouseChipView::kWinStep;
     const std::vector<engine::Node*>& places = this->listAdditionalWinPos_;
     const auto count = static_cast<size_t>(perRow);
-    for (size_t row = 0; row < static_cast<size_t>(rows) && (row + 1) * count <= places.size(); ++row) {
-      for (size_t k = 0; k < count; ++k) this->Spot(spot).PayAt(share, *places[row * count + k]);
+    for (size_t row = 0; static_cast<int>(row) < rows && (row + 1) * count <= places.size(); ++row) {
+      for (size_t k = 0; k < count; ++k) this->Spot(spots.front()).PayAt(share, *places[row * count + k]);
       co_await engine::Seconds(step);
     }
   }

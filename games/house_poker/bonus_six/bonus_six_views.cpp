@@ -45,8 +45,7 @@ engine::Routine BonusSixCardView::DealCard(int index, int card) {
 std::string BonusSixChipView::RebetSpot(int n) { return "rebet" + std::to_string(n); }
 
 engine::Routine BonusSixChipView::AnimAddChipWin(const Money& ante, const Money& win, int factor) {
-  co_await HouseChipView::AnimAddChipWin({{kAnte, ante}, {RebetSpot(1), ante}, {RebetSpot(2), ante}});
-  if (factor >= 2) co_await StackRows(kAnte, (win / factor).Round(0), factor, kStacksPerRow, Scaled(kWinStep));
+  return StackWin({kAnte, RebetSpot(1), RebetSpot(2)}, ante, win, factor, factor, kStacksPerRow, true);
 }
 
 MainPayRows BonusSixPays() {

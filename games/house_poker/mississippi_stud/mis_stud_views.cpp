@@ -1,6 +1,7 @@
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -41,8 +42,7 @@ engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, const Money& 
   for (int street = 0; street < kStreets; ++street) {
     for (int k = 0; k < kStreetSpots; ++k) spots.push_back(StreetSpot(street, k));
   }
-  co_await StackBesideStaked(spots, ante);
-  if (multiple >= 2) co_await StackRows(kAnte, (win / multiple).Round(0), multiple - 1, 1, kWinStep);
+  return StackWin(std::move(spots), ante, win, multiple, multiple - 1, 1, false);
 }
 
 MainPayRows MisStudPays() {
