@@ -1,6 +1,7 @@
 #include "tablekit/trail_controller.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/world.h"
 
@@ -19,13 +20,12 @@ void BaseTrailController::Start() { count_ = 0; }
 void BaseTrailController::CircleAgain() {
   // A glow that stands still beside its spot has nothing to draw again, nor to wake the table for.
   if (step_ == 0) return;
-  constexpr float kTurn = 2 * 3.14159265F;
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   stepsLeft_ = static_cast<int>(std::ceil(kLaps * kTurn / std::abs(step_) / kStepsPerDraw));
-  if (!circling_) StartRoutine(Circle());
+  if (!circle_.Running()) circle_ = StartRoutine(Circle());
 }
 
 engine::Routine BaseTrailController::Circle() {
-  circling_ = true;
   // Real steps, as the angle is set per step whatever the time scale.
   while (stepsLeft_ > 0) {
     co_await engine::RealSeconds(kStepsPerDraw * engine::Clock::kStep);
@@ -33,7 +33,6 @@ engine::Routine BaseTrailController::Circle() {
     Place();
     --stepsLeft_;
   }
-  circling_ = false;
 }
 
 void BaseTrailController::Place() {

@@ -23,14 +23,13 @@ class BaseTrailController : public engine::Component {
   void MoveToPos(const engine::Node& pos);
   void Dissmiss() { GetNode().SetActive(false); }
   float Angle() const { return count_; }
-  bool Circling() const { return circling_; }
+  bool Circling() const { return circle_.Running(); }
 
  protected:
   void Start() override;
   void Awake() override;
   // It circles only while shown, so a dismissed trail keeps nothing running.
   void OnActivated() override { CircleAgain(); }
-  void OnDeactivated() override { circling_ = false; }  // its routine stops with it
 
  private:
   engine::Routine Circle();
@@ -43,7 +42,7 @@ class BaseTrailController : public engine::Component {
   engine::Vec3 center_;
   float count_ = 0;
   int stepsLeft_ = 0;
-  bool circling_ = false;
+  engine::RoutineHandle circle_;  // stopped with the node when it is dismissed
 };
 
 }  // namespace baize

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <tuple>
 
@@ -161,7 +162,7 @@ TEST(Trail, ItRestsAfterItsLapsUntilItIsSentToASpotAgain) {
   testing::TestWorld world;
   Node& spot = Node::Create(world->SceneRoot(), "spot");
   auto& trail = Node::Create(world->SceneRoot(), "trail").AddComponent<BaseTrailController>(30.0F, 30.0F, 0.06F);
-  constexpr float kTurn = 2 * 3.14159265F;
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   const int lapSteps = static_cast<int>(std::ceil(BaseTrailController::kLaps * kTurn / 0.06F));
   for (int round = 0; round < 2; ++round) {
     const float from = trail.Angle();
