@@ -136,9 +136,6 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::funct
   }
   SetSpeedPanelController(built.speed);
 
-  const auto button = [&frame](const std::string& name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
   // A table without side bets leaves the first's name null: the ante's confirmation deals.
   const bool hasFirst = texts.first.name != nullptr;
   const std::string first = hasFirst ? texts.first.name : "";
@@ -148,24 +145,25 @@ TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, std::funct
     return built.frame;
   }
   if (!texts.noSideBetConfirm) {
-    buttons.ok.push_back(button("ok" + first, "Confirm", true));
+    buttons.ok.push_back(frame.AddActionButton("ok" + first, "Confirm", true));
     buttons.ok.push_back(nullptr);
   }
   // The dock keeps the order made: each side bet's enter, then each one's skip.
   const bool hasSecond = texts.second.name != nullptr;
   const std::string second = hasSecond ? texts.second.name : "";
-  buttons.enter = {nullptr, button("enter" + first, texts.first.enter, false)};
-  if (hasSecond) buttons.enter.push_back(button("enter" + second, texts.second.enter, false));
-  buttons.skip = {
-      nullptr, button(texts.first.skipName != nullptr ? texts.first.skipName : "skip" + first, texts.first.skip, true)};
-  if (hasSecond) buttons.skip.push_back(button("skip" + second, texts.second.skip, true));
+  buttons.enter = {nullptr, frame.AddActionButton("enter" + first, texts.first.enter, false)};
+  if (hasSecond) buttons.enter.push_back(frame.AddActionButton("enter" + second, texts.second.enter, false));
+  buttons.skip = {nullptr,
+                  frame.AddActionButton(texts.first.skipName != nullptr ? texts.first.skipName : "skip" + first,
+                                        texts.first.skip, true)};
+  if (hasSecond) buttons.skip.push_back(frame.AddActionButton("skip" + second, texts.second.skip, true));
   SetBetButtons(std::move(buttons));
   return built.frame;
 }
 
 engine::Button* ClosedHandTableScene::AddDecision(const TableFrame& frame, const char* name, const char* text,
                                                   bool gold) {
-  engine::Button* button = &ButtonOf(frame.AddAction(name, text, gold));
+  engine::Button* button = frame.AddActionButton(name, text, gold);
   decisions_.push_back(button);
   return button;
 }
