@@ -126,19 +126,16 @@ void PaiGowPokerSceneController::BuildWidgets() {
   // The speed selector over the house-way panel while a hand is played.
   SetSpeedPanelController(&frame.AddSpeedMarks(Game(), {676, 376, 0}, SpeedIconTap::Shows, false));
 
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
   // Slate buttons first, so the gold one of each set stands under the right thumb.
-  engine::Button* clear = button("clear", "Clear", false);
-  engine::Button* lastBet = button("lastBet", "Last bet", false);
-  engine::Button* enterFortune = button("enterFortune", "Fortune bet", false);
-  widgets_.help = button("houseWay", "House way", false);
-  engine::Button* rebet = button("rebet", "Rebet", true);
-  widgets_.okAnte = button("okAnte", "Deal", true);
-  engine::Button* deal = button("deal", "Deal", true);
-  engine::Button* skipFortune = button("skipFortune", "No fortune, deal", true);
-  widgets_.finish = button("finish", "Finish", true);
+  engine::Button* clear = frame.AddActionButton("clear", "Clear", false);
+  engine::Button* lastBet = frame.AddActionButton("lastBet", "Last bet", false);
+  engine::Button* enterFortune = frame.AddActionButton("enterFortune", "Fortune bet", false);
+  widgets_.help = frame.AddActionButton("houseWay", "House way", false);
+  engine::Button* rebet = frame.AddActionButton("rebet", "Rebet", true);
+  widgets_.okAnte = frame.AddActionButton("okAnte", "Deal", true);
+  engine::Button* deal = frame.AddActionButton("deal", "Deal", true);
+  engine::Button* skipFortune = frame.AddActionButton("skipFortune", "No fortune, deal", true);
+  widgets_.finish = frame.AddActionButton("finish", "Finish", true);
   SetBetButtons({.clear = clear,
                  .lastBet = lastBet,
                  .rebet = rebet,

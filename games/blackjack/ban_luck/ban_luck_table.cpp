@@ -133,13 +133,10 @@ void BanLuckSceneController::BuildWidgets() {
   // The wager takes the tray's place in the dock, centred between the bankroll and the buttons.
   Node& wager = Node::Instantiate(frame.dock->Require("tray"), "blackjack/BanLuckWager", "wager");
   auto& caption = Utility::TemplatePart(wager, "caption").AddComponent<RichTextLabelItem>();
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  widgets_.freeHand = button("freeHand", "Free Hand", false);
-  widgets_.hit = button("hit", "Hit", false);
-  widgets_.revealAll = button("revealAll", "Reveal all", true);
-  widgets_.ok = button("okWager", "Deal", true);
+  widgets_.freeHand = frame.AddActionButton("freeHand", "Free Hand", false);
+  widgets_.hit = frame.AddActionButton("hit", "Hit", false);
+  widgets_.revealAll = frame.AddActionButton("revealAll", "Reveal all", true);
+  widgets_.ok = frame.AddActionButton("okWager", "Deal", true);
   widgets_.buttons = &wager.AddComponent<BanLuckButtonController>(BanLuckButtonController::Parts{
       .hit = widgets_.hit,
       .revealAll = widgets_.revealAll,

@@ -188,17 +188,14 @@ void ThreeCardBlackjackSceneController::BuildWidgets() {
   widgets_.playTrans = spots[kPlaySpot].bet;
 
   // The buttons of every phase, in the dock.
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBetButtons({.clear = button("clear", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {button("okAnte", "Confirm ante", true)},
-                 .enter = {nullptr, button("enterAcePlus", "Ace Plus", false)},
-                 .skip = {nullptr, button("noAcePlus", "No Ace Plus, deal", true)}});
-  widgets_.fold = button("fold", "Fold", false);
-  widgets_.play = button("play", "Play", true);
+  SetBetButtons({.clear = frame.AddActionButton("clear", "Clear", false),
+                 .lastBet = frame.AddActionButton("lastBet", "Last bet", false),
+                 .deal = frame.AddActionButton("deal", "Deal", true),
+                 .ok = {frame.AddActionButton("okAnte", "Confirm ante", true)},
+                 .enter = {nullptr, frame.AddActionButton("enterAcePlus", "Ace Plus", false)},
+                 .skip = {nullptr, frame.AddActionButton("noAcePlus", "No Ace Plus, deal", true)}});
+  widgets_.fold = frame.AddActionButton("fold", "Fold", false);
+  widgets_.play = frame.AddActionButton("play", "Play", true);
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);
