@@ -96,7 +96,17 @@ std::unique_ptr<BetSpot> BoardTableScene::MakeSpot(BaseChipController& chips, en
 void BoardTableScene::SetTray(ChipBetPanelController* tray) {
   tray_ = tray;
   SetChipBetPanel(tray);
-  if (tray != nullptr) tray->SetOnTap([this](int64_t value) { OnChipChosen(value); });
+  if (tray != nullptr) tray->SetOnTap([this](int64_t value) { ChooseChip(value); });
+}
+
+void BoardTableScene::ChooseChip(int64_t value) {
+  if (!options_.chipMustFit) return;
+  if (!flow_.Covers(Money(value))) {
+    tray_->HighlightItem(chosenChip_);
+    return;
+  }
+  chosenChip_ = value;
+  flow_.LeaveModes();
 }
 
 int64_t BoardTableScene::SelectedChip() const { return tray_ != nullptr ? tray_->GetCurrentSelectedChipBetMoney() : 0; }
@@ -141,6 +151,8 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
   HideButtons();
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
   for (int spot = 0; spot < SpotCount(); ++spot) RestSpot(spot);
+  // A shared jackpot's panel starts closed, its pot read from the cloud.
+  if (auto* jackpot = dynamic_cast<BaseJackpotPanelController*>(jackPotPanel_)) jackpot->Init();
   ResetTableWidgets();
   ResetHandWidgets();
   ReadTableSettings();
@@ -177,6 +189,9 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
        [this] {
          if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
          AnalManager::GetInstance().LogRoundStart();
+         // The stored choice may name no chip of the tray: none is then shown chosen, and a tap on
+         // a spot stakes the first.
+         if (tray_ != nullptr) chosenChip_ = tray_->SelectedValue();
          OnBettingOpened();
        }},
   };
@@ -250,9 +265,10 @@ void BoardTableScene::ShowBoardButtons(bool empty, BoardMode mode) {
   Show(buttons_.lastBet, empty);
   Show(buttons_.start, !empty);
   Show(buttons_.clear, !empty);
-  Show(buttons_.deleteMode, true);
-  Show(buttons_.doubleMode, true);
-  Show(buttons_.doubleAll, true);
+  const bool modes = !empty || options_.modesWhileEmpty;
+  Show(buttons_.deleteMode, modes);
+  Show(buttons_.doubleMode, modes);
+  Show(buttons_.doubleAll, modes);
   Mark(buttons_.start, mode == BoardMode::Place);
   Mark(buttons_.deleteMode, mode == BoardMode::Delete);
   Mark(buttons_.doubleMode, mode == BoardMode::Double);
@@ -376,6 +392,11 @@ void BoardTableScene::Start(std::span<const Money> stakes) {
   // The server answers inside the request: what it credits beyond the stakes is held back.
   ExpectBankroll(Bankroll() - flow_.Total());
   RequestStart(stakes);
+  // The fee of a shared jackpot follows the start, and the money shown takes it.
+  if (jackPotPanel_ != nullptr) {
+    jackPotPanel_->BetJackpot();
+    OnUserMoneyChange();
+  }
 }
 
 void BoardTableScene::OpenNextRound() {

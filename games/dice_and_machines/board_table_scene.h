@@ -3,9 +3,9 @@
 // back unshown wins, hears the free chips, wires the speed and ends a round, it draws the board's
 // betting (BoardBettingFlow) on the kit's widgets: each spot a BetSpot with its stake printed on
 // it and a look for the mode, the selecting chip tray, the stake label and the money panel
-// (bankroll less the board while betting), the board's buttons, the not-enough-money offer, and
-// the lock while chips land. So a game's table holds only its start request and the play-back of
-// the answer.
+// (bankroll less the board while betting), the board's buttons, the not-enough-money offer, the
+// lock while chips land, and a shared jackpot's panel and its fee at each start. So a game's
+// table holds only its start request and the play-back of the answer.
 //
 // A table derives, sets its widgets in Awake (SetSpots, SetBoardButtons, SetStakeLabel, SetTray
 // and BaseGameScene's setters), gives the last bet it opens with, stores the one a start
@@ -59,6 +59,11 @@ struct BoardTableOptions {
   // The buttons' entrance when betting opens: each fades in over this many unscaled seconds,
   // half of it after the one before (0: they show at once).
   float entranceFade = 0;
+  // Whether a chip tapped in the tray that the board with it could not pay is refused (the offer
+  // opens and the choice stays), a chip taken leaving the modes.
+  bool chipMustFit = false;
+  // Whether an empty board shows the modes' buttons and double-all beside the last bet.
+  bool modesWhileEmpty = true;
   // The stored last bet's keys: this with the spot's index appended, one a spot.
   const char* lastBetKey = "";
   // The last bet a table opens with while none is stored, by spot (empty: none), and the order a
@@ -157,8 +162,6 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   virtual void ResetTableWidgets() {}
   virtual void ReadTableSettings() {}
   virtual void OnBettingOpened() {}
-  // A chip tapped in the tray, once the tray has selected it.
-  virtual void OnChipChosen(int64_t /*value*/) {}
 
   // A spot's look and printed amount, for the play-back of a round.
   void SetSpotLook(int spot, const std::string& look);
@@ -197,6 +200,7 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   void OnBankrollChangedFromOutside() override { flow_.Refresh(); }
 
  private:
+  void ChooseChip(int64_t value);
   void LayBoardOn(BaseChipController& chips, engine::Node& felt, const std::function<std::string(int)>& spotName);
   bool HasStoredBet() const;
   engine::Routine AnimateFirstStart();
@@ -217,6 +221,7 @@ class BoardTableScene : public RoundTableScene, protected BoardBettingHost {
   std::vector<std::unique_ptr<BetSpot>> spots_;
   MoneyPanel* stakeLabel_ = nullptr;
   ChipBetPanelController* tray_ = nullptr;
+  int64_t chosenChip_ = 0;  // the tray's choice a refused chip leaves standing
 };
 
 }  // namespace baize

@@ -11,9 +11,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/bet_spot.h"
-#include "tablekit/chip_tray.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/table_kit_hooks.h"
 
@@ -58,10 +56,13 @@ std::string WinText(const PokerBoSpotWin& win) {
 
 // A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
 // comes a moment after the board is open again (AnimEndGame). With nothing stored the rebet lays
-// clubs, pair, heart and straight up, in that order.
+// clubs, pair, heart and straight up, in that order. A chip the board with it could not pay is
+// refused, and an empty board offers only the rebet; a staked one deal, clear and double.
 PokerBoClient::PokerBoClient()
     : BoardFamilyTable(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
-                       {.lastBetKey = kLastBetKey,
+                       {.chipMustFit = true,
+                        .modesWhileEmpty = false,
+                        .lastBetKey = kLastBetKey,
                         .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
                         .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
                                          SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
@@ -79,37 +80,12 @@ void PokerBoClient::RequestStart(std::span<const Money> stakes) {
     if (at < stakes.size() && spot < kPokerBoSpots) board.push_back({SpotAt(spot), stakes[at]});
   }
   server_->RequestStartGame(board);
-  // The fee of the shared jackpot follows the deal.
-  if (jackPotPanel_ != nullptr) jackPotPanel_->BetJackpot();
-  OnUserMoneyChange();
 }
 
 void PokerBoClient::OnResponse(PokerBoDealResponse response) {
   HoldBackCredited();
   PokerJackpotWin jackpot = WinJackpotPoker();
   StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
-}
-
-// A chip the board with it could not pay is refused: the offer opens and the choice stays.
-void PokerBoClient::OnChipChosen(int64_t value) {
-  if (!Flow().Covers(Money(value))) {
-    Tray()->HighlightItem(chosenChip_);
-    return;
-  }
-  chosenChip_ = value;
-  Flow().LeaveModes();
-}
-
-// The stored choice may name no chip of the tray: none is then shown chosen, and a tap on a spot
-// stakes the first.
-void PokerBoClient::OnBettingOpened() { chosenChip_ = Tray()->SelectedValue(); }
-
-// An empty board offers only the rebet; a staked one deal, clear and double.
-void PokerBoClient::ShowBoardButtons(bool empty, BoardMode mode) {
-  BoardTableScene::ShowBoardButtons(empty, mode);
-  if (!empty) return;
-  for (engine::Button* button : {GetBoardButtons().deleteMode, GetBoardButtons().doubleAll})
-    button->GetNode().SetActive(false);
 }
 
 double PokerBoClient::WinScale(int factor) {
@@ -209,11 +185,6 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
     rate->IncreaseCounter();
     if (anyWon) rate->RequestShow();
   }
-}
-
-// The shared jackpot's panel starts closed, its pot read from the cloud.
-void PokerBoClient::ResetTableWidgets() {
-  if (widgets_.jackpot != nullptr) widgets_.jackpot->Init();
 }
 
 void PokerBoClient::ResetRoundWidgets() {

@@ -1,7 +1,7 @@
 // PokerBoClient: the PokerBo table. On the board table base, which takes the stakes on the nine
 // spots (a last bet replaced by each deal, the delete mode behind the clear button, double-all,
-// the lock while chips land, the deal refused when the bankroll no longer covers the board), it
-// asks its server to deal, takes the jackpot fee after the deal, and plays the answer back: the
+// the lock while chips land, the deal refused when the bankroll no longer covers the board, the
+// jackpot's fee after the deal), it asks its server to deal and plays the answer back: the
 // five cards dealt, each turned as it lands, the hand greyed and lit card by card and named, the
 // jackpot, the winning spots blinking, the lost stakes to the dealer, each win paid in stacks over
 // its spot's win places with its pay, every chip to the player and the win panel fading in, then
@@ -23,7 +23,6 @@
 
 namespace baize {
 
-class BaseJackpotPanelController;
 class BaseMiscController;
 class HandRankItem;
 
@@ -31,7 +30,6 @@ struct PokerBoWidgets {
   PokerBoCardView* cards = nullptr;
   HandRankItem* handLabel = nullptr;
   BaseMiscController* misc = nullptr;  // the win panel
-  BaseJackpotPanelController* jackpot = nullptr;
 };
 
 class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClient, PokerBoServer, PokerBoWidgets>,
@@ -71,18 +69,12 @@ class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClie
  protected:
   void Awake() override;
   void RequestStart(std::span<const Money> stakes) override;
-  void OnChipChosen(int64_t value) override;
-  void OnBettingOpened() override;
-  void ShowBoardButtons(bool empty, BoardMode mode) override;
   void ResetRoundWidgets() override;
-  void ResetTableWidgets() override;
 
  private:
   void BuildWidgets();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
-
-  int64_t chosenChip_ = 0;
 };
 
 }  // namespace baize

@@ -98,7 +98,6 @@ void PokerBoClient::BuildWidgets() {
                .deleteMode = frame.AddActionButton("clear", "Clear"),
                .doubleAll = frame.AddActionButton("double", "Double"),
                .lastBet = frame.AddActionButton("rebet", "Rebet", true)});
-  widgets_.jackpot = frame.jackpot;
   FollowSpeed(&cards, &chips, widgets_.handLabel, widgets_.misc);
   ResetEachHand(widgets_.handLabel, widgets_.misc);
 }

@@ -297,6 +297,30 @@ TEST(BoardTableScene, TheSelectingTrayScalesAndBlinksItsChoiceAndAStoredChoiceOf
   EXPECT_EQ(board.table->Flow().Stake(1), 1) << "the first chip is staked";
 }
 
+// A table that asks it refuses a chip the board with it could not pay (the choice stays, and so
+// does the mode), a chip taken ending the mode; and its empty board offers only the last bet.
+TEST(BoardTableScene, ATableThatAsksRefusesAChipTheBoardCannotPayAndShowsItsModesOnlyOnAStakedBoard) {
+  Board board(20, TinyBoardTable::Rules(), {.chipMustFit = true, .modesWhileEmpty = false});
+  TinyBoardTable& table = *board.table;
+  const auto shown = [](engine::Button* button) { return button->GetNode().ActiveSelf(); };
+  EXPECT_TRUE(shown(table.buttons.lastBet));
+  EXPECT_FALSE(shown(table.buttons.doubleMode));
+  EXPECT_FALSE(shown(table.buttons.doubleAll));
+  ChipBetPanelController& tray = *table.Tray();
+  board.Tap(&tray.Chips()[1]->Button());
+  board.TapSpot(0);
+  EXPECT_TRUE(shown(table.buttons.doubleMode));
+  EXPECT_TRUE(shown(table.buttons.doubleAll));
+  board.Tap(table.buttons.doubleMode);
+  ASSERT_EQ(table.Flow().Mode(), BoardMode::Double);
+  board.Tap(&tray.Chips()[2]->Button());
+  EXPECT_EQ(table.SelectedChip(), 5) << "5 staked and 25 more is beyond a bankroll of 20";
+  EXPECT_EQ(table.Flow().Mode(), BoardMode::Double);
+  board.Tap(&tray.Chips()[0]->Button());
+  EXPECT_EQ(table.SelectedChip(), 1);
+  EXPECT_EQ(table.Flow().Mode(), BoardMode::Place);
+}
+
 TEST(BoardTableScene, ASelectingTrayNeverScrollsTheChipATapStakesOutOfView) {
   testing::TestWorld world;
   Node& row = Node::Create(world->SceneRoot(), "tray");
