@@ -172,6 +172,7 @@ int main(int argc, char** argv) {
   // What the next drawn frame should show, and what to do once it has.
   const app::GameEntry* awaited = nullptr;
   double awaitedSince = mainAt;
+  double awaitedCpu = 0;
   std::function<void(double)> onShown;
   QObject::connect(&host.Window(), &QQuickWindow::frameSwapped, &qt, [&] {
     if (!onShown) return;
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
     }
     awaited = others[next++];
     awaitedSince = Now(CLOCK_MONOTONIC);
+    awaitedCpu = CpuSeconds();
     if (!MySceneManager::Load(awaited->type, false)) {
       std::printf("switch %s: refused\n", app::GameId(*awaited).c_str());
       ++failures;
@@ -211,7 +213,9 @@ int main(int argc, char** argv) {
     }
     host.Wake();
     onShown = [&](double seconds) {
-      std::printf("switch_ms %s %.1f\n", app::GameId(*awaited).c_str(), seconds * 1000);
+      // The processor time too, every thread's: on a shared machine it is what the switch costs.
+      std::printf("switch_ms %s %.1f cpu_ms=%.1f\n", app::GameId(*awaited).c_str(), seconds * 1000,
+                  (CpuSeconds() - awaitedCpu) * 1000);
       std::fflush(stdout);
       QTimer::singleShot(kSettleMs, &qt, measureTable);
     };

@@ -85,6 +85,7 @@ QtHost::QtHost(World& world, HostOptions options) : world_(world), options_(opti
       if (views_) HeapTrim::Released(views_->Art().LetIdleGo());
       HeapTrim::TrimIfWorthIt();
     });
+    PrepareWhileStill();
   });
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, window_.get(),
                    [this](Qt::ApplicationState state) { OnApplicationState(state); });
@@ -144,11 +145,26 @@ void QtHost::Tick() {
   // Nothing moves, nothing is due, no finger is down: no timer spins and no frame is drawn.
   if (world_.IsIdle()) {
     timer_.stop();
+    PrepareWhileStill();
     return;
   }
   // Only timed waits are pending: sleep until the next is due, then catch up the steps owed.
   const int sleepMs = SleepMs(world_.SecondsUntilDue() - owed_);
   if (timer_.interval() != sleepMs) timer_.setInterval(sleepMs);
+  PrepareWhileStill();
+}
+
+void QtHost::PrepareWhileStill() {
+  // Tests and the driver step by hand and read what they use when they use it.
+  if (!options_.autoStep || preparing_ || allPrepared_ || !firstFrame_) return;
+  preparing_ = true;
+  QTimer::singleShot(0, window_.get(), [this] {
+    preparing_ = false;
+    // Moving at 60 Hz, or a finger down: a read now could cost a frame; the next rest resumes.
+    if (timer_.isActive() && timer_.interval() <= kTimerIntervalMs) return;
+    allPrepared_ = !views_->PrepareAnother();
+    PrepareWhileStill();
+  });
 }
 
 int QtHost::SleepMs(double due) {

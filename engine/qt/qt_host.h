@@ -60,6 +60,8 @@ class QtHost {
   class HostWindow;
   void Layout();
   void Tick();
+  // While nothing moves, the templates no table has used yet are read one at a time.
+  void PrepareWhileStill();
   void OnApplicationState(Qt::ApplicationState state);
   void OnWindowEvent(QEvent* event, bool accepted);
 
@@ -75,6 +77,8 @@ class QtHost {
   double owed_ = 0;
   bool pointerDown_ = false;
   bool paused_ = false;
+  bool preparing_ = false;  // a read is queued
+  bool allPrepared_ = false;
   int frames_ = 0;
   std::optional<double> firstFrame_;
   SafeArea safeArea_;

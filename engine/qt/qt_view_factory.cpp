@@ -5,6 +5,7 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -182,6 +183,31 @@ void QtViewFactory::WireInteraction(Node& node, QQuickItem* item, bool isPart) {
 void QtViewFactory::Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) {
   for (const std::string& path : templates) TemplateComponent(path);
   for (const std::string& path : pictures) art_.Get(path);
+}
+
+bool QtViewFactory::PrepareAnother() {
+  if (!unread_) {
+    // Every file of the look but the theme's own module, which every template imports anyway.
+    unread_.emplace();
+    const std::filesystem::path root = world_.GetResources().Root() / "qml";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root, error)) {
+      std::filesystem::path relative = entry.path().lexically_relative(root);
+      if (entry.path().extension() != ".qml" || *relative.begin() == "Baize") continue;
+      unread_->push_back(relative.replace_extension().generic_string());
+    }
+    // In the folders' order whatever the file system's, taken from the back.
+    std::sort(unread_->rbegin(), unread_->rend());
+  }
+  while (!unread_->empty()) {
+    std::string path = std::move(unread_->back());
+    unread_->pop_back();
+    if (!templates_.contains(Resources::Normalise(path))) {
+      TemplateComponent(path);
+      return !unread_->empty();
+    }
+  }
+  return false;
 }
 
 QQmlComponent* QtViewFactory::TemplateComponent(const std::string& path) {

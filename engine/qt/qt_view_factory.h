@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,9 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   std::unique_ptr<NodeView> CreateView(Node& node) override;
   void Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) override;
   bool BuildTemplate(Node& node, const std::string& path) override;
+  // Reads one more of the look's templates that nothing has asked for yet, so that a table opened
+  // later only makes its items; false once every template has been read.
+  bool PrepareAnother();
 
   World& GetWorld() const { return world_; }
   // The canvas item: 1920 x 1080, the host places and scales it in its window.
@@ -99,6 +103,7 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   int stepsSinceRetired_ = 0;
   QPointer<QQuickWindow> retiringWindow_;  // the window whose next frame deletes them
   std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
+  std::optional<std::vector<std::string>> unread_;  // listed at the first PrepareAnother
   std::unordered_map<std::string, QSize> artSizes_;
   std::unique_ptr<QQmlComponent> labelComponent_;
   std::unique_ptr<QQmlComponent> rectComponent_;

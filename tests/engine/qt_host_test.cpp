@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 
 #include "engine/component.h"
 #include "engine/tween.h"
@@ -107,6 +108,23 @@ TEST(QtHost, SleepsUntilTheNextWaitIsDueAndNotAMillisecondLess) {
     EXPECT_EQ(QtHost::SleepMs(c.due), c.sleepMs) << c.due;
     if (c.due > Clock::kStep) EXPECT_GE(QtHost::SleepMs(c.due) / 1000.0, c.due) << c.due;
   }
+}
+
+// At rest, the host reads ahead the templates nothing has used yet: a table opened later finds
+// its template already read, and only makes its items.
+TEST(QtHost, ReadsTheUnusedTemplatesAheadWhileNothingMoves) {
+  constexpr const char* kSpot = "import QtQuick\nItem { width: 40; height: 40; Item { objectName: \"chips\" } }\n";
+  testing::QtStage stage(
+      {{"kit/Spot", kSpot}, {"tables/Spots", "import QtQuick\nRow { Item { objectName: \"a\" } }\n"}},
+      /*autoStep=*/true);
+  stage.Host().Wake();
+  RunUntilIdle(stage.Host(), 3000);
+  Idle(100);
+
+  // Gone from the disk, both are still made from what was read.
+  std::filesystem::remove_all(stage.World().GetResources().Root() / "qml");
+  EXPECT_NE(Node::Instantiate(stage.Layer(Layer::Table), "kit/Spot", "spot").Find("chips"), nullptr);
+  EXPECT_NE(Node::Instantiate(stage.Layer(Layer::Table), "tables/Spots", "spots").Find("a"), nullptr);
 }
 
 }  // namespace

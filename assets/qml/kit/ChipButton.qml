@@ -27,6 +27,20 @@ Item {
         Behavior on y { NumberAnimation { duration: Theme.selectLift; easing.type: Easing.OutBack } }
         Behavior on scale { NumberAnimation { duration: area.pressed ? Theme.pressIn : Theme.pressOut } }
 
+        Repeater {
+            // Stand-in halo built from rings while the glow art is missing: no blur here. It comes
+            // before the glow it stands in for, so that art found at once leaves it unmade.
+            model: glowArt.status === Image.Ready ? 0 : 7
+            delegate: Rectangle {
+                required property int index
+                anchors.centerIn: parent
+                width: button.width * 0.91 + 4 + index * 4
+                height: width
+                radius: width / 2
+                color: Qt.rgba(0.95, 0.8, 0.45, 0.16 - index * 0.02)
+                visible: button.selected
+            }
+        }
         Image {
             id: glowArt
             anchors.centerIn: parent
@@ -38,19 +52,6 @@ Item {
             smooth: true
             visible: button.selected
             opacity: button.glow
-        }
-        Repeater {
-            // Stand-in halo built from rings while the glow art is missing: no blur here.
-            model: glowArt.status === Image.Ready ? 0 : 7
-            delegate: Rectangle {
-                required property int index
-                anchors.centerIn: parent
-                width: button.width * 0.91 + 4 + index * 4
-                height: width
-                radius: width / 2
-                color: Qt.rgba(0.95, 0.8, 0.45, 0.16 - index * 0.02)
-                visible: button.selected
-            }
         }
         Chip {
             id: face
