@@ -20,10 +20,47 @@ engine::Routine ClosedRowsTableScene::PlaySideBet(SideBetStage stage, SideBetOut
   if (misc != nullptr) misc->Reset();
 }
 
+engine::Routine ClosedRowsTableScene::PlaySideBetAt(SideBetPlay play) {
+  if (play.outcome.stake < 1) co_return;
+  if (play.trail) TrailTo(play.flowSpot);
+  if (play.start > 0) co_await Wait(play.start);
+  if (play.lead) co_await play.lead();
+  if (play.led > 0) co_await Wait(play.led);
+  if (play.name) play.name();
+  if (play.named > 0) co_await Wait(play.named);
+  SideBetStage stage = WithTexts(SideBetShow(play.flowSpot), play.texts);
+  if (play.lightRow) stage.lightRow = std::move(play.lightRow);
+  if (play.onPanel) stage.onPanel = std::move(play.onPanel);
+  if (play.reveal) stage.reveal = std::move(play.reveal);
+  co_await PlaySideBet(std::move(stage), play.outcome, play.pauses, play.keptAfterWin);
+  if (play.after) play.after();
+  if (play.end > 0) co_await Wait(play.end);
+}
+
 void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail) {
   if (trail != nullptr) TrailTo(trail);
   ShowDecisions();
   SetReady();
+}
+
+void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail, const char* verb,
+                                          std::initializer_list<Stake> stakes) {
+  OfferDecisions(trail, verb, std::vector<Stake>(stakes));
+}
+
+void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail, const char* verb,
+                                          const std::vector<Stake>& stakes) {
+  for (const Stake& stake : stakes) {
+    NameStake(stake.button, verb, stake.stake);
+    if (stake.button != nullptr) stake.button->GetNode().SetProperty("gold", stake.gold);
+  }
+  OfferDecisions(trail);
+}
+
+void ClosedRowsTableScene::RaiseAt(const char* spot, const Money& bet, const std::function<void()>& request) {
+  if (!LayHandBetAt(spot, bet)) return;
+  DismissTrail();
+  request();
 }
 
 void ClosedRowsTableScene::NameDealer(HandRankItem& label, const CardHand& hand) const {

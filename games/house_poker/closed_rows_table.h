@@ -11,7 +11,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
+#include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -19,11 +22,14 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
+#include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
+#include "tablekit/table_settings.h"
 
 namespace baize {
 
@@ -58,9 +64,46 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   // A side bet's show played, `keptAfterWin` more after a win (none at 0), then its signs cleared.
   engine::Routine PlaySideBet(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses,
                               double keptAfterWin = 0);
+  // A side bet's show as data, played when it was staked: the trail to its spot (unless kept where
+  // it is), `start`, the table's lead-in (`lead` awaited, then `led`; `name`, then `named`), the
+  // show with its words, pay row, panel count and reveal (the stage's own where not given),
+  // `keptAfterWin` more after a win, its signs cleared, `after`, then `end`. Seconds at speed 1,
+  // each none at 0.
+  struct SideBetPlay {
+    int flowSpot = 0;
+    SideBetOutcome outcome{};
+    SideBetTexts texts{};
+    SideBetPauses pauses{};
+    bool trail = true;
+    double start = 0;
+    std::function<engine::Routine()> lead{};
+    double led = 0;
+    std::function<void()> name{};
+    double named = 0;
+    std::function<void(bool)> lightRow{};
+    std::function<void(const Money&)> onPanel{};
+    std::function<void(const Money&)> reveal{};
+    double keptAfterWin = 0;
+    std::function<void()> after{};
+    double end = 0;
+  };
+  engine::Routine PlaySideBetAt(SideBetPlay play);
   // The decisions offered: the trail at the hand's bet (where given), the buttons shown, the table
   // ready for a tap.
   void OfferDecisions(const engine::Node* trail);
+  // A decision that stakes a bet, as the deal offers it: its button named by the stake (as "Raise
+  // 10") and whether it is the gold one.
+  struct Stake {
+    engine::Button* button = nullptr;
+    Money stake;
+    bool gold = true;
+  };
+  // The same with each staking decision named, its verb before its stake.
+  void OfferDecisions(const engine::Node* trail, const char* verb, std::initializer_list<Stake> stakes);
+  void OfferDecisions(const engine::Node* trail, const char* verb, const std::vector<Stake>& stakes);
+  // A bet of the hand laid on the chip view's spot (LayHandBetAt) and, once laid, the trail gone and
+  // `request` asked of the server.
+  void RaiseAt(const char* spot, const Money& bet, const std::function<void()>& request);
   // The dealer's hand named on its label once lit: by default its poker value, as a dealer's.
   virtual void NameDealer(HandRankItem& label, const CardHand& hand) const;
   // Before the six-card bonus's show at the hand's end: `before`, the banner and the labels gone,
@@ -79,6 +122,63 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
  protected:
   using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
   using Base::Base;
+
+  // A decision button of the hand, as data: the widget that keeps it, its name and text, whether it
+  // is the gold one, and what a tap asks.
+  struct Decision {
+    engine::Button** kept = nullptr;
+    std::string name;
+    const char* text = nullptr;
+    bool gold = false;
+    std::function<void()> action;
+  };
+  // How a closed-rows table is laid, as data: its felt's node and spots with their side-bet signs,
+  // the felt's anchor of the hand's bet, the settings panel's template (with the house switches a
+  // plain panel reads), the frame's title and betting texts (and whether it shows the jackpot),
+  // the decisions in the dock's order, and the felt's print (redrawn as the settings change, where
+  // it reads them).
+  struct Layout {
+    const char* name = nullptr;
+    std::vector<ClosedRowsTableScene::Spot> spots;
+    ClosedRowsTableScene::SideBetSigns signs = ClosedRowsTableScene::SideBetSigns::Push;
+    const char* handBet = nullptr;
+    const char* settings = nullptr;
+    std::vector<TableSwitch> switches{};
+    const char* title = nullptr;
+    ClosedRowsTableScene::BetButtonTexts texts{};
+    bool jackpot = true;
+    std::vector<Decision> decisions;
+    std::function<FeltPrintText()> print;
+    bool printFollowsSettings = false;
+  };
+  // The table laid from its template (Table::kTemplate) by its layout, in the order every such
+  // table builds: the felt and its views, the settings, the frame, the decisions, the print, and the
+  // server and tray bound. Returns the settings panel, for what a table's own views follow of it.
+  template <class Panel = BaseSettingPanel>
+  Panel& LayTable(Layout layout) {
+    auto& w = this->widgets_;
+    const TableFelt laid =
+        this->LayClosedRowsFelt(w, Table::kTemplate, layout.name, std::move(layout.spots), layout.signs);
+    w.handBet = &laid.felt.Require(layout.handBet);
+    Panel* settings = nullptr;
+    if constexpr (std::is_same_v<Panel, BaseSettingPanel>) {
+      settings = &this->template AddSettings<Panel>(w, laid, layout.settings, std::move(layout.switches));
+    } else {
+      settings = &this->template AddSettings<Panel>(w, laid, layout.settings);
+    }
+    const TableFrame frame = this->BuildFrame(layout.title, *settings, layout.texts, layout.jackpot);
+    for (Decision& decision : layout.decisions) {
+      *decision.kept =
+          this->AddDecision(frame, decision.name.c_str(), decision.text, decision.gold, std::move(decision.action));
+    }
+    HouseFeltPrint(laid.felt, layout.printFollowsSettings ? settings : nullptr, std::move(layout.print));
+    this->FinishTable(*this->server_, *w.chips, frame);
+    return *settings;
+  }
+  // The fold's button, which every such table has at the left of its decisions.
+  Decision FoldButton(std::function<void()> action) {
+    return {.kept = &this->widgets_.fold, .name = "fold", .text = "Fold", .gold = false, .action = std::move(action)};
+  }
 
   // The hand is over: every spot empty and every light out, and nothing the table kept of it
   // reaches the next one.
@@ -101,6 +201,18 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
         this->widgets_.cards, this->widgets_.dealerHand, pauses,
         [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
         [this, hand](HandRankItem& label) { this->NameDealer(label, hand); });
+  }
+
+  // A fold's end once its chips have gone: `swept`, then the dealer's hand shown where the settings
+  // show it (ShowDealer with `shown`), else `kept` before the cards go (seconds at speed 1).
+  engine::Routine ShowFoldedDealer(CardHand hand, double swept, HousePokerTableScene::DealerPauses shown,
+                                   double kept = 0) {
+    co_await this->Wait(swept);
+    if (this->ShowsDealerAfterFold()) {
+      co_await ShowDealer(std::move(hand), shown);
+    } else if (kept > 0) {
+      co_await this->Wait(kept);
+    }
   }
 
   // The six-card bonus at the hand's end, once the table has cleared its own: its row lit on the

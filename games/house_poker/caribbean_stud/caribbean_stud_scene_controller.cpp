@@ -92,8 +92,7 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   // The raise is twice the ante: the button says how much.
-  NameStake(widgets_.raise, "Raise", server_->GetAnteMoney() * 2);
-  OfferDecisions(widgets_.handBet);
+  OfferDecisions(widgets_.handBet, "Raise", {{widgets_.raise, server_->GetAnteMoney() * 2}});
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
 
@@ -170,32 +169,30 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
          return {};
        }});
   DismissLabels();
-  // The ante and the raise are shown, as booked; the power play's credit waits for its own show.
+  // The ante and the raise are shown, as booked; the power play's credit waits for its own show,
+  // where its stake leaves the felt with its chips, to either side.
   MainBetsShown(result.mainBooked);
-  co_await AnimPowerPlayResult(result.powerPlayWinMoney);
+  const Money powerPlay = result.powerPlayWinMoney;
+  co_await PlaySideBetAt({.flowSpot = kPowerPlaySpot,
+                          .outcome = {.stake = hand_.powerPlayStake,
+                                      .win = powerPlay > 0 ? powerPlay - hand_.powerPlayStake : Money(),
+                                      .pushed = powerPlay == 0},
+                          .texts = {.win = "Power Play win",
+                                    .noWin = "No Power Play bonus win",
+                                    .push = "Power Play push",
+                                    .panel = SideBetWinPanel::WithStake},
+                          .pauses = kPowerPlayPauses,
+                          .start = kPowerPlayStart,
+                          .led = kPowerPlayStaked,
+                          .after =
+                              [this] {
+                                Reveal();
+                                DismissTrail();
+                              },
+                          .end = kSideBetEnd});
   if (widgets_.result != nullptr) widgets_.result->HideAll();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = won, .folded = false});
-}
-
-engine::Routine CaribbeanStudSceneController::AnimPowerPlayResult(Money outcome) {
-  const Money stake = hand_.powerPlayStake;
-  if (stake < 1) co_return;
-  TrailTo(kPowerPlaySpot);
-  co_await Wait(kPowerPlayStart);
-  co_await Wait(kPowerPlayStaked);
-  // The stake leaves the felt with its chips, to either side.
-  SideBetStage stage = WithTexts(SideBetShow(kPowerPlaySpot), {.win = "Power Play win",
-                                                               .noWin = "No Power Play bonus win",
-                                                               .push = "Power Play push",
-                                                               .panel = SideBetWinPanel::WithStake});
-  co_await PlaySideBetResult(std::move(stage),
-                             {.stake = stake, .win = outcome > 0 ? outcome - stake : Money(), .pushed = outcome == 0},
-                             kPowerPlayPauses);
-  Reveal();
-  if (widgets_.misc != nullptr) widgets_.misc->Reset();
-  DismissTrail();
-  co_await Wait(kSideBetEnd);
 }
 
 // The fold.
@@ -210,12 +207,7 @@ engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldRe
   DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
-  co_await Wait(kFoldSweep);
-  const bool showDealer = ShowsDealerAfterFold();
-  if (!showDealer) co_await Wait(kFoldCardsKept);
-  if (showDealer && widgets_.cards != nullptr) {
-    co_await ShowDealer(fold.dealerHand, kFoldDealerShown);
-  }
+  co_await ShowFoldedDealer(fold.dealerHand, kFoldSweep, kFoldDealerShown, kFoldCardsKept);
   DismissLabels();
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
   EndRound({.won = false, .folded = true});

@@ -83,7 +83,6 @@ class CaribbeanStudSceneController
   engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
   engine::Routine AnimSixCardResult(SixCardBonusResult result);
   engine::Routine AnimateResult(PokerStudResultResponse result);
-  engine::Routine AnimPowerPlayResult(Money outcome);
   engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
 };
 

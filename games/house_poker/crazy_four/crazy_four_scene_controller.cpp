@@ -99,29 +99,21 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   co_await Wait(kPlayerLit);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowCrazyFourPokerRank(deal.userHand.handRank);
   co_await Wait(kPlayerNamed);
-  co_await AnimQueenUp(deal);
+  const int value = deal.userHand.handRank;
+  co_await PlaySideBetAt({.flowSpot = kQueenUpSpot,
+                          .outcome = {.stake = deal.queenUpStake, .win = deal.queenUpWin},
+                          .texts = {.win = "Queen Up Win +",
+                                    .noWin = "No Queen Up Win",
+                                    .panel = SideBetWinPanel::WithStake,
+                                    .winCounts = true},
+                          .pauses = kQueenUpPauses,
+                          .lightRow = [this, value](bool isWin) { widgets_.payTable->ShowQueenUp(value, isWin); },
+                          .end = kAfterQueenUp});
   Reveal();
   // The raise is one ante, or three: the buttons say how much.
-  const Money ante = server_->GetAnteMoney();
-  NameStake(widgets_.raise1, "Raise", ante);
-  NameStake(widgets_.raise3, "Raise", ante * 3);
   // One gold button: the 3x raise where it is offered.
-  if (widgets_.raise1 != nullptr) widgets_.raise1->GetNode().SetProperty("gold", !hand_.allow3x);
-  OfferDecisions(widgets_.handBet);
-}
-
-engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerDealResponse& deal) {
-  if (deal.queenUpStake < 1) co_return;
-  TrailTo(kQueenUpSpot);
-  const int value = deal.userHand.handRank;
-  SideBetStage stage = WithTexts(
-      SideBetShow(kQueenUpSpot),
-      {.win = "Queen Up Win +", .noWin = "No Queen Up Win", .panel = SideBetWinPanel::WithStake, .winCounts = true});
-  stage.lightRow = [this, value](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->ShowQueenUp(value, isWin);
-  };
-  co_await PlaySideBet(std::move(stage), {.stake = deal.queenUpStake, .win = deal.queenUpWin}, kQueenUpPauses);
-  co_await Wait(kAfterQueenUp);
+  const Money ante = server_->GetAnteMoney();
+  OfferDecisions(widgets_.handBet, "Raise", {{widgets_.raise1, ante, !hand_.allow3x}, {widgets_.raise3, ante * 3}});
 }
 
 // The decision.
@@ -129,11 +121,9 @@ engine::Routine CrazyFourPokerSceneController::AnimQueenUp(const CrazyFourPokerD
 void CrazyFourPokerSceneController::OnClickBetFlop(int betCount) {
   if (server_->GetCurrentRound() != CrazyFourPokerRound::Raise) return;
   if (betCount == 3 && !server_->Allows3xBet()) return;
-  const Money raise = server_->GetAnteMoney() * Money(betCount);
   // A raise the bankroll does not cover opens the offer; the raise and the fold stay.
-  if (!LayHandBetAt(Chips::kPlay, raise)) return;
-  DismissTrail();
-  server_->RequestRaise(betCount);
+  RaiseAt(Chips::kPlay, server_->GetAnteMoney() * Money(betCount),
+          [this, betCount] { server_->RequestRaise(betCount); });
 }
 
 void CrazyFourPokerSceneController::OnClickFold() {
@@ -228,8 +218,7 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   }
   Flow().SettledMainBets();
   ShowHandMoney();
-  co_await Wait(kChipsSwept);
-  if (ShowsDealerAfterFold() && widgets_.cards != nullptr) co_await ShowDealer(result.dealerHand, kFoldDealerShown);
+  co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, kFoldDealerShown);
 }
 
 void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {

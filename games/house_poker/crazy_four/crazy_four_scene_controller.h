@@ -87,7 +87,6 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
   void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot);
-  engine::Routine AnimQueenUp(const CrazyFourPokerDealResponse& deal);
   engine::Routine AnimEndGame(CrazyFourPokerResultResponse result);
   engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);

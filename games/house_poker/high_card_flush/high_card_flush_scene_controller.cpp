@@ -92,7 +92,33 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   hand_.highestRaise = deal.highestRaise;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
                          kDealt);
-  co_await AnimStraightFlush(deal);
+  const bool straightWon = deal.straightFlushWin > 0;
+  const Money straightCredit = straightWon ? deal.straightFlushStake + deal.straightFlushWin : Money();
+  const size_t run = deal.straightFlush.size();
+  co_await PlaySideBetAt(
+      {.flowSpot = kStraightFlushSpot,
+       .outcome = {.stake = deal.straightFlushStake, .win = deal.straightFlushWin},
+       .texts = {.win = "Straight Flush Win",
+                 .noWin = "No Straight Flush bet win",
+                 .panel = SideBetWinPanel::WithStakeAfterStacks,
+                 .flyingAmount = true},
+       .pauses = kStraightFlushPauses,
+       .lead = [this, cards = deal.straightFlush,
+                straightWon] { return widgets_.cards->ShowStraightFlushHand(cards, straightWon); },
+       .led = kStraightFlushLit,
+       .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(run)); },
+       .named = kStraightFlushNamed,
+       .lightRow = [this, run](bool isWin) { widgets_.payTable->HighlightStraightFlush(run, isWin); },
+       .onPanel = [this, straightCredit](const Money& /*win*/) { CountWin(straightCredit); },
+       // The flush bet's win, when there is one, is still held back for its own show.
+       .reveal = RevealBefore(deal.flushWin > 0, straightCredit),
+       .keptAfterWin = deal.straightFlushFactor >= kBigFactor ? kBigWinKept : 0,
+       .after =
+           [this] {
+             widgets_.userHand->Dissmiss();
+             widgets_.cards->ResetHightLight();
+           },
+       .end = kAfterStraightFlush});
   const int length = Length(deal.userHand);
   if (widgets_.cards != nullptr) widgets_.cards->ShowFlushPlayer(deal.userHand, true);
   co_await Wait(kPlayerLit);
@@ -100,62 +126,26 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   Reporter().ReportHighFlush(length);
   Reporter().ReportRound();
   co_await Wait(kPlayerNamed);
-  co_await AnimFlushBet(deal);
+  const Money flushCredit = deal.flushWin > 0 ? deal.flushStake + deal.flushWin : Money();
+  co_await PlaySideBetAt({.flowSpot = kFlushSpot,
+                          .outcome = {.stake = deal.flushStake, .win = deal.flushWin},
+                          .texts = {.win = "Flush Win",
+                                    .noWin = "No Flush bet win",
+                                    .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                    .flyingAmount = true},
+                          .pauses = kFlushPauses,
+                          .lightRow = [this, flush = static_cast<size_t>(length)](
+                                          bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
+                          .onPanel = [this, flushCredit](const Money& /*win*/) { CountWin(flushCredit); },
+                          .keptAfterWin = deal.flushFactor >= kBigFactor ? kBigWinKept : 0});
   Reveal();
   // Each raise button says how much it stakes; the largest offered, at the right, is the gold one.
-  const Money ante = server_->GetAnteMoney();
+  std::vector<Stake> raises;
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    engine::Button* raise = widgets_.raise[static_cast<size_t>(i)];
-    NameStake(raise, "Raise", ante * Money(i + 1));
-    if (raise != nullptr) raise->GetNode().SetProperty("gold", i + 1 == hand_.highestRaise);
+    raises.push_back(
+        {widgets_.raise[static_cast<size_t>(i)], server_->GetAnteMoney() * Money(i + 1), i + 1 == hand_.highestRaise});
   }
-  OfferDecisions(widgets_.handBet);
-}
-
-engine::Routine HighCardFlushSceneController::AnimStraightFlush(const HighCardFlushDealResponse& deal) {
-  const Money stake = deal.straightFlushStake;
-  if (stake < 1) co_return;
-  const bool won = deal.straightFlushWin > 0;
-  const Money credited = won ? stake + deal.straightFlushWin : Money();
-  const size_t length = deal.straightFlush.size();
-  TrailTo(kStraightFlushSpot);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->ShowStraightFlushHand(deal.straightFlush, won);
-  co_await Wait(kStraightFlushLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(length));
-  co_await Wait(kStraightFlushNamed);
-  SideBetStage stage = WithTexts(SideBetShow(kStraightFlushSpot), {.win = "Straight Flush Win",
-                                                                   .noWin = "No Straight Flush bet win",
-                                                                   .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                                                   .flyingAmount = true});
-  stage.lightRow = [this, length](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HighlightStraightFlush(length, isWin);
-  };
-  stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
-  // The flush bet's win, when there is one, is still held back for its own show.
-  stage.reveal = RevealBefore(deal.flushWin > 0, credited);
-  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.straightFlushWin}, kStraightFlushPauses,
-                       deal.straightFlushFactor >= kBigFactor ? kBigWinKept : 0);
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
-  co_await Wait(kAfterStraightFlush);
-}
-
-engine::Routine HighCardFlushSceneController::AnimFlushBet(const HighCardFlushDealResponse& deal) {
-  const Money stake = deal.flushStake;
-  if (stake < 1) co_return;
-  const Money credited = deal.flushWin > 0 ? stake + deal.flushWin : Money();
-  const size_t length = deal.userHand.HighestFlush().size();
-  TrailTo(kFlushSpot);
-  SideBetStage stage = WithTexts(SideBetShow(kFlushSpot), {.win = "Flush Win",
-                                                           .noWin = "No Flush bet win",
-                                                           .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                                           .flyingAmount = true});
-  stage.lightRow = [this, length](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->HighlightFlush(length, isWin);
-  };
-  stage.onPanel = [this, credited](const Money& /*win*/) { CountWin(credited); };
-  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.flushWin}, kFlushPauses,
-                       deal.flushFactor >= kBigFactor ? kBigWinKept : 0);
+  OfferDecisions(widgets_.handBet, "Raise", raises);
 }
 
 // The decision.
@@ -245,10 +235,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
 }
 
 engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
-  co_await Wait(kFoldSwept);
-  if (ShowsDealerAfterFold()) {
-    co_await ShowDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldDealerShown);
-  }
+  co_await ShowFoldedDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldSwept, kFoldDealerShown);
   co_await AnimCleanUp(true);
 }
 

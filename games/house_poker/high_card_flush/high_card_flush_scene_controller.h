@@ -95,8 +95,6 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
   void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine AnimStartGame(HighCardFlushDealResponse deal);
-  engine::Routine AnimStraightFlush(const HighCardFlushDealResponse& deal);
-  engine::Routine AnimFlushBet(const HighCardFlushDealResponse& deal);
   engine::Routine AnimEndGame(HighCardFlushResultResponse result);
   engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
   engine::Routine AnimFold(HighCardFlushFoldResponse fold);

@@ -10,48 +10,43 @@
 #include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
 #include "games/house_poker/house_felt_print.h"
-#include "tablekit/table_frame.h"
 
 namespace baize {
 
 namespace {
 
-using engine::Node;
 using Chips = HighCardFlushChipController;
 
 }  // namespace
 
 void HighCardFlushSceneController::BuildWidgets() {
-  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "highCardFlush",
-                                           {{Chips::kAnte, "anteSpot", 0},
-                                            {Chips::kFlush, "flushSpot", kFlushSpot, true},
-                                            {Chips::kStraightFlush, "straightFlushSpot", kStraightFlushSpot, true},
-                                            {Chips::kRaise[0], "raise0Spot"},
-                                            {Chips::kRaise[1], "raise1Spot"},
-                                            {Chips::kRaise[2], "raise2Spot"}},
-                                           SideBetSigns::FlyingAmount);
-  Node& felt = laid.felt;
-  widgets_.handBet = &felt.Require("raise0Spot");
-
-  // The settings, behind the bar's settings icon: the two side bets and the dealer's cards after
-  // a fold.
-  auto& settings = AddSettings<BaseSettingPanel>(
-      widgets_, laid, "house_poker/HighCardFlushSettings",
-      std::vector<TableSwitch>{TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold});
-
-  const TableFrame frame = BuildFrame(
-      "High Card Flush", settings,
-      {.confirmAnte = "Confirm ante",
-       .first = {.name = "Flush", .enter = "Flush bet", .skip = "No flush bet"},
-       .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
-      false);
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  std::vector<Decision> decisions = {FoldButton([this] { OnClickFold(); })};
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    widgets_.raise[static_cast<size_t>(i)] = AddDecision(frame, ("raise" + std::to_string(i + 1)).c_str(), "Raise",
-                                                         false, [this, i] { OnClickRaise(i + 1); });
+    decisions.push_back({.kept = &widgets_.raise[static_cast<size_t>(i)],
+                         .name = "raise" + std::to_string(i + 1),
+                         .text = "Raise",
+                         .action = [this, i] { OnClickRaise(i + 1); }});
   }
-  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, *widgets_.chips, frame);
+  // The settings: the two side bets and the dealer's cards after a fold.
+  LayTable(
+      {.name = "highCardFlush",
+       .spots = {{Chips::kAnte, "anteSpot", 0},
+                 {Chips::kFlush, "flushSpot", kFlushSpot, true},
+                 {Chips::kStraightFlush, "straightFlushSpot", kStraightFlushSpot, true},
+                 {Chips::kRaise[0], "raise0Spot"},
+                 {Chips::kRaise[1], "raise1Spot"},
+                 {Chips::kRaise[2], "raise2Spot"}},
+       .signs = SideBetSigns::FlyingAmount,
+       .handBet = "raise0Spot",
+       .settings = "house_poker/HighCardFlushSettings",
+       .switches = {TableSwitch::FlushBet, TableSwitch::StraightFlushBet, TableSwitch::ShowCardAfterFold},
+       .title = "High Card Flush",
+       .texts = {.confirmAnte = "Confirm ante",
+                 .first = {.name = "Flush", .enter = "Flush bet", .skip = "No flush bet"},
+                 .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
+       .jackpot = false,
+       .decisions = std::move(decisions),
+       .print = [] { return FeltPrint(); }});
 }
 
 FeltPrintText HighCardFlushSceneController::FeltPrint() {

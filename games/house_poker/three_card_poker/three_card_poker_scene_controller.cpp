@@ -93,31 +93,25 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
   co_await Wait(kPlayerNamed);
-  co_await AnimPairPlus(deal);
+  const Money pairPlusCredit = deal.pairPlusWin > 0 ? deal.pairPlusStake + deal.pairPlusWin : Money();
+  co_await PlaySideBetAt({.flowSpot = kPairPlusSpot,
+                          .outcome = {.stake = deal.pairPlusStake, .win = deal.pairPlusWin},
+                          .texts = {.win = "Pair Plus Win",
+                                    .noWin = "No Pair Plus",
+                                    .panel = SideBetWinPanel::WithStakeAfterStacks,
+                                    .flyingAmount = true},
+                          .pauses = kPairPlusPauses,
+                          .name = [this, value] { widgets_.payTable->LightDealRows(value, true); },
+                          .named = kPairPlusRows,
+                          // The ante bonus, when there is one, is still held back for its own show.
+                          .reveal = RevealBefore(deal.anteBonus > 0, pairPlusCredit),
+                          .keptAfterWin = kAfterSideBetWin,
+                          .after = [this] { TrailTo(widgets_.handBet); },
+                          .end = kAfterPairPlus});
   co_await AnimAnteBonus(deal.anteBonus);
   Reveal();
   // The play bet is one ante: the button says how much.
-  NameStake(widgets_.play, "Play", server_->GetAnteMoney());
-  OfferDecisions(nullptr);
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimPairPlus(const ThreeCardPokerDealResponse& deal) {
-  const Money stake = deal.pairPlusStake;
-  if (stake < 1) co_return;
-  const int value = deal.userHand.handRank;
-  const Money credited = deal.pairPlusWin > 0 ? stake + deal.pairPlusWin : Money();
-  TrailTo(kPairPlusSpot);
-  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, true);
-  co_await Wait(kPairPlusRows);
-  SideBetStage stage = WithTexts(SideBetShow(kPairPlusSpot), {.win = "Pair Plus Win",
-                                                              .noWin = "No Pair Plus",
-                                                              .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                                              .flyingAmount = true});
-  // The ante bonus, when there is one, is still held back for its own show.
-  stage.reveal = RevealBefore(deal.anteBonus > 0, credited);
-  co_await PlaySideBet(std::move(stage), {.stake = stake, .win = deal.pairPlusWin}, kPairPlusPauses, kAfterSideBetWin);
-  TrailTo(widgets_.handBet);
-  co_await Wait(kAfterPairPlus);
+  OfferDecisions(nullptr, "Play", {{widgets_.play, server_->GetAnteMoney()}});
 }
 
 // The ante bonus has no stake of its own: its stacks of one ante each go to the player, and the
@@ -152,11 +146,8 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
 
 void ThreeCardPokerSceneController::OnClickPlay() {
   if (server_->GetCurrentRound() != ThreeCardPokerRound::Play) return;
-  const Money ante = server_->GetAnteMoney();
   // A play bet the bankroll does not cover opens the offer; play and fold stay.
-  if (!LayHandBetAt(Chips::kPlay, ante)) return;
-  DismissTrail();
-  server_->RequestPlay(true);
+  RaiseAt(Chips::kPlay, server_->GetAnteMoney(), [this] { server_->RequestPlay(true); });
 }
 
 void ThreeCardPokerSceneController::OnClickFold() {

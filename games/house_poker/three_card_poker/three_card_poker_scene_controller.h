@@ -89,7 +89,6 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
   void BuildWidgets() override;
 
   engine::Routine AnimStartGame(ThreeCardPokerDealResponse deal);
-  engine::Routine AnimPairPlus(const ThreeCardPokerDealResponse& deal);
   engine::Routine AnimAnteBonus(Money bonus);
   engine::Routine AnimEndGame(ThreeCardPokerResultResponse result, PokerJackpotWin jackpot);
   engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);

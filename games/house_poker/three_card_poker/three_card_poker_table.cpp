@@ -10,43 +10,39 @@
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
-#include "tablekit/table_frame.h"
 
 namespace baize {
 
 namespace {
 
-using engine::Node;
 using Chips = ThreeCardPokerChipController;
 
 }  // namespace
 
 void ThreeCardPokerSceneController::BuildWidgets() {
-  const TableFelt laid = LayClosedRowsFelt(widgets_, kTemplate, "threeCardPoker",
-                                           {{Chips::kAnte, "anteSpot", 0},
-                                            {Chips::kPlay, "playSpot"},
-                                            {Chips::kPairPlus, "pairPlusSpot", 1, true},
-                                            {Chips::kSixCard, "sixCardSpot", 2, true}},
-                                           SideBetSigns::FlyingAmount);
-  Node& felt = laid.felt;
-  widgets_.handBet = &felt.Require("playSpot");
-
-  // The settings, behind the bar's settings icon: the six-card table reaches the pays by its
-  // callback, the pair plus table by the bus.
-  auto& settings = AddSettings<BaseSettingPanel>(
-      widgets_, laid, "house_poker/ThreeCardPokerSettings",
-      std::vector<TableSwitch>{TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold});
+  auto& settings =
+      LayTable({.name = "threeCardPoker",
+                .spots = {{Chips::kAnte, "anteSpot", 0},
+                          {Chips::kPlay, "playSpot"},
+                          {Chips::kPairPlus, "pairPlusSpot", 1, true},
+                          {Chips::kSixCard, "sixCardSpot", 2, true}},
+                .signs = SideBetSigns::FlyingAmount,
+                .handBet = "playSpot",
+                .settings = "house_poker/ThreeCardPokerSettings",
+                .switches = {TableSwitch::SixCardBet, TableSwitch::ThreeCardBet, TableSwitch::ShowCardAfterFold},
+                .title = "Three Card Poker",
+                .texts = {.confirmAnte = "Confirm ante",
+                          .first = {.name = "PairPlus", .enter = "Pair plus", .skip = "No pair plus"},
+                          .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}},
+                .decisions = {FoldButton([this] { OnClickFold(); }),
+                              {.kept = &widgets_.play,
+                               .name = "play",
+                               .text = "Play",
+                               .gold = true,
+                               .action = [this] { OnClickPlay(); }}},
+                .print = [] { return FeltPrint(); }});
+  // The six-card table reaches the pays by the settings' callback, the pair plus table by the bus.
   widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
-
-  const TableFrame frame =
-      BuildFrame("Three Card Poker", settings,
-                 {.confirmAnte = "Confirm ante",
-                  .first = {.name = "PairPlus", .enter = "Pair plus", .skip = "No pair plus"},
-                  .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}});
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
-  widgets_.play = AddDecision(frame, "play", "Play", true, [this] { OnClickPlay(); });
-  HouseFeltPrint(felt, nullptr, [] { return FeltPrint(); });
-  FinishTable(*server_, *widgets_.chips, frame);
 }
 
 FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
