@@ -7,7 +7,6 @@
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
-#include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/my_player_data_saver.h"
@@ -15,6 +14,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/round_outcome.h"
@@ -122,8 +122,7 @@ engine::Routine BaccaratGameController::AnimFirstStart() {
   if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
   ArmWager();
   OnUserMoneyChange();
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
 }
 
 // The server deals and settles in the request; a stake the bankroll no longer covers is refused
