@@ -24,27 +24,13 @@
 namespace baize {
 
 BaccaratGameController::BaccaratGameController()
-    : OwningTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
+    : OwnFeltTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
 
 std::string BaccaratGameController::DrawOptionText(int drawOption) {
   static constexpr std::array<const char*, kDrawOptions> kTexts = {"Pause after each card", "Pause after each hand",
                                                                    "Deal all cards"};
   const bool known = drawOption >= 0 && drawOption < kDrawOptions;
   return kTexts[static_cast<size_t>(known ? drawOption : kDefaultDrawOption)];
-}
-
-void BaccaratGameController::Awake() {
-  MakeServer();
-  BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.playerTotal, w.bankerTotal, w.result);
-  ResetEachHand(w.chips, w.playerTotal, w.bankerTotal);
-  BindButtons();
-}
-
-void BaccaratGameController::BindButtons() {
-  BindTapped(widgets_.deal, [this] { OnClickDeal(); });
-  BindTapped(widgets_.draw, [this] { OnClickDraw(); });
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
