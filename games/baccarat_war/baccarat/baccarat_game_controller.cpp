@@ -7,7 +7,6 @@
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
-#include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/my_player_data_saver.h"
@@ -15,6 +14,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/round_outcome.h"
@@ -24,27 +24,13 @@
 namespace baize {
 
 BaccaratGameController::BaccaratGameController()
-    : OwningTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
+    : OwnFeltTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
 
 std::string BaccaratGameController::DrawOptionText(int drawOption) {
   static constexpr std::array<const char*, kDrawOptions> kTexts = {"Pause after each card", "Pause after each hand",
                                                                    "Deal all cards"};
   const bool known = drawOption >= 0 && drawOption < kDrawOptions;
   return kTexts[static_cast<size_t>(known ? drawOption : kDefaultDrawOption)];
-}
-
-void BaccaratGameController::Awake() {
-  MakeServer();
-  BuildWidgets();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.chips, w.playerTotal, w.bankerTotal, w.result);
-  ResetEachHand(w.chips, w.playerTotal, w.bankerTotal);
-  BindButtons();
-}
-
-void BaccaratGameController::BindButtons() {
-  BindTapped(widgets_.deal, [this] { OnClickDeal(); });
-  BindTapped(widgets_.draw, [this] { OnClickDraw(); });
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
@@ -122,8 +108,7 @@ engine::Routine BaccaratGameController::AnimFirstStart() {
   if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
   ArmWager();
   OnUserMoneyChange();
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
 }
 
 // The server deals and settles in the request; a stake the bankroll no longer covers is refused

@@ -18,8 +18,8 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/baccarat/baccarat_server.h"
+#include "games/baccarat_war/own_felt_table.h"
 #include "games/baccarat_war/prewarmed_chip_view.h"
-#include "tablekit/owning_table.h"
 #include "tablekit/round_table_scene.h"
 
 namespace baize {
@@ -51,7 +51,7 @@ struct BaccaratWidgets {
 };
 
 class BaccaratGameController
-    : public OwningTable<RoundTableScene, BaccaratGameController, BaccaratServer, BaccaratWidgets>,
+    : public OwnFeltTable<RoundTableScene, BaccaratGameController, BaccaratServer, BaccaratWidgets>,
       public BaccaratListener {
  public:
   static constexpr const char* kTemplate = "tables/Baccarat";
@@ -97,15 +97,12 @@ class BaccaratGameController
   void OnClickChangeDrawOption(int drawOption);
 
  protected:
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
-  void Awake() override;
   void FirstStart() override;
   void OnBankrollChangedFromOutside() override;
   void OnResponse(BaccaratDealResponse response) override;
 
  private:
-  void BuildWidgets();
-  void BindButtons();
+  void BuildWidgets() override;
   void HideControls();
   // The wager controls for the bankroll now, or the offer of chips below the lowest.
   void ArmWager();

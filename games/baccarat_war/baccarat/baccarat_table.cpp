@@ -102,13 +102,17 @@ void BaccaratGameController::BuildWidgets() {
   widgets_.deal = frame.AddActionButton("deal", "Deal", true);
   widgets_.draw = frame.AddActionButton("draw", "Draw", true);
 
-  SetController(server_.get(), nullptr, nullptr);
-  SetUserMoneyPanel(frame.money);
+  SetFrame(frame, nullptr);
   SpeedPanelController& speed = frame.AddSpeedMarks(Game(), {}, SpeedIconTap::Shows, false);
   // In the dock they keep their place at every shape of window; the dock follows the bottom edge.
   speed.GetNode().SetParent(*frame.dock, false);
   speed.GetNode().SetLocalPosition(kSpeedInDock);
   SetSpeedPanelController(&speed);
+
+  FollowSpeed(&cards, &chips, widgets_.playerTotal, widgets_.bankerTotal, widgets_.result);
+  ResetEachHand(&chips, widgets_.playerTotal, widgets_.bankerTotal);
+  BindTapped(widgets_.deal, [this] { OnClickDeal(); });
+  BindTapped(widgets_.draw, [this] { OnClickDraw(); });
 }
 
 }  // namespace baize

@@ -37,14 +37,7 @@ void ShowText(engine::Node* panel, const std::string& text) {
 
 }  // namespace
 
-HiLoSceneController::HiLoSceneController() : OwningTable(kGame, TableRules()) {}
-
-void HiLoSceneController::Awake() {
-  MakeServer();
-  BuildWidgets();
-  FollowSpeed(widgets_.cards, widgets_.chips, widgets_.result);
-  ResetEachHand(widgets_.chips, widgets_.cards);
-}
+HiLoSceneController::HiLoSceneController() : OwnFeltTable(kGame, TableRules()) {}
 
 void HiLoSceneController::OnTableStart() {
   HouseTableScene::OnTableStart();

@@ -15,8 +15,8 @@
 #include "engine/tween.h"
 #include "engine/widgets.h"
 #include "games/baccarat_war/hi_lo/hi_lo_server.h"
+#include "games/baccarat_war/own_felt_table.h"
 #include "tablekit/house_table_scene.h"
-#include "tablekit/owning_table.h"
 
 namespace baize {
 
@@ -45,7 +45,7 @@ struct HiLoWidgets {
   engine::Button* collect = nullptr;
 };
 
-class HiLoSceneController final : public OwningTable<HouseTableScene, HiLoSceneController, HiLoServer, HiLoWidgets>,
+class HiLoSceneController final : public OwnFeltTable<HouseTableScene, HiLoSceneController, HiLoServer, HiLoWidgets>,
                                   public HiLoListener {
  public:
   static constexpr const char* kTemplate = "tables/HiLo";
@@ -81,8 +81,6 @@ class HiLoSceneController final : public OwningTable<HouseTableScene, HiLoSceneC
   void OnClickCollect();
 
  protected:
-  void RequestFreeChips() override { server_->RequestGetMoneyAfterWatchAds(); }
-  void Awake() override;
   void OnTableStart() override;
   void OnTableEnd() override;
 
@@ -101,7 +99,7 @@ class HiLoSceneController final : public OwningTable<HouseTableScene, HiLoSceneC
   void OnResponse(HiLoCollectResponse response) override;
 
  private:
-  void BuildWidgets();
+  void BuildWidgets() override;
 
   engine::Routine AnimStartGame(HiLoDealResponse deal);
   engine::Routine AnimWinBet(HiLoWinResponse win);

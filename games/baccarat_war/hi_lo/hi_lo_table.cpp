@@ -91,9 +91,10 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.higher = frame.AddActionButton("higher", "Higher", false);
   widgets_.collect = frame.AddActionButton("collect", "Collect", true);
 
-  SetController(server_.get(), &chips, nullptr);
-  SetUserMoneyPanel(frame.money);
+  SetFrame(frame, &chips);
   SetTray(frame.tray);
+  FollowSpeed(&cards, &chips, widgets_.result);
+  ResetEachHand(&chips, &cards);
 }
 
 }  // namespace baize

@@ -1,0 +1,38 @@
+// OwnFeltTable: a table of this family that lays out its own felt and frame rather than the
+// closed-hand tables' (Baccarat on RoundTableScene, Hi-Lo on HouseTableScene). On the kit's
+// OwningTable it makes the server as the table wakes, then builds the widgets; it asks that server
+// for the free chips of the not-enough-money offer, and hands the base table the frame's money
+// panel with the server and the chips it asks.
+//
+// How to use it: a table derives OwnFeltTable<Base, Table, Server, Widgets> where it would derive
+// OwningTable, and its BuildWidgets builds the felt and frame, calls SetFrame, then registers the
+// widgets that follow the speed or reset each hand.
+#pragma once
+
+#include "tablekit/owning_table.h"
+#include "tablekit/table_frame.h"
+
+namespace baize {
+
+class JackpotChips;
+
+template <class Base, class Table, class GameServer, class GameWidgets>
+class OwnFeltTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
+ protected:
+  using OwningTable<Base, Table, GameServer, GameWidgets>::OwningTable;
+
+  void Awake() override {
+    this->MakeServer();
+    BuildWidgets();
+  }
+  virtual void BuildWidgets() = 0;
+  void RequestFreeChips() override { this->server_->RequestGetMoneyAfterWatchAds(); }
+  // The server and the chips the base table asks (none where the table pays its own), and the
+  // frame's money panel.
+  void SetFrame(const TableFrame& frame, JackpotChips* chips) {
+    this->SetController(this->server_.get(), chips, nullptr);
+    this->SetUserMoneyPanel(frame.money);
+  }
+};
+
+}  // namespace baize
