@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "cards/hand_strength.h"
+
 namespace baize {
 
 namespace ComputerPlayer {
@@ -99,6 +101,26 @@ RingAction Decide(const ComputerRule& rule, const Situation& s, engine::Random& 
     if (const auto answer = TryStep(rule.steps[static_cast<size_t>(i)], s, random)) return *answer;
   }
   return Entry(s.legal, rule.fallback);
+}
+
+int SeenValue(const CardHand& hand, std::span<const int> board, const Sights& sights, RingComputerType type,
+              int round) {
+  const auto kind = static_cast<size_t>(type);
+  if (kind >= sights.size()) return 0;
+  const Sight& sight = sights[kind];
+  const auto at = static_cast<size_t>(std::clamp(round, 0, static_cast<int>(sight.count.size()) - 1));
+  std::array<int, 12> cards{};
+  size_t held = 0;
+  for (const Card& card : hand.listCard) {
+    if (held < cards.size()) cards[held++] = card.ID();
+  }
+  for (const int id : board) {
+    if (held < cards.size()) cards[held++] = id;
+  }
+  const size_t first = std::min(static_cast<size_t>(sight.first), held);
+  const size_t count = std::min(static_cast<size_t>(std::max(sight.count[at], 0)), held - first);
+  if (count == 0) return 0;
+  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(cards.data() + first, count)));
 }
 
 Money BetMoney(const Money& moneyLeft, const Money& stake, float share) {
@@ -284,17 +306,25 @@ bool IsLegal(std::span<const RingAction> legal, RingAction action) {
   return std::find(legal.begin(), legal.end(), action) != legal.end();
 }
 
+RingAction DecideByRow(const ComputerRule* rule, const RingComputerCharacter& character, float confidence,
+                       bool strongHandOpensGate, Situation situation, engine::Random& random) {
+  if (rule == nullptr) return RingAction::FOLD;
+  situation.confidence = confidence;
+  situation.iq = character.IQ;
+  situation.strongHandOpensGate = strongHandOpensGate;
+  return Decide(*rule, situation, random);
+}
+
+RingAction CheckOverFold(RingAction action, std::span<const RingAction> legal) {
+  return action == RingAction::FOLD && IsLegal(legal, RingAction::CHECK) ? RingAction::CHECK : action;
+}
+
 RingAction DecideOnBoard(const RingComputerCharacter& character, int round, Situation situation, bool rollsAtEveryFold,
                          engine::Random& random) {
   constexpr int kPreFlop = 0;
   constexpr int kFoldStandsAbove = 6;
-  RingAction action = RingAction::FOLD;
-  if (const ComputerRule* rule = BoardRowOf(character.Type, round)) {
-    situation.confidence = BoardConfidence(round);
-    situation.iq = character.IQ;
-    situation.strongHandOpensGate = true;
-    action = Decide(*rule, situation, random);
-  }
+  RingAction action =
+      DecideByRow(BoardRowOf(character.Type, round), character, BoardConfidence(round), true, situation, random);
   if (action == RingAction::FOLD && (rollsAtEveryFold || round == kPreFlop)) {
     const bool playsOn = random.Range(0, 10) <= kFoldStandsAbove;
     if (playsOn && round == kPreFlop) {
@@ -305,7 +335,7 @@ RingAction DecideOnBoard(const RingComputerCharacter& character, int round, Situ
       }
     }
   }
-  return action == RingAction::FOLD && IsLegal(situation.legal, RingAction::CHECK) ? RingAction::CHECK : action;
+  return CheckOverFold(action, situation.legal);
 }
 
 float BoardConfidence(int round) {

@@ -77,9 +77,28 @@ struct Situation {
   bool opponentLowBeats = false;  // the opponent's low beats the seat's
 };
 
+// The cards a kind values in a betting round (0 .. 3; a later round reads as the last): of a
+// seat's cards in deal order, `count[round]` from `first`, cut to what it holds. A kind that
+// values none leaves both values at 0.
+struct Sight {
+  int first = 0;
+  std::array<int, 4> count{};
+};
+// By kind, in the enumeration's order; a kind beyond the table values none.
+using Sights = std::array<Sight, 8>;
+// The five-card-scale value of those cards, without kickers (0 for none), of a seat's cards: its
+// hand, then the board where the game has one. Nothing is allocated.
+int SeenValue(const CardHand& hand, std::span<const int> board, const Sights& sights, RingComputerType type, int round);
+
 // The rule's answer, always an entry of the legal list. It may be FOLD where CHECK is legal;
 // the server turns that into CHECK.
 RingAction Decide(const ComputerRule& rule, const Situation& situation, engine::Random& random);
+// A kind's row (none folds) deciding at a confidence with the character's IQ, a flush or better
+// opening a failed gate where strongHandOpensGate.
+RingAction DecideByRow(const ComputerRule* rule, const RingComputerCharacter& character, float confidence,
+                       bool strongHandOpensGate, Situation situation, engine::Random& random);
+// What a seat plays: a fold checks where a check is legal.
+RingAction CheckOverFold(RingAction action, std::span<const RingAction> legal);
 
 // The new round total of a bet: stake + (chips - stake) x share.
 Money BetMoney(const Money& moneyLeft, const Money& stake, float share);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "games/ring/board_settings.h"
@@ -47,6 +48,44 @@ class RingChoicePanel : public RingSettingPanel {
 
  private:
   int levelIndex_ = 0;
+};
+
+// A game's panel over its stored record: Init shows the record as stored, Current reads the
+// panel back into one, Save stores it. The record names what it adds to the shared rows by the
+// members that hold it: kSwitches (its on/off switches, in the panel's order), kChoice (the
+// named choice) and kLevel (the level's place in the list). A listed level shows as last chosen
+// at this table, never as stored.
+template <class Record>
+class RingChoicePanelOf : public RingChoicePanel {
+ public:
+  void Init() {
+    const Record stored = Record::Load();
+    std::vector<bool> switches;
+    if constexpr (requires { Record::kSwitches; }) {
+      for (const auto flag : Record::kSwitches) switches.push_back(stored.*flag);
+    }
+    int choice = 0;
+    if constexpr (requires { Record::kChoice; }) choice = static_cast<int>(stored.*Record::kChoice);
+    const bool listsLevel = Settings().rows.size() > kAiLevel;
+    ShowStored(BoardChoices::Of(stored), false, listsLevel ? std::optional<int64_t>(LevelIndex()) : std::nullopt,
+               switches, choice);
+  }
+  Record Current() const {
+    Record current;
+    Choices().CopyTo(current);
+    if constexpr (requires { Record::kSwitches; }) {
+      for (size_t i = 0; i < Record::kSwitches.size(); ++i) current.*Record::kSwitches[i] = Switch(static_cast<int>(i));
+    }
+    if constexpr (requires { Record::kChoice; }) {
+      current.*Record::kChoice = static_cast<std::remove_cvref_t<decltype(current.*Record::kChoice)>>(Choice());
+    }
+    if constexpr (requires { Record::kLevel; }) current.*Record::kLevel = LevelIndex();
+    return current;
+  }
+  void Save() const override { Current().Save(); }
+
+ protected:
+  using RingChoicePanel::RingChoicePanel;
 };
 
 }  // namespace baize

@@ -12,19 +12,4 @@ RingSettings OmahaPokerGameSettingPanel::Layout() {
   return LayoutOf(GameType::OMAHA_POKER, std::move(rows), {}, {"Pot limit", "High-low"});
 }
 
-// Only the stored stake follows the bankroll; the slider keeps the table's whole range. The level
-// shows Auto whenever the table opens: the stored pick is never read back here.
-void OmahaPokerGameSettingPanel::Init() {
-  const OmahaSettings stored = OmahaSettings::Load();
-  ShowStored(BoardChoices::Of(stored), false, LevelIndex(), {stored.potLimit, stored.highLow});
-}
-
-OmahaSettings OmahaPokerGameSettingPanel::Current() const {
-  OmahaSettings current;
-  Choices().CopyTo(current);
-  current.potLimit = Switch(kPotLimit);
-  current.highLow = Switch(kHighLow);
-  return current;
-}
-
 }  // namespace baize

@@ -1,17 +1,11 @@
 // OmahaPokerGameSettingPanel: the Omaha table's settings between hands, the board tables'
 // panel: stake from 1 to 700 whatever the bankroll, 2 to 7 players,
 // 10 to 45 seconds a turn, a cap of 1 to 7 raises a betting round, the computers' level (idle
-// here: the Omaha computers take none; a pick is stored where hold'em reads it), and the two
-// switches, pot limit and high-low.
-//
-// Interface (for the Omaha table), beside RingSettingPanel's:
-//   OmahaPokerGameSettingPanel()
-//   Init()      reads the stored settings and fits the stored stake to a two-hundredth of the
-//               bankroll; when no stake fits, the lowest and the free-chip offer. Stays hidden.
-//               A stake the bankroll cannot cover may still be picked: Show and Play offer free
-//               chips for it.
-//   Current()   the choices as the stored record
-//   Save()      stores them
+// here: the Omaha computers take none; a pick is stored where hold'em reads it, and the panel
+// shows Auto whenever the table opens), and the two switches, pot limit and high-low.
+// Init fits the stored stake to a two-hundredth of the bankroll; when no stake fits, the lowest
+// and the free-chip offer. A stake the bankroll cannot cover may still be picked: Show and Play
+// offer free chips for it.
 #pragma once
 
 #include "games/ring/omaha/omaha_settings.h"
@@ -19,15 +13,12 @@
 
 namespace baize {
 
-class OmahaPokerGameSettingPanel : public RingChoicePanel {
+class OmahaPokerGameSettingPanel : public RingChoicePanelOf<OmahaSettings> {
  public:
   enum Flag { kPotLimit = 0, kHighLow = 1 };  // the switches, by place
   static RingSettings Layout();
 
-  OmahaPokerGameSettingPanel() : RingChoicePanel(Layout()) {}
-  void Init();
-  OmahaSettings Current() const;
-  void Save() const override { Current().Save(); }
+  OmahaPokerGameSettingPanel() : RingChoicePanelOf(Layout()) {}
 };
 
 }  // namespace baize

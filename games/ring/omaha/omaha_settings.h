@@ -4,6 +4,7 @@
 // table, where the computers ignore it; a pick is stored where hold'em reads its level.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "games/ring/board_settings.h"
@@ -20,6 +21,8 @@ struct OmahaSettings {
   int maxRaise = BoardChoices::kDefaultMaxRaise;
   bool potLimit = true;
   bool highLow = true;
+  // The panel's switches, in its order.
+  static constexpr std::array kSwitches = {&OmahaSettings::potLimit, &OmahaSettings::highLow};
 
   // The stored values, each within the panel's range: stake 1..700, players 2..7, turn 10..45 s,
   // raise cap 1..7. The stake is fitted to the bankroll by the panel (FitRingStake).

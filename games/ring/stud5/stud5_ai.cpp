@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "cards/hand_strength.h"
 #include "games/ring/computer_player.h"
 
 namespace baize::Stud5AI {
@@ -11,7 +10,6 @@ namespace baize::Stud5AI {
 namespace {
 
 using T = RingComputerType;
-using ComputerPlayer::ComputerRule;
 
 constexpr std::array kMainPool = {T::ExtremeHacker,
                                   T::Hacker,
@@ -37,6 +35,18 @@ constexpr ComputerPlayer::Cast kCast{kMainPool, kGodTier, kTrashTier, kIq};
 
 constexpr float kConfidence = 1.1F;
 
+// The first card is the hole card; the hackers and the stupid value all five, dealt or not.
+constexpr ComputerPlayer::Sights kSights = {{
+    {0, {5, 5, 5, 5}},
+    {0, {5, 5, 5, 5}},
+    {0, {3, 4, 5, 5}},  // smart: the next card too
+    {0, {2, 3, 4, 5}},  // normal: the cards dealt
+    {1, {1, 2, 3, 4}},  // the face-up ones dealt
+    {0, {5, 5, 5, 5}},
+    {1, {1, 2, 3, 4}},  // reckless for a round: as the face-up one
+    {},                 // reckless: none
+}};
+
 // Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
 float RoundWeight(int round) {
   const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
@@ -45,48 +55,26 @@ float RoundWeight(int round) {
 
 }  // namespace
 
-int ValueOf(const CardHand& hand, int first, int last) {
-  std::array<int, 5> ids{};
-  size_t count = 0;
-  for (int i = first; i <= last && i < static_cast<int>(hand.listCard.size()) && count < ids.size(); ++i) {
-    ids[count++] = hand.listCard[static_cast<size_t>(i)].ID();
-  }
-  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
-}
-
 std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random) {
   constexpr ComputerPlayer::LineUp kLineUp{.maxSeats = 5, .godChance = kTierChance, .trashChance = kTierChance};
   return ComputerPlayer::DrawPoolLineUp(playerCount, kLineUp, kCast, random);
 }
 
 int HandView(RingComputerType type, const CardHand& hand, int round) {
-  switch (type) {
-    case T::ExtremeHacker:
-    case T::Hacker:
-    case T::Stupid: return ValueOf(hand, 0, 4);
-    case T::Smart: return ValueOf(hand, 0, std::min(round + 2, 4));  // the next card too
-    case T::Normal: return ValueOf(hand, 0, round + 1);
-    case T::NormalSeeOnlyFaceUp:
-    case T::RecklessOnlyCurrentRound: return ValueOf(hand, 1, round + 1);
-    default: return 0;
-  }
+  return ComputerPlayer::SeenValue(hand, {}, kSights, type, round);
 }
 
 RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
                            int round, Stud5Variants variant, engine::Random& random) {
   const RingComputerCharacter character = com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
-  RingAction action = RingAction::FOLD;
-  if (const ComputerRule* rule = ComputerPlayer::RowOf(character.Type)) {
-    ComputerPlayer::Situation situation;
-    situation.opponentValue = HandView(character.Type, opponent.hand, round);
-    situation.ownValue = HandView(character.Type, com.hand, round);
-    situation.legal = legal;
-    situation.confidence = kConfidence;
-    situation.iq = character.IQ;
-    situation.strongHandOpensGate = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
-    action = ComputerPlayer::Decide(*rule, situation, random);
-  }
-  return action == RingAction::FOLD && ComputerPlayer::IsLegal(legal, RingAction::CHECK) ? RingAction::CHECK : action;
+  ComputerPlayer::Situation situation;
+  situation.opponentValue = HandView(character.Type, opponent.hand, round);
+  situation.ownValue = HandView(character.Type, com.hand, round);
+  situation.legal = legal;
+  const bool strongHandOpens = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
+  return ComputerPlayer::CheckOverFold(ComputerPlayer::DecideByRow(ComputerPlayer::RowOf(character.Type), character,
+                                                                   kConfidence, strongHandOpens, situation, random),
+                                       legal);
 }
 
 Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& roundCurrentRaise,

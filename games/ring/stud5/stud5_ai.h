@@ -18,9 +18,8 @@ inline constexpr int LAST_ROUND_INDEX = 3;
 // hold a god-tier character at seat 1 and a trash-tier one after it, each one time in five.
 std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
 
-// The five-card-scale value of positions first .. last of a hand (cut to what it holds).
-int ValueOf(const CardHand& hand, int first, int last);
-// The value of the cards a type looks at in a round, of either seat's five cards.
+// The value of the cards a type looks at in a round, of either seat's five cards (a normal seat's:
+// those dealt so far).
 int HandView(RingComputerType type, const CardHand& hand, int round);
 
 // Always an entry of the legal list; FOLD only when CHECK is not legal.

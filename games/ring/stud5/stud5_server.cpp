@@ -45,7 +45,8 @@ Stud5SeatCards Stud5Server::CardsAt(int position) const {
 
 void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
-  Tell(Stud5NextRoundResponse{CardsAt(round + 1), Stud5AI::ValueOf(players_[0].hand, 0, round + 1), round});
+  Tell(Stud5NextRoundResponse{CardsAt(round + 1), Stud5AI::HandView(RingComputerType::Normal, players_[0].hand, round),
+                              round});
 }
 
 void Stud5Server::DealRunOutRound(int round) { Tell(Stud5DealCardResponse{CardsAt(round + 1), round}); }

@@ -10,16 +10,4 @@ RingSettings Stud5GameSettingPanel::Layout() {
                    .shortNames = {"HongKong Poker", "Mexican Stud"}});
 }
 
-void Stud5GameSettingPanel::Init() {
-  const Stud5Settings stored = Stud5Settings::Load();
-  ShowStored(BoardChoices::Of(stored), false, std::nullopt, {}, static_cast<int>(stored.variant));
-}
-
-Stud5Settings Stud5GameSettingPanel::Current() const {
-  Stud5Settings current;
-  Choices().CopyTo(current);
-  current.variant = static_cast<Stud5Variants>(Choice());
-  return current;
-}
-
 }  // namespace baize

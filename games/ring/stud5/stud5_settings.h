@@ -14,6 +14,7 @@ struct Stud5Settings {
   int playerCount = 5;
   int turnDuration = 30;
   Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
+  static constexpr auto kChoice = &Stud5Settings::variant;  // the panel's named choice
 
   static Stud5Settings Load();
   void Save() const;

@@ -29,7 +29,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
   void HideChooser() override {
     if (chooser_.IsOpen()) chooser_.Dismiss();
   }
-  std::string VariantName() const override { return Widgets().settings->GetVariantName(); }
+  std::string VariantName() const override { return Widgets().settings->ChoiceName(); }
 
  private:
   Stud5Cards& cards_;

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 
-#include "cards/hand_strength.h"
 #include "games/ring/computer_player.h"
 
 namespace baize::TexasHoldemAI {
@@ -13,44 +12,21 @@ namespace {
 
 using T = RingComputerType;
 
-constexpr int kNoValues = -1;
-
 bool Adjusted(int aiLevel) { return aiLevel > 0; }
 
 int IqShift(int aiLevel) { return Adjusted(aiLevel) ? 2 * aiLevel - 10 : 0; }
 
-// The hole cards followed by the first `boardCards` of the board, valued without kickers: the
-// rules compare the values of the five-card scale.
-int ValueOf(const CardHand& hole, std::span<const int> board, int boardCards) {
-  std::array<int, 7> ids{};
-  size_t count = 0;
-  for (const Card& card : hole.listCard) {
-    if (count == 2) break;
-    ids[count++] = card.ID();
-  }
-  const size_t seen = std::min(static_cast<size_t>(std::max(boardCards, 0)), board.size());
-  for (size_t i = 0; i < seen; ++i) ids[count++] = board[i];
-  return cards::StrengthScaleValue(cards::StrengthOf(std::span<const int>(ids.data(), count)));
-}
-
-// How many board cards a kind ranks in a round with its hole cards; kNoValues for the kinds that
-// rank nothing.
-int BoardCardsSeen(RingComputerType type, TexasHoldemRound round) {
-  // Pre-flop, flop, turn, river (and after).
-  constexpr std::array kAll = {5, 5, 5, 5};
-  constexpr std::array kSmart = {3, 4, 5, 5};   // a card ahead of the table
-  constexpr std::array kNormal = {0, 3, 4, 5};  // what the table shows
-  const auto at = static_cast<size_t>(std::clamp(static_cast<int>(round), 0, 3));
-  switch (type) {
-    case T::ExtremeHacker:
-    case T::Hacker:
-    case T::Stupid: return kAll[at];
-    case T::Smart: return kSmart[at];
-    case T::Normal:
-    case T::NormalSeeOnlyFaceUp: return kNormal[at];
-    default: return kNoValues;
-  }
-}
+// The two hole cards, then the board in dealing order; pre-flop, flop, turn, river (and after).
+constexpr ComputerPlayer::Sights kSights = {{
+    {0, {7, 7, 7, 7}},
+    {0, {7, 7, 7, 7}},
+    {0, {5, 6, 7, 7}},  // smart: a card ahead of the table
+    {0, {2, 5, 6, 7}},  // normal: what the table shows
+    {0, {2, 5, 6, 7}},  // with a board, every seat's own cards are all it holds
+    {0, {7, 7, 7, 7}},
+    {},  // the reckless rank nothing
+    {},
+}};
 
 }  // namespace
 
@@ -110,11 +86,8 @@ RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random
   }
   const RingComputerCharacter character = view.com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
   ComputerPlayer::Situation situation;
-  const int seen = BoardCardsSeen(character.Type, view.round);
-  if (seen != kNoValues) {
-    situation.opponentValue = ValueOf(view.opponent.hand, view.board, seen);
-    situation.ownValue = ValueOf(view.com.hand, view.board, seen);
-  }
+  situation.opponentValue = ComputerPlayer::SeenValue(view.opponent.hand, view.board, kSights, character.Type, round);
+  situation.ownValue = ComputerPlayer::SeenValue(view.com.hand, view.board, kSights, character.Type, round);
   situation.legal = view.legal;
   return ComputerPlayer::DecideOnBoard(character, round, situation, false, random);
 }

@@ -18,11 +18,4 @@ void TexasHoldemGameSettingPanel::Init() {
   ShowStored(BoardChoices::Of(stored), true, collection_ ? std::nullopt : std::optional<int64_t>(AiLevel()), {});
 }
 
-TexasHoldemSettings TexasHoldemGameSettingPanel::Current() const {
-  TexasHoldemSettings current;
-  Choices().CopyTo(current);
-  current.aiLevelIndex = LevelIndex();
-  return current;
-}
-
 }  // namespace baize

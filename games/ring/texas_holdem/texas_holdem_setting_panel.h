@@ -18,16 +18,14 @@
 
 namespace baize {
 
-class TexasHoldemGameSettingPanel : public RingChoicePanel {
+class TexasHoldemGameSettingPanel : public RingChoicePanelOf<TexasHoldemSettings> {
  public:
   static RingSettings Layout(bool collection);
 
   explicit TexasHoldemGameSettingPanel(bool collection)
-      : RingChoicePanel(Layout(collection)), collection_(collection) {}
+      : RingChoicePanelOf(Layout(collection)), collection_(collection) {}
   void Init();
-  TexasHoldemSettings Current() const;
   int AiLevel() const { return TexasHoldemSettings::AiLevelOf(LevelIndex()); }
-  void Save() const override { Current().Save(); }
 
  private:
   bool collection_;

@@ -19,6 +19,7 @@ struct TexasHoldemSettings {
   int turnDuration = BoardChoices::kDefaultTurn;
   int maxRaise = BoardChoices::kDefaultMaxRaise;
   int aiLevelIndex = 0;  // as stored; a place beyond the list plays and reads as Normal
+  static constexpr auto kLevel = &TexasHoldemSettings::aiLevelIndex;  // the panel's level row
 
   // The stored values, each within the panel's range for a table of up to maxPlayers seats.
   static TexasHoldemSettings Load(int maxPlayers);
