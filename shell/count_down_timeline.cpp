@@ -31,11 +31,11 @@ void CountDownTimeline::StopCountDown() {
   StopRoutine(run_);
 }
 
-double CountDownTimeline::SecondsPerRimStep(float fillToGo, float seconds) const {
+double CountDownTimeline::SecondsPerDraw(float fillToGo, float seconds) const {
   const float size = ring_ ? std::max(ring_->Size().x, ring_->Size().y) : 0;
   if (size <= 0 || fillToGo <= 0 || seconds <= 0) return 0;
   const double rim = std::numbers::pi * size;
-  return kRimStep / rim * seconds / fillToGo;
+  return std::max(kRimStep / rim * seconds / fillToGo, 1 / kMostDrawsPerSecond);
 }
 
 engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> time) {
@@ -46,9 +46,9 @@ engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> 
   const float timeLeft = time->CurTime;
   const float origin = Fill();
   const float xFac = 1 - origin;
-  // The ring is redrawn only when the front of its fill has gone a rim step further: a slow
-  // turn costs a few frames a second, a quick one still every frame.
-  const double every = SecondsPerRimStep(xFac, timeLeft);
+  // The ring is redrawn only when the front of its fill has gone a rim step further, and no
+  // more often than the draw rate allows: a turn costs a few frames a second, however quick.
+  const double every = SecondsPerDraw(xFac, timeLeft);
   double shown = start - clock.FrameTime();  // the first pass counts a step, as every pass did
   while (true) {
     const double now = std::min(clock.GameTime(), end);
