@@ -9,7 +9,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
-#include "shell/stud5_time_count_down_model.h"
+#include "shell/ring_turn_clock.h"
 #include "shell/trail_count_down.h"
 
 namespace baize {
@@ -24,7 +24,7 @@ class CountDownTimeline : public engine::Component {
 
   // Shows the ring filled as far as the turn has gone and runs it to full at the turn's end,
   // where it stays. A new start ends the run before it.
-  void StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat);
+  void StartCountDown(std::shared_ptr<RingTurnClock> time, int seat);
   void StopCountDown();
   int Seat() const { return seat_; }
   // Hears every fill the ring shows, so that what runs with it moves when it does.
@@ -44,7 +44,7 @@ class CountDownTimeline : public engine::Component {
   static engine::Color ColorAt(float fill);
 
  private:
-  engine::Routine Run(std::shared_ptr<Stud5TimeCountDownModel> time);
+  engine::Routine Run(std::shared_ptr<RingTurnClock> time);
   float Fill() const;
   // The seconds between two draws, when fillToGo is left for seconds: a rim step's worth, or
   // the shortest gap the draw rate allows; 0 when the ring has no size to tell.
