@@ -5,7 +5,7 @@
 //
 //   baize-measure            every table
 //   baize-measure GAME...    the first table, then only these (scene names, e.g. Stud5)
-//   --size WxH               the window's size in pixels (1280x720 by default)
+//   --size WxH               the window's size in pixels (1920x1080 by default)
 //
 // A table is counted as waiting once it has settled: nothing due for a while after its deal-in
 // and greeting. Until then its cost is printed on its own `settle` line, so nothing is hidden.
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
   world.SetPlatform(std::make_unique<engine::QtPlatform>());
   world.SetAudio(std::make_unique<engine::QtAudio>(world.GetResources()));
   app::RegisterAppScenes(world);
-  engine::HostOptions hostOptions;
+  engine::HostOptions hostOptions{.size = {1920, 1080}};  // the canvas pixel for pixel
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--size") != 0) continue;
     int width = 0;
