@@ -18,10 +18,10 @@ engine::Color CountDownTimeline::ColorAt(float fill) {
                      : engine::Lerp(kHalfColor, kEndColor, 2 * fill - 1);
 }
 
-void CountDownTimeline::StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat) {
+void CountDownTimeline::StartCountDown(std::shared_ptr<RingTurnClock> time, int seat) {
   seat_ = seat;
   StopCountDown();
-  SetFill(time->TimeLimit > 0 ? 1 - time->CurTime / time->TimeLimit : 0);
+  SetFill(time->timeLimit > 0 ? 1 - time->timeLeft / time->timeLimit : 0);
   if (ring_) ring_->SetActive(true);
   run_ = StartRoutine(Run(std::move(time)));
 }
@@ -31,24 +31,24 @@ void CountDownTimeline::StopCountDown() {
   StopRoutine(run_);
 }
 
-double CountDownTimeline::SecondsPerRimStep(float fillToGo, float seconds) const {
+double CountDownTimeline::SecondsPerDraw(float fillToGo, float seconds) const {
   const float size = ring_ ? std::max(ring_->Size().x, ring_->Size().y) : 0;
   if (size <= 0 || fillToGo <= 0 || seconds <= 0) return 0;
   const double rim = std::numbers::pi * size;
-  return kRimStep / rim * seconds / fillToGo;
+  return std::max(kRimStep / rim * seconds / fillToGo, 1 / kMostDrawsPerSecond);
 }
 
-engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> time) {
+engine::Routine CountDownTimeline::Run(std::shared_ptr<RingTurnClock> time) {
   if (glare_) glare_->Emit(kGlareParticles);
   const engine::Clock& clock = GetWorld().GetClock();
   const double start = clock.GameTime();
-  const double end = start + time->CurTime;
-  const float timeLeft = time->CurTime;
+  const double end = start + time->timeLeft;
+  const float timeLeft = time->timeLeft;
   const float origin = Fill();
   const float xFac = 1 - origin;
-  // The ring is redrawn only when the front of its fill has gone a rim step further: a slow
-  // turn costs a few frames a second, a quick one still every frame.
-  const double every = SecondsPerRimStep(xFac, timeLeft);
+  // The ring is redrawn only when the front of its fill has gone a rim step further, and no
+  // more often than the draw rate allows: a turn costs a few frames a second, however quick.
+  const double every = SecondsPerDraw(xFac, timeLeft);
   double shown = start - clock.FrameTime();  // the first pass counts a step, as every pass did
   while (true) {
     const double now = std::min(clock.GameTime(), end);
@@ -59,7 +59,7 @@ engine::Routine CountDownTimeline::Run(std::shared_ptr<Stud5TimeCountDownModel> 
     if (trail_) trail_->UpdatePos(fill);
     if (ring_) ring_->SetTint(ColorAt(fill));
     if (onFill_) onFill_(fill);
-    time->CurTime -= static_cast<float>(clock.GameTime() - shown);
+    time->timeLeft -= static_cast<float>(clock.GameTime() - shown);
     shown = clock.GameTime();
     if (now >= end) co_return;
     if (every > engine::Clock::kStep) {

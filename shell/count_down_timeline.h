@@ -9,7 +9,7 @@
 #include "engine/component.h"
 #include "engine/node.h"
 #include "engine/particle_emitter.h"
-#include "shell/stud5_time_count_down_model.h"
+#include "shell/ring_turn_clock.h"
 #include "shell/trail_count_down.h"
 
 namespace baize {
@@ -24,16 +24,19 @@ class CountDownTimeline : public engine::Component {
 
   // Shows the ring filled as far as the turn has gone and runs it to full at the turn's end,
   // where it stays. A new start ends the run before it.
-  void StartCountDown(std::shared_ptr<Stud5TimeCountDownModel> time, int seat);
+  void StartCountDown(std::shared_ptr<RingTurnClock> time, int seat);
   void StopCountDown();
   int Seat() const { return seat_; }
   // Hears every fill the ring shows, so that what runs with it moves when it does.
   void OnFill(std::function<void(float fill)> listener) { onFill_ = std::move(listener); }
 
-  // How far along the rim, in canvas units, the fill's front moves between two draws: about two
-  // pixels of a phone's screen, a slow front that still creeps rather than ticks, at half the
-  // frames of one.
+  // How far along the rim, in canvas units, the fill's front moves at least between two draws:
+  // about two pixels of a phone's screen, a slow front that still creeps rather than ticks.
   static constexpr double kRimStep = 2;
+  // How often at most the ring is drawn; a quicker front takes longer steps instead. Each draw
+  // repaints the ring and all that lies under it, so this is what a waiting seat costs: four a
+  // second keep a turn of any length under a hundredth of a core, and still read as a creep.
+  static constexpr double kMostDrawsPerSecond = 4;
 
   static constexpr engine::Color kStartColor = engine::Color::Hex(0x6FD08C);
   static constexpr engine::Color kHalfColor = engine::Color::Hex(0xE8C36A);
@@ -41,11 +44,11 @@ class CountDownTimeline : public engine::Component {
   static engine::Color ColorAt(float fill);
 
  private:
-  engine::Routine Run(std::shared_ptr<Stud5TimeCountDownModel> time);
+  engine::Routine Run(std::shared_ptr<RingTurnClock> time);
   float Fill() const;
-  // The seconds the fill takes to move one rim step, when fillToGo is left for seconds; 0 when
-  // the ring has no size to tell.
-  double SecondsPerRimStep(float fillToGo, float seconds) const;
+  // The seconds between two draws, when fillToGo is left for seconds: a rim step's worth, or
+  // the shortest gap the draw rate allows; 0 when the ring has no size to tell.
+  double SecondsPerDraw(float fillToGo, float seconds) const;
   void SetFill(float fill);
 
   engine::NodeRef ring_;

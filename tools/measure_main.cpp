@@ -5,6 +5,10 @@
 //
 //   baize-measure            every table
 //   baize-measure GAME...    the first table, then only these (scene names, e.g. Stud5)
+//   --size WxH               the window's size in pixels (1920x1080 by default)
+//
+// A table is counted as waiting once it has settled: nothing due for a while after its deal-in
+// and greeting. Until then its cost is printed on its own `settle` line, so nothing is hidden.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -39,9 +43,12 @@ namespace {
 
 using namespace baize;
 
-// The table stands this long before the quiet count starts: the deal-in of the felt and the
-// first greeting are over by then.
-constexpr int kSettleMs = 3000;
+// A table has settled when no tween runs and no routine or delay is due for this long; a routine
+// that looks every half second still counts as waiting.
+constexpr double kSettledAhead = 0.45;
+// How often the settling is looked at, and for how long at most.
+constexpr int kSettleLookMs = 50;
+constexpr int kSettleMsAtMost = 20000;
 constexpr int kQuietMs = 10000;
 // Once the player's decision is offered, the cards and chips of the deal come to rest in this.
 constexpr int kDecisionSettleMs = 1500;
@@ -65,6 +72,7 @@ const std::vector<ToDecision>& Decisions() {
       {"ThreeCardHoldem", {"noPair", "okAnte", "chip25"}, {"bet"}},
       {"Stud5", {"card0", "play"}, {"check", "call"}},
       {"TexasHoldem", {"play"}, {"check", "call"}},
+      {"OmahaPoker", {"play"}, {"check", "call"}},
       {"BlackJack", {"button9", "button11", "button15", "button3", "button0", "chip5"}, {"button6", "button7"}},
       {"Spanish21", {"button9", "button11", "button15", "button3", "button0", "chip5"}, {"button6", "button7"}},
   };
@@ -139,6 +147,15 @@ long ResidentKb() {
 
 const app::GameEntry* TableShown(engine::World& world) { return app::FindGame(world.Scenes().CurrentName()); }
 
+// What the host and the world had done at one moment, to count a stretch of time from.
+struct Tally {
+  int frames = 0;
+  uint64_t steps = 0;
+  int wakeups = 0;
+  double cpu = 0;
+  double at = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,7 +181,18 @@ int main(int argc, char** argv) {
   world.SetPlatform(std::make_unique<engine::QtPlatform>());
   world.SetAudio(std::make_unique<engine::QtAudio>(world.GetResources()));
   app::RegisterAppScenes(world);
-  engine::QtHost host(world);
+  engine::HostOptions hostOptions{.size = {1920, 1080}};  // the canvas pixel for pixel
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--size") != 0) continue;
+    int width = 0;
+    int height = 0;
+    if (i + 1 == argc || std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2 || width < 320 || height < 240) {
+      std::fprintf(stderr, "baize-measure: --size needs WIDTHxHEIGHT in pixels\n");
+      return 1;
+    }
+    hostOptions.size = {width, height};
+  }
+  engine::QtHost host(world, hostOptions);
   ConnectCloudHooks(world, [&host] { host.Wake(); });
   world.Scenes().Load(app::StartScene(world, nullptr));
   host.Wake();
@@ -185,6 +213,10 @@ int main(int argc, char** argv) {
 
   std::vector<const app::GameEntry*> others;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--size") == 0) {
+      ++i;  // read before the window was made
+      continue;
+    }
     const app::GameEntry* game = app::FindGame(argv[i]);
     if (game == nullptr) {
       std::fprintf(stderr, "baize-measure: %s\n", app::UnknownGameMessage(argv[i]).c_str());
@@ -197,6 +229,10 @@ int main(int argc, char** argv) {
   int failures = 0;
   std::function<void()> switchNext;
   std::function<void()> measureTable;
+  std::function<void(Tally)> settle;
+  auto tally = [&] {
+    return Tally{host.FramesDrawn(), world.GetClock().FrameCount(), host.Wakeups(), CpuSeconds(), Now(CLOCK_MONOTONIC)};
+  };
   switchNext = [&] {
     if (next == others.size()) {
       QGuiApplication::quit();
@@ -217,28 +253,42 @@ int main(int argc, char** argv) {
       std::printf("switch_ms %s %.1f cpu_ms=%.1f\n", app::GameId(*awaited).c_str(), seconds * 1000,
                   (CpuSeconds() - awaitedCpu) * 1000);
       std::fflush(stdout);
-      QTimer::singleShot(kSettleMs, &qt, measureTable);
+      settle(tally());
     };
+  };
+
+  // Frames, steps and CPU since `from`, with what the table is, for one line of figures.
+  auto counts = [&](const Tally& from) {
+    const app::GameEntry* table = TableShown(world);
+    const double wall = Now(CLOCK_MONOTONIC) - from.at;
+    char line[256];
+    std::snprintf(line, sizeof line, "%s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f",
+                  table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - from.frames,
+                  static_cast<unsigned long long>(world.GetClock().FrameCount() - from.steps),
+                  host.Wakeups() - from.wakeups, 100 * (CpuSeconds() - from.cpu) / wall);
+    return std::string(line);
+  };
+
+  // From the table's first frame until nothing is due for a while (or the limit), then the count
+  // of it waiting for a bet.
+  settle = [&](Tally from) {
+    const bool settled = world.SecondsUntilDue() >= kSettledAhead;
+    if (!settled && (Now(CLOCK_MONOTONIC) - from.at) * 1000 < kSettleMsAtMost) {
+      QTimer::singleShot(kSettleLookMs, &qt, [&settle, from] { settle(from); });
+      return;
+    }
+    std::printf("settle %s settled=%s\n", counts(from).c_str(), settled ? "yes" : "no");
+    std::fflush(stdout);
+    measureTable();
   };
 
   // Frames, steps and CPU over the quiet seconds, on one line that starts with `what`.
   auto quiet = [&](const char* what, std::function<void()> then) {
-    const app::GameEntry* table = TableShown(world);
-    const int frames = host.FramesDrawn();
-    const uint64_t steps = world.GetClock().FrameCount();
-    const int wakeups = host.Wakeups();
-    const double cpu = CpuSeconds();
-    const double at = Now(CLOCK_MONOTONIC);
-    QTimer::singleShot(kQuietMs, &qt, [&, what, then, table, frames, steps, wakeups, cpu, at] {
-      const double wall = Now(CLOCK_MONOTONIC) - at;
-      std::printf(
-          "%s %s seconds=%.1f frames=%d steps=%llu wakeups=%d cpu_percent=%.2f rss_mb=%.1f "
-          "then: tweens=%zu routines=%zu delays=%zu due_in_s=%.3f\n",
-          what, table ? app::GameId(*table).c_str() : "-", wall, host.FramesDrawn() - frames,
-          static_cast<unsigned long long>(world.GetClock().FrameCount() - steps), host.Wakeups() - wakeups,
-          100 * (CpuSeconds() - cpu) / wall, static_cast<double>(ResidentKb()) / 1024,
-          static_cast<size_t>(world.Tweens().Count()), static_cast<size_t>(world.Routines().Count()),
-          static_cast<size_t>(world.Delays().Count()), world.SecondsUntilDue());
+    QTimer::singleShot(kQuietMs, &qt, [&, what, then, from = tally()] {
+      std::printf("%s %s rss_mb=%.1f then: tweens=%zu routines=%zu delays=%zu due_in_s=%.3f\n", what,
+                  counts(from).c_str(), static_cast<double>(ResidentKb()) / 1024,
+                  static_cast<size_t>(world.Tweens().Count()), static_cast<size_t>(world.Routines().Count()),
+                  static_cast<size_t>(world.Delays().Count()), world.SecondsUntilDue());
       std::fflush(stdout);
       then();
     });
@@ -293,7 +343,7 @@ int main(int argc, char** argv) {
                 app::GameId(*TableShown(world)).c_str(), loadedIn + seconds, seconds, loadedIn);
     std::printf("rss_mb at_first_table=%.1f\n", static_cast<double>(ResidentKb()) / 1024);
     std::fflush(stdout);
-    QTimer::singleShot(kSettleMs, &qt, measureTable);
+    settle(tally());
   };
   QObject::connect(&qt, &QGuiApplication::aboutToQuit, &qt, [&world] { world.Quit(); });
   const int code = QGuiApplication::exec();

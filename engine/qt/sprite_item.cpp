@@ -114,6 +114,23 @@ QSGNode* SpriteItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data
   return node;
 }
 
+bool SpriteItem::WhiteArt() {
+  if (whiteArtKey_ == image_.cacheKey()) return whiteArt_;
+  whiteArtKey_ = image_.cacheKey();
+  whiteArt_ = false;
+  const QImage art = image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < art.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(art.constScanLine(y));
+    for (int x = 0; x < art.width(); ++x) {
+      const QRgb pixel = row[x];
+      const int alpha = qAlpha(pixel);
+      if (qRed(pixel) != alpha || qGreen(pixel) != alpha || qBlue(pixel) != alpha) return false;
+    }
+  }
+  whiteArt_ = true;
+  return true;
+}
+
 size_t SpriteItem::PictureBytes() const {
   return static_cast<size_t>(textureSize().width()) * static_cast<size_t>(textureSize().height()) * 4;
 }
@@ -147,14 +164,26 @@ void SpriteItem::paint(QPainter* painter) {
         break;
       }
       case FillMethod::Radial360: {
-        // From twelve o'clock, clockwise, like a timer running down.
-        QRectF r = target.adjusted(-target.width(), -target.height(), target.width(), target.height());
+        // From twelve o'clock, clockwise, like a timer running down; the circle through the
+        // corners covers the picture and no more.
+        const qreal across = std::hypot(target.width(), target.height());
+        const QRectF r(target.center() - QPointF(across / 2, across / 2), QSizeF(across, across));
         clip.moveTo(target.center());
         clip.arcTo(r, 90, -360.0 * fillAmount_);
         clip.closeSubpath();
         break;
       }
       case FillMethod::None: break;
+    }
+    if (tint_ != Qt::white && WhiteArt()) {
+      // A white mask tinted is plain colour: the filled shape in the tint, kept where the art
+      // is. Two passes, where a clip costs three passes through it, and no seam along its edge.
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(tint_);
+      painter->drawPath(clip);
+      painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      painter->drawImage(target, image_);
+      return;
     }
     painter->setClipPath(clip);
   }

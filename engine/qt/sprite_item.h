@@ -47,6 +47,9 @@ class SpriteItem final : public QQuickPaintedItem {
   void UpdateTextureSize();
   void TakeArt();
   size_t PictureBytes() const;
+  // Whether the picture is white throughout, only its alpha varying (a mask), which a tint turns
+  // into plain colour; found once a picture.
+  bool WhiteArt();
 
   QImage image_;  // shared with the art store and every other item showing it
   ArtCache* art_ = nullptr;
@@ -58,6 +61,8 @@ class SpriteItem final : public QQuickPaintedItem {
   bool preserveAspect_ = true;
   qreal pixelScale_ = 1;
   bool painted_ = false;  // holds a painted picture in the scene graph
+  qint64 whiteArtKey_ = 0;
+  bool whiteArt_ = false;
 };
 
 }  // namespace baize::engine

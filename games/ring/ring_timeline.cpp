@@ -14,9 +14,9 @@ RingTimeline::RingTimeline(engine::Node& ring, engine::Node* spark, float radius
 void RingTimeline::StartCountDown(float curTime, float timeLimit, int seat) {
   seat_ = seat;
   Dismiss();
-  auto model = std::make_shared<Stud5TimeCountDownModel>();
-  model->CurTime = curTime;
-  model->TimeLimit = timeLimit;
+  auto model = std::make_shared<RingTurnClock>();
+  model->timeLeft = curTime;
+  model->timeLimit = timeLimit;
   timeline_->OnFill({});
   if (spark_) {
     // One turn clockwise over the whole turn, from twelve o'clock, at the fill's front: it moves

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
+#include <cmath>
+#include <numbers>
 
 #include "engine/qt/qt_view_factory.h"
 #include "engine/qt/sprite_item.h"
@@ -22,7 +24,7 @@ QImage HalfCard() {
 }
 
 QImage Drawn(SpriteItem& item) {
-  QImage out(20, 10, QImage::Format_ARGB32_Premultiplied);
+  QImage out(static_cast<int>(item.width()), static_cast<int>(item.height()), QImage::Format_ARGB32_Premultiplied);
   out.fill(Qt::transparent);
   QPainter painter(&out);
   item.paint(&painter);
@@ -64,6 +66,51 @@ TEST(SpriteItemTint, MultipliesTheColoursAndKeepsTheClearPartsClear) {
     // White again draws the card as it is.
     item.SetTint(Qt::white);
     EXPECT_EQ(Drawn(item), plain);
+  }
+}
+
+// A white mask (the turn ring) tinted and cut to a radial fill: the filled part of the ring is the
+// plain tint, the rest of the ring and its clear middle stay clear, with no seam along the cut.
+TEST(SpriteItemTint, AWhiteMaskCutRadiallyIsThePlainTintAndNothingElse) {
+  testing::EnsureQtApp();
+  constexpr int kSize = 40;
+  QImage ring(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+  ring.fill(Qt::transparent);
+  {
+    QPainter painter(&ring);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::white, 8));
+    painter.drawEllipse(QRectF(6, 6, 28, 28));
+  }
+  constexpr float kFill = 0.3F;
+  const QColor red(226, 112, 95);
+  SpriteItem item;
+  item.setSize(QSizeF(kSize, kSize));
+  item.SetImage(ring);
+  item.SetFill(FillMethod::Radial360, kFill);
+  item.SetTint(red);
+  const QImage drawn = Drawn(item);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      SCOPED_TRACE(::testing::Message() << "at " << x << "," << y);
+      const int art = ring.pixelColor(x, y).alpha();
+      const QColor got = drawn.pixelColor(x, y);
+      if (art == 0) {
+        EXPECT_EQ(got.alpha(), 0) << "clear where the art is";
+        continue;
+      }
+      // Clockwise from twelve o'clock, as a share of the turn.
+      const double dx = x + 0.5 - kSize / 2.0;
+      const double dy = y + 0.5 - kSize / 2.0;
+      const double turned = std::fmod(std::atan2(dx, -dy) / (2 * std::numbers::pi) + 1, 1);
+      if (turned > kFill + 0.05) EXPECT_EQ(got.alpha(), 0) << "past the front";
+      if (turned < kFill - 0.05 && turned > 0.05 && art == 255) {
+        EXPECT_EQ(got.alpha(), 255);
+        EXPECT_NEAR(got.red(), red.red(), 2);
+        EXPECT_NEAR(got.green(), red.green(), 2);
+        EXPECT_NEAR(got.blue(), red.blue(), 2);
+      }
+    }
   }
 }
 

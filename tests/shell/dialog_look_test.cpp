@@ -107,7 +107,7 @@ TEST_F(DialogLookTest, TheTurnRingAtHalfTime) {
                             engine::SpriteVisual{.path = "misc/timer_ring", .fill = engine::FillMethod::Radial360});
   ring.SetSize({120, 120});
   auto& timer = seat.AddComponent<CountDownTimeline>(ring.GetRef());
-  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2}), 0);
+  timer.StartCountDown(std::make_shared<RingTurnClock>(RingTurnClock{2, 2}), 0);
   Check("turn-ring");  // a second into a two-second turn
   EXPECT_NEAR(std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount, 0.5F, 0.02F);
 }

@@ -137,12 +137,12 @@ TEST_F(TextEffectsTest, TheTurnRingRunsOnWhenItsGlareAndTrailAreDestroyedFirst) 
       ring.GetRef(),
       engine::MakeRef(glare.AddComponent<engine::ParticleEmitter>(engine::ParticleSettings{.sprite = "misc/spark"})),
       engine::MakeRef(spark.AddComponent<TrailCountDown>()));
-  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2}), 0);
+  timer.StartCountDown(std::make_shared<RingTurnClock>(RingTurnClock{2, 2}), 0);
   world->StepSeconds(0.5);
   spark.Destroy();
   glare.Destroy();
   world->StepSeconds(0.5);
-  timer.StartCountDown(std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{1, 1}), 0);
+  timer.StartCountDown(std::make_shared<RingTurnClock>(RingTurnClock{1, 1}), 0);
   world->StepSeconds(1.5);
   EXPECT_EQ(std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount, 1);
   EXPECT_EQ(world->GetLog().WarningCount(), 0U) << world->GetLog().LastWarning();
@@ -159,7 +159,7 @@ TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheT
                                                      engine::MakeRef(trail));
   auto fill = [&] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
 
-  auto turn = std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{2, 2});
+  auto turn = std::make_shared<RingTurnClock>(RingTurnClock{2, 2});
   timer.StartCountDown(turn, 3);
   EXPECT_EQ(timer.Seat(), 3);
   EXPECT_EQ(fill(), 0);
@@ -175,17 +175,17 @@ TEST_F(TextEffectsTest, TheTurnRingFillsFromGreenToFullRedAndTakesTheTimeOffTheT
   EXPECT_EQ(fill(), 1);
   EXPECT_TRUE(ring.ActiveSelf()) << "it stays, full";
   EXPECT_TRUE(near(ring.Tint(), CountDownTimeline::kEndColor)) << "and red";
-  EXPECT_NEAR(turn->CurTime, 0, 0.05F);
+  EXPECT_NEAR(turn->timeLeft, 0, 0.05F);
   EXPECT_NEAR(spark.LocalPosition().x, -60, 1e-3) << "the trail ends where progress 1 puts it";
 
   // A turn half gone starts half full, and a stop hides the ring and ends the run.
-  auto late = std::make_shared<Stud5TimeCountDownModel>(Stud5TimeCountDownModel{1, 2});
+  auto late = std::make_shared<RingTurnClock>(RingTurnClock{1, 2});
   timer.StartCountDown(late, 1);
   EXPECT_EQ(fill(), 0.5F);
   timer.StopCountDown();
   EXPECT_FALSE(ring.ActiveSelf());
   world.Frames(10);
-  EXPECT_EQ(late->CurTime, 1 - 1.0F / 60) << "only the first step ran";
+  EXPECT_EQ(late->timeLeft, 1 - 1.0F / 60) << "only the first step ran";
 }
 
 }  // namespace

@@ -71,39 +71,44 @@ struct Pile {
   RingChipPile* chips = nullptr;
 };
 
-// A slow turn redraws its ring only when the front of the fill has moved a rim step, with the
-// spark at that front, so the app sleeps between draws; the ring is still full at the end.
-TEST(RingTimeline, ASlowTurnRedrawsAsItsRimMovesAndEndsFullOnTime) {
-  testing::TestWorld world;
-  Node& seat = Node::Create(world->SceneRoot(), "seat");
-  Node& ring = Node::Create(seat, "timer",
-                            engine::SpriteVisual{.path = "misc/timer_ring.png", .fill = engine::FillMethod::Radial360});
-  constexpr float kSize = 144;
-  constexpr float kRadius = 66;
-  ring.SetSize({kSize, kSize});
-  Node& spark = Node::Create(seat, "spark");
-  auto& timeline = seat.AddComponent<RingTimeline>(ring, &spark, kRadius);
-  const auto fill = [&ring] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
-  constexpr float kTurn = 30;
-  timeline.StartCountDown(kTurn, kTurn, 0);
-  int redraws = 0;
-  float last = fill();
-  constexpr int kFrames = 180;
-  for (int i = 0; i < kFrames; ++i) {
-    world.Frames(1);
-    if (fill() != last) ++redraws;
-    last = fill();
-    const float angle = fill() * 2 * std::numbers::pi_v<float>;
-    EXPECT_NEAR(spark.LocalPosition().x, std::sin(angle) * kRadius, 1e-3) << "at the fill's front, frame " << i;
-    EXPECT_NEAR(fill(), (i + 1) / (60 * kTurn), 1.5 * CountDownTimeline::kRimStep / (std::numbers::pi * kSize))
-        << "a rim step behind at most, frame " << i;
-    EXPECT_GT(world->SecondsUntilDue(), 0) << "nothing runs every frame, frame " << i;
+// A turn redraws its ring only when the front of the fill has moved a rim step, and no more often
+// than the draw rate: a 30 s turn's front would pass a rim step 7.5 times a second and is drawn at
+// the capped rate in longer steps, a 2-minute one at each rim step. The spark stays at that front,
+// the app sleeps between draws, and the ring is still full at the end.
+TEST(RingTimeline, ATurnRedrawsAsItsRimMovesAtMostAtTheDrawRateAndEndsFullOnTime) {
+  for (const float turn : {30.0F, 120.0F}) {
+    SCOPED_TRACE(std::to_string(turn) + " s turn");
+    testing::TestWorld world;
+    Node& seat = Node::Create(world->SceneRoot(), "seat");
+    Node& ring = Node::Create(
+        seat, "timer", engine::SpriteVisual{.path = "misc/timer_ring.png", .fill = engine::FillMethod::Radial360});
+    constexpr float kSize = 144;
+    constexpr float kRadius = 66;
+    ring.SetSize({kSize, kSize});
+    Node& spark = Node::Create(seat, "spark");
+    auto& timeline = seat.AddComponent<RingTimeline>(ring, &spark, kRadius);
+    const auto fill = [&ring] { return std::get<engine::SpriteVisual>(ring.GetVisual()).fillAmount; };
+    const double rimStepsPerSecond = std::numbers::pi * kSize / CountDownTimeline::kRimStep / turn;
+    const double drawsPerSecond = std::min(rimStepsPerSecond, CountDownTimeline::kMostDrawsPerSecond);
+    const double fillPerDraw = 1 / (drawsPerSecond * turn);
+    timeline.StartCountDown(turn, turn, 0);
+    int redraws = 0;
+    float last = fill();
+    constexpr int kFrames = 180;
+    for (int i = 0; i < kFrames; ++i) {
+      world.Frames(1);
+      if (fill() != last) ++redraws;
+      last = fill();
+      const float angle = fill() * 2 * std::numbers::pi_v<float>;
+      EXPECT_NEAR(spark.LocalPosition().x, std::sin(angle) * kRadius, 1e-3) << "at the fill's front, frame " << i;
+      EXPECT_NEAR(fill(), (i + 1) / (60 * turn), 1.5 * fillPerDraw) << "a draw behind at most, frame " << i;
+      EXPECT_GT(world->SecondsUntilDue(), 0) << "nothing runs every frame, frame " << i;
+    }
+    EXPECT_NEAR(redraws, kFrames / 60.0 * drawsPerSecond, 2) << "a draw a step, not one a frame";
+    world->StepSeconds(turn - 3 + 0.1);
+    EXPECT_EQ(fill(), 1);
+    EXPECT_TRUE(timeline.Running()) << "full, it stays";
   }
-  const double rimSteps = kFrames / 60.0 / kTurn * std::numbers::pi * kSize / CountDownTimeline::kRimStep;
-  EXPECT_NEAR(redraws, rimSteps, 2) << "a draw a rim step, not one a frame";
-  world->StepSeconds(kTurn - 3 + 0.1);
-  EXPECT_EQ(fill(), 1);
-  EXPECT_TRUE(timeline.Running()) << "full, it stays";
 }
 
 TEST(RingChipPile, MakesOnlyTheChipsThatFitItsStacks) {
