@@ -131,7 +131,7 @@ engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, Poke
                           .end = {.won = won > 0, .folded = false}});
 }
 
-std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(ThreeCardBetResult result) {
+std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const ThreeCardBetResult& result) {
   return [this, result] { return PlayThreeCardBonus(result, ThreeCardName(result), kThreeCard, Reporter()); };
 }
 

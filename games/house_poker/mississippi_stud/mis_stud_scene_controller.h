@@ -99,7 +99,7 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   engine::Routine AnimStartGame(std::vector<int> cards);
   engine::Routine AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot);
   // The three-card bonus's show at the hand's close.
-  std::function<engine::Routine()> ThreeCardShow(ThreeCardBetResult result);
+  std::function<engine::Routine()> ThreeCardShow(const ThreeCardBetResult& result);
   engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
   engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
 

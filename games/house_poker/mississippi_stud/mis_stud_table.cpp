@@ -18,7 +18,6 @@ namespace baize {
 
 namespace {
 
-using engine::Node;
 using Chips = MisStudChipView;
 
 // The marker stands still right of the ring, between it and the next: circling, it would cross the
