@@ -3,7 +3,9 @@
 // pairs it reaches, and anything lower loses.
 #pragma once
 
+#include <array>
 #include <span>
+#include <utility>
 
 #include "cards/card_hand.h"
 #include "cards/side_bets.h"
@@ -16,6 +18,18 @@ struct PairPay {
   int lowest;
   int pay;
 };
+
+// The categories above a pair, highest first, each with its pay: royal flush, straight flush, four
+// of a kind, full house, flush, straight, three of a kind, two pair.
+constexpr std::array<std::pair<int, int>, 8> CategoryPays(const std::array<int, 8>& pays) {
+  constexpr std::array<int, 8> kCategories = {CardHandRank::ROYAL_FLUSH_RANK,   CardHandRank::STRAIGHT_FLUSH_RANK,
+                                              CardHandRank::FOUR_OF_KIND_RANK,  CardHandRank::FULL_HOUSE_RANK,
+                                              CardHandRank::FLUSH_RANK,         CardHandRank::STRAIGHT_RANK,
+                                              CardHandRank::THREE_OF_KIND_RANK, CardHandRank::TWO_PAIR_RANK};
+  std::array<std::pair<int, int>, 8> table{};
+  for (size_t i = 0; i < table.size(); ++i) table[i] = {kCategories[i], pays[i]};
+  return table;
+}
 
 // The pay of a hand by its five-card-scale value: two pair and up by `categories`, a pair by the
 // first of `pairs` (highest first) it reaches, anything lower `loses`.

@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "cards/card.h"
+#include "cards/sprite_card.h"
 #include "engine/node.h"
 
 namespace baize {
@@ -13,6 +15,31 @@ HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const
   for (int i = 0; i < count; ++i) spots.player.push_back(&felt.Require(name + std::to_string(i)));
   for (int i = 0; i < boardCount; ++i) spots.board.push_back(&felt.Require(board + std::to_string(i)));
   return spots;
+}
+
+void StreetCardView::TakeRow(const std::vector<int>& cards, int count) {
+  std::vector<int> row = cards;
+  row.resize(static_cast<size_t>(count), kEmptyCardSlot);
+  TakeCards(row, {});
+}
+
+void StreetCardView::Start() {
+  HouseRowCardView::Start();
+  if (prewarm_ > 0) Prewarm(static_cast<size_t>(prewarm_));
+}
+
+engine::Routine StreetCardView::ShowStreetCard(int index, int face, float toTurn, float turned) {
+  const int own = static_cast<int>(Cards(Row::Player).size());
+  const Row row = index < own ? Row::Player : Row::Board;
+  const int at = index < own ? index : index - own;
+  if (face == kEmptyCardSlot) {
+    Turn(row, at);
+    co_return;
+  }
+  SpriteCard* card = CardAt(row, at);
+  if (card == nullptr) co_return;
+  card->SetID(face);
+  co_await Deal({{.row = row, .index = at, .pause = toTurn}, {.row = row, .index = at, .turn = true, .pause = turned}});
 }
 
 std::vector<SpriteCard*> StreetCardView::Five() const {

@@ -22,6 +22,23 @@ void StreetPlayScene::OfferStreet(std::span<const engine::Node* const> places, i
   SetReady();
 }
 
+engine::Routine StreetPlayScene::PlayStreet(double laid, engine::Routine show, double shown,
+                                            std::function<void()> offer) {
+  co_await Wait(laid);
+  co_await show;
+  co_await Wait(shown);
+  if (offer) offer();
+}
+
+engine::Routine StreetPlayScene::ShowPaidHand(CardHand hand, bool won, bool rowLost, HandPauses pauses, bool alone) {
+  const int value = hand.handRank;
+  co_await ShowPlayerHand(std::move(hand), won, handLabel_, pauses, [this, value, rowLost, alone] {
+    if (pays_ == nullptr) return;
+    pays_->ShowHightLight(value, rowLost, alone);
+    if (!alone) pays_->ScrollToTop();
+  });
+}
+
 double StreetPlayScene::WinWait(const Money& win, const Money& ante, double perAnte, double most) {
   const double antes = win.ToDouble() / std::max(1.0, ante.ToDouble());
   return std::min(most, perAnte * antes);

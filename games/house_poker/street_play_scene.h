@@ -7,12 +7,16 @@
 // StreetTable); start the deal's play-back with PlayDeal and offer each street with OfferStreet.
 #pragma once
 
+#include <functional>
 #include <span>
 
+#include "cards/card_hand.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
+#include "tablekit/hand_rank_item.h"
+#include "tablekit/payout_panel.h"
 
 namespace baize {
 
@@ -20,13 +24,32 @@ class StreetPlayScene : public HousePokerTableScene {
  protected:
   using HousePokerTableScene::HousePokerTableScene;
 
+  // The common widgets kept, with the hand's label and the pay table for the hand's shows.
+  template <class W>
+  void KeepWidgets(const W& w) {
+    HousePokerTableScene::KeepWidgets(w);
+    handLabel_ = w.userHand;
+    pays_ = w.payTable;
+  }
+
   // The deal's answer: the stakes shown as taken, the betting buttons gone, then `deal` played.
   void PlayDeal(engine::Routine deal);
   // A street's decisions offered: the trail at that street's place among `places` (shown again
   // first when `wake`, after a deal that dismissed it), the buttons shown and taking taps.
   void OfferStreet(std::span<const engine::Node* const> places, int street, bool wake = false);
+  // A street's answer played back, seconds at speed 1: `laid` after its bet lands, the street's card
+  // shown (`show`), `shown`, then the next decision offered (`offer`) when one follows.
+  engine::Routine PlayStreet(double laid, engine::Routine show, double shown, std::function<void()> offer = {});
+  // The player's hand shown against the fixed pay table: its best lit (framed when `won`), named,
+  // then its row lit, as a loss when `rowLost`, alone or beside the rows already lit (then the
+  // table shown from its top), each step followed by its pause.
+  engine::Routine ShowPaidHand(CardHand hand, bool won, bool rowLost, HandPauses pauses, bool alone = true);
   // A larger win stays longer: `perAnte` seconds for each ante it is worth, up to `most`.
   static double WinWait(const Money& win, const Money& ante, double perAnte, double most);
+
+ private:
+  HandRankItem* handLabel_ = nullptr;
+  PokerPayOutPanelController* pays_ = nullptr;
 };
 
 }  // namespace baize

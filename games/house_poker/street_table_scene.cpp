@@ -104,6 +104,16 @@ engine::Routine StreetTableScene::PlaySixCardOnFive(SixCardBonusResult result, S
   if (steps.end > 0) co_await Wait(steps.end);
 }
 
+engine::Routine StreetTableScene::PlayHandClose(HandClose close) {
+  co_await AnimWinJackpotPoker(std::move(close.jackpot));
+  if (close.threeCard) co_await close.threeCard();
+  if (close.main) co_await close.main();
+  co_await PlaySixCardOnFive(std::move(close.sixCard), close.six);
+  Reveal();
+  if (close.rest > 0) co_await Wait(close.rest);
+  co_await EndHand(close.pile, close.end);
+}
+
 void StreetTableScene::ResetRoundWidgets() {
   StreetPlayScene::ResetRoundWidgets();
   threeCardStake_ = 0;

@@ -119,6 +119,21 @@ class StreetTableScene : public StreetPlayScene {
   // The six-card bonus on the five and one more card, when staked: the banner and labels gone, the
   // card dealt, the six's best lit and logged as the player's best hand, then the named show.
   engine::Routine PlaySixCardOnFive(SixCardBonusResult result, SixCardSteps steps);
+  // The hand's close once its five are out, seconds at speed 1: the jackpot booked with the answer,
+  // the three-card bonus when it is shown here (`threeCard`), the table's show of the main bets
+  // (`main`), the six-card bonus, every booked win shown, `rest` (none at 0), then the hand's end
+  // with `pile` for the cards to settle.
+  struct HandClose {
+    PokerJackpotWin jackpot{};
+    std::function<engine::Routine()> threeCard{};
+    std::function<engine::Routine()> main{};
+    SixCardBonusResult sixCard{};
+    SixCardSteps six{};
+    double rest = 0;
+    double pile = 0;
+    RoundEnd end{};
+  };
+  engine::Routine PlayHandClose(HandClose close);
   // A bonus's chips have left the felt, just before the flow settles its spot.
   virtual void BonusChipsLeft(int /*spot*/) {}
 

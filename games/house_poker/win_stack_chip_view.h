@@ -28,6 +28,20 @@ class WinStackChipView : public WarmChipView<WarmChips> {
     return this->AnimAddChipWin(std::move(wins));
   }
 
+  // How a table stacks its main win: beside which spots, in order, and for a factor of f its rows
+  // f - `fewerRows` of `perRow` stacks, the step scaled by the speed or not (see StackWin).
+  struct WinLayout {
+    std::vector<std::string> spots;
+    int fewerRows = 0;
+    int perRow = 1;
+    bool scaledStep = false;
+  };
+  void SetWinLayout(WinLayout layout) { layout_ = std::move(layout); }
+  // The main win of `factor` to one on stakes of `each`, laid as the table's layout says.
+  engine::Routine StackMainWin(const Money& each, const Money& win, int factor) {
+    return StackWin(layout_.spots, each, win, factor, factor - layout_.fewerRows, layout_.perRow, layout_.scaledStep);
+  }
+
   // A main win paid `factor` to one: a stack of `each` beside every one of `spots` that holds
   // chips; from a factor of 2 on, up to `rows` rows of `perRow` stacks of win / factor over the
   // win places, a row while places remain, the win step after each (scaled by the speed setting
@@ -46,6 +60,9 @@ class WinStackChipView : public WarmChipView<WarmChips> {
       co_await engine::Seconds(step);
     }
   }
+
+ private:
+  WinLayout layout_;
 };
 
 }  // namespace baize

@@ -14,7 +14,6 @@ namespace baize {
 
 namespace {
 
-using Row = HouseRowCardView::Row;
 using Chips = BonusSixChipView;
 
 constexpr GameType kGame = GameType::BONUS_SIX;
@@ -62,7 +61,7 @@ engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal
   DismissTrail();
   if (deal.insured) co_await Wait(kInsuranceLaid);
   if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeHand(deal.cards);
+    widgets_.cards->TakeRow(deal.cards, BonusSixCardView::kCards);
     co_await widgets_.cards->Deal(BonusSixCardView::DealSteps());
   }
   co_await Wait(kDealt);
@@ -110,9 +109,7 @@ void BonusSixSceneController::OnResponse(BonusSixBetResponse response) {
 }
 
 engine::Routine BonusSixSceneController::AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot) {
-  co_await Wait(kRebetLaid);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->DealCard(bet.index, bet.card);
-  co_await Wait(kCardShown);
+  co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(bet.index, bet.card), kCardShown);
   if (bet.count < Chips::kRebets) {
     OfferStreet(widgets_.cardTrails, bet.count, true);
     co_return;
@@ -130,10 +127,8 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
   const int value = five.handRank;
   fiveValue_ = value;
   // The player's best is recorded as the hand lights.
-  co_await ShowPlayerHand(five, BonusSixServer::Factor(value) >= 1, widgets_.userHand,
-                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, value] {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, false);
-                          });
+  co_await ShowPaidHand(five, BonusSixServer::Factor(value) >= 1, false,
+                        {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit});
 }
 
 void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
@@ -150,11 +145,8 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
   co_await Wait(kSixthShown);
   const BonusSixSettlement& settled = sixth.settlement;
   // A royal already counted on the first five is not counted again.
-  co_await ShowPlayerHand(settled.hand, settled.factor >= 1, widgets_.userHand,
-                          {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal}, [this, &settled] {
-                            if (widgets_.payTable != nullptr)
-                              widgets_.payTable->ShowHightLight(settled.hand.handRank, settled.factor < 1);
-                          });
+  co_await ShowPaidHand(settled.hand, settled.factor >= 1, settled.factor < 1,
+                        {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal});
   co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
 }
 
@@ -180,7 +172,7 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
     Reporter().ReportInsurrance();
   }
   if (settled.factor >= 1) {
-    if (widgets_.chips != nullptr) co_await widgets_.chips->AnimAddChipWin(ante, settled.win, settled.factor);
+    if (widgets_.chips != nullptr) co_await widgets_.chips->StackMainWin(ante, settled.win, settled.factor);
     co_await Wait(WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown);
     ShowOutcome(CardHandCompareResult::Win, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
     Release(settled.booked);

@@ -1,6 +1,5 @@
 #include "games/house_poker/bonus_six/bonus_six_server.h"
 
-#include <array>
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
@@ -13,14 +12,7 @@ namespace baize {
 namespace {
 
 // The factor of each category above a pair, highest first.
-constexpr std::array<std::pair<int, int>, 8> kCategoryFactors = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
-                                                                  {CardHandRank::STRAIGHT_FLUSH_RANK, 100},
-                                                                  {CardHandRank::FOUR_OF_KIND_RANK, 50},
-                                                                  {CardHandRank::FULL_HOUSE_RANK, 20},
-                                                                  {CardHandRank::FLUSH_RANK, 6},
-                                                                  {CardHandRank::STRAIGHT_RANK, 4},
-                                                                  {CardHandRank::THREE_OF_KIND_RANK, 3},
-                                                                  {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr auto kCategoryFactors = CategoryPays({1000, 100, 50, 20, 6, 4, 3, 2});
 constexpr PairPay kPairs[] = {
     {CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair, BonusSixServer::kPairFactor}};
 

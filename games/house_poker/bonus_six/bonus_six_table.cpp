@@ -32,7 +32,7 @@ constexpr float kResultRise = 110;
 
 void BonusSixSceneController::BuildWidgets() {
   // The re-bets and the sixth card are bets of the hand; the insurance is the flow's side bet.
-  const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &BonusSixCardView::SpotsOf,
+  const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &StreetCardView::CardRow<BonusSixCardView::kCards>,
                                     {{Chips::kAnte, "anteSpot", 0},
                                      {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
                                      {Chips::RebetSpot(1), "rebet1Spot"},
@@ -44,9 +44,11 @@ void BonusSixSceneController::BuildWidgets() {
     widgets_.cardTrails.push_back(&felt.Require("card" + std::to_string(i)));
   // The wins stand beside their stacks, level with them: above, they would cover the pills.
   Chips& chips = *widgets_.chips;
-  for (const std::string& spot : {std::string(Chips::kAnte), Chips::RebetSpot(1), Chips::RebetSpot(2)}) {
-    chips.Spot(spot).winBeside = engine::Vec3{kWinBeside, kWinBelow, 0};
-  }
+  // A win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of three
+  // stacks of win / factor over the win places, a row for each unit of the factor while places remain.
+  const std::vector<std::string> mains = {Chips::kAnte, Chips::RebetSpot(1), Chips::RebetSpot(2)};
+  for (const std::string& spot : mains) chips.Spot(spot).winBeside = engine::Vec3{kWinBeside, kWinBelow, 0};
+  chips.SetWinLayout({.spots = mains, .perRow = Chips::kStacksPerRow, .scaledStep = true});
   widgets_.result->GetNode().SetLocalPosition(widgets_.result->GetNode().LocalPosition() +
                                               engine::Vec3{0, kResultRise, 0});
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "cards/card.h"
 #include "cards/card_hand.h"
 #include "cards/sprite_card.h"
 #include "engine/node.h"
@@ -19,12 +18,6 @@ constexpr ExtraPayRow kPairRows[] = {{"Sixes or better", kPairOfSixes, BonusSixS
 
 }  // namespace
 
-void BonusSixCardView::TakeHand(const std::vector<int>& firstThree) {
-  std::vector<int> six = firstThree;
-  six.resize(kCards, kEmptyCardSlot);
-  TakeCards(six, {});
-}
-
 std::vector<HouseRowCardView::DealStep> BonusSixCardView::DealSteps() {
   std::vector<DealStep> steps;
   for (int i = 0; i < kFirstShown; ++i) {
@@ -34,19 +27,7 @@ std::vector<HouseRowCardView::DealStep> BonusSixCardView::DealSteps() {
   return steps;
 }
 
-engine::Routine BonusSixCardView::DealCard(int index, int card) {
-  SpriteCard* shown = CardAt(Row::Player, index);
-  if (shown == nullptr) co_return;
-  shown->SetID(card);
-  co_await Deal({{.row = Row::Player, .index = index, .pause = kBetweenCards},
-                 {.row = Row::Player, .index = index, .turn = true, .pause = kTurned}});
-}
-
 std::string BonusSixChipView::RebetSpot(int n) { return "rebet" + std::to_string(n); }
-
-engine::Routine BonusSixChipView::AnimAddChipWin(const Money& ante, const Money& win, int factor) {
-  return StackWin({kAnte, RebetSpot(1), RebetSpot(2)}, ante, win, factor, factor, kStacksPerRow, true);
-}
 
 MainPayRows BonusSixPays() {
   return {

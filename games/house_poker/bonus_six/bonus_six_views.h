@@ -15,31 +15,20 @@
 
 namespace baize {
 
-class BonusSixCardView : public HouseRowCardView {
+class BonusSixCardView : public StreetCardView {
  public:
   static constexpr int kCards = 6;
   static constexpr int kFirstShown = 3;
   static constexpr float kBetweenCards = 0.45F;  // from a card's deal to its turn, and to the next
   static constexpr float kTurned = 0.1F;
 
-  BonusSixCardView() : HouseRowCardView(GameType::BONUS_SIX) {}
+  // No bonus lights among the six; all six are made before the first hand.
+  BonusSixCardView() : StreetCardView(GameType::BONUS_SIX, 0, kTimeCardMove, kCards) {}
 
-  // The felt's anchors card0 .. 5, in one row.
-  static Spots SpotsOf(const engine::Node& felt) { return StreetCardView::RowSpots(felt, "card", kCards); }
-
-  // The first three, with the three not yet shown face down at the shoe: their faces are the
-  // server's until it shows them.
-  void TakeHand(const std::vector<int>& firstThree);
   // The first three dealt and turned one by one.
   static std::vector<DealStep> DealSteps();
   // The card of that place (3, 4 or 5) takes its face, flies to its place and turns.
-  engine::Routine DealCard(int index, int card);
-
- protected:
-  void Start() override {
-    HouseRowCardView::Start();
-    Prewarm(kCards);
-  }
+  engine::Routine DealCard(int index, int card) { return ShowStreetCard(index, card, kBetweenCards, kTurned); }
 };
 
 // Enough chips for the busiest hand: every spot, its win beside it, the rows of the win and the
@@ -54,10 +43,6 @@ class BonusSixChipView : public WinStackChipView<140> {
 
   // The spot of re-bet n (1 or 2).
   static std::string RebetSpot(int n);
-  // The win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of
-  // three stacks of win / factor over the win places, a row for each unit of the factor while
-  // places remain.
-  engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int factor);
 };
 
 // The factors on three antes, read from the rule the server pays by: the standard rows royal to

@@ -102,19 +102,16 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
   DismissTrail();
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(1);
   co_await Wait(kLastTurned);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  co_await AnimFinalHand(end);
-  co_await PlaySixCardOnFive(std::move(end.sixCard), kSixCard);
-  co_await EndHand(0, {.won = end.winMultiplier >= 1, .folded = false});
+  co_await PlayHandClose({.jackpot = std::move(jackpot),
+                          .main = [this, &end] { return AnimFinalHand(end); },
+                          .sixCard = std::move(end.sixCard),
+                          .six = kSixCard,
+                          .end = {.won = end.winMultiplier >= 1, .folded = false}});
 }
 
 engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndResponse& end) {
   const bool won = end.winMultiplier >= 1;
-  const int value = end.hand.handRank;
-  co_await ShowPlayerHand(end.hand, won, widgets_.userHand, {.named = kHandNamed, .rowLit = kRowLit},
-                          [this, value, won] {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLight(value, !won);
-                          });
+  co_await ShowPaidHand(end.hand, won, !won, {.named = kHandNamed, .rowLit = kRowLit});
   if (won) {
     SoundManager::PlayWinSoundEffect();
     const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);

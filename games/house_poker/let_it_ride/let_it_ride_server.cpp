@@ -1,6 +1,5 @@
 #include "games/house_poker/let_it_ride/let_it_ride_server.h"
 
-#include <array>
 #include <span>
 #include <utility>
 
@@ -11,14 +10,7 @@ namespace baize {
 
 namespace {
 
-constexpr std::array<std::pair<int, int>, 8> kPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 1000},
-                                                       {CardHandRank::STRAIGHT_FLUSH_RANK, 200},
-                                                       {CardHandRank::FOUR_OF_KIND_RANK, 50},
-                                                       {CardHandRank::FULL_HOUSE_RANK, 11},
-                                                       {CardHandRank::FLUSH_RANK, 8},
-                                                       {CardHandRank::STRAIGHT_RANK, 5},
-                                                       {CardHandRank::THREE_OF_KIND_RANK, 3},
-                                                       {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr auto kPays = CategoryPays({1000, 200, 50, 11, 8, 5, 3, 2});
 constexpr PairPay kPairs[] = {{LetItRideServer::kLowestPayingPair, LetItRideServer::kTensPay}};
 
 }  // namespace

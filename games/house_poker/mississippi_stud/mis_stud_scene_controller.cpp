@@ -16,8 +16,6 @@ namespace baize {
 
 namespace {
 
-using Row = HouseRowCardView::Row;
-
 constexpr GameType kGame = GameType::MIS_STUD;
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
@@ -59,7 +57,7 @@ void MisStudSceneController::OnResponse(MisStudDealResponse response) {
 
 engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
   if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeHand(cards);
+    widgets_.cards->TakeRow(cards, MisStudCardView::kCards);
     co_await widgets_.cards->Deal(MisStudCardView::DealSteps());
   }
   ShowStreetButtons();
@@ -104,13 +102,9 @@ void MisStudSceneController::OnClickBetStreet(int count) {
   if (laid) server_->RequestBetStreet(count);
 }
 
-void MisStudSceneController::OnResponse(MisStudStreetResponse response) { StartRoutine(AnimBetStreet(response)); }
-
-engine::Routine MisStudSceneController::AnimBetStreet(MisStudStreetResponse street) {
-  co_await Wait(kStreetLaid);
-  if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, street.index);
-  co_await Wait(kCardTurned);
-  ShowStreetButtons();
+void MisStudSceneController::OnResponse(MisStudStreetResponse response) {
+  StartRoutine(PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(response.index), kCardTurned,
+                          [this] { ShowStreetButtons(); }));
 }
 
 // The end of a played hand, settled by the third street.
@@ -121,33 +115,30 @@ void MisStudSceneController::OnResponse(MisStudEndResponse response) {
 }
 
 engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot) {
-  co_await Wait(kStreetLaid);
-  if (widgets_.cards != nullptr) widgets_.cards->Turn(Row::Player, MisStudServer::kHandCards - 1);
-  co_await Wait(kCardTurned);
+  co_await PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(MisStudServer::kHandCards - 1), kCardTurned);
   DismissTrail();
   const Money won = end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney;
   Reporter().ReportBiggestWin(won);
   co_await Wait(kEndStart);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  co_await PlayThreeCardBonus(end.threeCard, ThreeCardName(end.threeCard), kThreeCard, Reporter());
-  co_await ShowPlayerHand(end.hand, end.multiple >= 0, widgets_.userHand,
-                          {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, [this, &end] {
-                            if (widgets_.payTable == nullptr) return;
-                            // The three-card row stays lit beside the hand's.
-                            widgets_.payTable->ShowHightLight(end.hand.handRank, end.multiple < 0, false);
-                            widgets_.payTable->ScrollToTop();
-                          });
-  co_await AnimMainOutcome(end);
-  // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
-  stakeGone_[0] = true;
-  MainBetsShown(end.mainBooked);
-  co_await PlaySixCardOnFive(std::move(end.sixCard), kSixCard);
-  co_await Wait(kResetPause);
   // The rate prompt counts any money back as a won hand, a push included.
-  co_await EndHand(kPileSettled, {.won = won > 0, .folded = false});
+  co_await PlayHandClose({.jackpot = std::move(jackpot),
+                          .threeCard = ThreeCardShow(end.threeCard),
+                          .main = [this, &end] { return AnimMainOutcome(end); },
+                          .sixCard = std::move(end.sixCard),
+                          .six = kSixCard,
+                          .rest = kResetPause,
+                          .pile = kPileSettled,
+                          .end = {.won = won > 0, .folded = false}});
+}
+
+std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const ThreeCardBetResult& result) {
+  return [this, result] { return PlayThreeCardBonus(result, ThreeCardName(result), kThreeCard, Reporter()); };
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
+  // The three-card row stays lit beside the hand's.
+  co_await ShowPaidHand(end.hand, end.multiple >= 0, end.multiple < 0,
+                        {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, false);
   using Outcome = CardHandCompareResult;
   const Money ante = server_->GetAnteMoney();
   const Outcome outcome = end.multiple >= 1 ? Outcome::Win : end.multiple == 0 ? Outcome::Draw : Outcome::Lose;
@@ -170,10 +161,13 @@ engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse
                     .sideBetsStay = true};
   if (widgets_.chips != nullptr) {
     result.flyWins = [chips = widgets_.chips, ante, win = end.mainWin, multiple = end.multiple] {
-      return chips->AnimAddChipWin(ante, win, multiple);
+      return chips->StackMainWin(ante, win, multiple);
     };
   }
   co_await ShowMainResult(std::move(result));
+  // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
+  stakeGone_[0] = true;
+  MainBetsShown(end.mainBooked);
 }
 
 // The fold.
@@ -208,15 +202,19 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
   // The side bets are settled on all five: the cards not yet seen are shown, whatever the setting.
   if (widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kAfterTurn);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  co_await PlayThreeCardBonus(fold.threeCard, ThreeCardName(fold.threeCard), kThreeCard, Reporter());
-  // No hand of five is paid after a fold: the six-card row is lit alone.
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
-  co_await PlaySixCardOnFive(fold.sixCard, kSixCard);
-  Reveal();
-  co_await Wait(kResetPause);
-  co_await SweepCards(kPileSettled);
-  EndRound({.won = fold.threeCard.winMoney + fold.sixCard.winMoney > 0, .folded = true});
+  const bool won = fold.threeCard.winMoney + fold.sixCard.winMoney > 0;
+  co_await PlayHandClose({.jackpot = std::move(jackpot),
+                          .threeCard = ThreeCardShow(fold.threeCard),
+                          // No hand of five is paid after a fold: the six-card row is lit alone.
+                          .main = [this]() -> engine::Routine {
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+                            co_return;
+                          },
+                          .sixCard = std::move(fold.sixCard),
+                          .six = kSixCard,
+                          .rest = kResetPause,
+                          .pile = kPileSettled,
+                          .end = {.won = won, .folded = true}});
 }
 
 void MisStudSceneController::ResetRoundWidgets() {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -96,8 +97,9 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   void ShowHint();
 
   engine::Routine AnimStartGame(std::vector<int> cards);
-  engine::Routine AnimBetStreet(MisStudStreetResponse street);
   engine::Routine AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot);
+  // The three-card bonus's show at the hand's close.
+  std::function<engine::Routine()> ThreeCardShow(const ThreeCardBetResult& result);
   engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
   engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
 

@@ -1,7 +1,6 @@
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 #include <utility>
 
@@ -19,14 +18,7 @@ namespace {
 constexpr int kFirstCommunity = MisStudServer::kOwnCards;
 
 // The pay of each category above a pair, to 1.
-constexpr std::array<std::pair<int, int>, 8> kCategoryPays = {{{CardHandRank::ROYAL_FLUSH_RANK, 500},
-                                                               {CardHandRank::STRAIGHT_FLUSH_RANK, 100},
-                                                               {CardHandRank::FOUR_OF_KIND_RANK, 40},
-                                                               {CardHandRank::FULL_HOUSE_RANK, 10},
-                                                               {CardHandRank::FLUSH_RANK, 6},
-                                                               {CardHandRank::STRAIGHT_RANK, 4},
-                                                               {CardHandRank::THREE_OF_KIND_RANK, 3},
-                                                               {CardHandRank::TWO_PAIR_RANK, 2}}};
+constexpr auto kCategoryPays = CategoryPays({500, 100, 40, 10, 6, 4, 3, 2});
 constexpr int kJacks = MisStudServer::kLowestPayingPair;
 constexpr int kSixes = MisStudServer::kLowestPushPair;
 

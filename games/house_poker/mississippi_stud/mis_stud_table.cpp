@@ -18,7 +18,6 @@ namespace baize {
 
 namespace {
 
-using engine::Node;
 using Chips = MisStudChipView;
 
 // The marker stands still right of the ring, between it and the next: circling, it would cross the
@@ -37,12 +36,20 @@ void MisStudSceneController::BuildWidgets() {
     for (int k = 0; k < Chips::kStreetSpots; ++k)
       streets.push_back({.name = Chips::StreetSpot(street, k), .node = Chips::StreetSpot(street, k), .pill = false});
   }
-  const TableFelt laid = LayStreetFelt(widgets_, kTemplate, "misStud", &MisStudCardView::SpotsOf,
-                                       {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
+  const TableFelt laid =
+      LayStreetFelt(widgets_, kTemplate, "misStud", &StreetCardView::CardRow<MisStudCardView::kCards>,
+                    {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
   // The wins stand beside their stacks, level with them: above, they would hide the cards' corners.
   Chips& chips = *widgets_.chips;
   chips.Spot(Chips::kAnte).winBeside = engine::Vec3{-kAnteWinBeside, kWinBelow, 0};
-  for (const Spot& spot : streets) chips.Spot(spot.name).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
+  // A win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a stack
+  // of win / multiple on each of the first multiple - 1 win places there are.
+  Chips::WinLayout wins{.spots = {Chips::kAnte}, .fewerRows = 1};
+  for (const Spot& spot : streets) {
+    chips.Spot(spot.name).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
+    wins.spots.push_back(spot.name);
+  }
+  chips.SetWinLayout(std::move(wins));
   for (int street = 0; street < Chips::kStreets; ++street)
     widgets_.streetTrans.push_back(&laid.felt.Require(Chips::StreetSpot(street, 0)));
 

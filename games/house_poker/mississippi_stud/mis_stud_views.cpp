@@ -37,14 +37,6 @@ void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
   for (int k = 0; k < count; ++k) Add(StreetSpot(street, k), ante);
 }
 
-engine::Routine MisStudChipView::AnimAddChipWin(const Money& ante, const Money& win, int multiple) {
-  std::vector<std::string> spots = {kAnte};
-  for (int street = 0; street < kStreets; ++street) {
-    for (int k = 0; k < kStreetSpots; ++k) spots.push_back(StreetSpot(street, k));
-  }
-  return StackWin(std::move(spots), ante, win, multiple, multiple - 1, 1, false);
-}
-
 MainPayRows MisStudPays() {
   return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
 }

@@ -22,24 +22,14 @@ class MisStudCardView : public StreetCardView {
   static constexpr float kBeforeCommunity = 0.5F;
   static constexpr float kTurnGap = 0.7F;  // between the cards turned after a fold
 
-  // The three-card bonus is the community cards, after the two own.
-  MisStudCardView() : StreetCardView(GameType::MIS_STUD, 2, kBetweenCards * 2) {}
-
-  // The felt's anchors card0 .. 4, in one row.
-  static Spots SpotsOf(const engine::Node& felt) { return RowSpots(felt, "card", kCards); }
+  // The three-card bonus is the community cards, after the two own; the five and the bonus card
+  // are made before the first hand.
+  MisStudCardView() : StreetCardView(GameType::MIS_STUD, 2, kBetweenCards * 2, kCards + 1) {}
 
   // The two own cards dealt and turned, the three community cards dealt face down.
   static std::vector<DealStep> DealSteps();
-  void TakeHand(const std::vector<int>& cards) { TakeCards(cards, {}); }
   // Turns the community cards from index on, one after another.
   engine::Routine TurnFrom(int index) { return TurnCards(Row::Player, index, kCards, kTurnGap, true); }
-
- protected:
-  // The five and the bonus card, made before the first hand.
-  void Start() override {
-    HouseRowCardView::Start();
-    Prewarm(kCards + 1);
-  }
 };
 
 // Enough chips for the busiest hand: every spot, its win beside it and the jackpot.
@@ -53,9 +43,6 @@ class MisStudChipView : public WinStackChipView<160> {
   static std::string StreetSpot(int street, int k);
   // count stacks of one ante on the street's first count spots.
   void AddStreet(int street, const Money& ante, int count);
-  // The win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a
-  // stack of win / multiple on each of the first multiple - 1 win places there are.
-  engine::Routine AnimAddChipWin(const Money& ante, const Money& win, int multiple);
 };
 
 // The five's pays, as the three-card bonus pay table's main rows: royal to two pair, then jacks or
