@@ -291,9 +291,18 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
   } else {
     co_await AnimC5Bet(true);
   }
-  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  DismissTrail();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  HideButtons();
+  ReleaseAll();
+  OnUserMoneyChange();
+  if (widgets_.chips != nullptr) {
+    widgets_.chips->MoveAllChipToDealer();
+    widgets_.chips->ResetBet();
+  }
   ClearMainAmounts();
-  co_await EndFold(false);
+  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
+  EndRound({.won = false, .folded = true});
 }
 
 // The main bets' chips have left: their spots' amounts go with them.
