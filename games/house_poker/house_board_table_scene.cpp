@@ -94,11 +94,6 @@ void HouseBoardTableScene::ResetTableWidgets() {
   if (signs_ != nullptr) signs_->Reset();
 }
 
-void HouseBoardTableScene::OnTableStart() {
-  HousePokerTableScene::OnTableStart();
-  Greet();
-}
-
 void HouseBoardTableScene::ReadTableSettings() {
   if (SettingsPanel() != nullptr) SettingsPanel()->Reset();
 }
@@ -109,6 +104,37 @@ void HouseBoardTableScene::ShowDecisions(std::vector<engine::Button*> shown) {
     if (button != nullptr) button->GetNode().SetActive(true);
   }
   SetReady();
+}
+
+engine::Routine HouseBoardTableScene::PlayStreet(BoardStreet street) {
+  TrailTo(street.trail);
+  if (street.turn) co_await street.turn();
+  if (street.shown > 0) co_await Wait(street.shown);
+  co_await AnimWinJackpotPoker(std::move(street.jackpot));
+  if (street.hand) {
+    if (HandCards() != nullptr) HandCards()->ShowHighestCardPlayer(*street.hand, true);
+    if (street.lit > 0) co_await Wait(street.lit);
+    NamePlayer(*street.hand);
+  }
+  if (street.offer.empty()) co_return;
+  ShowDecisions(std::move(street.offer));
+  if (!street.offered) co_return;
+  if (street.offeredAfter > 0) co_await Wait(street.offeredAfter);
+  street.offered();
+}
+
+engine::Routine HouseBoardTableScene::EndFold(bool won) {
+  DismissTrail();
+  if (userHand_ != nullptr) userHand_->Dissmiss();
+  HideButtons();
+  Reveal();
+  if (chips_ != nullptr) chips_->ResetBet();
+  if (HandCards() != nullptr) co_await HandCards()->AnimMoveAllCardToPot();
+  EndRound({.won = won, .folded = true});
+}
+
+void HouseBoardTableScene::NamePlayer(const CardHand& hand) {
+  if (userHand_ != nullptr) userHand_->ShowPokerHandRank(hand.handRank, Game(), false, false);
 }
 
 engine::Routine HouseBoardTableScene::NameDealer(CardHand hand, double lit, double named, bool threeCard) {

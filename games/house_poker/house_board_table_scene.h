@@ -3,15 +3,16 @@
 // HousePokerTableScene (and so the kit's closed-hand table, which holds the spots and their pills,
 // the decisions, the banner and the free chips) it adds what only those tables do: the
 // side-bet signs hidden at the first start and the settings read in its second stage, a set of
-// decisions shown at a time, and the builders of their felt: the cards at their places, the chips
-// at their anchors, the side-bet signs, the pay table beside the felt, the hand labels and the
-// frame with the wide tray.
+// decisions shown at a time, an answer played back up to the next decision from a record of the
+// table's steps and pauses (PlayStreet), a fold's end, and the builders of their felt: the cards at
+// their places, the chips at their anchors, the side-bet signs, the pay table beside the felt, the
+// hand labels and the frame with the wide tray.
 //
 // How to use it: derive HouseBoardTable<Table, Server, Widgets>, whose Widgets derives
 // BoardWidgets with the game's view types and adds its own. Its BuildWidgets lays them with the
 // builders below and the kit's (a table of bet, check and fold lays those with AddBetCheckFold),
-// registers those that follow the speed and those a hand resets, and ends with FinishTable; a
-// server that wants a greeting gets it in Greet.
+// registers those that follow the speed and those a hand resets, and ends with FinishTable. Its
+// answers play back as BoardStreet records, with its own steps around them.
 #pragma once
 
 #include <cstdint>
@@ -87,14 +88,17 @@ class HouseBoardTableScene : public HousePokerTableScene {
   void KeepWidgets(const W& w) {
     KeepCommonWidgets(w);
     signs_ = w.misc;
+    chips_ = w.chips;
+    userHand_ = w.userHand;
     dealerHand_ = w.dealerHand;
   }
 
   // The builders, in the order a table calls them.
-  // The card view under `parent`, at the felt's places.
-  template <class Cards>
-  static Cards& AddBoardCards(engine::Node& parent, const engine::Node& felt, const BoardCardPlaces& places = {}) {
-    auto& cards = engine::Node::Create(parent, "cards").AddComponent<Cards>();
+  // The card view under `parent`, at the felt's places, made with `args`.
+  template <class Cards, class... Args>
+  static Cards& AddBoardCards(engine::Node& parent, const engine::Node& felt, const BoardCardPlaces& places = {},
+                              Args&&... args) {
+    auto& cards = engine::Node::Create(parent, "cards").AddComponent<Cards>(std::forward<Args>(args)...);
     PlaceCards(cards, felt, places);
     return cards;
   }
@@ -124,18 +128,37 @@ class HouseBoardTableScene : public HousePokerTableScene {
 
   // The hand's decisions shown, every other button hidden, and the table ready for a tap.
   void ShowDecisions(std::vector<engine::Button*> shown);
+  // An answer played back up to the next decision, seconds at speed 1: the trail to the decision's
+  // spot, the board's cards turned (`turn`, awaited), `shown`, a jackpot booked with the answer
+  // shown, the player's best lit and, `lit` later, named (NamePlayer; no hand, nothing shown), the
+  // decisions offered (none where the answer ends the hand) and, `offeredAfter` later, what the
+  // table adds to the offer (`offered`, as its advice).
+  struct BoardStreet {
+    const engine::Node* trail = nullptr;
+    std::function<engine::Routine()> turn{};
+    double shown = 0;
+    PokerJackpotWin jackpot{};
+    std::optional<CardHand> hand{};
+    double lit = 0;
+    std::vector<engine::Button*> offer{};
+    double offeredAfter = 0;
+    std::function<void()> offered{};
+  };
+  engine::Routine PlayStreet(BoardStreet street);
+  // A folded hand's end once its shows are over: the trail and the player's label gone, every
+  // booked win shown, the spots emptied, the cards swept to the pile and the round ended.
+  engine::Routine EndFold(bool won);
+  // The player's best so far named on the player's label, counted in no statistics: a table that
+  // counts a hand or ranks it on another scale names it its own way.
+  virtual void NamePlayer(const CardHand& hand);
   // The dealer's turned hand: its best lit, `lit` (none at 0), then named on the dealer's label
   // (on the three-card scale when `threeCard`), `named`; seconds at speed 1.
   engine::Routine NameDealer(CardHand hand, double lit, double named, bool threeCard = false);
-
-  // The table's first words to its server once it has started, for a server that greets it.
-  virtual void Greet() {}
 
   // The labels, the banner and the side-bet signs start hidden; a hand's end leaves them to its own
   // clearing. The settings are read in the second stage of the first start.
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
-  void OnTableStart() override;
 
  private:
   static constexpr float kSidePayOpen = 110;
@@ -143,6 +166,8 @@ class HouseBoardTableScene : public HousePokerTableScene {
   static engine::Node& SidePayTableNode(engine::Node& table);
 
   BaseMiscController* signs_ = nullptr;
+  HouseChipView* chips_ = nullptr;
+  HandRankItem* userHand_ = nullptr;
   HandRankItem* dealerHand_ = nullptr;
 };
 

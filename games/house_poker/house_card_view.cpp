@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "cards/three_card_hand_ranker.h"
+
 namespace baize {
 
 HouseCardLayout HouseCardLayout::JubileeDraw() {
@@ -27,7 +29,13 @@ HouseCardLayout HouseCardLayout::ThreeCardHoldem() {
                      .afterDealer1 = 0.2F,
                      .betweenUserFlips = 0.2F},
           .boardTakesSpotScale = false,
-          .bestHandGame = GameType::THREE_CARD_HOLDEM};
+          .bestHandGame = GameType::THREE_CARD_HOLDEM,
+          .threeCardHands = true};
+}
+
+std::vector<Card> HouseCardView::LitCards(const CardHand& hand) const {
+  if (!layout_.threeCardHands) return HouseRowCardView::LitCards(hand);
+  return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
 }
 
 void HouseCardView::SetSpots(const Spots& spots) {

@@ -6,8 +6,7 @@
 // How to use it: a game's view derives and passes its HouseCardLayout (board size, deal pauses,
 // whether board cards take their spot's scale and the game the best hand is recorded for), then
 // adds only the turning operations its table names, as one-liners over TurnBoard /
-// TurnBoardCards, and overrides LitCards when its hands are ranked on another scale than five
-// cards. The table sets the places before the first deal:
+// TurnBoardCards; a game of three-card hands says so in its layout. The table sets the places before the first deal:
 // SetSpots (anchors whose local positions are read in this view's node space, so put them beside
 // the cards, under the view's node), and the base's holePos, trapPos, startRotation, cardScale,
 // plus dealRotation. Every pause is multiplied by the speed (SetSpeed) unless the layout marks it
@@ -39,6 +38,7 @@ struct HouseCardLayout {
   HouseDealPauses pauses;
   bool boardTakesSpotScale = false;
   GameType bestHandGame = GameType::ALL_IN_ONE;
+  bool threeCardHands = false;  // a best hand lit on the three-card scale
 
   static HouseCardLayout JubileeDraw();
   static HouseCardLayout ThreeCardHoldem();
@@ -82,6 +82,9 @@ class HouseCardView : public HouseRowCardView {
   SpriteCard* UserCard(int i) const { return CardAt(Row::Player, i); }
   SpriteCard* DealerCard(int i) const { return CardAt(Row::Dealer, i); }
   const std::vector<SpriteCard*>& Board() const { return Cards(Row::Board); }
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override;
 
  private:
   HouseCardLayout layout_;

@@ -111,7 +111,6 @@ void PlayRounds(benchmark::State& state, Player& player, Round round, Setup setu
 const Money kTwoSideBets = 2 * kUnit;
 
 struct JubileeDrawPlayer final : PokerJDListener {
-  void OnResponse(PokerJDInitStartGameResponse) override {}
   void OnResponse(PokerDJStartGameModel model) override { fold = model.isHintFold; }
   void OnResponse(PokerJDFlopRoundResponse) override {}
   void OnResponse(PokerJDTurnRoundResponse) override {}
@@ -129,27 +128,23 @@ struct JubileeDrawPlayer final : PokerJDListener {
 
 void JubileeDrawRounds(benchmark::State& state) {
   JubileeDrawPlayer player;
-  PlayRounds<PokerJDServer>(
-      state, player,
-      [&player](PokerJDServer& server) {
-        server.RequestStartGame(kUnit, kUnit, kUnit);
-        if (player.fold) {
-          server.RequestFold();
-        } else {
-          server.RequestBet();
-          server.RequestBet();
-          server.RequestBet();
-        }
-        player.c5.Settle(BackOfWin(server.RequestC5Result().c5BetWinMoney), player.sidePayouts);
-        return kTwoSideBets;
-      },
-      [](PokerJDServer& server) { server.InitStartGame(); });
+  PlayRounds<PokerJDServer>(state, player, [&player](PokerJDServer& server) {
+    server.RequestStartGame(kUnit, kUnit, kUnit);
+    if (player.fold) {
+      server.RequestFold();
+    } else {
+      server.RequestBet();
+      server.RequestBet();
+      server.RequestBet();
+    }
+    player.c5.Settle(BackOfWin(server.RequestC5Result().c5BetWinMoney), player.sidePayouts);
+    return kTwoSideBets;
+  });
   player.bonus.returns.Report(state, "bonus_return");
   player.c5.returns.Report(state, "c5_return");
 }
 
 struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
-  void OnResponse(ThreeCardHoldemStartGameResponse) override {}
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override {
     pair.Settle(BackOfWin(response.pairWinMoney), sidePayouts);
   }
@@ -162,15 +157,12 @@ struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
 
 void ThreeCardHoldemRounds(benchmark::State& state) {
   ThreeCardHoldemPlayer player;
-  PlayRounds<ThreeCardHoldemServer>(
-      state, player,
-      [](ThreeCardHoldemServer& server) {
-        server.RequestFlopRound(kUnit, kUnit);
-        server.RequestBet();
-        server.RequestBet();
-        return Money(kUnit);
-      },
-      [](ThreeCardHoldemServer& server) { server.RequestStartGame(); });
+  PlayRounds<ThreeCardHoldemServer>(state, player, [](ThreeCardHoldemServer& server) {
+    server.RequestFlopRound(kUnit, kUnit);
+    server.RequestBet();
+    server.RequestBet();
+    return Money(kUnit);
+  });
   player.pair.returns.Report(state, "pair_return");
 }
 

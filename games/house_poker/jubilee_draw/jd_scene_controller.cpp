@@ -44,8 +44,6 @@ HouseBettingRules Rules(const JdSceneController* table) {
 
 JdSceneController::JdSceneController() : HouseBoardTable(kGame, Rules(this)) {}
 
-void JdSceneController::OnResponse(PokerJDInitStartGameResponse /*response*/) {}
-
 void JdSceneController::HideButtons() {
   HouseBoardTableScene::HideButtons();
   if (widgets_.buttons != nullptr) widgets_.buttons->HideAll();
@@ -73,10 +71,9 @@ void JdSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(StakeAt(stakes, kAnteSpot), StakeAt(stakes, kBonusSpot), StakeAt(stakes, kC5Spot));
 }
 
-void JdSceneController::ShowUserHand(const CardHand& hand, bool counts) {
-  if (widgets_.userHand != nullptr)
-    widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, counts && !royalCounted_, false);
-  if (counts) royalCounted_ = true;
+void JdSceneController::ShowUserHand(const CardHand& hand) {
+  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, !royalCounted_, false);
+  royalCounted_ = true;
 }
 
 // A bet of the hand: tested, laid on its spot, then asked of the server, whose answer may already
@@ -87,32 +84,17 @@ void JdSceneController::ShowStakeLabel() {
 
 void JdSceneController::OnBetButtonClick() {
   const JubileeDrawRound round = server_->GetCurrentRound();
-  const Money bet = round == JubileeDrawRound::Flop ? Ante() * 2 : Ante();
-  if (!Flow().CanBet(bet)) {
-    SetReady();
-    return;
-  }
-  if (widgets_.chips != nullptr) {
-    switch (round) {
-      case JubileeDrawRound::Flop:
-        widgets_.chips->AddChipFlop(bet);
-        SetSpotAmount("flop", bet);
-        break;
-      case JubileeDrawRound::Turn:
-        widgets_.chips->AddChipTurn(bet);
-        SetSpotAmount(ChipController::kTurn, bet);
-        break;
-      case JubileeDrawRound::River:
-        widgets_.chips->AddChipRiver(bet);
-        SetSpotAmount(ChipController::kRiver, bet);
-        break;
-      default: return;
-    }
-  }
-  Flow().AddHandBet(bet);
-  ShowStakeLabel();
-  HideButtons();
-  ExpectBankroll(Bankroll() - bet);
+  const bool flop = round == JubileeDrawRound::Flop;
+  const bool later = round == JubileeDrawRound::Turn || round == JubileeDrawRound::River;
+  if (!flop && !later) return;
+  const Money bet = flop ? Ante() * 2 : Ante();
+  // The flop bet lies as two halves; the turn's and the river's on their spots.
+  const char* spot = flop ? "flop" : round == JubileeDrawRound::Turn ? ChipController::kTurn : ChipController::kRiver;
+  const bool laid = LayHandBet(bet, [this, flop, spot, &bet] {
+    if (widgets_.chips != nullptr) flop ? widgets_.chips->AddChipFlop(bet) : widgets_.chips->Add(spot, bet);
+    SetSpotAmount(spot, bet);
+  });
+  if (!laid) return;
   server_->RequestBet();
   OnUserMoneyChange();
 }
@@ -122,17 +104,52 @@ void JdSceneController::OnFoldButtonClick() {
   server_->RequestFold();
 }
 
-void JdSceneController::OnResponse(PokerDJStartGameModel model) { StartRoutine(StartGameResponse(std::move(model))); }
+void JdSceneController::OnResponse(PokerDJStartGameModel model) {
+  ShowTray(false);
+  OnUserMoneyChange();
+  ShowStakeLabel();
+  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(model);
+  HideButtons();
+  // With hints on, the marker over the advised button.
+  StartRoutine(PlayStreet({.trail = widgets_.flopSpot,
+                           .shown = kDealShow,
+                           .offer = {widgets_.bet, widgets_.fold},
+                           .offered = [this, fold = model.isHintFold] {
+                             const PokerJDSettingPanel* settings = widgets_.settings;
+                             if (widgets_.buttons != nullptr && settings != nullptr && settings->EnableTrainMode()) {
+                               widgets_.buttons->ShowHint(fold);
+                             }
+                           }}));
+}
 
 void JdSceneController::OnResponse(PokerJDFlopRoundResponse response) {
   // The flop decides the jackpot: booked now, shown when the flop has turned.
   HoldBackCredited();
-  StartRoutine(FlopRoundResponse(std::move(response.userHandrank), WinJackpotPoker()));
+  PokerJackpotWin jackpot = WinJackpotPoker();
+  ShowTray(false);
+  HideButtons();
+  StartRoutine(PlayStreet({.trail = widgets_.turnSpot,
+                           .turn = [this] { return widgets_.cards->AnimFlopRound(); },
+                           .shown = kFlopShown,
+                           .jackpot = std::move(jackpot),
+                           .hand = response.userHandrank,
+                           .offer = {widgets_.check, widgets_.bet},
+                           .offered =
+                               [this] {
+                                 OnUserMoneyChange();
+                                 ShowStakeLabel();
+                               }}));
 }
 
 void JdSceneController::OnResponse(PokerJDTurnRoundResponse response) {
   HoldBackCredited();
-  StartRoutine(AnimTurnRound(std::move(response.userHandRank)));
+  ShowStakeLabel();
+  HideButtons();
+  if (widgets_.cards != nullptr) widgets_.cards->ShowTurnCard();
+  StartRoutine(PlayStreet({.trail = widgets_.riverSpot,
+                           .shown = kStreetShown,
+                           .hand = response.userHandRank,
+                           .offer = {widgets_.check, widgets_.bet}}));
 }
 
 void JdSceneController::OnResponse(PokerJDRiverRoundResponse response) {
@@ -145,51 +162,12 @@ void JdSceneController::OnResponse(PokerJDFoldResponse response) {
   StartRoutine(AnimFoldAndRestart(response));
 }
 
-engine::Routine JdSceneController::StartGameResponse(PokerDJStartGameModel model) {
-  ShowTray(false);
-  OnUserMoneyChange();
-  ShowStakeLabel();
-  if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(model);
-  HideButtons();
-  TrailTo(widgets_.flopSpot);
-  co_await Wait(kDealShow);
-  ShowDecisions({widgets_.bet, widgets_.fold});
-  if (widgets_.buttons != nullptr && widgets_.settings != nullptr && widgets_.settings->EnableTrainMode()) {
-    widgets_.buttons->ShowHint(model.isHintFold);
-  }
-}
-
-engine::Routine JdSceneController::FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot) {
-  ShowTray(false);
-  HideButtons();
-  TrailTo(widgets_.turnSpot);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimFlopRound();
-  co_await Wait(kFlopShown);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  OnUserMoneyChange();
-  ShowUserHand(hand, false);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
-  ShowStakeLabel();
-  ShowDecisions({widgets_.check, widgets_.bet});
-}
-
-engine::Routine JdSceneController::AnimTurnRound(CardHand hand) {
-  ShowStakeLabel();
-  HideButtons();
-  TrailTo(widgets_.riverSpot);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowTurnCard();
-  co_await Wait(kStreetShown);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
-  ShowUserHand(hand, false);
-  ShowDecisions({widgets_.check, widgets_.bet});
-}
-
 engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse response) {
   ShowStakeLabel();
   if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
   co_await Wait(kStreetShown);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(response.userHandRank, true);
-  ShowUserHand(response.userHandRank, true);
+  ShowUserHand(response.userHandRank);
   co_await AnimGameResult(std::move(response.endGameModel));
 }
 
@@ -237,18 +215,14 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
 }
 
-SideBetStage JdSceneController::Stage(const char* spot) {
-  SideBetStage stage;
-  stage.table = this;
-  stage.misc = widgets_.misc;
-  stage.chips = widgets_.chips;
-  stage.spot = spot;
+SideBetStage JdSceneController::Stage(int flowSpot) {
+  SideBetStage stage = SideBetShow(flowSpot);
   stage.reveal = [this](const Money& win) {
     Release(win);
     OnUserMoneyChange();
   };
   // The spot's amount leaves with its chips.
-  stage.chipsLeft = [this, spot] { SetSpotAmount(spot, 0); };
+  stage.chipsLeft = [this, spot = ChipSpotOf(flowSpot)] { SetSpotAmount(spot, 0); };
   return stage;
 }
 
@@ -256,7 +230,7 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
                                                 std::vector<int> listUserCard) {
   const Money stake = Flow().Stake(kBonusSpot);
   if (stake < 1) co_return;
-  SideBetStage stage = Stage(ChipController::kBonus);
+  SideBetStage stage = Stage(kBonusSpot);
   stage.winText = BonusWinText(winType, listUserCard);
   stage.noWinText = "No Bonus Win";
   // Only a win lights its row: a lost hand is in none of them.
@@ -287,9 +261,9 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   const bool won = c5.c5BetWinMoney > 0;
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(c5.c5Hand, won);
   co_await Wait(kC5Lit);
-  ShowUserHand(c5.c5Hand, true);
+  ShowUserHand(c5.c5Hand);
   co_await Wait(kC5Named);
-  SideBetStage stage = Stage(ChipController::kC5);
+  SideBetStage stage = Stage(kC5Spot);
   stage.winText = "C5 Win";
   stage.noWinText = "No C5 Win";
   // A lost bet lights its row as a loss.

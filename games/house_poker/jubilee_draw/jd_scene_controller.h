@@ -67,14 +67,12 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
 
  protected:
   void BuildWidgets() override;
-  void Greet() override { server_->InitStartGame(); }
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
   void PlaceChips(int spot, const Money& added, const Money& spotTotal) override;
   void ClearChips(int spot) override;
   void HideButtons() override;
 
-  void OnResponse(PokerJDInitStartGameResponse response) override;
   void OnResponse(PokerDJStartGameModel model) override;
   void OnResponse(PokerJDFlopRoundResponse response) override;
   void OnResponse(PokerJDTurnRoundResponse response) override;
@@ -82,9 +80,6 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   void OnResponse(PokerJDFoldResponse response) override;
 
  private:
-  engine::Routine StartGameResponse(PokerDJStartGameModel model);
-  engine::Routine FlopRoundResponse(CardHand hand, PokerJackpotWin jackpot);
-  engine::Routine AnimTurnRound(CardHand hand);
   engine::Routine RiverRoundResponse(PokerJDRiverRoundResponse response);
   engine::Routine AnimGameResult(PokerDJGameResultModel model);
   engine::Routine AnimBonusBet(Money bonusWinMoney, PokerDJBonusBetWinType winType, std::vector<int> listUserCard);
@@ -92,13 +87,14 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   engine::Routine AnimFoldAndRestart(PokerJDFoldResponse response);
 
   Money Ante() const { return Flow().Stake(kAnteSpot); }
-  // The player's label; a royal flush counts once a hand, at its first counted show.
-  void ShowUserHand(const CardHand& hand, bool counts);
+  // The hand's last on the player's label, counted once a hand (a royal flush with or without a C5
+  // stake); the streets' are the board table's.
+  void ShowUserHand(const CardHand& hand);
   // The felt's count of the stakes still on it.
   void ShowStakeLabel();
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
-  SideBetStage Stage(const char* spot);
+  SideBetStage Stage(int flowSpot);
 
   bool royalCounted_ = false;
   // Whether the main bets have left the felt.

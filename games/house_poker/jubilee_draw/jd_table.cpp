@@ -64,20 +64,17 @@ void JdSceneController::BuildWidgets() {
   widgets_.settings = &settings;
   const TableFrame frame = BuildFrame("Jubilee Draw", settings);
 
-  const auto button = [&frame](const char* name, const char* text, bool gold = false) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
   BetButtons bets;
-  bets.clear = button("clearBet", "Clear");
-  bets.lastBet = button("lastBet", "Last bet");
-  bets.rebet = button("rebet", "Rebet", true);
-  engine::Button* okAnte = button("okAnte", "Confirm", true);
-  engine::Button* noBonus = button("noBetBonus", "No bonus");
-  engine::Button* enterBonus = button("enterBonusBet", "Bonus bet", true);
-  engine::Button* okBonus = button("okBonus", "Confirm", true);
-  engine::Button* noC5 = button("noBetC5", "No C5");
-  engine::Button* enterC5 = button("enterC5Bet", "C5 bet", true);
-  bets.deal = button("deal", "Deal", true);
+  bets.clear = frame.AddActionButton("clearBet", "Clear");
+  bets.lastBet = frame.AddActionButton("lastBet", "Last bet");
+  bets.rebet = frame.AddActionButton("rebet", "Rebet", true);
+  engine::Button* okAnte = frame.AddActionButton("okAnte", "Confirm", true);
+  engine::Button* noBonus = frame.AddActionButton("noBetBonus", "No bonus");
+  engine::Button* enterBonus = frame.AddActionButton("enterBonusBet", "Bonus bet", true);
+  engine::Button* okBonus = frame.AddActionButton("okBonus", "Confirm", true);
+  engine::Button* noC5 = frame.AddActionButton("noBetC5", "No C5");
+  engine::Button* enterC5 = frame.AddActionButton("enterC5Bet", "C5 bet", true);
+  bets.deal = frame.AddActionButton("deal", "Deal", true);
   bets.ok = {okAnte, okBonus, nullptr};
   bets.enter = {nullptr, enterBonus, enterC5};
   bets.skip = {nullptr, noBonus, noC5};

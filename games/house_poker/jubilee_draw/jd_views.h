@@ -48,8 +48,6 @@ class ChipController : public HouseChipView {
 
   // The flop bet lies as two halves side by side.
   void AddChipFlop(const Money& money);
-  void AddChipTurn(const Money& money) { Add(kTurn, money); }
-  void AddChipRiver(const Money& money) { Add(kRiver, money); }
   // The showdown's wins: ante, flop bet (split over its two stacks), turn, river.
   void AddChipWin(const std::vector<Money>& listWinMoney);
 };

@@ -20,11 +20,6 @@ PokerJDServer::PokerJDServer(engine::World& world, PokerJDListener& client)
                            five_of_seven::kDealerStreets),
       client_(client) {}
 
-void PokerJDServer::InitStartGame() {
-  SetRound(JubileeDrawRound::Entry);
-  client_.OnResponse(PokerJDInitStartGameResponse{});
-}
-
 void PokerJDServer::RequestStartGame(const Money& anteMoney, const Money& bonusBetMoney, const Money& c5) {
   bonusBetMoney_ = bonusBetMoney;
   c5BetMoney_ = c5;

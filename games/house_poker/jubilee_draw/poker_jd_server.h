@@ -9,7 +9,6 @@
 // loss loses them. Kickers decide between hands of one value.
 //
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
-//   InitStartGame()          once, when the table starts: answers PokerJDInitStartGameResponse.
 //   RequestStartGame(ante, bonus, c5)
 //                            the deal: takes the ante, then the bonus stake, then the C5 stake;
 //                            answers PokerDJStartGameModel (the nine cards and the fold hint).
@@ -84,7 +83,6 @@ struct PokerDJGameResultModel {
   PokerDJBonusBetWinType bonusBetWinType = PokerDJBonusBetWinType::Loss;
 };
 
-struct PokerJDInitStartGameResponse {};
 struct PokerJDFlopRoundResponse {
   CardHand userHandrank;  // the player's five cards
 };
@@ -108,8 +106,8 @@ struct PokerJDC5Result {
   CardHand c5Hand;      // the best five of the seven cards, with or without a stake
 };
 
-using PokerJDListener = ServerListener<PokerJDInitStartGameResponse, PokerDJStartGameModel, PokerJDFlopRoundResponse,
-                                       PokerJDTurnRoundResponse, PokerJDRiverRoundResponse, PokerJDFoldResponse>;
+using PokerJDListener = ServerListener<PokerDJStartGameModel, PokerJDFlopRoundResponse, PokerJDTurnRoundResponse,
+                                       PokerJDRiverRoundResponse, PokerJDFoldResponse>;
 
 class PokerJDServer final : public HousePokerHandServer<5> {
  public:
@@ -122,7 +120,6 @@ class PokerJDServer final : public HousePokerHandServer<5> {
 
   PokerJDServer(engine::World& world, PokerJDListener& client);
 
-  void InitStartGame();
   void RequestStartGame(const Money& anteMoney, const Money& bonusBetMoney, const Money& c5);
   void RequestBet();
   void RequestCheck();

@@ -47,19 +47,14 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
     : HouseBoardTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
-// Betting opens with the flow at the end of the first start; the server's greeting adds nothing.
-void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemStartGameResponse /*response*/) {}
-
 // Only the ante is ever stored; the Pair's last-bet amount starts as the last ante.
 std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   const Money ante = UserController::GetInstance().LastBet(0);
   return {ante, ante};
 }
 
-// The player's best lit and named; a three-card royal counts once a hand, however often the label
-// shows it.
-void ThreeCardHoldemSceneController::LightPlayerHand(const CardHand& hand) {
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
+// On the three-card scale; a royal counts once a hand, however often the label shows it.
+void ThreeCardHoldemSceneController::NamePlayer(const CardHand& hand) {
   if (widgets_.userHand == nullptr) return;
   widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), !royalCounted_, true);
   if (hand.handRank >= ThreeCardHandRank::ROYAL_FLUSH_RANK) royalCounted_ = true;
@@ -80,10 +75,10 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFlopRoundResponse
   pairWin_ = response.pairWinMoney;
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(response.model, pairStake_ < 1);
   HideButtons();
-  StartRoutine(AnimPairBet(response.userHandRank, response.pairWinMoney));
+  StartRoutine(AnimDeal(response.userHandRank, response.pairWinMoney));
 }
 
-engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money pairWin) {
+engine::Routine ThreeCardHoldemSceneController::AnimDeal(CardHand hand, Money pairWin) {
   co_await Wait(kPairStart);
   if (pairStake_ > 0) {
     co_await Wait(kPairSettle);
@@ -101,11 +96,9 @@ engine::Routine ThreeCardHoldemSceneController::AnimPairBet(CardHand hand, Money
     Reveal();
     co_await Wait(kAfterPair);
   }
-  TrailTo(widgets_.flopTrans);
   // The bet is one ante: the button says how much.
   if (widgets_.bet != nullptr) widgets_.bet->GetNode().SetProperty("text", "Bet " + server_->GetAnteMoney().ToString());
-  ShowDecisions({widgets_.bet, widgets_.fold});
-  LightPlayerHand(hand);
+  co_await PlayStreet({.trail = widgets_.flopTrans, .hand = hand, .offer = {widgets_.bet, widgets_.fold}});
 }
 
 // The decisions.
@@ -139,16 +132,11 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundRespons
     if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kFlop, response.moneyBet);
     Flow().AddHandBet(response.moneyBet);
   }
-  TrailTo(widgets_.turnTrans);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(1);
-  PlayAnswer(AnimSecondStreet(response.userHandRank));
-}
-
-// In game time, so the pause follows the speed setting and ends with the table.
-engine::Routine ThreeCardHoldemSceneController::AnimSecondStreet(CardHand hand) {
-  co_await Wait(kStreet);
-  LightPlayerHand(hand);
-  ShowDecisions({widgets_.check, widgets_.bet});
+  PlayAnswer(PlayStreet({.trail = widgets_.turnTrans,
+                         .shown = kStreet,
+                         .hand = response.userHandRank,
+                         .offer = {widgets_.check, widgets_.bet}}));
 }
 
 void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFoldResponse response) {
@@ -162,13 +150,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
   if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
   ShowHandMoney();
   co_await Wait(kFoldSweep);
-  DismissTrail();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
-  Reveal();
-  if (widgets_.chips != nullptr) widgets_.chips->ResetBet();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  EndRound({.won = pairWin > 0, .folded = true});
+  co_await EndFold(pairWin > 0);
 }
 
 // The showdown.
@@ -183,7 +165,8 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   co_await Wait(kBeforeLastCard);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(2);
   co_await Wait(kAfterLastCard);
-  LightPlayerHand(result.userHandRank);
+  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(result.userHandRank, true);
+  NamePlayer(result.userHandRank);
   co_await Wait(kAfterPlayerHand);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
@@ -229,13 +212,6 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       break;
     default: ShowOutcome(CardHandCompareResult::Draw, 0, 0, 0); break;
   }
-}
-
-// The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
-void ThreeCardHoldemSceneController::ResetRoundWidgets() {
-  HouseBoardTableScene::ResetRoundWidgets();
-  pairStake_ = 0;
-  pairWin_ = 0;
 }
 
 }  // namespace baize

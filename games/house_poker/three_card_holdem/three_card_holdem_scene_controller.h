@@ -14,6 +14,7 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/house_board_table_scene.h"
+#include "games/house_poker/house_card_view.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
@@ -22,8 +23,7 @@
 namespace baize {
 
 // The widgets of the table, made from its template in BuildWidgets.
-struct ThreeCardHoldemWidgets
-    : BoardWidgets<ThreeCardHoldemCardViewController, ThreeCardHoldemChipController, ThreeCardHoldemPayoutTable> {
+struct ThreeCardHoldemWidgets : BoardWidgets<HouseCardView, ThreeCardHoldemChipController, ThreeCardHoldemPayoutTable> {
   const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
   const engine::Node* turnTrans = nullptr;  // and the second
 };
@@ -65,24 +65,20 @@ class ThreeCardHoldemSceneController
 
  protected:
   void BuildWidgets() override;
-  void Greet() override { server_->RequestStartGame(); }
 
   std::vector<Money> InitialRemembered() const override;
   void RequestDeal(std::span<const Money> stakes) override;
-  void ResetRoundWidgets() override;
   bool StoresSideBets() const override { return false; }
 
-  void OnResponse(ThreeCardHoldemStartGameResponse response) override;
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override;
   void OnResponse(ThreeCardHoldemRiverRoundResponse response) override;
   void OnResponse(ThreeCardHoldemFoldResponse response) override;
   void OnResponse(ThreeCardHoldemGameResultModel response) override;
 
- private:
-  void LightPlayerHand(const CardHand& hand);
+  void NamePlayer(const CardHand& hand) override;
 
-  engine::Routine AnimPairBet(CardHand hand, Money pairWin);
-  engine::Routine AnimSecondStreet(CardHand hand);
+ private:
+  engine::Routine AnimDeal(CardHand hand, Money pairWin);
   engine::Routine AnimResult(ThreeCardHoldemGameResultModel result, PokerJackpotWin jackpot);
   engine::Routine AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result);
   engine::Routine AnimFold(Money pairWin);

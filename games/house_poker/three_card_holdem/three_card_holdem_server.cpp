@@ -30,11 +30,6 @@ constexpr std::array<StreetHands<3>::Street, 1> kDealerStreets = {kDealerHands};
 ThreeCardHoldemServer::ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client)
     : HousePokerHandServer(world, GameType::THREE_CARD_HOLDEM, 3, kUserStreets, kDealerStreets), client_(client) {}
 
-void ThreeCardHoldemServer::RequestStartGame() {
-  SetRound(JubileeDrawRound::Entry);
-  client_.OnResponse(ThreeCardHoldemStartGameResponse{});
-}
-
 void ThreeCardHoldemServer::RequestFlopRound(const Money& anteMoney, const Money& pairMoney) {
   SetRound(JubileeDrawRound::Turn);
   pairBetMoney_ = pairMoney;

@@ -10,7 +10,6 @@
 // returns every stake; a loss loses every stake, qualified dealer or not.
 //
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
-//   RequestStartGame()       once, when the table starts: answers ThreeCardHoldemStartGameResponse.
 //   RequestFlopRound(ante, pair)
 //                            the deal: takes the ante, then the Pair stake; a winning Pair pays
 //                            stake + factor x stake at once; answers ThreeCardHoldemFlopRoundResponse
@@ -62,7 +61,6 @@ struct ThreeCardHoldemGameResultModel {
   bool isDealerQualified = false;
 };
 
-struct ThreeCardHoldemStartGameResponse {};
 struct ThreeCardHoldemFlopRoundResponse {
   PokerDJStartGameModel model;  // no fold hint in this game
   CardHand userHandRank;        // the two hole cards with the first board card
@@ -77,9 +75,8 @@ struct ThreeCardHoldemFoldResponse {
   CardHand userHandRank;
 };
 
-using ThreeCardHoldemListener =
-    ServerListener<ThreeCardHoldemStartGameResponse, ThreeCardHoldemFlopRoundResponse,
-                   ThreeCardHoldemRiverRoundResponse, ThreeCardHoldemFoldResponse, ThreeCardHoldemGameResultModel>;
+using ThreeCardHoldemListener = ServerListener<ThreeCardHoldemFlopRoundResponse, ThreeCardHoldemRiverRoundResponse,
+                                               ThreeCardHoldemFoldResponse, ThreeCardHoldemGameResultModel>;
 
 class ThreeCardHoldemServer final : public HousePokerHandServer<3> {
  public:
@@ -87,7 +84,6 @@ class ThreeCardHoldemServer final : public HousePokerHandServer<3> {
 
   ThreeCardHoldemServer(engine::World& world, ThreeCardHoldemListener& client);
 
-  void RequestStartGame();
   void RequestFlopRound(const Money& anteMoney, const Money& pairMoney);
   void RequestBet();
   void RequestCheck();

@@ -30,13 +30,14 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   Node& top = laid.top;
 
   // Cards, then chips over them, in the felt's own space so its anchors are their places.
-  widgets_.cards = &AddBoardCards<ThreeCardHoldemCardViewController>(felt, felt,
-                                                                     {.user = "userCard",
-                                                                      .dealer = "dealerCard",
-                                                                      .suffix = "Pos",
-                                                                      .shoe = "holePos",
-                                                                      .pile = "trapPos",
-                                                                      .dealRotation = {}});
+  widgets_.cards = &AddBoardCards<HouseCardView>(felt, felt,
+                                                 {.user = "userCard",
+                                                  .dealer = "dealerCard",
+                                                  .suffix = "Pos",
+                                                  .shoe = "holePos",
+                                                  .pile = "trapPos",
+                                                  .dealRotation = {}},
+                                                 HouseCardLayout::ThreeCardHoldem());
   auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
   LaySpots(chips, felt,
            {{.name = Chips::kAnte, .node = "anteSpot", .flowSpot = 0},

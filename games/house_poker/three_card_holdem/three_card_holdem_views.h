@@ -1,26 +1,14 @@
-// The card and chip views of the Three Card Hold'em table, on the house poker views: three board
-// cards turned one a street, a best hand lit on the three-card scale, and four spots (the ante, the Pair, and the two
-// bets of the hand). The second bet is laid and paid on one spot. A dealer who does not qualify only returns the ante,
-// so no win flies to it.
+// The chip view of the Three Card Hold'em table, on the house poker views: four spots (the ante,
+// the Pair, and the two bets of the hand). The second bet is laid and paid on one spot. A dealer
+// who does not qualify only returns the ante, so no win flies to it. Its cards are the family's
+// board view on the game's layout.
 #pragma once
 
 #include <vector>
 
-#include "cards/three_card_hand_ranker.h"
-#include "games/house_poker/house_card_view.h"
 #include "games/house_poker/warm_chip_view.h"
 
 namespace baize {
-
-class ThreeCardHoldemCardViewController : public HouseCardView {
- public:
-  ThreeCardHoldemCardViewController() : HouseCardView(HouseCardLayout::ThreeCardHoldem()) {}
-
- protected:
-  std::vector<Card> LitCards(const CardHand& hand) const override {
-    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
-  }
-};
 
 // Enough chips for the busiest moment of a hand (every spot, its flights and a win over every win
 // place), made before the first hand so that the pool never grows during play.

@@ -56,11 +56,7 @@ constexpr int kSuperRoyal = 1900;
 }  // namespace
 
 SideBetStage UltimateTexasHoldemSceneController::Stage(int spot, bool won, std::string winText, std::string noWinText) {
-  SideBetStage stage;
-  stage.table = this;
-  stage.misc = widgets_.misc;
-  stage.chips = widgets_.chips;
-  stage.spot = ChipSpotOf(spot);
+  SideBetStage stage = SideBetShow(spot);
   stage.winText = std::move(winText);
   stage.noWinText = std::move(noWinText);
   stage.winPanel = SideBetWinPanel::WithStake;

@@ -63,11 +63,6 @@ bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
   return widgets_.settings == nullptr || widgets_.settings->EnableShowHandRank();
 }
 
-// The labels count nothing in the statistics: the hand's end counts its category once.
-void UltimateTexasHoldemSceneController::NamePlayer(const CardHand& hand) {
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), false, false);
-}
-
 // The deal and the decisions.
 
 void UltimateTexasHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -87,16 +82,18 @@ void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemStartGame
 
 engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameModel deal) {
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimDeal(std::move(deal));
-  TrailTo(widgets_.playSpot);
-  ShowDecision({widgets_.check, widgets_.bet3, widgets_.bet4});
-  co_await Wait(kHint);
-  ShowHint();
+  co_await PlayStreet(Offer({widgets_.check, widgets_.bet3, widgets_.bet4}, {.trail = widgets_.playSpot}));
 }
 
-void UltimateTexasHoldemSceneController::ShowDecision(std::vector<engine::Button*> buttons) {
-  // The markers show only in the game's own edition: there alone the hint button offers them.
+// The markers show only in the game's own edition: there alone the hint button offers them, and
+// the advice follows the offer.
+auto UltimateTexasHoldemSceneController::Offer(std::vector<engine::Button*> buttons, BoardStreet street)
+    -> BoardStreet {
   if (!Utility::IsAllInOneApp()) buttons.push_back(widgets_.hint);
-  ShowDecisions(std::move(buttons));
+  street.offer = std::move(buttons);
+  street.offeredAfter = kHint;
+  street.offered = [this] { ShowHint(); };
+  return street;
 }
 
 // In the game's own edition, with hints on: a marker over each button the advice names.
@@ -140,17 +137,10 @@ void UltimateTexasHoldemSceneController::OnClickCheck() {
 void UltimateTexasHoldemSceneController::OnClickBet(int antes) {
   if (!server_->Offers(antes)) return;
   const Money ante = server_->GetAnteMoney();
-  const Money play = ante * antes;
-  if (!Flow().CanBet(play)) {
-    SetReady();
-    return;
-  }
-  HideButtons();
-  if (widgets_.chips != nullptr) widgets_.chips->AddPlay(ante, antes);
-  Flow().AddHandBet(play);
-  ExpectBankroll(Bankroll() - play);
-  ShowHandMoney();
-  server_->RequestBet(antes);
+  const bool laid = LayHandBet(ante * antes, [this, &ante, antes] {
+    if (widgets_.chips != nullptr) widgets_.chips->AddPlay(ante, antes);
+  });
+  if (laid) server_->RequestBet(antes);
 }
 
 void UltimateTexasHoldemSceneController::OnClickFold() {
@@ -170,22 +160,17 @@ void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemRiverRoun
   StartRoutine(AnimStreet(true, std::move(response.userHand)));
 }
 
+// The labels count nothing in the statistics: the hand's end counts its category once.
 engine::Routine UltimateTexasHoldemSceneController::AnimStreet(bool river, CardHand hand) {
-  if (widgets_.cards != nullptr) co_await (river ? widgets_.cards->AnimTurnRiver() : widgets_.cards->AnimTurnFlop());
+  // The street counts as shown from its turn: no decision comes before the turn ends.
   (river ? riverShown_ : flopShown_) = true;
-  co_await Wait(kStreetShown);
-  if (ShowsHandRank()) {
-    if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(hand, true);
-    co_await Wait(kHandLit);
-    NamePlayer(hand);
-  }
-  if (river) {
-    ShowDecision({widgets_.fold, widgets_.call});
-  } else {
-    ShowDecision({widgets_.check, widgets_.bet2});
-  }
-  co_await Wait(kHint);
-  ShowHint();
+  UltimateHoldemCardView& cards = *widgets_.cards;
+  const auto decisions = river ? std::vector{widgets_.fold, widgets_.call} : std::vector{widgets_.check, widgets_.bet2};
+  co_await PlayStreet(
+      Offer(decisions, {.turn = [&cards, river] { return river ? cards.AnimTurnRiver() : cards.AnimTurnFlop(); },
+                        .shown = kStreetShown,
+                        .hand = ShowsHandRank() ? std::optional(hand) : std::nullopt,
+                        .lit = kHandLit}));
 }
 
 // The hand is over: nothing of it reaches the next one.

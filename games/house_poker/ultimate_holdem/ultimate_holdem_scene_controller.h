@@ -106,11 +106,11 @@ class UltimateTexasHoldemSceneController
  private:
   static HouseBettingRules Rules(const UltimateTexasHoldemSceneController* table);
   bool SideBetOn(int spot) const;
-  void ShowDecision(std::vector<engine::Button*> buttons);
+  // A street's play-back offering these decisions, the hint button among them, and the advice.
+  BoardStreet Offer(std::vector<engine::Button*> buttons, BoardStreet street);
   void ShowHint();
   void HideHints();
   bool ShowsHandRank() const;
-  void NamePlayer(const CardHand& hand);
   // A side bet's show: a win's panel counts the stake in; a won stake leaves the felt's count with
   // its chips, a lost one stays counted until the hand ends (the pill clears either way); the
   // balance shows stake and win.

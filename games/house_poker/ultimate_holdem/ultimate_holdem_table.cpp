@@ -71,19 +71,19 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   const TableFrame frame = BuildFrame("Ultimate Hold'em", settings);
 
   // The buttons of every phase, in the dock: one gold at a time.
-  const auto button = [&frame](const char* name, const char* text, bool gold) {
-    return &ButtonOf(frame.AddAction(name, text, gold));
-  };
-  SetBetButtons({.clear = button("clearBet", "Clear", false),
-                 .lastBet = button("lastBet", "Last bet", false),
-                 .rebet = button("rebet", "Rebet", true),
-                 .deal = button("deal", "Deal", true),
-                 .ok = {button("okAnte", "Confirm", true), button("okTrips", "Confirm", true),
-                        button("okBadBeat", "Confirm", true), nullptr},
-                 .enter = {nullptr, button("enterTrips", "Trips bet", true),
-                           button("enterBadBeat", "Bad beat bet", true), button("enterSixCard", "Six-card bet", true)},
-                 .skip = {nullptr, button("noTrips", "No trips", false), button("noBadBeat", "No bad beat", false),
-                          button("noSixCard", "No six-card, deal", false)}});
+  SetBetButtons(
+      {.clear = frame.AddActionButton("clearBet", "Clear", false),
+       .lastBet = frame.AddActionButton("lastBet", "Last bet", false),
+       .rebet = frame.AddActionButton("rebet", "Rebet", true),
+       .deal = frame.AddActionButton("deal", "Deal", true),
+       .ok = {frame.AddActionButton("okAnte", "Confirm", true), frame.AddActionButton("okTrips", "Confirm", true),
+              frame.AddActionButton("okBadBeat", "Confirm", true), nullptr},
+       .enter = {nullptr, frame.AddActionButton("enterTrips", "Trips bet", true),
+                 frame.AddActionButton("enterBadBeat", "Bad beat bet", true),
+                 frame.AddActionButton("enterSixCard", "Six-card bet", true)},
+       .skip = {nullptr, frame.AddActionButton("noTrips", "No trips", false),
+                frame.AddActionButton("noBadBeat", "No bad beat", false),
+                frame.AddActionButton("noSixCard", "No six-card, deal", false)}});
   widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnClickCheck(); });
   widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
   widgets_.bet3 = AddDecision(frame, "bet3", "Bet 3x", false, [this] { OnClickBet(3); });

@@ -9,7 +9,6 @@
 #include "cards/three_card_hand_ranker.h"
 #include "engine/node.h"
 #include "games/house_poker/house_card_view.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "tests/cards/card_names.h"
 #include "tests/games/house_poker/expect_lit.h"
 #include "tests/support/test_world.h"
@@ -20,16 +19,12 @@ namespace {
 using engine::Node;
 using testing::C;
 
-// A card view on a bare scene with its spots under it; Three Card Hold'em's layout comes with
-// that game's own view, which picks the lit cards on the three-card scale.
+// A card view on a bare scene with its spots under it; Three Card Hold'em's layout picks the lit
+// cards on the three-card scale.
 struct CardTable {
   explicit CardTable(HouseCardLayout layout) {
     Node& root = Node::Create(world->SceneRoot(), "cards");
-    if (layout.bestHandGame == GameType::THREE_CARD_HOLDEM) {
-      view = &root.AddComponent<ThreeCardHoldemCardViewController>();
-    } else {
-      view = &root.AddComponent<HouseCardView>(layout);
-    }
+    view = &root.AddComponent<HouseCardView>(layout);
     HouseCardView::Spots spots;
     const auto spot = [&root](const char* name, float x, float y) {
       Node& node = Node::Create(root, name);

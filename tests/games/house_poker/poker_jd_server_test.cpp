@@ -28,7 +28,6 @@ using testing::Cards;
 struct JdTable final : PokerJDListener, testing::StackedTable {
   JdTable() : server(*world, *this) {}
 
-  void OnResponse(PokerJDInitStartGameResponse) override { ++answers; }
   void OnResponse(PokerDJStartGameModel model) override {
     ++answers;
     deal = std::move(model);

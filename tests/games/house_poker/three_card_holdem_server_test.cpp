@@ -25,7 +25,6 @@ using testing::Cards;
 struct HoldemTable final : ThreeCardHoldemListener, testing::StackedTable {
   HoldemTable() : server(*world, *this) {}
 
-  void OnResponse(ThreeCardHoldemStartGameResponse) override { ++answers; }
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override {
     ++answers;
     hands.push_back(response.userHandRank);
@@ -204,7 +203,6 @@ TEST(ThreeCardHoldemServer, ARequestOutsideItsRoundBooksAndAnswersNothing) {
 TEST(ThreeCardHoldemServer, FreeChipsDependOnTheDecisionPending) {
   HoldemTable table;
   const auto grant = [&] { return testing::GrantFreeChips(table.server); };
-  table.server.RequestStartGame();
   EXPECT_EQ(grant(), Money(3209)) << "between hands";
   table.server.RequestFlopRound(25, 0);
   EXPECT_EQ(grant(), Money(3134)) << "the first bet pending";
