@@ -102,7 +102,7 @@ std::vector<CardPlace> BaseCardController::FanOut(int count, engine::Vec3 centre
   return places;
 }
 
-void BaseCardController::ResetHightLight() {
+void BaseCardController::ResetHighlight() {
   for (SpriteCard* card : pool_.Cards()) card->DoNormalEffect(true);
 }
 

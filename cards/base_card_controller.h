@@ -39,7 +39,7 @@ class BaseCardController : public engine::Component {
   // Turns the player's cards startIndex .. endIndex - 1 face up, one after another.
   engine::Routine ShowListCardFrom(int startIndex, int endIndex, bool isUserCard = true);
   void ShowCardAtIndex(int index);
-  void ResetHightLight();
+  void ResetHighlight();
 
   const std::vector<SpriteCard*>& Pool() const { return pool_.Cards(); }
 

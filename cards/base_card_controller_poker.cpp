@@ -64,7 +64,7 @@ engine::Routine BaseCardControllerPoker::GreyThenLight(std::vector<SpriteCard*> 
   for (SpriteCard* card : walk) {
     if (auto at = std::find(lit.begin(), lit.end(), card->ID()); at != lit.end()) {
       lit.erase(at);
-      card->DoHightLightEffect(isWin);
+      card->DoHighlightEffect(isWin);
     }
     co_await engine::Seconds(speed_ * kLightStep);
   }

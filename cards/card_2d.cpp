@@ -64,8 +64,8 @@ void Card2D::MoveToPosAndFlip(const CardPlace& destination, float timeMove, std:
   });
 }
 
-void Card2D::DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem) {
-  if (willDisableHightlightItem) HideFrames();
+void Card2D::DoBlackoutEffect(bool isAnim, bool willDisableHighlightItem) {
+  if (willDisableHighlightItem) HideFrames();
   if (!isAnim) {
     TintTo(kBlackoutColor, 0);
     return;
@@ -79,7 +79,7 @@ void Card2D::DoNormalEffect() {
   TintTo(kWhite, 0);
 }
 
-void Card2D::DoHightLightEffect(bool isUser) {
+void Card2D::DoHighlightEffect(bool isUser) {
   ShowFrame(isUser);
   TintTo(kWhite, 0);
 }

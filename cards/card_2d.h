@@ -40,9 +40,9 @@ class Card2D : public CardView {
   // Slides there, then flips with its sound; callback is never run.
   void MoveToPosAndFlip(const CardPlace& destination, float timeMove, std::function<void()> callback = {});
 
-  virtual void DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem);
+  virtual void DoBlackoutEffect(bool isAnim, bool willDisableHighlightItem);
   virtual void DoNormalEffect();
-  virtual void DoHightLightEffect(bool isUser);
+  virtual void DoHighlightEffect(bool isUser);
 
   float TimeFlipCard() const { return timeFlipCard_; }
   // A zero flip time takes the given one, or 0.5 when that is zero too; otherwise a non-zero time

@@ -11,16 +11,16 @@
 namespace baize {
 
 void CustomCardPanelScrollviewItem::Awake() {
-  hightLightImage_ = Utility::TemplatePart(GetNode(), "highlight", Utility::PartKind::Plain).GetRef();
-  DoHightLight(false);
+  highlightImage_ = Utility::TemplatePart(GetNode(), "highlight", Utility::PartKind::Plain).GetRef();
+  DoHighlight(false);
 }
 
-void CustomCardPanelScrollviewItem::DoHightLight(bool isHightLight) {
-  if (engine::Node* mark = hightLightImage_.get()) mark->SetActive(isHightLight);
+void CustomCardPanelScrollviewItem::DoHighlight(bool isHighlight) {
+  if (engine::Node* mark = highlightImage_.get()) mark->SetActive(isHighlight);
 }
 
-bool CustomCardPanelScrollviewItem::IsHightLight() const {
-  const engine::Node* mark = hightLightImage_.get();
+bool CustomCardPanelScrollviewItem::IsHighlight() const {
+  const engine::Node* mark = highlightImage_.get();
   return mark != nullptr && mark->ActiveSelf();
 }
 
@@ -63,7 +63,7 @@ void CardCustomPanel::OnClickShowPanel() {
 
 void CardCustomPanel::SetData() {
   const std::string& chosen = UserController::GetInstance().CustomCardBackName();
-  for (CustomCardPanelScrollviewItem* item : listItem_) item->DoHightLight(item->CardBackItemName == chosen);
+  for (CustomCardPanelScrollviewItem* item : listItem_) item->DoHighlight(item->CardBackItemName == chosen);
 }
 
 void CardCustomPanel::OnClickScrollViewItem(const CustomCardPanelScrollviewItem& item) {

@@ -15,13 +15,13 @@ namespace baize {
 class CustomCardPanelScrollviewItem : public engine::Component {
  public:
   void Awake() override;
-  void DoHightLight(bool isHightLight);
-  bool IsHightLight() const;
+  void DoHighlight(bool isHighlight);
+  bool IsHighlight() const;
 
   std::string CardBackItemName;
 
  private:
-  engine::NodeRef hightLightImage_;
+  engine::NodeRef highlightImage_;
 };
 
 class CardCustomPanel : public engine::Component {

@@ -48,7 +48,7 @@ void SpriteCard::DoBlackoutEffect() {
   TintTo(kGrey, speed_ * kTimeFadeColor);
 }
 
-void SpriteCard::DoHightLightEffect(bool isMyUser) {
+void SpriteCard::DoHighlightEffect(bool isMyUser) {
   TintTo(kWhite, speed_ * kTimeFadeColor);
   ShowFrame(isMyUser).SetAlpha(0);
   FadeFrame(isMyUser ? 0 : 1, 1, speed_ * kTimeFadeColor, false);

@@ -35,7 +35,7 @@ class SpriteCard : public CardView {
   void MoveToPosAndFlip(const CardPlace& destination, float timeMove, std::function<void()> callback = {});
 
   void DoBlackoutEffect();
-  void DoHightLightEffect(bool isMyUser);
+  void DoHighlightEffect(bool isMyUser);
   void DoNormalEffect(bool doAnim);
 };
 

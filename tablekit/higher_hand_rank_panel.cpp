@@ -153,7 +153,7 @@ void HigherHandRankDetailItem::SetInfo(PokerHandType pokerHandType, const std::v
     const int id = listCardID[i];
     Card2D& card = DealCard(cards, id, RowX(i, listCardID.size(), kCardStep, false, 0), kCardScale);
     if (std::find(lit.begin(), lit.end(), id) != lit.end()) {
-      card.DoHightLightEffect(true);
+      card.DoHighlightEffect(true);
     } else {
       card.DoBlackoutEffect(true, true);
     }

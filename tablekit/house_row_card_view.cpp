@@ -118,7 +118,7 @@ void HouseRowCardView::Light(Row row, const CardHand& hand, bool isWin) {
   for (SpriteCard* card : cards) card->DoBlackoutEffect();
   for (const Card& card : LitCards(hand)) {
     for (SpriteCard* shown : cards) {
-      if (shown->ID() == card.ID()) shown->DoHightLightEffect(isWin);
+      if (shown->ID() == card.ID()) shown->DoHighlightEffect(isWin);
     }
   }
 }

@@ -7,7 +7,7 @@
 
 namespace baize {
 
-void PayoutTableItem::HightLight(bool isWin) {
+void PayoutTableItem::Highlight(bool isWin) {
   win_ = isWin;
   lose_ = !isWin;
   section_.Show();
@@ -107,14 +107,14 @@ float PayoutPanelController::ScrollPosition() const {
   return view != nullptr ? view->NormalizedPosition() : kDefaultScroll;
 }
 
-void PayoutPanelController::ResetHightLight() {
+void PayoutPanelController::ResetHighlight() {
   ScrollToTop();
   for (PayoutTableItem* item : listItems_) item->Reset();
 }
 
-void PayoutPanelController::HightlightItem(PayoutTableItem* item, bool isWin, bool willReset) {
-  if (willReset) ResetHightLight();
-  if (item != nullptr) item->HightLight(isWin);
+void PayoutPanelController::HighlightItem(PayoutTableItem* item, bool isWin, bool willReset) {
+  if (willReset) ResetHighlight();
+  if (item != nullptr) item->Highlight(isWin);
 }
 
 PayoutSection& PayoutPanelController::AddSection(const std::string& title) {
@@ -188,9 +188,9 @@ PayoutTableItem* PokerPayOutPanelController::GetItemMain(int handValue) const {
   return nullptr;
 }
 
-void PokerPayOutPanelController::ShowHightLight(int handValue, bool isLoss, bool alone) {
+void PokerPayOutPanelController::ShowHighlight(int handValue, bool isLoss, bool alone) {
   PayoutTableItem* item = isLoss ? Item(Lost) : GetItemMain(handValue);
-  HightlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, alone);
+  HighlightItem(item != nullptr ? item : Item(Lost), !isLoss && item != nullptr, alone);
 }
 
 }  // namespace baize

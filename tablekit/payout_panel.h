@@ -27,7 +27,7 @@ class PayoutTableItem {
   PayoutTableItem(PayoutSection& section, std::string rank, std::string payout)
       : section_(section), textRank_(std::move(rank)), textPayout_(std::move(payout)) {}
   // The win light exactly when isWin, the loss light exactly when not.
-  void HightLight(bool isWin);
+  void Highlight(bool isWin);
   void Reset();
   // "50 to 1".
   void UpdateTextPayout(int value);
@@ -92,10 +92,10 @@ class PayoutPanelController : public engine::Component, public HandWidget {
   float ScrollPosition() const;
 
   // Every row dark again, scrolled to the top; tables call it as they clear for the next round.
-  void ResetHightLight();
-  void ResetForNextHand() override { ResetHightLight(); }
+  void ResetHighlight();
+  void ResetForNextHand() override { ResetHighlight(); }
   // Lights a row (none: nothing), after darkening the others when willReset.
-  void HightlightItem(PayoutTableItem* item, bool isWin, bool willReset);
+  void HighlightItem(PayoutTableItem* item, bool isWin, bool willReset);
 
   // A new section at the end of the content; its rows join the ones the reset darkens.
   PayoutSection& AddSection(const std::string& title);
@@ -177,7 +177,7 @@ class PokerPayOutPanelController : public PayoutPanelController {
   PayoutTableItem* GetItemMain(int handValue) const;
   // Lights the main row of a final hand as a win, or the loss row as a loss: alone, or beside the
   // rows already lit (a bonus shown before it) when not alone.
-  void ShowHightLight(int handValue, bool isLoss, bool alone = true);
+  void ShowHighlight(int handValue, bool isLoss, bool alone = true);
   PayoutTableItem* ExtraItem(size_t row) const { return row < extraItems_.size() ? extraItems_[row] : nullptr; }
 
  protected:

@@ -50,8 +50,8 @@ PayoutTableItem* SixCardBonusPayoutPanel::GetItemSixCard(int handValue) const {
   return six_[RowOfValue(SixCardBands(), handValue)];
 }
 
-void SixCardBonusPayoutPanel::HightLightSixCard(int handValue, bool isWin) {
-  if (PayoutTableItem* item = GetItemSixCard(handValue)) item->HightLight(isWin);
+void SixCardBonusPayoutPanel::HighlightSixCard(int handValue, bool isWin) {
+  if (PayoutTableItem* item = GetItemSixCard(handValue)) item->Highlight(isWin);
   ScrollToBottom();
 }
 
@@ -76,9 +76,9 @@ PayoutTableItem* ThreeCardBonusPayoutTable::GetItemThreeCard(int handValue) cons
   return row >= 0 ? three_[row] : nullptr;
 }
 
-void ThreeCardBonusPayoutTable::HightLightThreeCard(int handValue) {
+void ThreeCardBonusPayoutTable::HighlightThreeCard(int handValue) {
   PayoutTableItem* item = GetItemThreeCard(handValue);
-  HightlightItem(item != nullptr ? item : three_[Loss3], item != nullptr, false);
+  HighlightItem(item != nullptr ? item : three_[Loss3], item != nullptr, false);
   ScrollTo(kThreeCardLabelScrollPos);
 }
 

@@ -36,7 +36,7 @@ class SixCardBonusPayoutPanel : public PokerPayOutPanelController {
 
   PayoutTableItem* GetItemSixCard(int handValue) const;
   // Lights the row of the hand, then scrolls to the end where the six-card rows are.
-  void HightLightSixCard(int handValue, bool isWin);
+  void HighlightSixCard(int handValue, bool isWin);
   // The paying rows' pays from the table; the loss row keeps its text.
   void UpdatePayoutSixCard(PayTable table);
   // Shows the six-card table (and, below, the three-card one) that the settings choose.
@@ -63,7 +63,7 @@ class ThreeCardBonusPayoutTable : public SixCardBonusPayoutPanel {
   // None below a pair.
   PayoutTableItem* GetItemThreeCard(int handValue) const;
   // A pair or better lights its row as a win, anything less the loss row; other rows stay lit.
-  void HightLightThreeCard(int handValue);
+  void HighlightThreeCard(int handValue);
   void UpdatePayOutThreeCard(PayTable table);
   void FollowSettings(BaseSettingPanel& settings) override;
   PayoutTableItem* ThreeCardItem(ThreeRow row) const { return row < kThreeRows ? three_[row] : nullptr; }

@@ -26,7 +26,7 @@ class RowPayTable : public PayoutPanelController {
   // The row at that place; none before the table has started or past its rows.
   PayoutTableItem* Item(size_t index) const { return index < items_.size() ? items_[index] : nullptr; }
   // One row lit at a time: each step of the hand takes the light from the one before.
-  void Light(size_t index, bool isWin) { HightlightItem(Item(index), isWin, true); }
+  void Light(size_t index, bool isWin) { HighlightItem(Item(index), isWin, true); }
   // The same by a game's enum of its rows, in their order.
   template <class Row>
     requires std::is_enum_v<Row>

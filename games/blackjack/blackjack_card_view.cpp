@@ -221,7 +221,7 @@ engine::Routine BlackjackCardView::HighLight(std::vector<SpriteCard*> cards, boo
   }
   co_await engine::Seconds(layout_.highlightPause);
   for (SpriteCard* card : cards) {
-    if (card->GetNode().ActiveInHierarchy()) card->DoHightLightEffect(won);
+    if (card->GetNode().ActiveInHierarchy()) card->DoHighlightEffect(won);
   }
 }
 
@@ -242,7 +242,7 @@ engine::Routine BlackjackCardView::LightInTurn(std::vector<SpriteCard*> hand, st
   for (SpriteCard* card : hand) {
     if (card->GetNode().ActiveInHierarchy()) {
       if (std::find(lit.begin(), lit.end(), card) != lit.end()) {
-        card->DoHightLightEffect(true);
+        card->DoHighlightEffect(true);
       } else {
         card->DoBlackoutEffect();
       }

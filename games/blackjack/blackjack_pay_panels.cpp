@@ -58,14 +58,14 @@ PayoutTableItem* BlackjackPayoutPanel::Row(size_t section, int outcome) const {
 }
 
 void BlackjackPayoutPanel::ShowOutcome(size_t section, int outcome) {
-  HightlightItem(Row(section, outcome), Paying(section, outcome), true);
+  HighlightItem(Row(section, outcome), Paying(section, outcome), true);
 }
 
 // The Match the Dealer light of the same deal stays: a player reads both results together.
 void BlackjackPayoutPanel::Show213Result(int winType) {
   PayoutTableItem* row = Row213(winType);
   if (row == nullptr) return;
-  HightlightItem(row, true, false);
+  HighlightItem(row, true, false);
   ScrollToBottom();
 }
 

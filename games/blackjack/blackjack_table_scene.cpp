@@ -310,7 +310,7 @@ void BlackjackTableScene::ResetTableWidgets() {
 void BlackjackTableScene::ReadTableSettings() {
   server_->SetSettings(ReadSettings());
   PrintRules();
-  widgets_.payTable->ResetHightLight();
+  widgets_.payTable->ResetHighlight();
   // Put away until asked for: open, it covers the left of the felt where split hands go.
   if (widgets_.payTable->IsOpen()) widgets_.payTable->OnClickClose();
 }
@@ -1026,7 +1026,7 @@ engine::Routine BlackjackTableScene::CleanUp(bool won) {
   co_await Wait(style_.waits.cleanUpLead);
   co_await widgets_.cards->AnimMoveAllCardToPot();
   widgets_.strip->AnimReset();
-  widgets_.payTable->ResetHightLight();
+  widgets_.payTable->ResetHighlight();
   widgets_.chips->ResetRound();
   if (widgets_.banner != nullptr) widgets_.banner->HideAll();
   co_await engine::Seconds(kRestFade);

@@ -63,7 +63,7 @@ SideBetStage HousePokerTableScene::WithTexts(SideBetStage stage, const SideBetTe
 SideBetStage HousePokerTableScene::SixCardShow(int flowSpot, SixCardBonusPayoutPanel* pays, int handValue) {
   SideBetStage stage = SideBetShow(flowSpot);
   stage.lightRow = [pays, handValue](bool isWin) {
-    if (pays != nullptr) pays->HightLightSixCard(handValue, isWin);
+    if (pays != nullptr) pays->HighlightSixCard(handValue, isWin);
   };
   return stage;
 }
@@ -87,7 +87,7 @@ SideBetStage HousePokerTableScene::NamedThreeCardShow(int flowSpot, ThreeCardBon
   stage.lossName = name;
   stage.winPanel = SideBetWinPanel::WithStakeAfterStacks;
   stage.lightRow = [pays, handValue](bool /*isWin*/) {
-    if (pays != nullptr) pays->HightLightThreeCard(handValue);
+    if (pays != nullptr) pays->HighlightThreeCard(handValue);
   };
   stage.onPanel = [stake, &reporter](const Money& win) { reporter.ReportBiggestWin(stake + win); };
   return stage;

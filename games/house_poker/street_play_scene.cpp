@@ -34,7 +34,7 @@ engine::Routine StreetPlayScene::ShowPaidHand(CardHand hand, bool won, bool rowL
   const int value = hand.handRank;
   co_await ShowPlayerHand(std::move(hand), won, handLabel_, pauses, [this, value, rowLost, alone] {
     if (pays_ == nullptr) return;
-    pays_->ShowHightLight(value, rowLost, alone);
+    pays_->ShowHighlight(value, rowLost, alone);
     if (!alone) pays_->ScrollToTop();
   });
 }

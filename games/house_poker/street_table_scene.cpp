@@ -65,8 +65,8 @@ engine::Routine StreetTableScene::PlayThreeCardBonus(ThreeCardBetResult result, 
   co_await PlaySideBetResult(std::move(stage), ThreeCardOutcome(result, threeCardStake_), kNamedThreeCardPauses);
   reveal();
   if (misc != nullptr) misc->Reset();
-  if (cards_ != nullptr) cards_->ResetHightLight();
-  if (steps.darkensPays && pays_ != nullptr) pays_->ResetHightLight();
+  if (cards_ != nullptr) cards_->ResetHighlight();
+  if (steps.darkensPays && pays_ != nullptr) pays_->ResetHighlight();
   co_await Wait(steps.end);
 }
 
@@ -97,7 +97,7 @@ engine::Routine StreetTableScene::PlaySixCardOnFive(SixCardBonusResult result, S
                             NamedSixCardPauses(steps.toDealer));
   Reveal();
   if (steps.cardToPile && cards_ != nullptr) {
-    cards_->ResetHightLight();
+    cards_->ResetHighlight();
     co_await cards_->MoveSixCardToPot();
   }
   DismissTrail();

@@ -255,7 +255,7 @@ void PaiGowCardView::Light(int index) {
       was->DoNormalEffect(true);
     }
   }
-  if (SpriteCard* now = CardAt(Row::Player, index)) now->DoHightLightEffect(true);
+  if (SpriteCard* now = CardAt(Row::Player, index)) now->DoHighlightEffect(true);
   lit_ = index;
 }
 

@@ -156,7 +156,7 @@ engine::Routine RingCardView::AnimHighlightCards(int seat, std::vector<int> ids)
   for (const int id : ids) {
     const auto found = std::find_if(cards.begin(), cards.end(), [id](const Card2D* card) { return card->ID() == id; });
     if (found == cards.end()) continue;
-    (*found)->DoHightLightEffect(seat == 0);
+    (*found)->DoHighlightEffect(seat == 0);
     co_await engine::Seconds(pace.light);
   }
 }

@@ -232,7 +232,7 @@ void RingSeat::ResetFirstStart() {
   HideBlackMask();
 }
 
-void RingSeat::DoHightLightWin() {
+void RingSeat::DoHighlightWin() {
   raised_ = true;
   GetNode().SetAsLastSibling();
   grow_.Kill();

@@ -35,7 +35,7 @@
 //   GetCardInCardGroupTrans(i), CardGroup(), CardCount(), Place()
 //                                 the fan's anchors, for the card views
 //   AvatarTrans()                 the face, where won pots fly
-//   DoHightLightWin(), DoNormalEffect()
+//   DoHighlightWin(), DoNormalEffect()
 //                                 the winner above the table's dark mask with its cards grown,
 //                                 and back among the others
 //   SetWinLook(look)              how far and how fast the face swells and the cards grow
@@ -109,7 +109,7 @@ class RingSeat : public engine::Component {
   void AnimEatMoneyWin(const Money& won);
   virtual void DismissAllEffect();
   void ResetFirstStart();
-  void DoHightLightWin();
+  void DoHighlightWin();
   void DoNormalEffect();
   bool IsRaised() const { return raised_; }
   void SetWinLook(const WinLook& look) { look_ = look; }

@@ -81,7 +81,7 @@ engine::Routine RingSeatList::AnimWinPlayer(int seat) {
     maskFade_ = engine::tween::GroupFadeTo(*mask_, 1, kMaskFade);
     co_await engine::Seconds(kMaskFade);
   }
-  GetSeat(seat).DoHightLightWin();
+  GetSeat(seat).DoHighlightWin();
 }
 
 void RingSeatList::ResetWinPlayer() {

@@ -309,7 +309,7 @@ engine::Routine VideoPokerClient::AnimGamePlay(VideoPokerDrawResponse draw) {
     for (size_t i = 0; i < VideoPokerServer::kCards; ++i) {
       Card2D* card = hand.cards[i];
       if (std::find(lit.begin(), lit.end(), result.cards[i]) != lit.end()) {
-        card->DoHightLightEffect(true);
+        card->DoHighlightEffect(true);
       } else {
         card->DoBlackoutEffect(true, false);
       }

@@ -28,17 +28,17 @@ TEST(CardBackChooser, APickIsStoredMarkedAloneAndShownOnTheNextCardFaceDown) {
   stage.Frames(2);
   const auto marked = [&] {
     return std::count_if(chooser.Items().begin(), chooser.Items().end(),
-                         [](const CustomCardPanelScrollviewItem* item) { return item->IsHightLight(); });
+                         [](const CustomCardPanelScrollviewItem* item) { return item->IsHighlight(); });
   };
   ASSERT_EQ(chooser.Items().size(), 6U);
-  EXPECT_TRUE(chooser.Items().front()->IsHightLight()) << "the standard back is the default";
+  EXPECT_TRUE(chooser.Items().front()->IsHighlight()) << "the standard back is the default";
   EXPECT_EQ(marked(), 1);
 
   for (int twice = 0; twice < 2; ++twice) {
     chooser.GetNode().Require("back3").GetComponent<engine::Button>()->Tap();
     stage.Frames(1);
     EXPECT_EQ(UserController::GetInstance().CustomCardBackName(), "cardBack_3");
-    EXPECT_TRUE(chooser.Items()[3]->IsHightLight());
+    EXPECT_TRUE(chooser.Items()[3]->IsHighlight());
     EXPECT_EQ(marked(), 1);
   }
   card.SetCardBack();

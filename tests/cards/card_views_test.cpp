@@ -92,7 +92,7 @@ TEST(BaseCardController, ReusesFreeCardsFaceDownWithoutAFrameAndNeverGrowsOverRo
       dealt.push_back(&card);
     }
     dealt[0]->ShowNoAnim();
-    dealt[0]->DoHightLightEffect(true);
+    dealt[0]->DoHighlightEffect(true);
     table.controller.MoveAllCardToPot();
     table.Seconds(1.5);
     EXPECT_EQ(table.Active(), 0U);
@@ -138,7 +138,7 @@ TEST(SpriteCard, TurnsOverInTwoHalvesAndShowsItsFaceEdgeOn) {
 
   // A highlight right after a fading reset stays: the fade's late end does not hide it.
   tilted.DoNormalEffect(true);
-  tilted.DoHightLightEffect(false);
+  tilted.DoHighlightEffect(false);
   table.Seconds(1);
   EXPECT_TRUE(tilted.FrameEnemy().ActiveSelf());
   EXPECT_FLOAT_EQ(tilted.FrameEnemy().Alpha(), 1);

@@ -68,21 +68,21 @@ TEST(PayoutPanel, RowsStayLitUntilTheResetAndEachSideBetScrollsToItsRows) {
   testing::TestWorld world;
   auto& panel = MakePanel<ThreeCardBonusPayoutTable>(world);
   EXPECT_EQ(panel.Items().size(), 9U + 9U + 7U);
-  panel.HightlightItem(panel.GetItemStandardPoker(505, 0), true, true);
-  panel.HightLightSixCard(213, false);
+  panel.HighlightItem(panel.GetItemStandardPoker(505, 0), true, true);
+  panel.HighlightSixCard(213, false);
   EXPECT_EQ(panel.ScrollPosition(), 0);
-  panel.HightLightThreeCard(14);
+  panel.HighlightThreeCard(14);
   EXPECT_FLOAT_EQ(panel.ScrollPosition(), ThreeCardBonusPayoutTable::kThreeCardLabelScrollPos);
   EXPECT_EQ(Lights(panel, 0), "----w----");
   EXPECT_EQ(Lights(panel, 1), "--------l");
   EXPECT_EQ(Lights(panel, 2), "------l");
-  panel.HightLightThreeCard(102);
+  panel.HighlightThreeCard(102);
   EXPECT_EQ(Lights(panel, 2), "-----wl");
 
   // A win light replaces a loss light on the same row, and the reset darkens every section.
-  panel.HightlightItem(panel.ThreeCardItem(ThreeCardBonusPayoutTable::Loss3), true, false);
+  panel.HighlightItem(panel.ThreeCardItem(ThreeCardBonusPayoutTable::Loss3), true, false);
   EXPECT_EQ(Lights(panel, 2), "-----ww");
-  panel.HightlightItem(nullptr, true, true);
+  panel.HighlightItem(nullptr, true, true);
   EXPECT_EQ(panel.ScrollPosition(), 1);
   for (int section = 0; section < 3; ++section) {
     EXPECT_EQ(Lights(panel, section).find_first_not_of('-'), std::string::npos) << section;
@@ -161,10 +161,10 @@ TEST(PayoutPanel, MainRowsAsDataShowTheRulesPaysAndLightTheirBands) {
                                               {106, "---------w-"}, {105, "----------l"}, {205, "-------w---"},
                                               {900, "w----------"}};
   for (const auto& [hand, lights] : wins) {
-    panel.ShowHightLight(hand, false);
+    panel.ShowHighlight(hand, false);
     EXPECT_EQ(Lights(panel, 0), lights) << hand;
   }
-  panel.ShowHightLight(114, true);
+  panel.ShowHighlight(114, true);
   EXPECT_EQ(Lights(panel, 0), "----------l");
 }
 

@@ -263,12 +263,12 @@ TEST_F(TableKitLookTest, PayoutPanel) {
     static constexpr int kPays[] = {250, 50, 25, 9, 6, 4, 3, 2};
     panel.Item(static_cast<PokerPayOutPanelController::Row>(row))->UpdateTextPayout(kPays[row]);
   }
-  panel.HightlightItem(panel.GetItemStandardPoker(505, 0), true, true);
+  panel.HighlightItem(panel.GetItemStandardPoker(505, 0), true, true);
   Check("payout-poker", 60);
-  panel.HightLightSixCard(213, false);
+  panel.HighlightSixCard(213, false);
   Check("payout", 60);
-  panel.ResetHightLight();
-  panel.HightLightThreeCard(102);
+  panel.ResetHighlight();
+  panel.HighlightThreeCard(102);
   Check("payout-three-card", 60);
   panel.OnClickClose();
   Check("payout-closed", 60);

@@ -120,7 +120,7 @@ engine::Routine PokerWarGameController::AnimEndGame(PokerWarResultResponse resul
                            .shown = kResultShown,
                            .swept = kChipsGone});
   // The banner and the label stay up while the cards go to the pile.
-  widgets_.cards->ResetHightLight();
+  widgets_.cards->ResetHighlight();
   co_await EndHand(&StatController::PokerWar(), RoundWin() > 0);
 }
 

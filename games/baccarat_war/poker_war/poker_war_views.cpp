@@ -43,7 +43,7 @@ engine::Routine PokerWarCardView::ShowHighestCard() {
   for (SpriteCard* card : shown) card->DoBlackoutEffect();
   co_await engine::Seconds(kGreyed * speed_);
   for (SpriteCard* card : shown) {
-    if (PointAceHigh(card->ID()) == top) card->DoHightLightEffect(card == UserCard());
+    if (PointAceHigh(card->ID()) == top) card->DoHighlightEffect(card == UserCard());
   }
 }
 

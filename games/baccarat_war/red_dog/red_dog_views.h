@@ -31,7 +31,7 @@ class RedDogPayoutTable : public RowPayTable {
   // The row of a spread (four and more share one); none below one.
   PayoutTableItem* SpreadRow(int spread) const;
   // Lights the spread's row alone.
-  void LightSpread(int spread) { HightlightItem(SpreadRow(spread), true, true); }
+  void LightSpread(int spread) { HighlightItem(SpreadRow(spread), true, true); }
 };
 
 }  // namespace baize

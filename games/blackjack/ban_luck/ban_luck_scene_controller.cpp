@@ -373,7 +373,7 @@ engine::Routine BanLuckSceneController::AnimPlayerSpecialHand(std::vector<BanLuc
 // reaching the panel.
 engine::Routine BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, SeatPacing pacing) {
   const int seat = result.comID;
-  widgets_.seats->ShowSeatHightlight(seat);
+  widgets_.seats->ShowSeatHighlight(seat);
   StartRoutine(widgets_.cards->AnimShowComputerCard(seat));
   co_await Wait(kSeatTurned);
   widgets_.seats->UpdateSeatHandRank(seat, result.handInfo);

@@ -51,7 +51,7 @@ class BanLuckComputerSeat : public engine::Component {
   void ShowCards(int count);
   void ShowHandRank(const BanLuckHandInfo& hand);
   void DoNormalEffect();
-  void DoHightLight() { DoNormalEffect(); }
+  void DoHighlight() { DoNormalEffect(); }
   void DoBlackout();
   void ShowRevealButton();
   void HideRevealButton();
@@ -98,7 +98,7 @@ class BanLuckComputerSeatController : public engine::Component, public SpeedWidg
   void UpdateSeatCardCount(int seat, int count) { Seat(seat).ShowCards(count); }
   void UpdateSeatHandRank(int seat, const BanLuckHandInfo& hand) { Seat(seat).ShowHandRank(hand); }
   void BlackoutAllSeat();
-  void ShowSeatHightlight(int seat) { Seat(seat).DoHightLight(); }
+  void ShowSeatHighlight(int seat) { Seat(seat).DoHighlight(); }
   void ShowSeatNormal(int seat) { Seat(seat).DoNormalEffect(); }
   void ShowSeatBlackout(int seat);
   void ShowSeatRevealButton(int seat) { Seat(seat).ShowRevealButton(); }

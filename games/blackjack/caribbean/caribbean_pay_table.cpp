@@ -32,7 +32,7 @@ void CaribbeanPayTable::AddRowsAboveLoss(PayoutSection& section) {
 void CaribbeanPayTable::HighLight(int value, int returns) {
   if (returns <= 1) return;
   PayoutTableItem* row = value >= CardHandRank::TWO_PAIR_RANK ? GetItemStandardPoker(value, 0) : pair10A_;
-  HightlightItem(row, true, true);
+  HighlightItem(row, true, true);
 }
 
 }  // namespace baize

@@ -49,7 +49,7 @@ void LuckyLadyPayTable::ShowResult(LuckyLadyWinType type, int count) {
   PayoutTableItem* row = Row(type);
   if (row == nullptr) return;
   row->UpdateTextRank(Named(type, count));
-  HightlightItem(row, type != LuckyLadyWinType::NONE, true);
+  HighlightItem(row, type != LuckyLadyWinType::NONE, true);
 }
 
 }  // namespace baize

@@ -32,7 +32,7 @@ engine::Routine PokerBoCardView::AnimShowHighest(CardHand hand, bool isWin) {
   co_await engine::Seconds(kBeforeLight * speed_);
   for (const Card& lit : LitCards(hand)) {
     for (SpriteCard* card : cards) {
-      if (card->ID() == lit.ID()) card->DoHightLightEffect(isWin);
+      if (card->ID() == lit.ID()) card->DoHighlightEffect(isWin);
     }
     co_await engine::Seconds(kLightStep * speed_);
   }

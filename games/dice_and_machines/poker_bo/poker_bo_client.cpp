@@ -194,7 +194,7 @@ void PokerBoClient::ResetRoundWidgets() {
     SpotNode(spot).SetProperty("winScale", 1.0);
     StopRoutine("blink" + std::to_string(spot));
   }
-  widgets_.cards->ResetHightLight();
+  widgets_.cards->ResetHighlight();
 }
 
 }  // namespace baize

@@ -139,7 +139,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse six
   co_await Wait(kSixthLaid);
   DismissTrail();
   if (widgets_.cards != nullptr) {
-    widgets_.cards->ResetHightLight();
+    widgets_.cards->ResetHighlight();
     co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
   }
   co_await Wait(kSixthShown);

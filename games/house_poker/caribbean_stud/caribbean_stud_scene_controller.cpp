@@ -115,7 +115,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                              .lit = kSixCardLit};
   co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, hand_.sixCardStake), kSixCardPauses);
   Reveal();
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
   co_await Wait(kSideBetEnd);
 }
 

@@ -50,7 +50,7 @@ void PokerStudPayoutTable::AddRowsAboveLoss(PayoutSection& section) {
 void PokerStudPayoutTable::HighlightHand(int handValue, bool isLoss) {
   const int hand = isLoss ? PAYOUT_PANEL_LOSE_HAND_INDEX : handValue;
   PayoutTableItem* item = GetItemStandardPoker(hand, 0);
-  HightlightItem(item != nullptr ? item : highCardOrBetter_, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, true);
+  HighlightItem(item != nullptr ? item : highCardOrBetter_, hand != PAYOUT_PANEL_LOSE_HAND_INDEX, true);
 }
 
 PokerStudSettingPanel::PokerStudSettingPanel()

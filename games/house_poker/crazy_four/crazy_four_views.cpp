@@ -76,12 +76,12 @@ PayoutTableItem* CrazyFourPokerPayout::GetItemQueenUp(int fourCardValue) const {
 void CrazyFourPokerPayout::ShowSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   // A straight's row stands for any other class that pays.
   PayoutTableItem* item = SuperBonusItem(type);
-  HightlightItem(item != nullptr ? item : superBonus_[kSuperBonusRows - 1], true, false);
+  HighlightItem(item != nullptr ? item : superBonus_[kSuperBonusRows - 1], true, false);
   ScrollToTop();
 }
 
 void CrazyFourPokerPayout::ShowQueenUp(int fourCardValue, bool isWin) {
-  HightlightItem(GetItemQueenUp(fourCardValue), isWin, false);
+  HighlightItem(GetItemQueenUp(fourCardValue), isWin, false);
   ScrollToTop();
 }
 

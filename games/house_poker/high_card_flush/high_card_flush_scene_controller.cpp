@@ -116,7 +116,7 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
        .after =
            [this] {
              widgets_.userHand->Dissmiss();
-             widgets_.cards->ResetHightLight();
+             widgets_.cards->ResetHighlight();
            },
        .end = kAfterStraightFlush});
   const int length = Length(deal.userHand);
@@ -243,7 +243,7 @@ engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
   Reporter().ReportBiggestWin(hand_.currentWinMoney);
   DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
   co_await EndClosedHand(kClearing, {.won = hand_.currentWinMoney > 0, .folded = folded});
 }
 

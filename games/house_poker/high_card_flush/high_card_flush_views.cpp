@@ -19,7 +19,7 @@ engine::Routine HighCardFlushCardView::ShowStraightFlushHand(std::vector<Card> r
   co_await engine::Seconds(kStraightGrey * speed_);
   for (const Card& card : run) {
     for (SpriteCard* shown : Cards(Row::Player)) {
-      if (shown->ID() == card.ID()) shown->DoHightLightEffect(willWin);
+      if (shown->ID() == card.ID()) shown->DoHighlightEffect(willWin);
     }
     co_await engine::Seconds(kStraightStep * speed_);
   }

@@ -60,8 +60,8 @@ class HighCardFlushPayoutTable : public PayoutPanelController {
   // losing row.
   PayoutTableItem* FlushRow(size_t length) const;
   PayoutTableItem* StraightFlushRow(size_t length) const;
-  void HighlightFlush(size_t flushLength, bool isWin) { HightlightItem(FlushRow(flushLength), isWin, false); }
-  void HighlightStraightFlush(size_t length, bool isWin) { HightlightItem(StraightFlushRow(length), isWin, false); }
+  void HighlightFlush(size_t flushLength, bool isWin) { HighlightItem(FlushRow(flushLength), isWin, false); }
+  void HighlightStraightFlush(size_t length, bool isWin) { HighlightItem(StraightFlushRow(length), isWin, false); }
 
  protected:
   void Start() override;

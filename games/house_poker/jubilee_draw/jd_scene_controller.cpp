@@ -238,7 +238,7 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
     if (won && widgets_.payTable != nullptr) widgets_.payTable->HighlightBonusBet(winType);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
   SetSpotAmount(ChipController::kBonus, 0);
   Flow().Settled(kBonusSpot);
   ShowStakeLabel();
@@ -268,12 +268,12 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   stage.noWinText = "No C5 Win";
   // A lost bet lights its row as a loss.
   stage.lightRow = [this, hand = c5.c5Hand](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHightLightC5Bet(hand, isWin);
+    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHighlightC5Bet(hand, isWin);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = c5.c5BetWinMoney}, kC5Pauses);
   if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
   if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
-  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+  if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
   SetSpotAmount(ChipController::kC5, 0);
   Flow().Settled(kC5Spot);
   ShowStakeLabel();

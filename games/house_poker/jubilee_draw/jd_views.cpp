@@ -127,12 +127,12 @@ PayoutTableItem* PokerJDPayoutTable::GetItem(PokerDJBonusBetWinType type) const 
 
 // The others are darkened first, which scrolls to the top; then to the lit row's section.
 void PokerJDPayoutTable::HighlightBonusBet(PokerDJBonusBetWinType type) {
-  HightlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
+  HighlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
   ScrollToTop();
 }
 
-void PokerJDPayoutTable::ShowHightLightC5Bet(const CardHand& userHand, bool isWin) {
-  HightlightItem(GetItemStandardPoker(userHand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
+void PokerJDPayoutTable::ShowHighlightC5Bet(const CardHand& userHand, bool isWin) {
+  HighlightItem(GetItemStandardPoker(userHand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
   ScrollToBottom();
 }
 

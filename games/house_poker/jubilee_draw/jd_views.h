@@ -96,7 +96,7 @@ class PokerJDPayoutTable : public PokerPayOutPanelController {
   PayoutTableItem* GetItem(PokerDJBonusBetWinType type) const;
   void HighlightBonusBet(PokerDJBonusBetWinType type);
   // The C5 row of the hand (three of a kind and up; below it the lost row), as a win or a loss.
-  void ShowHightLightC5Bet(const CardHand& userHand, bool isWin);
+  void ShowHighlightC5Bet(const CardHand& userHand, bool isWin);
 
  protected:
   void Start() override;

@@ -138,7 +138,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndRespon
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void LetItRideSceneController::ResetRoundWidgets() {
   StreetTableScene::ResetRoundWidgets();
-  if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+  if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
 }
 
 }  // namespace baize

@@ -207,7 +207,7 @@ engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold
                           .threeCard = ThreeCardShow(fold.threeCard),
                           // No hand of five is paid after a fold: the six-card row is lit alone.
                           .main = [this]() -> engine::Routine {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->ResetHightLight();
+                            if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
                             co_return;
                           },
                           .sixCard = std::move(fold.sixCard),

@@ -63,7 +63,7 @@ void ThreeCardHoldemPayoutTable::Start() {
 
 void ThreeCardHoldemPayoutTable::HighlightPairCard(int multiple) {
   const size_t row = RowPaying(multiple);
-  if (row < rows_.size()) HightlightItem(rows_[row], row < kLosingRow, false);
+  if (row < rows_.size()) HighlightItem(rows_[row], row < kLosingRow, false);
 }
 
 }  // namespace baize

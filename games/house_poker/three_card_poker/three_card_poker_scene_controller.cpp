@@ -247,7 +247,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   if (stake < 1) co_return;
   if (result.isPlay) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
-    if (widgets_.cards != nullptr) widgets_.cards->ResetHightLight();
+    if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
     co_await Wait(kLightsOut);
   } else if (widgets_.userHand != nullptr) {
     widgets_.userHand->Dissmiss();

@@ -60,10 +60,10 @@ PayoutTableItem* ThreeCardPokerPayoutTable::AnteBonusRowOf(const ThreeCardPokerP
 }
 
 void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {
-  ResetHightLight();
-  HightlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
+  ResetHighlight();
+  HighlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
   // A high card pays no pair plus: only its no-win sign shows.
-  if (willShowPairPlus && threeCardValue > ThreeCardHandRank::ONE_PAIR_RANK) HightLightThreeCard(threeCardValue);
+  if (willShowPairPlus && threeCardValue > ThreeCardHandRank::ONE_PAIR_RANK) HighlightThreeCard(threeCardValue);
 }
 
 }  // namespace baize

@@ -94,7 +94,7 @@ PayoutTableItem* UltimateHoldemPayoutTable::Row(Bet bet, int handValue) const {
 }
 
 void UltimateHoldemPayoutTable::Light(Bet bet, int handValue, bool won) {
-  HightlightItem(Row(bet, handValue), won, false);
+  HighlightItem(Row(bet, handValue), won, false);
 }
 
 // The settings.

@@ -39,8 +39,8 @@ void OmahaCard2D::HideMarks() {
   }
 }
 
-void OmahaCard2D::DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem) {
-  Card2D::DoBlackoutEffect(isAnim, willDisableHightlightItem);
+void OmahaCard2D::DoBlackoutEffect(bool isAnim, bool willDisableHighlightItem) {
+  Card2D::DoBlackoutEffect(isAnim, willDisableHighlightItem);
   HideMarks();
 }
 
@@ -55,7 +55,7 @@ Card2D& OmahaPokerCardController::MakeCard(const std::string& name) {
   return card;
 }
 
-void OmahaPokerCardController::HightLightCard(int seat, const std::vector<int>& ids, bool isHighHand) {
+void OmahaPokerCardController::HighlightCard(int seat, const std::vector<int>& ids, bool isHighHand) {
   for (Card2D* card : CardsOfHand(seat)) {
     auto* marked = dynamic_cast<OmahaCard2D*>(card);
     if (marked == nullptr || std::find(ids.begin(), ids.end(), card->ID()) == ids.end()) continue;
@@ -71,7 +71,7 @@ void OmahaPokerCardController::ResetHighLight(int seat) {
   for (Card2D* card : CardsOfHand(seat)) card->DoNormalEffect();
 }
 
-void OmahaPokerCardController::ResetHightlightCardPlayer() {
+void OmahaPokerCardController::ResetHighlightCardPlayer() {
   for (int seat = 0; seat < OmahaPokerServer::MAX_PLAYER; ++seat) {
     for (Card2D* card : GetListCardOfSeat(seat)) card->DoNormalEffect();
   }

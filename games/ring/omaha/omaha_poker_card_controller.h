@@ -4,9 +4,9 @@
 // they lie, darkened, until the next round's look is set; a computer's fold leaves for the pot.
 //
 // Interface (for the table), beside RingBoardCards':
-//   HightLightCard(seat, ids, isHigh)  the seat's and the board's cards of those ids marked
+//   HighlightCard(seat, ids, isHigh)  the seat's and the board's cards of those ids marked
 //   ResetHighLight(seat)          the seat's cards and the board back to their plain look
-//   ResetHightlightCardPlayer()   every card back to its plain look
+//   ResetHighlightCardPlayer()   every card back to its plain look
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ namespace baize {
 class OmahaCard2D final : public Card2D {
  public:
   // Darkened or plain, a card loses its marks.
-  void DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem) override;
+  void DoBlackoutEffect(bool isAnim, bool willDisableHighlightItem) override;
   void DoNormalEffect() override;
   void ShowHigh() { high_->SetActive(true); }
   void ShowLow() { low_->SetActive(true); }
@@ -39,9 +39,9 @@ class OmahaPokerCardController final : public RingBoardCards {
  public:
   using RingBoardCards::RingBoardCards;
 
-  void HightLightCard(int seat, const std::vector<int>& ids, bool isHighHand);
+  void HighlightCard(int seat, const std::vector<int>& ids, bool isHighHand);
   void ResetHighLight(int seat);
-  void ResetHightlightCardPlayer();
+  void ResetHighlightCardPlayer();
 
  protected:
   Card2D& MakeCard(const std::string& name) override;

@@ -46,14 +46,14 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
   }
 
   void ResetUsersCards() override { cards_.ResetHighLight(0); }
-  void MarkUsersHigh(const std::vector<int>& ids) override { cards_.HightLightCard(0, ids, true); }
+  void MarkUsersHigh(const std::vector<int>& ids) override { cards_.HighlightCard(0, ids, true); }
   void ShowUsersLow(const CardHand& low) override { highLow_.ShowListCardLow(low); }
   void ResetLowPanel() override { highLow_.Reset(); }
   void ResetWinners() override {
     Widgets().seats->ResetWinPlayer();
     Widgets().seats->DismissLowHand(0, true);
   }
-  void ResetCardLooks() override { cards_.ResetHightlightCardPlayer(); }
+  void ResetCardLooks() override { cards_.ResetHighlightCardPlayer(); }
   void ShowLowHand(int seat, const std::string& digits) override { Widgets().seats->ShowLowHandText(digits, seat); }
 
  private:

@@ -35,7 +35,7 @@ TEST(ThreeCardHoldemPairPays, TheTableShowsWhatThePairPaysAndLightsTheRowOfEachM
     EXPECT_EQ(PairRowPays(PairRows()[i]), c.multiple);
     EXPECT_EQ(PairWinText(c.multiple), c.banner);
 
-    table.ResetHightLight();
+    table.ResetHighlight();
     table.HighlightPairCard(c.multiple);
     for (size_t other = 0; other < std::size(rows); ++other) {
       const bool lit = other == i;
@@ -44,7 +44,7 @@ TEST(ThreeCardHoldemPairPays, TheTableShowsWhatThePairPaysAndLightsTheRowOfEachM
     }
   }
   // A multiple no row pays is a loss.
-  table.ResetHightLight();
+  table.ResetHighlight();
   table.HighlightPairCard(7);
   EXPECT_TRUE(table.Row(std::size(rows) - 1)->LoseLit());
   EXPECT_EQ(PairWinText(7), "");

@@ -170,7 +170,7 @@ TEST_F(BoardCardsTest, AtOmahaTheUsersFoldStaysGreyUntilTheNextRoundsPlainLook) 
   omaha.ResetHighLight(0);
   const Card2D* hole = cards->GetListCardOfSeat(0)[0];
   const Card2D* board = cards->BoardCards()[0];
-  omaha.HightLightCard(0, {hole->ID(), board->ID()}, true);
+  omaha.HighlightCard(0, {hole->ID(), board->ID()}, true);
   for (const Card2D* card : cards->GetListCardOfSeat(0)) {
     EXPECT_EQ(card->Face().Tint(), CardView::kWhite);
     EXPECT_EQ(dynamic_cast<const OmahaCard2D&>(*card).HighShown(), card == hole);
