@@ -10,6 +10,7 @@
 #include "shell/messenger_define.h"
 #include "shell/user_controller.h"
 #include "tablekit/chip_tray.h"
+#include "tablekit/first_round.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/trail_controller.h"
@@ -78,8 +79,7 @@ engine::Routine HouseTableScene::AnimateFirstStart() {
 
   AddListeners();
   flow_.Open(InitialRemembered());
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
   OnBettingOpened();
 }
 

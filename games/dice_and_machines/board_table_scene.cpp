@@ -16,6 +16,7 @@
 #include "tablekit/bet_spot.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/chip_view.h"
+#include "tablekit/first_round.h"
 #include "tablekit/jackpot_panel_controller.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -187,8 +188,7 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
        }},
       {options_.clockAt, 3,
        [this] {
-         if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-         AnalManager::GetInstance().LogRoundStart();
+         OpenFirstRound();
          // The stored choice may name no chip of the tray: none is then shown chosen, and a tap on
          // a spot stakes the first.
          if (tray_ != nullptr) chosenChip_ = tray_->SelectedValue();

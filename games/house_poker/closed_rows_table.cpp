@@ -44,11 +44,6 @@ void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail) {
 }
 
 void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail, const char* verb,
-                                          std::initializer_list<Stake> stakes) {
-  OfferDecisions(trail, verb, std::vector<Stake>(stakes));
-}
-
-void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail, const char* verb,
                                           const std::vector<Stake>& stakes) {
   for (const Stake& stake : stakes) {
     NameStake(stake.button, verb, stake.stake);

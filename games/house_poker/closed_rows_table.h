@@ -11,7 +11,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -99,7 +98,6 @@ class ClosedRowsTableScene : public HousePokerTableScene {
     bool gold = true;
   };
   // The same with each staking decision named, its verb before its stake.
-  void OfferDecisions(const engine::Node* trail, const char* verb, std::initializer_list<Stake> stakes);
   void OfferDecisions(const engine::Node* trail, const char* verb, const std::vector<Stake>& stakes);
   // A bet of the hand laid on the chip view's spot (LayHandBetAt) and, once laid, the trail gone and
   // `request` asked of the server.

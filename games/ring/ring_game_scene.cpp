@@ -15,6 +15,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
+#include "tablekit/first_round.h"
 
 namespace baize {
 
@@ -115,8 +116,7 @@ engine::Routine RingGameScene::AnimFirstStart() {
   View().HideButtons(true);
   OnHandCleared();
   co_await Wait(kFirstStartReset);
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
   co_await Wait(kFirstStartAds);
   OnUserMoneyChange();
   co_await Wait(kFirstStartMoney);

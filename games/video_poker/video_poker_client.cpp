@@ -9,8 +9,6 @@
 #include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/video_poker/video_poker_rebuy_panel.h"
-#include "online/ads_manager.h"
-#include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/game_identity.h"
 #include "shell/money_text.h"
@@ -20,6 +18,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/fade.h"
+#include "tablekit/first_round.h"
 
 namespace baize {
 
@@ -139,8 +138,7 @@ engine::Routine VideoPokerClient::AnimFirstStart() {
   ShowCredits(server_->GetTotalCredit());
   OnUserMoneyChange();
   co_await Wait(kFirstStartPause);
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
   if (server_->IsAllInOne()) {
     Rebuy().Show();
   } else {

@@ -14,11 +14,11 @@
 #include "games/blackjack/trainer/blackjack_trainer_settings.h"
 #include "games/blackjack/trainer/blackjack_trainer_widgets.h"
 #include "online/ads_manager.h"
-#include "online/anal_manager.h"
 #include "shell/game_identity.h"
 #include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/sound_manager.h"
+#include "tablekit/first_round.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
@@ -280,8 +280,7 @@ void BlackjackTrainerCllient::OnTableStart() {
 
 engine::Routine BlackjackTrainerCllient::AnimFirstStart() {
   co_await engine::NextFrame();
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
   if (resultPanel_ != nullptr) resultPanel_->DismissNow();
   speedPanel_->Show();
   ApplySpeed();

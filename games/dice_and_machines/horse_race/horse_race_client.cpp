@@ -9,7 +9,6 @@
 #include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
 #include "games/dice_and_machines/horse_race/horse_race_views.h"
 #include "games/dice_and_machines/win_stacks.h"
-#include "online/ads_manager.h"
 #include "online/anal_manager.h"
 #include "shell/dialog_manager.h"
 #include "shell/money_text.h"
@@ -18,6 +17,7 @@
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/fade.h"
+#include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/speed_panel_controller.h"
@@ -99,8 +99,7 @@ engine::Routine HorseRaceClient::AnimFirstStart() {
   for (engine::Node* label : widgets_.labels) label->SetGroupAlpha(0);
   OnUserMoneyChange();
   co_await engine::Seconds(kFirstStartPause);
-  if (AdsManager* ads = AdsManager::GetInstancce()) ads->LoadInterstitialAds(AdsManager::AdProvider::AUTO);
-  AnalManager::GetInstance().LogRoundStart();
+  OpenFirstRound();
   co_await engine::Seconds(kFirstStartDeal);
   ShowOnly(widgets_.deal);
 }
