@@ -79,13 +79,15 @@ PokerStudResultResponse PokerStudServer::Settle() {
   const cards::HandStrength user = cards::StrengthOf(userCards_);
   const cards::HandStrength dealer = cards::StrengthOf(dealerCards_);
   PokerStudResultResponse result;
-  result.anteMoney = a;
-  result.flopMoney = a * 2;
   result.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_);
   result.userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_);
-  result.isQualified = !IsNotQualified(dealerCards_);
-  if (!result.isQualified) {
+  result.isDealerQualified = !IsNotQualified(dealerCards_);
+  result.raiseCount = 2;
+  result.anteMoney = a;
+  result.betMoney = a * 2;
+  if (!result.isDealerQualified) {
     result.compareResult = CardHandCompareResult::Win;
+    result.anteWin = a;
     result.mainBooked = PayEach({a * 4});
     result.powerPlayWinMoney = SettlePowerPlay(CardHandCompareResult::Lose, false);
     return result;
@@ -94,7 +96,8 @@ PokerStudResultResponse PokerStudServer::Settle() {
   switch (result.compareResult) {
     case CardHandCompareResult::Win: {
       const int factor = GetWinMoneyFactorOfFlop(user);
-      result.flopWinAdditionMoney = a * 2 * Money(factor);
+      result.anteWin = a;
+      result.betWin = a * 2 * Money(factor);
       result.mainBooked = PayEach({a * 2, a * 2 * Money(factor + 1)});
       break;
     }
