@@ -75,6 +75,14 @@ class ClosedRowsServer : public HouseBonusServer {
     DealRows(n, inTurn);
     return true;
   }
+  // The hand's decision taken: the hand back between hands and the jackpot a deal opened closed.
+  // False, and nothing done, while the hand waits for another decision.
+  template <RoundEnum Round>
+  bool Decide(Round decision) {
+    if (!Advance(decision, Round::Entry)) return false;
+    CloseJackpot();
+    return true;
+  }
   // The player's row with the dealer's first `dealerCards`.
   std::vector<int> WithDealerCards(int dealerCards) const {
     std::vector<int> cards = userCards_;

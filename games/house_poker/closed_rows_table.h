@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
@@ -204,6 +206,16 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     request();
   }
 
+  // A fold's main bets lost: the chips of `spots` to the dealer, the flow and the stake label
+  // without them.
+  void LoseMainBets(std::initializer_list<const char*> spots) {
+    if (this->widgets_.chips != nullptr) {
+      for (const char* spot : spots) this->widgets_.chips->MoveSpotTo(spot, false);
+    }
+    this->Flow().SettledMainBets();
+    this->ShowHandMoney();
+  }
+
   // The deal: `before` (none at 0), both rows dealt face down, then `dealt` (seconds at speed 1).
   engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, double before, double dealt) {
     if (before > 0) co_await this->Wait(before);
@@ -253,6 +265,14 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     };
     co_await this->PlaySixCardBonus(std::move(end.reveal), std::move(stage), end.outcome, end.pauses);
     this->DismissTrail();
+  }
+
+  // The same for the six-card bonus the answer settled, on the stake kept at the deal.
+  template <class Hand>
+  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, const Money& stake, SixCardAtEnd end) {
+    end.hand = answer.sixCard.hand;
+    end.outcome = {.stake = stake, .win = answer.sixCardWin};
+    return ShowSixCardAtEnd(std::move(end));
   }
 
   // What the table keeps of the hand it plays back.

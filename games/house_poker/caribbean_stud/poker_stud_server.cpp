@@ -68,8 +68,7 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
 }
 
 void PokerStudServer::RequestBet() {
-  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
-  CloseJackpot();
+  if (!Decide(PokerStudRound::Raise)) return;
   TakeStake(anteMoney_ * 2);
   client_.OnResponse(Settle());
 }
@@ -124,8 +123,7 @@ Money PokerStudServer::SettlePowerPlay(CardHandCompareResult result, bool dealer
 }
 
 void PokerStudServer::RequestFold() {
-  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
-  CloseJackpot();
+  if (!Decide(PokerStudRound::Raise)) return;
   client_.OnResponse(
       PokerStudFoldResponse{.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_)});
 }

@@ -209,11 +209,7 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
 engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResultResponse& result) {
   CountFold(Reporter());
   ReportBiggestWin(result, 0);
-  if (widgets_.chips != nullptr) {
-    for (const char* spot : {Chips::kAnte, Chips::kSuperBonus}) widgets_.chips->MoveSpotTo(spot, false);
-  }
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  LoseMainBets({Chips::kAnte, Chips::kSuperBonus});
   co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, kFoldDealerShown);
 }
 
@@ -228,24 +224,23 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (stake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const int id = result.sixCard.sixCardId;
-  co_await ShowSixCardAtEnd({.reveal = {.flowSpot = kSixCardSpot,
-                                        .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                                        .dealt = kSixCardDealt,
-                                        .lit = kSixCardLit,
-                                        .name =
-                                            [this, &result] {
-                                              const int value = result.sixCard.hand.handRank;
-                                              widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-                                              if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
-                                            },
-                                        .named = kSixCardNamed},
-                             .hand = result.sixCard.hand,
-                             .outcome = {.stake = stake, .win = result.sixCardWin},
-                             .texts = {.win = "Six Card Bonus Win +",
-                                       .noWin = "No Six Card Bonus Win",
-                                       .panel = SideBetWinPanel::WithStake,
-                                       .winCounts = true},
-                             .pauses = kSixCardPauses});
+  co_await ShowSixCardOf(result, stake,
+                         {.reveal = {.flowSpot = kSixCardSpot,
+                                     .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                     .dealt = kSixCardDealt,
+                                     .lit = kSixCardLit,
+                                     .name =
+                                         [this, &result] {
+                                           const int value = result.sixCard.hand.handRank;
+                                           widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                           if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
+                                         },
+                                     .named = kSixCardNamed},
+                          .texts = {.win = "Six Card Bonus Win +",
+                                    .noWin = "No Six Card Bonus Win",
+                                    .panel = SideBetWinPanel::WithStake,
+                                    .winCounts = true},
+                          .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,

@@ -78,15 +78,13 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
-  if (!Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
-  CloseJackpot();
+  if (!Decide(CrazyFourPokerRound::Raise)) return;
   TakeStake(anteMoney_ * Money(betCount));
   client_.OnResponse(Settle(betCount));
 }
 
 void CrazyFourPokerServer::RequestEndGame(int betCount) {
-  if (betCount != 0 || !Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
-  CloseJackpot();
+  if (betCount != 0 || !Decide(CrazyFourPokerRound::Raise)) return;
   client_.OnResponse(Settle(0));
 }
 

@@ -48,7 +48,7 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
-  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
+  if (!Decide(HighCardFlushRound::Raise)) return;
   TakeStake(anteMoney_ * Money(raiseCount));
   HighCardFlushResultResponse result;
   result.userHand = userHand_;
@@ -60,7 +60,7 @@ void HighCardFlushServer::RequestRaise(int raiseCount) {
 }
 
 void HighCardFlushServer::RequestFold() {
-  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
+  if (!Decide(HighCardFlushRound::Raise)) return;
   client_.OnResponse(HighCardFlushFoldResponse{.dealerHand = HandOf(dealerCards_)});
 }
 

@@ -170,9 +170,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   const Money won = hand_.dealWon + MainWon(result, ante);
   if (result.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
-    if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
-    Flow().SettledMainBets();
-    ShowHandMoney();
+    LoseMainBets({Chips::kAnte});
   }
   co_await Wait(kDecisionLaid);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
@@ -253,15 +251,14 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
     widgets_.userHand->Dissmiss();
   }
   const int value = result.sixCard.hand.handRank;
-  co_await ShowSixCardAtEnd(
+  co_await ShowSixCardOf(
+      result, stake,
       {.reveal = {.flowSpot = kSixCardSpot,
                   .lit = kSixCardLit,
                   .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
                   .named = kSixCardNamed,
                   .afterWin = kAfterSideBetWin},
-       .hand = result.sixCard.hand,
        .dealerCards = ThreeCardPokerCardView::kCards,
-       .outcome = {.stake = stake, .win = result.sixCardWin},
        .texts = {.win = "Six Card Bonus Win",
                  .noWin = "No Six Card Bonus",
                  .panel = SideBetWinPanel::WithStakeAfterStacks,

@@ -54,7 +54,7 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
 }
 
 void ThreeCardPokerServer::RequestPlay(bool isPlay) {
-  if (!Advance(ThreeCardPokerRound::Play, ThreeCardPokerRound::Entry)) return;
+  if (!Decide(ThreeCardPokerRound::Play)) return;
   if (isPlay) {
     TakeStake(anteMoney_);
     // The jackpot is the player's three with the dealer's first two, and only for a played hand.
