@@ -8,12 +8,46 @@
 #include <utility>
 #include <vector>
 
+#include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/side_bets.h"
 #include "games/house_poker/house_bonus_server.h"
 #include "shell/money.h"
 
 namespace baize {
+
+// The answer to the hand's decision, raised or folded, as every closed-rows server settles it; a
+// game with more to say extends it.
+template <class Hand = CardHand>
+struct ClosedRowsResult {
+  Hand userHand;
+  Hand dealerHand;
+  // The hands alone, from the player's side; a game may count a dealer who does not qualify as
+  // beaten (Caribbean Stud does).
+  CardHandCompareResult compareResult = CardHandCompareResult::Draw;
+  bool isDealerQualified = true;
+  bool isFold = false;
+  int raiseCount = 0;  // the hand's bet in antes, 0 on a fold
+  Money anteMoney;
+  Money betMoney;              // the hand's bet taken
+  Money anteWin;               // net, 0 pushed or lost
+  Money betWin;                // the hand's bet's net, 0 pushed or lost
+  Money mainBooked;            // what the ante and the hand's bet brought the bankroll: less when its rules trim a gain
+  SixCardBonusResult sixCard;  // empty where the game settles none here, or without a stake
+  Money sixCardWin;            // net, 0 without a stake or a win
+
+  // The main bets' stakes with their net wins: what a win of theirs credits, before the rules trim
+  // a gain.
+  Money MainCredit() const { return anteMoney + betMoney + anteWin + betWin; }
+  // Played, the dealer qualified and the hands tie: both main bets come back.
+  bool IsDraw() const { return !isFold && isDealerQualified && compareResult == CardHandCompareResult::Draw; }
+};
+
+// The answer to a fold where the settlement has no more to say: the dealer's hand, to show.
+template <class Hand = CardHand>
+struct ClosedRowsFold {
+  Hand dealerHand;
+};
 
 template <class Listener>
 class ClosedRowsServer : public HouseBonusServer {
@@ -39,6 +73,14 @@ class ClosedRowsServer : public HouseBonusServer {
       TakeEach(stakes);
     }
     DealRows(n, inTurn);
+    return true;
+  }
+  // The hand's decision taken: the hand back between hands and the jackpot a deal opened closed.
+  // False, and nothing done, while the hand waits for another decision.
+  template <RoundEnum Round>
+  bool Decide(Round decision) {
+    if (!Advance(decision, Round::Entry)) return false;
+    CloseJackpot();
     return true;
   }
   // The player's row with the dealer's first `dealerCards`.
@@ -69,21 +111,27 @@ class ClosedRowsServer : public HouseBonusServer {
     if (result == CardHandCompareResult::Win) return (ante + bet) * 2;
     return result == CardHandCompareResult::Draw ? ante + bet : Money();
   }
-  // The same settled for this hand's ante, booked in one write: each bet's net win, and what the
-  // bankroll took in.
-  struct MainSettled {
-    Money anteWin;
-    Money betWin;
-    Money booked;
-  };
-  MainSettled SettleMain(const Money& bet, bool qualified, CardHandCompareResult result,
-                         bool betWinsUnqualified = false) {
-    const bool beats = qualified && result == CardHandCompareResult::Win;
-    MainSettled settled;
-    if (beats || (!qualified && !betWinsUnqualified)) settled.anteWin = anteMoney_;
-    if (beats || (!qualified && betWinsUnqualified)) settled.betWin = bet;
-    settled.booked = PayEach({MainReturn(anteMoney_, bet, qualified, result, betWinsUnqualified)});
-    return settled;
+  // The same settled on the answer for this hand's ante and its bet (`raise` antes), its hands
+  // compared and the dealer's qualification already told, booked in one write: each bet's net win,
+  // and what the bankroll took in.
+  template <class Hand>
+  void SettleMain(ClosedRowsResult<Hand>& answer, int raise, bool betWinsUnqualified = false) {
+    const bool qualified = answer.isDealerQualified;
+    const bool beats = qualified && answer.compareResult == CardHandCompareResult::Win;
+    answer.raiseCount = raise;
+    answer.anteMoney = anteMoney_;
+    answer.betMoney = anteMoney_ * Money(raise);
+    if (beats || (!qualified && !betWinsUnqualified)) answer.anteWin = anteMoney_;
+    if (beats || (!qualified && betWinsUnqualified)) answer.betWin = answer.betMoney;
+    answer.mainBooked =
+        PayEach({MainReturn(anteMoney_, answer.betMoney, qualified, answer.compareResult, betWinsUnqualified)});
+  }
+  // The six-card bonus settled on the answer (see SettleSixCard).
+  template <class Hand>
+  void SettleSixCardOn(ClosedRowsResult<Hand>& answer, std::vector<int> six, bool withNewCard) {
+    const SixCardSettled settled = SettleSixCard(std::move(six), withNewCard);
+    answer.sixCard = settled.result;
+    answer.sixCardWin = settled.win;
   }
 
   Listener& client_;

@@ -1,5 +1,7 @@
 #include "games/house_poker/closed_rows_table.h"
 
+#include <algorithm>
+
 #include "tablekit/game_result_panel.h"
 #include "tablekit/misc_controller.h"
 
@@ -45,11 +47,17 @@ void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail) {
 
 void ClosedRowsTableScene::OfferDecisions(const engine::Node* trail, const char* verb,
                                           const std::vector<Stake>& stakes) {
+  notOffered_.clear();
   for (const Stake& stake : stakes) {
+    if (!stake.offered) notOffered_.push_back(stake.button);
     NameStake(stake.button, verb, stake.stake);
     if (stake.button != nullptr) stake.button->GetNode().SetProperty("gold", stake.gold);
   }
   OfferDecisions(trail);
+}
+
+bool ClosedRowsTableScene::DecisionShown(const engine::Button& button) const {
+  return std::find(notOffered_.begin(), notOffered_.end(), &button) == notOffered_.end();
 }
 
 void ClosedRowsTableScene::RaiseAt(const char* spot, const Money& bet, const std::function<void()>& request) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -21,6 +22,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/closed_rows_server.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "shell/money.h"
@@ -91,14 +93,17 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   // ready for a tap.
   void OfferDecisions(const engine::Node* trail);
   // A decision that stakes a bet, as the deal offers it: its button named by the stake (as "Raise
-  // 10") and whether it is the gold one.
+  // 10"), whether it is the gold one, and whether this hand offers it at all.
   struct Stake {
     engine::Button* button = nullptr;
     Money stake;
     bool gold = true;
+    bool offered = true;
   };
-  // The same with each staking decision named, its verb before its stake.
+  // The same with each staking decision named, its verb before its stake; one the hand does not
+  // offer stays hidden until the next offer.
   void OfferDecisions(const engine::Node* trail, const char* verb, const std::vector<Stake>& stakes);
+  bool DecisionShown(const engine::Button& button) const override;
   // A bet of the hand laid on the chip view's spot (LayHandBetAt) and, once laid, the trail gone and
   // `request` asked of the server.
   void RaiseAt(const char* spot, const Money& bet, const std::function<void()>& request);
@@ -110,6 +115,9 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   // The hand's end once its shows are over: every booked win shown, the banner and the labels
   // gone, the cards swept to the pile, `pause` (seconds at speed 1), and the round ended.
   engine::Routine EndClosedHand(double pause, RoundEnd end);
+
+ private:
+  std::vector<const engine::Button*> notOffered_;
 };
 
 // A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
@@ -185,6 +193,29 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     hand_ = {};
   }
 
+  // A raise of `antes` antes laid one ante a spot over the chip view's bet spots (a
+  // ClosedRowsChipView), through the flow's bankroll test; once laid, the trail gone unless it
+  // stays for the show, and `request` asked of the server.
+  void RaiseOver(int antes, const std::function<void()>& request, bool trailStays = false) {
+    const Money ante = this->server_->GetAnteMoney();
+    const bool laid = this->LayHandBet(ante * Money(antes), [this, &ante, antes] {
+      if (this->widgets_.chips != nullptr) this->widgets_.chips->LayRaise(ante, antes);
+    });
+    if (!laid) return;
+    if (!trailStays) this->DismissTrail();
+    request();
+  }
+
+  // A fold's main bets lost: the chips of `spots` to the dealer, the flow and the stake label
+  // without them.
+  void LoseMainBets(std::initializer_list<const char*> spots) {
+    if (this->widgets_.chips != nullptr) {
+      for (const char* spot : spots) this->widgets_.chips->MoveSpotTo(spot, false);
+    }
+    this->Flow().SettledMainBets();
+    this->ShowHandMoney();
+  }
+
   // The deal: `before` (none at 0), both rows dealt face down, then `dealt` (seconds at speed 1).
   engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, double before, double dealt) {
     if (before > 0) co_await this->Wait(before);
@@ -234,6 +265,14 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     };
     co_await this->PlaySixCardBonus(std::move(end.reveal), std::move(stage), end.outcome, end.pauses);
     this->DismissTrail();
+  }
+
+  // The same for the six-card bonus the answer settled, on the stake kept at the deal.
+  template <class Hand>
+  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, const Money& stake, SixCardAtEnd end) {
+    end.hand = answer.sixCard.hand;
+    end.outcome = {.stake = stake, .win = answer.sixCardWin};
+    return ShowSixCardAtEnd(std::move(end));
   }
 
   // What the table keeps of the hand it plays back.

@@ -58,14 +58,6 @@ constexpr SideBetPauses kPowerPlayPauses{.named = 0.75,
                                          .pushNamed = 1.75,
                                          .pushBack = 0.85};
 
-// What the showdown credited for the ante and the raise, stakes included.
-Money MainCredit(const PokerStudResultResponse& r) {
-  if (r.compareResult == CardHandCompareResult::Lose) return 0;
-  if (!r.isQualified) return r.anteMoney * 4;
-  if (r.compareResult == CardHandCompareResult::Draw) return r.anteMoney * 3;
-  return r.anteMoney * 2 + r.flopMoney + r.flopWinAdditionMoney;
-}
-
 }  // namespace
 
 CaribbeanStudSceneController::CaribbeanStudSceneController()
@@ -123,11 +115,8 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
 
 void CaribbeanStudSceneController::OnClickBet() {
   if (server_->GetCurrentRound() != PokerStudRound::Raise) return;
-  const Money ante = server_->GetAnteMoney();
-  const bool laid = LayHandBet(ante * 2, [this, &ante] {
-    if (widgets_.chips != nullptr) widgets_.chips->AddChipFlop(ante);
-  });
-  if (laid) server_->RequestBet();
+  // The trail stays on the raise until the showdown starts.
+  RaiseOver(2, [this] { server_->RequestBet(); }, true);
 }
 
 void CaribbeanStudSceneController::OnClickFold() {
@@ -146,28 +135,27 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   DismissTrail();
   co_await ShowDealer(result.dealerHand, kDealerShown);
   const bool won = result.compareResult == CardHandCompareResult::Win;
-  if (won && result.isQualified && widgets_.payTable != nullptr) {
+  if (won && result.isDealerQualified && widgets_.payTable != nullptr) {
     widgets_.payTable->HighlightHand(result.userHand.handRank);
   }
   co_await Wait(kRowLit);
-  if (won && !result.isQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
+  if (won && !result.isDealerQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
   // Against a dealer who does not qualify the banner comes as the ante's win flies.
-  co_await ShowMainResult(
-      {.outcome = result.compareResult,
-       .banner = won ? MainCredit(result) : Money(),
-       .winDelay = won ? kWinBannerDelay : 0,
-       .winShown = result.isQualified ? 0 : kResultShown,
-       .shown = kResultShown,
-       .loss = -(result.anteMoney + result.flopMoney),
-       .bannerAfterStacks = result.isQualified,
-       .sideBetsStay = true,
-       .flyWins = [chips = widgets_.chips, ante = result.anteMoney, raise = result.flopWinAdditionMoney,
-                   qualified = result.isQualified]() -> engine::Routine {
-         if (chips == nullptr) return {};
-         if (qualified) return chips->AnimAddChipWin(ante, raise, true);
-         chips->StartRoutine(chips->AnimAddChipWin(ante, raise, false), "win");
-         return {};
-       }});
+  co_await ShowMainResult({.outcome = result.compareResult,
+                           .banner = won ? result.MainCredit() : Money(),
+                           .winDelay = won ? kWinBannerDelay : 0,
+                           .winShown = result.isDealerQualified ? 0 : kResultShown,
+                           .shown = kResultShown,
+                           .loss = -(result.anteMoney + result.betMoney),
+                           .bannerAfterStacks = result.isDealerQualified,
+                           .sideBetsStay = true,
+                           .flyWins = [chips = widgets_.chips, ante = result.anteMoney, raise = result.betWin,
+                                       qualified = result.isDealerQualified]() -> engine::Routine {
+                             if (chips == nullptr) return {};
+                             if (qualified) return chips->AnimAddChipWin(ante, raise, true);
+                             chips->StartRoutine(chips->AnimAddChipWin(ante, raise, false), "win");
+                             return {};
+                           }});
   DismissLabels();
   // The ante and the raise are shown, as booked; the power play's credit waits for its own show,
   // where its stake leaves the felt with its chips, to either side.

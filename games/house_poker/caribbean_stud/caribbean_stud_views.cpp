@@ -20,13 +20,9 @@ constexpr StandardPayRows kRaiseRows = StandardRowsWith({"Beaten by the dealer",
 }  // namespace
 
 engine::Routine CaribbeanStudChipController::AnimAddChipWin(Money ante, Money raiseWin, bool qualified) {
-  if (!qualified) {
-    co_await HouseChipView::AnimAddChipWin({{kAnte, ante}});
-    co_return;
-  }
-  co_await HouseChipView::AnimAddChipWin({{kAnte, ante}, {kRaise0, ante}, {kRaise1, ante}});
+  co_await HouseChipView::AnimAddChipWin(MainWins(ante, ante * 2, qualified ? 2 : 0));
   const Money beyondEven = raiseWin - ante * 2;
-  if (beyondEven > 0) co_await PaySideBet(kRaise1, beyondEven);
+  if (qualified && beyondEven > 0) co_await PaySideBet(kRaise1, beyondEven);
 }
 
 PokerStudPayoutTable::PokerStudPayoutTable(float yOpen, float yClose)

@@ -8,7 +8,7 @@
 
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
-#include "games/house_poker/warm_chip_view.h"
+#include "games/house_poker/closed_rows_chip_view.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
@@ -29,17 +29,14 @@ class CaribbeanStudCardView : public ClosedRowCardView {
 };
 
 // The pool is for the busiest hand: every spot, a raise win over every win place and the jackpot.
-class CaribbeanStudChipController : public WarmChipView<128> {
+class CaribbeanStudChipController : public ClosedRowsChipView<128> {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kRaise0 = "raise0";  // the raise of twice the ante stands as two stacks
   static constexpr const char* kRaise1 = "raise1";
   static constexpr const char* kPowerPlay = "powerPlay";
   static constexpr const char* kSixCard = "sixCard";
-  void AddChipFlop(const Money& ante) {
-    Add(kRaise0, ante);
-    Add(kRaise1, ante);
-  }
+
+  CaribbeanStudChipController() : ClosedRowsChipView({kRaise0, kRaise1}) {}
   // The ante's win, one ante beside each raise stack, and what the raise wins beyond even money as
   // stacks of one ante over the win places. Against a dealer who does not qualify only the ante's.
   engine::Routine AnimAddChipWin(Money ante, Money raiseWin, bool qualified);

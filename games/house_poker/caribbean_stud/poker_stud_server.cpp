@@ -68,8 +68,7 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
 }
 
 void PokerStudServer::RequestBet() {
-  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
-  CloseJackpot();
+  if (!Decide(PokerStudRound::Raise)) return;
   TakeStake(anteMoney_ * 2);
   client_.OnResponse(Settle());
 }
@@ -79,13 +78,15 @@ PokerStudResultResponse PokerStudServer::Settle() {
   const cards::HandStrength user = cards::StrengthOf(userCards_);
   const cards::HandStrength dealer = cards::StrengthOf(dealerCards_);
   PokerStudResultResponse result;
-  result.anteMoney = a;
-  result.flopMoney = a * 2;
   result.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_);
   result.userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_);
-  result.isQualified = !IsNotQualified(dealerCards_);
-  if (!result.isQualified) {
+  result.isDealerQualified = !IsNotQualified(dealerCards_);
+  result.raiseCount = 2;
+  result.anteMoney = a;
+  result.betMoney = a * 2;
+  if (!result.isDealerQualified) {
     result.compareResult = CardHandCompareResult::Win;
+    result.anteWin = a;
     result.mainBooked = PayEach({a * 4});
     result.powerPlayWinMoney = SettlePowerPlay(CardHandCompareResult::Lose, false);
     return result;
@@ -94,7 +95,8 @@ PokerStudResultResponse PokerStudServer::Settle() {
   switch (result.compareResult) {
     case CardHandCompareResult::Win: {
       const int factor = GetWinMoneyFactorOfFlop(user);
-      result.flopWinAdditionMoney = a * 2 * Money(factor);
+      result.anteWin = a;
+      result.betWin = a * 2 * Money(factor);
       result.mainBooked = PayEach({a * 2, a * 2 * Money(factor + 1)});
       break;
     }
@@ -121,8 +123,7 @@ Money PokerStudServer::SettlePowerPlay(CardHandCompareResult result, bool dealer
 }
 
 void PokerStudServer::RequestFold() {
-  if (!Advance(PokerStudRound::Raise, PokerStudRound::Entry)) return;
-  CloseJackpot();
+  if (!Decide(PokerStudRound::Raise)) return;
   client_.OnResponse(
       PokerStudFoldResponse{.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_)});
 }

@@ -53,22 +53,12 @@ struct PokerStudDealResponse {
   SixCardBonusResult sixCard;    // empty without a stake
 };
 
-// The settlement of a raise.
-struct PokerStudResultResponse {
-  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // Win whenever the dealer does not qualify
-  Money anteMoney;
-  Money flopMoney;  // the raise, always 2 x ante
-  CardHand dealerHand;
-  CardHand userHand;
-  bool isQualified = false;
-  Money flopWinAdditionMoney;  // the raise's net win against a qualified dealer, else 0
-  Money powerPlayWinMoney;     // 7 x stake paid, 0 returned, -stake lost
-  Money mainBooked;            // what the ante and the raise brought the bankroll: less when its rules trim a gain
+// The settlement of a raise (two antes): against a dealer who does not qualify it reads as a win,
+// the ante's alone.
+struct PokerStudResultResponse : ClosedRowsResult<> {
+  Money powerPlayWinMoney;  // 7 x stake paid, 0 returned, -stake lost
 };
-
-struct PokerStudFoldResponse {
-  CardHand dealerHand;  // for showing the dealer's cards after the fold
-};
+using PokerStudFoldResponse = ClosedRowsFold<>;  // for showing the dealer's cards after the fold
 
 using PokerStudListener = ServerListener<PokerStudDealResponse, PokerStudResultResponse, PokerStudFoldResponse>;
 

@@ -71,10 +71,6 @@ constexpr SideBetPauses kSixCardPauses{.named = 1,
 CrazyFourPokerSceneController::CrazyFourPokerSceneController()
     : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
-bool CrazyFourPokerSceneController::DecisionShown(const engine::Button& button) const {
-  return &button != widgets_.raise3 || hand_.allow3x;
-}
-
 // The deal.
 
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -92,7 +88,6 @@ void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse respon
 
 engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
   hand_.queenUpWin = deal.queenUpWin;
-  hand_.allow3x = deal.allow3xBet;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
@@ -110,10 +105,11 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
                           .lightRow = [this, value](bool isWin) { widgets_.payTable->ShowQueenUp(value, isWin); },
                           .end = kAfterQueenUp});
   Reveal();
-  // The raise is one ante, or three: the buttons say how much.
+  // The raise is one ante, or three with aces or better: the buttons say how much.
   // One gold button: the 3x raise where it is offered.
   const Money ante = server_->GetAnteMoney();
-  OfferDecisions(widgets_.handBet, "Raise", {{widgets_.raise1, ante, !hand_.allow3x}, {widgets_.raise3, ante * 3}});
+  OfferDecisions(widgets_.handBet, "Raise",
+                 {{widgets_.raise1, ante, !deal.allow3xBet}, {widgets_.raise3, ante * 3, true, deal.allow3xBet}});
 }
 
 // The decision.
@@ -148,7 +144,7 @@ engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultR
     co_await AnimMainBets(result);
   }
   co_await AnimSixCard(result);
-  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + result.sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.betWin + result.sixCardWin;
   co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
 }
 
@@ -186,12 +182,12 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
     co_await Wait(kBeforeNotQualified);
     co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);
   }
-  const bool won = !result.isDealerQualified || result.result == CardHandCompareResult::Win;
-  const bool back = won || result.result == CardHandCompareResult::Draw;
+  const bool won = !result.isDealerQualified || result.compareResult == CardHandCompareResult::Win;
+  const bool back = won || result.compareResult == CardHandCompareResult::Draw;
   // The banner counts what the main bets bring back, stakes and winnings.
-  co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : result.result,
+  co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : result.compareResult,
                            .banner = won ? result.mainBooked : Money(),
-                           .stacks = {{Chips::kAnte, result.anteWin}, {Chips::kPlay, result.playWin}},
+                           .stacks = widgets_.chips->MainWins(result.anteWin, result.betWin, 1),
                            .winDelay = won ? kWinBannerDelay : 0,
                            .winShown = kWinChipsFlown,
                            .shown = kResultShown,
@@ -213,11 +209,7 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
 engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResultResponse& result) {
   CountFold(Reporter());
   ReportBiggestWin(result, 0);
-  if (widgets_.chips != nullptr) {
-    for (const char* spot : {Chips::kAnte, Chips::kSuperBonus}) widgets_.chips->MoveSpotTo(spot, false);
-  }
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  LoseMainBets({Chips::kAnte, Chips::kSuperBonus});
   co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, kFoldDealerShown);
 }
 
@@ -232,24 +224,23 @@ engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerR
   if (stake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const int id = result.sixCard.sixCardId;
-  co_await ShowSixCardAtEnd({.reveal = {.flowSpot = kSixCardSpot,
-                                        .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                                        .dealt = kSixCardDealt,
-                                        .lit = kSixCardLit,
-                                        .name =
-                                            [this, &result] {
-                                              const int value = result.sixCard.hand.handRank;
-                                              widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-                                              if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
-                                            },
-                                        .named = kSixCardNamed},
-                             .hand = result.sixCard.hand,
-                             .outcome = {.stake = stake, .win = result.sixCardWin},
-                             .texts = {.win = "Six Card Bonus Win +",
-                                       .noWin = "No Six Card Bonus Win",
-                                       .panel = SideBetWinPanel::WithStake,
-                                       .winCounts = true},
-                             .pauses = kSixCardPauses});
+  co_await ShowSixCardOf(result, stake,
+                         {.reveal = {.flowSpot = kSixCardSpot,
+                                     .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                     .dealt = kSixCardDealt,
+                                     .lit = kSixCardLit,
+                                     .name =
+                                         [this, &result] {
+                                           const int value = result.sixCard.hand.handRank;
+                                           widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                           if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
+                                         },
+                                     .named = kSixCardNamed},
+                          .texts = {.win = "Six Card Bonus Win +",
+                                    .noWin = "No Six Card Bonus Win",
+                                    .panel = SideBetWinPanel::WithStake,
+                                    .winCounts = true},
+                          .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
@@ -258,9 +249,9 @@ void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultR
     Reporter().ReportBiggestWin(hand_.queenUpWin + sixCardWin);
     return;
   }
-  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.playWin + sixCardWin;
+  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.betWin + sixCardWin;
   const Money ante = result.isDealerQualified ? result.anteWin * 2 : server_->GetAnteMoney();
-  Reporter().ReportBiggestWin(won + result.playWin + ante);
+  Reporter().ReportBiggestWin(won + result.betWin + ante);
 }
 
 }  // namespace baize

@@ -34,7 +34,6 @@ struct CrazyFourPokerWidgets
 struct CrazyFourPokerHand {
   Money queenUpWin;  // what Queen Up won at the deal, net
   Money sixCardStake;
-  bool allow3x = false;
 };
 
 class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer,
@@ -76,7 +75,6 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  bool DecisionShown(const engine::Button& button) const override;
 
   void OnResponse(CrazyFourPokerDealResponse response) override;
   void OnResponse(CrazyFourPokerResultResponse response) override;

@@ -78,42 +78,34 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
-  if (!Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
-  CloseJackpot();
-  playMoney_ = anteMoney_ * Money(betCount);
-  TakeStake(playMoney_);
+  if (!Decide(CrazyFourPokerRound::Raise)) return;
+  TakeStake(anteMoney_ * Money(betCount));
   client_.OnResponse(Settle(betCount));
 }
 
 void CrazyFourPokerServer::RequestEndGame(int betCount) {
-  if (betCount != 0 || !Advance(CrazyFourPokerRound::Raise, CrazyFourPokerRound::Entry)) return;
-  CloseJackpot();
+  if (betCount != 0 || !Decide(CrazyFourPokerRound::Raise)) return;
   client_.OnResponse(Settle(0));
 }
 
 CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
-  const Money p = betCount > 0 ? playMoney_ : Money();
   const cards::BestFour user = cards::BestFourOfFive(Five(userCards_));
   const cards::BestFour dealer = cards::BestFourOfFive(Five(dealerCards_));
   CrazyFourPokerResultResponse r;
   r.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
   r.dealerHand = CrazyFourPokerHandRanker::CalculateHand5Card(dealerCards_);
-  r.result = cards::CompareFourCardStrengths(user.strength, dealer.strength);
+  r.compareResult = cards::CompareFourCardStrengths(user.strength, dealer.strength);
   r.isFold = betCount == 0;
   r.isDealerQualified = IsDealerQualified(r.dealerHand.handRank);
-  r.betCount = betCount;
   r.superBonusWinType = GetSuperBonusWinType(userCards_, r.userHand.handRank);
 
   if (!r.isFold) {
     if (r.superBonusWinType == Type::NONE) {
-      const bool beaten = r.result == CardHandCompareResult::Lose && r.isDealerQualified;
+      const bool beaten = r.compareResult == CardHandCompareResult::Lose && r.isDealerQualified;
       r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
     }
     // Against a dealer who does not qualify the play bet wins and the ante comes back.
-    const MainSettled main = SettleMain(p, r.isDealerQualified, r.result, true);
-    r.anteWin = main.anteWin;
-    r.playWin = main.betWin;
-    r.mainBooked = main.booked;
+    SettleMain(r, betCount, true);
 
     r.superBonusWin = SuperBonusWin(superBonusMoney_, r.superBonusWinType);
     if (r.superBonusWin > 0) {
@@ -124,11 +116,7 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
   }
 
   // Only a stake draws the bonus card.
-  if (betMoneySixCard_ > 0) {
-    const SixCardSettled six = SettleSixCard(userCards_, true);
-    r.sixCard = six.result;
-    r.sixCardWin = six.win;
-  }
+  if (betMoneySixCard_ > 0) SettleSixCardOn(r, userCards_, true);
   return r;
 }
 

@@ -69,22 +69,11 @@ struct CrazyFourPokerDealResponse {
   Money queenUpWin;  // net, 0 without a stake or a win
 };
 
-// The settlement of the decision, raised or folded.
-struct CrazyFourPokerResultResponse {
-  CardHand userHand;  // the best fours, on the four-card scale
-  CardHand dealerHand;
-  CardHandCompareResult result = CardHandCompareResult::Draw;  // the hands alone, from the player's side
-  bool isFold = false;
-  bool isDealerQualified = false;
-  int betCount = 0;  // the raise in antes, 0 on a fold
-  Money anteWin;     // net: the ante on a win over a qualified dealer, else 0
-  Money playWin;     // net: the play bet on a win or against a dealer who does not qualify
+// The settlement of the decision, raised or folded, with the super bonus: settled on a raise only.
+struct CrazyFourPokerResultResponse : ClosedRowsResult<> {
   CrazyFourPokerSuperBonusWinType superBonusWinType = CrazyFourPokerSuperBonusWinType::NONE;
-  Money superBonusWin;         // net, 0 pushed or lost
-  SixCardBonusResult sixCard;  // empty without a stake
-  Money sixCardWin;            // net, 0 without a stake or a win
-  Money mainBooked;            // what the ante and the play bet brought the bankroll: less when its rules trim a gain
-  Money superBonusBooked;      // what the super bonus brought back, stake included (0 lost)
+  Money superBonusWin;     // net, 0 pushed or lost
+  Money superBonusBooked;  // what the super bonus brought back, stake included (0 lost)
 };
 
 using CrazyFourPokerListener = ServerListener<CrazyFourPokerDealResponse, CrazyFourPokerResultResponse>;
@@ -129,7 +118,6 @@ class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListene
   CrazyFourPokerResultResponse Settle(int betCount);
 
   Money superBonusMoney_;
-  Money playMoney_;
   bool allow3xBet_ = false;
 };
 

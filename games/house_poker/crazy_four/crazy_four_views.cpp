@@ -10,18 +10,15 @@ namespace {
 
 using Type = CrazyFourPokerSuperBonusWinType;
 
+// In the classes' order, four aces first.
 constexpr const char* kSuperBonusRanks[] = {"Four aces",       "Four of a kind", "Straight flush",
                                             "Three of a kind", "Flush",          "Straight"};
-constexpr Type kSuperBonusTypes[] = {Type::FOUR_ACE,   Type::FOUR_2K, Type::STRAIGHT_FLUSH,
-                                     Type::THREE_KIND, Type::FLUSH,   Type::STRAIGHT};
+static_assert(std::size(kSuperBonusRanks) == static_cast<size_t>(Type::STRAIGHT) + 1);
 
 constexpr const char* kQueenUpRanks[] = {"Four of a kind", "Straight flush", "Three of a kind", "Flush",
                                          "Straight",       "Two pair",       "Queens or better"};
 constexpr const auto& kQueenUpPays = CrazyFourPokerServer::kQueenUpPays;
-
-constexpr int kLossRow = CrazyFourPokerPayout::kQueenUpRows - 1;
-static_assert(std::size(kQueenUpRanks) == kLossRow && std::size(kQueenUpPays) == kLossRow &&
-              std::size(kSuperBonusTypes) == CrazyFourPokerPayout::kSuperBonusRows);
+static_assert(std::size(kQueenUpRanks) == std::size(kQueenUpPays));
 
 }  // namespace
 
@@ -42,46 +39,30 @@ void CrazyFourPokerChipController::MoveMainBets(bool toPlayer, bool asWin) {
 }
 
 void CrazyFourPokerPayout::AddMainRows() {
-  PayoutSection& bonus = AddSection("Super bonus");
-  for (int row = 0; row < kSuperBonusRows; ++row) {
-    const Type type = kSuperBonusTypes[row];
+  std::vector<ValuePayRow> bonus;
+  for (size_t row = 0; row < std::size(kSuperBonusRanks); ++row) {
+    const auto type = static_cast<Type>(row);
+    const int pays = static_cast<int>(CrazyFourPokerServer::GetSuperBonusWinFactor(type));
     // The flush's half is written as a fraction.
-    superBonus_[row] = &AddRow(bonus, kSuperBonusRanks[row], type == Type::FLUSH ? "3 to 2" : "");
-    if (type != Type::FLUSH) {
-      superBonus_[row]->UpdateTextPayout(static_cast<int>(CrazyFourPokerServer::GetSuperBonusWinFactor(type)));
-    }
+    bonus.push_back({kSuperBonusRanks[row], 0, pays, type == Type::FLUSH ? "3 to 2" : ""});
   }
-  PayoutSection& queenUp = AddSection("Queen Up");
-  for (int row = 0; row < kLossRow; ++row) {
-    queenUp_[row] = &AddRow(queenUp, kQueenUpRanks[row]);
-    queenUp_[row]->UpdateTextPayout(kQueenUpPays[row].second);
+  superBonus_.Add(*this, "Super bonus", bonus);
+  std::vector<ValuePayRow> queenUp;
+  for (size_t row = 0; row < std::size(kQueenUpRanks); ++row) {
+    queenUp.push_back({kQueenUpRanks[row], kQueenUpPays[row].first, kQueenUpPays[row].second});
   }
-  queenUp_[kLossRow] = &AddRow(queenUp, "Less than queens", "Lose");
-}
-
-PayoutTableItem* CrazyFourPokerPayout::SuperBonusItem(CrazyFourPokerSuperBonusWinType type) const {
-  for (int row = 0; row < kSuperBonusRows; ++row) {
-    if (kSuperBonusTypes[row] == type) return superBonus_[row];
-  }
-  return nullptr;
-}
-
-PayoutTableItem* CrazyFourPokerPayout::GetItemQueenUp(int fourCardValue) const {
-  for (int row = 0; row < kLossRow; ++row) {
-    if (fourCardValue >= kQueenUpPays[row].first) return queenUp_[row];
-  }
-  return queenUp_[kLossRow];
+  queenUp_.Add(*this, "Queen Up", queenUp, "Less than queens");
 }
 
 void CrazyFourPokerPayout::ShowSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   // A straight's row stands for any other class that pays.
-  PayoutTableItem* item = SuperBonusItem(type);
-  HighlightItem(item != nullptr ? item : superBonus_[kSuperBonusRows - 1], true, false);
+  PayoutTableItem* item = superBonus_.Row(static_cast<size_t>(type));
+  HighlightItem(item != nullptr ? item : superBonus_.Row(std::size(kSuperBonusRanks) - 1), true, false);
   ScrollToTop();
 }
 
 void CrazyFourPokerPayout::ShowQueenUp(int fourCardValue, bool isWin) {
-  HighlightItem(GetItemQueenUp(fourCardValue), isWin, false);
+  HighlightItem(queenUp_.RowOf(fourCardValue), isWin, false);
   ScrollToTop();
 }
 

@@ -9,8 +9,9 @@
 
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
+#include "games/house_poker/closed_rows_chip_view.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
-#include "games/house_poker/warm_chip_view.h"
+#include "games/house_poker/value_pay_rows.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -36,13 +37,14 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
 
 // The pool is for the busiest hand: every spot, the super bonus and Queen Up over every win place, the
 // jackpot.
-class CrazyFourPokerChipController : public WarmChipView<160> {
+class CrazyFourPokerChipController : public ClosedRowsChipView<160> {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kSuperBonus = "superBonus";
   static constexpr const char* kPlay = "play";
   static constexpr const char* kQueenUp = "queenUp";
   static constexpr const char* kSixCard = "sixCard";
+
+  CrazyFourPokerChipController() : ClosedRowsChipView({kPlay}) {}
   // The ante and the play bet to the player (as a win when won) or to the dealer.
   void MoveMainBets(bool toPlayer, bool asWin);
 };
@@ -51,24 +53,19 @@ class CrazyFourPokerChipController : public WarmChipView<160> {
 // of the table the settings choose.
 class CrazyFourPokerPayout : public SixCardBonusPayoutPanel {
  public:
-  static constexpr int kSuperBonusRows = 6;  // four aces down to a straight
-  static constexpr int kQueenUpRows = 8;     // four of a kind down to a pair of queens, then the loss row
-
   CrazyFourPokerPayout(float yOpen, float yClose) : SixCardBonusPayoutPanel(yOpen, yClose, "Super bonus") {}
 
   // The row of a paying super bonus, lit as won.
   void ShowSuperBonus(CrazyFourPokerSuperBonusWinType type);
   // The Queen Up row of the player's four-card value, the loss row below queens.
   void ShowQueenUp(int fourCardValue, bool isWin);
-  PayoutTableItem* SuperBonusItem(CrazyFourPokerSuperBonusWinType type) const;
-  PayoutTableItem* GetItemQueenUp(int fourCardValue) const;
 
  protected:
   void AddMainRows() override;
 
  private:
-  PayoutTableItem* superBonus_[kSuperBonusRows] = {};
-  PayoutTableItem* queenUp_[kQueenUpRows] = {};
+  ValuePayRows superBonus_;  // four aces down to a straight, in the classes' order
+  ValuePayRows queenUp_;
 };
 
 }  // namespace baize

@@ -64,13 +64,6 @@ int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.Hig
 HighCardFlushSceneController::HighCardFlushSceneController()
     : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
-bool HighCardFlushSceneController::DecisionShown(const engine::Button& button) const {
-  for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    if (&button == widgets_.raise[static_cast<size_t>(i)]) return i < hand_.highestRaise;
-  }
-  return true;
-}
-
 void HighCardFlushSceneController::CountWin(const Money& credited) {
   hand_.currentWinMoney += credited;
   Reporter().ReportBiggestWin(hand_.currentWinMoney);
@@ -89,7 +82,6 @@ void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response
 }
 
 engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
-  hand_.highestRaise = deal.highestRaise;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
                          kDealt);
   const bool straightWon = deal.straightFlushWin > 0;
@@ -139,11 +131,12 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
                           .onPanel = [this, flushCredit](const Money& /*win*/) { CountWin(flushCredit); },
                           .keptAfterWin = deal.flushFactor >= kBigFactor ? kBigWinKept : 0});
   Reveal();
-  // Each raise button says how much it stakes; the largest offered, at the right, is the gold one.
+  // Each raise button says how much it stakes; only the raises the player's flush allows are
+  // offered, and the largest, at the right, is the gold one.
   std::vector<Stake> raises;
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    raises.push_back(
-        {widgets_.raise[static_cast<size_t>(i)], server_->GetAnteMoney() * Money(i + 1), i + 1 == hand_.highestRaise});
+    raises.push_back({widgets_.raise[static_cast<size_t>(i)], server_->GetAnteMoney() * Money(i + 1),
+                      i + 1 == deal.highestRaise, i < deal.highestRaise});
   }
   OfferDecisions(widgets_.handBet, "Raise", raises);
 }
@@ -152,15 +145,8 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
 
 void HighCardFlushSceneController::OnClickRaise(int raiseCount) {
   if (server_->GetCurrentRound() != HighCardFlushRound::Raise || raiseCount > server_->HighestRaise()) return;
-  const Money ante = server_->GetAnteMoney();
-  const Money raise = ante * Money(raiseCount);
   // A raise the bankroll does not cover opens the offer; the raises and the fold stay.
-  const bool laid = LayHandBet(raise, [this, &ante, raiseCount] {
-    if (widgets_.chips != nullptr) widgets_.chips->AddChipRaise(ante, raiseCount);
-  });
-  if (!laid) return;
-  DismissTrail();
-  server_->RequestRaise(raiseCount);
+  RaiseOver(raiseCount, [this, raiseCount] { server_->RequestRaise(raiseCount); });
 }
 
 void HighCardFlushSceneController::OnClickFold() {
@@ -191,7 +177,7 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
   co_await Wait(kRaiseLaid);
   co_await ShowDealer(HighCardFlushCardView::AsHand(result.dealerHand), kDealerShown);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
-  hand_.currentWinMoney += result.anteWin + result.raiseWin;
+  hand_.currentWinMoney += result.anteWin + result.betWin;
   co_await AnimOutcome(result);
   // The ante and the raise are shown, as booked.
   MainBetsShown(result.mainBooked);
@@ -201,7 +187,6 @@ engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultRes
 // Against a dealer who does not qualify the ante is paid on the win panel and no banner shows; a
 // qualified dealer's hand ends in the banner, a win naming stakes and winnings together.
 engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
-  const Money ante = server_->GetAnteMoney();
   Chips* chips = widgets_.chips;
   if (!result.isDealerQualified) {
     if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
@@ -211,7 +196,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     SoundManager::PlayWinSoundEffect();
     SetPaying(true);
     ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(Chips::MainWins(result.anteWin, Money(), result.raiseCount));
+    if (chips != nullptr) co_await chips->AnimAddChipWin(chips->MainWins(result.anteWin, Money(), result.raiseCount));
     if (widgets_.misc != nullptr) {
       widgets_.misc->ShowWinPanel();
       widgets_.misc->UpdateWinPanelMoney(result.anteWin);
@@ -226,8 +211,8 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
   const bool won = outcome == CardHandCompareResult::Win;
   const bool lost = outcome == CardHandCompareResult::Lose;
   co_await ShowMainResult({.outcome = outcome,
-                           .banner = won ? result.anteWin + result.raiseWin + ante + result.raiseMoney : Money(),
-                           .stacks = Chips::MainWins(result.anteWin, result.raiseWin, result.raiseCount),
+                           .banner = won ? result.MainCredit() : Money(),
+                           .stacks = chips->MainWins(result.anteWin, result.betWin, result.raiseCount),
                            .winDelay = won ? kWinBannerDelay : 0,
                            .winShown = kWinChips,
                            .shown = lost ? kLoseShown : kDrawShown,

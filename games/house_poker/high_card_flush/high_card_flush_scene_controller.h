@@ -32,7 +32,6 @@ struct HighCardFlushWidgets
 // What the table keeps of a hand.
 struct HighCardFlushHand {
   Money currentWinMoney;  // the hand's winnings so far, side-bet stakes included
-  int highestRaise = 1;
 };
 
 class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer,
@@ -82,8 +81,6 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
 
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
-  // Only the raises the player's flush allows.
-  bool DecisionShown(const engine::Button& button) const override;
 
   void OnResponse(HighCardFlushDealResponse response) override;
   void OnResponse(HighCardFlushResultResponse response) override;

@@ -48,24 +48,19 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
-  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
+  if (!Decide(HighCardFlushRound::Raise)) return;
+  TakeStake(anteMoney_ * Money(raiseCount));
   HighCardFlushResultResponse result;
-  result.raiseCount = raiseCount;
-  result.raiseMoney = anteMoney_ * Money(raiseCount);
-  TakeStake(result.raiseMoney);
-  result.dealerHand = HandOf(dealerCards_);
   result.userHand = userHand_;
+  result.dealerHand = HandOf(dealerCards_);
   result.compareResult = HighCardFlushHandRanker::CompareHand(result.userHand, result.dealerHand);
   result.isDealerQualified = IsDealerQualified(result.dealerHand);
-  const MainSettled main = SettleMain(result.raiseMoney, result.isDealerQualified, result.compareResult);
-  result.anteWin = main.anteWin;
-  result.raiseWin = main.betWin;
-  result.mainBooked = main.booked;
+  SettleMain(result, raiseCount);
   client_.OnResponse(std::move(result));
 }
 
 void HighCardFlushServer::RequestFold() {
-  if (!Advance(HighCardFlushRound::Raise, HighCardFlushRound::Entry)) return;
+  if (!Decide(HighCardFlushRound::Raise)) return;
   client_.OnResponse(HighCardFlushFoldResponse{.dealerHand = HandOf(dealerCards_)});
 }
 

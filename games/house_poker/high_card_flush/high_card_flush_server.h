@@ -58,22 +58,8 @@ struct HighCardFlushDealResponse {
   std::vector<Card> straightFlush;  // the player's longest, whether or not it was staked; none below two
 };
 
-struct HighCardFlushResultResponse {
-  HighCardFlushCardHand dealerHand;
-  HighCardFlushCardHand userHand;
-  // The hands alone, from the player's side, also against a dealer who does not qualify.
-  CardHandCompareResult compareResult = CardHandCompareResult::Draw;
-  Money anteWin;   // net: the ante on a win or against a dealer who does not qualify, else 0
-  Money raiseWin;  // net: the raise on a win over a qualified dealer, else 0
-  bool isDealerQualified = true;
-  int raiseCount = 1;
-  Money raiseMoney;  // the raise taken: raiseCount antes
-  Money mainBooked;  // what the ante and the raise brought the bankroll: less when its rules trim a gain
-};
-
-struct HighCardFlushFoldResponse {
-  HighCardFlushCardHand dealerHand;
-};
+using HighCardFlushResultResponse = ClosedRowsResult<HighCardFlushCardHand>;
+using HighCardFlushFoldResponse = ClosedRowsFold<HighCardFlushCardHand>;
 
 using HighCardFlushListener =
     ServerListener<HighCardFlushDealResponse, HighCardFlushResultResponse, HighCardFlushFoldResponse>;

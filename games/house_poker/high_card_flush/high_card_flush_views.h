@@ -9,7 +9,8 @@
 #include "cards/high_card_flush_hand_ranker.h"
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
-#include "games/house_poker/warm_chip_view.h"
+#include "games/house_poker/closed_rows_chip_view.h"
+#include "games/house_poker/value_pay_rows.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
 
@@ -36,40 +37,37 @@ class HighCardFlushCardView : public ClosedRowCardView {
   std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
 };
 
-// The pool is for the busiest hand: every spot, a side bet over every win place.
-class HighCardFlushChipController : public WarmChipView<128> {
+// The pool is for the busiest hand: every spot, a side bet over every win place. A raise of n antes
+// lies one ante on each of the first n raise spots.
+class HighCardFlushChipController : public ClosedRowsChipView<128> {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kFlush = "flush";
   static constexpr const char* kStraightFlush = "straightFlush";
   static constexpr const char* kRaise[] = {"raise0", "raise1", "raise2"};
-  // One ante on each of the first count raise spots.
-  void AddChipRaise(const Money& ante, int count);
-  // The win stacks of the ante and the raise: the ante's beside the ante, the raise's split over
-  // its spots.
-  static std::vector<Win> MainWins(const Money& anteWin, const Money& raiseWin, int raiseCount);
+
+  HighCardFlushChipController() : ClosedRowsChipView({kRaise[0], kRaise[1], kRaise[2]}) {}
 };
 
 // The flush bet's rows (seven cards down to three or fewer) and the straight-flush bet's (seven
-// down to under three), each lit by the length the deal found.
+// down to under three), each lit by the length the deal found: a flush of three or fewer, a
+// straight flush under three, lights the losing row.
 class HighCardFlushPayoutTable : public PayoutPanelController {
  public:
   using PayoutPanelController::PayoutPanelController;
 
-  // The row of a length: a flush of three or fewer, a straight flush under three, lights the
-  // losing row.
-  PayoutTableItem* FlushRow(size_t length) const;
-  PayoutTableItem* StraightFlushRow(size_t length) const;
-  void HighlightFlush(size_t flushLength, bool isWin) { HighlightItem(FlushRow(flushLength), isWin, false); }
-  void HighlightStraightFlush(size_t length, bool isWin) { HighlightItem(StraightFlushRow(length), isWin, false); }
+  void HighlightFlush(size_t flushLength, bool isWin) {
+    HighlightItem(flush_.RowOf(static_cast<int>(flushLength)), isWin, false);
+  }
+  void HighlightStraightFlush(size_t length, bool isWin) {
+    HighlightItem(straightFlush_.RowOf(static_cast<int>(length)), isWin, false);
+  }
 
  protected:
   void Start() override;
 
  private:
-  // By length; the losing row at the lowest paying length's index below it.
-  std::vector<PayoutTableItem*> flush_;
-  std::vector<PayoutTableItem*> straightFlush_;
+  ValuePayRows flush_;
+  ValuePayRows straightFlush_;
 };
 
 }  // namespace baize

@@ -59,8 +59,8 @@ constexpr SideBetPauses kSixCardPauses{.rowAfterName = 0.85,
 Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
   Money won;
   if (r.anteWin > 0) won += ante + r.anteWin;
-  if (r.playWin > 0) won += ante + r.playWin;
-  if (r.isPlay && !r.isDealerQualified) won += ante;
+  if (r.betWin > 0) won += ante + r.betWin;
+  if (!r.isFold && !r.isDealerQualified) won += ante;
   return won;
 }
 
@@ -159,7 +159,7 @@ void ThreeCardPokerSceneController::OnClickFold() {
 
 void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerResultResponse response) {
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = HoldBackWithJackpot(response.isPlay);
+  PokerJackpotWin jackpot = HoldBackWithJackpot(!response.isFold);
   StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
 }
 
@@ -168,43 +168,41 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   HideButtons();
   const Money ante = server_->GetAnteMoney();
   const Money won = hand_.dealWon + MainWon(result, ante);
-  if (!result.isPlay) {
+  if (result.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
-    if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
-    Flow().SettledMainBets();
-    ShowHandMoney();
+    LoseMainBets({Chips::kAnte});
   }
   co_await Wait(kDecisionLaid);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
-  if (result.isPlay) {
+  if (!result.isFold) {
     co_await AnimDealerShown(result, std::move(jackpot));
   } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
-  if (result.isPlay && widgets_.chips != nullptr) {
+  if (!result.isFold && widgets_.chips != nullptr) {
     SetPaying(result.anteWin > 0);
     ShowHandMoney();
-    co_await widgets_.chips->AnimAddChipWin(result.anteWin, result.playWin, result.isDraw);
+    co_await widgets_.chips->AnimAddChipWin(result.anteWin, result.betWin, result.IsDraw());
     if (result.anteWin > 0) co_await engine::RealSeconds(kAnteWinFixed);
   }
   ShowResult(result, won);
   co_await Wait(kResultShown);
 
-  if (result.isPlay && widgets_.chips != nullptr && (won > 0 || result.isDraw)) {
+  if (!result.isFold && widgets_.chips != nullptr && (won > 0 || result.IsDraw())) {
     widgets_.chips->MoveAllChipToUserExceptSideBetChip(won > 0);
   }
   // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
   Release(result.mainBooked);
   SetPaying(false);
   // A fold's ante left the felt when it went to the dealer.
-  if (result.isPlay) Flow().SettledMainBets();
+  if (!result.isFold) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  if (!result.isPlay && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
+  if (result.isFold && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
-  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = !result.isPlay});
+  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
@@ -232,10 +230,10 @@ engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPo
 // brought, W - T, so pair plus on a pushed hand reads as its own net.
 void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultResponse& result, const Money& won) {
   const Money ante = server_->GetAnteMoney();
-  const Money staked = ante + (result.isPlay ? ante : Money());
-  if (result.isPlay && won > staked) {
+  const Money staked = ante + (result.isFold ? Money() : ante);
+  if (!result.isFold && won > staked) {
     ShowOutcome(CardHandCompareResult::Win, won - staked, kWinBannerDelay);
-  } else if (won > 0 || result.isDraw) {
+  } else if (won > 0 || result.IsDraw()) {
     ShowOutcome(CardHandCompareResult::Draw, 0, 0);
   } else {
     ShowOutcome(CardHandCompareResult::Lose, 0, 0, won);
@@ -245,7 +243,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
 engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
   const Money stake = hand_.sixCardStake;
   if (stake < 1) co_return;
-  if (result.isPlay) {
+  if (!result.isFold) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
     co_await Wait(kLightsOut);
@@ -253,15 +251,14 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
     widgets_.userHand->Dissmiss();
   }
   const int value = result.sixCard.hand.handRank;
-  co_await ShowSixCardAtEnd(
+  co_await ShowSixCardOf(
+      result, stake,
       {.reveal = {.flowSpot = kSixCardSpot,
                   .lit = kSixCardLit,
                   .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
                   .named = kSixCardNamed,
                   .afterWin = kAfterSideBetWin},
-       .hand = result.sixCard.hand,
        .dealerCards = ThreeCardPokerCardView::kCards,
-       .outcome = {.stake = stake, .win = result.sixCardWin},
        .texts = {.win = "Six Card Bonus Win",
                  .noWin = "No Six Card Bonus",
                  .panel = SideBetWinPanel::WithStakeAfterStacks,

@@ -54,7 +54,7 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
 }
 
 void ThreeCardPokerServer::RequestPlay(bool isPlay) {
-  if (!Advance(ThreeCardPokerRound::Play, ThreeCardPokerRound::Entry)) return;
+  if (!Decide(ThreeCardPokerRound::Play)) return;
   if (isPlay) {
     TakeStake(anteMoney_);
     // The jackpot is the player's three with the dealer's first two, and only for a played hand.
@@ -69,21 +69,13 @@ ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
   ThreeCardPokerResultResponse result;
   result.dealerHand = ThreeCardHand(dealerCards_);
   result.userHand = ThreeCardHand(userCards_);
-  result.isPlay = isPlay;
+  result.isFold = !isPlay;
   result.compareResult = user == dealer ? CardHandCompareResult::Draw
                                         : (user > dealer ? CardHandCompareResult::Win : CardHandCompareResult::Lose);
-
-  const SixCardSettled six = SettleSixCard(WithDealerCards(kHandCards), false);
-  result.sixCard = six.result;
-  result.sixCardWin = six.win;
+  SettleSixCardOn(result, WithDealerCards(kHandCards), false);
   if (!isPlay) return result;
-
   result.isDealerQualified = IsDealerQualified(cards::ThreeCardStrengthValue(dealer));
-  result.isDraw = result.isDealerQualified && result.compareResult == CardHandCompareResult::Draw;
-  const MainSettled main = SettleMain(anteMoney_, result.isDealerQualified, result.compareResult);
-  result.anteWin = main.anteWin;
-  result.playWin = main.betWin;
-  result.mainBooked = main.booked;
+  SettleMain(result, 1);
   return result;
 }
 

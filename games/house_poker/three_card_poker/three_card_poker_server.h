@@ -55,20 +55,9 @@ struct ThreeCardPokerDealResponse {
   Money anteBonus;    // paid, 0 below a straight
 };
 
-// The settlement of the decision, played or folded.
-struct ThreeCardPokerResultResponse {
-  CardHand dealerHand;  // on the three-card scale
-  CardHand userHand;
-  bool isPlay = false;
-  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // the hands alone, from the player's side
-  Money anteWin;                  // net: the ante on a win or against a dealer who does not qualify, else 0
-  Money playWin;                  // net: the ante on a win over a qualified dealer, else 0
-  Money sixCardWin;               // net, 0 without a stake or a win
-  SixCardBonusResult sixCard;     // empty without a stake
-  bool isDealerQualified = true;  // false only on a played hand against a dealer below queen high
-  bool isDraw = false;            // played, the dealer qualified and the hands tie
-  Money mainBooked;  // what the ante and the play bet brought the bankroll: less when its rules trim a gain
-};
+// The settlement of the decision, played or folded: a fold settles only the six-card bonus, and
+// its dealer counts as qualified.
+using ThreeCardPokerResultResponse = ClosedRowsResult<>;
 
 using ThreeCardPokerListener = ServerListener<ThreeCardPokerDealResponse, ThreeCardPokerResultResponse>;
 

@@ -29,7 +29,7 @@ engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Mone
     MoveSpotTo(kPlay, false);
   }
   co_await engine::Seconds(Scaled(timeChipMove_ + 0.3F));
-  co_await HouseChipView::AnimAddChipWin({{kAnte, anteWin}, {kPlay, playWin}});
+  co_await HouseChipView::AnimAddChipWin(MainWins(anteWin, playWin, 1));
 }
 
 void ThreeCardPokerPayoutTable::Awake() {
@@ -44,24 +44,16 @@ void ThreeCardPokerPayoutTable::OnDestroyed() {
 }
 
 void ThreeCardPokerPayoutTable::AddMainRows() {
-  PayoutSection& section = AddSection("Ante bonus");
-  for (int row = 0; row < kAnteRows; ++row) {
-    const AnteBonusRowText& text = kAnteBonusRows[row];
-    ante_[row] = &AddRow(section, text.rank);
-    ante_[row]->UpdateTextPayout(ThreeCardPokerServer::AnteBonusMultiple(text.value));
+  std::vector<ValuePayRow> rows;
+  for (const AnteBonusRowText& row : kAnteBonusRows) {
+    rows.push_back({row.rank, row.value, ThreeCardPokerServer::AnteBonusMultiple(row.value)});
   }
-}
-
-PayoutTableItem* ThreeCardPokerPayoutTable::AnteBonusRowOf(const ThreeCardPokerPayoutTable& table, int threeCardValue) {
-  for (int row = 0; row < kAnteRows; ++row) {
-    if (threeCardValue >= kAnteBonusRows[row].value) return table.ante_[row];
-  }
-  return nullptr;
+  ante_.Add(*this, "Ante bonus", rows);
 }
 
 void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {
   ResetHighlight();
-  HighlightItem(AnteBonusRowOf(*this, threeCardValue), true, false);
+  HighlightItem(ante_.RowOf(threeCardValue), true, false);
   // A high card pays no pair plus: only its no-win sign shows.
   if (willShowPairPlus && threeCardValue > ThreeCardHandRank::ONE_PAIR_RANK) HighlightThreeCard(threeCardValue);
 }

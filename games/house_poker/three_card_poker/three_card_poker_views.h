@@ -11,7 +11,8 @@
 #include "engine/messenger.h"
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
-#include "games/house_poker/warm_chip_view.h"
+#include "games/house_poker/closed_rows_chip_view.h"
+#include "games/house_poker/value_pay_rows.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -34,13 +35,14 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
 
 // The pool is for the busiest hand: every spot, pair plus over every win place, the ante bonus and the
 // jackpot.
-class ThreeCardPokerChipController : public WarmChipView<128> {
+class ThreeCardPokerChipController : public ClosedRowsChipView<128> {
  public:
-  static constexpr const char* kAnte = "ante";
   static constexpr const char* kPlay = "play";
   static constexpr const char* kPairPlus = "pairPlus";
   static constexpr const char* kSixCard = "sixCard";
   static constexpr float kBonusToPlayer = 0.6F;  // the ante bonus home, seconds at speed 1
+
+  ThreeCardPokerChipController() : ClosedRowsChipView({kPlay}) {}
   // The ante and the play bet: a hand that neither won nor drew sends both to the dealer first;
   // then each net win flies beside its spot.
   engine::Routine AnimAddChipWin(Money anteWin, Money playWin, bool isDraw);
@@ -56,8 +58,7 @@ class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
 
   // The ante bonus row of the player's three-card value, and its pair plus row when asked.
   void LightDealRows(int threeCardValue, bool willShowPairPlus);
-  PayoutTableItem* AnteBonusItem(AnteRow row) const { return row < kAnteRows ? ante_[row] : nullptr; }
-  static PayoutTableItem* AnteBonusRowOf(const ThreeCardPokerPayoutTable& table, int threeCardValue);
+  PayoutTableItem* AnteBonusItem(AnteRow row) const { return ante_.Row(row); }
 
  protected:
   // Hears the pair plus table before the settings first announce it, so that one reset fills it.
@@ -66,7 +67,7 @@ class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
   void AddMainRows() override;
 
  private:
-  PayoutTableItem* ante_[kAnteRows] = {};
+  ValuePayRows ante_;
   engine::Messenger::ListenerId listener_ = 0;
 };
 

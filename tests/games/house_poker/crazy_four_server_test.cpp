@@ -113,10 +113,10 @@ TEST(CrazyFourPokerServer, EachHandNetsWhatTheRulesSay) {
     EXPECT_EQ(Bankroll() - before - table.jackpotWon, Money(c.net));
     EXPECT_EQ(r.isFold, c.raise == 0);
     EXPECT_EQ(r.isDealerQualified, c.qualified);
-    EXPECT_EQ(r.result, c.result);
+    EXPECT_EQ(r.compareResult, c.result);
     EXPECT_EQ(r.superBonusWinType, c.superBonus);
     EXPECT_EQ(r.anteWin, Money(c.anteWin));
-    EXPECT_EQ(r.playWin, Money(c.playWin));
+    EXPECT_EQ(r.betWin, Money(c.playWin));
     EXPECT_EQ(r.superBonusWin, Money(c.superBonusWin));
     table.ExpectBooked();
   }
@@ -160,14 +160,14 @@ TEST(CrazyFourPokerServer, TheRaiseTakesOneAnteOrThreeWithAcesUp) {
   EXPECT_EQ(table.answers, answers) << "kings allow one ante only, and no count but 0 folds";
   EXPECT_EQ(Bankroll(), before);
   table.server.RequestRaise(1);
-  EXPECT_EQ(table.result->betCount, 1);
+  EXPECT_EQ(table.result->raiseCount, 1);
 
   PokerTable aces;
   aces.Deal("As Ah 9d 4c 2s", "Qc Jc 8s 6d 3h");
   const Money dealt = Bankroll();
   aces.server.RequestRaise(3);
   ASSERT_TRUE(aces.result.has_value());
-  EXPECT_EQ(aces.result->betCount, 3);
+  EXPECT_EQ(aces.result->raiseCount, 3);
   EXPECT_EQ(aces.result->mainBooked, Money(70)) << "against queen high: the ante back and 2 x 30";
   EXPECT_EQ(Bankroll() - dealt, Money(-30 + 70 + 10)) << "and the super bonus pushed";
   aces.ExpectBooked();

@@ -142,9 +142,9 @@ TEST(HighCardFlushServer, TheRaiseSettlesAgainstTheDealersQualification) {
     EXPECT_EQ(r.compareResult, c.compare);
     EXPECT_EQ(r.isDealerQualified, c.qualified);
     EXPECT_EQ(r.raiseCount, c.raise);
-    EXPECT_EQ(r.raiseMoney, Money(10 * c.raise));
+    EXPECT_EQ(r.betMoney, Money(10 * c.raise));
     EXPECT_EQ(r.anteWin, Money(c.net > 0 ? 10 : 0));
-    EXPECT_EQ(r.raiseWin, Money(c.qualified && c.net > 0 ? 10 * c.raise : 0));
+    EXPECT_EQ(r.betWin, Money(c.qualified && c.net > 0 ? 10 * c.raise : 0));
     EXPECT_EQ(table.server.GetCurrentRound(), HighCardFlushRound::Entry);
     table.ExpectBooked();
   }

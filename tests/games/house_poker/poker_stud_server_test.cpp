@@ -100,9 +100,9 @@ TEST(PokerStudServer, TheRaiseSettlesTheAnteAndTheRaiseAgainstTheDealer) {
     EXPECT_EQ(table.Raise(), Money(c.credited));
     ASSERT_TRUE(table.result.has_value());
     EXPECT_EQ(table.result->compareResult, c.result);
-    EXPECT_EQ(table.result->isQualified, c.qualified);
-    EXPECT_EQ(table.result->flopMoney, Money(20));
-    EXPECT_EQ(table.result->flopWinAdditionMoney, Money(c.raiseWin));
+    EXPECT_EQ(table.result->isDealerQualified, c.qualified);
+    EXPECT_EQ(table.result->betMoney, Money(20));
+    EXPECT_EQ(table.result->betWin, Money(c.raiseWin));
     table.ExpectBooked();
   }
 }

@@ -119,11 +119,11 @@ TEST(ThreeCardPokerServer, TheDecisionSettlesTheAnteAndPlayAgainstTheDealersQuee
     const ThreeCardPokerResultResponse& r = *table.result;
     EXPECT_EQ(Bankroll() - before, Money(c.net - 2));
     EXPECT_EQ(r.anteWin, Money(c.anteWin));
-    EXPECT_EQ(r.playWin, Money(c.playWin));
+    EXPECT_EQ(r.betWin, Money(c.playWin));
     EXPECT_EQ(r.sixCardWin, Money(c.sixCardWin));
     EXPECT_EQ(r.isDealerQualified, c.qualified);
-    EXPECT_EQ(r.isDraw, c.draw);
-    EXPECT_EQ(r.isPlay, c.play);
+    EXPECT_EQ(r.IsDraw(), c.draw);
+    EXPECT_EQ(!r.isFold, c.play);
     EXPECT_EQ(r.sixCard.hand.listCard.empty(), c.sixCard == 0) << "the six-card hand only with a stake";
     table.ExpectBooked();
   }
