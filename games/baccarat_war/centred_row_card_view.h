@@ -7,7 +7,8 @@
 // How to use it: set the base's holePos, trapPos, startRotation and cardScale, add the rows
 // (AddRow, each with its anchor in this view's node space and its step), then deal card after card
 // (StartDeal or await DealCard). The base sweeps every card to the pile (AnimMoveAllCardToPot);
-// ClearRows forgets the rows' cards for the next hand. Every duration follows the speed.
+// ClearRows, also run as a hand widget's reset, forgets the rows' cards for the next hand. Every
+// duration follows the speed.
 #pragma once
 
 #include <vector>
@@ -15,10 +16,11 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "tablekit/house_row_card_view.h"
+#include "tablekit/table_widgets.h"
 
 namespace baize {
 
-class CentredRowCardView : public HouseRowCardView {
+class CentredRowCardView : public HouseRowCardView, public HandWidget {
  public:
   // A row: where it is centred from, the step between its cards, how long its half-step slide takes
   // at speed 1 (the slide may outlast the pause before the turn), and its cards' angles and scale.
@@ -53,6 +55,7 @@ class CentredRowCardView : public HouseRowCardView {
   int RowCount() const { return static_cast<int>(rows_.size()); }
   // Every row empty again; the cards themselves stay where they lie until swept.
   void ClearRows();
+  void ResetForNextHand() override { ClearRows(); }
 
  private:
   struct CardRow {

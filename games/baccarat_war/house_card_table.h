@@ -58,11 +58,13 @@ class HouseCardTable : public ClosedHandTable<Table, GameServer, GameWidgets> {
   TableFelt LayTable(const std::string& name, const FeltPrintText& print) {
     return LayPrintedFelt(this->GetWorld(), Table::kTemplate, name, print);
   }
-  // Cards, then chips over them, in the felt's own space so its anchors are their places.
+  // Cards, then chips over them, in the felt's own space so its anchors are their places; a card
+  // view that keeps a hand's state is reset with the hand.
   template <class... Args>
   Cards& AddCards(engine::Node& felt, Args&&... args) {
     Cards& cards = AddFeltCards<Cards>(felt, std::forward<Args>(args)...);
     this->widgets_.cards = &cards;
+    if constexpr (std::is_base_of_v<HandWidget, Cards>) this->ResetEachHand(&cards);
     return cards;
   }
   Chips& AddChips(engine::Node& felt, std::vector<Spot> spots, ClosedHandTableScene::TrailOrbit orbit = {}) {

@@ -2,13 +2,18 @@
 // closed-hand tables' (Baccarat on RoundTableScene, Hi-Lo on HouseTableScene). On the kit's
 // OwningTable it makes the server as the table wakes, then builds the widgets; it asks that server
 // for the free chips of the not-enough-money offer, and hands the base table the frame's money
-// panel with the server and the chips it asks.
+// panel with the server and the chips it asks; and it plays an answer the server gave inside its
+// request (PlayAnswer).
 //
 // How to use it: a table derives OwnFeltTable<Base, Table, Server, Widgets> where it would derive
 // OwningTable, and its BuildWidgets builds the felt and frame, calls SetFrame, then registers the
 // widgets that follow the speed or reset each hand.
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "engine/routine.h"
 #include "tablekit/owning_table.h"
 #include "tablekit/table_frame.h"
 
@@ -27,6 +32,12 @@ class OwnFeltTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
   }
   virtual void BuildWidgets() = 0;
   void RequestFreeChips() override { this->server_->RequestGetMoneyAfterWatchAds(); }
+  // An answer the server gave inside its request: what it credited is held back for the show, and
+  // the show started (under that name, when given).
+  void PlayAnswer(engine::Routine show, std::string name = {}) {
+    this->HoldBackCredited();
+    this->StartRoutine(std::move(show), std::move(name));
+  }
   // The server and the chips the base table asks (none where the table pays its own), and the
   // frame's money panel.
   void SetFrame(const TableFrame& frame, JackpotChips* chips) {

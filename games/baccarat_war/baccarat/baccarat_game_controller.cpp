@@ -129,9 +129,8 @@ void BaccaratGameController::OnClickDeal() {
 void BaccaratGameController::OnResponse(BaccaratDealResponse response) {
   answered_ = true;
   inRound_ = true;
-  HoldBackCredited();
   HideControls();
-  StartRoutine(AnimRound(std::move(response)), "round");
+  PlayAnswer(AnimRound(std::move(response)), "round");
 }
 
 engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
@@ -142,22 +141,20 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
   OnUserMoneyChange();
   widgets_.chips->Add(kPlayerSpot, deal.betMoney);
   if (deal.isTieBet) widgets_.chips->Add(kTieSpot, deal.betMoney);
-  widgets_.cards->ClearRows();
   co_await Wait(kChipsLaid);
   drawCommandCount_ = CreditsAtStart(drawOption_);
 
-  const auto point = [](int card) { return BaccaratServer::GetPointOfHand({card}); };
-  co_await AnimDealCard(deal.playerCards[0], true, point(deal.playerCards[0]));
-  co_await AnimDealCard(deal.bankerCards[0], false, point(deal.bankerCards[0]));
-  co_await AnimDealCard(deal.playerCards[1], true, deal.playerTwoCardTotal);
-  co_await AnimDealCard(deal.bankerCards[1], false, deal.bankerTwoCardTotal);
-  if (deal.playerCards.size() > 2) co_await AnimDealCard(deal.playerCards[2], true, deal.playerTotal);
-  if (deal.bankerCards.size() > 2) co_await AnimDealCard(deal.bankerCards[2], false, deal.bankerTotal);
+  // Player and Banker in turn, as drawn: two cards each, then the thirds.
+  for (size_t i = 0; i < 3; ++i) {
+    if (i < deal.playerCards.size()) co_await AnimDealCard(deal.playerCards, i, true);
+    if (i < deal.bankerCards.size()) co_await AnimDealCard(deal.bankerCards, i, false);
+  }
   co_await Wait(kBeforeSettle);
   co_await AnimEndGame(std::move(deal));
 }
 
-engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard, int point) {
+// The hand's card of that index, then the hand's total so far.
+engine::Routine BaccaratGameController::AnimDealCard(std::vector<int> hand, size_t index, bool isPlayerCard) {
   while (drawCommandCount_ < 1) {
     if (!widgets_.draw->GetNode().ActiveSelf()) {
       widgets_.draw->GetNode().SetActive(true);
@@ -167,10 +164,12 @@ engine::Routine BaccaratGameController::AnimDealCard(int card, bool isPlayerCard
   }
   SetShown(widgets_.draw, false);
   // The deal runs on by itself; the total shows a fixed pause after the card has flown.
-  widgets_.cards->StartDeal(isPlayerCard ? playerRow_ : bankerRow_, card);
+  widgets_.cards->StartDeal(isPlayerCard ? playerRow_ : bankerRow_, hand[index]);
+  hand.resize(index + 1);
   co_await Wait(widgets_.cards->timeCardMove);
   co_await Wait(kAfterCardMove);
-  (isPlayerCard ? widgets_.playerTotal : widgets_.bankerTotal)->ShowBaccaratHankRank(point);
+  (isPlayerCard ? widgets_.playerTotal : widgets_.bankerTotal)
+      ->ShowBaccaratHankRank(BaccaratServer::GetPointOfHand(hand));
   co_await Wait(kTotalShown);
   --drawCommandCount_;
 }
@@ -198,19 +197,17 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
   const Money win = deal.winMoney;
   if (win > 0) {
     SoundManager::PlayWinSoundEffect();
-    if (deal.isTie && deal.isTieWin) {
+    // A won tie keeps the tie bet on the felt; otherwise it leaves first.
+    if (deal.isTieWin) {
       StatController::Baccarat().ReportBiggestWin(win);
-      widgets_.result->ShowBaccaratTie(GameType::BACCARAT, win, true);
+    } else if (deal.isTieBet) {
+      chips.MoveSpotTo(kTieSpot, false);
+      co_await Wait(kTieStackGone);
+    }
+    if (deal.isTie) {
+      widgets_.result->ShowBaccaratTie(GameType::BACCARAT, win, deal.isTieWin);
     } else {
-      if (deal.isTieBet) {
-        chips.MoveSpotTo(kTieSpot, false);
-        co_await Wait(kTieStackGone);
-      }
-      if (deal.isTie) {
-        widgets_.result->ShowBaccaratTie(GameType::BACCARAT, win, false);
-      } else {
-        widgets_.result->ShowWin(GameType::BACCARAT, win, kWinBannerDelay);
-      }
+      widgets_.result->ShowWin(GameType::BACCARAT, win, kWinBannerDelay);
     }
     co_await Wait(kResultShown);
     if (!deal.isTie || deal.isTieWin) co_await AnimAddChipWin(deal);

@@ -110,7 +110,7 @@ class BaccaratGameController
   engine::Routine AnimRevealWager();
   engine::Routine AnimAddChipWin(const BaccaratDealResponse& deal);
   engine::Routine AnimRound(BaccaratDealResponse deal);
-  engine::Routine AnimDealCard(int card, bool isPlayerCard, int point);
+  engine::Routine AnimDealCard(std::vector<int> hand, size_t index, bool isPlayerCard);
   engine::Routine AnimEndGame(BaccaratDealResponse deal);
 
   int drawOption_ = kDefaultDrawOption;

@@ -109,7 +109,7 @@ void BaccaratGameController::BuildWidgets() {
   SetSpeedPanelController(&speed);
 
   FollowSpeed(&cards, &chips, widgets_.playerTotal, widgets_.bankerTotal, widgets_.result);
-  ResetEachHand(&chips, widgets_.playerTotal, widgets_.bankerTotal);
+  ResetEachHand(&cards, &chips, widgets_.playerTotal, widgets_.bankerTotal);
   BindTapped(widgets_.deal, [this] { OnClickDeal(); });
   BindTapped(widgets_.draw, [this] { OnClickDraw(); });
 }

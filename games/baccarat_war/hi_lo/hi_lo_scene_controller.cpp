@@ -39,13 +39,6 @@ void ShowText(engine::Node* panel, const std::string& text) {
 
 HiLoSceneController::HiLoSceneController() : OwnFeltTable(kGame, TableRules()) {}
 
-void HiLoSceneController::OnTableStart() {
-  HouseTableScene::OnTableStart();
-  BindTapped(widgets_.higher, [this] { OnClickHiLo(true); });
-  BindTapped(widgets_.lower, [this] { OnClickHiLo(false); });
-  BindTapped(widgets_.collect, [this] { OnClickCollect(); });
-}
-
 // A stake the player could collect is his: leaving the table after a right guess collects it.
 void HiLoSceneController::OnTableEnd() {
   if (server_ != nullptr && server_->CollectOnLeaving() > 0) Reporter().ReportHighestStreak(currentStreak_);
@@ -255,10 +248,7 @@ void HiLoSceneController::OnClickCollect() {
   server_->RequestCollect();
 }
 
-void HiLoSceneController::OnResponse(HiLoCollectResponse response) {
-  HoldBackCredited();
-  StartRoutine(AnimCollect(std::move(response)));
-}
+void HiLoSceneController::OnResponse(HiLoCollectResponse response) { PlayAnswer(AnimCollect(std::move(response))); }
 
 engine::Routine HiLoSceneController::AnimCollect(HiLoCollectResponse collect) {
   widgets_.chips->MoveAllToPlayer();

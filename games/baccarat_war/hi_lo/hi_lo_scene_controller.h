@@ -81,7 +81,6 @@ class HiLoSceneController final : public OwnFeltTable<HouseTableScene, HiLoScene
   void OnClickCollect();
 
  protected:
-  void OnTableStart() override;
   void OnTableEnd() override;
 
   void RequestDeal(std::span<const Money> stakes) override;

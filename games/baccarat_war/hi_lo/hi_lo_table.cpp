@@ -89,6 +89,9 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.lower = frame.AddActionButton("lower", "Lower", false);
   widgets_.higher = frame.AddActionButton("higher", "Higher", false);
   widgets_.collect = frame.AddActionButton("collect", "Collect", true);
+  BindTapped(widgets_.higher, [this] { OnClickHiLo(true); });
+  BindTapped(widgets_.lower, [this] { OnClickHiLo(false); });
+  BindTapped(widgets_.collect, [this] { OnClickCollect(); });
 
   SetFrame(frame, &chips);
   SetTray(frame.tray);

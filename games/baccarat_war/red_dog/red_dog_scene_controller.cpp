@@ -165,9 +165,4 @@ engine::Routine RedDogSceneController::AnimRestart(bool didWin) {
   EndRound({.won = didWin});
 }
 
-void RedDogSceneController::ResetRoundWidgets() {
-  ClosedHandTableScene::ResetRoundWidgets();
-  widgets_.cards->ClearRows();
-}
-
 }  // namespace baize

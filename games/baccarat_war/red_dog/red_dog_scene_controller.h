@@ -55,8 +55,6 @@ class RedDogSceneController : public HouseCardTable<RedDogSceneController, RedDo
   void OnClickDontRaise();
 
  protected:
-  void ResetRoundWidgets() override;
-
   void OnResponse(RedDogDealResponse response) override;
   void OnResponse(RedDogThirdCardResponse response) override;
 
