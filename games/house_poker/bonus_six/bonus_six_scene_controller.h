@@ -81,11 +81,10 @@ class BonusSixSceneController
   // Each decision shows its own buttons: the re-bet and the fold, or the sixth card's.
   bool DecisionShown(const engine::Button& button) const override;
 
-  void OnResponse(BonusSixDealResponse response) override;
-  void OnResponse(BonusSixBetResponse response) override;
-  void OnResponse(BonusSixSixthResponse response) override;
-  void OnResponse(BonusSixEndResponse response) override;
-  void OnResponse(BonusSixFoldResponse response) override;
+  void OnResponse(StreetDeal deal) override;
+  void OnResponse(StreetCard street) override;
+  void OnResponse(StreetResult result) override;
+  void OnResponse(StreetFold fold) override;
 
  private:
   void BuildWidgets() override;
@@ -94,11 +93,14 @@ class BonusSixSceneController
   bool Covers(const Money& stake);
   Money Staked() const;
 
-  engine::Routine AnimStartGame(BonusSixDealResponse deal);
-  engine::Routine AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot);
+  engine::Routine AnimStartGame(StreetDeal deal);
+  engine::Routine AnimBet(StreetCard bet);
   engine::Routine AnimShowFive(CardHand five);
-  engine::Routine AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot);
-  engine::Routine AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot);
+  // The settlement's play-back: the fifth card first when the second re-bet settled the hand, the
+  // sixth when it was bought.
+  engine::Routine AnimSettled(StreetResult settled, PokerJackpotWin jackpot);
+  engine::Routine AnimSixthCard(const StreetResult& settled);
+  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 
   bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
   bool bought_ = false;

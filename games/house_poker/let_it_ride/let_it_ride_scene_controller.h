@@ -66,19 +66,20 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
-  void OnResponse(LetItRideDealResponse response) override;
-  void OnResponse(LetItRideTurnResponse response) override;
-  void OnResponse(LetItRideEndResponse response) override;
+  void OnResponse(StreetDeal deal) override;
+  void OnResponse(StreetCard turn) override;
+  void OnResponse(StreetResult end) override;
+  void OnResponse(StreetFold /*fold*/) override {}
 
  private:
   void BuildWidgets() override;
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
 
-  engine::Routine AnimDeal(LetItRideDealResponse deal);
+  engine::Routine AnimDeal(StreetDeal deal);
   engine::Routine AnimTurn(bool withdrew);
-  engine::Routine AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot);
-  engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
+  engine::Routine AnimEndGame(StreetResult end, PokerJackpotWin jackpot);
+  engine::Routine AnimFinalHand(const StreetResult& end);
 };
 
 }  // namespace baize
