@@ -53,9 +53,7 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(ante, insurance > 0);
 }
 
-void BonusSixSceneController::OnResponse(StreetDeal deal) { PlayDeal(AnimStartGame(std::move(deal))); }
-
-engine::Routine BonusSixSceneController::AnimStartGame(StreetDeal deal) {
+engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
   if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
   if (widgets_.cards != nullptr) {
@@ -100,9 +98,7 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
   server_->RequestBuy6Card();
 }
 
-void BonusSixSceneController::OnResponse(StreetCard street) { StartRoutine(AnimBet(std::move(street))); }
-
-engine::Routine BonusSixSceneController::AnimBet(StreetCard bet) {
+engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
   co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(bet.index, bet.card), kCardShown);
   if (bet.count == Chips::kRebets) {
     co_await AnimShowFive(bet.five);
@@ -119,12 +115,7 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
                         {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit});
 }
 
-void BonusSixSceneController::OnResponse(StreetResult result) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimSettled(std::move(result), HoldBackWithJackpot()));
-}
-
-engine::Routine BonusSixSceneController::AnimSettled(StreetResult settled, PokerJackpotWin jackpot) {
+engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
   if (bought_) {
     co_await AnimSixthCard(settled);
   } else if (!server_->IsInsured()) {
@@ -209,11 +200,11 @@ void BonusSixSceneController::OnClickFold() {
   server_->RequestFold();
 }
 
-void BonusSixSceneController::OnResponse(StreetFold /*fold*/) {
-  StartRoutine(PlayFold(Reporter(), widgets_.chips,
-                        {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
-                           Flow().Settled(kInsuranceSpot);
-                         }}));
+engine::Routine BonusSixSceneController::ShowFold(StreetFold /*fold*/) {
+  return PlayFold(Reporter(), widgets_.chips,
+                  {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
+                     Flow().Settled(kInsuranceSpot);
+                   }});
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {

@@ -34,8 +34,7 @@ struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, P
 };
 
 class BonusSixSceneController
-    : public ClosedHandTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets, StreetPlayScene>,
-      public BonusSixListener {
+    : public ClosedHandTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets, StreetPlayScene> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -81,10 +80,12 @@ class BonusSixSceneController
   // Each decision shows its own buttons: the re-bet and the fold, or the sixth card's.
   bool DecisionShown(const engine::Button& button) const override;
 
-  void OnResponse(StreetDeal deal) override;
-  void OnResponse(StreetCard street) override;
-  void OnResponse(StreetResult result) override;
-  void OnResponse(StreetFold fold) override;
+  engine::Routine ShowDeal(StreetDeal deal) override;
+  engine::Routine ShowStreet(StreetCard bet) override;
+  // The settlement's play-back: the fifth card first when the second re-bet settled the hand, the
+  // sixth when it was bought.
+  engine::Routine ShowSettled(StreetResult settled, PokerJackpotWin jackpot) override;
+  engine::Routine ShowFold(StreetFold fold) override;
 
  private:
   void BuildWidgets() override;
@@ -93,12 +94,7 @@ class BonusSixSceneController
   bool Covers(const Money& stake);
   Money Staked() const;
 
-  engine::Routine AnimStartGame(StreetDeal deal);
-  engine::Routine AnimBet(StreetCard bet);
   engine::Routine AnimShowFive(CardHand five);
-  // The settlement's play-back: the fifth card first when the second re-bet settled the hand, the
-  // sixth when it was bought.
-  engine::Routine AnimSettled(StreetResult settled, PokerJackpotWin jackpot);
   engine::Routine AnimSixthCard(const StreetResult& settled);
   engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 

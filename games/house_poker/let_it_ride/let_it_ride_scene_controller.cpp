@@ -41,10 +41,10 @@ void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
 
 void LetItRideSceneController::OnResponse(StreetDeal deal) {
   HideButtons();
-  PlayAnswer(AnimDeal(std::move(deal)));
+  PlayAnswer(ShowDeal(std::move(deal)));
 }
 
-engine::Routine LetItRideSceneController::AnimDeal(StreetDeal deal) {
+engine::Routine LetItRideSceneController::ShowDeal(StreetDeal deal) {
   if (widgets_.cards != nullptr) widgets_.cards->AnimateDeal(deal.cards);
   co_await Wait(kDealShown);
   std::string name = PayRowName(deal.threeCard.hand.handRank, true);
@@ -77,10 +77,8 @@ void LetItRideSceneController::OnClickContinue() {
   server_->RequestContinue();
 }
 
-void LetItRideSceneController::OnResponse(StreetCard turn) { PlayAnswer(AnimTurn(turn.returned > 0)); }
-
-engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
-  if (withdrew) co_await Wait(kWithdrawn);
+engine::Routine LetItRideSceneController::ShowStreet(StreetCard turn) {
+  if (turn.returned > 0) co_await Wait(kWithdrawn);
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(0);
   TrailTo(widgets_.betTrans[2]);
   co_await Wait(kTurned);
@@ -90,12 +88,7 @@ engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
 
 // The settlement.
 
-void LetItRideSceneController::OnResponse(StreetResult end) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimEndGame(std::move(end), HoldBackWithJackpot()));
-}
-
-engine::Routine LetItRideSceneController::AnimEndGame(StreetResult end, PokerJackpotWin jackpot) {
+engine::Routine LetItRideSceneController::ShowSettled(StreetResult end, PokerJackpotWin jackpot) {
   // The bet flies back and the buttons stand greyed before the last card turns.
   if (end.returned > 0) co_await Wait(kWithdrawn + kTurned);
   HideButtons();

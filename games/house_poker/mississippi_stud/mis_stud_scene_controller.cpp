@@ -51,11 +51,9 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(ante, ThreeCardStake(), SixCardStake());
 }
 
-void MisStudSceneController::OnResponse(StreetDeal deal) { PlayDeal(AnimStartGame(std::move(deal.cards))); }
-
-engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
+engine::Routine MisStudSceneController::ShowDeal(StreetDeal deal) {
   if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeRow(cards, MisStudCardView::kCards);
+    widgets_.cards->TakeRow(deal.cards, MisStudCardView::kCards);
     co_await widgets_.cards->Deal(MisStudCardView::DealSteps());
   }
   ShowStreetButtons();
@@ -100,19 +98,12 @@ void MisStudSceneController::OnClickBetStreet(int count) {
   if (laid) server_->RequestBetStreet(count);
 }
 
-void MisStudSceneController::OnResponse(StreetCard street) {
-  StartRoutine(PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(street.index), kCardTurned,
-                          [this] { ShowStreetButtons(); }));
+engine::Routine MisStudSceneController::ShowStreet(StreetCard street) {
+  return PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(street.index), kCardTurned,
+                    [this] { ShowStreetButtons(); });
 }
 
-// The end of a played hand, settled by the third street.
-
-void MisStudSceneController::OnResponse(StreetResult end) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimEndGame(std::move(end), HoldBackWithJackpot()));
-}
-
-engine::Routine MisStudSceneController::AnimEndGame(StreetResult end, PokerJackpotWin jackpot) {
+engine::Routine MisStudSceneController::ShowSettled(StreetResult end, PokerJackpotWin jackpot) {
   co_await PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(MisStudServer::kHandCards - 1), kCardTurned);
   DismissTrail();
   const Money won = end.Credited() + end.threeCard.winMoney + end.sixCard.winMoney;
@@ -175,16 +166,15 @@ void MisStudSceneController::OnClickFold() {
   server_->RequestEndGameFold();
 }
 
-void MisStudSceneController::OnResponse(StreetFold fold) {
+engine::Routine MisStudSceneController::ShowFold(StreetFold fold) {
   if (!fold.sideBets) {
     FoldSteps steps{
         .before = kFoldPause, .after = kFoldSweep, .pile = kPileSettled, .settled = [this] { stakeGone_[0] = true; }};
     if (ShowsDealerAfterFold() && widgets_.cards != nullptr)
       steps.turn = [cards = widgets_.cards, from = fold.firstHidden] { return cards->TurnFrom(from); };
-    StartRoutine(PlayFold(Reporter(), widgets_.chips, std::move(steps)));
-    return;
+    return PlayFold(Reporter(), widgets_.chips, std::move(steps));
   }
-  StartRoutine(AnimEndGameFold(std::move(fold), HoldBackWithJackpot()));
+  return AnimEndGameFold(std::move(fold), HoldBackWithJackpot());
 }
 
 engine::Routine MisStudSceneController::AnimEndGameFold(StreetFold fold, PokerJackpotWin jackpot) {

@@ -36,8 +36,7 @@ struct MisStudWidgets
   std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
 };
 
-class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets>,
-                               public MisStudListener {
+class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -86,18 +85,17 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   // The hint button shows only in the game's own edition: there alone it offers the markers.
   bool DecisionShown(const engine::Button& button) const override;
 
-  void OnResponse(StreetDeal deal) override;
-  void OnResponse(StreetCard street) override;
-  void OnResponse(StreetResult end) override;
-  void OnResponse(StreetFold fold) override;
+  engine::Routine ShowDeal(StreetDeal deal) override;
+  engine::Routine ShowStreet(StreetCard street) override;
+  // The end of a played hand, settled by the third street.
+  engine::Routine ShowSettled(StreetResult end, PokerJackpotWin jackpot) override;
+  engine::Routine ShowFold(StreetFold fold) override;
 
  private:
   void BuildWidgets() override;
   void ShowStreetButtons();
   void ShowHint();
 
-  engine::Routine AnimStartGame(std::vector<int> cards);
-  engine::Routine AnimEndGame(StreetResult end, PokerJackpotWin jackpot);
   // The three-card bonus's show at the hand's close.
   std::function<engine::Routine()> ThreeCardShow(const ThreeCardBetResult& result);
   engine::Routine AnimMainOutcome(const StreetResult& end);
