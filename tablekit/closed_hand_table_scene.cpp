@@ -87,11 +87,17 @@ void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Mone
 
 engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
   const bool late = result.bannerAfterStacks;
-  if (!late) ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+  const auto banner = [this, &result] {
+    ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+    if (result.atBanner) result.atBanner();
+  };
+  if (!late) banner();
   HouseChipView* chips = kit_.chips;
   if (result.outcome == CardHandCompareResult::Win) {
-    SetPaying(true);
-    ShowHandMoney();
+    if (!result.pillsStay) {
+      SetPaying(true);
+      ShowHandMoney();
+    }
     if (result.flyWins) {
       co_await result.flyWins();
     } else if (chips != nullptr) {
@@ -102,7 +108,7 @@ engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
     co_await Wait(result.shown);
   }
   if (late) {
-    ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+    banner();
     co_await Wait(result.shown);
   }
   if (result.sweep) {

@@ -233,12 +233,15 @@ class ClosedHandTableScene : public HouseTableScene {
     // Each off by default. A loss's banner naming its amount; the banner after a win's stacks and
     // winShown (a pause of 0 none), `shown` then following it whatever the outcome; a loss that
     // leaves the side bets' chips for their own shows; the win's flights, or the main chips' way
-    // off the felt, when the table has its own.
+    // off the felt, when the table has its own; a win whose stacks leave the pills showing; and
+    // what the table does as the banner comes up (as revealing the win it holds back).
     Money loss{};
     bool bannerAfterStacks = false;
     bool sideBetsStay = false;
     std::function<engine::Routine()> flyWins{};
     std::function<void()> sweep{};
+    bool pillsStay = false;
+    std::function<void()> atBanner{};
   };
   engine::Routine ShowMainResult(MainResult result);
   // The winnings lie on the spots and cover their pills.

@@ -68,6 +68,12 @@ void BaseSettingPanel::Awake() {
   bindTables("threeCardTable", kThreeCardTableCount, &BaseSettingPanel::OnThreeCardTableChosen);
 }
 
+void BaseSettingShowHintPanel::Awake() {
+  BaseSettingPanel::Awake();
+  if (!Utility::IsAllInOneApp()) return;
+  if (engine::Node* hint = GetNode().Find(PartName(TableSwitch::ShowHint))) hint->SetActive(false);
+}
+
 void BaseSettingPanel::Reset() {
   gameType_ = Utility::GetCurrentGameType();
   GetNode().SetActive(false);

@@ -98,6 +98,10 @@ class BaseSettingShowHintPanel : public BaseSettingPanel {
       : BaseSettingPanel(WithHint(std::move(switches))) {}
   bool EnableTrainMode() const { return Settings().showHint; }
 
+ protected:
+  // Hints act only in the game's own edition: the collection does not offer their switch.
+  void Awake() override;
+
  private:
   static std::vector<TableSwitch> WithHint(std::vector<TableSwitch> switches) {
     switches.push_back(TableSwitch::ShowHint);

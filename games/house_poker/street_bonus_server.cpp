@@ -1,6 +1,17 @@
 #include "games/house_poker/street_bonus_server.h"
 
+#include "cards/card_hand_ranker.h"
+
 namespace baize {
+
+StreetResult StreetBonusServer::SettleHand(std::span<const int> played, int pays, const Money& staked, int paysFrom) {
+  StreetResult result{.hand = CardHandRanker::CalculateHandRankFromListCardID(played), .pays = pays, .staked = staked};
+  if (pays >= paysFrom) {
+    result.win = staked * Money(pays);
+    result.booked = PayEach({result.win + staked});
+  }
+  return result;
+}
 
 void StreetBonusServer::DealFive(const Money& ante, const Money& staked, const Money& threeCard, const Money& sixCard) {
   StartHand(ante);

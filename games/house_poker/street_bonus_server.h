@@ -1,13 +1,16 @@
-// StreetBonusServer: the base of the house poker servers whose hand is one row of five decided
-// street by street beside a three-card and a six-card bonus (Let It Ride, Mississippi Stud). On
-// HouseBonusServer it deals the five with every stake of the deal taken in one write, and settles
-// the six-card bonus on the five with the jackpot the five earn.
+// StreetBonusServer: the base of the house poker servers whose hand is one row decided street by
+// street and paid on a fixed table (Bonus Six, and beside a three-card and a six-card bonus Let It
+// Ride and Mississippi Stud). On HouseBonusServer it settles the hand on the game's table into the
+// family's answer (street_answers.h), deals the five with every stake of the deal taken in one
+// write, and settles the six-card bonus on the five with the jackpot the five earn.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "cards/side_bets.h"
 #include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/street_answers.h"
 #include "shell/money.h"
 
 namespace baize {
@@ -19,6 +22,9 @@ class StreetBonusServer : public HouseBonusServer {
  protected:
   using HouseBonusServer::HouseBonusServer;
 
+  // The hand `played` ranked and paid `pays` to 1 on `staked`: from `paysFrom` on, the stakes back
+  // with the win in one write.
+  StreetResult SettleHand(std::span<const int> played, int pays, const Money& staked, int paysFrom = 1);
   // A new hand: the ante kept, both bonuses staked, the five drawn in deal order, then the main
   // bets' `staked` and both bonuses' stakes taken in one write.
   void DealFive(const Money& ante, const Money& staked, const Money& threeCard, const Money& sixCard);
@@ -26,7 +32,7 @@ class StreetBonusServer : public HouseBonusServer {
   // deal the jackpot is the five's class.
   SixCardBonusResult SettleSixCardAndJackpot();
 
-  std::vector<int> cards_;  // the five, in deal order
+  std::vector<int> cards_;  // the hand's cards, in deal order
 };
 
 }  // namespace baize

@@ -1,28 +1,47 @@
 // StreetPlayScene: the base of the house poker tables whose hand is seen a card a street and paid
 // on a fixed table (Bonus Six, and through StreetTableScene Let It Ride and Mississippi Stud). On
-// HousePokerTableScene it holds the steps of a street those tables play alike: the deal's answer
-// played back, a street's decisions offered at its place, and a win's wait by its size.
+// HousePokerTableScene it hears the family's answers (street_answers.h) and plays each back
+// through the table's routine, and holds the steps of a street those tables play alike: the
+// deal's answer played back, a street's decisions offered at its place, and a win's wait by its
+// size.
 //
 // How to use it: derive ClosedHandTable<Table, Server, Widgets, StreetPlayScene> (or a
-// StreetTable); start the deal's play-back with PlayDeal and offer each street with OfferStreet.
+// StreetTable), give the routines of the deal, a street, the settled hand and the fold, and offer
+// each street with OfferStreet.
 #pragma once
 
 #include <functional>
 #include <span>
+#include <utility>
 
 #include "cards/card_hand.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "games/house_poker/house_poker_table_scene.h"
+#include "games/house_poker/street_answers.h"
 #include "shell/money.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
 
-class StreetPlayScene : public HousePokerTableScene {
+class StreetPlayScene : public HousePokerTableScene, public StreetListener {
+ public:
+  // The deal played after the betting buttons go (PlayDeal); a street's card; the settled hand,
+  // its jackpot booked now and shown when the play-back reaches it; the fold.
+  void OnResponse(StreetDeal deal) override { PlayDeal(ShowDeal(std::move(deal))); }
+  void OnResponse(StreetCard street) override { StartRoutine(ShowStreet(std::move(street))); }
+  void OnResponse(StreetResult result) override { StartRoutine(ShowSettled(std::move(result), HoldBackWithJackpot())); }
+  void OnResponse(StreetFold fold) override { StartRoutine(ShowFold(std::move(fold))); }
+
  protected:
   using HousePokerTableScene::HousePokerTableScene;
+
+  // The table's play-back of each answer.
+  virtual engine::Routine ShowDeal(StreetDeal deal) = 0;
+  virtual engine::Routine ShowStreet(StreetCard street) = 0;
+  virtual engine::Routine ShowSettled(StreetResult result, PokerJackpotWin jackpot) = 0;
+  virtual engine::Routine ShowFold(StreetFold fold) = 0;
 
   // The common widgets kept, with the hand's label and the pay table for the hand's shows.
   template <class W>

@@ -189,7 +189,7 @@ void BonusSix(benchmark::State& state) {
   double uninsured = 0;
   double insured = 0;
   for (auto _ : state) {
-    uninsured = BonusSixBack(BonusSixServer::kPaidCards) / BonusSixServer::kPaidAntes;
+    uninsured = BonusSixBack(BonusSixServer::kHandCards) / BonusSixServer::kPaidAntes;
     insured = BonusSixBack(BonusSixServer::kCards) / (BonusSixServer::kPaidAntes + 1.5);
   }
   state.counters["return"] = uninsured;

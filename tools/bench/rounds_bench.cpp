@@ -232,11 +232,10 @@ void CaribbeanStudRounds(benchmark::State& state) {
 }
 
 struct LetItRidePlayer final : LetItRideListener {
-  void OnResponse(LetItRideDealResponse response) override {
-    threeCard.Settle(response.threeCard.winMoney, sidePayouts);
-  }
-  void OnResponse(LetItRideTurnResponse) override {}
-  void OnResponse(LetItRideEndResponse response) override { sixCard.Settle(response.sixCard.winMoney, sidePayouts); }
+  void OnResponse(StreetDeal response) override { threeCard.Settle(response.threeCard.winMoney, sidePayouts); }
+  void OnResponse(StreetCard) override {}
+  void OnResponse(StreetResult response) override { sixCard.Settle(response.sixCard.winMoney, sidePayouts); }
+  void OnResponse(StreetFold) override {}
   Money sidePayouts;
   SideBet threeCard;
   SideBet sixCard;
@@ -353,13 +352,13 @@ void Boston5Rounds(benchmark::State& state) {
 
 // Bets one ante on every street; the three-card and six-card bonuses are the side bets.
 struct MisStudPlayer final : MisStudListener {
-  void OnResponse(MisStudDealResponse) override {}
-  void OnResponse(MisStudStreetResponse) override {}
-  void OnResponse(MisStudEndResponse response) override {
+  void OnResponse(StreetDeal) override {}
+  void OnResponse(StreetCard) override {}
+  void OnResponse(StreetResult response) override {
     threeCard.Settle(response.threeCard.winMoney, sidePayouts);
     sixCard.Settle(response.sixCard.winMoney, sidePayouts);
   }
-  void OnResponse(MisStudFoldResponse) override {}
+  void OnResponse(StreetFold) override {}
   Money sidePayouts;
   SideBet threeCard;
   SideBet sixCard;
@@ -379,11 +378,10 @@ void MisStudRounds(benchmark::State& state) {
 // Re-bets twice on every hand; insured, buys the sixth card too. The insurance is the side stake:
 // it buys the right to the sixth card and pays nothing itself.
 struct BonusSixPlayer final : BonusSixListener {
-  void OnResponse(BonusSixDealResponse) override {}
-  void OnResponse(BonusSixBetResponse) override {}
-  void OnResponse(BonusSixSixthResponse) override {}
-  void OnResponse(BonusSixEndResponse) override {}
-  void OnResponse(BonusSixFoldResponse) override {}
+  void OnResponse(StreetDeal) override {}
+  void OnResponse(StreetCard) override {}
+  void OnResponse(StreetResult) override {}
+  void OnResponse(StreetFold) override {}
   Money sidePayouts;
 };
 

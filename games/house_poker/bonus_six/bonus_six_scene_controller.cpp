@@ -53,13 +53,9 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(ante, insurance > 0);
 }
 
-void BonusSixSceneController::OnResponse(BonusSixDealResponse response) {
-  PlayDeal(AnimStartGame(std::move(response)));
-}
-
-engine::Routine BonusSixSceneController::AnimStartGame(BonusSixDealResponse deal) {
+engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
-  if (deal.insured) co_await Wait(kInsuranceLaid);
+  if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
   if (widgets_.cards != nullptr) {
     widgets_.cards->TakeRow(deal.cards, BonusSixCardView::kCards);
     co_await widgets_.cards->Deal(BonusSixCardView::DealSteps());
@@ -102,25 +98,13 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
   server_->RequestBuy6Card();
 }
 
-void BonusSixSceneController::OnResponse(BonusSixBetResponse response) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = response.settled ? HoldBackWithJackpot() : PokerJackpotWin{};
-  StartRoutine(AnimBet(std::move(response), std::move(jackpot)));
-}
-
-engine::Routine BonusSixSceneController::AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot) {
+engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
   co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(bet.index, bet.card), kCardShown);
-  if (bet.count < Chips::kRebets) {
-    OfferStreet(widgets_.cardTrails, bet.count, true);
-    co_return;
+  if (bet.count == Chips::kRebets) {
+    co_await AnimShowFive(bet.five);
+    fivePays_ = BonusSixServer::Factor(bet.five.handRank) >= 1;
   }
-  co_await AnimShowFive(bet.five);
-  if (bet.settled) {
-    co_await AnimEndGame(std::move(bet.settlement), std::move(jackpot));
-    co_return;
-  }
-  fivePays_ = BonusSixServer::Factor(bet.five.handRank) >= 1;
-  OfferStreet(widgets_.cardTrails, Chips::kRebets, true);
+  OfferStreet(widgets_.cardTrails, bet.count, true);
 }
 
 engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
@@ -131,36 +115,36 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
                         {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit});
 }
 
-void BonusSixSceneController::OnResponse(BonusSixSixthResponse response) {
-  StartRoutine(AnimSixthCard(std::move(response), HoldBackWithJackpot()));
+engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
+  if (bought_) {
+    co_await AnimSixthCard(settled);
+  } else if (!server_->IsInsured()) {
+    co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(BonusSixServer::kHandCards - 1, settled.card), kCardShown);
+    co_await AnimShowFive(settled.hand);
+  }
+  co_await AnimEndGame(std::move(settled), std::move(jackpot));
 }
 
-engine::Routine BonusSixSceneController::AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot) {
+engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settled) {
   co_await Wait(kSixthLaid);
   DismissTrail();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHighlight();
-    co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, sixth.card);
+    co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, settled.card);
   }
   co_await Wait(kSixthShown);
-  const BonusSixSettlement& settled = sixth.settlement;
   // A royal already counted on the first five is not counted again.
-  co_await ShowPaidHand(settled.hand, settled.factor >= 1, settled.factor < 1,
+  co_await ShowPaidHand(settled.hand, settled.pays >= 1, settled.pays < 1,
                         {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal});
-  co_await AnimEndGame(std::move(sixth.settlement), std::move(jackpot));
-}
-
-void BonusSixSceneController::OnResponse(BonusSixEndResponse response) {
-  StartRoutine(AnimEndGame(std::move(response.settlement), HoldBackWithJackpot()));
 }
 
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
 // to the dealer, then the win or the loss.
-engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot) {
+engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, PokerJackpotWin jackpot) {
   DismissTrail();
   co_await AnimWinJackpotPoker(std::move(jackpot));
   const Money ante = server_->GetAnteMoney();
-  if (settled.insured) {
+  if (server_->IsInsured()) {
     co_await Wait(kInsuranceGone);
     if (widgets_.chips != nullptr) {
       widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
@@ -171,19 +155,28 @@ engine::Routine BonusSixSceneController::AnimEndGame(BonusSixSettlement settled,
     co_await Wait(kInsuranceGone);
     Reporter().ReportInsurrance();
   }
-  if (settled.factor >= 1) {
-    if (widgets_.chips != nullptr) co_await widgets_.chips->StackMainWin(ante, settled.win, settled.factor);
-    co_await Wait(WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown);
-    ShowOutcome(CardHandCompareResult::Win, settled.win + ante * BonusSixServer::kPaidAntes, kWinBannerFade);
-    Release(settled.booked);
-    ShowHandMoney();
-    co_await Wait(kBannerShown);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
-  } else {
-    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -Staked());
-    co_await Wait(kChipsHome);
-    if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
+  const bool won = settled.pays >= 1;
+  // The pills stay beside the win's stacks; the banner reveals what the win booked.
+  MainResult result{.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
+                    .banner = settled.Credited(),
+                    .winDelay = kWinBannerFade,
+                    .winShown = WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown,
+                    .shown = won ? kBannerShown : kChipsHome,
+                    .loss = -Staked(),
+                    .bannerAfterStacks = true,
+                    .pillsStay = true};
+  if (won && widgets_.chips != nullptr) {
+    result.flyWins = [chips = widgets_.chips, ante, win = settled.win, factor = settled.pays] {
+      return chips->StackMainWin(ante, win, factor);
+    };
   }
+  if (won) {
+    result.atBanner = [this, booked = settled.booked] {
+      Release(booked);
+      ShowHandMoney();
+    };
+  }
+  co_await ShowMainResult(std::move(result));
   Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsHome);
@@ -207,11 +200,11 @@ void BonusSixSceneController::OnClickFold() {
   server_->RequestFold();
 }
 
-void BonusSixSceneController::OnResponse(BonusSixFoldResponse /*response*/) {
-  StartRoutine(PlayFold(Reporter(), widgets_.chips,
-                        {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
-                           Flow().Settled(kInsuranceSpot);
-                         }}));
+engine::Routine BonusSixSceneController::ShowFold(StreetFold /*fold*/) {
+  return PlayFold(Reporter(), widgets_.chips,
+                  {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
+                     Flow().Settled(kInsuranceSpot);
+                   }});
 }
 
 void BonusSixSceneController::ResetRoundWidgets() {

@@ -34,8 +34,7 @@ struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, P
 };
 
 class BonusSixSceneController
-    : public ClosedHandTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets, StreetPlayScene>,
-      public BonusSixListener {
+    : public ClosedHandTable<BonusSixSceneController, BonusSixServer, BonusSixWidgets, StreetPlayScene> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -81,11 +80,12 @@ class BonusSixSceneController
   // Each decision shows its own buttons: the re-bet and the fold, or the sixth card's.
   bool DecisionShown(const engine::Button& button) const override;
 
-  void OnResponse(BonusSixDealResponse response) override;
-  void OnResponse(BonusSixBetResponse response) override;
-  void OnResponse(BonusSixSixthResponse response) override;
-  void OnResponse(BonusSixEndResponse response) override;
-  void OnResponse(BonusSixFoldResponse response) override;
+  engine::Routine ShowDeal(StreetDeal deal) override;
+  engine::Routine ShowStreet(StreetCard bet) override;
+  // The settlement's play-back: the fifth card first when the second re-bet settled the hand, the
+  // sixth when it was bought.
+  engine::Routine ShowSettled(StreetResult settled, PokerJackpotWin jackpot) override;
+  engine::Routine ShowFold(StreetFold fold) override;
 
  private:
   void BuildWidgets() override;
@@ -94,11 +94,9 @@ class BonusSixSceneController
   bool Covers(const Money& stake);
   Money Staked() const;
 
-  engine::Routine AnimStartGame(BonusSixDealResponse deal);
-  engine::Routine AnimBet(BonusSixBetResponse bet, PokerJackpotWin jackpot);
   engine::Routine AnimShowFive(CardHand five);
-  engine::Routine AnimSixthCard(BonusSixSixthResponse sixth, PokerJackpotWin jackpot);
-  engine::Routine AnimEndGame(BonusSixSettlement settled, PokerJackpotWin jackpot);
+  engine::Routine AnimSixthCard(const StreetResult& settled);
+  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 
   bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
   bool bought_ = false;

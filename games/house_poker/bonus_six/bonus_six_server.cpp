@@ -19,7 +19,7 @@ constexpr PairPay kPairs[] = {
 }  // namespace
 
 BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
-    : HouseBonusServer(world, GameType::BONUS_SIX), client_(client) {}
+    : StreetBonusServer(world, GameType::BONUS_SIX), client_(client) {}
 
 PayTable BonusSixServer::FactorTable() { return kCategoryFactors; }
 
@@ -38,7 +38,7 @@ void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
   TakeStake(ante);
   if (insured) TakeStake(Insurance(ante));
   cards_ = DealInOrder(kCards);
-  client_.OnResponse(BonusSixDealResponse{.cards = {cards_.begin(), cards_.begin() + kFirstShown}, .insured = insured});
+  client_.OnResponse(StreetDeal{.cards = {cards_.begin(), cards_.begin() + kFirstShown}});
 }
 
 void BonusSixServer::RequestBet() {
@@ -46,58 +46,52 @@ void BonusSixServer::RequestBet() {
   if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
   TakeStake(anteMoney_);
   ++bets_;
-  BonusSixBetResponse bet;
-  bet.count = bets_;
-  bet.index = kFirstShown + bets_ - 1;
-  bet.card = cards_[static_cast<size_t>(bet.index)];
+  const int index = kFirstShown + bets_ - 1;
+  const int card = cards_[static_cast<size_t>(index)];
   if (round == BonusSixRound::FirstBet) {
     SetRound(BonusSixRound::SecondBet);
-    client_.OnResponse(std::move(bet));
+    client_.OnResponse(StreetCard{.index = index, .card = card, .count = bets_});
     return;
   }
-  bet.five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive());
   if (insured_) {
     SetRound(BonusSixRound::SixthCard);
-  } else {
-    // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
-    bet.settled = true;
-    bet.settlement = Settle(FirstFive());
+    client_.OnResponse(StreetCard{.index = index,
+                                  .card = card,
+                                  .count = bets_,
+                                  .five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive())});
+    return;
   }
-  client_.OnResponse(std::move(bet));
+  // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
+  StreetResult result = Settle(FirstFive());
+  result.card = card;
+  client_.OnResponse(std::move(result));
 }
 
 void BonusSixServer::RequestBuy6Card() {
   if (!Awaits(BonusSixRound::SixthCard)) return;
   TakeStake(anteMoney_);
-  client_.OnResponse(BonusSixSixthResponse{.card = cards_.back(), .settlement = Settle(cards_)});
+  StreetResult result = Settle(cards_);
+  result.card = cards_.back();
+  client_.OnResponse(std::move(result));
 }
 
 void BonusSixServer::RequestEndGame() {
-  if (!Awaits(BonusSixRound::SixthCard)) return;
-  client_.OnResponse(BonusSixEndResponse{.settlement = Settle(FirstFive())});
+  if (Awaits(BonusSixRound::SixthCard)) client_.OnResponse(Settle(FirstFive()));
 }
 
 void BonusSixServer::RequestFold() {
   const BonusSixRound round = GetCurrentRound();
   if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
   SetRound(BonusSixRound::Entry);
-  client_.OnResponse(BonusSixFoldResponse{.count = bets_});
+  client_.OnResponse(StreetFold{.firstHidden = kFirstShown + bets_});
 }
 
 // The ante and both re-bets come back with the win; the insurance and the sixth card's price do not.
 // The jackpot looks at the first five only, whatever the sixth card made.
-BonusSixSettlement BonusSixServer::Settle(std::span<const int> played) {
+StreetResult BonusSixServer::Settle(std::span<const int> played) {
   SetRound(BonusSixRound::Entry);
-  BonusSixSettlement settled;
-  settled.insured = insured_;
-  settled.hand = CardHandRanker::CalculateHandRankFromListCardID(played);
-  // Paid by the strength, the path the exhaustive counts hold; the hand above is for its name.
-  settled.factor = FactorOf(played);
-  if (settled.factor >= 1) {
-    const Money staked = anteMoney_ * kPaidAntes;
-    settled.win = staked * Money(settled.factor);
-    settled.booked = PayEach({settled.win + staked});
-  }
+  // Paid by the strength, the path the exhaustive counts hold; the ranked hand is for its name.
+  StreetResult settled = SettleHand(played, FactorOf(played), anteMoney_ * kPaidAntes);
   OpenJackpot(JackpotClassOf(FirstFive()));
   return settled;
 }

@@ -11,19 +11,20 @@
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
 //   RequestStartGame(ante, insured)
 //                     takes the ante, then the insurance of ante / 2 (25 insures for 12.5);
-//                     answers BonusSixDealResponse.
+//                     answers StreetDeal with the first three.
 //                     Ignored while a hand is in play.
-//   RequestBet()      takes one ante. The first answers BonusSixBetResponse with the fourth card.
-//                     The second answers it with the fifth and the first five ranked; without
-//                     insurance it also settles the hand: 3 x ante x (factor + 1) when the five
-//                     pay. From a settlement until the next deal GetPokerJackpotType gives the
-//                     class of the first five.
+//   RequestBet()      takes one ante. The first answers StreetCard with the fourth card. The
+//                     second, insured, answers it with the fifth and the first five ranked;
+//                     without insurance it settles the hand instead: 3 x ante x (factor + 1) when
+//                     the five pay, answered as StreetResult with the fifth card. From a
+//                     settlement until the next deal GetPokerJackpotType gives the class of the
+//                     first five.
 //   RequestBuy6Card() insured, after the second re-bet: takes one ante and settles the best five
-//                     of six. Answers BonusSixSixthResponse.
+//                     of six. Answers StreetResult with the sixth card.
 //   RequestEndGame()  insured, after the second re-bet: no sixth card; settles the first five.
-//                     Answers BonusSixEndResponse.
+//                     Answers StreetResult.
 //   RequestFold()     after the deal or the first re-bet: every stake stays lost. Answers
-//                     BonusSixFoldResponse.
+//                     StreetFold.
 //   RequestGetMoneyAfterWatchAds()  free chips: 2 x the ante (the last bet before any hand)
 //                     + the advertisement reward.
 // A request outside its round does nothing and answers nothing. The server checks no bankroll,
@@ -32,12 +33,9 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
-#include "cards/card_hand.h"
-#include "games/house_poker/house_bonus_server.h"
+#include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
-#include "tablekit/server_listener.h"
 
 namespace baize {
 
@@ -45,51 +43,12 @@ namespace baize {
 // and the sixth card of an insured hand (five seen).
 enum class BonusSixRound : int { Entry = 0, FirstBet = 1, SecondBet = 2, SixthCard = 3 };
 
-// A settled hand: the five that pay (the best of six when the sixth was bought), its factor on
-// three antes (-1: lost), and what was credited for it, stakes included.
-struct BonusSixSettlement {
-  CardHand hand;
-  int factor = -1;
-  Money win;     // 3 x ante x factor; 0 when lost
-  Money booked;  // what the bankroll took in of win + 3 x ante
-  bool insured = false;
-};
+using BonusSixListener = StreetListener;
 
-struct BonusSixDealResponse {
-  std::vector<int> cards;  // the first three
-  bool insured = false;
-};
-
-struct BonusSixBetResponse {
-  int count = 1;  // re-bets made: 1 or 2
-  int index = 3;  // the card shown: 3 or 4
-  int card = 0;
-  CardHand five;                  // after the second, ranked
-  bool settled = false;           // the second without insurance settles the hand
-  BonusSixSettlement settlement;  // when settled
-};
-
-struct BonusSixSixthResponse {
-  int card = 0;
-  BonusSixSettlement settlement;
-};
-
-struct BonusSixEndResponse {
-  BonusSixSettlement settlement;
-};
-
-struct BonusSixFoldResponse {
-  int count = 0;  // re-bets made before the fold
-};
-
-using BonusSixListener = ServerListener<BonusSixDealResponse, BonusSixBetResponse, BonusSixSixthResponse,
-                                        BonusSixEndResponse, BonusSixFoldResponse>;
-
-class BonusSixServer final : public HouseBonusServer {
+class BonusSixServer final : public StreetBonusServer {
  public:
   static constexpr int kCards = 6;
   static constexpr int kFirstShown = 3;
-  static constexpr int kPaidCards = 5;
   static constexpr int kPaidAntes = 3;  // the ante and both re-bets
   static constexpr int kLoses = -1;
   static constexpr int kLowestPayingPair = 6;  // by rank: a pair of sixes or better pays
@@ -119,11 +78,10 @@ class BonusSixServer final : public HouseBonusServer {
   static PayTable FactorTable();
 
  private:
-  std::span<const int> FirstFive() const { return std::span(cards_).first(kPaidCards); }
-  BonusSixSettlement Settle(std::span<const int> played);
+  std::span<const int> FirstFive() const { return std::span(cards_).first(kHandCards); }
+  StreetResult Settle(std::span<const int> played);
 
   BonusSixListener& client_;
-  std::vector<int> cards_;
   bool insured_ = false;
   int bets_ = 0;
 };

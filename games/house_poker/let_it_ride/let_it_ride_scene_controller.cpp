@@ -39,12 +39,12 @@ void LetItRideSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestDealCard(bet, ThreeCardStake(), SixCardStake());
 }
 
-void LetItRideSceneController::OnResponse(LetItRideDealResponse response) {
+void LetItRideSceneController::OnResponse(StreetDeal deal) {
   HideButtons();
-  PlayAnswer(AnimDeal(std::move(response)));
+  PlayAnswer(ShowDeal(std::move(deal)));
 }
 
-engine::Routine LetItRideSceneController::AnimDeal(LetItRideDealResponse deal) {
+engine::Routine LetItRideSceneController::ShowDeal(StreetDeal deal) {
   if (widgets_.cards != nullptr) widgets_.cards->AnimateDeal(deal.cards);
   co_await Wait(kDealShown);
   std::string name = PayRowName(deal.threeCard.hand.handRank, true);
@@ -77,10 +77,8 @@ void LetItRideSceneController::OnClickContinue() {
   server_->RequestContinue();
 }
 
-void LetItRideSceneController::OnResponse(LetItRideTurnResponse response) { PlayAnswer(AnimTurn(response.withdrew)); }
-
-engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
-  if (withdrew) co_await Wait(kWithdrawn);
+engine::Routine LetItRideSceneController::ShowStreet(StreetCard turn) {
+  if (turn.returned > 0) co_await Wait(kWithdrawn);
   if (widgets_.cards != nullptr) widgets_.cards->ShowCommunityCard(0);
   TrailTo(widgets_.betTrans[2]);
   co_await Wait(kTurned);
@@ -90,12 +88,7 @@ engine::Routine LetItRideSceneController::AnimTurn(bool withdrew) {
 
 // The settlement.
 
-void LetItRideSceneController::OnResponse(LetItRideEndResponse response) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimEndGame(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot) {
+engine::Routine LetItRideSceneController::ShowSettled(StreetResult end, PokerJackpotWin jackpot) {
   // The bet flies back and the buttons stand greyed before the last card turns.
   if (end.returned > 0) co_await Wait(kWithdrawn + kTurned);
   HideButtons();
@@ -106,32 +99,32 @@ engine::Routine LetItRideSceneController::AnimEndGame(LetItRideEndResponse end, 
                           .main = [this, &end] { return AnimFinalHand(end); },
                           .sixCard = std::move(end.sixCard),
                           .six = kSixCard,
-                          .end = {.won = end.winMultiplier >= 1, .folded = false}});
+                          .end = {.won = end.pays >= 1, .folded = false}});
 }
 
-engine::Routine LetItRideSceneController::AnimFinalHand(const LetItRideEndResponse& end) {
-  const bool won = end.winMultiplier >= 1;
+engine::Routine LetItRideSceneController::AnimFinalHand(const StreetResult& end) {
+  const bool won = end.pays >= 1;
   co_await ShowPaidHand(end.hand, won, !won, {.named = kHandNamed, .rowLit = kRowLit});
   if (won) {
     SoundManager::PlayWinSoundEffect();
-    const double bonus = std::min((end.winMultiplier - 1) * kBigWinStep, kBigWinMost);
+    const double bonus = std::min((end.pays - 1) * kBigWinStep, kBigWinMost);
     SetPaying(true);
     ShowHandMoney();
     if (widgets_.chips != nullptr)
-      co_await widgets_.chips->StackBesideStaked(LetItRideChipView::kBets, end.betPerPos * Money(end.winMultiplier));
+      co_await widgets_.chips->StackBesideStaked(LetItRideChipView::kBets, server_->GetAnteMoney() * Money(end.pays));
     co_await Wait(kWinStacked);
-    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.mainBooked, static_cast<float>(bonus));
+    if (widgets_.result != nullptr) widgets_.result->ShowWin(kGame, end.booked, static_cast<float>(bonus));
     co_await Wait(kBannerShown);
     // A big hand's banner stands longer.
-    if (end.winMultiplier >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
+    if (end.pays >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
   } else {
-    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -(end.betPerPos * Money(end.betsInPlay)));
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -end.staked);
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }
   SetMainSettled(true);
-  MainBetsShown(won ? end.mainBooked : Money());
+  MainBetsShown(end.booked);
   co_await Wait(kSwept);
 }
 

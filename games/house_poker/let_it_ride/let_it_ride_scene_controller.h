@@ -11,6 +11,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
@@ -30,8 +31,7 @@ struct LetItRideWidgets : ClosedHandWidgets<LetItRideCardView, LetItRideChipView
   const engine::Node* betTrans[LetItRideServer::kSpots] = {};  // where the trail marks each decision
 };
 
-class LetItRideSceneController : public StreetTable<LetItRideSceneController, LetItRideServer, LetItRideWidgets>,
-                                 public LetItRideListener {
+class LetItRideSceneController : public StreetTable<LetItRideSceneController, LetItRideServer, LetItRideWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -66,19 +66,22 @@ class LetItRideSceneController : public StreetTable<LetItRideSceneController, Le
   void RequestDeal(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
-  void OnResponse(LetItRideDealResponse response) override;
-  void OnResponse(LetItRideTurnResponse response) override;
-  void OnResponse(LetItRideEndResponse response) override;
+  // The deal and the first decision credit what they answer (the three-card bonus, the bet taken
+  // back): it is held back for their shows.
+  void OnResponse(StreetDeal deal) override;
+  void OnResponse(StreetCard turn) override { PlayAnswer(ShowStreet(std::move(turn))); }
+  engine::Routine ShowDeal(StreetDeal deal) override;
+  engine::Routine ShowStreet(StreetCard turn) override;
+  engine::Routine ShowSettled(StreetResult end, PokerJackpotWin jackpot) override;
+  // Let It Ride has no fold: every hand is played to its settlement.
+  engine::Routine ShowFold(StreetFold /*fold*/) override { co_return; }
 
  private:
   void BuildWidgets() override;
   // The decision buttons shown; usable, or greyed and deaf to taps.
   void ShowDecision(bool usable);
 
-  engine::Routine AnimDeal(LetItRideDealResponse deal);
-  engine::Routine AnimTurn(bool withdrew);
-  engine::Routine AnimEndGame(LetItRideEndResponse end, PokerJackpotWin jackpot);
-  engine::Routine AnimFinalHand(const LetItRideEndResponse& end);
+  engine::Routine AnimFinalHand(const StreetResult& end);
 };
 
 }  // namespace baize

@@ -3,7 +3,6 @@
 #include <span>
 #include <utility>
 
-#include "cards/card_hand_ranker.h"
 #include "games/house_poker/fixed_hand_pay.h"
 
 namespace baize {
@@ -31,8 +30,7 @@ void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeC
   betPos2_ = true;
   DealFive(betMoney, betMoney * kSpots, threeCardMoney, sixCardMoney);
   const std::span<const int> own(cards_.data(), kPlayerCards);
-  LetItRideDealResponse response{.cards = cards_, .threeCard = GetResultThreeCard(own, threeCardMoney)};
-  client_.OnResponse(std::move(response));
+  client_.OnResponse(StreetDeal{.cards = cards_, .threeCard = GetResultThreeCard(own, threeCardMoney)});
 }
 
 void LetItRideServer::RequestWithdraw(bool isPos1) {
@@ -53,21 +51,13 @@ void LetItRideServer::Decide(bool withdraw) {
     return;
   }
   SetRound(LetItRideRound::Second);
-  client_.OnResponse(LetItRideTurnResponse{.withdrew = withdraw, .returned = returned});
+  client_.OnResponse(StreetCard{.index = kPlayerCards, .returned = returned});
 }
 
 void LetItRideServer::Settle(Money returned) {
   SetRound(LetItRideRound::Entry);
-  const cards::HandStrength strength = cards::StrengthOf(cards_);
-  LetItRideEndResponse result;
-  result.betPerPos = anteMoney_;
-  result.betsInPlay = BetsInPlay();
+  StreetResult result = SettleHand(cards_, WinMultiplier(cards::StrengthOf(cards_)), anteMoney_ * Money(BetsInPlay()));
   result.returned = returned;
-  result.hand = CardHandRanker::CalculateHandRankFromListCardID(cards_);
-  result.winMultiplier = WinMultiplier(strength);
-  if (result.winMultiplier >= 1) {
-    result.mainBooked = PayEach({anteMoney_ * Money(result.betsInPlay) * Money(result.winMultiplier + 1)});
-  }
   result.sixCard = SettleSixCardAndJackpot();
   client_.OnResponse(std::move(result));
 }

@@ -12,15 +12,15 @@
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
 //   RequestDealCard(bet, threeCard, sixCard)
 //                     takes 3 x bet and both stakes in one write; a winning three-card bonus pays
-//                     stake + factor x stake at once. Answers LetItRideDealResponse. Ignored while
+//                     stake + factor x stake at once. Answers StreetDeal. Ignored while
 //                     a hand waits.
 //   RequestWithdraw(true)   at the first decision: one bet back; the first community card may be
-//                     turned. RequestContinue() there: nothing. Both answer LetItRideTurnResponse.
+//                     turned. RequestContinue() there: nothing. Both answer StreetCard.
 //   RequestWithdraw(false)  at the second decision: one bet back, then the hand settles at once,
 //                     as RequestContinue() there does: each bet still in play pays bet x (pay + 1)
 //                     in one write, then a winning six-card bonus stake + factor x stake; from then
 //                     until the next deal GetPokerJackpotType gives the five's class, for the
-//                     table to book. Answers LetItRideEndResponse.
+//                     table to book. Answers StreetResult.
 //   RequestGetMoneyAfterWatchAds()  free chips: 3 x the bet (the last bet before any hand) + the
 //                     advertisement reward.
 // A request outside its round does nothing and answers nothing (a second spot-1 withdrawal books
@@ -28,42 +28,17 @@
 // does. Every answer is sent after its chips are booked.
 #pragma once
 
-#include <vector>
-
-#include "cards/card_hand.h"
 #include "cards/hand_strength.h"
-#include "cards/side_bets.h"
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
-#include "tablekit/server_listener.h"
 
 namespace baize {
 
 // The decision the hand waits for: none between hands, then the first and the second.
 enum class LetItRideRound : int { Entry = 0, First = 1, Second = 2 };
 
-struct LetItRideDealResponse {
-  std::vector<int> cards;        // five: the player's three, then the two community cards
-  ThreeCardBetResult threeCard;  // empty without a stake
-};
-
-// The first decision is taken: the first community card may be turned.
-struct LetItRideTurnResponse {
-  bool withdrew = false;
-  Money returned;  // the bet taken back, 0 when the player let it ride
-};
-
-struct LetItRideEndResponse {
-  Money betPerPos;
-  int betsInPlay = 1;          // spot 0 and each spot not withdrawn
-  Money returned;              // the bet the second decision took back, 0 when it let it ride
-  CardHand hand;               // the five, ranked
-  int winMultiplier = -1;      // to 1, on each bet in play; -1 a loss
-  Money mainBooked;            // what the bets in play brought the bankroll, stakes included
-  SixCardBonusResult sixCard;  // empty without a stake
-};
-
-using LetItRideListener = ServerListener<LetItRideDealResponse, LetItRideTurnResponse, LetItRideEndResponse>;
+// Let It Ride has no fold: every hand is played to its settlement.
+using LetItRideListener = StreetListener;
 
 class LetItRideServer final : public StreetBonusServer {
  public:

@@ -51,13 +51,9 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(ante, ThreeCardStake(), SixCardStake());
 }
 
-void MisStudSceneController::OnResponse(MisStudDealResponse response) {
-  PlayDeal(AnimStartGame(std::move(response.cards)));
-}
-
-engine::Routine MisStudSceneController::AnimStartGame(std::vector<int> cards) {
+engine::Routine MisStudSceneController::ShowDeal(StreetDeal deal) {
   if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeRow(cards, MisStudCardView::kCards);
+    widgets_.cards->TakeRow(deal.cards, MisStudCardView::kCards);
     co_await widgets_.cards->Deal(MisStudCardView::DealSteps());
   }
   ShowStreetButtons();
@@ -102,22 +98,15 @@ void MisStudSceneController::OnClickBetStreet(int count) {
   if (laid) server_->RequestBetStreet(count);
 }
 
-void MisStudSceneController::OnResponse(MisStudStreetResponse response) {
-  StartRoutine(PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(response.index), kCardTurned,
-                          [this] { ShowStreetButtons(); }));
+engine::Routine MisStudSceneController::ShowStreet(StreetCard street) {
+  return PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(street.index), kCardTurned,
+                    [this] { ShowStreetButtons(); });
 }
 
-// The end of a played hand, settled by the third street.
-
-void MisStudSceneController::OnResponse(MisStudEndResponse response) {
-  // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimEndGame(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine MisStudSceneController::AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot) {
+engine::Routine MisStudSceneController::ShowSettled(StreetResult end, PokerJackpotWin jackpot) {
   co_await PlayStreet(kStreetLaid, widgets_.cards->ShowStreetCard(MisStudServer::kHandCards - 1), kCardTurned);
   DismissTrail();
-  const Money won = end.mainWin + end.threeCard.winMoney + end.sixCard.winMoney;
+  const Money won = end.Credited() + end.threeCard.winMoney + end.sixCard.winMoney;
   Reporter().ReportBiggestWin(won);
   co_await Wait(kEndStart);
   // The rate prompt counts any money back as a won hand, a push included.
@@ -135,39 +124,38 @@ std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const Thr
   return [this, result] { return PlayThreeCardBonus(result, ThreeCardName(result), kThreeCard, Reporter()); };
 }
 
-engine::Routine MisStudSceneController::AnimMainOutcome(const MisStudEndResponse& end) {
+engine::Routine MisStudSceneController::AnimMainOutcome(const StreetResult& end) {
   // The three-card row stays lit beside the hand's.
-  co_await ShowPaidHand(end.hand, end.multiple >= 0, end.multiple < 0,
+  co_await ShowPaidHand(end.hand, end.pays >= 0, end.pays < 0,
                         {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, false);
   using Outcome = CardHandCompareResult;
   const Money ante = server_->GetAnteMoney();
-  const Outcome outcome = end.multiple >= 1 ? Outcome::Win : end.multiple == 0 ? Outcome::Draw : Outcome::Lose;
+  const Outcome outcome = end.pays >= 1 ? Outcome::Win : end.pays == 0 ? Outcome::Draw : Outcome::Lose;
   // The hand's name stays up beside its lit row while it is paid. The win stacks cover the ante's
   // pill: the banner says the amount.
   if (outcome == Outcome::Win) stakeGone_[0] = true;
   // A larger win stays longer on the banner, up to a cap.
-  const auto wait = static_cast<float>(WinWait(end.mainWin, ante, kWinBannerDelayPerAnte, kWinBannerMaxWait));
-  Money staked = ante;
-  for (int street = 0; street < MisStudServer::kStreets; ++street) staked += ante * Money(server_->StreetBet(street));
+  const Money credited = end.Credited();
+  const auto wait = static_cast<float>(WinWait(credited, ante, kWinBannerDelayPerAnte, kWinBannerMaxWait));
   MainResult result{.outcome = outcome,
-                    .banner = end.mainWin,
+                    .banner = credited,
                     .winDelay = wait * 0.5F,
                     .shown = outcome == Outcome::Win    ? wait
                              : outcome == Outcome::Draw ? kPushShown
                                                         : kLossShown,
                     .swept = outcome == Outcome::Lose ? 0 : kChipsHome,
-                    .loss = -staked,
+                    .loss = -end.staked,
                     .bannerAfterStacks = true,
                     .sideBetsStay = true};
   if (widgets_.chips != nullptr) {
-    result.flyWins = [chips = widgets_.chips, ante, win = end.mainWin, multiple = end.multiple] {
+    result.flyWins = [chips = widgets_.chips, ante, win = credited, multiple = end.pays] {
       return chips->StackMainWin(ante, win, multiple);
     };
   }
   co_await ShowMainResult(std::move(result));
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
   stakeGone_[0] = true;
-  MainBetsShown(end.mainBooked);
+  MainBetsShown(end.booked);
 }
 
 // The fold.
@@ -178,19 +166,18 @@ void MisStudSceneController::OnClickFold() {
   server_->RequestEndGameFold();
 }
 
-void MisStudSceneController::OnResponse(MisStudFoldResponse response) {
-  if (!response.sideBets) {
+engine::Routine MisStudSceneController::ShowFold(StreetFold fold) {
+  if (!fold.sideBets) {
     FoldSteps steps{
         .before = kFoldPause, .after = kFoldSweep, .pile = kPileSettled, .settled = [this] { stakeGone_[0] = true; }};
     if (ShowsDealerAfterFold() && widgets_.cards != nullptr)
-      steps.turn = [cards = widgets_.cards, from = response.firstHidden] { return cards->TurnFrom(from); };
-    StartRoutine(PlayFold(Reporter(), widgets_.chips, std::move(steps)));
-    return;
+      steps.turn = [cards = widgets_.cards, from = fold.firstHidden] { return cards->TurnFrom(from); };
+    return PlayFold(Reporter(), widgets_.chips, std::move(steps));
   }
-  StartRoutine(AnimEndGameFold(std::move(response), HoldBackWithJackpot()));
+  return AnimEndGameFold(std::move(fold), HoldBackWithJackpot());
 }
 
-engine::Routine MisStudSceneController::AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot) {
+engine::Routine MisStudSceneController::AnimEndGameFold(StreetFold fold, PokerJackpotWin jackpot) {
   CountFold(Reporter());
   DismissTrail();
   co_await Wait(kFoldStart);

@@ -18,17 +18,17 @@
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 #include "games/house_poker/street_table_scene.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/setting_panel.h"
 
 namespace baize {
 
 class MisStudCardView;
 class MisStudChipView;
-class MisStudSettingPanel;
 class ThreeCardBonusPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct MisStudWidgets
-    : ClosedHandWidgets<MisStudCardView, MisStudChipView, ThreeCardBonusPayoutTable, MisStudSettingPanel> {
+    : ClosedHandWidgets<MisStudCardView, MisStudChipView, ThreeCardBonusPayoutTable, BaseSettingShowHintPanel> {
   std::vector<engine::Button*> streets;  // 1x, 2x, 3x
   engine::Button* fold = nullptr;
   engine::Button* hint = nullptr;
@@ -36,8 +36,7 @@ struct MisStudWidgets
   std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
 };
 
-class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets>,
-                               public MisStudListener {
+class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -86,22 +85,21 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   // The hint button shows only in the game's own edition: there alone it offers the markers.
   bool DecisionShown(const engine::Button& button) const override;
 
-  void OnResponse(MisStudDealResponse response) override;
-  void OnResponse(MisStudStreetResponse response) override;
-  void OnResponse(MisStudEndResponse response) override;
-  void OnResponse(MisStudFoldResponse response) override;
+  engine::Routine ShowDeal(StreetDeal deal) override;
+  engine::Routine ShowStreet(StreetCard street) override;
+  // The end of a played hand, settled by the third street.
+  engine::Routine ShowSettled(StreetResult end, PokerJackpotWin jackpot) override;
+  engine::Routine ShowFold(StreetFold fold) override;
 
  private:
   void BuildWidgets() override;
   void ShowStreetButtons();
   void ShowHint();
 
-  engine::Routine AnimStartGame(std::vector<int> cards);
-  engine::Routine AnimEndGame(MisStudEndResponse end, PokerJackpotWin jackpot);
   // The three-card bonus's show at the hand's close.
   std::function<engine::Routine()> ThreeCardShow(const ThreeCardBetResult& result);
-  engine::Routine AnimMainOutcome(const MisStudEndResponse& end);
-  engine::Routine AnimEndGameFold(MisStudFoldResponse fold, PokerJackpotWin jackpot);
+  engine::Routine AnimMainOutcome(const StreetResult& end);
+  engine::Routine AnimEndGameFold(StreetFold fold, PokerJackpotWin jackpot);
 
   std::array<bool, 3> stakeGone_ = {};  // by spot: its chips have left the felt
 };

@@ -4,7 +4,6 @@
 #include <numeric>
 #include <utility>
 
-#include "cards/card_hand_ranker.h"
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
 #include "cards/hand_strength.h"
@@ -61,7 +60,7 @@ void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, 
   SetRound(MisStudRound::FirstStreet);
   std::fill(streetBets_.begin(), streetBets_.end(), 0);
   DealFive(ante, ante, threeCard, sixCard);
-  client_.OnResponse(MisStudDealResponse{.cards = cards_});
+  client_.OnResponse(StreetDeal{.cards = cards_});
 }
 
 void MisStudServer::RequestBetStreet(int count) {
@@ -72,19 +71,13 @@ void MisStudServer::RequestBetStreet(int count) {
   TakeStake(anteMoney_ * Money(count));
   if (round != MisStudRound::ThirdStreet) {
     SetRound(static_cast<MisStudRound>(static_cast<int>(round) + 1));
-    client_.OnResponse(MisStudStreetResponse{.index = kFirstCommunity + street, .count = count, .ante = anteMoney_});
+    client_.OnResponse(StreetCard{.index = kFirstCommunity + street, .count = count});
     return;
   }
   // The last street decides the hand: it is settled here, so leaving during its show loses nothing.
   SetRound(MisStudRound::Entry);
-  MisStudEndResponse end;
+  StreetResult end = SettleHand(cards_, StreetMultiple(cards_), StreetStakes(), 0);
   end.count = count;
-  end.hand = CardHandRanker::CalculateHandRankFromListCardID(cards_);
-  end.multiple = StreetMultiple(cards_);
-  if (end.multiple >= 0) {
-    end.mainWin = StreetStakes() * Money(end.multiple + 1);
-    end.mainBooked = PayEach({end.mainWin});
-  }
   end.threeCard = GetResultThreeCard(Community(), betMoneyThreeCard_);
   end.sixCard = SettleSixCardAndJackpot();
   client_.OnResponse(std::move(end));
@@ -92,7 +85,7 @@ void MisStudServer::RequestBetStreet(int count) {
 
 void MisStudServer::RequestEndGameFold() {
   if (Awaits(MisStudRound::Entry)) return;
-  MisStudFoldResponse fold;
+  StreetFold fold;
   fold.firstHidden = FirstHidden();
   SetRound(MisStudRound::Entry);
   fold.sideBets = betMoneyThreeCard_ > 0 || betMoneySixCard_ > 0;

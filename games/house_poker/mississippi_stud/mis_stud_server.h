@@ -11,18 +11,18 @@
 //
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
 //   RequestStartGame(ante, threeCard, sixCard)
-//                     takes the three stakes in one write; answers MisStudDealResponse.
+//                     takes the three stakes in one write; answers StreetDeal with the five.
 //                     Ignored while a hand is in play.
 //   RequestBetStreet(count)
-//                     takes count x ante. On the first two streets answers
-//                     MisStudStreetResponse. The third also settles the hand: the ante and street
+//                     takes count x ante. On the first two streets answers StreetCard, the
+//                     community card to turn. The third also settles the hand: the ante and street
 //                     stakes x (multiple + 1) unless the hand loses, then a winning three-card
 //                     bonus, then a winning six-card bonus; from then until the next deal
-//                     GetPokerJackpotType gives the class of the five. Answers MisStudEndResponse.
+//                     GetPokerJackpotType gives the class of the five. Answers StreetResult.
 //   RequestEndGameFold()
 //                     the ante and the streets bet stay lost; a winning three-card bonus, then a
 //                     winning six-card bonus. With a side bet staked the jackpot class of the five
-//                     is answered as after the third street. Answers MisStudFoldResponse.
+//                     is answered as after the third street. Answers StreetFold.
 //   RequestGetMoneyAfterWatchAds()  free chips: 3 x the ante (the last bet before any hand)
 //                     + the advertisement reward.
 // A request outside its round does nothing and answers nothing. The server checks no bankroll,
@@ -35,11 +35,8 @@
 #include <span>
 #include <vector>
 
-#include "cards/card_hand.h"
-#include "cards/side_bets.h"
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
-#include "tablekit/server_listener.h"
 
 namespace baize {
 
@@ -50,36 +47,7 @@ enum class MisStudRound : int { Entry = 0, FirstStreet = 1, SecondStreet = 2, Th
 // The suggested decision; the hints never suggest twice the ante.
 enum class MisStudAction : int { Raise3X = 0, Raise2X = 1, Raise = 2, Fold = 3 };
 
-struct MisStudDealResponse {
-  std::vector<int> cards;  // five: the player's two, then the community cards in turning order
-};
-
-// A bet on the first or second street: the community card at index is turned.
-struct MisStudStreetResponse {
-  int index = 2;  // 2 or 3
-  int count = 1;
-  Money ante;
-};
-
-struct MisStudEndResponse {
-  int count = 1;      // the third street's bet, which turns card 4
-  CardHand hand;      // the player's five, ranked
-  int multiple = -1;  // to 1 on every stake; 0 a push, -1 a loss
-  Money mainWin;      // credited for the ante and the streets, stakes included
-  Money mainBooked;   // what the bankroll took of it
-  ThreeCardBetResult threeCard;
-  SixCardBonusResult sixCard;
-};
-
-struct MisStudFoldResponse {
-  int firstHidden = 2;  // the first community card not turned: 2, 3 or 4
-  bool sideBets = false;
-  ThreeCardBetResult threeCard;
-  SixCardBonusResult sixCard;
-};
-
-using MisStudListener =
-    ServerListener<MisStudDealResponse, MisStudStreetResponse, MisStudEndResponse, MisStudFoldResponse>;
+using MisStudListener = StreetListener;
 
 class MisStudServer final : public StreetBonusServer {
  public:

@@ -52,8 +52,9 @@ void MisStudSceneController::BuildWidgets() {
   for (int street = 0; street < Chips::kStreets; ++street)
     widgets_.streetTrans.push_back(&laid.felt.Require(Chips::StreetSpot(street, 0)));
 
-  const TableFrame frame =
-      BuildStreetFrame(widgets_, laid, "house_poker/MisStudSettings", "Mississippi Stud", "Confirm ante");
+  const TableFrame frame = BuildStreetFrame(
+      widgets_, laid, "house_poker/MisStudSettings", "Mississippi Stud", "Confirm ante",
+      std::vector<TableSwitch>{TableSwitch::ThreeCardBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold});
   widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
   widgets_.hint = AddDecision(frame, "hint", "Hint", false, [this] { OnTriggerHint(); });
   for (int count = 1; count <= MisStudServer::kMaxStreetBet; ++count) {

@@ -8,7 +8,6 @@
 #include "engine/node.h"
 #include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
-#include "shell/game_identity.h"
 
 namespace baize {
 
@@ -39,14 +38,6 @@ void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
 
 MainPayRows MisStudPays() {
   return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
-}
-
-void MisStudSettingPanel::Awake() {
-  BaseSettingShowHintPanel::Awake();
-  // The collection does not offer a switch that would do nothing.
-  if (Utility::IsAllInOneApp()) {
-    if (engine::Node* node = GetNode().Find(PartName(TableSwitch::ShowHint))) node->SetActive(false);
-  }
 }
 
 }  // namespace baize

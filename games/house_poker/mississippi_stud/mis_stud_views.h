@@ -1,7 +1,7 @@
 // The card, chip, pay-table and settings views of the Mississippi Stud table, on the house poker
 // views: the player's five in one row (two own, three community turned a street at a time); the
 // ante, three spots a street (k antes fill a street's first k), the three-card and six-card
-// bonuses; the hand's pays as data above both bonus tables; and the settings with the hint switch.
+// bonuses; and the hand's pays as data above both bonus tables.
 #pragma once
 
 #include <string>
@@ -10,7 +10,6 @@
 #include "engine/routine.h"
 #include "games/house_poker/street_card_view.h"
 #include "games/house_poker/win_stack_chip_view.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
@@ -48,18 +47,5 @@ class MisStudChipView : public WinStackChipView<160> {
 // The five's pays, as the three-card bonus pay table's main rows: royal to two pair, then jacks or
 // better and sixes to tens above the loss row; below them both bonus tables the settings choose.
 MainPayRows MisStudPays();
-
-// The house poker switches Mississippi Stud reads: both bonuses, the cards after a fold, and the
-// hints (offered only in the game's own edition, where the markers show); with the six-card and
-// three-card tables.
-class MisStudSettingPanel : public BaseSettingShowHintPanel {
- public:
-  MisStudSettingPanel()
-      : BaseSettingShowHintPanel({TableSwitch::ThreeCardBet, TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold}) {
-  }
-
- protected:
-  void Awake() override;
-};
 
 }  // namespace baize

@@ -27,32 +27,24 @@ using testing::Cards;
 struct BsTable final : BonusSixListener, testing::StackedTable {
   BsTable() : server(*world, *this) {}
 
-  void OnResponse(BonusSixDealResponse response) override {
+  void OnResponse(StreetDeal response) override {
     ++answers;
     deal = std::move(response);
   }
-  void OnResponse(BonusSixBetResponse response) override {
+  void OnResponse(StreetCard response) override {
     ++answers;
-    if (response.settled) Settled(response.settlement);
     bet = std::move(response);
   }
-  void OnResponse(BonusSixSixthResponse response) override {
+  // A settlement: by the second re-bet uninsured, by the purchase or by its refusal.
+  void OnResponse(StreetResult response) override {
     ++answers;
-    Settled(response.settlement);
-    sixth = std::move(response);
-  }
-  void OnResponse(BonusSixEndResponse response) override {
-    ++answers;
-    Settled(response.settlement);
-  }
-  void OnResponse(BonusSixFoldResponse response) override {
-    ++answers;
-    fold = response;
-  }
-  void Settled(const BonusSixSettlement& settled) {
-    settlement = settled;
     jackpot = server.GetPokerJackpotType();
     BookJackpot(jackpot);
+    settlement = std::move(response);
+  }
+  void OnResponse(StreetFold response) override {
+    ++answers;
+    fold = response;
   }
 
   // Deals the six (in drawing order) with the fee.
@@ -78,11 +70,10 @@ struct BsTable final : BonusSixListener, testing::StackedTable {
   static constexpr int kAnte = 10;
   BonusSixServer server;
   int answers = 0;
-  std::optional<BonusSixDealResponse> deal;
-  std::optional<BonusSixBetResponse> bet;
-  std::optional<BonusSixSixthResponse> sixth;
-  std::optional<BonusSixFoldResponse> fold;
-  std::optional<BonusSixSettlement> settlement;
+  std::optional<StreetDeal> deal;
+  std::optional<StreetCard> bet;
+  std::optional<StreetFold> fold;
+  std::optional<StreetResult> settlement;
   PokerJackpotType jackpot = PokerJackpotType::None;
 };
 
@@ -112,7 +103,8 @@ TEST(BonusSixServer, EachHandNetsItsFactorOnThreeAntesWithTheFeesCounted) {
     table.Deal(c.cards, c.insured);
     table.Play(c.decisions);
     ASSERT_TRUE(table.settlement.has_value());
-    EXPECT_EQ(table.settlement->factor, c.factor);
+    EXPECT_EQ(table.settlement->pays, c.factor);
+    if (!c.insured) EXPECT_EQ(table.settlement->card, Cards(c.cards)[4]) << "the fifth comes with the settlement";
     const Money jackpotPaid = table.Payouts() - table.settlement->booked;
     EXPECT_EQ(Bankroll() - jackpotPaid, Money(testing::StackedTable::kStartBankroll + c.net));
     EXPECT_EQ(table.server.GetCurrentRound(), BonusSixRound::Entry);
@@ -126,7 +118,6 @@ TEST(BonusSixServer, EveryStakeLeavesAtItsRequestAndTheSettlingOneCreditsTheHand
   EXPECT_EQ(Bankroll(), Money(1000 - 2 - 10 - 5)) << "the ante, then half an ante";
   ASSERT_TRUE(table.deal.has_value());
   EXPECT_EQ(table.deal->cards, Cards("6h 6d 2c")) << "the three not shown stay with the server";
-  EXPECT_TRUE(table.deal->insured);
   EXPECT_TRUE(table.server.IsInsured());
   table.Rebet();
   ASSERT_TRUE(table.bet.has_value());
@@ -137,14 +128,14 @@ TEST(BonusSixServer, EveryStakeLeavesAtItsRequestAndTheSettlingOneCreditsTheHand
   table.Rebet();
   EXPECT_EQ(table.bet->card, Cards("9h")[0]);
   EXPECT_EQ(table.bet->five.handRank, 106);
-  EXPECT_FALSE(table.bet->settled) << "insured: the sixth card is still to decide";
+  EXPECT_FALSE(table.settlement.has_value()) << "insured: the sixth card is still to decide";
   EXPECT_EQ(Bankroll(), Money(959));
   EXPECT_EQ(table.server.GetPokerJackpotType(), PokerJackpotType::None);
   table.server.RequestBuy6Card();
-  ASSERT_TRUE(table.sixth.has_value());
-  EXPECT_EQ(table.sixth->card, Cards("6c")[0]);
+  ASSERT_TRUE(table.settlement.has_value());
+  EXPECT_EQ(table.settlement->card, Cards("6c")[0]);
   EXPECT_EQ(BankrollLedger::Get().stakes, Money(45)) << "10 + 5 + 10 + 10 + 10";
-  EXPECT_EQ(table.sixth->settlement.win, Money(90));
+  EXPECT_EQ(table.settlement->win, Money(90));
   EXPECT_EQ(Bankroll(), Money(949 + 120)) << "trips: nine antes and the three staked back";
   table.ExpectBooked();
 }
@@ -154,15 +145,15 @@ TEST(BonusSixServer, AFoldLosesEveryStakeAndCreditsNothing) {
     const char* decisions;
     bool insured;
     int net;
-    int count;
+    int firstHidden;
   };
-  for (const Case& c : {Case{"F", false, -12, 0}, Case{"RF", true, -29, 1}}) {
+  for (const Case& c : {Case{"F", false, -12, 3}, Case{"RF", true, -29, 4}}) {
     SCOPED_TRACE(c.decisions);
     BsTable table;
     table.Deal("As Ks Qs Js Ts 2d", c.insured);
     table.Play(c.decisions);
     ASSERT_TRUE(table.fold.has_value());
-    EXPECT_EQ(table.fold->count, c.count);
+    EXPECT_EQ(table.fold->firstHidden, c.firstHidden);
     EXPECT_EQ(Bankroll(), Money(1000 + c.net));
     EXPECT_EQ(table.server.GetPokerJackpotType(), PokerJackpotType::None) << "a folded royal earns no jackpot";
     EXPECT_EQ(table.server.GetCurrentRound(), BonusSixRound::Entry);

@@ -25,21 +25,22 @@ using testing::Bankroll;
 struct RideTable final : LetItRideListener, testing::StackedTable {
   RideTable() : server(*world, *this) {}
 
-  void OnResponse(LetItRideDealResponse response) override {
+  void OnResponse(StreetDeal response) override {
     ++answers;
     deal = std::move(response);
   }
-  void OnResponse(LetItRideTurnResponse response) override {
+  void OnResponse(StreetCard response) override {
     ++answers;
     turn = response;
   }
-  void OnResponse(LetItRideEndResponse response) override {
+  void OnResponse(StreetResult response) override {
     ++answers;
     jackpot = server.GetPokerJackpotType();
     settled = Bankroll();
     BookJackpot(jackpot);
     end = std::move(response);
   }
+  void OnResponse(StreetFold /*fold*/) override {}
 
   // Deals the cards (the player's three, the two community cards, the bonus card) with the fee.
   void Deal(std::string_view cards, Money threeCard = 0, Money sixCard = 0) {
@@ -63,9 +64,9 @@ struct RideTable final : LetItRideListener, testing::StackedTable {
   Money afterFee;
   Money settled;  // the bankroll as the end arrives, before its jackpot
   int answers = 0;
-  std::optional<LetItRideDealResponse> deal;
-  std::optional<LetItRideTurnResponse> turn;
-  std::optional<LetItRideEndResponse> end;
+  std::optional<StreetDeal> deal;
+  std::optional<StreetCard> turn;
+  std::optional<StreetResult> end;
   PokerJackpotType jackpot = PokerJackpotType::None;
 };
 
@@ -104,9 +105,9 @@ TEST(LetItRideServer, TheFiveCardsPayEachBetStillInPlayAfterTheWithdrawals) {
     ASSERT_TRUE(table.end.has_value());
     const Money returned = Money(RideTable::kBet * (3 - c.bets));
     EXPECT_EQ(table.settled - afterDeal - returned, Money(c.credited));
-    EXPECT_EQ(table.end->mainBooked, Money(c.credited));
-    EXPECT_EQ(table.end->betsInPlay, c.bets);
-    EXPECT_EQ(table.end->winMultiplier, c.multiplier);
+    EXPECT_EQ(table.end->booked, Money(c.credited));
+    EXPECT_EQ(table.end->staked, Money(RideTable::kBet * c.bets));
+    EXPECT_EQ(table.end->pays, c.multiplier);
     EXPECT_EQ(table.jackpot, c.jackpot) << "the five, whatever was withdrawn";
     EXPECT_EQ(table.answers, 3);
     EXPECT_EQ(table.server.GetCurrentRound(), LetItRideRound::Entry);
@@ -123,7 +124,7 @@ TEST(LetItRideServer, EachDecisionIsTakenOnceAndTheSecondSettlesTheHandAtOnce) {
   const Money before = Bankroll();
   table.server.RequestWithdraw(true);
   ASSERT_TRUE(table.turn.has_value());
-  EXPECT_TRUE(table.turn->withdrew);
+  EXPECT_EQ(table.turn->returned, Money(RideTable::kBet));
   EXPECT_EQ(Bankroll(), before + Money(10));
   table.server.RequestWithdraw(true);  // a second spot-1 withdrawal books nothing
   EXPECT_EQ(Bankroll(), before + Money(10));

@@ -28,22 +28,22 @@ using A = MisStudAction;
 struct MsTable final : MisStudListener, testing::StackedTable {
   MsTable() : server(*world, *this) {}
 
-  void OnResponse(MisStudDealResponse response) override {
+  void OnResponse(StreetDeal response) override {
     ++answers;
     deal = std::move(response);
   }
-  void OnResponse(MisStudStreetResponse response) override {
+  void OnResponse(StreetCard response) override {
     ++answers;
     street = response;
   }
-  void OnResponse(MisStudEndResponse response) override {
+  void OnResponse(StreetResult response) override {
     ++answers;
     jackpot = server.GetPokerJackpotType();
     BookJackpot(jackpot);
     jackpotPaid = Money(pot.GetPokerJackpotWinMoney(jackpot));
     end = std::move(response);
   }
-  void OnResponse(MisStudFoldResponse response) override {
+  void OnResponse(StreetFold response) override {
     ++answers;
     jackpot = server.GetPokerJackpotType();
     BookJackpot(jackpot);
@@ -70,10 +70,10 @@ struct MsTable final : MisStudListener, testing::StackedTable {
   static constexpr int kAnte = 10;
   MisStudServer server;
   int answers = 0;
-  std::optional<MisStudDealResponse> deal;
-  std::optional<MisStudStreetResponse> street;
-  std::optional<MisStudEndResponse> end;
-  std::optional<MisStudFoldResponse> fold;
+  std::optional<StreetDeal> deal;
+  std::optional<StreetCard> street;
+  std::optional<StreetResult> end;
+  std::optional<StreetFold> fold;
   PokerJackpotType jackpot = PokerJackpotType::None;
   Money jackpotPaid;
 };
@@ -103,8 +103,8 @@ TEST(MisStudServer, TheFivePayTheAnteAndEveryStreetAlikeAndThirdStreetSettlesThe
     table.Deal(c.cards);
     EXPECT_EQ(table.Streets(c.streets), Money(c.credited));
     ASSERT_TRUE(table.end.has_value());
-    EXPECT_EQ(table.end->multiple, c.multiple);
-    EXPECT_EQ(table.end->mainWin, Money(c.credited));
+    EXPECT_EQ(table.end->pays, c.multiple);
+    EXPECT_EQ(table.end->Credited(), Money(c.credited));
     EXPECT_EQ(table.end->count, c.streets[2] - '0');
     EXPECT_EQ(table.server.GetCurrentRound(), MisStudRound::Entry) << "the hand is over once the third is bet";
     table.ExpectBooked();
@@ -198,7 +198,7 @@ TEST(MisStudServer, TheThreeCardBonusIsTheCommunityCardsAndTheSixCardBonusTheFiv
     table.Deal("Ah 5h 2c 7h 9h 3h", 0, 5);
     table.Streets("111");
     EXPECT_EQ(table.end->sixCard.winMoney, Money(80)) << "a flush, 15 to 1";
-    EXPECT_EQ(table.end->multiple, -1) << "the five alone hold no flush";
+    EXPECT_EQ(table.end->pays, -1) << "the five alone hold no flush";
   }
   {
     SCOPED_TRACE("without a six-card stake the extra card is drawn but not used");
