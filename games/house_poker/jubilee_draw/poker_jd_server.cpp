@@ -80,6 +80,7 @@ void PokerJDServer::ShowDown() {
   model.dealerHandRank = dealer;
   model.userHandRank = user;
   model.riverBetMoney = river;
+  model.isDealerQualified = true;
   model.bonusBetWinMoney = SettleBonus(model.bonusBetWinType, model.bonusBetPayout);
   SettleC5();
   client_.OnResponse(PokerJDRiverRoundResponse{.moneyBetTurn = river, .userHandRank = user, .endGameModel = model});
