@@ -55,11 +55,8 @@ void ThreeCardHoldemServer::RequestFold() {
 }
 
 void ThreeCardHoldemServer::ShowDown() {
-  BoardShowdownResult model;
-  model.dealerHandRank = FindDealerHandRank();
+  BoardShowdownResult model = ShowdownHands();
   model.isDealerQualified = IsDealerQualified(model.dealerHandRank);
-  model.userHandRank = FindHandRankRiver();
-  model.compareResult = CompareBest();
   model.riverBetMoney = anteMoney_;
   const Money& a = anteMoney_;
   const Money turn = isBetTurnRound_ ? a : Money(0);
