@@ -94,6 +94,11 @@ void HouseBoardTableScene::ResetTableWidgets() {
   if (signs_ != nullptr) signs_->Reset();
 }
 
+void HouseBoardTableScene::ResetRoundWidgets() {
+  HousePokerTableScene::ResetRoundWidgets();
+  royalCounted_ = false;
+}
+
 void HouseBoardTableScene::ReadTableSettings() {
   if (SettingsPanel() != nullptr) SettingsPanel()->Reset();
 }
@@ -135,6 +140,12 @@ engine::Routine HouseBoardTableScene::EndFold(bool won) {
 
 void HouseBoardTableScene::NamePlayer(const CardHand& hand) {
   if (userHand_ != nullptr) userHand_->ShowPokerHandRank(hand.handRank, Game(), false, false);
+}
+
+void HouseBoardTableScene::NameCountingRoyal(const CardHand& hand, bool threeCard) {
+  if (userHand_ == nullptr) return;
+  userHand_->ShowPokerHandRank(hand.handRank, Game(), !royalCounted_, threeCard);
+  if (hand.handRank >= CardHandRank::ROYAL_FLUSH_RANK) royalCounted_ = true;
 }
 
 engine::Routine HouseBoardTableScene::NameDealer(CardHand hand, double lit, double named, bool threeCard) {

@@ -107,11 +107,11 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // label; the felt's print (`printed`) takes no taps: chips reach a spot from the tray.
   void LayChips(HouseChipView& chips, engine::Node& felt, const BoardChipPlaces& places, std::vector<Spot> spots,
                 std::initializer_list<const char*> printed);
-  // The pay table left of the felt, clear of the screen's edge.
-  template <class Pays>
-  static Pays& AddSidePayTable(engine::Node& table) {
+  // The pay table left of the felt, clear of the screen's edge, made with `args`.
+  template <class Pays, class... Args>
+  static Pays& AddSidePayTable(engine::Node& table, Args&&... args) {
     engine::Node& node = SidePayTableNode(table);
-    auto& pays = node.AddComponent<Pays>(kSidePayOpen, kSidePayClosed);
+    auto& pays = node.AddComponent<Pays>(kSidePayOpen, kSidePayClosed, std::forward<Args>(args)...);
     pays.SetWidth(PayoutPanelController::kWidth);
     return pays;
   }
@@ -151,6 +151,9 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // The player's best so far named on the player's label, counted in no statistics: a table that
   // counts a hand or ranks it on another scale names it its own way.
   virtual void NamePlayer(const CardHand& hand);
+  // The player's hand named and counted among the player's best: a royal flush once a hand,
+  // however often its label shows it (on the three-card scale when `threeCard`).
+  void NameCountingRoyal(const CardHand& hand, bool threeCard);
   // The dealer's turned hand: its best lit, `lit` (none at 0), then named on the dealer's label
   // (on the three-card scale when `threeCard`), `named`; seconds at speed 1.
   engine::Routine NameDealer(CardHand hand, double lit, double named, bool threeCard = false);
@@ -159,6 +162,8 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // clearing. The settings are read in the second stage of the first start.
   void ResetTableWidgets() override;
   void ReadTableSettings() override;
+  // The next hand counts its royal flush afresh.
+  void ResetRoundWidgets() override;
 
  private:
   static constexpr float kSidePayOpen = 110;
@@ -169,6 +174,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
   HouseChipView* chips_ = nullptr;
   HandRankItem* userHand_ = nullptr;
   HandRankItem* dealerHand_ = nullptr;
+  bool royalCounted_ = false;
 };
 
 // A board table that owns its server and its widgets: the kit's ClosedHandTable on this base, which

@@ -1,7 +1,11 @@
-// The round and the deal record that the house poker servers against the dealer share.
+// The round and the answers that the house poker servers against the dealer share.
 #pragma once
 
 #include <vector>
+
+#include "cards/card_hand.h"
+#include "cards/card_hand_comparer.h"
+#include "shell/money.h"
 
 namespace baize {
 
@@ -17,6 +21,24 @@ struct PokerDJStartGameModel {
   int dealerCard1 = 0;
   bool isHintFold = false;  // the fold hint, where the game gives one
   std::vector<int> listCommunityCard;
+};
+
+// A street's answer: the bet its decision laid (0 after a check) and the player's best so far.
+struct BoardStreetAnswer {
+  Money moneyBet;
+  CardHand userHandRank;
+};
+
+// The settlement of a showdown against the dealer; a game with more to settle extends it.
+struct BoardShowdownResult {
+  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // from the player's side
+  // The main bets' wins in the game's order on a win, the same stakes negated on a loss, empty on
+  // a tie.
+  std::vector<Money> listWinMoney;
+  CardHand dealerHandRank;
+  CardHand userHandRank;
+  Money riverBetMoney;
+  bool isDealerQualified = false;
 };
 
 }  // namespace baize

@@ -104,6 +104,14 @@ class HousePokerHandServer : public HousePokerServer {
   }
   // The player's best hand of the streets scored so far against the dealer's.
   CardHandCompareResult CompareBest() const { return CompareHands(user_.Best(), dealer_.Best()); }
+  // A showdown's record with both hands of the whole board and their comparison.
+  BoardShowdownResult ShowdownHands() {
+    BoardShowdownResult showdown;
+    showdown.dealerHandRank = FindDealerHandRank();
+    showdown.userHandRank = FindHandRankRiver();
+    showdown.compareResult = CompareBest();
+    return showdown;
+  }
 
  private:
   StreetHands<N> user_;

@@ -148,9 +148,9 @@ struct ThreeCardHoldemPlayer final : ThreeCardHoldemListener {
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override {
     pair.Settle(BackOfWin(response.pairWinMoney), sidePayouts);
   }
-  void OnResponse(ThreeCardHoldemRiverRoundResponse) override {}
+  void OnResponse(BoardStreetAnswer) override {}
   void OnResponse(ThreeCardHoldemFoldResponse) override {}
-  void OnResponse(ThreeCardHoldemGameResultModel) override {}
+  void OnResponse(BoardShowdownResult) override {}
   Money sidePayouts;
   SideBet pair;
 };
@@ -168,9 +168,8 @@ void ThreeCardHoldemRounds(benchmark::State& state) {
 
 // Ultimate Texas Hold'em: the player follows the hints, raising 4x before the flop when told to.
 struct UltimateHoldemPlayer final : UltimateTexasHoldemListener {
-  void OnResponse(UltimateTexasHoldemStartGameResponse) override {}
-  void OnResponse(UltimateTexasHoldemTurnRoundResponse) override {}
-  void OnResponse(UltimateTexasHoldemRiverRoundResponse) override {}
+  void OnResponse(PokerDJStartGameModel) override {}
+  void OnResponse(BoardStreetAnswer) override {}
   void OnResponse(UltimateTexasHoldemEndGameResponse end) override {
     trips.Settle(BackOfWin(end.tripsWin), sidePayouts);
     badBeat.Settle(BackOfWin(end.badBeatWin), sidePayouts);

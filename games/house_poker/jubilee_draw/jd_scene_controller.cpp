@@ -66,14 +66,8 @@ void JdSceneController::SetSpotAmount(const char* spot, const Money& amount) {
 }
 
 void JdSceneController::RequestDeal(std::span<const Money> stakes) {
-  royalCounted_ = false;
   mainSettled_ = false;
   server_->RequestStartGame(StakeAt(stakes, kAnteSpot), StakeAt(stakes, kBonusSpot), StakeAt(stakes, kC5Spot));
-}
-
-void JdSceneController::ShowUserHand(const CardHand& hand) {
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(hand.handRank, kGame, !royalCounted_, false);
-  royalCounted_ = true;
 }
 
 // A bet of the hand: tested, laid on its spot, then asked of the server, whose answer may already
@@ -167,7 +161,7 @@ engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse 
   if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
   co_await Wait(kStreetShown);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(response.userHandRank, true);
-  ShowUserHand(response.userHandRank);
+  NameCountingRoyal(response.userHandRank, false);
   co_await AnimGameResult(std::move(response.endGameModel));
 }
 
@@ -235,7 +229,7 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
   stage.noWinText = "No Bonus Win";
   // Only a win lights its row: a lost hand is in none of them.
   stage.lightRow = [this, winType](bool won) {
-    if (won && widgets_.payTable != nullptr) widgets_.payTable->HighlightBonusBet(winType);
+    if (won && widgets_.payTable != nullptr) widgets_.payTable->LightClass(static_cast<size_t>(winType), true, true);
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
@@ -261,14 +255,17 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   const bool won = c5.c5BetWinMoney > 0;
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(c5.c5Hand, won);
   co_await Wait(kC5Lit);
-  ShowUserHand(c5.c5Hand);
+  NameCountingRoyal(c5.c5Hand, false);
   co_await Wait(kC5Named);
   SideBetStage stage = Stage(kC5Spot);
   stage.winText = "C5 Win";
   stage.noWinText = "No C5 Win";
   // A lost bet lights its row as a loss.
-  stage.lightRow = [this, hand = c5.c5Hand](bool isWin) {
-    if (widgets_.payTable != nullptr) widgets_.payTable->ShowHighlightC5Bet(hand, isWin);
+  stage.lightRow = [pays = widgets_.payTable, hand = c5.c5Hand](bool isWin) {
+    if (pays == nullptr) return;
+    // Three of a kind and up; below it the lost row.
+    pays->HighlightItem(pays->GetItemStandardPoker(hand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
+    pays->ScrollToBottom();
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = c5.c5BetWinMoney}, kC5Pauses);
   if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();

@@ -17,7 +17,7 @@
 namespace baize {
 
 // The widgets of the table, made by its builder.
-struct JubileeDrawWidgets : BoardWidgets<CardViewController, ChipController, PokerJDPayoutTable, PokerJDSettingPanel> {
+struct JubileeDrawWidgets : BoardWidgets<CardViewController, ChipController, HouseClassPayTable, PokerJDSettingPanel> {
   ButtonManager* buttons = nullptr;
   engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
   // The trail's places in a hand.
@@ -87,16 +87,12 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   engine::Routine AnimFoldAndRestart(PokerJDFoldResponse response);
 
   Money Ante() const { return Flow().Stake(kAnteSpot); }
-  // The hand's last on the player's label, counted once a hand (a royal flush with or without a C5
-  // stake); the streets' are the board table's.
-  void ShowUserHand(const CardHand& hand);
   // The felt's count of the stakes still on it.
   void ShowStakeLabel();
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
   SideBetStage Stage(int flowSpot);
 
-  bool royalCounted_ = false;
   // Whether the main bets have left the felt.
   bool mainSettled_ = false;
 };

@@ -28,7 +28,7 @@ void JdSceneController::BuildWidgets() {
   Node& ui = laid.ui;
   Node& felt = laid.felt;
   widgets_.felt = &felt;
-  widgets_.payTable = &AddSidePayTable<PokerJDPayoutTable>(tableLayer);
+  widgets_.payTable = &AddSidePayTable<HouseClassPayTable>(tableLayer, BonusPays(), "C5 pays", C5Rows());
 
   // Cards, then chips over them, in the felt's own space.
   widgets_.cards = &AddBoardCards<CardViewController>(tableLayer, felt);

@@ -101,40 +101,14 @@ constexpr PayoutRowText kC5Rows[] = {
     {"Three of a kind", "2 to 1"}, {"Two pair", "loses"},         {"Less", "loses"},
 };
 // In the order of the bonus classes.
-constexpr PayoutRowText kBonusRows[] = {
-    {"A-A v A-A", "1000 to 1"}, {"A-A", "30 to 1"},           {"A-K suited", "25 to 1"}, {"A-Q, A-J suited", "20 to 1"},
-    {"A-K", "15 to 1"},         {"K-K, Q-Q, J-J", "10 to 1"}, {"A-Q, A-J", "5 to 1"},    {"2-2 to 10-10", "3 to 1"},
-};
+constexpr const char* kBonusRows[] = {"A-A v A-A", "A-A",           "A-K suited", "A-Q, A-J suited",
+                                      "A-K",       "K-K, Q-Q, J-J", "A-Q, A-J",   "2-2 to 10-10"};
 
 }  // namespace
 
-PokerJDPayoutTable::PokerJDPayoutTable(float yOpen, float yClose)
-    : PokerPayOutPanelController(yOpen, yClose, "C5 pays", kC5Rows) {}
+ClassPayRows BonusPays() { return {"Bonus pays", kBonusRows, PokerJDServer::kBonusBetPayouts}; }
 
-void PokerJDPayoutTable::Start() {
-  // Not the poker base's start: the bonus rows come first, on top.
-  PayoutPanelController::Start();
-  PayoutSection& section = AddSection("Bonus pays");
-  for (const PayoutRowText& row : kBonusRows) bonus_.push_back(&AddRow(section, row.rank, row.payout));
-  AddItemPoker();
-}
-
-PayoutTableItem* PokerJDPayoutTable::GetItem(PokerDJBonusBetWinType type) const {
-  const auto at = static_cast<size_t>(type);
-  if (bonus_.empty()) return nullptr;
-  return at < bonus_.size() ? bonus_[at] : bonus_.back();
-}
-
-// The others are darkened first, which scrolls to the top; then to the lit row's section.
-void PokerJDPayoutTable::HighlightBonusBet(PokerDJBonusBetWinType type) {
-  HighlightItem(GetItem(type), type != PokerDJBonusBetWinType::Loss, true);
-  ScrollToTop();
-}
-
-void PokerJDPayoutTable::ShowHighlightC5Bet(const CardHand& userHand, bool isWin) {
-  HighlightItem(GetItemStandardPoker(userHand.handRank, CardHandRank::THREE_OF_KIND_RANK), isWin, true);
-  ScrollToBottom();
-}
+std::span<const PayoutRowText> C5Rows() { return kC5Rows; }
 
 namespace {
 

@@ -1,9 +1,10 @@
 // The widgets of the Jubilee Draw table, each a thin configuration of a shared one: its cards
 // (five on the board), its chips (ante, the flop bet as two stacks, turn, river, bonus, C5), its
-// hand buttons with the hopping hint markers, the side-bet words, the bonus and C5 pay table and
+// hand buttons with the hopping hint markers, the side-bet words, the bonus and C5 pay rows and
 // the settings with the two side-bet switches.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/component.h"
 #include "engine/tween.h"
 #include "games/house_poker/house_card_view.h"
+#include "games/house_poker/house_class_pay_table.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
 #include "tablekit/house_chip_view.h"
 #include "tablekit/payout_panel.h"
@@ -88,22 +90,9 @@ class ButtonManager : public engine::Component, public HandWidget {
 // The words of a won bonus bet, by its class and the two hole cards.
 std::string BonusWinText(PokerDJBonusBetWinType type, const std::vector<int>& holeCards);
 
-// The pay table of the two side bets: the bonus rows on top, the C5 rows below.
-class PokerJDPayoutTable : public PokerPayOutPanelController {
- public:
-  PokerJDPayoutTable(float yOpen, float yClose);
-
-  PayoutTableItem* GetItem(PokerDJBonusBetWinType type) const;
-  void HighlightBonusBet(PokerDJBonusBetWinType type);
-  // The C5 row of the hand (three of a kind and up; below it the lost row), as a win or a loss.
-  void ShowHighlightC5Bet(const CardHand& userHand, bool isWin);
-
- protected:
-  void Start() override;
-
- private:
-  std::vector<PayoutTableItem*> bonus_;
-};
+// The pay table of the two side bets: the bonus rows by class on top, the C5's poker rows below.
+ClassPayRows BonusPays();
+std::span<const PayoutRowText> C5Rows();
 
 // The settings: the bonus and C5 switches beside the hint and cards-after-fold options.
 class PokerJDSettingPanel : public BaseSettingShowHintPanel {

@@ -59,16 +59,14 @@ void PokerJDServer::RequestFold() {
 }
 
 void PokerJDServer::ShowDown() {
-  const CardHand dealer = FindDealerHandRank();
-  const CardHand user = FindHandRankRiver();
-  const CardHandCompareResult result = CompareBest();
+  PokerDJGameResultModel model;
+  static_cast<BoardShowdownResult&>(model) = ShowdownHands();
   const Money& a = anteMoney_;
   const Money turn = isBetTurnRound_ ? a : Money(0);
   const Money river = isBetRiverRound_ ? a : Money(0);
-  PokerDJGameResultModel model;
-  switch (result) {
+  switch (model.compareResult) {
     case CardHandCompareResult::Win: {
-      const Money anteWin = user.handRank >= kAntePaysFrom ? a : Money(0);
+      const Money anteWin = model.userHandRank.handRank >= kAntePaysFrom ? a : Money(0);
       model.listWinMoney = {anteWin, a * 2, turn, river};
       PayEach({a * 5 + anteWin, turn * 2, river * 2});
       break;
@@ -76,13 +74,12 @@ void PokerJDServer::ShowDown() {
     case CardHandCompareResult::Lose: model.listWinMoney = {-a, -(a * 2), -turn, -river}; break;
     case CardHandCompareResult::Draw: PayEach({a * 3, turn, river}); break;
   }
-  model.compareResult = result;
-  model.dealerHandRank = dealer;
-  model.userHandRank = user;
   model.riverBetMoney = river;
+  model.isDealerQualified = true;
   model.bonusBetWinMoney = SettleBonus(model.bonusBetWinType, model.bonusBetPayout);
   SettleC5();
-  client_.OnResponse(PokerJDRiverRoundResponse{.moneyBetTurn = river, .userHandRank = user, .endGameModel = model});
+  client_.OnResponse(
+      PokerJDRiverRoundResponse{.moneyBetTurn = river, .userHandRank = model.userHandRank, .endGameModel = model});
 }
 
 Money PokerJDServer::SettleBonus(PokerDJBonusBetWinType& type, int& payout) {

@@ -67,17 +67,11 @@ enum class PokerDJBonusBetWinType : int {
   Loss = 8,
 };
 
-// The settlement of a showdown.
-struct PokerDJGameResultModel {
-  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // from the player's side
-  // Win: [the ante's win (the ante with a straight or better, else 0), 2 x ante, the ante when
-  // the turn was bet (else 0), the ante when the river was bet (else 0)]; loss: the same stakes
-  // negated; tie: empty.
-  std::vector<Money> listWinMoney;
-  CardHand dealerHandRank;
-  CardHand userHandRank;
-  Money riverBetMoney;  // the ante after a river bet, 0 after a check
-  bool isDealerQualified = true;
+// The settlement of a showdown: the family's, against a dealer who always plays, and the bonus.
+// Its wins on a win are [the ante's win (the ante with a straight or better, else 0), 2 x ante,
+// the ante when the turn was bet (else 0), the ante when the river was bet (else 0)]; its river
+// bet is the ante after a river bet, 0 after a check.
+struct PokerDJGameResultModel : BoardShowdownResult {
   int bonusBetPayout = 0;  // 0 without a bonus stake or a win
   Money bonusBetWinMoney;  // multiplier x stake, the net win
   PokerDJBonusBetWinType bonusBetWinType = PokerDJBonusBetWinType::Loss;

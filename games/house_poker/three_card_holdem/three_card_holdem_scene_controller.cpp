@@ -1,12 +1,10 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 
 #include <numeric>
+#include <string>
 #include <utility>
 
-#include "cards/three_card_hand_ranker.h"
 #include "engine/world.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
@@ -21,7 +19,6 @@ namespace baize {
 namespace {
 
 constexpr int kPairSpot = 1;
-using Chips = ThreeCardHoldemChipController;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
@@ -53,19 +50,11 @@ std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
   return {ante, ante};
 }
 
-// On the three-card scale; a royal counts once a hand, however often the label shows it.
-void ThreeCardHoldemSceneController::NamePlayer(const CardHand& hand) {
-  if (widgets_.userHand == nullptr) return;
-  widgets_.userHand->ShowPokerHandRank(hand.handRank, Game(), !royalCounted_, true);
-  if (hand.handRank >= ThreeCardHandRank::ROYAL_FLUSH_RANK) royalCounted_ = true;
-}
-
 // The deal.
 
 void ThreeCardHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
   pairStake_ = StakeAt(stakes, kPairSpot);
   pairWin_ = 0;
-  royalCounted_ = false;
   ExpectBankroll(Bankroll() - stakes[0] - pairStake_);
   server_->RequestFlopRound(stakes[0], pairStake_);
 }
@@ -84,10 +73,13 @@ engine::Routine ThreeCardHoldemSceneController::AnimDeal(CardHand hand, Money pa
     co_await Wait(kPairSettle);
     const int multiple = static_cast<int>((pairWin / pairStake_).ToDouble());
     // The Pair settles once the first board card has turned, after the show.
-    SideBetStage stage = WithTexts(SideBetShow(kPairSpot), {.win = PairWinText(multiple), .noWin = kNoPair});
+    const size_t paid = PairPays().Paying(multiple);
+    const std::string win = paid < std::size(kPairWins) ? kPairWins[paid] : "";
+    SideBetStage stage = WithTexts(SideBetShow(kPairSpot), {.win = win, .noWin = kNoPair});
     stage.chipsLeft = {};
-    stage.lightRow = [this, multiple](bool won) {
-      if (widgets_.payTable != nullptr) widgets_.payTable->HighlightPairCard(won ? multiple : 0);
+    // A lost Pair lights the losing row.
+    stage.lightRow = [this, paid](bool won) {
+      if (widgets_.payTable != nullptr) widgets_.payTable->LightClass(won ? paid : PairPays().Paying(0), won, false);
     };
     stage.onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); };
     co_await PlaySideBetResult(std::move(stage), {.stake = pairStake_, .win = pairWin}, kPairPauses);
@@ -107,7 +99,7 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
   const Money ante = server_->GetAnteMoney();
   const JubileeDrawRound round = server_->GetCurrentRound();
   if (round == JubileeDrawRound::River) {
-    if (!LayHandBetAt(Chips::kRiver, ante)) return;
+    if (!LayHandBetAt(kRiver, ante)) return;
     DismissTrail();
   } else {
     // The first bet is laid when the server's answer comes.
@@ -127,9 +119,9 @@ void ThreeCardHoldemSceneController::OnFoldButtonClick() {
   server_->RequestFold();
 }
 
-void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemRiverRoundResponse response) {
+void ThreeCardHoldemSceneController::OnResponse(BoardStreetAnswer response) {
   if (response.moneyBet > 0) {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(Chips::kFlop, response.moneyBet);
+    if (widgets_.chips != nullptr) widgets_.chips->Add(kFlop, response.moneyBet);
     Flow().AddHandBet(response.moneyBet);
   }
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(1);
@@ -147,7 +139,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
   HideButtons();
   Reporter().ReportFold();
   Reporter().ReportRound();
-  if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(Chips::kAnte, false);
+  if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(kAnte, false);
   ShowHandMoney();
   co_await Wait(kFoldSweep);
   co_await EndFold(pairWin > 0);
@@ -155,13 +147,12 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
 
 // The showdown.
 
-void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemGameResultModel response) {
+void ThreeCardHoldemSceneController::OnResponse(BoardShowdownResult response) {
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
   StartRoutine(AnimResult(std::move(response), HoldBackWithJackpot()));
 }
 
-engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameResultModel result,
-                                                           PokerJackpotWin jackpot) {
+engine::Routine ThreeCardHoldemSceneController::AnimResult(BoardShowdownResult result, PokerJackpotWin jackpot) {
   co_await Wait(kBeforeLastCard);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(2);
   co_await Wait(kAfterLastCard);
@@ -187,7 +178,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimResult(ThreeCardHoldemGameRe
   EndRound({.won = won, .folded = false});
 }
 
-engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result) {
+engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const BoardShowdownResult& result) {
   const Money sum = std::accumulate(result.listWinMoney.begin(), result.listWinMoney.end(), Money());
   switch (result.compareResult) {
     case CardHandCompareResult::Win: {
@@ -200,7 +191,12 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const ThreeC
       Reporter().ReportBiggestWin(total + pairWin_);
       SetPaying(true);
       ShowHandMoney();
-      if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(result.listWinMoney, result.isDealerQualified);
+      // The ante's, the first bet's and the second's; a dealer who does not qualify only returns
+      // the ante, so no win flies to it.
+      const std::vector<Money>& w = result.listWinMoney;
+      std::vector<HouseChipView::Win> wins = {{kFlop, w[1]}, {kRiver, w[2]}};
+      if (result.isDealerQualified) wins.insert(wins.begin(), {kAnte, w[0]});
+      if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(std::move(wins));
       break;
     }
     case CardHandCompareResult::Lose:

@@ -15,15 +15,19 @@
 #include "engine/widgets.h"
 #include "games/house_poker/house_board_table_scene.h"
 #include "games/house_poker/house_card_view.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_labels.h"
+#include "games/house_poker/house_class_pay_table.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_server.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
+#include "games/house_poker/warm_chip_view.h"
 #include "tablekit/felt_print.h"
 
 namespace baize {
 
+// The chips, whose pool holds the busiest moment of a hand (every spot, its flights and a win over
+// every win place), made before the first hand so that it never grows during play.
+using ThreeCardHoldemChips = WarmChipView<128>;
+
 // The widgets of the table, made from its template in BuildWidgets.
-struct ThreeCardHoldemWidgets : BoardWidgets<HouseCardView, ThreeCardHoldemChipController, ThreeCardHoldemPayoutTable> {
+struct ThreeCardHoldemWidgets : BoardWidgets<HouseCardView, ThreeCardHoldemChips, HouseClassPayTable> {
   const engine::Node* flopTrans = nullptr;  // where the trail marks the first bet
   const engine::Node* turnTrans = nullptr;  // and the second
 };
@@ -38,6 +42,16 @@ class ThreeCardHoldemSceneController
   static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
   static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
   static constexpr const char* kNoPair = "No Pair or Suited";
+  // The Pair pays by the class of the hole cards: its rows, and the banner of each paying class.
+  static constexpr const char* kPairRows[] = {"A-K suited", "A-A", "K-K", "Any other pair", "Suited", "Other hands"};
+  static constexpr const char* kPairWins[] = {"AK Suited", "Pair of Ace", "Pair of King", "Pair", "2 Suited Cards"};
+  static ClassPayRows PairPays() { return {"Pair pays", kPairRows, ThreeCardHoldemServer::kPairPays}; }
+  // The chip spots: the ante, the Pair, and the two bets of the hand; the second is laid and paid
+  // on one spot.
+  static constexpr const char* kAnte = "ante";
+  static constexpr const char* kPair = "pair";
+  static constexpr const char* kFlop = "flop";
+  static constexpr const char* kRiver = "river";
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kPairStart = 3;
@@ -71,21 +85,21 @@ class ThreeCardHoldemSceneController
   bool StoresSideBets() const override { return false; }
 
   void OnResponse(ThreeCardHoldemFlopRoundResponse response) override;
-  void OnResponse(ThreeCardHoldemRiverRoundResponse response) override;
+  void OnResponse(BoardStreetAnswer response) override;
   void OnResponse(ThreeCardHoldemFoldResponse response) override;
-  void OnResponse(ThreeCardHoldemGameResultModel response) override;
+  void OnResponse(BoardShowdownResult response) override;
 
-  void NamePlayer(const CardHand& hand) override;
+  // On the three-card scale.
+  void NamePlayer(const CardHand& hand) override { NameCountingRoyal(hand, true); }
 
  private:
   engine::Routine AnimDeal(CardHand hand, Money pairWin);
-  engine::Routine AnimResult(ThreeCardHoldemGameResultModel result, PokerJackpotWin jackpot);
-  engine::Routine AnimShowdownOutcome(const ThreeCardHoldemGameResultModel& result);
+  engine::Routine AnimResult(BoardShowdownResult result, PokerJackpotWin jackpot);
+  engine::Routine AnimShowdownOutcome(const BoardShowdownResult& result);
   engine::Routine AnimFold(Money pairWin);
 
   Money pairStake_;
   Money pairWin_;
-  bool royalCounted_ = false;
 };
 
 }  // namespace baize

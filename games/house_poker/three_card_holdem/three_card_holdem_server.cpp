@@ -44,8 +44,7 @@ void ThreeCardHoldemServer::RequestBet() { Decide(true); }
 void ThreeCardHoldemServer::RequestCheck() { Decide(false); }
 
 void ThreeCardHoldemServer::OnTurnDecided(bool bet) {
-  client_.OnResponse(
-      ThreeCardHoldemRiverRoundResponse{.moneyBet = bet ? anteMoney_ : Money(0), .userHandRank = FindHandRankTurn()});
+  client_.OnResponse(BoardStreetAnswer{.moneyBet = bet ? anteMoney_ : Money(0), .userHandRank = FindHandRankTurn()});
 }
 
 void ThreeCardHoldemServer::RequestFold() {
@@ -56,11 +55,8 @@ void ThreeCardHoldemServer::RequestFold() {
 }
 
 void ThreeCardHoldemServer::ShowDown() {
-  ThreeCardHoldemGameResultModel model;
-  model.dealerHandRank = FindDealerHandRank();
+  BoardShowdownResult model = ShowdownHands();
   model.isDealerQualified = IsDealerQualified(model.dealerHandRank);
-  model.userHandRank = FindHandRankRiver();
-  model.compareResult = CompareBest();
   model.riverBetMoney = anteMoney_;
   const Money& a = anteMoney_;
   const Money turn = isBetTurnRound_ ? a : Money(0);
@@ -77,19 +73,19 @@ void ThreeCardHoldemServer::ShowDown() {
   client_.OnResponse(std::move(model));
 }
 
-int ThreeCardHoldemServer::CalculatePairMoneyWinFactor(int userCard0, int userCard1) {
+auto ThreeCardHoldemServer::PairClassOf(int userCard0, int userCard1) -> PairClass {
   const int rank0 = RankNumberOfId(userCard0);
   const int rank1 = RankNumberOfId(userCard1);
   const bool suited = userCard0 % 4 == userCard1 % 4;
   const bool aceKing = (rank0 == CardRankNumber::Ace && rank1 == CardRankNumber::King) ||
                        (rank0 == CardRankNumber::King && rank1 == CardRankNumber::Ace);
-  if (aceKing && suited) return 30;
+  if (aceKing && suited) return PairClass::AceKingSuited;
   if (rank0 == rank1) {
-    if (rank0 == CardRankNumber::Ace) return 20;
-    if (rank0 == CardRankNumber::King) return 10;
-    return 4;
+    if (rank0 == CardRankNumber::Ace) return PairClass::Aces;
+    if (rank0 == CardRankNumber::King) return PairClass::Kings;
+    return PairClass::Pair;
   }
-  return suited ? 1 : 0;
+  return suited ? PairClass::Suited : PairClass::Other;
 }
 
 }  // namespace baize

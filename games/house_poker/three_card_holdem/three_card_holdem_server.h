@@ -14,7 +14,7 @@
 //                            the deal: takes the ante, then the Pair stake; a winning Pair pays
 //                            stake + factor x stake at once; answers ThreeCardHoldemFlopRoundResponse
 //                            (the deal, the player's first hand, the Pair's net win).
-//   RequestBet()  at Turn    takes the ante; answers ThreeCardHoldemRiverRoundResponse (the first
+//   RequestBet()  at Turn    takes the ante; answers BoardStreetAnswer (the first
 //                            bet, the best hand over two board cards). RequestCheck() there
 //                            answers the same without a bet; the table offers a fold instead.
 //   RequestFold()  at Turn   the ante is lost, nothing is booked (the Pair was settled at the
@@ -23,7 +23,7 @@
 //                            a bet takes the ante; then the showdown books the ante (2 x ante
 //                            when the dealer qualifies, else the ante), then 2 x ante for each
 //                            1x bet on a win; on a tie the ante and each 1x bet; on a loss
-//                            nothing; answers ThreeCardHoldemGameResultModel. From then until the
+//                            nothing; answers BoardShowdownResult. From then until the
 //                            next deal GetPokerJackpotType gives the class of the player's two
 //                            cards with the three board cards as one five-card hand: the table
 //                            books it there.
@@ -49,34 +49,21 @@
 
 namespace baize {
 
-// The settlement of a showdown.
-struct ThreeCardHoldemGameResultModel {
-  CardHandCompareResult compareResult = CardHandCompareResult::Draw;  // from the player's side
-  // Win: [the ante (also when the dealer did not qualify and it was only returned), the ante for
-  // each 1x bet made, else 0]; loss: the same stakes negated; tie: empty.
-  std::vector<Money> listWinMoney;
-  CardHand dealerHandRank;
-  CardHand userHandRank;
-  Money riverBetMoney;  // always the ante of the hand
-  bool isDealerQualified = false;
-};
-
 struct ThreeCardHoldemFlopRoundResponse {
   PokerDJStartGameModel model;  // no fold hint in this game
   CardHand userHandRank;        // the two hole cards with the first board card
   Money pairWinMoney;           // the net win, 0 without a stake or a win
-};
-struct ThreeCardHoldemRiverRoundResponse {
-  Money moneyBet;  // the first 1x bet: the ante, or 0 after a check
-  CardHand userHandRank;
 };
 struct ThreeCardHoldemFoldResponse {
   Money pairWinMoney;  // as paid at the deal
   CardHand userHandRank;
 };
 
-using ThreeCardHoldemListener = ServerListener<ThreeCardHoldemFlopRoundResponse, ThreeCardHoldemRiverRoundResponse,
-                                               ThreeCardHoldemFoldResponse, ThreeCardHoldemGameResultModel>;
+// The second street's answer is the family's, its bet the first 1x bet; the showdown's wins are
+// [the ante (also when the dealer did not qualify and it was only returned), the ante for each 1x
+// bet made, else 0], and its river bet always the ante of the hand.
+using ThreeCardHoldemListener = ServerListener<ThreeCardHoldemFlopRoundResponse, BoardStreetAnswer,
+                                               ThreeCardHoldemFoldResponse, BoardShowdownResult>;
 
 class ThreeCardHoldemServer final : public HousePokerHandServer<3> {
  public:
@@ -89,9 +76,14 @@ class ThreeCardHoldemServer final : public HousePokerHandServer<3> {
   void RequestCheck();
   void RequestFold();
 
-  // The Pair bet's multiple on the two hole cards: ace-king of one suit 30, two aces 20, two
-  // kings 10, any other pair 4, one suit 1, else 0.
-  static int CalculatePairMoneyWinFactor(int userCard0, int userCard1);
+  // The Pair bet's classes of the two hole cards, the first that fits: ace-king of one suit, two
+  // aces, two kings, any other pair, one suit, anything else; and the multiple each pays.
+  enum class PairClass : size_t { AceKingSuited, Aces, Kings, Pair, Suited, Other };
+  static constexpr std::array<int, 6> kPairPays = {30, 20, 10, 4, 1, 0};
+  static PairClass PairClassOf(int userCard0, int userCard1);
+  static int CalculatePairMoneyWinFactor(int userCard0, int userCard1) {
+    return kPairPays[static_cast<size_t>(PairClassOf(userCard0, userCard1))];
+  }
   static bool IsDealerQualified(const CardHand& hand) { return hand.handRank > kDealerQualifiesAbove; }
 
  private:

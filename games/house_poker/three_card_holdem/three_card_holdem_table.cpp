@@ -14,13 +14,7 @@
 
 namespace baize {
 
-namespace {
-
 using engine::Node;
-
-using Chips = ThreeCardHoldemChipController;
-
-}  // namespace
 
 void ThreeCardHoldemSceneController::BuildWidgets() {
   engine::World& world = GetWorld();
@@ -37,12 +31,12 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                                                   .pile = "trapPos",
                                                   .dealRotation = {}},
                                                  HouseCardLayout::ThreeCardHoldem());
-  auto& chips = Node::Create(felt, "chips").AddComponent<Chips>();
+  auto& chips = Node::Create(felt, "chips").AddComponent<ThreeCardHoldemChips>();
   LaySpots(chips, felt,
-           {{.name = Chips::kAnte, .node = "anteSpot", .flowSpot = 0},
-            {.name = Chips::kPair, .node = "pairSpot", .flowSpot = 1, .sideBet = true},
-            {.name = Chips::kFlop, .node = "flopSpot"},
-            {.name = Chips::kRiver, .node = "riverSpot"}},
+           {{.name = kAnte, .node = "anteSpot", .flowSpot = 0},
+            {.name = kPair, .node = "pairSpot", .flowSpot = 1, .sideBet = true},
+            {.name = kFlop, .node = "flopSpot"},
+            {.name = kRiver, .node = "riverSpot"}},
            {});
   widgets_.chips = &chips;
 
@@ -57,7 +51,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
                                 .loseText = &felt.Require("noPairObject").Require("noPairText")},
       kMiscFade);
 
-  widgets_.payTable = &AddPayTable<ThreeCardHoldemPayoutTable>(felt);
+  widgets_.payTable = &AddPayTable<HouseClassPayTable>(felt, PairPays());
   AddHandLabels(widgets_, felt);
   widgets_.flopTrans = &felt.Require("flopSpot");
   widgets_.turnTrans = &felt.Require("riverSpot");

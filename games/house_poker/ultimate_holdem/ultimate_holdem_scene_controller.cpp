@@ -74,10 +74,10 @@ void UltimateTexasHoldemSceneController::RequestDeal(std::span<const Money> stak
   server_->RequestStartGame(stakes_[0], Stake(kTripsSpot), Stake(kBadBeatSpot), Stake(kSixCardSpot));
 }
 
-void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemStartGameResponse response) {
+void UltimateTexasHoldemSceneController::OnResponse(PokerDJStartGameModel deal) {
   HoldBackCredited();
   HideButtons();
-  StartRoutine(AnimDeal(std::move(response.deal)));
+  StartRoutine(AnimDeal(std::move(deal)));
 }
 
 engine::Routine UltimateTexasHoldemSceneController::AnimDeal(PokerDJStartGameModel deal) {
@@ -150,14 +150,10 @@ void UltimateTexasHoldemSceneController::OnClickFold() {
   server_->RequestFold();
 }
 
-void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemTurnRoundResponse response) {
+// The server has moved on to the decision the street asks: with the flop shown, or the board.
+void UltimateTexasHoldemSceneController::OnResponse(BoardStreetAnswer street) {
   HoldBackCredited();
-  StartRoutine(AnimStreet(false, std::move(response.userHand)));
-}
-
-void UltimateTexasHoldemSceneController::OnResponse(UltimateTexasHoldemRiverRoundResponse response) {
-  HoldBackCredited();
-  StartRoutine(AnimStreet(true, std::move(response.userHand)));
+  StartRoutine(AnimStreet(server_->Round() == Round::River, std::move(street.userHandRank)));
 }
 
 // The labels count nothing in the statistics: the hand's end counts its category once.

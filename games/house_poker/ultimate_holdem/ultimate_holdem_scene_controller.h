@@ -98,9 +98,8 @@ class UltimateTexasHoldemSceneController
   void ResetRoundWidgets() override;
   void HideButtons() override;
 
-  void OnResponse(UltimateTexasHoldemStartGameResponse response) override;
-  void OnResponse(UltimateTexasHoldemTurnRoundResponse response) override;
-  void OnResponse(UltimateTexasHoldemRiverRoundResponse response) override;
+  void OnResponse(PokerDJStartGameModel deal) override;
+  void OnResponse(BoardStreetAnswer street) override;
   void OnResponse(UltimateTexasHoldemEndGameResponse response) override;
 
  private:

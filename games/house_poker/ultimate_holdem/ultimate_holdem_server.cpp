@@ -40,18 +40,18 @@ void UltimateTexasHoldemServer::RequestStartGame(const Money& ante, const Money&
   DealWith({ante, ante, trips, badBeat, sixCard});
   betMoneySixCard_ = sixCard;
   SetRound(Round::PreFlop);
-  client_.OnResponse(UltimateTexasHoldemStartGameResponse{.deal = Dealt()});
+  client_.OnResponse(Dealt());
 }
 
 void UltimateTexasHoldemServer::RequestCheck() {
   switch (Round()) {
     case Round::PreFlop:
       SetRound(Round::Flop);
-      client_.OnResponse(UltimateTexasHoldemTurnRoundResponse{FindHandRankFlop()});
+      client_.OnResponse(BoardStreetAnswer{.moneyBet = 0, .userHandRank = FindHandRankFlop()});
       return;
     case Round::Flop:
       SetRound(Round::River);
-      client_.OnResponse(UltimateTexasHoldemRiverRoundResponse{FindHandRankRiver()});
+      client_.OnResponse(BoardStreetAnswer{.moneyBet = 0, .userHandRank = FindHandRankRiver()});
       return;
     default: return;
   }

@@ -15,9 +15,9 @@
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
 //   RequestStartGame(ante, trips, badBeat, sixCard)
 //                            the deal: takes the ante, the blind, then each side stake; answers
-//                            UltimateTexasHoldemStartGameResponse. The round becomes PreFlop.
-//   RequestCheck()  at PreFlop   answers UltimateTexasHoldemTurnRoundResponse (hole cards + flop).
-//   RequestCheck()  at Flop      answers UltimateTexasHoldemRiverRoundResponse (best of seven).
+//                            PokerDJStartGameModel. The round becomes PreFlop.
+//   RequestCheck()  at PreFlop   answers BoardStreetAnswer (hole cards + flop); the round Flop.
+//   RequestCheck()  at Flop      answers BoardStreetAnswer (best of seven); the round River.
 //   RequestBet(antes)  3 or 4 at PreFlop, 2 at Flop, 1 at River
 //                            takes the play bet, then settles: the main bets (win: blind + its
 //                            win, the ante's return and win, 2 x play; tie: ante, blind, play;
@@ -55,15 +55,6 @@ enum class UltimateTexasHoldemRound : int { Entry = 0, PreFlop = 1, Flop = 2, Ri
 // A hint's advice.
 enum class UltimateTexasHoldemAction : int { Raise = 0, Call = 1, Check = 2, Fold = 3 };
 
-struct UltimateTexasHoldemStartGameResponse {
-  PokerDJStartGameModel deal;
-};
-struct UltimateTexasHoldemTurnRoundResponse {
-  CardHand userHand;  // the hole cards with the flop
-};
-struct UltimateTexasHoldemRiverRoundResponse {
-  CardHand userHand;  // the best five of seven
-};
 // The settlement. Every win is net, the stake excluded; the stakes that come back are booked too.
 struct UltimateTexasHoldemEndGameResponse {
   CardHand userHand;
@@ -83,9 +74,9 @@ struct UltimateTexasHoldemEndGameResponse {
   Money TotalWin() const { return anteWin + playWin + blindWin + tripsWin + badBeatWin; }
 };
 
+// The deal and the checks' streets are the family's answers: a check lays no bet.
 using UltimateTexasHoldemListener =
-    ServerListener<UltimateTexasHoldemStartGameResponse, UltimateTexasHoldemTurnRoundResponse,
-                   UltimateTexasHoldemRiverRoundResponse, UltimateTexasHoldemEndGameResponse>;
+    ServerListener<PokerDJStartGameModel, BoardStreetAnswer, UltimateTexasHoldemEndGameResponse>;
 
 class UltimateTexasHoldemServer final : public HousePokerHandServer<5> {
  public:

@@ -219,7 +219,7 @@ TEST(JdTable, ALostSideBetSaysSoAndLightsOnlyItsLoss) {
     JdTable table(c.cards);
     table.Deal(c.bonus, c.c5);
     table.BetEveryStreet();
-    const PokerJDPayoutTable& pays = *table.Table().GetWidgets().payTable;
+    const HouseClassPayTable& pays = *table.Table().GetWidgets().payTable;
     const PayoutTableItem* lostRow = pays.Item(PokerPayOutPanelController::Lost);
     bool told = false;
     bool lostLit = false;

@@ -30,7 +30,7 @@ struct HoldemTable final : ThreeCardHoldemListener, testing::StackedTable {
     hands.push_back(response.userHandRank);
     deal = std::move(response);
   }
-  void OnResponse(ThreeCardHoldemRiverRoundResponse response) override {
+  void OnResponse(BoardStreetAnswer response) override {
     ++answers;
     hands.push_back(response.userHandRank);
   }
@@ -38,7 +38,7 @@ struct HoldemTable final : ThreeCardHoldemListener, testing::StackedTable {
     ++answers;
     fold = std::move(response);
   }
-  void OnResponse(ThreeCardHoldemGameResultModel model) override {
+  void OnResponse(BoardShowdownResult model) override {
     ++answers;
     hands.push_back(model.userHandRank);
     jackpot = server.GetPokerJackpotType();
@@ -60,7 +60,7 @@ struct HoldemTable final : ThreeCardHoldemListener, testing::StackedTable {
   std::optional<ThreeCardHoldemFlopRoundResponse> deal;
   std::vector<CardHand> hands;
   std::optional<ThreeCardHoldemFoldResponse> fold;
-  std::optional<ThreeCardHoldemGameResultModel> result;
+  std::optional<BoardShowdownResult> result;
   PokerJackpotType jackpot = PokerJackpotType::None;
 };
 

@@ -12,7 +12,6 @@
 #include "app/game_registry.h"
 #include "engine/world.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
-#include "games/house_poker/three_card_holdem/three_card_holdem_views.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
 #include "shell/user_controller.h"
@@ -30,7 +29,7 @@ namespace {
 
 using testing::Cards;
 using testing::StackedRandom;
-using Chips = ThreeCardHoldemChipController;
+using Chips = ThreeCardHoldemSceneController;
 
 constexpr int kBankroll = 1000;
 
@@ -248,7 +247,7 @@ TEST_F(ThreeCardHoldemTableTest, WinningsLaidOnTheSpotsHideTheirStakePills) {
   Bet(false);
   TapWhenShown("bet");
   TapWhenShown("bet");
-  const ThreeCardHoldemChipController& chips = *table_->GetWidgets().chips;
+  const ThreeCardHoldemChips& chips = *table_->GetWidgets().chips;
   const auto pill = [&chips](const char* spot) {
     const engine::Value amount = chips.Spot(spot).Anchor().Property("amount");
     return std::holds_alternative<std::string>(amount) ? std::get<std::string>(amount) : std::string();
@@ -271,7 +270,7 @@ TEST_F(ThreeCardHoldemTableTest, EachSpotEndsShowingItsStakeAndNoStackOutlivesTh
   Expect("tap chip5");
   Expect("tap clear");
   Expect("wait 2");
-  const ThreeCardHoldemChipController& chips = *table_->GetWidgets().chips;
+  const ThreeCardHoldemChips& chips = *table_->GetWidgets().chips;
   EXPECT_TRUE(chips.Spot(Chips::kPair).Chips().empty());
   EXPECT_FALSE(chips.Spot(Chips::kAnte).Chips().empty());
 

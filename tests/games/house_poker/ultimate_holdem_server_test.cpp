@@ -26,9 +26,8 @@ using Action = UltimateTexasHoldemAction;
 struct HoldemTable final : UltimateTexasHoldemListener, testing::StackedTable {
   HoldemTable() : server(*world, *this) {}
 
-  void OnResponse(UltimateTexasHoldemStartGameResponse) override { ++answers; }
-  void OnResponse(UltimateTexasHoldemTurnRoundResponse) override { ++answers; }
-  void OnResponse(UltimateTexasHoldemRiverRoundResponse) override { ++answers; }
+  void OnResponse(PokerDJStartGameModel) override { ++answers; }
+  void OnResponse(BoardStreetAnswer) override { ++answers; }
   void OnResponse(UltimateTexasHoldemEndGameResponse response) override {
     ++answers;
     jackpot = server.GetPokerJackpotType();
