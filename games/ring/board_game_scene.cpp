@@ -70,7 +70,7 @@ std::string BoardGameScene::ForcedBetsText(const Money& stake) const { return Ri
 
 // ---- The deal ----
 
-void BoardGameScene::OnResponse(BoardStartResponse start) {
+void BoardGameScene::OnResponse(RingStartResponse start) {
   AnalManager::GetInstance().LogStartGame();
   BeginHand(start.players, start.potMoney);
   shown_.clear();
@@ -78,7 +78,7 @@ void BoardGameScene::OnResponse(BoardStartResponse start) {
   StartRoutine(AnimStartGame(std::move(start)));
 }
 
-engine::Routine BoardGameScene::AnimStartGame(BoardStartResponse start) {
+engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
   boardView_.HideSettings();
   boardView_.SeatPlayers(start.players);

@@ -32,7 +32,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   void OnSpeedPanelValueChanged();
   float GetGameSpeed() const override;
 
-  void OnResponse(BoardStartResponse start) override;
+  void OnResponse(RingStartResponse start) override;
   void OnResponse(BoardNextRoundResponse next) override;
   void OnResponse(BoardDealCardResponse deal) override;
   void OnResponse(RingShowdownResponse showdown) override;
@@ -68,7 +68,7 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   engine::Routine AnimWinner(RingEndGameResponse end) override;
 
  private:
-  engine::Routine AnimStartGame(BoardStartResponse start);
+  engine::Routine AnimStartGame(RingStartResponse start);
   // A run-out's cards carry no hand of the user's.
   void DealBoard(std::vector<int> cards, bool isRunOut, std::function<void()> showUsersHand);
 

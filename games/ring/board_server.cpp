@@ -44,7 +44,7 @@ RingServer::StartResult BoardServer::RequestStartGame(int playerCount, int64_t s
   SetRoundLevels(small * BIG_BLIND_STAKES, small, RingAction::RAISE);
   OpenBetting();
 
-  Tell(BoardStartResponse{players_, Money(), small, smallBlind_, bigBlind_, dealer_});
+  Tell(RingStartResponse{players_, Money(), small, smallBlind_, bigBlind_, dealer_});
   return result;
 }
 

@@ -5,7 +5,7 @@
 // limit or a low half come in through the engine's MaximumAmount and SharePot.
 //
 // Its answers, besides the engine's:
-//   BoardStartResponse      the blinds are in and the hole cards dealt; the table animates the
+//   RingStartResponse       the blinds are in and the hole cards dealt; the table animates the
 //                           deal from the dealer's seat and then calls HandleNextTurn
 //   BoardNextRoundResponse  the board cards of a new betting round; then HandleNextTurn
 //   BoardDealCardResponse   the board cards of a run-out step; then HandleDealCardDone
@@ -23,15 +23,6 @@
 
 namespace baize {
 
-struct BoardStartResponse {
-  std::vector<RingPlayer> players;  // hole cards dealt, blinds taken from the stacks
-  Money potMoney;                   // 0: the blinds are round bets
-  Money stake;                      // the small blind; the big blind is twice it
-  int smallBlindSeat = 0;
-  int bigBlindSeat = 0;
-  int dealerSeat = 0;
-};
-
 struct BoardNextRoundResponse {
   std::vector<int> cards;  // the new board cards: three at the flop, one at the turn and river
   int round = 0;           // 1 flop, 2 turn, 3 river
@@ -44,7 +35,7 @@ struct BoardDealCardResponse {
   int round = 0;
 };
 
-using BoardCardListener = ServerListener<BoardStartResponse, BoardNextRoundResponse, BoardDealCardResponse>;
+using BoardCardListener = ServerListener<RingStartResponse, BoardNextRoundResponse, BoardDealCardResponse>;
 
 using BoardListener = RingListenerOf<BoardCardListener>;
 

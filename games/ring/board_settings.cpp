@@ -35,6 +35,14 @@ void BoardChoices::Save(const BoardSettingKeys& keys) const {
   if (!keys.raiseCap.empty()) Saver::SetInt(keys.raiseCap, maxRaise);
 }
 
+bool BoardChoices::LoadSwitch(std::string_view key, bool fallback) { return MyPlayerDataSaver::GetBool(key, fallback); }
+
+void BoardChoices::SaveSwitch(std::string_view key, bool on) { MyPlayerDataSaver::SetBool(key, on); }
+
+int BoardChoices::LoadPlace(std::string_view key, int fallback) { return MyPlayerDataSaver::GetInt(key, fallback); }
+
+void BoardChoices::SavePlace(std::string_view key, int place) { MyPlayerDataSaver::SetInt(key, place); }
+
 void BoardChoices::SaveComputerLevel(int index) { MyPlayerDataSaver::SetInt(PlayerPrefKey::TexasHoldemAiLevel, index); }
 
 }  // namespace baize

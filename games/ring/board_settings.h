@@ -2,11 +2,15 @@
 // the players (the count every ring table shares), seconds per user turn and the raise cap, read
 // within the settings panel's ranges (the panel is RingChoicePanel).
 // Each game's record holds these four by name and adds its own choices; the stud table, which
-// has no raise cap, stores the first three alike on defaults of its own.
+// has no raise cap, stores the first three alike on defaults of its own. A record is loaded and
+// stored whole here (LoadRecord, SaveRecord), under the keys it names.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace baize {
 
@@ -16,6 +20,11 @@ struct BoardSettingKeys {
   std::string_view raiseCap;  // empty where the table has no raise cap
   bool stakeIsLong = false;   // stored as a long, not an int: a read of the other type gives the default
   int maxRaise = 7;           // the raise cap's top
+  // Where a record adds them: its named choice's place, its switches in the record's order, and
+  // the level's place (read here; it is stored the moment it is chosen).
+  std::string_view choice = {};
+  std::array<std::string_view, 2> switches = {};
+  std::string_view level = {};
 };
 
 // The four choices as stored, each clamped to its range: stake 1..700, players 2..maxPlayers,
@@ -55,6 +64,42 @@ struct BoardChoices {
     if constexpr (requires { record.maxRaise; }) choices.maxRaise = record.maxRaise;
     return choices;
   }
+
+  // A game's whole record, a value not stored reading as the record's own default: the shared
+  // choices, then what it adds by the members it names, kSwitches, kChoice (of kChoices, one out
+  // of range reading as the first) and kLevel.
+  template <class Record>
+  static Record LoadRecord(const BoardSettingKeys& keys, int maxPlayers) {
+    Record record;
+    Load(keys, maxPlayers, Of(record)).CopyTo(record);
+    if constexpr (requires { Record::kSwitches; }) {
+      for (size_t i = 0; i < Record::kSwitches.size(); ++i) {
+        record.*Record::kSwitches[i] = LoadSwitch(keys.switches[i], record.*Record::kSwitches[i]);
+      }
+    }
+    if constexpr (requires { Record::kChoice; }) {
+      const int place = LoadPlace(keys.choice, 0);
+      record.*Record::kChoice = static_cast<std::remove_cvref_t<decltype(record.*Record::kChoice)>>(
+          place >= 0 && place < Record::kChoices ? place : 0);
+    }
+    if constexpr (requires { Record::kLevel; }) record.*Record::kLevel = LoadPlace(keys.level, record.*Record::kLevel);
+    return record;
+  }
+  // All but the level.
+  template <class Record>
+  static void SaveRecord(const Record& record, const BoardSettingKeys& keys) {
+    Of(record).Save(keys);
+    if constexpr (requires { Record::kSwitches; }) {
+      for (size_t i = 0; i < Record::kSwitches.size(); ++i) SaveSwitch(keys.switches[i], record.*Record::kSwitches[i]);
+    }
+    if constexpr (requires { Record::kChoice; }) SavePlace(keys.choice, static_cast<int>(record.*Record::kChoice));
+  }
+
+ private:
+  static bool LoadSwitch(std::string_view key, bool fallback);
+  static void SaveSwitch(std::string_view key, bool on);
+  static int LoadPlace(std::string_view key, int fallback);
+  static void SavePlace(std::string_view key, int place);
 };
 
 }  // namespace baize

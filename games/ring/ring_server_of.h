@@ -1,13 +1,26 @@
 // RingServerOf: a ring server whose game sends card answers of its own (stud's deal, the board)
-// to their listener, beside the engine's to the ring listener.
+// to their listener, beside the engine's to the ring listener. Every game's deal is the one
+// RingStartResponse.
 #pragma once
 
 #include <concepts>
 #include <utility>
+#include <vector>
 
 #include "games/ring/ring_server.h"
 
 namespace baize {
+
+// A hand dealt, its forced bets taken; the table plays the deal, then the game's next request.
+struct RingStartResponse {
+  std::vector<RingPlayer> players;  // hole cards dealt, forced bets taken from the stacks
+  Money potMoney;                   // the antes; 0 where the blinds are round bets
+  Money stake;                      // the ante, or the small blind (the big blind is twice it)
+  // At a table with blinds.
+  int smallBlindSeat = 0;
+  int bigBlindSeat = 0;
+  int dealerSeat = 0;
+};
 
 // A listener of both, as a table or a test stand-in is.
 template <class CardListener>

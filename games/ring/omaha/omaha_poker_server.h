@@ -10,7 +10,7 @@
 //              with no low the high takes it all. A seat on both sides takes both halves.
 //
 // A hand, as the table sees it (each answer played back ends with the call named):
-//   RequestStartGame -> BoardStartResponse -> HandleNextTurn
+//   RequestStartGame -> RingStartResponse -> HandleNextTurn
 //   RingTurnResponse -> the user's button (RequestCheck .. RequestAllIn) or a computer's move
 //   RingActionResponse -> HandleNextTurn ... RingConcludeRoundResponse -> RequestNextRound
 //   BoardNextRoundResponse (the user's high and low so far) -> HandleNextTurn, or a run-out:

@@ -1,7 +1,6 @@
 #include "games/ring/omaha/omaha_settings.h"
 
 #include "shell/game_setting.h"
-#include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 
 namespace baize {
@@ -12,23 +11,16 @@ constexpr BoardSettingKeys kKeys{.stake = PlayerPrefKey::OmahaPokerStake,
                                  .turnTime = PlayerPrefKey::OmahaPokerTimeDuration,
                                  .raiseCap = PlayerPrefKey::OmahaPokerMaxRaise,
                                  .stakeIsLong = false,
-                                 .maxRaise = GameSetting::OMAHA_POKER_MAX_RAISE};
+                                 .maxRaise = GameSetting::OMAHA_POKER_MAX_RAISE,
+                                 .switches = {PlayerPrefKey::OmahaPotLimitMode, PlayerPrefKey::OmahaHighLowMode}};
 
 }  // namespace
 
 OmahaSettings OmahaSettings::Load() {
-  OmahaSettings s;
-  BoardChoices::Load(kKeys, GameSetting::OMAHA_MAX_PLAYER).CopyTo(s);
-  s.potLimit = MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaPotLimitMode, true);
-  s.highLow = MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaHighLowMode, true);
-  return s;
+  return BoardChoices::LoadRecord<OmahaSettings>(kKeys, GameSetting::OMAHA_MAX_PLAYER);
 }
 
-void OmahaSettings::Save() const {
-  BoardChoices::Of(*this).Save(kKeys);
-  MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaPotLimitMode, potLimit);
-  MyPlayerDataSaver::SetBool(PlayerPrefKey::OmahaHighLowMode, highLow);
-}
+void OmahaSettings::Save() const { BoardChoices::SaveRecord(*this, kKeys); }
 
 BoardTimings OmahaSettings::Times(float speedFactor) {
   BoardTimings times = BoardTimings::At(speedFactor);

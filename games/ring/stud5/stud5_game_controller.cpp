@@ -26,7 +26,7 @@ RingServer::StartResult Stud5GameController::StartHand() {
 
 // ---- The deal ----
 
-void Stud5GameController::OnResponse(Stud5StartResponse start) {
+void Stud5GameController::OnResponse(RingStartResponse start) {
   const std::string note = GameView().VariantName() + "_" + std::to_string(start.players.size()) + "_" +
                            std::to_string(static_cast<int>(turnDuration_));
   AnalManager::GetInstance().LogStartGame(note);
@@ -34,7 +34,7 @@ void Stud5GameController::OnResponse(Stud5StartResponse start) {
   StartRoutine(AnimStartGame(std::move(start)));
 }
 
-engine::Routine Stud5GameController::AnimStartGame(Stud5StartResponse start) {
+engine::Routine Stud5GameController::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
   GameView().HideSettings();
   GameView().SeatPlayers(start.players);

@@ -20,7 +20,7 @@ class Stud5GameController final
   // The user's pick of the card to show.
   void OnClickChooseCardOpen(int cardId);
 
-  void OnResponse(Stud5StartResponse start) override;
+  void OnResponse(RingStartResponse start) override;
   void OnResponse(Stud5RevealResponse reveal) override;
   void OnResponse(Stud5NextRoundResponse next) override;
   void OnResponse(Stud5DealCardResponse deal) override;
@@ -30,7 +30,7 @@ class Stud5GameController final
   void OnHandCleared() override { GameView().HideChooser(); }
 
  private:
-  engine::Routine AnimStartGame(Stud5StartResponse start);
+  engine::Routine AnimStartGame(RingStartResponse start);
   engine::Routine AnimRevealCard(int cardId, int seats);
   void DealRound(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
   bool IsHoleCardRound(int round) const;

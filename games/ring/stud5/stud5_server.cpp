@@ -22,7 +22,7 @@ RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t s
   variant_ = gameVariant;
   didRevealCard_ = false;
   TakeAntes();
-  Tell(Stud5StartResponse{players_, PotMoney(), Stake(), variant_});
+  Tell(RingStartResponse{players_, PotMoney(), Stake()});
   return result;
 }
 

@@ -4,7 +4,7 @@
 // opens, one more card turned before each later round.
 //
 // Its own answers, besides the engine's:
-//   Stud5StartResponse   the hand is dealt and the antes are in; the table lets the user pick the
+//   RingStartResponse    the hand is dealt and the antes are in; the table lets the user pick the
 //                        card to show and calls RequestOpenCard (its time limit: the first card)
 //   Stud5RevealResponse  the shown card; betting opens a second later (HandleNextTurn)
 //   Stud5NextRoundResponse  the card of a new round for each seat still in; then HandleNextTurn
@@ -17,13 +17,6 @@
 #include "games/ring/ring_server_of.h"
 
 namespace baize {
-
-struct Stud5StartResponse {
-  std::vector<RingPlayer> players;
-  Money potMoney;  // the antes
-  Money stake;
-  Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
-};
 
 struct Stud5RevealResponse {
   int cardId = 0;
@@ -45,7 +38,7 @@ struct Stud5DealCardResponse {
 
 // The stud deal's own answers; the table hears the engine's through RingListener.
 using Stud5CardListener =
-    ServerListener<Stud5StartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse>;
+    ServerListener<RingStartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse>;
 
 using Stud5Listener = RingListenerOf<Stud5CardListener>;
 

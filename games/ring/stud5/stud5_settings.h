@@ -5,19 +5,28 @@
 
 #include <cstdint>
 
+#include "games/ring/board_settings.h"
 #include "games/ring/ring_records.h"
+#include "shell/game_setting.h"
+#include "shell/player_pref_key.h"
 
 namespace baize {
 
 struct Stud5Settings {
-  int64_t stake = 10;
-  int playerCount = 5;
-  int turnDuration = 30;
+  int64_t stake = GameSetting::STUD5_DEFAULT_STAKE;
+  int playerCount = GameSetting::STUD5_DEFAULT_PLAYER;
+  int turnDuration = GameSetting::STUD5_DEFAULT_TURN_DURATION;
   Stud5Variants variant = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   static constexpr auto kChoice = &Stud5Settings::variant;  // the panel's named choice
+  static constexpr int kChoices = 2;
+  static constexpr BoardSettingKeys kKeys{.stake = PlayerPrefKey::Stud5Stake,
+                                          .turnTime = PlayerPrefKey::Stud5TimeDuration,
+                                          .raiseCap = {},
+                                          .stakeIsLong = true,
+                                          .choice = PlayerPrefKey::Stud5Variants};
 
-  static Stud5Settings Load();
-  void Save() const;
+  static Stud5Settings Load() { return BoardChoices::LoadRecord<Stud5Settings>(kKeys, GameSetting::STUD5_MAX_PLAYER); }
+  void Save() const { BoardChoices::SaveRecord(*this, kKeys); }
 };
 
 }  // namespace baize

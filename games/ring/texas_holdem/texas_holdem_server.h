@@ -2,7 +2,7 @@
 // cards each, new computer stacks of 70 to 173 stakes; each seat plays its best five of seven.
 //
 // A hand, as the table sees it (each answer played back ends with the call named):
-//   RequestStartGame -> BoardStartResponse -> HandleNextTurn
+//   RequestStartGame -> RingStartResponse -> HandleNextTurn
 //   RingTurnResponse -> the user's button (RequestCheck .. RequestAllIn) or a computer's move
 //   RingActionResponse -> HandleNextTurn ... RingConcludeRoundResponse -> RequestNextRound
 //   BoardNextRoundResponse -> HandleNextTurn, or a run-out: BoardDealCardResponse ->

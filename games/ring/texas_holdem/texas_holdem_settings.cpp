@@ -2,7 +2,6 @@
 
 #include "games/ring/ring_setting_panel.h"
 #include "shell/game_setting.h"
-#include "shell/my_player_data_saver.h"
 #include "shell/player_pref_key.h"
 
 namespace baize {
@@ -14,18 +13,16 @@ constexpr BoardSettingKeys kKeys{.stake = PlayerPrefKey::TexasHoldemStake,
                                  .turnTime = PlayerPrefKey::TexasHoldemTimeDuration,
                                  .raiseCap = PlayerPrefKey::TexasHoldemMaxRaise,
                                  .stakeIsLong = true,
-                                 .maxRaise = GameSetting::TEXAS_HOLDEM_MAX_RAISE};
+                                 .maxRaise = GameSetting::TEXAS_HOLDEM_MAX_RAISE,
+                                 .level = PlayerPrefKey::TexasHoldemAiLevel};
 
 }  // namespace
 
 TexasHoldemSettings TexasHoldemSettings::Load(int maxPlayers) {
-  TexasHoldemSettings s;
-  BoardChoices::Load(kKeys, maxPlayers).CopyTo(s);
-  s.aiLevelIndex = MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemAiLevel, 0);
-  return s;
+  return BoardChoices::LoadRecord<TexasHoldemSettings>(kKeys, maxPlayers);
 }
 
-void TexasHoldemSettings::Save() const { BoardChoices::Of(*this).Save(kKeys); }
+void TexasHoldemSettings::Save() const { BoardChoices::SaveRecord(*this, kKeys); }
 
 int TexasHoldemSettings::MaxPlayers(bool collection) {
   return collection ? kCollectionMaxPlayers : GameSetting::OMAHA_MAX_PLAYER;

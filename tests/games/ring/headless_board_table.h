@@ -8,12 +8,12 @@
 namespace baize::testing {
 
 class HeadlessBoardTable final
-    : public HeadlessRingTable<BoardListener, BoardStartResponse, BoardNextRoundResponse, BoardDealCardResponse> {
+    : public HeadlessRingTable<BoardListener, RingStartResponse, BoardNextRoundResponse, BoardDealCardResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessBoardTable(BoardServer& server) : HeadlessRingTable(server) { server.SetListener(this); }
 
-  void OnResponse(BoardStartResponse r) override {
+  void OnResponse(RingStartResponse r) override {
     Started(r);
     Step([this] { server_.HandleNextTurn(); });
   }

@@ -149,12 +149,12 @@ class HeadlessRingTable : public Listener {
 };
 
 class HeadlessTable final
-    : public HeadlessRingTable<Stud5Listener, Stud5StartResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
+    : public HeadlessRingTable<Stud5Listener, RingStartResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessTable(Stud5Server& server) : HeadlessRingTable(server), stud_(server) { server.SetListener(this); }
 
-  void OnResponse(Stud5StartResponse r) override {
+  void OnResponse(RingStartResponse r) override {
     Started(r);
     if (paused) return;
     Step([this, card = r.players[0].hand.GetCardAtIndex(0).ID()] { stud_.RequestOpenCard(card); });
