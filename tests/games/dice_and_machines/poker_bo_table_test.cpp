@@ -173,7 +173,7 @@ TEST_F(PokerBoTableTest, ARoundTurnsEachCardAsItLandsBlinksItsWinAndCountsTheRat
   Stake("twoPair");
   Stake("deal");
 
-  PokerBoCardView& cards = *table_->Cards();
+  HouseRowCardView& cards = *table_->Cards();
   const engine::Node& table = driver_->GetWorld().LayerRoot(engine::Layer::Table);
   std::vector<double> landed(5, -1);
   std::vector<double> turned(5, -1);
