@@ -54,7 +54,18 @@ World::~World() {
   // Later singletons may use earlier ones, so they go first.
   serial_ = 0;
   for (auto it = singletonOrder_.rbegin(); it != singletonOrder_.rend(); ++it) singletons_.erase(*it);
-  if (current == this) current = previous_;
+  // Worlds may end in any order: the one ending leaves the chain of current worlds, so that no
+  // later world falls back to it.
+  if (current == this) {
+    current = previous_;
+    return;
+  }
+  for (World* later = current; later != nullptr; later = later->previous_) {
+    if (later->previous_ == this) {
+      later->previous_ = previous_;
+      break;
+    }
+  }
 }
 
 World& World::Current() { return *current; }

@@ -153,16 +153,17 @@ def rules_lines(scene: str, texts: dict, code: list[str]) -> int:
 
 
 def registered(tree: Tree) -> list[dict]:
-    """Each game of app/game_registry.cpp with its folder, found by the header of its builder."""
+    """Each game of app/game_registry.cpp with its folder, found by the file that defines its builder."""
     registry = without_comments((ROOT / "app" / "game_registry.cpp").read_text(encoding="utf-8"))
     identity = {m[0]: (m[1], m[2]) for m in IDENTITY.findall((ROOT / "shell" / "game_identity.cpp").read_text())}
-    headers = [h for h in INCLUDE.findall(registry) if h.startswith("games/")]
+    sources = [p for p in tree.text if p.startswith("games/") and p.endswith(".cpp")]
     games = []
     for kind, builder in ENTRY.findall(registry):
-        header = next((h for h in headers if re.search(rf"\b{builder}\s*\(", tree.text.get(h, ""))), None)
-        if header is None:
-            sys.exit(f"game-lines: no included header declares {builder}")
-        folder = header.rsplit("/", 1)[0]
+        defined = re.compile(rf"\bvoid\s+(?:games::)?{builder}\s*\([^)]*\)\s*\{{")
+        source = next((p for p in sources if defined.search(tree.text[p])), None)
+        if source is None:
+            sys.exit(f"game-lines: no source under games/ defines {builder}")
+        folder = source.rsplit("/", 1)[0]
         name, scene = identity.get(kind, (kind, kind))
         games.append({"type": kind, "name": name, "scene": scene, "folder": folder})
     return games

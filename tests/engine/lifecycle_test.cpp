@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,22 @@ TEST(Lifecycle, SceneSingletonsAreMadeAgainAfterTheirSceneGoes) {
 
 namespace baize::engine {
 namespace {
+
+// Tests and tools hold several worlds whose lives overlap; the current one is always alive.
+TEST(Lifecycle, TheCurrentWorldFallsBackOnlyToOneStillAlive) {
+  auto first = std::make_unique<testing::TestWorld>();
+  auto second = std::make_unique<testing::TestWorld>();
+  auto third = std::make_unique<testing::TestWorld>();
+  second.reset();  // neither current nor last
+  EXPECT_EQ(&World::Current(), &**third);
+  third.reset();
+  EXPECT_EQ(&World::Current(), &**first);
+  auto fourth = std::make_unique<testing::TestWorld>();
+  first.reset();  // ended under a later world
+  EXPECT_EQ(&World::Current(), &**fourth);
+  fourth.reset();
+  EXPECT_FALSE(World::HasCurrent());
+}
 
 TEST(Widgets, AnInputLimitCountsLettersNotBytes) {
   testing::TestWorld world;

@@ -1,7 +1,5 @@
 // The baccarat table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/baccarat_war/baccarat/baccarat_table.h"
-
 #include <string>
 
 #include "engine/world.h"
@@ -9,6 +7,7 @@
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
+#include "games/baccarat_war/war_tables.h"
 #include "shell/popup_maker.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"

@@ -1,11 +1,10 @@
 // The Casino War table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/baccarat_war/casino_war/war_table.h"
-
 #include <string>
 #include <vector>
 
 #include "games/baccarat_war/casino_war/war_scene_controller.h"
+#include "games/baccarat_war/war_tables.h"
 
 namespace baize {
 

@@ -1,7 +1,5 @@
 // The Hi-Lo table's widgets, made from the kit's templates and its own felt, with every part bound
 // to its handler.
-#include "games/baccarat_war/hi_lo/hi_lo_table.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "games/baccarat_war/hi_lo/hi_lo_scene_controller.h"
 #include "games/baccarat_war/hi_lo/hi_lo_views.h"
 #include "games/baccarat_war/table_parts.h"
+#include "games/baccarat_war/war_tables.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/felt_print.h"

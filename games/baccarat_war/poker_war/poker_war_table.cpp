@@ -1,10 +1,9 @@
 // The Poker War table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/baccarat_war/poker_war/poker_war_table.h"
-
 #include <vector>
 
 #include "games/baccarat_war/poker_war/poker_war_scene_controller.h"
+#include "games/baccarat_war/war_tables.h"
 
 namespace baize {
 

@@ -1,7 +1,5 @@
 // The Red Dog table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/baccarat_war/red_dog/red_dog_table.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 #include "games/baccarat_war/table_parts.h"
+#include "games/baccarat_war/war_tables.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {

@@ -1,7 +1,5 @@
 // The Ban Luck table's widgets, made from the kit's frame and the table's own felt, the six
 // seats and the wager, with every part bound to its handler.
-#include "games/blackjack/ban_luck/ban_luck_table.h"
-
 #include <array>
 #include <string>
 
@@ -9,6 +7,7 @@
 #include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
 #include "games/blackjack/ban_luck/ban_luck_seats.h"
 #include "games/blackjack/ban_luck/ban_luck_views.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "shell/popup_maker.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/felt_print.h"

@@ -9,6 +9,7 @@
 #include "games/blackjack/blackjack_card_view.h"
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_layout.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/caribbean/caribbean_pay_table.h"

@@ -20,9 +20,4 @@ class CaribbeanBlackjackClient final : public BlackjackTableScene {
   bool StoresSideBets() const override { return false; }
 };
 
-namespace games {
-// Builds the table under the root of its scene.
-void BuildCaribbeanBlackjackTable(engine::Node& root);
-}  // namespace games
-
 }  // namespace baize

@@ -1,6 +1,7 @@
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 
 #include "engine/node.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/classic/blackjack_layout.h"
 #include "games/blackjack/classic/blackjack_server.h"
 #include "online/server_data_key.h"

@@ -15,9 +15,4 @@ class BlackjackSceneController final : public BlackjackTableScene {
   StatReporter::StatReportBlackjack& Reporter() const override;
 };
 
-namespace games {
-// Builds the table under the root of its scene.
-void BuildBlackjackTable(engine::Node& root);
-}  // namespace games
-
 }  // namespace baize

@@ -6,6 +6,7 @@
 #include "games/blackjack/blackjack_chip_view.h"
 #include "games/blackjack/blackjack_layouts.h"
 #include "games/blackjack/blackjack_result_strip.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/lucky_lady/lucky_lady_bet.h"
 #include "games/blackjack/lucky_lady/lucky_lady_pay_table.h"
 #include "games/blackjack/lucky_lady/lucky_lady_server.h"

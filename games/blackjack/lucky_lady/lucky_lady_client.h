@@ -23,9 +23,4 @@ class LuckyLadyClient final : public BlackjackTableScene {
   std::vector<Money> InitialRemembered() const override;
 };
 
-namespace games {
-// Builds the table under the root of its scene.
-void BuildLuckyLadyTable(engine::Node& root);
-}  // namespace games
-
 }  // namespace baize

@@ -1,6 +1,7 @@
 #include "games/blackjack/spanish21/spanish21_client.h"
 
 #include "engine/node.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/spanish21/spanish21_layout.h"
 #include "games/blackjack/spanish21/spanish21_server.h"
 #include "online/server_data_key.h"

@@ -15,9 +15,4 @@ class Spanish21Cllient final : public BlackjackTableScene {
   StatReporter::StatReportBlackjack& Reporter() const override;
 };
 
-namespace games {
-// Builds the table under the root of its scene.
-void BuildSpanish21Table(engine::Node& root);
-}  // namespace games
-
 }  // namespace baize

@@ -1,7 +1,5 @@
 // The Three Card Blackjack table's widgets: the family's frame, felt, card and chip views, laid
 // out for three cards a side and the ante, play and Ace Plus spots, with every part bound.
-#include "games/blackjack/three_card_blackjack/three_card_blackjack_table.h"
-
 #include <array>
 #include <string>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "games/blackjack/blackjack_layouts.h"
 #include "games/blackjack/blackjack_pay_panels.h"
 #include "games/blackjack/blackjack_table_frame.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/three_card_blackjack/three_card_blackjack_scene_controller.h"
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"

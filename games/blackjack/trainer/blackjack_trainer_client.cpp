@@ -10,6 +10,7 @@
 #include "games/blackjack/blackjack_felt_print.h"
 #include "games/blackjack/blackjack_layouts.h"
 #include "games/blackjack/blackjack_rules.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/trainer/blackjack_trainer_panels.h"
 #include "games/blackjack/trainer/blackjack_trainer_settings.h"
 #include "games/blackjack/trainer/blackjack_trainer_widgets.h"

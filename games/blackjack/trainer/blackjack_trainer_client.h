@@ -112,9 +112,4 @@ class BlackjackTrainerCllient : public BaseGameScene, public BlackjackTrainerLis
 // What the drill's cloth prints: the dealer's rule, then doubling after a split and the peek.
 FeltPrintText TrainerFeltPrint(const BlackjackTrainerRules& rules);
 
-namespace games {
-// Puts the trainer's table under the root of its scene.
-void BuildBlackjackTrainerTable(engine::Node& root);
-}  // namespace games
-
 }  // namespace baize

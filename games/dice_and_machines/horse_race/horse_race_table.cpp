@@ -1,11 +1,10 @@
 // The horse race table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/dice_and_machines/horse_race/horse_race_table.h"
-
 #include <string>
 
 #include "engine/visual.h"
 #include "engine/world.h"
+#include "games/dice_and_machines/board_game_tables.h"
 #include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
 #include "games/dice_and_machines/horse_race/horse_race_client.h"
 #include "games/dice_and_machines/horse_race/horse_race_views.h"

@@ -1,12 +1,11 @@
 // The PokerBo table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/dice_and_machines/poker_bo/poker_bo_table.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/board_game_tables.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"

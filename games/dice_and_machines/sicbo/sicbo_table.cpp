@@ -1,13 +1,12 @@
 // The Sic Bo table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/dice_and_machines/sicbo/sicbo_table.h"
-
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
+#include "games/dice_and_machines/board_game_tables.h"
 #include "games/dice_and_machines/sicbo/sicbo_bet_slot_type.h"
 #include "games/dice_and_machines/sicbo/sicbo_bet_spot.h"
 #include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"

@@ -1,7 +1,5 @@
 // The Bonus Six table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/house_poker/bonus_six/bonus_six_table.h"
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
 #include "games/house_poker/bonus_six/bonus_six_views.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "tablekit/table_frame.h"
 
 namespace baize {

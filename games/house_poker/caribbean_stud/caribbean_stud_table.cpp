@@ -1,13 +1,12 @@
 // The Caribbean Stud table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include "games/house_poker/caribbean_stud/caribbean_stud_table.h"
-
 #include <string>
 
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 
 namespace baize {
 

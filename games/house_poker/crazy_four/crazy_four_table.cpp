@@ -1,7 +1,5 @@
 // The Crazy Four Poker table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include "games/house_poker/crazy_four/crazy_four_table.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 #include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 
 namespace baize {
 

@@ -1,7 +1,5 @@
 // The High Card Flush table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include "games/house_poker/high_card_flush/high_card_flush_table.h"
-
 #include <string>
 #include <vector>
 
@@ -10,6 +8,7 @@
 #include "games/house_poker/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 
 namespace baize {
 

@@ -1,5 +1,3 @@
-#include "games/house_poker/jubilee_draw/jd_table.h"
-
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "engine/world.h"
 #include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/misc_controller.h"

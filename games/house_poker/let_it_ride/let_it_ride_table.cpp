@@ -1,12 +1,11 @@
 // The Let It Ride table's widgets, made from the kit's templates and its own felt, with every part
 // bound to its handler.
-#include "games/house_poker/let_it_ride/let_it_ride_table.h"
-
 #include <string>
 #include <vector>
 
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/let_it_ride/let_it_ride_scene_controller.h"
 #include "games/house_poker/let_it_ride/let_it_ride_views.h"
 #include "tablekit/table_frame.h"

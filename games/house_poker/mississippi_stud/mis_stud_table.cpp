@@ -1,7 +1,5 @@
 // The Mississippi Stud table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include "games/house_poker/mississippi_stud/mis_stud_table.h"
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "engine/world.h"
 #include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/mississippi_stud/mis_stud_scene_controller.h"
 #include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "tablekit/table_frame.h"

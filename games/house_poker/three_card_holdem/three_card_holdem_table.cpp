@@ -1,11 +1,10 @@
 // The Three Card Hold'em table's widgets, made from the kit's templates and its own felt, with
 // every part bound to its handler.
-#include "games/house_poker/three_card_holdem/three_card_holdem_table.h"
-
 #include <string>
 
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "shell/money_run_animation.h"
 #include "shell/popup_animation.h"

@@ -1,13 +1,12 @@
 // The Three Card Poker table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include "games/house_poker/three_card_poker/three_card_poker_table.h"
-
 #include <array>
 #include <vector>
 
 #include "cards/three_card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 

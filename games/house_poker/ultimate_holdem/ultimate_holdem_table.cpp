@@ -1,12 +1,11 @@
 // The Ultimate Texas Hold'em table's widgets, made from the kit's templates and its own felt, with
 // every part bound to its handler.
-#include "games/house_poker/ultimate_holdem/ultimate_holdem_table.h"
-
 #include <string>
 
 #include "engine/world.h"
 #include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
+#include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"

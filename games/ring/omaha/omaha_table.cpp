@@ -4,6 +4,7 @@
 
 #include "games/ring/omaha/omaha_poker_game_controller.h"
 #include "games/ring/ring_table_parts.h"
+#include "games/ring/ring_tables.h"
 
 namespace baize {
 

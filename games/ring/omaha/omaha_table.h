@@ -61,9 +61,4 @@ class OmahaWidgets final : public BoardWidgets<OmahaTableView, OmahaPokerGameSet
   OmahaPokerHighLowPanel& highLow_;
 };
 
-namespace games {
-
-void BuildOmahaPokerTable(engine::Node& root);
-
-}  // namespace games
 }  // namespace baize

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/world.h"
+#include "games/ring/ring_tables.h"
 #include "games/ring/stud5/stud5_game_controller.h"
 #include "shell/game_setting.h"
 

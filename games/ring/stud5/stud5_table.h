@@ -36,9 +36,4 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
   Stud5ChooseCardController& chooser_;
 };
 
-namespace games {
-
-void BuildStud5Table(engine::Node& root);
-
-}  // namespace games
 }  // namespace baize

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "games/ring/ring_table_parts.h"
+#include "games/ring/ring_tables.h"
 #include "games/ring/texas_holdem/texas_holdem_game_controller.h"
 
 namespace baize {

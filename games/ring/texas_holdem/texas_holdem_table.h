@@ -13,9 +13,4 @@ namespace baize {
 
 using TexasHoldemWidgets = BoardWidgets<TexasHoldemTableView, TexasHoldemGameSettingPanel>;
 
-namespace games {
-
-void BuildTexasHoldemTable(engine::Node& root);
-
-}  // namespace games
 }  // namespace baize

@@ -11,6 +11,7 @@
 #include "engine/world.h"
 #include "games/blackjack/blackjack_buttons.h"
 #include "games/blackjack/blackjack_chip_view.h"
+#include "games/blackjack/blackjack_tables.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_client.h"
 #include "shell/dialog_manager.h"
