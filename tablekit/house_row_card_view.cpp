@@ -1,6 +1,8 @@
 #include "tablekit/house_row_card_view.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "cards/card_hand_ranker.h"
 #include "engine/node.h"
@@ -81,12 +83,15 @@ const engine::Node* HouseRowCardView::SpotOf(Row row, int index) const {
   return index >= 0 && static_cast<size_t>(index) < spots.size() ? spots[static_cast<size_t>(index)] : nullptr;
 }
 
-void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed) {
+void HouseRowCardView::DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed,
+                              float turnOnLanding) {
   engine::Node& node = card.GetNode();
   node.SetLocalEulerAngles(dealRotation);
   const engine::Vec3 at = spot != nullptr ? spot->LocalPosition() : node.LocalPosition();
   const engine::Vec3 scale = takeScale && spot != nullptr ? spot->LocalScale() : node.LocalScale();
-  card.MoveToPos({at, scale, {}}, fixed ? timeCardMove : timeCardMove * speed_);
+  std::function<void()> landed;
+  if (turnOnLanding >= 0) landed = [&card, delay = turnOnLanding * speed_] { card.AnimFlipCard(delay); };
+  card.MoveToPos({at, scale, {}}, fixed ? timeCardMove : timeCardMove * speed_, std::move(landed));
 }
 
 engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
@@ -96,7 +101,7 @@ engine::Routine HouseRowCardView::Deal(std::vector<DealStep> steps) {
     if (step.turn) {
       card->AnimFlipCard(0);
     } else {
-      DealTo(*card, SpotOf(step.row, step.index), step.takeScale, step.moveFixed);
+      DealTo(*card, SpotOf(step.row, step.index), step.takeScale, step.moveFixed, step.turnOnLanding);
     }
     if (step.pause > 0) co_await engine::Seconds(step.pauseFixed ? step.pause : step.pause * speed_);
   }
@@ -133,5 +138,21 @@ void HouseRowCardView::ShowHighestCardPlayer(const CardHand& playerHand, bool is
 }
 
 void HouseRowCardView::ShowHighestCardDealer(const CardHand& dealerHand) { Light(Row::Dealer, dealerHand, false); }
+
+engine::Routine HouseRowCardView::ShowHighestInTurn(CardHand playerHand, bool isWin, InTurnPauses pauses) {
+  const std::vector<SpriteCard*> cards = Cards(Row::Player);
+  for (SpriteCard* card : cards) {
+    card->DoBlackoutEffect();
+    co_await engine::Seconds(pauses.grey * speed_);
+  }
+  UserController::GetInstance().LogHighestHand(playerHand.GetListCardID(), playerHand.handRank, bestHandGame_);
+  co_await engine::Seconds(pauses.beforeLight * speed_);
+  for (const Card& lit : LitCards(playerHand)) {
+    for (SpriteCard* card : cards) {
+      if (card->ID() == lit.ID()) card->DoHighlightEffect(isWin);
+    }
+    co_await engine::Seconds(pauses.light * speed_);
+  }
+}
 
 }  // namespace baize

@@ -49,8 +49,17 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
     bool turn = false;
     float pause = 0;  // seconds at speed 1 after the step; 0: none
     bool pauseFixed = false;
-    bool takeScale = false;  // the card takes its spot's scale as it lands
-    bool moveFixed = false;  // the card flies at the same pace at every speed
+    bool takeScale = false;    // the card takes its spot's scale as it lands
+    bool moveFixed = false;    // the card flies at the same pace at every speed
+    float turnOnLanding = -1;  // the card turns this many seconds at speed 1 after it lands; < 0: not
+  };
+
+  // A best hand shown card by card, seconds at speed 1: after each card greyed, before the first
+  // deciding card lit, after each one lit.
+  struct InTurnPauses {
+    float grey = 0;
+    float beforeLight = 0;
+    float light = 0;
   };
 
   // The pauses of a closed-hand deal, seconds at speed 1.
@@ -94,6 +103,9 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   void ShowHighestCardPlayer(const CardHand& playerHand, bool isWin);
   // The same for the dealer's hand, always the dealer's frame; nothing recorded.
   void ShowHighestCardDealer(const CardHand& dealerHand);
+  // The player's row greyed card by card, the best hand recorded, then each deciding card lit in
+  // turn (with every card showing its face); ends after the last one's pause.
+  engine::Routine ShowHighestInTurn(CardHand playerHand, bool isWin, InTurnPauses pauses);
 
   SpriteCard* CardAt(Row row, int index) const;
   const std::vector<SpriteCard*>& Cards(Row row) const { return rows_[static_cast<size_t>(row)]; }
@@ -110,8 +122,9 @@ class HouseRowCardView : public BaseCardControllerPoker, public SpeedWidget {
   // Greys (by the grey scope) and lights the hand's deciding cards in a row, recording nothing: for
   // a hand on a scale of its own, whose value is no five-card best hand.
   void Light(Row row, const CardHand& hand, bool isWin);
-  // A card's deal move to its spot (none: where it lies), at the speed's pace unless fixed.
-  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed = false);
+  // A card's deal move to its spot (none: where it lies), at the speed's pace unless fixed, turned
+  // that many seconds at speed 1 after it lands when turnOnLanding is 0 or more.
+  void DealTo(SpriteCard& card, const engine::Node* spot, bool takeScale, bool fixed = false, float turnOnLanding = -1);
 
  private:
   GameType bestHandGame_;

@@ -4,6 +4,7 @@
 // three share (BoardSettlement).
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <type_traits>
@@ -35,8 +36,21 @@ template <class Spot>
 struct BoardSettlement {
   std::vector<BoardStakeOf<Spot>> stakes;  // the stakes above 0, in the order taken
   std::vector<BoardWinOf<Spot>> wins;      // the winning stakes, in the same order
+  Money won;                               // the wins without their stakes
   Money paidBack;                          // the winning stakes with their wins
   Money credited;                          // what the bankroll took in of them: less when it damps a gain
+
+  bool Won(Spot slot) const {
+    return std::ranges::any_of(wins, [slot](const BoardWinOf<Spot>& win) { return win.slot == slot; });
+  }
+  // The staked spots that lost, by index, in the order taken.
+  std::vector<int> LostSpots() const {
+    std::vector<int> lost;
+    for (const BoardStakeOf<Spot>& stake : stakes) {
+      if (!Won(stake.slot)) lost.push_back(static_cast<int>(stake.slot));
+    }
+    return lost;
+  }
 };
 
 // How a winner is paid: its stake and win as one write, or the win and then the stake, two writes
@@ -66,6 +80,7 @@ class BoardServerBase : public BaseGameServer {
       if (factor <= 0) continue;
       const Money win = stake.stake * Money(factor);
       settled.wins.push_back({stake.slot, stake.stake, win, factor});
+      settled.won += win;
       settled.paidBack += stake.stake + win;
       settled.credited +=
           writes == BoardPayWrites::StakeWithWin ? PayEach({stake.stake + win}) : PayEach({win, stake.stake});

@@ -46,8 +46,7 @@ bool BoxShown() {
 HorseRaceClient::HorseRaceClient() : BoardFamilyTable(GameType::HORSE_RACE, {.adStep = true, .ratePrompt = true}) {}
 
 void HorseRaceClient::Awake() {
-  MakeServer();
-  BuildWidgets();
+  BoardFamilyTable::Awake();
   const Widgets& w = widgets_;
   FollowSpeed(w.cards, w.track, w.chips, w.result);
   ResetEachHand(w.cards, w.track, w.chips);

@@ -111,6 +111,7 @@ class HorseRaceClient : public BoardFamilyTable<RoundTableScene, HorseRaceClient
 
  protected:
   void Awake() override;
+  void BuildWidgets() override;
   void FirstStart() override;
   void Update(float frameTime) override;
   void OnTableEnd() override;
@@ -121,7 +122,6 @@ class HorseRaceClient : public BoardFamilyTable<RoundTableScene, HorseRaceClient
   void OnResponse(HorseRaceResultResponse response) override;
 
  private:
-  void BuildWidgets();
   void BindButtons();
   void HideButtons();
   void ShowOnly(engine::Button* button);

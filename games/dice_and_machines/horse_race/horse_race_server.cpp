@@ -88,12 +88,13 @@ void HorseRaceServer::RequestBet(const HorseRaceBets& bets) {
   }
   if (total > UserController::GetInstance().BankRoll()) return;
   SetRound(Round::Result);
-  for (const HorseRaceBet& bet : bets) TakeStake(bet.bet);
-  Money credited;
-  for (const HorseRaceBet& bet : bets) {
-    if (bet.suit == currentWinningSuit_) credited += PayEach({bet.bet + bet.bet * GetPayoutOfSuit(bet.suit)});
-  }
-  listener_.OnResponse(HorseRaceBetResponse{.credited = credited});
+  std::vector<BoardStakeOf<CardSuit>> stakes;
+  for (const HorseRaceBet& bet : bets) stakes.push_back({bet.suit, bet.bet});
+  BoardSettlement<CardSuit> settled;
+  Settle(
+      settled, stakes, [this](CardSuit suit) { return suit == currentWinningSuit_ ? GetPayoutOfSuit(suit) : 0; },
+      BoardPayWrites::StakeWithWin);
+  listener_.OnResponse(HorseRaceBetResponse{.credited = settled.credited});
 }
 
 std::vector<HorseRaceResult> HorseRaceServer::Results(const HorseRaceBets& bets) const {

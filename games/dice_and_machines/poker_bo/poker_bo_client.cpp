@@ -1,6 +1,5 @@
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -38,12 +37,10 @@ constexpr int kPlayersLightAbove = CardHandRank::ONE_PAIR_RANK + 5;
 
 // Pauses at the end of a round: as many seconds as spots won (2.185 from three), and 1.5 more
 // when straight up won.
-double HoldFor(const std::vector<PokerBoSpotWin>& wins) {
-  const size_t count = wins.size();
+double HoldFor(const PokerBoDealResponse& response) {
+  const size_t count = response.wins.size();
   double hold = count <= 2 ? static_cast<double>(count) : PokerBoClient::kHoldManyWins;
-  const bool straightUp = std::any_of(wins.begin(), wins.end(),
-                                      [](const PokerBoSpotWin& win) { return win.slot == PokerBoBetSlot::StraightUp; });
-  if (straightUp) hold += PokerBoClient::kHoldStraightUp;
+  if (response.Won(PokerBoBetSlot::StraightUp)) hold += PokerBoClient::kHoldStraightUp;
   return hold;
 }
 
@@ -66,11 +63,6 @@ PokerBoClient::PokerBoClient()
                         .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
                         .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
                                          SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
-
-void PokerBoClient::Awake() {
-  MakeServer();
-  BuildWidgets();
-}
 
 void PokerBoClient::RequestStart(std::span<const Money> stakes) {
   std::vector<PokerBoStake> board;
@@ -106,15 +98,16 @@ engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
 
 engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
   StatReporter::StatReportPokerBo& stats = StatController::PokerBo();
-  const auto won = [&](PokerBoBetSlot slot) {
-    return std::any_of(response.wins.begin(), response.wins.end(),
-                       [slot](const PokerBoSpotWin& win) { return win.slot == slot; });
-  };
 
-  widgets_.cards->StartRoutine(widgets_.cards->AnimStartGame(response.cards), "deal");
+  HouseRowCardView& cards = *widgets_.cards;
+  cards.TakeCards(response.cards, {});
+  std::vector<HouseRowCardView::DealStep> deal;
+  for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
+    deal.push_back({.index = i, .pause = cards.timeCardMove * 0.5F, .turnOnLanding = kFlipAfterLanding});
+  cards.StartRoutine(cards.Deal(std::move(deal)), "deal");
   co_await Wait(kDealt);
 
-  co_await widgets_.cards->AnimShowHighest(response.hand, response.hand.handRank > kPlayersLightAbove);
+  co_await cards.ShowHighestInTurn(response.hand, response.hand.handRank > kPlayersLightAbove, kHandShown);
   co_await Wait(kBeforeName);
   widgets_.handLabel->ShowPokerHandRank(response.hand.handRank, GameType::POKER_Bo, true, false);
   co_await Wait(kNamed);
@@ -135,19 +128,14 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   }
   co_await Wait(kAfterLight);
 
-  std::vector<int> lost;
-  for (const PokerBoStake& stake : response.stakes) {
-    if (!won(stake.slot)) lost.push_back(SpotIndex(stake.slot));
-  }
+  const std::vector<int> lost = response.LostSpots();
   co_await AnimSweepLost(lost, Look::kLost, kSpotStep, [&stats](int) {
     stats.ReportLose();
     stats.ReportRound();
   });
   if (!lost.empty()) co_await Wait(kAfterLoss);
 
-  Money total;
   for (const PokerBoSpotWin& win : response.wins) {
-    total += win.win;
     const engine::Vec3 at = Spot(SpotIndex(win.slot)).Anchor().LocalPosition();
     std::vector<engine::Vec3> places;
     for (const engine::Vec3& place : kWinPlaces) places.push_back({at.x + place.x, at.y + place.y, 0});
@@ -158,22 +146,22 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
     co_await Wait(kSpotStep);
   }
 
-  const double hold = HoldFor(response.wins);
+  const double hold = HoldFor(response);
   co_await Wait(hold);
   // Every chip on the felt, the stakes and their wins, goes to the player.
   Chips()->MoveAllChipToUser(true);
   for (int spot = 0; spot < SpotCount(); ++spot) Spot(spot).Forget();
   Release(response.credited);
-  if (total > 0) {
+  if (response.won > 0) {
     widgets_.misc->ShowWinPanel();
-    widgets_.misc->UpdateWinPanelMoney(total);
+    widgets_.misc->UpdateWinPanelMoney(response.won);
   }
   co_await Wait(hold);
 
-  stats.ReportBiggestWin(total);
+  stats.ReportBiggestWin(response.won);
   stats.Save();
   MyPlayerDataSaver::Save();
-  co_await widgets_.cards->AnimMoveAllCardToPot();
+  co_await cards.AnimMoveAllCardToPot();
   // The board at rest and open again, with the round's end steps; the rate prompt a moment later.
   // A deal counts twice toward it, once as a deal and once as a round that ends, as a Pai Gow hand
   // does; the round's end was announced with the board, so it is not announced again here.

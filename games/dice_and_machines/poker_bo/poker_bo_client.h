@@ -18,8 +18,8 @@
 
 #include "games/dice_and_machines/board_family_table.h"
 #include "games/dice_and_machines/board_table_scene.h"
-#include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
+#include "tablekit/house_row_card_view.h"
 
 namespace baize {
 
@@ -27,7 +27,7 @@ class BaseMiscController;
 class HandRankItem;
 
 struct PokerBoWidgets {
-  PokerBoCardView* cards = nullptr;
+  HouseRowCardView* cards = nullptr;
   HandRankItem* handLabel = nullptr;
   BaseMiscController* misc = nullptr;  // the win panel
 };
@@ -54,6 +54,10 @@ class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClie
   static constexpr double kBlinkStep = 0.2;  // a winning spot's light on or off, five times
   static constexpr double kRestPause = 0.5;  // unscaled, once the board is open again
   static constexpr float kWinPanelFade = 0.5F;
+  // Each card turns a moment after it lands, the next dealt half a flight after it; the hand is
+  // greyed card by card, then after a breath its deciding cards are lit one by one.
+  static constexpr float kFlipAfterLanding = 0.1F;
+  static constexpr HouseRowCardView::InTurnPauses kHandShown = {.grey = 0.1F, .beforeLight = 0.2F, .light = 0.2F};
   // Where a spot's win stacks stand, from its centre, in the order they are paid: fanned right of
   // the stake and a little above it, within the spot and clear of the win label beneath.
   static constexpr std::array<engine::Vec3, 4> kWinPlaces = {{{78, 4, 0}, {86, 4, 0}, {94, 4, 0}, {102, 4, 0}}};
@@ -62,17 +66,16 @@ class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClie
 
   void OnResponse(PokerBoDealResponse response) override;
 
-  PokerBoCardView* Cards() const { return widgets_.cards; }
+  HouseRowCardView* Cards() const { return widgets_.cards; }
   // The size of a win's label by its pay: the richer, the larger.
   static double WinScale(int factor);
 
  protected:
-  void Awake() override;
+  void BuildWidgets() override;
   void RequestStart(std::span<const Money> stakes) override;
   void ResetRoundWidgets() override;
 
  private:
-  void BuildWidgets();
   engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
 };

@@ -6,7 +6,6 @@
 
 #include "engine/world.h"
 #include "games/dice_and_machines/board_game_tables.h"
-#include "games/dice_and_machines/poker_bo/poker_bo_card_view.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_client.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/bet_spot.h"
@@ -65,7 +64,7 @@ void PokerBoClient::BuildWidgets() {
   Node& felt = laid.felt;
   PrintPays(felt);
 
-  auto& cards = Node::Create(felt, "cards").AddComponent<PokerBoCardView>();
+  auto& cards = Node::Create(felt, "cards").AddComponent<HouseRowCardView>(GameType::POKER_Bo);
   HouseRowCardView::Spots places;
   for (int i = 0; i < PokerBoServer::kDealtCards; ++i)
     places.player.push_back(&felt.Require("card" + std::to_string(i)));

@@ -57,12 +57,6 @@ StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
 SicboGameController::SicboGameController()
     : BoardFamilyTable(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
 
-void SicboGameController::Awake() {
-  MakeServer();
-  BuildWidgets();
-  FollowSpeed(Chips());
-}
-
 void SicboGameController::ResetTableWidgets() {
   chips_->Prewarm(kPrewarmedChips);
   shakerPlace_->SetActive(false);

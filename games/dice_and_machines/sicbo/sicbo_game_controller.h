@@ -79,8 +79,7 @@ class SicboGameController : public BoardFamilyTable<BoardTableScene, SicboGameCo
   static std::string SpotAmountText(const Money& amount);
 
  protected:
-  void Awake() override;
-
+  void BuildWidgets() override;
   void RequestStart(std::span<const Money> stakes) override;
   void ResetTableWidgets() override;
   void OnBettingOpened() override;
@@ -91,7 +90,6 @@ class SicboGameController : public BoardFamilyTable<BoardTableScene, SicboGameCo
   void OnResponse(SicboStartGameResponse response) override;
 
  private:
-  void BuildWidgets();
   SicboDiceShaker& Shaker();
   engine::Routine AnimResult(SicboStartGameResponse result);
   engine::Routine AnimWinMoney(Money total);

@@ -117,6 +117,7 @@ void SicboGameController::BuildWidgets() {
                .doubleMode = &ButtonOf(felt.Require("doubleButton")),
                .doubleAll = &ButtonOf(felt.Require("doubleAllButton")),
                .lastBet = frame.AddActionButton("lastBet", "Last bet", true)});
+  FollowSpeed(chips_);
 }
 
 }  // namespace baize

@@ -6,6 +6,7 @@
 // the board opens); and the table at every window shape through a round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -173,7 +174,7 @@ TEST_F(PokerBoTableTest, ARoundTurnsEachCardAsItLandsBlinksItsWinAndCountsTheRat
   Stake("twoPair");
   Stake("deal");
 
-  PokerBoCardView& cards = *table_->Cards();
+  HouseRowCardView& cards = *table_->Cards();
   const engine::Node& table = driver_->GetWorld().LayerRoot(engine::Layer::Table);
   std::vector<double> landed(5, -1);
   std::vector<double> turned(5, -1);
@@ -224,6 +225,34 @@ TEST_F(PokerBoTableTest, ARoundTurnsEachCardAsItLandsBlinksItsWinAndCountsTheRat
   EXPECT_EQ(rate.counted, 2);
   EXPECT_EQ(rate.asked, 1) << "after a win";
   TableKitHooks::Get().rate = appRate;
+}
+
+// The five are greyed one after another, and only then their deciding cards lit one after another
+// (two pair above a pair of sixes: in the player's frame); the kicker stays grey.
+TEST_F(PokerBoTableTest, TheHandIsGreyedThenLitCardByCard) {
+  Reopen();
+  Shoe("Kh Kd 7s 7c 2h");
+  Expect("tap chip25");
+  Stake("twoPair");
+  Stake("deal");
+  const HouseRowCardView& cards = *table_->Cards();
+  std::vector<double> greyed(5, -1);
+  std::vector<double> lit(5, -1);
+  for (double at = 0; at < 5; at += 0.02) {
+    for (size_t i = 0; i < 5; ++i) {
+      const SpriteCard& card = *cards.CardAt(HouseRowCardView::Row::Player, static_cast<int>(i));
+      if (greyed[i] < 0 && card.Face().Tint().r < 1) greyed[i] = at;  // greying under way
+      if (lit[i] < 0 && card.FrameMyUser().ActiveSelf()) lit[i] = at;
+    }
+    Expect("wait 0.02");
+  }
+  for (size_t i = 0; i < 5; ++i) ASSERT_GE(greyed[i], 0) << "card " << i << " never greyed";
+  for (size_t i = 1; i < 5; ++i) EXPECT_GT(greyed[i], greyed[i - 1]) << "card " << i << " greyed with the one before";
+  EXPECT_LT(lit[4], 0) << "the kicker is not lit";
+  std::vector<double> lights(lit.begin(), lit.begin() + 4);
+  std::sort(lights.begin(), lights.end());
+  EXPECT_GT(lights.front(), greyed[4]) << "the light waits for the last card greyed";
+  for (size_t i = 1; i < lights.size(); ++i) EXPECT_GT(lights[i], lights[i - 1]) << "two cards lit at once";
 }
 
 // The pay of a win as its stacks and its label show it, over five win places.
