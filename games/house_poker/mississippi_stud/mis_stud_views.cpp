@@ -41,8 +41,8 @@ MainPayRows MisStudPays() {
   return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
 }
 
-void MisStudSettingPanel::Awake() {
-  BaseSettingShowHintPanel::Awake();
+void MisStudSettingPanel::BindParts() {
+  BaseSettingShowHintPanel::BindParts();
   // The collection does not offer a switch that would do nothing.
   if (Utility::IsAllInOneApp()) {
     if (engine::Node* node = GetNode().Find(PartName(TableSwitch::ShowHint))) node->SetActive(false);

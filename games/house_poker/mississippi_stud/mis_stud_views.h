@@ -59,7 +59,7 @@ class MisStudSettingPanel : public BaseSettingShowHintPanel {
   }
 
  protected:
-  void Awake() override;
+  void BindParts() override;
 };
 
 }  // namespace baize
