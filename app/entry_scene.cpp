@@ -1,5 +1,10 @@
 #include "app/entry_scene.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "app/game_menu_scene.h"
 #include "engine/view_preparer.h"
 #include "engine/world.h"
@@ -21,6 +26,18 @@ struct IsolateInstance {
 }  // namespace
 
 namespace {
+// Every chip's art: the trays show values the first table may not, and a tray decodes as it opens.
+std::vector<std::string> ChipArt() {
+  std::vector<std::string> pictures;
+  const std::filesystem::path folder = engine::World::Current().GetResources().Root() / "Chip";
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() == ".png") pictures.push_back("Chip/" + entry.path().filename().string());
+  }
+  std::sort(pictures.begin(), pictures.end());
+  return pictures;
+}
+
 // The player is loaded and the persistent saver made before the first table opens.
 void PreparePlayer() {
   UserController::GetInstance();
@@ -36,6 +53,7 @@ void EntryScene::Start() {
                     "kit/SpeedMarks", "kit/PayoutPanel", "prefab/GameResultPanel", "prefab/JackpotInfoPanel",
                     "house_poker/JubileeDraw", "house_poker/JubileeDrawSettings"},
                    {"misc/felt.png"});
+    views->PrepareWhileStill(ChipArt());
   }
   StartRoutine(OpenFirstTable());
 }

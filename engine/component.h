@@ -51,6 +51,8 @@ class Component {
   virtual void Update(float /*frameTime*/) {}
   virtual void OnDeactivated() {}
   virtual void OnDestroyed() {}
+  // The node's template has just made its items (see Node::Instantiate), after this Awake.
+  virtual void OnTemplateMade() {}
 
  private:
   friend class Node;

@@ -31,10 +31,35 @@ Node& Node::Instantiate(Node& parent, const std::string& templatePath, std::stri
   Node& node = Create(parent, name.empty() ? templatePath.substr(templatePath.find_last_of('/') + 1) : std::move(name),
                       TemplateVisual{templatePath});
   ViewFactory* views = parent.world_.Views();
-  if (views && !views->BuildTemplate(node, templatePath)) {
+  if (views == nullptr) return node;
+  if (!views->HasTemplate(templatePath)) {
     parent.world_.GetLog().Error("no template '" + templatePath + "'");
+    return node;
   }
+  node.templatePending_ = true;
+  parent.world_.QueueTemplate(node);
   return node;
+}
+
+void Node::MakePendingTemplate() const {
+  auto& self = const_cast<Node&>(*this);
+  templatePending_ = false;
+  const auto* look = std::get_if<TemplateVisual>(&visual_);
+  ViewFactory* views = world_.Views();
+  if (!look || !views || !liveness_->alive) return;
+  if (!views->BuildTemplate(self, look->path)) world_.GetLog().Error("no template '" + look->path + "'");
+  // Passed over by the synchronisation while pending: what code set shows in its items at once,
+  // as it would have, and the next synchronisation draws it.
+  if (dirty_ != 0) {
+    if (view_) view_->Sync(self, dirty_);
+    world_.MarkViewDirty(self);
+  }
+  // Taken first: a hook may add components.
+  std::vector<Component*> awake;
+  for (const auto& c : components_) {
+    if (c->awoken_) awake.push_back(c.get());
+  }
+  for (Component* c : awake) c->OnTemplateMade();
 }
 
 Node& Node::Clone(const Node& sample, Node& parent) {
@@ -82,6 +107,10 @@ void Node::SetAsLastSibling() {
 }
 
 void Node::AddChild(std::unique_ptr<Node> child, size_t index) {
+  // A template's parts come first, as they would had it been made at once.
+  const bool atEnd = index >= children_.size();
+  MakeTemplate();
+  if (atEnd) index = children_.size();
   child->parent_ = this;
   child->persistent_ = persistent_;
   Node& ref = *child;
@@ -138,9 +167,26 @@ Node* Node::Find(std::string_view name) const {
     const Node* step = Find(name.substr(0, slash));
     return step ? step->Find(name.substr(slash + 1)) : nullptr;
   }
+  MakeTemplate();
+  if (Node* found = FindMade(name)) return found;
+  return FindInPending(name);
+}
+
+// Only once nothing made matches are the pending templates below made, in the order of the tree.
+Node* Node::FindInPending(std::string_view name) const {
+  for (size_t i = 0; i < children_.size(); ++i) {
+    const Node& child = *children_[i];
+    Node* found = child.templatePending_ ? child.Find(name) : child.FindInPending(name);
+    if (found) return found;
+  }
+  return nullptr;
+}
+
+Node* Node::FindMade(std::string_view name) const {
   if (const Node* direct = FindDirect(name)) return const_cast<Node*>(direct);
   for (const auto& child : children_) {
-    if (Node* found = child->Find(name)) return found;
+    if (child->templatePending_) continue;
+    if (Node* found = child->FindMade(name)) return found;
   }
   return nullptr;
 }
@@ -359,7 +405,10 @@ const std::string& Node::Text() const {
   return kNone;
 }
 
-Vec2 Node::ContentSize() const { return view_ ? view_->ContentSize(*this) : size_; }
+Vec2 Node::ContentSize() const {
+  MakeTemplate();
+  return view_ ? view_->ContentSize(*this) : size_;
+}
 
 void Node::SetProperty(const std::string& name, Value value) {
   for (auto& [key, stored] : properties_) {
@@ -375,6 +424,7 @@ void Node::SetProperty(const std::string& name, Value value) {
 }
 
 Value Node::Property(const std::string& name) const {
+  MakeTemplate();
   if (view_) {
     Value live = view_->ReadProperty(name);
     if (!std::holds_alternative<std::monostate>(live)) return live;

@@ -34,7 +34,10 @@ class Node {
 
   // Makes a node under parent (at the end of its children).
   static Node& Create(Node& parent, std::string name, Visual visual = EmptyVisual{});
-  // Makes a node from a stored template of the look; its named parts become children.
+  // Makes a node from a stored template of the look; its named parts become children. The
+  // template's items are made the first time anything needs them: its parts, children or
+  // components asked for, a property or content size read, or the node drawn. A panel that a
+  // table shows only later so costs nothing until it shows.
   static Node& Instantiate(Node& parent, const std::string& templatePath, std::string name = {});
   // Copies a sample: name, transform, visual, properties and the sub-tree, not its components.
   static Node& Clone(const Node& sample, Node& parent);
@@ -48,9 +51,12 @@ class Node {
 
   // Hierarchy.
   Node* Parent() const { return parent_; }
-  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
-  size_t ChildCount() const { return children_.size(); }
-  Node* Child(size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  const std::vector<std::unique_ptr<Node>>& Children() const {
+    MakeTemplate();
+    return children_;
+  }
+  size_t ChildCount() const { return Children().size(); }
+  Node* Child(size_t index) const { return index < ChildCount() ? children_[index].get() : nullptr; }
   int SiblingIndex() const;
   void SetSiblingIndex(size_t index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -131,6 +137,7 @@ class Node {
   }
   template <class T>
   T* GetComponent() const {
+    MakeTemplate();  // the template gives its root the components of its interaction
     for (const auto& c : components_) {
       if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
     }
@@ -143,7 +150,17 @@ class Node {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& Components() const {
+    MakeTemplate();
+    return components_;
+  }
+
+  // Whether the template's items are still to be made; nothing of them has been needed yet.
+  bool TemplatePending() const { return templatePending_; }
+  // Makes them now, if they are still to be made.
+  void MakeTemplate() const {
+    if (templatePending_) MakePendingTemplate();
+  }
 
   // For the renderer.
   NodeView* View() const { return view_.get(); }
@@ -163,6 +180,10 @@ class Node {
   void MarkDead(std::vector<Component*>& dying);
   void Resize(Vec2 size);
   const Node* FindDirect(std::string_view name) const;
+  // Searches only what is made: a pending template is looked into once nothing else matched.
+  Node* FindMade(std::string_view name) const;
+  Node* FindInPending(std::string_view name) const;
+  void MakePendingTemplate() const;
 
   World& world_;
   std::string name_;
@@ -176,6 +197,7 @@ class Node {
   bool stretched_ = false;
   bool persistent_ = false;
   bool realTime_ = false;
+  mutable bool templatePending_ = false;
   Vec3 position_;
   Vec3 scale_ = Vec3::One();
   Vec3 rotation_;

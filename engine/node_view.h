@@ -44,6 +44,8 @@ class ViewFactory {
   // Instantiates a stored template under parent: fills the node with its named parts.
   // Returns false when there is no such template.
   virtual bool BuildTemplate(Node& node, const std::string& path) = 0;
+  // Whether there is such a template, read and ready to make (see Node::Instantiate).
+  virtual bool HasTemplate(const std::string& /*path*/) { return true; }
   // Called once per logic step after the views have synchronised.
   virtual void AfterSync() {}
 };

@@ -11,6 +11,9 @@ class ViewPreparer {
  public:
   virtual ~ViewPreparer() = default;
   virtual void Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) = 0;
+  // Pictures decoded one at a time while nothing moves, after the look's templates: art that many
+  // tables show, so that opening one decodes none of it.
+  virtual void PrepareWhileStill(std::vector<std::string> pictures) = 0;
 };
 
 }  // namespace baize::engine

@@ -206,11 +206,21 @@ void World::SyncViews() {
     dirty_.clear();
     return;
   }
+  // What is to be drawn now has its template made first; the hidden ones wait until needed.
+  // Taken first: what a made template's hooks instantiate joins the list meanwhile.
+  auto pending = std::move(pendingTemplates_);
+  pendingTemplates_.clear();
+  for (const NodeRef& ref : pending) {
+    const Node* node = ref.get();
+    if (node != nullptr && node->TemplatePending() && node->ActiveInHierarchy()) node->MakeTemplate();
+    if (node != nullptr && node->TemplatePending()) pendingTemplates_.push_back(ref);
+  }
   auto dirty = std::move(dirty_);
   dirty_.clear();
   for (const NodeRef& ref : dirty) {
     Node* node = ref.get();
-    if (node == nullptr || node->Dirty() == 0) continue;
+    // A pending template keeps its changes until it is made (which marks it again).
+    if (node == nullptr || node->Dirty() == 0 || node->TemplatePending()) continue;
     node->EnsureView();
     if (NodeView* view = node->View()) {
       const uint32_t bits = node->Dirty();

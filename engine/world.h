@@ -139,6 +139,8 @@ class World {
   void Forget(Component& component);
   void QueueFree(std::unique_ptr<Node> node);
   void MarkViewDirty(Node& node);
+  // A template whose items are made once needed: at the latest when it is to be drawn.
+  void QueueTemplate(Node& node) { pendingTemplates_.push_back(node.GetRef()); }
   bool Building() const { return building_; }
   void QueueActivation(Component& component);
   void SetBuilding(bool building);
@@ -175,6 +177,7 @@ class World {
   std::vector<Component*> updating_;
   std::vector<std::unique_ptr<Node>> graveyard_;
   std::vector<NodeRef> dirty_;
+  std::vector<NodeRef> pendingTemplates_;
   static uint64_t NextSerial();
   uint64_t serial_ = NextSerial();  // never 0 nor shared by two worlds while this one lives; 0 once torn down
   std::unordered_map<std::type_index, std::shared_ptr<void>> singletons_;

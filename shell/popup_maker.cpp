@@ -25,6 +25,8 @@ engine::Node& CreateInstance(std::string_view templatePath, std::string_view can
   engine::Node& canvas = FindCanvas(canvasName);
   const std::string path(templatePath);
   engine::Node& panel = engine::Node::Instantiate(canvas, path);
+  // A popup shows as it is made: its parts are laid at the template's own size, then stretched.
+  panel.MakeTemplate();
   if (!canvasName.empty()) panel.StretchToParent();
   panel.SetLocalScale(1);
   panel.SetLocalPosition({});

@@ -51,10 +51,15 @@ void BaseJackpotPanelController::Awake() {
   if (valueText_ != nullptr) {
     OnPartTap(*valueText_, [this] { OnClickInfo(); });
   }
-  if (infoPanel_ != nullptr) {
-    if (engine::Node* close = infoPanel_->Find("confirm")) {
-      OnPartTap(*close, [this] { OnClickDismissInfo(); });
-    }
+  // The info panel's items are made when it first shows.
+  if (infoPanel_ != nullptr && !infoPanel_->TemplatePending()) BindInfoClose();
+}
+
+void BaseJackpotPanelController::BindInfoClose() {
+  if (infoBound_) return;
+  infoBound_ = true;
+  if (engine::Node* close = infoPanel_->Find("confirm")) {
+    OnPartTap(*close, [this] { OnClickDismissInfo(); });
   }
 }
 
@@ -137,7 +142,9 @@ void BaseJackpotPanelController::UpdateText() {
 
 void BaseJackpotPanelController::OnClickInfo() {
   SoundManager::GetInstance().PlaySoundTap();
-  if (infoPanel_ != nullptr) Utility::AnimShow(*infoPanel_);
+  if (infoPanel_ == nullptr) return;
+  BindInfoClose();
+  Utility::AnimShow(*infoPanel_);
 }
 
 void BaseJackpotPanelController::OnClickDismissInfo() {

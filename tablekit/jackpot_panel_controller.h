@@ -73,9 +73,11 @@ class BaseJackpotPanelController : public engine::Component, public JackpotPanel
  private:
   engine::Routine InitMaxValue();
   void Reseed();
+  void BindInfoClose();
 
   engine::Node* valueText_;
   engine::Node* infoPanel_;
+  bool infoBound_ = false;
   int64_t currentValue_ = 0;
   std::string jackPotKey_;
   int64_t maxValue_ = kDefaultMax;

@@ -41,6 +41,16 @@ std::string BaseSettingPanel::PartName(TableSwitch setting) {
 engine::Node* BaseSettingPanel::Part(const std::string& name) const { return GetNode().Find(name); }
 
 void BaseSettingPanel::Awake() {
+  if (!GetNode().TemplatePending()) BindParts();
+}
+
+void BaseSettingPanel::OnTemplateMade() {
+  BindParts();
+  ShowSwitches();
+  ShowTables();
+}
+
+void BaseSettingPanel::BindParts() {
   const auto bindToggle = [](engine::Node* part, std::function<void()> click) {
     if (part == nullptr) return;
     if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
@@ -68,8 +78,8 @@ void BaseSettingPanel::Awake() {
   bindTables("threeCardTable", kThreeCardTableCount, &BaseSettingPanel::OnThreeCardTableChosen);
 }
 
-void BaseSettingShowHintPanel::Awake() {
-  BaseSettingPanel::Awake();
+void BaseSettingShowHintPanel::BindParts() {
+  BaseSettingPanel::BindParts();
   if (!Utility::IsAllInOneApp()) return;
   if (engine::Node* hint = GetNode().Find(PartName(TableSwitch::ShowHint))) hint->SetActive(false);
 }
@@ -90,6 +100,7 @@ void BaseSettingPanel::Init() {
 }
 
 void BaseSettingPanel::Show() {
+  GetNode().MakeTemplate();
   SoundManager::GetInstance().PlaySoundTap();
   Utility::AnimShow(GetNode());
   if (!isInited_) Init();
@@ -107,6 +118,7 @@ void BaseSettingPanel::OnClickClose() {
 }
 
 void BaseSettingPanel::ShowSwitches() {
+  if (GetNode().TemplatePending()) return;
   for (const TableSwitch setting : switches_) {
     if (engine::Node* part = Part(PartName(setting))) {
       part->GetComponent<SettingPanelToggleItem>()->DoChoosen(settings_.Flag(setting));
@@ -116,6 +128,7 @@ void BaseSettingPanel::ShowSwitches() {
 }
 
 void BaseSettingPanel::ShowOwnSwitches() const {
+  if (GetNode().TemplatePending()) return;
   for (const OwnSwitch& own : own_) {
     engine::Node* part = Part(own.part);
     auto* item = part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
@@ -134,6 +147,7 @@ void BaseSettingPanel::OnClickOwnSwitch(size_t index) {
 
 // The chosen table's view stands out; the others are dimmed.
 void BaseSettingPanel::ShowTables() {
+  if (GetNode().TemplatePending()) return;
   const auto show = [this](const char* prefix, int count, int chosen, PayTable (*table)(int), bool threeCard) {
     for (int i = 0; i < count; ++i) {
       if (engine::Node* part = Part(prefix + std::to_string(i))) {

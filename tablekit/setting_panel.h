@@ -2,7 +2,8 @@
 // names (side bets, hand ranks, cards after a fold, hints) and the choice of pay tables. Every
 // change is stored at once; the flags and chosen tables are the TableSettings a server reads too.
 // A game's pay-table widgets hear the chosen tables through the two callbacks; in Three Card
-// Poker the three-card choice goes out on the bus instead.
+// Poker the three-card choice goes out on the bus instead. The panel's items are made when it
+// first shows: until then the settings are read and stored without them.
 #pragma once
 
 #include <cstddef>
@@ -71,6 +72,9 @@ class BaseSettingPanel : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnTemplateMade() override;
+  // Binds the parts, once the template has made them; a game's own parts extend it.
+  virtual void BindParts();
   void RulesChanged() const {
     if (onRulesChanged) onRulesChanged();
   }
@@ -100,7 +104,7 @@ class BaseSettingShowHintPanel : public BaseSettingPanel {
 
  protected:
   // Hints act only in the game's own edition: the collection does not offer their switch.
-  void Awake() override;
+  void BindParts() override;
 
  private:
   static std::vector<TableSwitch> WithHint(std::vector<TableSwitch> switches) {

@@ -204,10 +204,17 @@ bool QtViewFactory::PrepareAnother() {
     unread_->pop_back();
     if (!templates_.contains(Resources::Normalise(path))) {
       TemplateComponent(path);
-      return !unread_->empty();
+      return true;
     }
   }
-  return false;
+  if (undecoded_.empty()) return false;
+  art_.Get(undecoded_.back());
+  undecoded_.pop_back();
+  return !undecoded_.empty();
+}
+
+void QtViewFactory::PrepareWhileStill(std::vector<std::string> pictures) {
+  undecoded_.insert(undecoded_.begin(), pictures.rbegin(), pictures.rend());
 }
 
 QQmlComponent* QtViewFactory::TemplateComponent(const std::string& path) {

@@ -45,8 +45,11 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   std::unique_ptr<NodeView> CreateView(Node& node) override;
   void Prepare(const std::vector<std::string>& templates, const std::vector<std::string>& pictures) override;
   bool BuildTemplate(Node& node, const std::string& path) override;
+  bool HasTemplate(const std::string& path) override { return TemplateComponent(path) != nullptr; }
+  void PrepareWhileStill(std::vector<std::string> pictures) override;
   // Reads one more of the look's templates that nothing has asked for yet, so that a table opened
-  // later only makes its items; false once every template has been read.
+  // later only makes its items, then decodes one more of the pictures to prepare; false once all
+  // are done.
   bool PrepareAnother();
 
   World& GetWorld() const { return world_; }
@@ -104,6 +107,7 @@ class QtViewFactory final : public ViewFactory, public ViewPreparer {
   QPointer<QQuickWindow> retiringWindow_;  // the window whose next frame deletes them
   std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates_;
   std::optional<std::vector<std::string>> unread_;  // listed at the first PrepareAnother
+  std::vector<std::string> undecoded_;              // taken from the back
   std::unordered_map<std::string, QSize> artSizes_;
   std::unique_ptr<QQmlComponent> labelComponent_;
   std::unique_ptr<QQmlComponent> rectComponent_;

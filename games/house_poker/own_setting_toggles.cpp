@@ -17,6 +17,7 @@ void BindOwnToggle(engine::Node& panel, const char* part, std::function<void()> 
 }
 
 void MarkOwnToggles(const engine::Node& panel, std::initializer_list<std::pair<const char*, bool>> toggles) {
+  if (panel.TemplatePending()) return;  // marked as the panel first shows
   for (const auto& [part, on] : toggles) {
     const engine::Node* node = panel.Find(part);
     if (auto* item = node != nullptr ? node->GetComponent<SettingPanelToggleItem>() : nullptr) item->DoChoosen(on);

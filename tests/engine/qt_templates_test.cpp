@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/widgets.h"
 #include "engine/world.h"
 #include "tests/support/qt_stage.h"
@@ -46,6 +50,58 @@ TEST(QtTemplates, NamedItemsBecomeNodesUnderTheirNearestNamedAncestor) {
   EXPECT_FALSE(ok.Find("hiddenMark")->ActiveSelf());
   EXPECT_TRUE(ok.Find("okLabel")->ActiveSelf());
   EXPECT_EQ(panel.ContentSize(), (Vec2{600, 400}));
+}
+
+// Counts the times its node's template made its items after it woke.
+class MadeCounter : public Component {
+ public:
+  int made = 0;
+
+ protected:
+  void OnTemplateMade() override { ++made; }
+};
+
+TEST(QtTemplates, AHiddenTemplateMakesItsItemsOnlyWhenSomethingNeedsThem) {
+  testing::QtStage stage({{"test/Panel", kPanel}});
+  Node& panel = Node::Instantiate(stage.Layer(Layer::TopUi), "test/Panel", "panel");
+  auto& counter = panel.AddComponent<MadeCounter>();
+  panel.SetActive(false);
+  panel.SetProperty("heading", std::string("Later"));
+  stage.Frames(2);
+  EXPECT_TRUE(panel.TemplatePending()) << "hidden and untouched, it is not made";
+  EXPECT_EQ(counter.made, 0);
+
+  // A search from far above reaches a part inside it, in the order of the tree.
+  Node* ok = stage.Layer(Layer::TopUi).Find("ok");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(panel.TemplatePending());
+  EXPECT_EQ(counter.made, 1);
+  EXPECT_NE(ok->GetComponent<Button>(), nullptr);
+  stage.Frames(1);
+  EXPECT_EQ(panel.Property("heading"), Value{std::string("Later")}) << "what was set before is written";
+  EXPECT_EQ(stage.World().GetLog().WarningCount(), 0U) << stage.World().GetLog().LastWarning();
+}
+
+TEST(QtTemplates, WhatAsksForAPendingTemplateMakesItFirst) {
+  const std::vector<std::pair<const char*, std::function<void(Node&)>>> asks = {
+      {"children", [](Node& n) { EXPECT_EQ(n.ChildCount(), 2U); }},
+      {"a part", [](Node& n) { EXPECT_NE(n.Find("okLabel"), nullptr); }},
+      {"its size", [](Node& n) { EXPECT_EQ(n.ContentSize(), (Vec2{600, 400})); }},
+      {"a child of code's own", [](Node& n) { EXPECT_EQ(Node::Create(n, "mine").SiblingIndex(), 2); }},
+      {"being drawn", [](Node& n) { n.SetActive(true); }},
+  };
+  for (const auto& [what, ask] : asks) {
+    SCOPED_TRACE(what);
+    testing::QtStage stage({{"test/Panel", kPanel}});
+    Node& panel = Node::Instantiate(stage.Layer(Layer::GameUi), "test/Panel", "panel");
+    panel.SetActive(false);
+    stage.Frames(1);
+    ASSERT_TRUE(panel.TemplatePending());
+    ask(panel);
+    stage.Frames(1);
+    EXPECT_FALSE(panel.TemplatePending());
+    EXPECT_EQ(panel.Child(0)->Name(), "title") << "the template's parts come first";
+  }
 }
 
 TEST(QtTemplates, CodeReachesTheTemplateThroughPropertiesTextAndTransform) {

@@ -9,6 +9,7 @@
 #include "shell/game_identity.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_pay_tables.h"
+#include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -81,6 +82,39 @@ TEST(TableSettings, AChosenTableSurvivesARestartAndTheSwitchAndTheTableNeverTouc
   EXPECT_EQ(PayOut(read.ThreeCardTable(), 914), 200);
   // A switch the layout lacks is off.
   EXPECT_FALSE(TableSettings::Load(GameType::JUBILEE_DRAW, {}).threeCardBet);
+}
+
+// A settings panel with one switch and its close button.
+constexpr const char* kPanel = R"(
+import QtQuick
+Item {
+  width: 800; height: 600
+  Item { objectName: "threeCardToggle"; property bool on: true; signal toggled(bool on); width: 100; height: 60 }
+  Item { objectName: "confirm"; signal tapped(); y: 100; width: 100; height: 60 }
+}
+)";
+
+TEST(TableSettings, APanelNotYetShownReadsItsSettingsAndBindsItsPartsAsItFirstShows) {
+  testing::QtStage stage({{"test/Settings", kPanel}});
+  const GameType game = Utility::GetCurrentGameType();
+  StoreSwitch(TableSwitch::ThreeCardBet, game, false);
+  engine::Node& node = engine::Node::Instantiate(stage.Layer(engine::Layer::TopUi), "test/Settings", "settings");
+  auto& panel = node.AddComponent<BaseSettingPanel>(std::vector{TableSwitch::ThreeCardBet});
+  panel.Reset();
+  stage.Frames(2);
+  EXPECT_TRUE(node.TemplatePending()) << "a table opened is not kept waiting for it";
+  EXPECT_FALSE(panel.EnableThreeCardBet());
+
+  panel.Show();
+  stage.Frames(1);
+  engine::Node& toggle = node.Require("threeCardToggle");
+  EXPECT_EQ(toggle.Property("on"), engine::Value{false}) << "shown as stored";
+  toggle.GetComponent<engine::Toggle>()->Tap();
+  EXPECT_TRUE(panel.EnableThreeCardBet());
+  const std::vector switches{TableSwitch::ThreeCardBet};
+  EXPECT_TRUE(TableSettings::Load(game, switches).threeCardBet);
+  stage.Frames(1);
+  EXPECT_EQ(toggle.Property("on"), engine::Value{true});
 }
 
 TEST(TableSettings, AStoredIndexOutOfRangeReadsAsTheDefaultTable) {

@@ -117,8 +117,8 @@ constexpr const char* kC5Toggle = "c5BetToggle";
 
 }  // namespace
 
-void PokerJDSettingPanel::Awake() {
-  BaseSettingShowHintPanel::Awake();
+void PokerJDSettingPanel::BindParts() {
+  BaseSettingShowHintPanel::BindParts();
   BindOwnToggle(GetNode(), kBonusToggle, [this] { OnClickEnableBonusBet(); });
   BindOwnToggle(GetNode(), kC5Toggle, [this] { OnClickEnableC5Bet(); });
   // Hints and the cards after a fold act only in the game's own edition: the collection does not

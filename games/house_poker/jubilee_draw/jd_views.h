@@ -107,7 +107,7 @@ class PokerJDSettingPanel : public BaseSettingShowHintPanel {
   void OnClickEnableC5Bet();
 
  protected:
-  void Awake() override;
+  void BindParts() override;
 
  private:
   void Mark() const;

@@ -99,8 +99,8 @@ void UltimateHoldemPayoutTable::Light(Bet bet, int handValue, bool won) {
 
 // The settings.
 
-void UltimateHoldemSettingPanel::Awake() {
-  BaseSettingShowHintPanel::Awake();
+void UltimateHoldemSettingPanel::BindParts() {
+  BaseSettingShowHintPanel::BindParts();
   BindOwnToggle(GetNode(), "tripsToggle", [this] { OnClickEnableTrip(); });
   BindOwnToggle(GetNode(), "badBeatToggle", [this] { OnClickEnableBadBeat(); });
   for (const int table : {1, 2}) {
@@ -130,6 +130,7 @@ void UltimateHoldemSettingPanel::Show() {
 }
 
 void UltimateHoldemSettingPanel::Mark() const {
+  if (GetNode().TemplatePending()) return;  // marked as the panel first shows
   MarkOwnToggles(GetNode(), {{"tripsToggle", own_.trips}, {"badBeatToggle", own_.badBeat}});
   for (const int table : {1, 2}) {
     const auto mark = [this, table](const std::string& part, int chosen, PayTable pays) {

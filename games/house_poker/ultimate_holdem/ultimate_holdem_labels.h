@@ -59,7 +59,7 @@ class UltimateHoldemSettingPanel : public BaseSettingShowHintPanel {
   std::function<void()> onTablesChanged;
 
  protected:
-  void Awake() override;
+  void BindParts() override;
 
  private:
   void Mark() const;
