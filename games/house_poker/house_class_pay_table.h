@@ -4,8 +4,10 @@
 // rule's own; below them, on a table whose second bet pays by poker hands, that bet's rows.
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tablekit/payout_panel.h"
