@@ -24,4 +24,19 @@ class OwningTable : public Base {
   Widgets widgets_;
 };
 
+// An owning table that wakes by making its server, then its widgets (the server at hand as they
+// are built), and asks that server for the free chips of the not-enough-money offer.
+template <class Base, class Table, class GameServer, class GameWidgets>
+class ServerFirstTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
+ protected:
+  using OwningTable<Base, Table, GameServer, GameWidgets>::OwningTable;
+
+  void Awake() override {
+    this->MakeServer();
+    BuildWidgets();
+  }
+  virtual void BuildWidgets() = 0;
+  void RequestFreeChips() override { this->server_->RequestGetMoneyAfterWatchAds(); }
+};
+
 }  // namespace baize

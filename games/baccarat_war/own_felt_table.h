@@ -1,9 +1,8 @@
 // OwnFeltTable: a table of this family that lays out its own felt and frame rather than the
 // closed-hand tables' (Baccarat on RoundTableScene, Hi-Lo on HouseTableScene). On the kit's
-// OwningTable it makes the server as the table wakes, then builds the widgets; it asks that server
-// for the free chips of the not-enough-money offer, and hands the base table the frame's money
-// panel with the server and the chips it asks; and it plays an answer the server gave inside its
-// request (PlayAnswer).
+// ServerFirstTable (the server made as the table wakes, then the widgets built; the free chips
+// asked of that server) it hands the base table the frame's money panel with the server and the
+// chips it asks, and plays an answer the server gave inside its request (PlayAnswer).
 //
 // How to use it: a table derives OwnFeltTable<Base, Table, Server, Widgets> where it would derive
 // OwningTable, and its BuildWidgets builds the felt and frame, calls SetFrame, then registers the
@@ -22,16 +21,10 @@ namespace baize {
 class JackpotChips;
 
 template <class Base, class Table, class GameServer, class GameWidgets>
-class OwnFeltTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
+class OwnFeltTable : public ServerFirstTable<Base, Table, GameServer, GameWidgets> {
  protected:
-  using OwningTable<Base, Table, GameServer, GameWidgets>::OwningTable;
+  using ServerFirstTable<Base, Table, GameServer, GameWidgets>::ServerFirstTable;
 
-  void Awake() override {
-    this->MakeServer();
-    BuildWidgets();
-  }
-  virtual void BuildWidgets() = 0;
-  void RequestFreeChips() override { this->server_->RequestGetMoneyAfterWatchAds(); }
   // An answer the server gave inside its request: what it credited is held back for the show, and
   // the show started (under that name, when given).
   void PlayAnswer(engine::Routine show, std::string name = {}) {

@@ -1,7 +1,6 @@
-// BoardFamilyTable: a table of the board and race family that owns its server and its widgets (the
-// kit's OwningTable, on the family's BoardTableScene or on RoundTableScene) and asks that server
-// for the free chips of the not-enough-money offer. It wakes by making its server, then the table's
-// widgets.
+// BoardFamilyTable: a table of the board and race family, on the family's BoardTableScene or on
+// RoundTableScene: the kit's ServerFirstTable, which owns the server and the widgets, makes the
+// server as the table wakes, then the table's widgets, and asks that server for the free chips.
 #pragma once
 
 #include "tablekit/owning_table.h"
@@ -9,17 +8,9 @@
 namespace baize {
 
 template <class Base, class Table, class GameServer, class GameWidgets>
-class BoardFamilyTable : public OwningTable<Base, Table, GameServer, GameWidgets> {
+class BoardFamilyTable : public ServerFirstTable<Base, Table, GameServer, GameWidgets> {
  protected:
-  using OwningTable<Base, Table, GameServer, GameWidgets>::OwningTable;
-
-  // The server first: the widgets are built with it at hand.
-  void Awake() override {
-    this->MakeServer();
-    BuildWidgets();
-  }
-  virtual void BuildWidgets() = 0;
-  void RequestFreeChips() override { this->server_->RequestGetMoneyAfterWatchAds(); }
+  using ServerFirstTable<Base, Table, GameServer, GameWidgets>::ServerFirstTable;
 };
 
 }  // namespace baize
