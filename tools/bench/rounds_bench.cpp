@@ -450,7 +450,7 @@ void HorseRaceRounds(benchmark::State& state) {
   PlayRounds<HorseRaceServer>(state, player, [&bets](HorseRaceServer& server) {
     server.RequestStartGame();
     server.RequestBet(bets);
-    server.RequestResult(bets);
+    server.RequestResult();
     return Money(0);
   });
 }
