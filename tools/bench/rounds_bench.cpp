@@ -450,7 +450,7 @@ void HorseRaceRounds(benchmark::State& state) {
   PlayRounds<HorseRaceServer>(state, player, [&bets](HorseRaceServer& server) {
     server.RequestStartGame();
     server.RequestBet(bets);
-    server.RequestResult(bets);
+    server.RequestResult();
     return Money(0);
   });
 }
@@ -586,8 +586,8 @@ struct SicboPlayer final : SicboListener {
 
 void SicboRounds(benchmark::State& state) {
   SicboPlayer player;
-  std::vector<Money> board(kSicboSpotCount);
-  for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
+  std::vector<SicboStake> board;
+  for (const SicboBetSlotType spot : kSicboSpread) board.push_back({spot, kUnit});
   PlayRounds<SicboServer>(state, player, [&board](SicboServer& server) {
     server.RequestStartGame(board);
     return Money(0);
