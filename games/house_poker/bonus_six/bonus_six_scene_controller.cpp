@@ -13,7 +13,6 @@ namespace {
 using Chips = BonusSixChipView;
 
 constexpr GameType kGame = GameType::BONUS_SIX;
-constexpr int kRoyal = CardHandRank::ROYAL_FLUSH_RANK;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
@@ -122,8 +121,9 @@ engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settl
   }
   co_await Wait(kSixthShown);
   // A royal already counted on the first five is not counted again.
-  co_await ShowPaidHand(settled.hand, settled.pays >= 1, settled.pays < 1,
-                        {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal});
+  co_await ShowPaidHand(
+      settled.hand, settled.pays >= 1, settled.pays < 1,
+      {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < CardHandRank::ROYAL_FLUSH_RANK});
 }
 
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price

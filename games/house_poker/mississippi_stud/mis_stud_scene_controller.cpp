@@ -17,10 +17,6 @@ constexpr GameType kGame = GameType::MIS_STUD;
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
 
-std::string ThreeCardName(const ThreeCardBetResult& result) {
-  return std::string(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
-}
-
 }  // namespace
 
 MisStudSceneController::MisStudSceneController()
@@ -116,7 +112,10 @@ engine::Routine MisStudSceneController::ShowSettled(StreetResult end, PokerJackp
 }
 
 std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const ThreeCardBetResult& result) {
-  return [this, result] { return PlayThreeCardBonus(result, ThreeCardName(result), kThreeCard, Reporter()); };
+  return [this, result] {
+    std::string name(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
+    return PlayThreeCardBonus(result, std::move(name), kThreeCard, Reporter());
+  };
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const StreetResult& end) {
