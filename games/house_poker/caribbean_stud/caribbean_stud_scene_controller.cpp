@@ -72,13 +72,9 @@ void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestDealCard(taken.ante, hand_.sixCardStake, hand_.powerPlayStake);
 }
 
-void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
-  HideButtons();
+engine::Routine CaribbeanStudSceneController::PlayDeal(PokerStudDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimDealCard(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
+  PokerJackpotWin jackpot = HoldBackWithJackpot();
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealShown);
   co_await AnimSixCardResult(std::move(deal.sixCard));
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
@@ -126,11 +122,7 @@ void CaribbeanStudSceneController::OnClickFold() {
 
 // The showdown.
 
-void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) {
-  PlayAnswer(AnimateResult(std::move(response)));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
+engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   DismissTrail();
   co_await ShowDealer(result.dealerHand, kDealerShown);
@@ -185,11 +177,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
 
 // The fold.
 
-void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
-  StartRoutine(AnimFoldAndRestart(std::move(response)));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
+engine::Routine CaribbeanStudSceneController::PlayFold(PokerStudFoldResponse fold) {
   LogFoldTime();
   CountFold(Reporter());
   DismissTrail();

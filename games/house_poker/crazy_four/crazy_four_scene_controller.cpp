@@ -80,14 +80,10 @@ void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
 }
 
-void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
-  HideButtons();
+engine::Routine CrazyFourPokerSceneController::PlayDeal(CrazyFourPokerDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimStartGame(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
-  hand_.queenUpWin = deal.queenUpWin;
+  PokerJackpotWin jackpot = HoldBackWithJackpot();
+  hand_.queenUpWin = deal.queenUp.win;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
@@ -96,7 +92,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   co_await Wait(kPlayerNamed);
   const int value = deal.userHand.handRank;
   co_await PlaySideBetAt({.flowSpot = kQueenUpSpot,
-                          .outcome = {.stake = deal.queenUpStake, .win = deal.queenUpWin},
+                          .outcome = {.stake = deal.queenUp.stake, .win = deal.queenUp.win},
                           .texts = {.win = "Queen Up Win +",
                                     .noWin = "No Queen Up Win",
                                     .panel = SideBetWinPanel::WithStake,
@@ -128,12 +124,7 @@ void CrazyFourPokerSceneController::OnClickFold() {
   server_->RequestEndGame(0);
 }
 
-void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerResultResponse response) {
-  PlayAnswer(AnimEndGame(std::move(response)));
-}
-
-engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultResponse result) {
-  HideButtons();
+engine::Routine CrazyFourPokerSceneController::PlayResult(CrazyFourPokerResultResponse result) {
   co_await Wait(kDecisionLaid);
   if (result.isFold) {
     co_await AnimFold(result);

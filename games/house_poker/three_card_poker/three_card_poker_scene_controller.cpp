@@ -73,19 +73,13 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  hand_.pairPlusStake = taken.first;
   hand_.sixCardStake = taken.second;
-  server_->RequestStartGame(taken.ante, hand_.pairPlusStake, hand_.sixCardStake);
+  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
 }
 
-void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
-  HideButtons();
-  PlayAnswer(AnimStartGame(std::move(response)));
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
-  hand_.dealWon = deal.pairPlusWin + deal.anteBonus;
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlusStake > 0 ? kBeforePairPlusDeal : 0, kDealt);
+engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealResponse deal) {
+  hand_.dealWon = deal.pairPlus.win + deal.anteBonus;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlus.stake > 0 ? kBeforePairPlusDeal : 0, kDealt);
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
@@ -93,9 +87,8 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
   co_await Wait(kPlayerNamed);
-  const Money pairPlusCredit = deal.pairPlusWin > 0 ? deal.pairPlusStake + deal.pairPlusWin : Money();
   co_await PlaySideBetAt({.flowSpot = kPairPlusSpot,
-                          .outcome = {.stake = deal.pairPlusStake, .win = deal.pairPlusWin},
+                          .outcome = {.stake = deal.pairPlus.stake, .win = deal.pairPlus.win},
                           .texts = {.win = "Pair Plus Win",
                                     .noWin = "No Pair Plus",
                                     .panel = SideBetWinPanel::WithStakeAfterStacks,
@@ -104,7 +97,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
                           .name = [this, value] { widgets_.payTable->LightDealRows(value, true); },
                           .named = kPairPlusRows,
                           // The ante bonus, when there is one, is still held back for its own show.
-                          .reveal = RevealBefore(deal.anteBonus > 0, pairPlusCredit),
+                          .reveal = RevealBefore(deal.anteBonus > 0, deal.pairPlus.Credit()),
                           .keptAfterWin = kAfterSideBetWin,
                           .after = [this] { TrailTo(widgets_.handBet); },
                           .end = kAfterPairPlus});
@@ -157,15 +150,9 @@ void ThreeCardPokerSceneController::OnClickFold() {
   server_->RequestPlay(false);
 }
 
-void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerResultResponse response) {
+engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultResponse result) {
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = HoldBackWithJackpot(!response.isFold);
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultResponse result,
-                                                           PokerJackpotWin jackpot) {
-  HideButtons();
+  PokerJackpotWin jackpot = HoldBackWithJackpot(!result.isFold);
   const Money ante = server_->GetAnteMoney();
   const Money won = hand_.dealWon + MainWon(result, ante);
   if (result.isFold) {
