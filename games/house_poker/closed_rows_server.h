@@ -34,6 +34,7 @@ struct ClosedRowsResult {
   Money betWin;                // the hand's bet's net, 0 pushed or lost
   Money mainBooked;            // what the ante and the hand's bet brought the bankroll: less when its rules trim a gain
   SixCardBonusResult sixCard;  // empty where the game settles none here, or without a stake
+  Money sixCardStake;          // the stake kept at the deal that it settled
   Money sixCardWin;            // net, 0 without a stake or a win
 
   // The main bets' stakes with their net wins: what a win of theirs credits, before the rules trim
@@ -150,6 +151,7 @@ class ClosedRowsServer : public HouseBonusServer {
   void SettleSixCardOn(ClosedRowsResult<Hand>& answer, std::vector<int> six, bool withNewCard) {
     const SixCardSettled settled = SettleSixCard(std::move(six), withNewCard);
     answer.sixCard = settled.result;
+    answer.sixCardStake = betMoneySixCard_;
     answer.sixCardWin = settled.win;
   }
 

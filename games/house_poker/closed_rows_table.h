@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -167,8 +168,9 @@ class ClosedRowsHeard<ServerListener<DealAnswer, ResultAnswer, FoldAnswer>>
 
 // A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
 // of the play-back those tables write alike on their own widgets: the rows dealt and the six-card
-// bonus shown at the hand's end; what it keeps of a hand (`HandState`) is cleared with the round.
-template <class Table, class GameServer, class GameWidgets, class HandState>
+// bonus shown at the hand's end; what it keeps of a hand (`HandState`, none where its answers tell
+// it all) is cleared with the round.
+template <class Table, class GameServer, class GameWidgets, class HandState = std::monostate>
 class ClosedRowsTable
     : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsHeard<typename GameServer::Answers>> {
  protected:
@@ -313,11 +315,11 @@ class ClosedRowsTable
     this->DismissTrail();
   }
 
-  // The same for the six-card bonus the answer settled, on the stake kept at the deal.
+  // The same for the six-card bonus the answer settled.
   template <class Hand>
-  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, const Money& stake, SixCardAtEnd end) {
+  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, SixCardAtEnd end) {
     end.hand = answer.sixCard.hand;
-    end.outcome = {.stake = stake, .win = answer.sixCardWin};
+    end.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
     return ShowSixCardAtEnd(std::move(end));
   }
 

@@ -31,14 +31,8 @@ struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, Caribbean
   engine::Button* raise = nullptr;
 };
 
-// What the table keeps of a hand.
-struct CaribbeanStudHand {
-  Money sixCardStake;
-  Money powerPlayStake;
-};
-
 class CaribbeanStudSceneController
-    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets, CaribbeanStudHand> {
+    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
@@ -76,7 +70,7 @@ class CaribbeanStudSceneController
   void BuildWidgets() override;
 
   engine::Routine PlayDeal(PokerStudDealResponse deal) override;
-  engine::Routine AnimSixCardResult(SixCardBonusResult result);
+  engine::Routine AnimSixCardResult(SixCardBonusResult result, Money stake);
   engine::Routine PlayResult(PokerStudResultResponse result) override;
   engine::Routine PlayFold(PokerStudFoldResponse fold) override;
 };

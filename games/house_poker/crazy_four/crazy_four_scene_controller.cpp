@@ -76,8 +76,7 @@ CrazyFourPokerSceneController::CrazyFourPokerSceneController()
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   // The super bonus is one more ante.
   const DealStakes taken = TakeDealStakes(stakes, 2);
-  hand_.sixCardStake = taken.second;
-  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
+  server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
 engine::Routine CrazyFourPokerSceneController::PlayDeal(CrazyFourPokerDealResponse deal) {
@@ -211,27 +210,26 @@ void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHa
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
 // folded.
 engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
-  const Money stake = hand_.sixCardStake;
-  if (stake < 1) co_return;
+  if (result.sixCardStake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const int id = result.sixCard.sixCardId;
-  co_await ShowSixCardOf(result, stake,
-                         {.reveal = {.flowSpot = kSixCardSpot,
-                                     .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                                     .dealt = kSixCardDealt,
-                                     .lit = kSixCardLit,
-                                     .name =
-                                         [this, &result] {
-                                           const int value = result.sixCard.hand.handRank;
-                                           widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-                                           if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
-                                         },
-                                     .named = kSixCardNamed},
-                          .texts = {.win = "Six Card Bonus Win +",
-                                    .noWin = "No Six Card Bonus Win",
-                                    .panel = SideBetWinPanel::WithStake,
-                                    .winCounts = true},
-                          .pauses = kSixCardPauses});
+  co_await ShowSixCardOf(result, {.reveal = {.flowSpot = kSixCardSpot,
+                                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                             .dealt = kSixCardDealt,
+                                             .lit = kSixCardLit,
+                                             .name =
+                                                 [this, &result] {
+                                                   const int value = result.sixCard.hand.handRank;
+                                                   widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                                   if (result.sixCardWin > 0)
+                                                     ReportBiggestWin(result, result.sixCardWin);
+                                                 },
+                                             .named = kSixCardNamed},
+                                  .texts = {.win = "Six Card Bonus Win +",
+                                            .noWin = "No Six Card Bonus Win",
+                                            .panel = SideBetWinPanel::WithStake,
+                                            .winCounts = true},
+                                  .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,

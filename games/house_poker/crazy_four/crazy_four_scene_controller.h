@@ -33,7 +33,6 @@ struct CrazyFourPokerWidgets
 // What the table keeps of a hand.
 struct CrazyFourPokerHand {
   Money queenUpWin;  // what Queen Up won at the deal, net
-  Money sixCardStake;
 };
 
 class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer,

@@ -182,10 +182,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     SetPaying(true);
     ShowHandMoney();
     if (chips != nullptr) co_await chips->AnimAddChipWin(chips->MainWins(result.anteWin, Money(), result.raiseCount));
-    if (widgets_.misc != nullptr) {
-      widgets_.misc->ShowWinPanel();
-      widgets_.misc->UpdateWinPanelMoney(result.anteWin);
-    }
+    if (widgets_.misc != nullptr) widgets_.misc->ShowWinPanel(result.anteWin);
     co_await Wait(kAntePanel);
     if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);

@@ -73,8 +73,7 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  hand_.sixCardStake = taken.second;
-  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
+  server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
 engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealResponse deal) {
@@ -121,10 +120,7 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   co_await Wait(kBonusTextGone);
   if (misc != nullptr) misc->ShowTempWinObject(bonus);
   co_await Wait(kBonusFlown);
-  if (misc != nullptr) {
-    misc->ShowWinPanel();
-    misc->UpdateWinPanelMoney(bonus);
-  }
+  if (misc != nullptr) misc->ShowWinPanel(bonus);
   co_await Wait(kBonusPanel);
   if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer(Chips::kBonusToPlayer);
   co_await Wait(kBonusToPlayer);
@@ -163,7 +159,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (!result.isFold) {
     co_await AnimDealerShown(result, std::move(jackpot));
-  } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
+  } else if (result.sixCardStake > 0 && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
   if (!result.isFold && widgets_.chips != nullptr) {
@@ -185,7 +181,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   if (!result.isFold) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  if (result.isFold && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
+  if (result.isFold && result.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
@@ -228,8 +224,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
-  const Money stake = hand_.sixCardStake;
-  if (stake < 1) co_return;
+  if (result.sixCardStake < 1) co_return;
   if (!result.isFold) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
@@ -239,18 +234,17 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   }
   const int value = result.sixCard.hand.handRank;
   co_await ShowSixCardOf(
-      result, stake,
-      {.reveal = {.flowSpot = kSixCardSpot,
-                  .lit = kSixCardLit,
-                  .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
-                  .named = kSixCardNamed,
-                  .afterWin = kAfterSideBetWin},
-       .dealerCards = ThreeCardPokerCardView::kCards,
-       .texts = {.win = "Six Card Bonus Win",
-                 .noWin = "No Six Card Bonus",
-                 .panel = SideBetWinPanel::WithStakeAfterStacks,
-                 .flyingAmount = true},
-       .pauses = kSixCardPauses});
+      result, {.reveal = {.flowSpot = kSixCardSpot,
+                          .lit = kSixCardLit,
+                          .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+                          .named = kSixCardNamed,
+                          .afterWin = kAfterSideBetWin},
+               .dealerCards = ThreeCardPokerCardView::kCards,
+               .texts = {.win = "Six Card Bonus Win",
+                         .noWin = "No Six Card Bonus",
+                         .panel = SideBetWinPanel::WithStakeAfterStacks,
+                         .flyingAmount = true},
+               .pauses = kSixCardPauses});
 }
 
 }  // namespace baize

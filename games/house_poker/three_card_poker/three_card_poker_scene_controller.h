@@ -31,7 +31,6 @@ struct ThreeCardPokerWidgets
 
 // What the table keeps of a hand.
 struct ThreeCardPokerHand {
-  Money sixCardStake;
   Money dealWon;  // what the deal won: pair plus net and the ante bonus
 };
 
