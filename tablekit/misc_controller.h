@@ -45,6 +45,11 @@ class BaseMiscController : public BaseUiController, public SpeedWidget, public H
   void ResetForNextHand() override { Reset(); }
   void AnimReset();
   void ShowWinPanel();
+  // The win panel shown counting to `money`.
+  void ShowWinPanel(const Money& money) {
+    ShowWinPanel();
+    UpdateWinPanelMoney(money);
+  }
   void HideWinPanel();
   void UpdateWinPanelMoney(const Money& money);
   void ShowTempWinObject(const Money& money);

@@ -34,6 +34,8 @@ struct BoardWinOf {
 // What a settlement took and paid.
 template <class Spot>
 struct BoardSettlement {
+  using Slot = Spot;
+
   std::vector<BoardStakeOf<Spot>> stakes;  // the stakes above 0, in the order taken
   std::vector<BoardWinOf<Spot>> wins;      // the winning stakes, in the same order
   Money won;                               // the wins without their stakes

@@ -13,6 +13,12 @@ std::vector<Money> WinStacks(const Money& win, int pays, size_t places) {
   return EvenShares(win, std::min(static_cast<size_t>(pays), places));
 }
 
+std::vector<engine::Vec3> PlacesAround(engine::Vec3 centre, std::span<const engine::Vec3> offsets) {
+  std::vector<engine::Vec3> places;
+  for (const engine::Vec3& offset : offsets) places.push_back({centre.x + offset.x, centre.y + offset.y, 0});
+  return places;
+}
+
 engine::Routine LayWinStacks(const BaseGameScene& table, BaseChipController& chips, Money win, int pays,
                              std::vector<engine::Vec3> places, double pause,
                              std::function<void(const ChipStack&)> laid) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/math.h"
@@ -18,6 +19,9 @@ namespace baize {
 class BaseGameScene;
 
 std::vector<Money> WinStacks(const Money& win, int pays, size_t places);
+
+// The places a spot's chips stand on: each offset from the spot's centre, on the felt.
+std::vector<engine::Vec3> PlacesAround(engine::Vec3 centre, std::span<const engine::Vec3> offsets);
 
 // The win's stacks flying from the dealer to the places, one after another with a pause at the
 // table's speed after each; a table that keeps a spot's chips hears each stack as it is laid.

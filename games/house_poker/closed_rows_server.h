@@ -34,6 +34,7 @@ struct ClosedRowsResult {
   Money betWin;                // the hand's bet's net, 0 pushed or lost
   Money mainBooked;            // what the ante and the hand's bet brought the bankroll: less when its rules trim a gain
   SixCardBonusResult sixCard;  // empty where the game settles none here, or without a stake
+  Money sixCardStake;          // the stake kept at the deal that it settled
   Money sixCardWin;            // net, 0 without a stake or a win
 
   // The main bets' stakes with their net wins: what a win of theirs credits, before the rules trim
@@ -49,8 +50,23 @@ struct ClosedRowsFold {
   Hand dealerHand;
 };
 
+// A side bet settled at the deal, as the deal's answer tells it: the stake, what it pays to 1 (0
+// lost or not placed) and its net win (0 without a stake or a win).
+struct DealSideBet {
+  Money stake;
+  int factor = 0;
+  Money win;
+
+  // What a win credits, stake included; nothing otherwise.
+  Money Credit() const { return win > 0 ? stake + win : Money(); }
+};
+
 template <class Listener>
 class ClosedRowsServer : public HouseBonusServer {
+ public:
+  // The listener the game's table answers to (its table hears it through ClosedRowsTable).
+  using Answers = Listener;
+
  protected:
   ClosedRowsServer(engine::World& world, GameType game, Listener& client, HouseFreeChips freeChips = {})
       : HouseBonusServer(world, game, freeChips), client_(client) {}
@@ -82,6 +98,10 @@ class ClosedRowsServer : public HouseBonusServer {
     if (!Advance(decision, Round::Entry)) return false;
     CloseJackpot();
     return true;
+  }
+  // A deal's side bet of `stake` settled at `factor` to 1 (below 1 it loses), booked now.
+  DealSideBet SettleDealSideBet(const Money& stake, int factor) {
+    return {.stake = stake, .factor = stake > 0 ? factor : 0, .win = SettleSideBet(stake, factor)};
   }
   // The player's row with the dealer's first `dealerCards`.
   std::vector<int> WithDealerCards(int dealerCards) const {
@@ -131,6 +151,7 @@ class ClosedRowsServer : public HouseBonusServer {
   void SettleSixCardOn(ClosedRowsResult<Hand>& answer, std::vector<int> six, bool withNewCard) {
     const SixCardSettled settled = SettleSixCard(std::move(six), withNewCard);
     answer.sixCard = settled.result;
+    answer.sixCardStake = betMoneySixCard_;
     answer.sixCardWin = settled.win;
   }
 

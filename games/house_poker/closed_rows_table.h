@@ -16,6 +16,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -28,6 +29,7 @@
 #include "shell/money.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/server_listener.h"
 #include "tablekit/side_bet_result.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/table_settings.h"
@@ -120,13 +122,59 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   std::vector<const engine::Button*> notOffered_;
 };
 
+// The server's answers as a closed-rows table hears them: the deal's and the decision's played
+// back with the buttons hidden and what they booked held back for the show (PlayAnswer), a fold's,
+// where the game answers one apart, started as it comes. The table writes each show alone.
+template <class DealAnswer, class ResultAnswer>
+class ClosedRowsShows : public ClosedRowsTableScene {
+ protected:
+  using ClosedRowsTableScene::ClosedRowsTableScene;
+
+  virtual engine::Routine PlayDeal(DealAnswer deal) = 0;
+  virtual engine::Routine PlayResult(ResultAnswer result) = 0;
+  void Play(engine::Routine show) {
+    HideButtons();
+    PlayAnswer(std::move(show));
+  }
+};
+
+template <class Listener>
+class ClosedRowsHeard;
+
+template <class DealAnswer, class ResultAnswer>
+class ClosedRowsHeard<ServerListener<DealAnswer, ResultAnswer>> : public ClosedRowsShows<DealAnswer, ResultAnswer>,
+                                                                  public ServerListener<DealAnswer, ResultAnswer> {
+ public:
+  void OnResponse(DealAnswer deal) override { this->Play(this->PlayDeal(std::move(deal))); }
+  void OnResponse(ResultAnswer result) override { this->Play(this->PlayResult(std::move(result))); }
+
+ protected:
+  using ClosedRowsShows<DealAnswer, ResultAnswer>::ClosedRowsShows;
+};
+
+template <class DealAnswer, class ResultAnswer, class FoldAnswer>
+class ClosedRowsHeard<ServerListener<DealAnswer, ResultAnswer, FoldAnswer>>
+    : public ClosedRowsShows<DealAnswer, ResultAnswer>, public ServerListener<DealAnswer, ResultAnswer, FoldAnswer> {
+ public:
+  void OnResponse(DealAnswer deal) override { this->Play(this->PlayDeal(std::move(deal))); }
+  void OnResponse(ResultAnswer result) override { this->Play(this->PlayResult(std::move(result))); }
+  void OnResponse(FoldAnswer fold) override { this->StartRoutine(PlayFold(std::move(fold))); }
+
+ protected:
+  using ClosedRowsShows<DealAnswer, ResultAnswer>::ClosedRowsShows;
+
+  virtual engine::Routine PlayFold(FoldAnswer fold) = 0;
+};
+
 // A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
 // of the play-back those tables write alike on their own widgets: the rows dealt and the six-card
-// bonus shown at the hand's end; what it keeps of a hand (`HandState`) is cleared with the round.
-template <class Table, class GameServer, class GameWidgets, class HandState>
-class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene> {
+// bonus shown at the hand's end; what it keeps of a hand (`HandState`, none where its answers tell
+// it all) is cleared with the round.
+template <class Table, class GameServer, class GameWidgets, class HandState = std::monostate>
+class ClosedRowsTable
+    : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsHeard<typename GameServer::Answers>> {
  protected:
-  using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsTableScene>;
+  using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsHeard<typename GameServer::Answers>>;
   using Base::Base;
 
   // A decision button of the hand, as data: the widget that keeps it, its name and text, whether it
@@ -267,11 +315,11 @@ class ClosedRowsTable : public ClosedHandTable<Table, GameServer, GameWidgets, C
     this->DismissTrail();
   }
 
-  // The same for the six-card bonus the answer settled, on the stake kept at the deal.
+  // The same for the six-card bonus the answer settled.
   template <class Hand>
-  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, const Money& stake, SixCardAtEnd end) {
+  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, SixCardAtEnd end) {
     end.hand = answer.sixCard.hand;
-    end.outcome = {.stake = stake, .win = answer.sixCardWin};
+    end.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
     return ShowSixCardAtEnd(std::move(end));
   }
 

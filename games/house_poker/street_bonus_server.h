@@ -11,6 +11,7 @@
 #include "cards/side_bets.h"
 #include "games/house_poker/house_bonus_server.h"
 #include "games/house_poker/street_answers.h"
+#include "shell/game_type.h"
 #include "shell/money.h"
 
 namespace baize {
@@ -20,7 +21,8 @@ class StreetBonusServer : public HouseBonusServer {
   static constexpr int kHandCards = 5;
 
  protected:
-  using HouseBonusServer::HouseBonusServer;
+  StreetBonusServer(engine::World& world, GameType game, StreetListener& client, HouseFreeChips freeChips = {})
+      : HouseBonusServer(world, game, freeChips), client_(client) {}
 
   // The hand `played` ranked and paid `pays` to 1 on `staked`: from `paysFrom` on, the stakes back
   // with the win in one write.
@@ -32,6 +34,7 @@ class StreetBonusServer : public HouseBonusServer {
   // deal the jackpot is the five's class.
   SixCardBonusResult SettleSixCardAndJackpot();
 
+  StreetListener& client_;  // hears each answer
   std::vector<int> cards_;  // the hand's cards, in deal order
 };
 

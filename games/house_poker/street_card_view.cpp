@@ -17,10 +17,10 @@ HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const
   return spots;
 }
 
-void StreetCardView::TakeRow(const std::vector<int>& cards, int count) {
-  std::vector<int> row = cards;
-  row.resize(static_cast<size_t>(count), kEmptyCardSlot);
-  TakeCards(row, {});
+engine::Routine StreetCardView::DealRow(std::vector<int> cards, int count, std::vector<DealStep> steps) {
+  cards.resize(static_cast<size_t>(count), kEmptyCardSlot);
+  TakeCards(cards, {});
+  co_await Deal(std::move(steps));
 }
 
 void StreetCardView::Start() {

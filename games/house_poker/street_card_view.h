@@ -31,9 +31,9 @@ class StreetCardView : public HouseRowCardView {
   static Spots CardRow(const engine::Node& felt) {
     return RowSpots(felt, "card", count);
   }
-  // The row's cards face down at the shoe, those not yet drawn (up to `count`) left empty: their
-  // faces are the server's until it shows them.
-  void TakeRow(const std::vector<int>& cards, int count);
+  // The row's cards taken face down at the shoe, those not yet drawn (up to `count`) left empty:
+  // their faces are the server's until it shows them; then dealt by `steps`.
+  engine::Routine DealRow(std::vector<int> cards, int count, std::vector<DealStep> steps);
 
   // A street's card shown, by its place among the own cards then the community cards: turned, or,
   // when its face comes only now (`face`), given it, dealt and turned with `toTurn` and `turned`

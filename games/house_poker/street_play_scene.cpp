@@ -13,10 +13,10 @@ void StreetPlayScene::PlayDeal(engine::Routine deal) {
   StartRoutine(std::move(deal));
 }
 
-void StreetPlayScene::OfferStreet(std::span<const engine::Node* const> places, int street, bool wake) {
-  if (street >= 0 && static_cast<size_t>(street) < places.size()) {
+void StreetPlayScene::OfferStreet(int street, bool wake) {
+  if (street >= 0 && static_cast<size_t>(street) < streetPlaces_.size()) {
     if (wake && Trail() != nullptr) Trail()->GetNode().SetActive(true);
-    TrailTo(places[static_cast<size_t>(street)]);
+    TrailTo(streetPlaces_[static_cast<size_t>(street)]);
   }
   ShowDecisions();
   SetReady();

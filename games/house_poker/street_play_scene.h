@@ -11,10 +11,11 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <utility>
+#include <vector>
 
 #include "cards/card_hand.h"
+#include "cards/card_hand_comparer.h"
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "games/house_poker/house_poker_table_scene.h"
@@ -53,9 +54,9 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
 
   // The deal's answer: the stakes shown as taken, the betting buttons gone, then `deal` played.
   void PlayDeal(engine::Routine deal);
-  // A street's decisions offered: the trail at that street's place among `places` (shown again
-  // first when `wake`, after a deal that dismissed it), the buttons shown and taking taps.
-  void OfferStreet(std::span<const engine::Node* const> places, int street, bool wake = false);
+  // A street's decisions offered: the trail at that street's place (shown again first when `wake`,
+  // after a deal that dismissed it), the buttons shown and taking taps.
+  void OfferStreet(int street, bool wake = false);
   // A street's answer played back, seconds at speed 1: `laid` after its bet lands, the street's card
   // shown (`show`), `shown`, then the next decision offered (`offer`) when one follows.
   engine::Routine PlayStreet(double laid, engine::Routine show, double shown, std::function<void()> offer = {});
@@ -65,6 +66,23 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
   engine::Routine ShowPaidHand(CardHand hand, bool won, bool rowLost, HandPauses pauses, bool alone = true);
   // A larger win stays longer: `perAnte` seconds for each ante it is worth, up to `most`.
   static double WinWait(const Money& win, const Money& ante, double perAnte, double most);
+
+  std::vector<const engine::Node*> streetPlaces_;  // where the trail marks each street, first first
+  // The main bets' result on the fixed table, paced as `steps` says: a win from pays of 1 on, a
+  // push at 0, else a loss, naming the main stakes unless `steps` names another; the banner, with
+  // the win and its stakes, after a win's stacks: the chip view's main win of `stacked` on `ante`.
+  template <class Chips>
+  static MainResult PaidResult(const StreetResult& paid, Chips* chips, const Money& ante, const Money& stacked,
+                               MainResult steps) {
+    using Outcome = CardHandCompareResult;
+    steps.outcome = paid.pays >= 1 ? Outcome::Win : paid.pays == 0 ? Outcome::Draw : Outcome::Lose;
+    steps.banner = paid.Credited();
+    if (steps.loss == 0) steps.loss = -paid.staked;
+    steps.bannerAfterStacks = true;
+    if (steps.outcome == Outcome::Win && chips != nullptr)
+      steps.flyWins = [chips, ante, stacked, pays = paid.pays] { return chips->StackMainWin(ante, stacked, pays); };
+    return steps;
+  }
 
  private:
   HandRankItem* handLabel_ = nullptr;

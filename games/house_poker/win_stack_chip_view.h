@@ -5,10 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/math.h"
 #include "engine/routine.h"
 #include "games/house_poker/warm_chip_view.h"
 #include "shell/money.h"
@@ -28,15 +30,20 @@ class WinStackChipView : public WarmChipView<WarmChips> {
     return this->AnimAddChipWin(std::move(wins));
   }
 
-  // How a table stacks its main win: beside which spots, in order, and for a factor of f its rows
-  // f - `fewerRows` of `perRow` stacks, the step scaled by the speed or not (see StackWin).
+  // How a table stacks its main win: beside which spots, in order, each stack standing `beside` its
+  // spot, and for a factor of f its rows f - `fewerRows` of `perRow` stacks, the step scaled by the
+  // speed or not (see StackWin).
   struct WinLayout {
     std::vector<std::string> spots;
+    std::optional<engine::Vec3> beside{};
     int fewerRows = 0;
     int perRow = 1;
     bool scaledStep = false;
   };
-  void SetWinLayout(WinLayout layout) { layout_ = std::move(layout); }
+  void SetWinLayout(WinLayout layout) {
+    for (const std::string& spot : layout.spots) this->Spot(spot).winBeside = layout.beside;
+    layout_ = std::move(layout);
+  }
   // The main win of `factor` to one on stakes of `each`, laid as the table's layout says.
   engine::Routine StackMainWin(const Money& each, const Money& win, int factor) {
     return StackWin(layout_.spots, each, win, factor, factor - layout_.fewerRows, layout_.perRow, layout_.scaledStep);

@@ -257,7 +257,7 @@ void LetItRideRounds(benchmark::State& state) {
 // the main bets.
 struct ThreeCardPokerPlayer final : ThreeCardPokerListener {
   void OnResponse(ThreeCardPokerDealResponse response) override {
-    pairPlus.Settle(BackOfWin(response.pairPlusWin), sidePayouts);
+    pairPlus.Settle(BackOfWin(response.pairPlus.win), sidePayouts);
   }
   void OnResponse(ThreeCardPokerResultResponse response) override {
     sixCard.Settle(response.sixCard.winMoney, sidePayouts);
@@ -282,7 +282,7 @@ void ThreeCardPokerRounds(benchmark::State& state) {
 // six-card bonus are the side bets, the super bonus counts with the main bets.
 struct CrazyFourPlayer final : CrazyFourPokerListener {
   void OnResponse(CrazyFourPokerDealResponse response) override {
-    queenUp.Settle(BackOfWin(response.queenUpWin), sidePayouts);
+    queenUp.Settle(BackOfWin(response.queenUp.win), sidePayouts);
     allow3x = response.allow3xBet;
   }
   void OnResponse(CrazyFourPokerResultResponse response) override {
@@ -298,8 +298,8 @@ struct CrazyFourPlayer final : CrazyFourPokerListener {
 // the deal.
 struct HighCardFlushPlayer final : HighCardFlushListener {
   void OnResponse(HighCardFlushDealResponse response) override {
-    flush.Settle(BackOfWin(response.flushWin), sidePayouts);
-    straightFlush.Settle(BackOfWin(response.straightFlushWin), sidePayouts);
+    flush.Settle(BackOfWin(response.flushBet.win), sidePayouts);
+    straightFlush.Settle(BackOfWin(response.straightFlushBet.win), sidePayouts);
   }
   void OnResponse(HighCardFlushResultResponse) override {}
   void OnResponse(HighCardFlushFoldResponse) override {}
@@ -450,7 +450,7 @@ void HorseRaceRounds(benchmark::State& state) {
   PlayRounds<HorseRaceServer>(state, player, [&bets](HorseRaceServer& server) {
     server.RequestStartGame();
     server.RequestBet(bets);
-    server.RequestResult(bets);
+    server.RequestResult();
     return Money(0);
   });
 }
@@ -586,8 +586,8 @@ struct SicboPlayer final : SicboListener {
 
 void SicboRounds(benchmark::State& state) {
   SicboPlayer player;
-  std::vector<Money> board(kSicboSpotCount);
-  for (const SicboBetSlotType spot : kSicboSpread) board[static_cast<size_t>(SpotIndex(spot))] = kUnit;
+  std::vector<SicboStake> board;
+  for (const SicboBetSlotType spot : kSicboSpread) board.push_back({spot, kUnit});
   PlayRounds<SicboServer>(state, player, [&board](SicboServer& server) {
     server.RequestStartGame(board);
     return Money(0);

@@ -1,9 +1,11 @@
 #include "games/baccarat_war/baccarat/baccarat_game_controller.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 #include "engine/world.h"
+#include "games/baccarat_war/baccarat/baccarat_rules.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
@@ -23,15 +25,15 @@
 
 namespace baize {
 
+namespace {
+
+constexpr std::array<const char*, BaccaratGameController::kDrawOptions> kDrawOptionTexts = {
+    "Pause after each card", "Pause after each hand", "Deal all cards"};
+
+}  // namespace
+
 BaccaratGameController::BaccaratGameController()
     : OwnFeltTable(GameType::BACCARAT, {.adStep = true, .ratePrompt = true}) {}
-
-std::string BaccaratGameController::DrawOptionText(int drawOption) {
-  static constexpr std::array<const char*, kDrawOptions> kTexts = {"Pause after each card", "Pause after each hand",
-                                                                   "Deal all cards"};
-  const bool known = drawOption >= 0 && drawOption < kDrawOptions;
-  return kTexts[static_cast<size_t>(known ? drawOption : kDefaultDrawOption)];
-}
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   const bool known = drawOption >= 0 && drawOption < kDrawOptions;
@@ -39,7 +41,7 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, drawOption);
   SetShown(widgets_.drawOptionList, false);
   // An unknown option leaves the label as it stands and marks no item.
-  if (known) widgets_.drawOptionText->SetText(DrawOptionText(drawOption_));
+  if (known) widgets_.drawOptionText->SetText(kDrawOptionTexts[static_cast<size_t>(drawOption_)]);
   for (int i = 0; i < kDrawOptions; ++i)
     widgets_.drawOptionItems[static_cast<size_t>(i)]->SetProperty("on", known && i == drawOption_);
 }
@@ -117,17 +119,15 @@ void BaccaratGameController::OnClickDeal() {
   const Money bet = widgets_.wager->Amount();
   const bool tieBet = widgets_.tieBet->IsOn();
   const Money stake = BaccaratServer::StakeOf(bet, tieBet);
-  answered_ = false;
   if (stake <= GetAvailableMoney()) {
     ExpectBankroll(UserController::GetInstance().BankRoll() - stake);
     server_->RequestStartGame(bet, tieBet);
   }
-  if (!answered_) DialogManager::ShowNotEnoughMoney(stake);
+  if (!inRound_) DialogManager::ShowNotEnoughMoney(stake);
   SetReady();
 }
 
 void BaccaratGameController::OnResponse(BaccaratDealResponse response) {
-  answered_ = true;
   inRound_ = true;
   HideControls();
   PlayAnswer(AnimRound(std::move(response)), "round");
@@ -165,11 +165,10 @@ engine::Routine BaccaratGameController::AnimDealCard(std::vector<int> hand, size
   SetShown(widgets_.draw, false);
   // The deal runs on by itself; the total shows a fixed pause after the card has flown.
   widgets_.cards->StartDeal(isPlayerCard ? playerRow_ : bankerRow_, hand[index]);
-  hand.resize(index + 1);
   co_await Wait(widgets_.cards->timeCardMove);
   co_await Wait(kAfterCardMove);
   (isPlayerCard ? widgets_.playerTotal : widgets_.bankerTotal)
-      ->ShowBaccaratHankRank(BaccaratServer::GetPointOfHand(hand));
+      ->ShowBaccaratHankRank(baccarat::HandTotal(std::span(hand).first(index + 1)));
   co_await Wait(kTotalShown);
   --drawCommandCount_;
 }

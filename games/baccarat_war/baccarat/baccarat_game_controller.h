@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "engine/routine.h"
@@ -81,7 +80,6 @@ class BaccaratGameController
 
   // The draw options: how many cards the deal gives before waiting for a tap on Draw.
   static int CreditsAtStart(int drawOption) { return drawOption == 1 ? 4 : drawOption == 2 ? 6 : 1; }
-  static std::string DrawOptionText(int drawOption);
 
   BaccaratGameController();
 
@@ -117,7 +115,6 @@ class BaccaratGameController
   int drawCommandCount_ = 0;
   int playerRow_ = 0;
   int bankerRow_ = 0;
-  bool answered_ = false;
   bool inRound_ = false;
 };
 

@@ -1,8 +1,10 @@
-// The baccarat drawing rules on card values alone, so that the server deals by them and a count
-// over the shoe's values (no card ids) can check them against the standard table.
+// The baccarat drawing rules on card values alone, and a hand's total, so that the server deals by
+// them and the table shows the same totals; a count over the shoe's values (no card ids) checks the
+// drawing against the standard table.
 #pragma once
 
 #include <optional>
+#include <span>
 
 namespace baize::baccarat {
 
@@ -12,8 +14,12 @@ constexpr int PointOfCard(int cardId) {
   return cardId < kNinesEnd ? cardId / 4 + 1 : 0;
 }
 
-// A hand's total: the last digit of the sum of its values.
-constexpr int Total(int sum) { return sum % 10; }
+// A hand's total: the last digit of the sum of its cards' values.
+constexpr int HandTotal(std::span<const int> cardIds) {
+  int sum = 0;
+  for (const int card : cardIds) sum += PointOfCard(card);
+  return sum % 10;
+}
 
 constexpr bool IsNatural(int total) { return total >= 8; }
 

@@ -11,12 +11,6 @@ namespace baize {
 BaccaratServer::BaccaratServer(engine::World& world, BaccaratListener& client)
     : HouseCardServerOf(world, client, {.decks = kDecks, .renewAtMost = kRenewAtMost, .addsToRest = true}, 2) {}
 
-int BaccaratServer::GetPointOfHand(const std::vector<int>& cards) {
-  int sum = 0;
-  for (const int card : cards) sum += baccarat::PointOfCard(card);
-  return baccarat::Total(sum);
-}
-
 void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
   const Money stake = StakeOf(betMoney, isTieBet);
   if (betMoney < 1 || stake > UserController::GetInstance().BankRoll()) return;
@@ -28,18 +22,16 @@ void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
   deal.isTieBet = isTieBet;
   deal.playerCards = {Draw(), Draw()};
   deal.bankerCards = {Draw(), Draw()};
-  const int player = GetPointOfHand(deal.playerCards);
-  const int banker = GetPointOfHand(deal.bankerCards);
-  deal.playerTwoCardTotal = player;
-  deal.bankerTwoCardTotal = banker;
+  const int player = baccarat::HandTotal(deal.playerCards);
+  const int banker = baccarat::HandTotal(deal.bankerCards);
   std::optional<int> playerThird;
   if (baccarat::PlayerDraws(player, banker)) {
     deal.playerCards.push_back(Draw());
     playerThird = baccarat::PointOfCard(deal.playerCards.back());
   }
   if (baccarat::BankerDraws(player, banker, playerThird)) deal.bankerCards.push_back(Draw());
-  deal.playerTotal = GetPointOfHand(deal.playerCards);
-  deal.bankerTotal = GetPointOfHand(deal.bankerCards);
+  deal.playerTotal = baccarat::HandTotal(deal.playerCards);
+  deal.bankerTotal = baccarat::HandTotal(deal.bankerCards);
   Settle(deal);
   client_.OnResponse(std::move(deal));
 }

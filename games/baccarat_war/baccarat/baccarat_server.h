@@ -29,8 +29,6 @@ struct BaccaratDealResponse {
   bool isTieBet = false;
   std::vector<int> playerCards;  // two or three, in the order dealt
   std::vector<int> bankerCards;
-  int playerTwoCardTotal = 0;
-  int bankerTwoCardTotal = 0;
   int playerTotal = 0;  // the final totals
   int bankerTotal = 0;
   // What the banner shows: +bet on a Player win, -bet on a Banker win, bet on a tie without the
@@ -59,9 +57,6 @@ class BaccaratServer final : public HouseCardServerOf<BaccaratListener> {
   void RequestStartGame(const Money& betMoney, bool isTieBet);
   // The stake of a wager: twice it with the tie bet.
   static Money StakeOf(const Money& betMoney, bool isTieBet) { return isTieBet ? betMoney * 2 : betMoney; }
-
-  // A hand's total: the last digit of its card values' sum.
-  static int GetPointOfHand(const std::vector<int>& cards);
 
  private:
   void Settle(BaccaratDealResponse& deal) const;

@@ -8,7 +8,6 @@
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/table_parts.h"
 #include "games/baccarat_war/war_tables.h"
-#include "shell/popup_maker.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/hand_rank_item.h"
@@ -16,7 +15,6 @@
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
-#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -28,8 +26,8 @@ constexpr float kCardStep = 170;  // a card's width and the gap to the next
 constexpr float kChipScale = 0.8F;
 // The speed marks stand in the dock, right of its middle, where the wager stands between rounds.
 constexpr engine::Vec3 kSpeedInDock = {180, 0, 0};
-constexpr engine::Vec3 kResultAt = {520, -70,
-                                    0};  // right of the tie spot, where the wager's controls stand between rounds
+// Right of the tie spot, where the wager's controls stand between rounds.
+constexpr engine::Vec3 kResultAt = {520, -70, 0};
 constexpr float kResultScale = 0.8F;
 // The Player's win stands to the right of its spot, clear of the spot's amount.
 constexpr engine::Vec3 kPlayerWinBeside = {150, -20, 0};
@@ -94,10 +92,7 @@ void BaccaratGameController::BuildWidgets() {
       BuildTableFrame(world, {.title = "Baccarat", .trayChips = {}, .jackpot = {}, .settingsIcon = false});
   Node& wager = Node::Instantiate(frame.dock->Require("tray"), "tables/BaccaratWager", "wager");
   widgets_.wagerBlock = &wager;
-  widgets_.wager = &wager.AddComponent<WagerSlider>(WagerSlider::Parts{
-      .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
-      .amount = &Utility::TemplatePart(wager, "amount"),
-      .plainWhileDragging = true});
+  widgets_.wager = &AddWagerSlider(wager, "slider", "amount", true);
   widgets_.deal = frame.AddActionButton("deal", "Deal", true);
   widgets_.draw = frame.AddActionButton("draw", "Draw", true);
 

@@ -154,12 +154,11 @@ void HiLoSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 void HiLoSceneController::OnResponse(HiLoDealResponse response) {
-  HoldBackCredited();
   // The ante is on the felt: from here the running stake tells what is at play.
   ShowAntePanel(false);
   ShowHandMoney();
   HideButtons();
-  StartRoutine(AnimStartGame(std::move(response)));
+  PlayAnswer(AnimStartGame(std::move(response)));
 }
 
 engine::Routine HiLoSceneController::AnimStartGame(HiLoDealResponse deal) {

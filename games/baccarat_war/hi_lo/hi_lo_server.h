@@ -80,7 +80,6 @@ class HiLoServer final : public HouseCardServerOf<HiLoListener, HiLoRound> {
 
   // The running stake, exact; its whole chips are what a collect credits.
   const Money& Stake() const { return stake_; }
-  Money GetCurrentBetMoney() const { return stake_.Truncate(); }
   int FaceUpCard() const { return faceUpCard_; }
   Money GetCurrentPayoutHigh() const { return GetPayOutHigh(GetPointOfCard(faceUpCard_)); }
   Money GetCurrentPayoutLow() const { return GetPayOutLow(GetPointOfCard(faceUpCard_)); }

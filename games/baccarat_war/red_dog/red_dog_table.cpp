@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/widgets.h"
 #include "games/baccarat_war/felt_places.h"
 #include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 #include "games/baccarat_war/table_parts.h"
 #include "games/baccarat_war/war_tables.h"
-#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -41,8 +39,7 @@ void RedDogSceneController::BuildWidgets() {
 
   Node& panel = felt.Require("raisePanel");
   AddDecisionPart(panel);
-  widgets_.wager = &panel.AddComponent<WagerSlider>(WagerSlider::Parts{
-      .slider = panel.Require("raiseSlider").GetComponent<engine::Slider>(), .amount = &panel.Require("raiseAmount")});
+  widgets_.wager = &AddWagerSlider(panel, "raiseSlider", "raiseAmount");
   panel.SetActive(false);
 
   const TableFrame frame = AddFrame(laid, "userHandLabel", "Red Dog", {.confirmAnte = "Deal"});

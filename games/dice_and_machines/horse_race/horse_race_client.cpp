@@ -45,23 +45,6 @@ bool BoxShown() {
 
 HorseRaceClient::HorseRaceClient() : BoardFamilyTable(GameType::HORSE_RACE, {.adStep = true, .ratePrompt = true}) {}
 
-void HorseRaceClient::Awake() {
-  BoardFamilyTable::Awake();
-  const Widgets& w = widgets_;
-  FollowSpeed(w.cards, w.track, w.chips, w.result);
-  ResetEachHand(w.cards, w.track, w.chips);
-  BindButtons();
-}
-
-void HorseRaceClient::BindButtons() {
-  BindTapped(widgets_.deal, [this] { OnClickDeal(); });
-  BindTapped(widgets_.skip, [this] { OnClickSkipIconAnimate(); });
-  BindTapped(widgets_.startBet, [this] { OnClickStartBet(); });
-  BindTapped(widgets_.okBet, [this] { OnClickOkBet(); });
-  BindTapped(widgets_.pause, [this] { OnClickPause(); });
-  BindTapped(widgets_.resume, [this] { OnClickResume(); });
-}
-
 void HorseRaceClient::HideButtons() {
   for (engine::Button* button : {widgets_.deal, widgets_.skip, widgets_.startBet, widgets_.pause}) {
     Fade::Stop(button->GetNode());
@@ -164,7 +147,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   ShowOnly(widgets_.pause);
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   co_await AnimRace(race_);
-  server_->RequestResult(listBetInfo_);
+  server_->RequestResult();
 }
 
 // Each start card's suit rises from it and flies to its lane, which then shows all its start
@@ -311,26 +294,23 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   widgets_.track->ShowWinner(response.winCardSuit);
   co_await Wait(kWinnerShown);
   Reporter().ReportRound();
-  Money won;
-  for (const HorseRaceResult& record : response.result) {
-    if (record.winMoney > 0) continue;
-    widgets_.chips->MoveListChipToDealer(betChips_[static_cast<size_t>(record.suitCard)],
+  for (const int suit : response.LostSpots()) {
+    const auto lane = static_cast<size_t>(suit);
+    widgets_.chips->MoveListChipToDealer(betChips_[lane],
                                          static_cast<float>(BaseChipController::kTimeChipMove * Speed()), {}, true);
-    widgets_.stakes[static_cast<size_t>(record.suitCard)]->SetText("");
+    widgets_.stakes[lane]->SetText("");
     co_await Wait(kLossSwept);
     Reporter().ReportLose();
   }
-  for (const HorseRaceResult& record : response.result) {
-    if (record.winMoney <= 0) continue;
-    won += record.winMoney;
+  for (const BoardWinOf<CardSuit>& win : response.wins) {
     // A win of odds stacks, each worth the bet, one to each of its suit's win places in turn.
-    ChipStack& kept = betChips_[static_cast<size_t>(record.suitCard)];
-    co_await LayWinStacks(*this, *widgets_.chips, record.winMoney, record.payoutRate,
-                          widgets_.winPlaces[static_cast<size_t>(record.suitCard)], kWinStackStep,
+    ChipStack& kept = betChips_[static_cast<size_t>(win.slot)];
+    co_await LayWinStacks(*this, *widgets_.chips, win.win, win.factor,
+                          widgets_.winPlaces[static_cast<size_t>(win.slot)], kWinStackStep,
                           [&kept](const ChipStack& stack) { kept.insert(kept.end(), stack.begin(), stack.end()); });
     co_await Wait(kWinPaid);
-    widgets_.result->ShowWin(GameType::HORSE_RACE, record.winMoney, kWinBannerDelay);
-    Reporter().ReportBiggestWin(record.winMoney);
+    widgets_.result->ShowWin(GameType::HORSE_RACE, win.win, kWinBannerDelay);
+    Reporter().ReportBiggestWin(win.win);
   }
   co_await Wait(kResultShown);
   widgets_.result->HideAll();
@@ -347,7 +327,7 @@ engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   co_await Wait(kRoundEnd);
   inRound_ = false;
   OnUserMoneyChange();  // a refill taken meanwhile shows before the next deal
-  EndRound({.won = won > 0});
+  EndRound({.won = response.won > 0});
   ShowOnly(widgets_.deal);
 }
 

@@ -110,7 +110,6 @@ class HorseRaceClient : public BoardFamilyTable<RoundTableScene, HorseRaceClient
   void OnClickResume();
 
  protected:
-  void Awake() override;
   void BuildWidgets() override;
   void FirstStart() override;
   void Update(float frameTime) override;
@@ -122,7 +121,6 @@ class HorseRaceClient : public BoardFamilyTable<RoundTableScene, HorseRaceClient
   void OnResponse(HorseRaceResultResponse response) override;
 
  private:
-  void BindButtons();
   void HideButtons();
   void ShowOnly(engine::Button* button);
   void ShowLabel(size_t suit, int count);

@@ -90,31 +90,18 @@ void HorseRaceServer::RequestBet(const HorseRaceBets& bets) {
   SetRound(Round::Result);
   std::vector<BoardStakeOf<CardSuit>> stakes;
   for (const HorseRaceBet& bet : bets) stakes.push_back({bet.suit, bet.bet});
-  BoardSettlement<CardSuit> settled;
+  result_ = {};
+  result_.winCardSuit = currentWinningSuit_;
   Settle(
-      settled, stakes, [this](CardSuit suit) { return suit == currentWinningSuit_ ? GetPayoutOfSuit(suit) : 0; },
+      result_, stakes, [this](CardSuit suit) { return suit == currentWinningSuit_ ? GetPayoutOfSuit(suit) : 0; },
       BoardPayWrites::StakeWithWin);
-  listener_.OnResponse(HorseRaceBetResponse{.credited = settled.credited});
+  listener_.OnResponse(HorseRaceBetResponse{.credited = result_.credited});
 }
 
-std::vector<HorseRaceResult> HorseRaceServer::Results(const HorseRaceBets& bets) const {
-  std::vector<HorseRaceResult> results;
-  results.reserve(bets.size());
-  for (const HorseRaceBet& bet : bets) {
-    if (bet.suit == currentWinningSuit_) {
-      const int odds = GetPayoutOfSuit(bet.suit);
-      results.push_back({.suitCard = bet.suit, .payoutRate = odds, .winMoney = bet.bet * odds});
-    } else {
-      results.push_back({.suitCard = bet.suit, .payoutRate = 0, .winMoney = 0});
-    }
-  }
-  return results;
-}
-
-void HorseRaceServer::RequestResult(const HorseRaceBets& bets) {
+void HorseRaceServer::RequestResult() {
   if (!Awaits(Round::Result)) return;
   SetRound(Round::Entry);
-  listener_.OnResponse(HorseRaceResultResponse{.result = Results(bets), .winCardSuit = currentWinningSuit_});
+  listener_.OnResponse(result_);
 }
 
 }  // namespace baize

@@ -15,7 +15,7 @@
 //                        nothing; answers HorseRaceBetResponse with what the bankroll took in.
 //                        Refused (nothing booked, no answer) when the list is empty, holds a bet
 //                        below 1 chip, or totals more than the bankroll.
-//   RequestResult(bets)  books nothing: answers HorseRaceResultResponse, one record a bet.
+//   RequestResult()      books nothing: answers HorseRaceResultResponse, the bets as settled.
 //   RequestGetMoneyAfterWatchAds()  free chips: 3109 + 3 x the player's last bet.
 // A request outside its turn does nothing and answers nothing.
 #pragma once
@@ -38,13 +38,6 @@ struct HorseRaceBet {
 };
 using HorseRaceBets = std::vector<HorseRaceBet>;
 
-// One record a bet: the suit's odds and bet x odds (the stake not included) when it won, else 0.
-struct HorseRaceResult {
-  CardSuit suitCard = CardSuit::Spades;
-  int payoutRate = 0;
-  Money winMoney;
-};
-
 // Indexed by CardSuit's value.
 using SuitOdds = std::array<int, 4>;
 
@@ -56,8 +49,9 @@ struct HorseRaceStartResponse {
 struct HorseRaceBetResponse {
   Money credited;  // the win with its stake, as the bankroll took it in; 0 when every bet lost
 };
-struct HorseRaceResultResponse {
-  std::vector<HorseRaceResult> result;
+// The bets as the bet settled them: each stake in the list's order, the winning suit's with its
+// odds and bet x odds (the stake not included).
+struct HorseRaceResultResponse : BoardSettlement<CardSuit> {
   CardSuit winCardSuit = CardSuit::Spades;
 };
 
@@ -73,7 +67,7 @@ class HorseRaceServer final : public BoardServer<HorseRaceServer, HorseRaceListe
 
   void RequestStartGame();
   void RequestBet(const HorseRaceBets& bets);
-  void RequestResult(const HorseRaceBets& bets);
+  void RequestResult();
 
   // Odds N to 1 for a suit with count start cards; any count outside 0..4 gives 1.
   static int GetPayoutOfCount(int count);
@@ -90,10 +84,10 @@ class HorseRaceServer final : public BoardServer<HorseRaceServer, HorseRaceListe
   void ResetData();
   void DealStartCards(std::vector<int>& startCards);
   std::vector<int> DrawRace();
-  std::vector<HorseRaceResult> Results(const HorseRaceBets& bets) const;
 
   std::array<int, 4> countCardSuitStartGame_{};
   CardSuit currentWinningSuit_ = CardSuit::Clubs;
+  HorseRaceResultResponse result_;  // settled at the bet, answered at the result
 };
 
 }  // namespace baize

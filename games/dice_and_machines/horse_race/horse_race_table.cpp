@@ -8,6 +8,7 @@
 #include "games/dice_and_machines/horse_race/horse_race_bet_panel.h"
 #include "games/dice_and_machines/horse_race/horse_race_client.h"
 #include "games/dice_and_machines/horse_race/horse_race_views.h"
+#include "games/dice_and_machines/win_stacks.h"
 #include "shell/custom_slider.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/house_chip_view.h"
@@ -72,8 +73,7 @@ void HorseRaceClient::BuildWidgets() {
     widgets_.labels[s] = &lane.Require("label");
     widgets_.stakes[s] = &lane.Require("betAmount");
     const engine::Vec3 spot = felt.Require("betSpot" + std::to_string(s)).LocalPosition();
-    for (const engine::Vec3& place : kChipPlaces)
-      widgets_.chipPlaces[s].push_back({spot.x + place.x, spot.y + place.y, 0});
+    widgets_.chipPlaces[s] = PlacesAround(spot, kChipPlaces);
     for (int i = 0; i < kWinPlaces; ++i) {
       widgets_.winPlaces[s].push_back({spot.x + kFirstWinPlace + kWinPlaceStep * static_cast<float>(i), spot.y, 0});
     }
@@ -125,6 +125,7 @@ void HorseRaceClient::BuildWidgets() {
     });
   }
   widgets_.okBet = &ButtonOf(popup.Require("okBet"));
+  BindTapped(widgets_.okBet, [this] { OnClickOkBet(); });
 
   // The pause's mask over the felt and the popup, under the bars made next: they stay free, and a
   // tap there resumes first.
@@ -133,6 +134,7 @@ void HorseRaceClient::BuildWidgets() {
   mask.SetActive(false);
   widgets_.pauseMask = mask.GetRef();
   widgets_.resume = &ButtonOf(mask.Require("resume"));
+  BindTapped(widgets_.resume, [this] { OnClickResume(); });
 
   Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
   result.SetLocalPosition({0, 300, 0});  // over the start cards' places, empty by the result
@@ -147,10 +149,17 @@ void HorseRaceClient::BuildWidgets() {
   widgets_.skip = frame.AddActionButton("skip", "Skip", true);
   widgets_.startBet = frame.AddActionButton("startBet", "Bet", true);
   widgets_.pause = frame.AddActionButton("pause", "Pause");
+  // A tap under a bar resumes first, so the pause's own tap, heard after it, pauses.
   for (Node* bar : {frame.bar, frame.dock}) OnEveryTapUnder(*bar, [this] { ResumeIfPaused(); });
+  BindTapped(widgets_.deal, [this] { OnClickDeal(); });
+  BindTapped(widgets_.skip, [this] { OnClickSkipIconAnimate(); });
+  BindTapped(widgets_.startBet, [this] { OnClickStartBet(); });
+  BindTapped(widgets_.pause, [this] { OnClickPause(); });
 
   SetController(server_.get(), &chips, nullptr);
   SetUserMoneyPanel(frame.money);
+  FollowSpeed(&cards, &track, &chips, widgets_.result);
+  ResetEachHand(&cards, &track, &chips);
 }
 
 }  // namespace baize

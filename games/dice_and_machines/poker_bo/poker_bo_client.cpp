@@ -7,7 +7,6 @@
 #include "games/dice_and_machines/win_stacks.h"
 #include "shell/money_text.h"
 #include "shell/my_player_data_saver.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/bet_spot.h"
 #include "tablekit/hand_rank_item.h"
@@ -52,33 +51,17 @@ std::string WinText(const PokerBoSpotWin& win) {
 }  // namespace
 
 // A round ends on the fold's path, whose steps are the showdown's but for the rate prompt: that
-// comes a moment after the board is open again (AnimEndGame). With nothing stored the rebet lays
+// comes a moment after the board is open again (PlayAnswer). With nothing stored the rebet lays
 // clubs, pair, heart and straight up, in that order. A chip the board with it could not pay is
 // refused, and an empty board offers only the rebet; a staked one deal, clear and double.
 PokerBoClient::PokerBoClient()
-    : BoardFamilyTable(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
-                       {.chipMustFit = true,
-                        .modesWhileEmpty = false,
-                        .lastBetKey = kLastBetKey,
-                        .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
-                        .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
-                                         SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
-
-void PokerBoClient::RequestStart(std::span<const Money> stakes) {
-  std::vector<PokerBoStake> board;
-  // In the order the spots were first staked: the round settles them in that order.
-  for (const int spot : Flow().StakeOrder()) {
-    const size_t at = static_cast<size_t>(spot);
-    if (at < stakes.size() && spot < kPokerBoSpots) board.push_back({SpotAt(spot), stakes[at]});
-  }
-  server_->RequestStartGame(board);
-}
-
-void PokerBoClient::OnResponse(PokerBoDealResponse response) {
-  HoldBackCredited();
-  PokerJackpotWin jackpot = WinJackpotPoker();
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
-}
+    : BoardSceneTable(GameType::POKER_Bo, PokerBoRules(), {.adStep = true, .ratePrompt = false},
+                      {.chipMustFit = true,
+                       .modesWhileEmpty = false,
+                       .lastBetKey = kLastBetKey,
+                       .openingBet = {0, 39, 0, 14, 0, 12, 0, 0, 19},
+                       .openingOrder = {SpotIndex(PokerBoBetSlot::Clubs), SpotIndex(PokerBoBetSlot::Pair),
+                                        SpotIndex(PokerBoBetSlot::Heart), SpotIndex(PokerBoBetSlot::StraightUp)}}) {}
 
 double PokerBoClient::WinScale(int factor) {
   if (factor <= 1) return 1;
@@ -96,7 +79,8 @@ engine::Routine PokerBoClient::AnimBlinkWinSpot(int spot) {
   SetSpotLook(spot, Look::kWon);
 }
 
-engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot) {
+engine::Routine PokerBoClient::PlayAnswer(PokerBoDealResponse response) {
+  PokerJackpotWin jackpot = WinJackpotPoker();
   StatReporter::StatReportPokerBo& stats = StatController::PokerBo();
 
   HouseRowCardView& cards = *widgets_.cards;
@@ -137,9 +121,7 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
 
   for (const PokerBoSpotWin& win : response.wins) {
     const engine::Vec3 at = Spot(SpotIndex(win.slot)).Anchor().LocalPosition();
-    std::vector<engine::Vec3> places;
-    for (const engine::Vec3& place : kWinPlaces) places.push_back({at.x + place.x, at.y + place.y, 0});
-    co_await LayWinStacks(*this, *Chips(), win.win, win.factor, std::move(places), kSpotStep);
+    co_await LayWinStacks(*this, *Chips(), win.win, win.factor, PlacesAround(at, kWinPlaces), kSpotStep);
     engine::Node& node = SpotNode(SpotIndex(win.slot));
     node.SetProperty("win", WinText(win));
     node.SetProperty("winScale", WinScale(win.factor));
@@ -175,9 +157,9 @@ engine::Routine PokerBoClient::AnimEndGame(PokerBoDealResponse response, PokerJa
   }
 }
 
+// The spots' looks and amounts come back at rest with the board's next opening.
 void PokerBoClient::ResetRoundWidgets() {
   for (int spot = 0; spot < SpotCount(); ++spot) {
-    RestSpot(spot);
     SpotNode(spot).SetProperty("win", std::string());
     SpotNode(spot).SetProperty("winScale", 1.0);
     StopRoutine("blink" + std::to_string(spot));

@@ -13,11 +13,8 @@
 #pragma once
 
 #include <array>
-#include <span>
-#include <vector>
 
 #include "games/dice_and_machines/board_family_table.h"
-#include "games/dice_and_machines/board_table_scene.h"
 #include "games/dice_and_machines/poker_bo/poker_bo_server.h"
 #include "tablekit/house_row_card_view.h"
 
@@ -32,8 +29,7 @@ struct PokerBoWidgets {
   BaseMiscController* misc = nullptr;  // the win panel
 };
 
-class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClient, PokerBoServer, PokerBoWidgets>,
-                            public PokerBoListener {
+class PokerBoClient final : public BoardSceneTable<PokerBoClient, PokerBoServer, PokerBoWidgets, PokerBoDealResponse> {
  public:
   static constexpr const char* kTemplate = "tables/PokerBo";
   static constexpr const char* kLastBetKey = "PokerBoLasBet";  // + the spot's value
@@ -64,19 +60,16 @@ class PokerBoClient final : public BoardFamilyTable<BoardTableScene, PokerBoClie
 
   PokerBoClient();
 
-  void OnResponse(PokerBoDealResponse response) override;
-
   HouseRowCardView* Cards() const { return widgets_.cards; }
   // The size of a win's label by its pay: the richer, the larger.
   static double WinScale(int factor);
 
  protected:
   void BuildWidgets() override;
-  void RequestStart(std::span<const Money> stakes) override;
+  engine::Routine PlayAnswer(PokerBoDealResponse response) override;
   void ResetRoundWidgets() override;
 
  private:
-  engine::Routine AnimEndGame(PokerBoDealResponse response, PokerJackpotWin jackpot);
   engine::Routine AnimBlinkWinSpot(int spot);
 };
 

@@ -28,8 +28,7 @@ bool SameRank(std::span<const int> cards) {
 }
 
 int StraightUpFactor(std::span<const int> five, int handValue) {
-  if (SameRank(five)) return PokerBoServer::kFiveOfOneRankPays;
-  const int rank = CardHandRank::Category(handValue);
+  const int rank = SameRank(five) ? PokerBoServer::kFiveOfOneRank : CardHandRank::Category(handValue);
   for (const PokerBoServer::StraightUpPay& row : PokerBoServer::kStraightUpPays) {
     if (row.rank == rank) return row.pays;
   }
@@ -55,7 +54,6 @@ void PokerBoServer::RequestStartGame(std::span<const PokerBoStake> stakes) {
   std::vector<int> five;
   five.reserve(kDealtCards);
   for (int i = 0; i < kDealtCards; ++i) five.push_back(GetCardFromList(kShoeDecks));
-  listUserCard_ = five;
 
   PokerBoDealResponse response;
   response.hand = CardHandRanker::CalculateHandRankFromListCardID(five);

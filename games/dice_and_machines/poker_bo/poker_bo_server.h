@@ -93,13 +93,14 @@ class PokerBoServer final : public BoardServer<PokerBoServer, PokerBoListener> {
   }};
   // "Straight or better" by the five: five of one rank first, then by the hand's class, with the
   // name its pay table prints.
-  static constexpr int kFiveOfOneRankPays = 300;
+  static constexpr int kFiveOfOneRank = -1;  // no class of the ranker's: a shoe's five of one rank
   struct StraightUpPay {
     int rank;  // the class's CardHandRank base
     int pays;
     const char* name;
   };
-  static constexpr std::array<StraightUpPay, 6> kStraightUpPays = {{
+  static constexpr std::array<StraightUpPay, 7> kStraightUpPays = {{
+      {kFiveOfOneRank, 300, "Five of a kind"},
       {CardHandRank::ROYAL_FLUSH_RANK, 500, "Royal flush"},
       {CardHandRank::STRAIGHT_FLUSH_RANK, 400, "Straight flush"},
       {CardHandRank::FOUR_OF_KIND_RANK, 150, "Four of a kind"},
@@ -117,11 +118,7 @@ class PokerBoServer final : public BoardServer<PokerBoServer, PokerBoListener> {
   // The factor a spot pays on five cards of the given hand value; 0 when it loses.
   static int SpotFactor(PokerBoBetSlot slot, std::span<const int> five, int handValue);
 
-  // The five of the latest deal, empty before the first.
-  const std::vector<int>& ListUserCard() const { return listUserCard_; }
-
  private:
-  std::vector<int> listUserCard_;
   Money currentBetMoney_;  // the stake of the free chips, fixed at the first grant
 };
 

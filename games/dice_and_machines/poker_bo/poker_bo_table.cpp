@@ -42,15 +42,11 @@ void PrintPays(Node& felt) {
     felt.Require(kPokerBoSpotNames[static_cast<size_t>(SpotIndex(slot))]).SetProperty("pays", text);
   };
   for (const Server::ClassPay& row : Server::kClassPays) spot(row.slot, PaysText(row.pays));
-  int least = Server::kFiveOfOneRankPays;
-  int most = least;
-  std::string rows = "Five of a kind|" + std::to_string(Server::kFiveOfOneRankPays) + ":1";
-  for (const Server::StraightUpPay& row : Server::kStraightUpPays) {
-    least = std::min(least, row.pays);
-    most = std::max(most, row.pays);
-    rows += std::string("\n") + row.name + "|" + std::to_string(row.pays) + ":1";
-  }
-  spot(PokerBoBetSlot::StraightUp, std::to_string(least) + " to " + PaysText(most));
+  std::string rows;
+  for (const Server::StraightUpPay& row : Server::kStraightUpPays)
+    rows += std::string(rows.empty() ? "" : "\n") + row.name + "|" + std::to_string(row.pays) + ":1";
+  const auto [least, most] = std::ranges::minmax(Server::kStraightUpPays, {}, &Server::StraightUpPay::pays);
+  spot(PokerBoBetSlot::StraightUp, std::to_string(least.pays) + " to " + PaysText(most.pays));
   felt.Require("payTable").SetProperty("rows", rows);
 }
 

@@ -55,7 +55,7 @@ StatReporter::StatReportSicbo& Reporter() { return StatController::Sicbo(); }
 }  // namespace
 
 SicboGameController::SicboGameController()
-    : BoardFamilyTable(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
+    : BoardSceneTable(GameType::SICBO, TableRules(), {.adStep = true, .ratePrompt = true}, TableOptions()) {}
 
 void SicboGameController::ResetTableWidgets() {
   chips_->Prewarm(kPrewarmedChips);
@@ -84,17 +84,12 @@ void SicboGameController::RequestStart(std::span<const Money> stakes) {
   Reporter().ReportBiggestBet(Flow().Total());
   Reporter().Save();
   MyPlayerDataSaver::SetBool(PlayerPrefKey::DidPlayNewGame, true);
-  server_->RequestStartGame(stakes);
-}
-
-void SicboGameController::OnResponse(SicboStartGameResponse response) {
-  HoldBackCredited();
-  OnUserMoneyChange();
-  StartRoutine(AnimResult(std::move(response)));
+  BoardSceneTable::RequestStart(stakes);
 }
 
 // The stake label shows the board's stakes through the roll, and is cleared as the result shows.
-engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
+engine::Routine SicboGameController::PlayAnswer(SicboStartGameResponse result) {
+  OnUserMoneyChange();
   // The chips stand over the felt's own parts: they dim with the shaker's mask.
   engine::Node& chips = Chips()->GetNode();
   engine::tween::GroupFadeTo(chips, kChipsUnderMask, SicboDiceShaker::kMaskFall);
@@ -103,16 +98,12 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   StakeLabel()->UpdateMoneyValue(0, false);
 
   // Each spot lights as won with a stake, won without one, or lost.
-  const auto stakedWin = [&result](int spot) {
-    const auto at = static_cast<size_t>(spot);
-    return result.stakes[at] > 0 && result.Wins(SpotType(spot));
-  };
   for (int spot = 0; spot < SpotCount(); ++spot) {
-    if (stakedWin(spot)) {
+    if (result.Won(SpotType(spot))) {
       SetSpotLook(spot, Look::kWon);
       SoundManager::PlayMyTurnSound();
       co_await Wait(kWinLit + kSpotLit);
-    } else if (result.Wins(SpotType(spot))) {
+    } else if (result.Winning(SpotType(spot))) {
       SetSpotLook(spot, Look::kUnplayed);
       co_await Wait(kSpotLit);
     } else {
@@ -123,28 +114,28 @@ engine::Routine SicboGameController::AnimResult(SicboStartGameResponse result) {
   co_await Wait(kBeforeSweep);
 
   // The lost stakes go to the dealer; every other spot is back at rest.
-  std::vector<int> won;
   std::vector<int> rested;
-  for (int spot = 0; spot < SpotCount(); ++spot) (stakedWin(spot) ? won : rested).push_back(spot);
+  for (int spot = 0; spot < SpotCount(); ++spot) {
+    if (!result.Won(SpotType(spot))) rested.push_back(spot);
+  }
   co_await AnimSweepLost(rested, Look::kRest, 0);
   co_await Wait(kAfterSweep);
 
   if (result.paidBack > 0) {
-    for (const int spot : won) {
-      const auto at = static_cast<size_t>(spot);
-      StartRoutine(Spot(spot).Pay(result.wins[at]));
-      SetSpotAmount(spot, SpotAmountText(result.stakes[at] + result.wins[at]));
+    for (const SicboWin& win : result.wins) {
+      StartRoutine(Spot(SpotIndex(win.slot)).Pay(win.win));
+      SetSpotAmount(SpotIndex(win.slot), SpotAmountText(win.stake + win.win));
       co_await Wait(kWinLaid);
     }
     co_await Wait(kAfterWins);
-    for (const int spot : won) {
-      Spot(spot).SweepToPlayer(true);
+    for (const SicboWin& win : result.wins) {
+      Spot(SpotIndex(win.slot)).SweepToPlayer(true);
       co_await Wait(kWinBack);
     }
     co_await Wait(kAfterBack);
     co_await AnimWinMoney(result.paidBack);
-    for (const int spot : won) {
-      RestSpot(spot);
+    for (const SicboWin& win : result.wins) {
+      RestSpot(SpotIndex(win.slot));
       co_await Wait(kSpotReset);
     }
   }

@@ -16,7 +16,6 @@
 
 #include "engine/routine.h"
 #include "games/dice_and_machines/board_family_table.h"
-#include "games/dice_and_machines/board_table_scene.h"
 #include "games/dice_and_machines/sicbo/sicbo_chip_controller.h"
 #include "games/dice_and_machines/sicbo/sicbo_server.h"
 
@@ -31,8 +30,8 @@ struct SicboWidgets {
   engine::Node* winText = nullptr;
 };
 
-class SicboGameController : public BoardFamilyTable<BoardTableScene, SicboGameController, SicboServer, SicboWidgets>,
-                            public SicboListener {
+class SicboGameController
+    : public BoardSceneTable<SicboGameController, SicboServer, SicboWidgets, SicboStartGameResponse> {
  public:
   static constexpr const char* kTemplate = "tables/Sicbo";
   static constexpr const char* kShakerTemplate = "tables/SicboShaker";
@@ -86,12 +85,10 @@ class SicboGameController : public BoardFamilyTable<BoardTableScene, SicboGameCo
   std::unique_ptr<BetSpot> MakeSpot(BaseChipController& chips, engine::Node& place, int spot) override;
   void ClearAllChips() override;
   void OpenNextRound() override;
-
-  void OnResponse(SicboStartGameResponse response) override;
+  engine::Routine PlayAnswer(SicboStartGameResponse result) override;
 
  private:
   SicboDiceShaker& Shaker();
-  engine::Routine AnimResult(SicboStartGameResponse result);
   engine::Routine AnimWinMoney(Money total);
 
   SicboChipController* chips_ = nullptr;

@@ -6,7 +6,7 @@
 
 namespace baize {
 
-bool SicboStartGameResponse::Wins(SicboBetSlotType type) const {
+bool SicboStartGameResponse::Winning(SicboBetSlotType type) const {
   return std::find(winning.begin(), winning.end(), type) != winning.end();
 }
 
@@ -17,25 +17,14 @@ SicboDice SicboServer::Roll() {
 }
 
 // The dice are rolled first: the settlement takes every stake and pays each winner at once.
-void SicboServer::RequestStartGame(std::span<const Money> stakes) {
+void SicboServer::RequestStartGame(std::span<const SicboStake> stakes) {
   SicboStartGameResponse response;
-  response.stakes.assign(static_cast<size_t>(kSicboSpotCount), Money{});
-  std::copy_n(stakes.begin(), std::min(stakes.size(), response.stakes.size()), response.stakes.begin());
   response.dice = Roll();
   response.winning = WinningSpots(response.dice);
-  std::vector<BoardStakeOf<SicboBetSlotType>> board;
-  for (int spot = 0; spot < kSicboSpotCount; ++spot)
-    board.push_back({SpotType(spot), response.stakes[static_cast<size_t>(spot)]});
-  BoardSettlement<SicboBetSlotType> settled;
   Settle(
-      settled, board,
-      [&response](SicboBetSlotType type) { return response.Wins(type) ? WinFactor(type, response.dice) : 0; },
+      response, stakes,
+      [&response](SicboBetSlotType type) { return response.Winning(type) ? WinFactor(type, response.dice) : 0; },
       BoardPayWrites::StakeWithWin);
-  response.wins.assign(response.stakes.size(), Money{});
-  for (const BoardWinOf<SicboBetSlotType>& win : settled.wins)
-    response.wins[static_cast<size_t>(SpotIndex(win.slot))] = win.win;
-  response.paidBack = settled.paidBack;
-  response.credited = settled.credited;
   listener_.OnResponse(std::move(response));
 }
 

@@ -2,8 +2,8 @@
 // over the board's 52 spots.
 //
 // Requests, and what each books before it answers:
-// - RequestStartGame(stakes by spot): takes every stake, rolls, and pays each winning spot its
-//   stake and win as a write of its own; answers SicboStartGameResponse.
+// - RequestStartGame(stakes): takes every stake, rolls, and pays each winning spot its stake and
+//   win as a write of its own; answers SicboStartGameResponse.
 // - RequestGetMoneyAfterWatchAds(): grants the free chips (2 x 3,109) and tells the bus
 //   "RequestGetMoneyAfterWatchAds".
 #pragma once
@@ -19,20 +19,18 @@
 
 namespace baize {
 
-struct SicboStartGameResponse {
+using SicboStake = BoardStakeOf<SicboBetSlotType>;
+using SicboWin = BoardWinOf<SicboBetSlotType>;
+
+// The roll and its settlement: the stakes taken in the order given, the winning ones with their wins,
+// the winning stakes with their wins (paidBack), and what the bankroll took in of them (credited:
+// less when it damps a large gain).
+struct SicboStartGameResponse : BoardSettlement<SicboBetSlotType> {
   SicboDice dice{};
   // Every winning spot, staked or not, in the order of the win test.
   std::vector<SicboBetSlotType> winning;
-  // By spot: the win (without the stake) of each winning staked spot, 0 elsewhere.
-  std::vector<Money> wins;
-  // The stakes by spot, as taken.
-  std::vector<Money> stakes;
-  // The winning stakes with their wins, and what the bankroll took in of them (less when it
-  // damps a large gain).
-  Money paidBack;
-  Money credited;
 
-  bool Wins(SicboBetSlotType type) const;
+  bool Winning(SicboBetSlotType type) const;
 };
 
 using SicboListener = ServerListener<SicboStartGameResponse>;
@@ -43,8 +41,7 @@ class SicboServer : public BoardServer<SicboServer, SicboListener> {
 
   using BoardServer::BoardServer;
 
-  // The stakes by spot value (missing spots are 0).
-  void RequestStartGame(std::span<const Money> stakes);
+  void RequestStartGame(std::span<const SicboStake> stakes);
 
  private:
   SicboDice Roll();

@@ -62,7 +62,7 @@ std::unique_ptr<BetSpot> SicboGameController::MakeSpot(BaseChipController& chips
   return std::make_unique<SicboBetSpot>(static_cast<SicboChipController&>(chips), place, spot, scatter);
 }
 
-// The chips on the board dim with the shaker's mask (AnimResult).
+// The chips on the board dim with the shaker's mask (PlayAnswer).
 SicboDiceShaker& SicboGameController::Shaker() {
   if (widgets_.shaker == nullptr) {
     Node::Instantiate(*shakerPlace_, kShakerTemplate, "parts");

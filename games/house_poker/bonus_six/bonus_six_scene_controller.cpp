@@ -4,11 +4,7 @@
 
 #include "games/house_poker/bonus_six/bonus_six_views.h"
 #include "shell/game_setting.h"
-#include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -17,7 +13,6 @@ namespace {
 using Chips = BonusSixChipView;
 
 constexpr GameType kGame = GameType::BONUS_SIX;
-constexpr int kRoyal = CardHandRank::ROYAL_FLUSH_RANK;
 
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
@@ -39,8 +34,8 @@ bool BonusSixSceneController::DecisionShown(const engine::Button& button) const 
   const bool atSixth = server_->GetCurrentRound() == BonusSixRound::SixthCard;
   if (&button == widgets_.rebet || &button == widgets_.fold) return !atSixth;
   if (&button == widgets_.buy) return atSixth;
-  if (&button == widgets_.noBuy) return atSixth && fivePays_;
-  if (&button == widgets_.surrender) return atSixth && !fivePays_;
+  if (&button == widgets_.noBuy) return atSixth && FivePays();
+  if (&button == widgets_.surrender) return atSixth && !FivePays();
   return false;
 }
 
@@ -56,12 +51,10 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
 engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
   if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeRow(deal.cards, BonusSixCardView::kCards);
-    co_await widgets_.cards->Deal(BonusSixCardView::DealSteps());
-  }
+  if (widgets_.cards != nullptr)
+    co_await widgets_.cards->DealRow(std::move(deal.cards), BonusSixCardView::kCards, BonusSixCardView::DealSteps());
   co_await Wait(kDealt);
-  OfferStreet(widgets_.cardTrails, 0, true);
+  OfferStreet(0, true);
 }
 
 // The re-bets and the sixth card.
@@ -73,8 +66,7 @@ bool BonusSixSceneController::Covers(const Money& stake) {
 }
 
 void BonusSixSceneController::OnClickBet() {
-  const BonusSixRound round = server_->GetCurrentRound();
-  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  if (!server_->AtRebet()) return;
   const Money ante = server_->GetAnteMoney();
   if (!Covers(ante)) return;
   // Every re-bet pays the jackpot fee, as the deal does.
@@ -93,36 +85,31 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
     return;
   }
   const Money ante = server_->GetAnteMoney();
-  if (!Covers(ante) || !LayHandBetAt(Chips::kBuy, ante)) return;
-  bought_ = true;
-  server_->RequestBuy6Card();
+  if (Covers(ante) && LayHandBetAt(Chips::kBuy, ante)) server_->RequestBuy6Card();
 }
 
 engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
   co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(bet.index, bet.card), kCardShown);
-  if (bet.count == Chips::kRebets) {
-    co_await AnimShowFive(bet.five);
-    fivePays_ = BonusSixServer::Factor(bet.five.handRank) >= 1;
-  }
-  OfferStreet(widgets_.cardTrails, bet.count, true);
+  if (bet.count == Chips::kRebets) co_await AnimShowFive(bet.five);
+  OfferStreet(bet.count, true);
 }
 
 engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
-  const int value = five.handRank;
-  fiveValue_ = value;
+  fiveValue_ = five.handRank;
   // The player's best is recorded as the hand lights.
-  co_await ShowPaidHand(five, BonusSixServer::Factor(value) >= 1, false,
-                        {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit});
+  co_await ShowPaidHand(five, FivePays(), false, kFivePauses);
 }
 
 engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
-  if (bought_) {
+  // An insured hand settles with a card only when it bought the sixth.
+  const bool bought = server_->IsInsured() && settled.card != kEmptyCardSlot;
+  if (bought) {
     co_await AnimSixthCard(settled);
   } else if (!server_->IsInsured()) {
     co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(BonusSixServer::kHandCards - 1, settled.card), kCardShown);
     co_await AnimShowFive(settled.hand);
   }
-  co_await AnimEndGame(std::move(settled), std::move(jackpot));
+  co_await AnimEndGame(std::move(settled), std::move(jackpot), bought);
 }
 
 engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settled) {
@@ -134,13 +121,14 @@ engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settl
   }
   co_await Wait(kSixthShown);
   // A royal already counted on the first five is not counted again.
-  co_await ShowPaidHand(settled.hand, settled.pays >= 1, settled.pays < 1,
-                        {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < kRoyal});
+  co_await ShowPaidHand(
+      settled.hand, settled.pays >= 1, settled.pays < 1,
+      {.lit = kSixthLit, .rowLit = kSixthNamed, .counts = fiveValue_ < CardHandRank::ROYAL_FLUSH_RANK});
 }
 
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
 // to the dealer, then the win or the loss.
-engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, PokerJackpotWin jackpot) {
+engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, PokerJackpotWin jackpot, bool bought) {
   DismissTrail();
   co_await AnimWinJackpotPoker(std::move(jackpot));
   const Money ante = server_->GetAnteMoney();
@@ -157,19 +145,12 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
   }
   const bool won = settled.pays >= 1;
   // The pills stay beside the win's stacks; the banner reveals what the win booked.
-  MainResult result{.outcome = won ? CardHandCompareResult::Win : CardHandCompareResult::Lose,
-                    .banner = settled.Credited(),
-                    .winDelay = kWinBannerFade,
-                    .winShown = WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown,
-                    .shown = won ? kBannerShown : kChipsHome,
-                    .loss = -Staked(),
-                    .bannerAfterStacks = true,
-                    .pillsStay = true};
-  if (won && widgets_.chips != nullptr) {
-    result.flyWins = [chips = widgets_.chips, ante, win = settled.win, factor = settled.pays] {
-      return chips->StackMainWin(ante, win, factor);
-    };
-  }
+  MainResult result = PaidResult(settled, widgets_.chips, ante, settled.win,
+                                 {.winDelay = kWinBannerFade,
+                                  .winShown = WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown,
+                                  .shown = won ? kBannerShown : kChipsHome,
+                                  .loss = -Staked(bought),
+                                  .pillsStay = true});
   if (won) {
     result.atBanner = [this, booked = settled.booked] {
       Release(booked);
@@ -184,9 +165,9 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
 }
 
 // What the hand has staked: the ante, each re-bet, the insurance and the sixth card.
-Money BonusSixSceneController::Staked() const {
+Money BonusSixSceneController::Staked(bool bought) const {
   const Money ante = server_->GetAnteMoney();
-  Money staked = ante * (1 + server_->BetCount() + (bought_ ? 1 : 0));
+  Money staked = ante * (1 + server_->BetCount() + (bought ? 1 : 0));
   if (server_->IsInsured()) staked += BonusSixServer::Insurance(ante);
   return staked;
 }
@@ -194,8 +175,7 @@ Money BonusSixSceneController::Staked() const {
 // The fold.
 
 void BonusSixSceneController::OnClickFold() {
-  const BonusSixRound round = server_->GetCurrentRound();
-  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  if (!server_->AtRebet()) return;
   FoldHand();
   server_->RequestFold();
 }
@@ -205,13 +185,6 @@ engine::Routine BonusSixSceneController::ShowFold(StreetFold /*fold*/) {
                   {.before = kFoldPause, .after = kFoldPause, .pile = kPileSettled, .settled = [this] {
                      Flow().Settled(kInsuranceSpot);
                    }});
-}
-
-void BonusSixSceneController::ResetRoundWidgets() {
-  StreetPlayScene::ResetRoundWidgets();
-  fivePays_ = false;
-  bought_ = false;
-  fiveValue_ = 0;
 }
 
 }  // namespace baize

@@ -28,9 +28,8 @@ struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, P
   engine::Button* rebet = nullptr;
   engine::Button* fold = nullptr;
   engine::Button* buy = nullptr;
-  engine::Button* noBuy = nullptr;              // refuses the sixth card beside a paying five
-  engine::Button* surrender = nullptr;          // refuses it beside a losing five: no purchase
-  std::vector<const engine::Node*> cardTrails;  // the places of cards 4, 5 and 6
+  engine::Button* noBuy = nullptr;      // refuses the sixth card beside a paying five
+  engine::Button* surrender = nullptr;  // refuses it beside a losing five: no purchase
 };
 
 class BonusSixSceneController
@@ -47,9 +46,7 @@ class BonusSixSceneController
   static constexpr double kDealt = 0.5;
   static constexpr double kRebetLaid = 0.5;
   static constexpr double kCardShown = 1;
-  static constexpr double kHandLit = 0.5;
-  static constexpr double kHandNamed = 0.5;
-  static constexpr double kRowLit = 1.5;
+  static constexpr HandPauses kFivePauses{.lit = 0.5, .named = 0.5, .rowLit = 1.5};
   static constexpr double kSixthLaid = 0.5;
   static constexpr double kSixthShown = 1.5;
   static constexpr double kSixthLit = 1;
@@ -76,7 +73,6 @@ class BonusSixSceneController
   void RequestDeal(std::span<const Money> stakes) override;
   // Only the ante is remembered: the insurance follows it.
   bool StoresSideBets() const override { return false; }
-  void ResetRoundWidgets() override;
   // Each decision shows its own buttons: the re-bet and the fold, or the sixth card's.
   bool DecisionShown(const engine::Button& button) const override;
 
@@ -92,15 +88,17 @@ class BonusSixSceneController
   // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
   // the decision stays.
   bool Covers(const Money& stake);
-  Money Staked() const;
+  // What the hand has staked, the sixth card when `bought`.
+  Money Staked(bool bought) const;
 
   engine::Routine AnimShowFive(CardHand five);
   engine::Routine AnimSixthCard(const StreetResult& settled);
-  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
+  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot, bool bought);
 
-  bool fivePays_ = false;  // the five shown pay: the sixth card's refusal reads "No", else "Surrender"
-  bool bought_ = false;
-  int fiveValue_ = 0;  // the first five's hand value, once shown
+  // The five shown pay: the sixth card's refusal reads "No", else "Surrender".
+  bool FivePays() const { return BonusSixServer::Factor(fiveValue_) >= 1; }
+
+  int fiveValue_ = 0;  // the first five's hand value, set as it is shown
 };
 
 }  // namespace baize

@@ -19,7 +19,7 @@ constexpr PairPay kPairs[] = {
 }  // namespace
 
 BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
-    : StreetBonusServer(world, GameType::BONUS_SIX), client_(client) {}
+    : StreetBonusServer(world, GameType::BONUS_SIX, client) {}
 
 PayTable BonusSixServer::FactorTable() { return kCategoryFactors; }
 
@@ -42,23 +42,18 @@ void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
 }
 
 void BonusSixServer::RequestBet() {
-  const BonusSixRound round = GetCurrentRound();
-  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  if (!AtRebet()) return;
   TakeStake(anteMoney_);
   ++bets_;
   const int index = kFirstShown + bets_ - 1;
   const int card = cards_[static_cast<size_t>(index)];
-  if (round == BonusSixRound::FirstBet) {
-    SetRound(BonusSixRound::SecondBet);
-    client_.OnResponse(StreetCard{.index = index, .card = card, .count = bets_});
-    return;
-  }
-  if (insured_) {
-    SetRound(BonusSixRound::SixthCard);
-    client_.OnResponse(StreetCard{.index = index,
-                                  .card = card,
-                                  .count = bets_,
-                                  .five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive())});
+  const bool first = GetCurrentRound() == BonusSixRound::FirstBet;
+  if (first || insured_) {
+    StreetCard street{.index = index, .card = card, .count = bets_};
+    // An insured hand's second re-bet ranks the five for the sixth card's decision.
+    if (!first) street.five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive());
+    SetRound(first ? BonusSixRound::SecondBet : BonusSixRound::SixthCard);
+    client_.OnResponse(std::move(street));
     return;
   }
   // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
@@ -80,8 +75,7 @@ void BonusSixServer::RequestEndGame() {
 }
 
 void BonusSixServer::RequestFold() {
-  const BonusSixRound round = GetCurrentRound();
-  if (round != BonusSixRound::FirstBet && round != BonusSixRound::SecondBet) return;
+  if (!AtRebet()) return;
   SetRound(BonusSixRound::Entry);
   client_.OnResponse(StreetFold{.firstHidden = kFirstShown + bets_});
 }

@@ -65,6 +65,10 @@ class BonusSixServer final : public StreetBonusServer {
   void RequestFold();
 
   BonusSixRound GetCurrentRound() const { return CurrentRound<BonusSixRound>(); }
+  // Whether the hand waits for a re-bet or a fold.
+  bool AtRebet() const {
+    return GetCurrentRound() == BonusSixRound::FirstBet || GetCurrentRound() == BonusSixRound::SecondBet;
+  }
   // Whether the hand is insured: it then offers the sixth card.
   bool IsInsured() const { return insured_; }
   int BetCount() const { return bets_; }
@@ -81,7 +85,6 @@ class BonusSixServer final : public StreetBonusServer {
   std::span<const int> FirstFive() const { return std::span(cards_).first(kHandCards); }
   StreetResult Settle(std::span<const int> played);
 
-  BonusSixListener& client_;
   bool insured_ = false;
   int bets_ = 0;
 };

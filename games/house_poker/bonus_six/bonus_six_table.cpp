@@ -39,15 +39,17 @@ void BonusSixSceneController::BuildWidgets() {
                                      {Chips::kBuy, "buySpot"}},
                                     kTrail, std::nullopt, BonusSixPays());
   Node& felt = laid.felt;
+  // The trail marks each street at the card it shows.
   for (int i = BonusSixServer::kFirstShown; i < BonusSixCardView::kCards; ++i)
-    widgets_.cardTrails.push_back(&felt.Require("card" + std::to_string(i)));
+    streetPlaces_.push_back(&felt.Require("card" + std::to_string(i)));
   // The wins stand beside their stacks, level with them: above, they would cover the pills.
   Chips& chips = *widgets_.chips;
   // A win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of three
   // stacks of win / factor over the win places, a row for each unit of the factor while places remain.
-  const std::vector<std::string> mains = {Chips::kAnte, Chips::RebetSpot(1), Chips::RebetSpot(2)};
-  for (const std::string& spot : mains) chips.Spot(spot).winBeside = engine::Vec3{kWinBeside, kWinBelow, 0};
-  chips.SetWinLayout({.spots = mains, .perRow = Chips::kStacksPerRow, .scaledStep = true});
+  chips.SetWinLayout({.spots = {Chips::kAnte, Chips::RebetSpot(1), Chips::RebetSpot(2)},
+                      .beside = engine::Vec3{kWinBeside, kWinBelow, 0},
+                      .perRow = Chips::kStacksPerRow,
+                      .scaledStep = true});
   widgets_.result->GetNode().SetLocalPosition(widgets_.result->GetNode().LocalPosition() +
                                               engine::Vec3{0, kResultRise, 0});
 

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "cards/card_hand.h"
-#include "cards/sprite_card.h"
-#include "engine/node.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
 #include "games/house_poker/house_pay_rows.h"
 

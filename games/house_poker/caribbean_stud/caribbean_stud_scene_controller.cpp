@@ -67,20 +67,14 @@ CaribbeanStudSceneController::CaribbeanStudSceneController()
 
 void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  hand_.sixCardStake = taken.first;
-  hand_.powerPlayStake = taken.second;
-  server_->RequestDealCard(taken.ante, hand_.sixCardStake, hand_.powerPlayStake);
+  server_->RequestDealCard(taken.ante, taken.first, taken.second);
 }
 
-void CaribbeanStudSceneController::OnResponse(PokerStudDealResponse response) {
-  HideButtons();
+engine::Routine CaribbeanStudSceneController::PlayDeal(PokerStudDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimDealCard(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot) {
+  PokerJackpotWin jackpot = HoldBackWithJackpot();
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealShown);
-  co_await AnimSixCardResult(std::move(deal.sixCard));
+  co_await AnimSixCardResult(std::move(deal.sixCard), deal.sixCardStake);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   // The raise is twice the ante: the button says how much.
@@ -88,8 +82,8 @@ engine::Routine CaribbeanStudSceneController::AnimDealCard(PokerStudDealResponse
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
 }
 
-engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result) {
-  if (hand_.sixCardStake < 1) co_return;
+engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResult result, Money stake) {
+  if (stake < 1) co_return;
   const CardHand hand = result.hand;
   const bool won = result.payout > 0;
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
@@ -105,7 +99,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = kSixCardLit};
-  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, hand_.sixCardStake), kSixCardPauses);
+  co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, stake), kSixCardPauses);
   Reveal();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
   co_await Wait(kSideBetEnd);
@@ -126,11 +120,7 @@ void CaribbeanStudSceneController::OnClickFold() {
 
 // The showdown.
 
-void CaribbeanStudSceneController::OnResponse(PokerStudResultResponse response) {
-  PlayAnswer(AnimateResult(std::move(response)));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultResponse result) {
+engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse result) {
   co_await Wait(kRaiseLaid);
   DismissTrail();
   co_await ShowDealer(result.dealerHand, kDealerShown);
@@ -162,8 +152,8 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
   MainBetsShown(result.mainBooked);
   const Money powerPlay = result.powerPlayWinMoney;
   co_await PlaySideBetAt({.flowSpot = kPowerPlaySpot,
-                          .outcome = {.stake = hand_.powerPlayStake,
-                                      .win = powerPlay > 0 ? powerPlay - hand_.powerPlayStake : Money(),
+                          .outcome = {.stake = result.powerPlayStake,
+                                      .win = powerPlay > 0 ? powerPlay - result.powerPlayStake : Money(),
                                       .pushed = powerPlay == 0},
                           .texts = {.win = "Power Play win",
                                     .noWin = "No Power Play bonus win",
@@ -185,11 +175,7 @@ engine::Routine CaribbeanStudSceneController::AnimateResult(PokerStudResultRespo
 
 // The fold.
 
-void CaribbeanStudSceneController::OnResponse(PokerStudFoldResponse response) {
-  StartRoutine(AnimFoldAndRestart(std::move(response)));
-}
-
-engine::Routine CaribbeanStudSceneController::AnimFoldAndRestart(PokerStudFoldResponse fold) {
+engine::Routine CaribbeanStudSceneController::PlayFold(PokerStudFoldResponse fold) {
   LogFoldTime();
   CountFold(Reporter());
   DismissTrail();

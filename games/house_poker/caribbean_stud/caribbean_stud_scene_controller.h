@@ -31,15 +31,8 @@ struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, Caribbean
   engine::Button* raise = nullptr;
 };
 
-// What the table keeps of a hand.
-struct CaribbeanStudHand {
-  Money sixCardStake;
-  Money powerPlayStake;
-};
-
 class CaribbeanStudSceneController
-    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets, CaribbeanStudHand>,
-      public PokerStudListener {
+    : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
@@ -73,17 +66,13 @@ class CaribbeanStudSceneController
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
 
-  void OnResponse(PokerStudDealResponse response) override;
-  void OnResponse(PokerStudResultResponse response) override;
-  void OnResponse(PokerStudFoldResponse response) override;
-
  private:
   void BuildWidgets() override;
 
-  engine::Routine AnimDealCard(PokerStudDealResponse deal, PokerJackpotWin jackpot);
-  engine::Routine AnimSixCardResult(SixCardBonusResult result);
-  engine::Routine AnimateResult(PokerStudResultResponse result);
-  engine::Routine AnimFoldAndRestart(PokerStudFoldResponse fold);
+  engine::Routine PlayDeal(PokerStudDealResponse deal) override;
+  engine::Routine AnimSixCardResult(SixCardBonusResult result, Money stake);
+  engine::Routine PlayResult(PokerStudResultResponse result) override;
+  engine::Routine PlayFold(PokerStudFoldResponse fold) override;
 };
 
 }  // namespace baize

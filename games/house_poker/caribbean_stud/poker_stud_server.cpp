@@ -62,7 +62,8 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
   PokerStudDealResponse response{.userCards = userCards_,
                                  .dealerCards = dealerCards_,
                                  .userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_),
-                                 .sixCard = SettleSixCard(WithDealerCards(1), false).result};
+                                 .sixCard = SettleSixCard(WithDealerCards(1), false).result,
+                                 .sixCardStake = sixCardMoney};
   OpenJackpot(JackpotClassOf(userCards_));
   client_.OnResponse(std::move(response));
 }
@@ -82,6 +83,7 @@ PokerStudResultResponse PokerStudServer::Settle() {
   result.userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_);
   result.isDealerQualified = !IsNotQualified(dealerCards_);
   result.raiseCount = 2;
+  result.powerPlayStake = powerPlayMoney_;
   result.anteMoney = a;
   result.betMoney = a * 2;
   if (!result.isDealerQualified) {

@@ -51,11 +51,13 @@ struct PokerStudDealResponse {
   std::vector<int> dealerCards;  // five, the first face up
   CardHand userHand;             // the player's five, ranked
   SixCardBonusResult sixCard;    // empty without a stake
+  Money sixCardStake;
 };
 
 // The settlement of a raise (two antes): against a dealer who does not qualify it reads as a win,
 // the ante's alone.
 struct PokerStudResultResponse : ClosedRowsResult<> {
+  Money powerPlayStake;
   Money powerPlayWinMoney;  // 7 x stake paid, 0 returned, -stake lost
 };
 using PokerStudFoldResponse = ClosedRowsFold<>;  // for showing the dealer's cards after the fold

@@ -76,18 +76,13 @@ CrazyFourPokerSceneController::CrazyFourPokerSceneController()
 void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   // The super bonus is one more ante.
   const DealStakes taken = TakeDealStakes(stakes, 2);
-  hand_.sixCardStake = taken.second;
-  server_->RequestStartGame(taken.ante, taken.first, hand_.sixCardStake);
+  server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
-void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerDealResponse response) {
-  HideButtons();
+engine::Routine CrazyFourPokerSceneController::PlayDeal(CrazyFourPokerDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimStartGame(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot) {
-  hand_.queenUpWin = deal.queenUpWin;
+  PokerJackpotWin jackpot = HoldBackWithJackpot();
+  hand_.queenUpWin = deal.queenUp.win;
   co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
   co_await AnimWinJackpotPoker(std::move(jackpot));
   if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
@@ -96,7 +91,7 @@ engine::Routine CrazyFourPokerSceneController::AnimStartGame(CrazyFourPokerDealR
   co_await Wait(kPlayerNamed);
   const int value = deal.userHand.handRank;
   co_await PlaySideBetAt({.flowSpot = kQueenUpSpot,
-                          .outcome = {.stake = deal.queenUpStake, .win = deal.queenUpWin},
+                          .outcome = {.stake = deal.queenUp.stake, .win = deal.queenUp.win},
                           .texts = {.win = "Queen Up Win +",
                                     .noWin = "No Queen Up Win",
                                     .panel = SideBetWinPanel::WithStake,
@@ -128,12 +123,7 @@ void CrazyFourPokerSceneController::OnClickFold() {
   server_->RequestEndGame(0);
 }
 
-void CrazyFourPokerSceneController::OnResponse(CrazyFourPokerResultResponse response) {
-  PlayAnswer(AnimEndGame(std::move(response)));
-}
-
-engine::Routine CrazyFourPokerSceneController::AnimEndGame(CrazyFourPokerResultResponse result) {
-  HideButtons();
+engine::Routine CrazyFourPokerSceneController::PlayResult(CrazyFourPokerResultResponse result) {
   co_await Wait(kDecisionLaid);
   if (result.isFold) {
     co_await AnimFold(result);
@@ -220,27 +210,26 @@ void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHa
 // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
 // folded.
 engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
-  const Money stake = hand_.sixCardStake;
-  if (stake < 1) co_return;
+  if (result.sixCardStake < 1) co_return;
   co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
   const int id = result.sixCard.sixCardId;
-  co_await ShowSixCardOf(result, stake,
-                         {.reveal = {.flowSpot = kSixCardSpot,
-                                     .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                                     .dealt = kSixCardDealt,
-                                     .lit = kSixCardLit,
-                                     .name =
-                                         [this, &result] {
-                                           const int value = result.sixCard.hand.handRank;
-                                           widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-                                           if (result.sixCardWin > 0) ReportBiggestWin(result, result.sixCardWin);
-                                         },
-                                     .named = kSixCardNamed},
-                          .texts = {.win = "Six Card Bonus Win +",
-                                    .noWin = "No Six Card Bonus Win",
-                                    .panel = SideBetWinPanel::WithStake,
-                                    .winCounts = true},
-                          .pauses = kSixCardPauses});
+  co_await ShowSixCardOf(result, {.reveal = {.flowSpot = kSixCardSpot,
+                                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                             .dealt = kSixCardDealt,
+                                             .lit = kSixCardLit,
+                                             .name =
+                                                 [this, &result] {
+                                                   const int value = result.sixCard.hand.handRank;
+                                                   widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                                   if (result.sixCardWin > 0)
+                                                     ReportBiggestWin(result, result.sixCardWin);
+                                                 },
+                                             .named = kSixCardNamed},
+                                  .texts = {.win = "Six Card Bonus Win +",
+                                            .noWin = "No Six Card Bonus Win",
+                                            .panel = SideBetWinPanel::WithStake,
+                                            .winCounts = true},
+                                  .pauses = kSixCardPauses});
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,

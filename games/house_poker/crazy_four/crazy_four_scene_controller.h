@@ -33,12 +33,10 @@ struct CrazyFourPokerWidgets
 // What the table keeps of a hand.
 struct CrazyFourPokerHand {
   Money queenUpWin;  // what Queen Up won at the deal, net
-  Money sixCardStake;
 };
 
 class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer,
-                                                             CrazyFourPokerWidgets, CrazyFourPokerHand>,
-                                      public CrazyFourPokerListener {
+                                                             CrazyFourPokerWidgets, CrazyFourPokerHand> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -76,16 +74,13 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
 
-  void OnResponse(CrazyFourPokerDealResponse response) override;
-  void OnResponse(CrazyFourPokerResultResponse response) override;
-
  private:
   void BuildWidgets() override;
   // The dealer's best four named by its four-card value.
   void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
-  engine::Routine AnimStartGame(CrazyFourPokerDealResponse deal, PokerJackpotWin jackpot);
-  engine::Routine AnimEndGame(CrazyFourPokerResultResponse result);
+  engine::Routine PlayDeal(CrazyFourPokerDealResponse deal) override;
+  engine::Routine PlayResult(CrazyFourPokerResultResponse result) override;
   engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimFold(const CrazyFourPokerResultResponse& result);

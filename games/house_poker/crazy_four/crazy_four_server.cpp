@@ -70,8 +70,7 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
   response.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
   allow3xBet_ = response.userHand.handRank > k3xAbove;
   response.allow3xBet = allow3xBet_;
-  response.queenUpStake = queenUpBetMoney;
-  response.queenUpWin = SettleSideBet(queenUpBetMoney, GetQueenUpWinFactor(response.userHand.handRank));
+  response.queenUp = SettleDealSideBet(queenUpBetMoney, GetQueenUpWinFactor(response.userHand.handRank));
   OpenJackpot(JackpotClassOf(userCards_));
   client_.OnResponse(std::move(response));
 }

@@ -65,8 +65,7 @@ struct CrazyFourPokerDealResponse {
   std::vector<int> dealerCards;  // five, face down
   CardHand userHand;             // the player's best four, on the four-card scale
   bool allow3xBet = false;       // a pair of aces or better
-  Money queenUpStake;
-  Money queenUpWin;  // net, 0 without a stake or a win
+  DealSideBet queenUp;
 };
 
 // The settlement of the decision, raised or folded, with the super bonus: settled on a raise only.

@@ -76,20 +76,15 @@ void HighCardFlushSceneController::RequestDeal(std::span<const Money> stakes) {
   server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
-void HighCardFlushSceneController::OnResponse(HighCardFlushDealResponse response) {
-  HideButtons();
-  PlayAnswer(AnimStartGame(std::move(response)));
-}
-
-engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealResponse deal) {
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.straightFlushStake > 0 ? kBeforeStraightFlushDeal : 0,
-                         kDealt);
-  const bool straightWon = deal.straightFlushWin > 0;
-  const Money straightCredit = straightWon ? deal.straightFlushStake + deal.straightFlushWin : Money();
+engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse deal) {
+  co_await DealRowsShown(deal.userCards, deal.dealerCards,
+                         deal.straightFlushBet.stake > 0 ? kBeforeStraightFlushDeal : 0, kDealt);
+  const bool straightWon = deal.straightFlushBet.win > 0;
+  const Money straightCredit = deal.straightFlushBet.Credit();
   const size_t run = deal.straightFlush.size();
   co_await PlaySideBetAt(
       {.flowSpot = kStraightFlushSpot,
-       .outcome = {.stake = deal.straightFlushStake, .win = deal.straightFlushWin},
+       .outcome = {.stake = deal.straightFlushBet.stake, .win = deal.straightFlushBet.win},
        .texts = {.win = "Straight Flush Win",
                  .noWin = "No Straight Flush bet win",
                  .panel = SideBetWinPanel::WithStakeAfterStacks,
@@ -103,8 +98,8 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
        .lightRow = [this, run](bool isWin) { widgets_.payTable->HighlightStraightFlush(run, isWin); },
        .onPanel = [this, straightCredit](const Money& /*win*/) { CountWin(straightCredit); },
        // The flush bet's win, when there is one, is still held back for its own show.
-       .reveal = RevealBefore(deal.flushWin > 0, straightCredit),
-       .keptAfterWin = deal.straightFlushFactor >= kBigFactor ? kBigWinKept : 0,
+       .reveal = RevealBefore(deal.flushBet.win > 0, straightCredit),
+       .keptAfterWin = deal.straightFlushBet.factor >= kBigFactor ? kBigWinKept : 0,
        .after =
            [this] {
              widgets_.userHand->Dissmiss();
@@ -118,18 +113,18 @@ engine::Routine HighCardFlushSceneController::AnimStartGame(HighCardFlushDealRes
   Reporter().ReportHighFlush(length);
   Reporter().ReportRound();
   co_await Wait(kPlayerNamed);
-  const Money flushCredit = deal.flushWin > 0 ? deal.flushStake + deal.flushWin : Money();
-  co_await PlaySideBetAt({.flowSpot = kFlushSpot,
-                          .outcome = {.stake = deal.flushStake, .win = deal.flushWin},
-                          .texts = {.win = "Flush Win",
-                                    .noWin = "No Flush bet win",
-                                    .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                    .flyingAmount = true},
-                          .pauses = kFlushPauses,
-                          .lightRow = [this, flush = static_cast<size_t>(length)](
-                                          bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
-                          .onPanel = [this, flushCredit](const Money& /*win*/) { CountWin(flushCredit); },
-                          .keptAfterWin = deal.flushFactor >= kBigFactor ? kBigWinKept : 0});
+  co_await PlaySideBetAt(
+      {.flowSpot = kFlushSpot,
+       .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
+       .texts = {.win = "Flush Win",
+                 .noWin = "No Flush bet win",
+                 .panel = SideBetWinPanel::WithStakeAfterStacks,
+                 .flyingAmount = true},
+       .pauses = kFlushPauses,
+       .lightRow =
+           [this, flush = static_cast<size_t>(length)](bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
+       .onPanel = [this, credit = deal.flushBet.Credit()](const Money& /*win*/) { CountWin(credit); },
+       .keptAfterWin = deal.flushBet.factor >= kBigFactor ? kBigWinKept : 0});
   Reveal();
   // Each raise button says how much it stakes; only the raises the player's flush allows are
   // offered, and the largest, at the right, is the gold one.
@@ -159,21 +154,11 @@ void HighCardFlushSceneController::OnClickFold() {
   server_->RequestFold();
 }
 
-void HighCardFlushSceneController::OnResponse(HighCardFlushResultResponse response) {
-  PlayAnswer(AnimEndGame(std::move(response)));
-}
-
-void HighCardFlushSceneController::OnResponse(HighCardFlushFoldResponse response) {
-  ShowHandMoney();
-  StartRoutine(AnimFold(std::move(response)));
-}
-
 void HighCardFlushSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
   label.ShowHighCardFlushRank(static_cast<int>(hand.listCard.size()));
 }
 
-engine::Routine HighCardFlushSceneController::AnimEndGame(HighCardFlushResultResponse result) {
-  HideButtons();
+engine::Routine HighCardFlushSceneController::PlayResult(HighCardFlushResultResponse result) {
   co_await Wait(kRaiseLaid);
   co_await ShowDealer(HighCardFlushCardView::AsHand(result.dealerHand), kDealerShown);
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
@@ -197,10 +182,7 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
     SetPaying(true);
     ShowHandMoney();
     if (chips != nullptr) co_await chips->AnimAddChipWin(chips->MainWins(result.anteWin, Money(), result.raiseCount));
-    if (widgets_.misc != nullptr) {
-      widgets_.misc->ShowWinPanel();
-      widgets_.misc->UpdateWinPanelMoney(result.anteWin);
-    }
+    if (widgets_.misc != nullptr) widgets_.misc->ShowWinPanel(result.anteWin);
     co_await Wait(kAntePanel);
     if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
     if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
@@ -219,7 +201,8 @@ engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushRes
                            .swept = won ? kWinPaid : (lost ? kLost : kDrawReturned)});
 }
 
-engine::Routine HighCardFlushSceneController::AnimFold(HighCardFlushFoldResponse fold) {
+engine::Routine HighCardFlushSceneController::PlayFold(HighCardFlushFoldResponse fold) {
+  ShowHandMoney();
   co_await ShowFoldedDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldSwept, kFoldDealerShown);
   co_await AnimCleanUp(true);
 }

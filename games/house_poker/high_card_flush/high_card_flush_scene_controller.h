@@ -35,8 +35,7 @@ struct HighCardFlushHand {
 };
 
 class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer,
-                                                            HighCardFlushWidgets, HighCardFlushHand>,
-                                     public HighCardFlushListener {
+                                                            HighCardFlushWidgets, HighCardFlushHand> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -82,19 +81,15 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
 
-  void OnResponse(HighCardFlushDealResponse response) override;
-  void OnResponse(HighCardFlushResultResponse response) override;
-  void OnResponse(HighCardFlushFoldResponse response) override;
-
  private:
   void BuildWidgets() override;
   // The dealer's longest flush, lit as a hand of its cards, named by its length.
   void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
-  engine::Routine AnimStartGame(HighCardFlushDealResponse deal);
-  engine::Routine AnimEndGame(HighCardFlushResultResponse result);
+  engine::Routine PlayDeal(HighCardFlushDealResponse deal) override;
+  engine::Routine PlayResult(HighCardFlushResultResponse result) override;
   engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
-  engine::Routine AnimFold(HighCardFlushFoldResponse fold);
+  engine::Routine PlayFold(HighCardFlushFoldResponse fold) override;
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.
   void CountWin(const Money& credited);

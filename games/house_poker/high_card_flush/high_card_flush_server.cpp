@@ -37,12 +37,8 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
   highestRaise_ = HighestRaiseOf(flush);
   deal.highestRaise = highestRaise_;
   deal.straightFlush = HighCardFlushHandRanker::CalculateStraightFlushHand(userHand_);
-  deal.flushStake = flushBetMoney;
-  if (flushBetMoney > 0) deal.flushFactor = FlushPay(flush);
-  deal.flushWin = SettleSideBet(flushBetMoney, deal.flushFactor);
-  deal.straightFlushStake = straightFlushBetMoney;
-  if (straightFlushBetMoney > 0) deal.straightFlushFactor = StraightFlushPay(deal.straightFlush.size());
-  deal.straightFlushWin = SettleSideBet(straightFlushBetMoney, deal.straightFlushFactor);
+  deal.flushBet = SettleDealSideBet(flushBetMoney, FlushPay(flush));
+  deal.straightFlushBet = SettleDealSideBet(straightFlushBetMoney, StraightFlushPay(deal.straightFlush.size()));
   client_.OnResponse(std::move(deal));
 }
 

@@ -49,12 +49,8 @@ struct HighCardFlushDealResponse {
   std::vector<int> dealerCards;  // seven, face down
   HighCardFlushCardHand userHand;
   int highestRaise = 1;  // the most antes the raise may be
-  Money flushStake;
-  int flushFactor = 0;  // 0: lost or not placed
-  Money flushWin;       // net, 0 without a stake or a win
-  Money straightFlushStake;
-  int straightFlushFactor = 0;
-  Money straightFlushWin;           // net
+  DealSideBet flushBet;
+  DealSideBet straightFlushBet;
   std::vector<Card> straightFlush;  // the player's longest, whether or not it was staked; none below two
 };
 

@@ -15,7 +15,7 @@ constexpr PairPay kPairs[] = {{LetItRideServer::kLowestPayingPair, LetItRideServ
 }  // namespace
 
 LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client)
-    : StreetBonusServer(world, GameType::LET_IT_RIDE, {.antes = kSpots}), client_(client) {}
+    : StreetBonusServer(world, GameType::LET_IT_RIDE, client, {.antes = kSpots}) {}
 
 PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
 

@@ -68,7 +68,6 @@ class LetItRideServer final : public StreetBonusServer {
   void Decide(bool withdraw);
   void Settle(Money returned);
 
-  LetItRideListener& client_;
   bool betPos1_ = true;
   bool betPos2_ = true;
 };

@@ -8,9 +8,6 @@
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
-#include "tablekit/hand_rank_item.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -19,10 +16,6 @@ namespace {
 constexpr GameType kGame = GameType::MIS_STUD;
 
 StatReporter::BaseStatReporter& Reporter() { return StatController::MisStud(); }
-
-std::string ThreeCardName(const ThreeCardBetResult& result) {
-  return std::string(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
-}
 
 }  // namespace
 
@@ -52,15 +45,13 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 engine::Routine MisStudSceneController::ShowDeal(StreetDeal deal) {
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->TakeRow(deal.cards, MisStudCardView::kCards);
-    co_await widgets_.cards->Deal(MisStudCardView::DealSteps());
-  }
+  if (widgets_.cards != nullptr)
+    co_await widgets_.cards->DealRow(std::move(deal.cards), MisStudCardView::kCards, MisStudCardView::DealSteps());
   ShowStreetButtons();
 }
 
 void MisStudSceneController::ShowStreetButtons() {
-  OfferStreet(widgets_.streetTrans, static_cast<int>(server_->GetCurrentRound()) - 1);
+  OfferStreet(static_cast<int>(server_->GetCurrentRound()) - 1);
   ShowHint();
 }
 
@@ -121,37 +112,29 @@ engine::Routine MisStudSceneController::ShowSettled(StreetResult end, PokerJackp
 }
 
 std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const ThreeCardBetResult& result) {
-  return [this, result] { return PlayThreeCardBonus(result, ThreeCardName(result), kThreeCard, Reporter()); };
+  return [this, result] {
+    std::string name(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
+    return PlayThreeCardBonus(result, std::move(name), kThreeCard, Reporter());
+  };
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const StreetResult& end) {
   // The three-card row stays lit beside the hand's.
-  co_await ShowPaidHand(end.hand, end.pays >= 0, end.pays < 0,
-                        {.lit = kHandLit, .named = kHandNamed, .rowLit = kRowLit}, false);
-  using Outcome = CardHandCompareResult;
+  co_await ShowPaidHand(end.hand, end.pays >= 0, end.pays < 0, kHandPauses, false);
   const Money ante = server_->GetAnteMoney();
-  const Outcome outcome = end.pays >= 1 ? Outcome::Win : end.pays == 0 ? Outcome::Draw : Outcome::Lose;
-  // The hand's name stays up beside its lit row while it is paid. The win stacks cover the ante's
-  // pill: the banner says the amount.
-  if (outcome == Outcome::Win) stakeGone_[0] = true;
   // A larger win stays longer on the banner, up to a cap.
   const Money credited = end.Credited();
   const auto wait = static_cast<float>(WinWait(credited, ante, kWinBannerDelayPerAnte, kWinBannerMaxWait));
-  MainResult result{.outcome = outcome,
-                    .banner = credited,
-                    .winDelay = wait * 0.5F,
-                    .shown = outcome == Outcome::Win    ? wait
-                             : outcome == Outcome::Draw ? kPushShown
-                                                        : kLossShown,
-                    .swept = outcome == Outcome::Lose ? 0 : kChipsHome,
-                    .loss = -end.staked,
-                    .bannerAfterStacks = true,
-                    .sideBetsStay = true};
-  if (widgets_.chips != nullptr) {
-    result.flyWins = [chips = widgets_.chips, ante, win = credited, multiple = end.pays] {
-      return chips->StackMainWin(ante, win, multiple);
-    };
-  }
+  MainResult result = PaidResult(end, widgets_.chips, ante, credited,
+                                 {.winDelay = wait * 0.5F,
+                                  .shown = end.pays >= 1   ? wait
+                                           : end.pays == 0 ? kPushShown
+                                                           : kLossShown,
+                                  .swept = end.pays < 0 ? 0 : kChipsHome,
+                                  .sideBetsStay = true});
+  // The hand's name stays up beside its lit row while it is paid. The win stacks cover the ante's
+  // pill: the banner says the amount.
+  if (end.pays >= 1) stakeGone_[0] = true;
   co_await ShowMainResult(std::move(result));
   // The ante and the streets are shown, as booked; the six-card bonus waits for its own show.
   stakeGone_[0] = true;

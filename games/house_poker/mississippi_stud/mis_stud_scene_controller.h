@@ -32,8 +32,7 @@ struct MisStudWidgets
   std::vector<engine::Button*> streets;  // 1x, 2x, 3x
   engine::Button* fold = nullptr;
   engine::Button* hint = nullptr;
-  std::vector<engine::Node*> hints;              // over 1x, 2x, 3x and fold
-  std::vector<const engine::Node*> streetTrans;  // where the trail marks each street
+  std::vector<engine::Node*> hints;  // over 1x, 2x, 3x and fold
 };
 
 class MisStudSceneController : public StreetTable<MisStudSceneController, MisStudServer, MisStudWidgets> {
@@ -47,9 +46,7 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   static constexpr double kStreetLaid = 1.03;
   static constexpr double kCardTurned = 0.5;
   static constexpr double kEndStart = 2;
-  static constexpr double kHandLit = 0.5;
-  static constexpr double kHandNamed = 1.25;
-  static constexpr double kRowLit = 1.25;
+  static constexpr HandPauses kHandPauses{.lit = 0.5, .named = 1.25, .rowLit = 1.25};
   static constexpr double kPushShown = 0.95;
   static constexpr double kLossShown = 0.5;
   static constexpr double kChipsHome = 0.5;

@@ -47,7 +47,7 @@ std::pair<int, int> LowAndHigh(std::span<const int> ids) {
 }  // namespace
 
 MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
-    : StreetBonusServer(world, GameType::MIS_STUD, {.antes = 3}), client_(client) {}
+    : StreetBonusServer(world, GameType::MIS_STUD, client, {.antes = 3}) {}
 
 PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
 

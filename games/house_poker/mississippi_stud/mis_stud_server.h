@@ -87,7 +87,6 @@ class MisStudServer final : public StreetBonusServer {
   int FirstHidden() const;
   Money StreetStakes() const;
 
-  MisStudListener& client_;
   std::vector<int> streetBets_ = std::vector<int>(kStreets, 0);
 };
 

@@ -31,7 +31,7 @@ constexpr float kWinBelow = -10;
 void MisStudSceneController::BuildWidgets() {
   // The streets are bets of the hand, without a pill: their stacks say what lies there.
   std::vector<Spot> streets;
-  for (int street = 0; street < Chips::kStreets; ++street) {
+  for (int street = 0; street < MisStudServer::kStreets; ++street) {
     for (int k = 0; k < Chips::kStreetSpots; ++k)
       streets.push_back({.name = Chips::StreetSpot(street, k), .node = Chips::StreetSpot(street, k), .pill = false});
   }
@@ -40,17 +40,15 @@ void MisStudSceneController::BuildWidgets() {
                     {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
   // The wins stand beside their stacks, level with them: above, they would hide the cards' corners.
   Chips& chips = *widgets_.chips;
-  chips.Spot(Chips::kAnte).winBeside = engine::Vec3{-kAnteWinBeside, kWinBelow, 0};
   // A win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a stack
   // of win / multiple on each of the first multiple - 1 win places there are.
-  Chips::WinLayout wins{.spots = {Chips::kAnte}, .fewerRows = 1};
-  for (const Spot& spot : streets) {
-    chips.Spot(spot.name).winBeside = engine::Vec3{kStreetWinBeside, kWinBelow, 0};
-    wins.spots.push_back(spot.name);
-  }
+  Chips::WinLayout wins{
+      .spots = {Chips::kAnte}, .beside = engine::Vec3{kStreetWinBeside, kWinBelow, 0}, .fewerRows = 1};
+  for (const Spot& spot : streets) wins.spots.push_back(spot.name);
   chips.SetWinLayout(std::move(wins));
-  for (int street = 0; street < Chips::kStreets; ++street)
-    widgets_.streetTrans.push_back(&laid.felt.Require(Chips::StreetSpot(street, 0)));
+  chips.Spot(Chips::kAnte).winBeside = engine::Vec3{-kAnteWinBeside, kWinBelow, 0};
+  for (int street = 0; street < MisStudServer::kStreets; ++street)
+    streetPlaces_.push_back(&laid.felt.Require(Chips::StreetSpot(street, 0)));
 
   const TableFrame frame = BuildStreetFrame(
       widgets_, laid, "house_poker/MisStudSettings", "Mississippi Stud", "Confirm ante",

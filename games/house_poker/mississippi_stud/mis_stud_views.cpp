@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "cards/card_hand.h"
-#include "engine/node.h"
 #include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 

@@ -35,7 +35,6 @@ class MisStudCardView : public StreetCardView {
 class MisStudChipView : public WinStackChipView<160> {
  public:
   static constexpr const char* kAnte = "ante";
-  static constexpr int kStreets = 3;
   static constexpr int kStreetSpots = 3;
 
   // The name of spot k (0..2) of street s (0..2).

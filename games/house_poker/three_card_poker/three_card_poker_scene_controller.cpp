@@ -73,19 +73,12 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 
 void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
   const DealStakes taken = TakeDealStakes(stakes);
-  hand_.pairPlusStake = taken.first;
-  hand_.sixCardStake = taken.second;
-  server_->RequestStartGame(taken.ante, hand_.pairPlusStake, hand_.sixCardStake);
+  server_->RequestStartGame(taken.ante, taken.first, taken.second);
 }
 
-void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerDealResponse response) {
-  HideButtons();
-  PlayAnswer(AnimStartGame(std::move(response)));
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealResponse deal) {
-  hand_.dealWon = deal.pairPlusWin + deal.anteBonus;
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlusStake > 0 ? kBeforePairPlusDeal : 0, kDealt);
+engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealResponse deal) {
+  hand_.dealWon = deal.pairPlus.win + deal.anteBonus;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlus.stake > 0 ? kBeforePairPlusDeal : 0, kDealt);
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
   if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
@@ -93,9 +86,8 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
   co_await Wait(kPlayerNamed);
-  const Money pairPlusCredit = deal.pairPlusWin > 0 ? deal.pairPlusStake + deal.pairPlusWin : Money();
   co_await PlaySideBetAt({.flowSpot = kPairPlusSpot,
-                          .outcome = {.stake = deal.pairPlusStake, .win = deal.pairPlusWin},
+                          .outcome = {.stake = deal.pairPlus.stake, .win = deal.pairPlus.win},
                           .texts = {.win = "Pair Plus Win",
                                     .noWin = "No Pair Plus",
                                     .panel = SideBetWinPanel::WithStakeAfterStacks,
@@ -104,7 +96,7 @@ engine::Routine ThreeCardPokerSceneController::AnimStartGame(ThreeCardPokerDealR
                           .name = [this, value] { widgets_.payTable->LightDealRows(value, true); },
                           .named = kPairPlusRows,
                           // The ante bonus, when there is one, is still held back for its own show.
-                          .reveal = RevealBefore(deal.anteBonus > 0, pairPlusCredit),
+                          .reveal = RevealBefore(deal.anteBonus > 0, deal.pairPlus.Credit()),
                           .keptAfterWin = kAfterSideBetWin,
                           .after = [this] { TrailTo(widgets_.handBet); },
                           .end = kAfterPairPlus});
@@ -128,10 +120,7 @@ engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   co_await Wait(kBonusTextGone);
   if (misc != nullptr) misc->ShowTempWinObject(bonus);
   co_await Wait(kBonusFlown);
-  if (misc != nullptr) {
-    misc->ShowWinPanel();
-    misc->UpdateWinPanelMoney(bonus);
-  }
+  if (misc != nullptr) misc->ShowWinPanel(bonus);
   co_await Wait(kBonusPanel);
   if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer(Chips::kBonusToPlayer);
   co_await Wait(kBonusToPlayer);
@@ -157,15 +146,9 @@ void ThreeCardPokerSceneController::OnClickFold() {
   server_->RequestPlay(false);
 }
 
-void ThreeCardPokerSceneController::OnResponse(ThreeCardPokerResultResponse response) {
+engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultResponse result) {
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
-  PokerJackpotWin jackpot = HoldBackWithJackpot(!response.isFold);
-  StartRoutine(AnimEndGame(std::move(response), std::move(jackpot)));
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultResponse result,
-                                                           PokerJackpotWin jackpot) {
-  HideButtons();
+  PokerJackpotWin jackpot = HoldBackWithJackpot(!result.isFold);
   const Money ante = server_->GetAnteMoney();
   const Money won = hand_.dealWon + MainWon(result, ante);
   if (result.isFold) {
@@ -176,7 +159,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (!result.isFold) {
     co_await AnimDealerShown(result, std::move(jackpot));
-  } else if (hand_.sixCardStake > 0 && widgets_.cards != nullptr) {
+  } else if (result.sixCardStake > 0 && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
   if (!result.isFold && widgets_.chips != nullptr) {
@@ -198,7 +181,7 @@ engine::Routine ThreeCardPokerSceneController::AnimEndGame(ThreeCardPokerResultR
   if (!result.isFold) Flow().SettledMainBets();
   ShowHandMoney();
   co_await Wait(kChipsSwept);
-  if (result.isFold && hand_.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
+  if (result.isFold && result.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
   co_await AnimSixCard(result);
@@ -241,8 +224,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
 }
 
 engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
-  const Money stake = hand_.sixCardStake;
-  if (stake < 1) co_return;
+  if (result.sixCardStake < 1) co_return;
   if (!result.isFold) {
     co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
     if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
@@ -252,18 +234,17 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
   }
   const int value = result.sixCard.hand.handRank;
   co_await ShowSixCardOf(
-      result, stake,
-      {.reveal = {.flowSpot = kSixCardSpot,
-                  .lit = kSixCardLit,
-                  .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
-                  .named = kSixCardNamed,
-                  .afterWin = kAfterSideBetWin},
-       .dealerCards = ThreeCardPokerCardView::kCards,
-       .texts = {.win = "Six Card Bonus Win",
-                 .noWin = "No Six Card Bonus",
-                 .panel = SideBetWinPanel::WithStakeAfterStacks,
-                 .flyingAmount = true},
-       .pauses = kSixCardPauses});
+      result, {.reveal = {.flowSpot = kSixCardSpot,
+                          .lit = kSixCardLit,
+                          .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+                          .named = kSixCardNamed,
+                          .afterWin = kAfterSideBetWin},
+               .dealerCards = ThreeCardPokerCardView::kCards,
+               .texts = {.win = "Six Card Bonus Win",
+                         .noWin = "No Six Card Bonus",
+                         .panel = SideBetWinPanel::WithStakeAfterStacks,
+                         .flyingAmount = true},
+               .pauses = kSixCardPauses});
 }
 
 }  // namespace baize

@@ -31,14 +31,11 @@ struct ThreeCardPokerWidgets
 
 // What the table keeps of a hand.
 struct ThreeCardPokerHand {
-  Money pairPlusStake;
-  Money sixCardStake;
   Money dealWon;  // what the deal won: pair plus net and the ante bonus
 };
 
 class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer,
-                                                             ThreeCardPokerWidgets, ThreeCardPokerHand>,
-                                      public ThreeCardPokerListener {
+                                                             ThreeCardPokerWidgets, ThreeCardPokerHand> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -82,15 +79,12 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
  protected:
   void RequestDeal(std::span<const Money> stakes) override;
 
-  void OnResponse(ThreeCardPokerDealResponse response) override;
-  void OnResponse(ThreeCardPokerResultResponse response) override;
-
  private:
   void BuildWidgets() override;
 
-  engine::Routine AnimStartGame(ThreeCardPokerDealResponse deal);
+  engine::Routine PlayDeal(ThreeCardPokerDealResponse deal) override;
   engine::Routine AnimAnteBonus(Money bonus);
-  engine::Routine AnimEndGame(ThreeCardPokerResultResponse result, PokerJackpotWin jackpot);
+  engine::Routine PlayResult(ThreeCardPokerResultResponse result) override;
   engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);
   void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
   engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);

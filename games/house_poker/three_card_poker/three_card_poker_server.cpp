@@ -44,13 +44,12 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
   const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
   const Money anteBonus = betMoney * Money(AnteBonusMultiple(value));
   if (anteBonus > 0) PayOut(anteBonus);
-  client_.OnResponse(
-      ThreeCardPokerDealResponse{.userCards = userCards_,
-                                 .dealerCards = dealerCards_,
-                                 .userHand = ThreeCardHand(userCards_),
-                                 .pairPlusStake = pairPlusBet,
-                                 .pairPlusWin = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money(),
-                                 .anteBonus = anteBonus});
+  client_.OnResponse(ThreeCardPokerDealResponse{
+      .userCards = userCards_,
+      .dealerCards = dealerCards_,
+      .userHand = ThreeCardHand(userCards_),
+      .pairPlus = {.stake = pairPlusBet, .win = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money()},
+      .anteBonus = anteBonus});
 }
 
 void ThreeCardPokerServer::RequestPlay(bool isPlay) {

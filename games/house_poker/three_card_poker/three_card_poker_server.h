@@ -50,9 +50,8 @@ struct ThreeCardPokerDealResponse {
   std::vector<int> userCards;    // three, as drawn
   std::vector<int> dealerCards;  // three, face down
   CardHand userHand;             // on the three-card scale
-  Money pairPlusStake;
-  Money pairPlusWin;  // net, 0 without a stake or a win
-  Money anteBonus;    // paid, 0 below a straight
+  DealSideBet pairPlus;          // its factor untold: the settings' table pays it
+  Money anteBonus;               // paid, 0 below a straight
 };
 
 // The settlement of the decision, played or folded: a fold settles only the six-card bonus, and

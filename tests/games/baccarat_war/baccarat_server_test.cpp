@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ namespace baize {
 namespace {
 
 using testing::Bankroll;
+
+// A hand's total on its first two cards.
+int Opening(const std::vector<int>& hand) { return baccarat::HandTotal(std::span(hand).first(2)); }
 
 // The table's side: records every answer.
 struct BaccaratTable final : BaccaratListener, testing::StackedTable {
@@ -91,8 +95,8 @@ TEST(BaccaratServer, EveryPairOfTotalsAndThirdCardDrawsByTheStandardTable) {
         const int playerTotal = playerDraws ? (p + t) % 10 : p;
         const int bankerTotal = bankerDraws ? (b + (playerDraws ? bankerThird : t)) % 10 : b;
         const bool same = deal.playerCards.size() == (playerDraws ? 3U : 2U) &&
-                          deal.bankerCards.size() == (bankerDraws ? 3U : 2U) && deal.playerTwoCardTotal == p &&
-                          deal.bankerTwoCardTotal == b && deal.playerTotal == playerTotal &&
+                          deal.bankerCards.size() == (bankerDraws ? 3U : 2U) && Opening(deal.playerCards) == p &&
+                          Opening(deal.bankerCards) == b && deal.playerTotal == playerTotal &&
                           deal.bankerTotal == bankerTotal;
         if (!same) {
           ++differences;

@@ -116,7 +116,7 @@ TEST(HiLoServer, ARightGuessMultipliesTheStakeExactlyAndEachCreditTakesItsWholeC
     ASSERT_TRUE(t.win.has_value());
     EXPECT_EQ(t.win->winMoney, Parse(c.told));
     EXPECT_EQ(t.win->stake, Parse(c.stake));
-    EXPECT_EQ(t.server.GetCurrentBetMoney(), Parse(c.collects));
+    EXPECT_EQ(t.server.Stake().Truncate(), Parse(c.collects));
     EXPECT_EQ(Bankroll(), before - ante) << "a right guess books nothing";
     t.server.RequestCollect();
     ASSERT_TRUE(t.collect.has_value());

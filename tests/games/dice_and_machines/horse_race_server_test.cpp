@@ -24,6 +24,24 @@ using testing::Bankroll;
 using testing::Cards;
 using S = CardSuit;
 
+// One bet as the result settled it: its suit, and the odds and the win (no stake) when it won.
+struct Record {
+  CardSuit suit = CardSuit::Spades;
+  int odds = 0;
+  Money win;
+};
+
+std::vector<Record> Records(const HorseRaceResultResponse& result) {
+  std::vector<Record> records;
+  for (const BoardStakeOf<CardSuit>& stake : result.stakes) records.push_back({stake.slot, 0, 0});
+  for (const BoardWinOf<CardSuit>& win : result.wins) {
+    for (Record& record : records) {
+      if (record.suit == win.slot) record = {win.slot, win.factor, win.win};
+    }
+  }
+  return records;
+}
+
 // The table's side: keeps every answer.
 struct RaceTable final : HorseRaceListener {
   RaceTable() : server(*world, *this) { UserController::GetInstance().BankRoll(kStartBankroll); }
@@ -106,7 +124,7 @@ TEST(HorseRaceServer, TheBetTakesEveryStakeAndPaysTheWinAtOnceTheResultOnlyAnswe
     const char* what;
     HorseRaceBets bets;
     Money credited;  // at the bet, the stake with the win
-    std::vector<HorseRaceResult> records;
+    std::vector<Record> records;
   };
   // Clubs (no start card, 1:1) win; spades had four start cards (7:1), hearts three (5:1).
   const Case cases[] = {
@@ -127,15 +145,16 @@ TEST(HorseRaceServer, TheBetTakesEveryStakeAndPaysTheWinAtOnceTheResultOnlyAnswe
     ASSERT_TRUE(table.bet.has_value());
     EXPECT_EQ(table.bet->credited, c.credited);
     EXPECT_EQ(Bankroll(), Money(table.kStartBankroll) - staked + c.credited);
-    table.server.RequestResult(c.bets);
+    table.server.RequestResult();
     ASSERT_TRUE(table.result.has_value());
     EXPECT_EQ(Bankroll(), Money(table.kStartBankroll) - staked + c.credited) << "the result books nothing";
     EXPECT_EQ(table.result->winCardSuit, S::Clubs);
-    ASSERT_EQ(table.result->result.size(), c.records.size());
+    const std::vector<Record> records = Records(*table.result);
+    ASSERT_EQ(records.size(), c.records.size());
     for (size_t i = 0; i < c.records.size(); ++i) {
-      EXPECT_EQ(table.result->result[i].suitCard, c.records[i].suitCard) << i;
-      EXPECT_EQ(table.result->result[i].payoutRate, c.records[i].payoutRate) << i;
-      EXPECT_EQ(table.result->result[i].winMoney, c.records[i].winMoney) << i;
+      EXPECT_EQ(records[i].suit, c.records[i].suit) << i;
+      EXPECT_EQ(records[i].odds, c.records[i].odds) << i;
+      EXPECT_EQ(records[i].win, c.records[i].win) << i;
     }
     EXPECT_EQ(BankrollLedger::Get().stakes, staked) << "one stake a bet";
     table.ExpectBooked();
@@ -150,9 +169,9 @@ TEST(HorseRaceServer, AWinAtSevenToOneIsBookedAtTheBetAndNoRefillChangesIt) {
   EXPECT_EQ(table.bet->credited, 800);
   EXPECT_EQ(Bankroll(), 1700);
   table.server.RequestGetMoneyAfterWatchAds();  // a refill while the race runs
-  table.server.RequestResult(bets);
-  ASSERT_EQ(table.result->result.size(), 1U);
-  EXPECT_EQ(table.result->result[0].winMoney, 700);
+  table.server.RequestResult();
+  ASSERT_EQ(table.result->wins.size(), 1U);
+  EXPECT_EQ(table.result->wins[0].win, 700);
   EXPECT_EQ(Bankroll(), Money(1700) + HorseRaceServer::FreeChipsAmount());
   table.ExpectBooked();
 }
@@ -164,8 +183,8 @@ TEST(HorseRaceServer, WinsBeyondSixtyFourBitsStayExact) {
   table.Deal({kSpadesFourHeartsThree}, "6s 7s 8s 9s Ts Js Qs Ks");
   const Money before = Bankroll();
   table.server.RequestBet({{S::Spades, huge}});
-  table.server.RequestResult({{S::Spades, huge}});
-  EXPECT_EQ(table.result->result.at(0).winMoney, *Money::Parse("28000000000000000000"));
+  table.server.RequestResult();
+  EXPECT_EQ(table.result->wins.at(0).win, *Money::Parse("28000000000000000000"));
   EXPECT_EQ(table.bet->credited, huge * 8);
   EXPECT_EQ(Bankroll(), before - huge + table.bet->credited);
 }
@@ -174,13 +193,13 @@ TEST(HorseRaceServer, BetsTheBankrollDoesNotCoverOrOutOfTurnAreRefusedAndBookNot
   RaceTable table;
   table.server.RequestBet({{S::Spades, 10}});
   EXPECT_EQ(table.answers, 0) << "a bet before the deal";
-  table.server.RequestResult({{S::Spades, 10}});
+  table.server.RequestResult();
   EXPECT_EQ(table.answers, 0) << "a result before the bet";
   table.Deal({kSpadesFourHeartsThree}, kClubsByOne);
   const HorseRaceBets refused[] = {{}, {{S::Spades, 0}}, {{S::Spades, 600}, {S::Clubs, 401}}};
   for (const HorseRaceBets& bets : refused) {
     table.server.RequestBet(bets);
-    table.server.RequestResult(bets);
+    table.server.RequestResult();
   }
   EXPECT_EQ(table.answers, 1);
   EXPECT_EQ(Bankroll(), table.kStartBankroll);

@@ -160,7 +160,7 @@ TEST(PokerBoServer, EachDealIsFromAFreshShoeOfSixDecks) {
   PokerBoTable table;
   for (int round = 0; round < 3; ++round) {
     table.Deal("As As As As As", {});
-    EXPECT_EQ(table.server.ListUserCard(), Cards("As As As As As"));
+    EXPECT_EQ(table.deal->cards, Cards("As As As As As"));
     EXPECT_EQ(table.server.ListCard().size(), size_t{312 - 5});
   }
 }

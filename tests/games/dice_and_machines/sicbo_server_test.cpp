@@ -25,10 +25,13 @@ Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 struct SicboTable final : SicboListener {
   SicboTable() : server(*world, *this) { UserController::GetInstance().BankRoll(1'000'000); }
   void OnResponse(SicboStartGameResponse response) override { answers.push_back(std::move(response)); }
-  // Rolls these dice against the stakes.
+  // Rolls these dice against the stakes by spot, sent in board order.
   const SicboStartGameResponse& Roll(const SicboDice& dice, const std::vector<Money>& stakes) {
     world->SetRandom(std::make_unique<testing::StackedRandom>(std::deque<int>{dice[0], dice[1], dice[2]}));
-    server.RequestStartGame(stakes);
+    std::vector<SicboStake> board;
+    for (int spot = 0; spot < kSicboSpotCount; ++spot)
+      board.push_back({SpotType(spot), stakes[static_cast<size_t>(spot)]});
+    server.RequestStartGame(board);
     return answers.back();
   }
 
@@ -36,6 +39,13 @@ struct SicboTable final : SicboListener {
   SicboServer server;
   std::vector<SicboStartGameResponse> answers;
 };
+
+// A roll's wins by spot, 0 where none.
+std::vector<Money> WinsBySpot(const SicboStartGameResponse& roll) {
+  std::vector<Money> wins(kSicboSpotCount);
+  for (const SicboWin& win : roll.wins) wins[static_cast<size_t>(SpotIndex(win.slot))] = win.win;
+  return wins;
+}
 
 std::vector<Money> On(std::initializer_list<std::pair<T, Money>> stakes) {
   std::vector<Money> board(kSicboSpotCount);
@@ -56,10 +66,11 @@ TEST(SicboServer, EveryRollPaysEachSpotItsWinsAndReturnOverTheTwoHundredSixteenR
         const Money before = Bankroll();
         const SicboStartGameResponse& roll = table.Roll({a, b, c}, everySpot);
         ASSERT_GE(roll.winning.size(), 5U) << a << b << c;
+        const std::vector<Money> won = WinsBySpot(roll);
         for (const T type : roll.winning) {
           const auto spot = static_cast<size_t>(SpotIndex(type));
           ++wins[spot];
-          returned[spot] += Money(1) + roll.wins[spot];
+          returned[spot] += Money(1) + won[spot];
         }
         EXPECT_EQ(Bankroll() - before, roll.paidBack - kSicboSpotCount) << a << b << c;
       }
@@ -145,7 +156,7 @@ TEST(SicboServer, ARoundTakesEveryStakeAndPaysEachWinnerItsStakeAndWin) {
     EXPECT_EQ(roll.dice, c.dice);
     std::vector<Money> wins(kSicboSpotCount);
     for (const auto& [type, win] : c.wins) wins[static_cast<size_t>(SpotIndex(type))] = win;
-    EXPECT_EQ(roll.wins, wins);
+    EXPECT_EQ(WinsBySpot(roll), wins);
     EXPECT_EQ(roll.credited, roll.paidBack) << "each winner's stake and win reach the bankroll";
     EXPECT_FALSE(roll.winning.empty()) << "the winning spots come even without a stake on them";
   }

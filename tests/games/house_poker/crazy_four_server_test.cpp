@@ -142,7 +142,7 @@ TEST(CrazyFourPokerServer, QueenUpIsPaidAtTheDealOnTheBestFour) {
     table.Deal(c.user, "Qc Jc 8s 6d 3h", 5);
     ASSERT_TRUE(table.deal.has_value());
     EXPECT_EQ(table.deal->userHand.handRank, c.value);
-    EXPECT_EQ(table.deal->queenUpWin, Money(c.queenUpWin));
+    EXPECT_EQ(table.deal->queenUp.win, Money(c.queenUpWin));
     EXPECT_EQ(table.deal->allow3xBet, c.allow3x);
     EXPECT_EQ(Bankroll() - before - table.jackpotWon, Money(-2 - 20 - 5 + (c.queenUpWin > 0 ? 5 + c.queenUpWin : 0)));
     table.ExpectBooked();

@@ -90,10 +90,10 @@ TEST(HighCardFlushServer, BothSideBetsPayAtTheDealByTheirLengths) {
     EXPECT_EQ(static_cast<int>(d.userHand.HighestFlush().size()), c.flush);
     EXPECT_EQ(static_cast<int>(d.straightFlush.size()), c.straightFlush);
     EXPECT_EQ(d.highestRaise, c.highestRaise);
-    EXPECT_EQ(d.flushFactor, HighCardFlushServer::FlushPay(static_cast<size_t>(c.flush)));
-    EXPECT_EQ(d.straightFlushFactor, HighCardFlushServer::StraightFlushPay(static_cast<size_t>(c.straightFlush)));
-    EXPECT_EQ(d.flushWin, Money(10 * d.flushFactor));
-    EXPECT_EQ(d.straightFlushWin, Money(10 * d.straightFlushFactor));
+    EXPECT_EQ(d.flushBet.factor, HighCardFlushServer::FlushPay(static_cast<size_t>(c.flush)));
+    EXPECT_EQ(d.straightFlushBet.factor, HighCardFlushServer::StraightFlushPay(static_cast<size_t>(c.straightFlush)));
+    EXPECT_EQ(d.flushBet.win, Money(10 * d.flushBet.factor));
+    EXPECT_EQ(d.straightFlushBet.win, Money(10 * d.straightFlushBet.factor));
     EXPECT_EQ(Bankroll() - before, Money(c.back - 30));
     table.ExpectBooked();
   }
@@ -101,8 +101,8 @@ TEST(HighCardFlushServer, BothSideBetsPayAtTheDealByTheirLengths) {
   FlushTable table;
   const Money before = Bankroll();
   table.Deal("8c 9c Tc Jc Qc Kc Ac", "2d 3d 4d 5d 6h 7h 8s");
-  EXPECT_EQ(table.deal->flushWin, Money()) << "an unstaked bet never pays";
-  EXPECT_EQ(table.deal->straightFlushFactor, 0);
+  EXPECT_EQ(table.deal->flushBet.win, Money()) << "an unstaked bet never pays";
+  EXPECT_EQ(table.deal->straightFlushBet.factor, 0);
   EXPECT_EQ(table.deal->straightFlush.size(), 7U) << "the run is found unstaked too";
   EXPECT_EQ(Bankroll() - before, Money(-10));
 }

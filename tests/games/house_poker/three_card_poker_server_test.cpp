@@ -78,9 +78,9 @@ TEST(ThreeCardPokerServer, PairPlusAndTheAnteBonusPayAtTheDealOnThePlayersThree)
     const Money before = Bankroll();
     table.Deal(c.cards, c.pairPlus);
     ASSERT_TRUE(table.deal.has_value());
-    EXPECT_EQ(table.deal->pairPlusWin, Money(c.pairPlusWin));
+    EXPECT_EQ(table.deal->pairPlus.win, Money(c.pairPlusWin));
     EXPECT_EQ(table.deal->anteBonus, Money(c.anteBonus));
-    EXPECT_EQ(table.deal->pairPlusStake, Money(c.pairPlus));
+    EXPECT_EQ(table.deal->pairPlus.stake, Money(c.pairPlus));
     const int pairPlusBack = c.pairPlusWin > 0 ? c.pairPlus + c.pairPlusWin : 0;
     EXPECT_EQ(Bankroll() - before, Money(-2 - 10 - c.pairPlus + pairPlusBack + c.anteBonus));
     table.ExpectBooked();
@@ -210,7 +210,7 @@ TEST(ThreeCardPokerServer, EveryPlayersThreePaysPairPlusByTheChosenTableAndTheAn
       table.world->SetRandom(std::make_unique<testing::StackedRandom>(
           testing::StackedRandom::Dealing(std::vector<int>(three.begin(), three.end()))));
       table.server.RequestStartGame(1, 1, 0);
-      net += table.deal->pairPlusWin > 0 ? static_cast<int>(table.deal->pairPlusWin.ToDouble()) : -1;
+      net += table.deal->pairPlus.win > 0 ? static_cast<int>(table.deal->pairPlus.win.ToDouble()) : -1;
       anteBonus += static_cast<int>(table.deal->anteBonus.ToDouble());
       table.server.RequestPlay(false);
     });
