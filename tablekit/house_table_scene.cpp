@@ -35,7 +35,10 @@ std::vector<Money> HouseTableScene::InitialRemembered() const {
   std::vector<Money> remembered;
   const int spots = static_cast<int>(flow_.Rules().sideBets.size()) + 1;
   for (int slot = 0; slot < spots && slot < UserController::kLastBetSlots; ++slot) {
-    remembered.push_back(user.LastBet(slot));
+    // A side bet never stored that takes the ante's amount when skipped starts at the last ante.
+    const bool fromAnte = slot > 0 && !StoresSideBets() &&
+                          flow_.Rules().sideBets[slot - 1].skipped == HouseSideBet::WhenSkipped::RemembersAnte;
+    remembered.push_back(user.LastBet(fromAnte ? 0 : slot));
   }
   return remembered;
 }

@@ -68,7 +68,8 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
   // the registered widgets a hand resets), its settings read (second stage).
   virtual void ResetTableWidgets() {}
   virtual void ReadTableSettings() {}
-  // The last-bet amounts the table opens with, ante first: by default the player's last bets.
+  // The last-bet amounts the table opens with, ante first: by default the player's last bets, the
+  // last ante for a side bet that is never stored and takes the ante's amount when skipped.
   virtual std::vector<Money> InitialRemembered() const;
   // Asks the server to deal with these stakes (ante first); the fee is taken, the round counted.
   virtual void RequestDeal(std::span<const Money> stakes) = 0;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/house_poker/house_card_view.h"
+#include "games/house_poker/house_class_pay_table.h"
 #include "shell/money_run_animation.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -153,6 +154,48 @@ engine::Routine HouseBoardTableScene::NameDealer(CardHand hand, double lit, doub
   if (lit > 0) co_await Wait(lit);
   if (dealerHand_ != nullptr) dealerHand_->ShowPokerHandRank(hand.handRank, Game(), false, threeCard);
   co_await Wait(named);
+}
+
+SideBetStage HouseBoardTableScene::ClassBetShow(int flowSpot, HouseClassPayTable* pays, size_t row,
+                                                const SideBetTexts& texts, bool lightsLoss, bool alone) {
+  SideBetStage stage = WithTexts(SideBetShow(flowSpot), texts);
+  stage.lightRow = [pays, row, lightsLoss, alone](bool won) {
+    if (pays != nullptr && (won || lightsLoss)) pays->LightClass(row, won, alone);
+  };
+  return stage;
+}
+
+engine::Routine HouseBoardTableScene::PlayShowdown(BoardShowdownResult result, BoardShowdown steps) {
+  const bool threeCard = boardCards_ != nullptr && boardCards_->Layout().threeCardHands;
+  if (steps.before > 0) co_await Wait(steps.before);
+  if (boardCards_ != nullptr) boardCards_->TurnBoard(boardCards_->Layout().boardCards - 1);
+  if (steps.lastShown > 0) co_await Wait(steps.lastShown);
+  if (boardCards_ != nullptr) boardCards_->ShowHighestCardPlayer(result.userHandRank, true);
+  NameCountingRoyal(result.userHandRank, threeCard);
+  if (steps.trailGoes) DismissTrail();
+  if (steps.named > 0) co_await Wait(steps.named);
+  co_await AnimWinJackpotPoker(std::move(steps.jackpot));
+
+  if (boardCards_ != nullptr) boardCards_->ShowDealerCard();
+  if (steps.turned > 0) co_await Wait(steps.turned);
+  if (steps.beforeDealer) co_await steps.beforeDealer();
+  co_await NameDealer(result.dealerHandRank, steps.lit, steps.dealerNamed, threeCard);
+  if (result.userHandRank.handRank == result.dealerHandRank.handRank && steps.tie > 0) co_await Wait(steps.tie);
+  if (steps.outcome) co_await steps.outcome(result);
+  if (steps.shown > 0) co_await Wait(steps.shown);
+
+  DismissLabels();
+  const bool won = result.compareResult == CardHandCompareResult::Win;
+  if (steps.clear) {
+    co_await steps.clear();
+  } else {
+    if (boardCards_ != nullptr) boardCards_->MoveAllCardToPot();
+    if (chips_ != nullptr && result.compareResult != CardHandCompareResult::Lose) chips_->MoveAllChipToUser(won);
+    Reveal();
+  }
+  if (ResultBanner() != nullptr) ResultBanner()->HideAll();
+  if (steps.closing > 0) co_await Wait(steps.closing);
+  EndRound({.won = won, .folded = false});
 }
 
 }  // namespace baize

@@ -28,6 +28,7 @@
 #include "engine/node.h"
 #include "engine/routine.h"
 #include "engine/widgets.h"
+#include "games/house_poker/house_poker_round.h"
 #include "games/house_poker/house_poker_table_scene.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/house_chip_view.h"
@@ -41,6 +42,7 @@ class BaseMiscController;
 class BaseSettingPanel;
 class HandRankItem;
 class HouseCardView;
+class HouseClassPayTable;
 struct TableFrame;
 
 // The widgets every board table has, in its own view types: a closed-hand table's, and the bet,
@@ -91,6 +93,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
     chips_ = w.chips;
     userHand_ = w.userHand;
     dealerHand_ = w.dealerHand;
+    boardCards_ = w.cards;
   }
 
   // The builders, in the order a table calls them.
@@ -157,6 +160,37 @@ class HouseBoardTableScene : public HousePokerTableScene {
   // The dealer's turned hand: its best lit, `lit` (none at 0), then named on the dealer's label
   // (on the three-card scale when `threeCard`), `named`; seconds at speed 1.
   engine::Routine NameDealer(CardHand hand, double lit, double named, bool threeCard = false);
+  // The showdown played back, seconds at speed 1 (a pause of 0 is none): `before`, the board's last
+  // card turned, `lastShown`, the player's best lit and named (counted, on the layout's scale), the
+  // trail gone when `trailGoes`, `named`, a jackpot booked with the answer shown; the dealer's cards
+  // turned, `turned`, the table's steps before the dealer is named (`beforeDealer`), the dealer's
+  // best lit, `lit`, and named, `dealerNamed`, `tie` more on hands of one value; the main bets'
+  // outcome (`outcome`), `shown`, the labels gone, then the cards swept with every chip of a win
+  // or a push to the player and every booked win shown (or the table's own clearing, `clear`),
+  // the banner gone, `closing`, and the round ended.
+  struct BoardShowdown {
+    double before = 0;
+    double lastShown = 0;
+    bool trailGoes = false;
+    double named = 0;
+    PokerJackpotWin jackpot{};
+    double turned = 0;
+    std::function<engine::Routine()> beforeDealer{};
+    double lit = 0;
+    double dealerNamed = 0;
+    double tie = 0;
+    std::function<engine::Routine(const BoardShowdownResult&)> outcome{};
+    double shown = 0;
+    std::function<engine::Routine()> clear{};
+    double closing = 0;
+  };
+  engine::Routine PlayShowdown(BoardShowdownResult result, BoardShowdown steps);
+
+  // The show at the flow's spot of a side bet paid by the class of the hole cards, with those words:
+  // the class's row lit on `pays` alone (the others darkened) or beside the rows lit, a loss's too
+  // when `lightsLoss`.
+  SideBetStage ClassBetShow(int flowSpot, HouseClassPayTable* pays, size_t row, const SideBetTexts& texts,
+                            bool lightsLoss, bool alone);
 
   // The labels, the banner and the side-bet signs start hidden; a hand's end leaves them to its own
   // clearing. The settings are read in the second stage of the first start.
@@ -174,6 +208,7 @@ class HouseBoardTableScene : public HousePokerTableScene {
   HouseChipView* chips_ = nullptr;
   HandRankItem* userHand_ = nullptr;
   HandRankItem* dealerHand_ = nullptr;
+  HouseCardView* boardCards_ = nullptr;
   bool royalCounted_ = false;
 };
 
@@ -189,12 +224,18 @@ class HouseBoardTable : public ClosedHandTable<Table, GameServer, GameWidgets, H
     this->ExpectBankroll(this->Bankroll());
     this->server_->RequestCheck();
   }
+  // A fold asked of the server: the buttons gone, the bankroll to stay as it is.
+  void OnFoldButtonClick() {
+    this->HideButtons();
+    this->ExpectBankroll(this->Bankroll());
+    this->server_->RequestFold();
+  }
 
  protected:
   using ClosedHandTable<Table, GameServer, GameWidgets, HouseBoardTableScene>::ClosedHandTable;
 
-  // The fold, the check and the bet in the dock, bound to the game's OnFoldButtonClick,
-  // OnCheckButtonClick and OnBetButtonClick.
+  // The fold, the check and the bet in the dock, bound to OnFoldButtonClick, OnCheckButtonClick and
+  // the game's OnBetButtonClick.
   void AddBetCheckFold(const TableFrame& frame) {
     Table& table = static_cast<Table&>(*this);
     GameWidgets& w = this->widgets_;

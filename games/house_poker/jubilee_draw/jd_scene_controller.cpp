@@ -93,11 +93,6 @@ void JdSceneController::OnBetButtonClick() {
   OnUserMoneyChange();
 }
 
-void JdSceneController::OnFoldButtonClick() {
-  FoldHand();
-  server_->RequestFold();
-}
-
 void JdSceneController::OnResponse(PokerDJStartGameModel model) {
   ShowTray(false);
   OnUserMoneyChange();
@@ -148,7 +143,26 @@ void JdSceneController::OnResponse(PokerJDTurnRoundResponse response) {
 
 void JdSceneController::OnResponse(PokerJDRiverRoundResponse response) {
   HoldBackCredited();
-  StartRoutine(RiverRoundResponse(std::move(response)));
+  ShowStakeLabel();
+  const PokerDJGameResultModel& model = response.endGameModel;
+  const bool bonus = Flow().Stake(kBonusSpot) > 0;
+  StartRoutine(PlayShowdown(model, {.lastShown = kStreetShown,
+                                    .trailGoes = true,
+                                    .named = kShowdownStart,
+                                    .turned = kDealerShown,
+                                    .beforeDealer =
+                                        [this, model, bonus] {
+                                          return bonus ? AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType,
+                                                                      server_->GetListUserCard())
+                                                       : engine::Routine();
+                                        },
+                                    .lit = kDealerLit,
+                                    .dealerNamed = kDealerNamed,
+                                    .tie = kEqualHands,
+                                    .outcome = [this](const BoardShowdownResult& r) { return AnimMainOutcome(r); },
+                                    .shown = kResultShown,
+                                    .clear = [this, result = model.compareResult] { return AnimClearing(result); },
+                                    .closing = kRoundClose}));
 }
 
 void JdSceneController::OnResponse(PokerJDFoldResponse response) {
@@ -156,26 +170,8 @@ void JdSceneController::OnResponse(PokerJDFoldResponse response) {
   StartRoutine(AnimFoldAndRestart(response));
 }
 
-engine::Routine JdSceneController::RiverRoundResponse(PokerJDRiverRoundResponse response) {
-  ShowStakeLabel();
-  if (widgets_.cards != nullptr) widgets_.cards->ShowRiverCard();
-  co_await Wait(kStreetShown);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(response.userHandRank, true);
-  NameCountingRoyal(response.userHandRank, false);
-  co_await AnimGameResult(std::move(response.endGameModel));
-}
-
-engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) {
-  DismissTrail();
-  co_await Wait(kShowdownStart);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
-  co_await Wait(kDealerShown);
-  if (Flow().Stake(kBonusSpot) > 0) {
-    co_await AnimBonusBet(model.bonusBetWinMoney, model.bonusBetWinType, server_->GetListUserCard());
-  }
-  co_await NameDealer(model.dealerHandRank, kDealerLit, kDealerNamed);
-  if (model.userHandRank.handRank == model.dealerHandRank.handRank) co_await Wait(kEqualHands);
-
+// The main bets' banner and chips; a loss's leave the felt with it.
+engine::Routine JdSceneController::AnimMainOutcome(const BoardShowdownResult& model) {
   const Money sum = std::accumulate(model.listWinMoney.begin(), model.listWinMoney.end(), Money());
   const CardHandCompareResult result = model.compareResult;
   // All that the main bets return on a win: stakes and wins, the ante's stake too when it pushed.
@@ -188,11 +184,11 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
     ClearMainAmounts();
   }
-  co_await Wait(kResultShown);
+  co_return;
+}
 
-  for (HandRankItem* label : {widgets_.userHand, widgets_.dealerHand}) {
-    if (label != nullptr) label->Dissmiss();
-  }
+// The main bets' chips leave before the C5 bet shows, with the cards when it has no stake.
+engine::Routine JdSceneController::AnimClearing(CardHandCompareResult result) {
   const bool hasC5 = Flow().Stake(kC5Spot) >= 1;
   if (!hasC5 && widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
   if (result != CardHandCompareResult::Lose) {
@@ -204,13 +200,11 @@ engine::Routine JdSceneController::AnimGameResult(PokerDJGameResultModel model) 
   co_await AnimC5Bet(false);
   ReleaseAll();
   OnUserMoneyChange();
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  co_await Wait(kRoundClose);
-  EndRound({.won = result == CardHandCompareResult::Win, .folded = false});
 }
 
-SideBetStage JdSceneController::Stage(int flowSpot) {
-  SideBetStage stage = SideBetShow(flowSpot);
+SideBetStage JdSceneController::Stage(int flowSpot) { return Staged(SideBetShow(flowSpot), flowSpot); }
+
+SideBetStage JdSceneController::Staged(SideBetStage stage, int flowSpot) {
   stage.reveal = [this](const Money& win) {
     Release(win);
     OnUserMoneyChange();
@@ -224,13 +218,10 @@ engine::Routine JdSceneController::AnimBonusBet(Money bonusWinMoney, PokerDJBonu
                                                 std::vector<int> listUserCard) {
   const Money stake = Flow().Stake(kBonusSpot);
   if (stake < 1) co_return;
-  SideBetStage stage = Stage(kBonusSpot);
-  stage.winText = BonusWinText(winType, listUserCard);
-  stage.noWinText = "No Bonus Win";
   // Only a win lights its row: a lost hand is in none of them.
-  stage.lightRow = [this, winType](bool won) {
-    if (won && widgets_.payTable != nullptr) widgets_.payTable->LightClass(static_cast<size_t>(winType), true, true);
-  };
+  const SideBetTexts texts{.win = BonusWinText(winType, listUserCard), .noWin = "No Bonus Win"};
+  SideBetStage stage =
+      Staged(ClassBetShow(kBonusSpot, widgets_.payTable, static_cast<size_t>(winType), texts, false, true), kBonusSpot);
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = bonusWinMoney}, kBonusPauses);
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
   SetSpotAmount(ChipController::kBonus, 0);
@@ -277,6 +268,7 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
 }
 
 engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse response) {
+  DismissTrail();
   CountFold(StatController::PokerDJ());
   const bool showCards =
       widgets_.settings != nullptr && widgets_.settings->EnableShowCardAfterFold() && !Utility::IsAllInOneApp();

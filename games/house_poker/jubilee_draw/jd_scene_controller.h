@@ -61,9 +61,8 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
 
   JdSceneController();
 
-  // The table's actions in a hand, as its buttons call them (the check is the board table's).
+  // The bet of the hand, as its button calls it (the check and the fold are the board table's).
   void OnBetButtonClick();
-  void OnFoldButtonClick();
 
  protected:
   void BuildWidgets() override;
@@ -80,8 +79,8 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   void OnResponse(PokerJDFoldResponse response) override;
 
  private:
-  engine::Routine RiverRoundResponse(PokerJDRiverRoundResponse response);
-  engine::Routine AnimGameResult(PokerDJGameResultModel model);
+  engine::Routine AnimMainOutcome(const BoardShowdownResult& model);
+  engine::Routine AnimClearing(CardHandCompareResult result);
   engine::Routine AnimBonusBet(Money bonusWinMoney, PokerDJBonusBetWinType winType, std::vector<int> listUserCard);
   engine::Routine AnimC5Bet(bool willShowDealerCard);
   engine::Routine AnimFoldAndRestart(PokerJDFoldResponse response);
@@ -92,6 +91,8 @@ class JdSceneController final : public HouseBoardTable<JdSceneController, PokerJ
   void SetSpotAmount(const char* spot, const Money& amount);
   void ClearMainAmounts();
   SideBetStage Stage(int flowSpot);
+  // A side bet's show whose win is shown at its reveal and whose spot's amount leaves with its chips.
+  SideBetStage Staged(SideBetStage stage, int flowSpot);
 
   // Whether the main bets have left the felt.
   bool mainSettled_ = false;

@@ -7,7 +7,6 @@
 #include "engine/world.h"
 #include "shell/money_text.h"
 #include "shell/sound_manager.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
@@ -44,12 +43,6 @@ constexpr SideBetPauses kPairPauses{.named = 1.15,
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController()
     : HouseBoardTable(GameType::THREE_CARD_HOLDEM, TableRules(), {.adStep = false, .ratePrompt = true}) {}
 
-// Only the ante is ever stored; the Pair's last-bet amount starts as the last ante.
-std::vector<Money> ThreeCardHoldemSceneController::InitialRemembered() const {
-  const Money ante = UserController::GetInstance().LastBet(0);
-  return {ante, ante};
-}
-
 // The deal.
 
 void ThreeCardHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
@@ -64,23 +57,20 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFlopRoundResponse
   pairWin_ = response.pairWinMoney;
   if (widgets_.cards != nullptr) widgets_.cards->AnimateStartGame(response.model, pairStake_ < 1);
   HideButtons();
-  StartRoutine(AnimDeal(response.userHandRank, response.pairWinMoney));
+  const auto row =
+      static_cast<size_t>(ThreeCardHoldemServer::PairClassOf(response.model.userCard0, response.model.userCard1));
+  StartRoutine(AnimDeal(response.userHandRank, response.pairWinMoney, row));
 }
 
-engine::Routine ThreeCardHoldemSceneController::AnimDeal(CardHand hand, Money pairWin) {
+engine::Routine ThreeCardHoldemSceneController::AnimDeal(CardHand hand, Money pairWin, size_t row) {
   co_await Wait(kPairStart);
   if (pairStake_ > 0) {
     co_await Wait(kPairSettle);
-    const int multiple = static_cast<int>((pairWin / pairStake_).ToDouble());
-    // The Pair settles once the first board card has turned, after the show.
-    const size_t paid = PairPays().Paying(multiple);
-    const std::string win = paid < std::size(kPairWins) ? kPairWins[paid] : "";
-    SideBetStage stage = WithTexts(SideBetShow(kPairSpot), {.win = win, .noWin = kNoPair});
+    // The Pair settles once the first board card has turned, after the show; a loss lights the losing
+    // row.
+    SideBetStage stage =
+        ClassBetShow(kPairSpot, widgets_.payTable, row, {.win = kPairWins[row], .noWin = kNoPair}, true, false);
     stage.chipsLeft = {};
-    // A lost Pair lights the losing row.
-    stage.lightRow = [this, paid](bool won) {
-      if (widgets_.payTable != nullptr) widgets_.payTable->LightClass(won ? paid : PairPays().Paying(0), won, false);
-    };
     stage.onPanel = [](const Money& win) { Reporter().ReportBiggestWin(win); };
     co_await PlaySideBetResult(std::move(stage), {.stake = pairStake_, .win = pairWin}, kPairPauses);
     if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(0);
@@ -114,11 +104,6 @@ void ThreeCardHoldemSceneController::OnBetButtonClick() {
   server_->RequestBet();
 }
 
-void ThreeCardHoldemSceneController::OnFoldButtonClick() {
-  HideButtons();
-  server_->RequestFold();
-}
-
 void ThreeCardHoldemSceneController::OnResponse(BoardStreetAnswer response) {
   if (response.moneyBet > 0) {
     if (widgets_.chips != nullptr) widgets_.chips->Add(kFlop, response.moneyBet);
@@ -136,7 +121,6 @@ void ThreeCardHoldemSceneController::OnResponse(ThreeCardHoldemFoldResponse resp
 }
 
 engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
-  HideButtons();
   Reporter().ReportFold();
   Reporter().ReportRound();
   if (widgets_.chips != nullptr) widgets_.chips->MoveSpotTo(kAnte, false);
@@ -149,33 +133,18 @@ engine::Routine ThreeCardHoldemSceneController::AnimFold(Money pairWin) {
 
 void ThreeCardHoldemSceneController::OnResponse(BoardShowdownResult response) {
   // The jackpot is decided with the hand: booked now, shown when the play-back reaches it.
-  StartRoutine(AnimResult(std::move(response), HoldBackWithJackpot()));
-}
-
-engine::Routine ThreeCardHoldemSceneController::AnimResult(BoardShowdownResult result, PokerJackpotWin jackpot) {
-  co_await Wait(kBeforeLastCard);
-  if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(2);
-  co_await Wait(kAfterLastCard);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(result.userHandRank, true);
-  NamePlayer(result.userHandRank);
-  co_await Wait(kAfterPlayerHand);
-  co_await AnimWinJackpotPoker(std::move(jackpot));
-  if (widgets_.cards != nullptr) widgets_.cards->ShowDealerCard();
-  co_await Wait(kDealerTurn);
-  co_await NameDealer(result.dealerHandRank, 0, kDealerShown, true);
-  if (result.userHandRank.handRank == result.dealerHandRank.handRank) co_await Wait(kTie);
-  co_await AnimShowdownOutcome(result);
-  co_await Wait(kResultShown);
-
-  DismissLabels();
-  if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
-  const bool won = result.compareResult == CardHandCompareResult::Win;
-  const bool draw = result.compareResult == CardHandCompareResult::Draw;
-  if ((won || draw) && widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUser(won);
-  Reveal();
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  co_await Wait(kClearing);
-  EndRound({.won = won, .folded = false});
+  StartRoutine(
+      PlayShowdown(std::move(response),
+                   {.before = kBeforeLastCard,
+                    .lastShown = kAfterLastCard,
+                    .named = kAfterPlayerHand,
+                    .jackpot = HoldBackWithJackpot(),
+                    .turned = kDealerTurn,
+                    .dealerNamed = kDealerShown,
+                    .tie = kTie,
+                    .outcome = [this](const BoardShowdownResult& result) { return AnimShowdownOutcome(result); },
+                    .shown = kResultShown,
+                    .closing = kClearing}));
 }
 
 engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const BoardShowdownResult& result) {

@@ -42,9 +42,10 @@ class ThreeCardHoldemSceneController
   static constexpr const char* kTemplate = "tables/ThreeCardHoldem";
   static constexpr const char* kNotQualified = "Dealer's hand less than pair of fours";
   static constexpr const char* kNoPair = "No Pair or Suited";
-  // The Pair pays by the class of the hole cards: its rows, and the banner of each paying class.
+  // The Pair pays by the class of the hole cards: its rows, and the banner of each class (none for
+  // the one that loses).
   static constexpr const char* kPairRows[] = {"A-K suited", "A-A", "K-K", "Any other pair", "Suited", "Other hands"};
-  static constexpr const char* kPairWins[] = {"AK Suited", "Pair of Ace", "Pair of King", "Pair", "2 Suited Cards"};
+  static constexpr const char* kPairWins[] = {"AK Suited", "Pair of Ace", "Pair of King", "Pair", "2 Suited Cards", ""};
   static ClassPayRows PairPays() { return {"Pair pays", kPairRows, ThreeCardHoldemServer::kPairPays}; }
   // The chip spots: the ante, the Pair, and the two bets of the hand; the second is laid and paid
   // on one spot.
@@ -73,14 +74,12 @@ class ThreeCardHoldemSceneController
 
   ThreeCardHoldemSceneController();
 
-  // The table's actions in a hand, as its buttons call them (the check is the board table's).
+  // The bet of the hand, as its button calls it (the check and the fold are the board table's).
   void OnBetButtonClick();
-  void OnFoldButtonClick();
 
  protected:
   void BuildWidgets() override;
 
-  std::vector<Money> InitialRemembered() const override;
   void RequestDeal(std::span<const Money> stakes) override;
   bool StoresSideBets() const override { return false; }
 
@@ -93,8 +92,7 @@ class ThreeCardHoldemSceneController
   void NamePlayer(const CardHand& hand) override { NameCountingRoyal(hand, true); }
 
  private:
-  engine::Routine AnimDeal(CardHand hand, Money pairWin);
-  engine::Routine AnimResult(BoardShowdownResult result, PokerJackpotWin jackpot);
+  engine::Routine AnimDeal(CardHand hand, Money pairWin, size_t row);
   engine::Routine AnimShowdownOutcome(const BoardShowdownResult& result);
   engine::Routine AnimFold(Money pairWin);
 

@@ -221,6 +221,18 @@ TEST_F(ThreeCardHoldemTableTest, OnlyTheAnteIsStoredAndThePairRemembersItsOwnSta
   EXPECT_EQ(lastBets(), Money(10 + 10)) << "a hand without a Pair bet offers the ante";
 }
 
+// A table opens offering the last ante as the Pair's last bet, whatever amount the player's
+// side-bet slot holds.
+TEST_F(ThreeCardHoldemTableTest, ATableOpensOfferingTheLastAnteAsThePair) {
+  UserController& user = UserController::GetInstance();
+  Open(GameType::THREE_CARD_HOLDEM, kBankroll, [&user] { user.LastBet(1, 777); });
+  TapWhenShown("lastBet");
+  TapWhenShown("okAnte");
+  TapWhenShown("enterPair");
+  TapWhenShown("lastBet");
+  EXPECT_EQ(table_->Flow().Stake(1), table_->Flow().Stake(0));
+}
+
 // A win over a dealer short of a pair of fours says so before the banner; over a qualified dealer
 // the notice never shows.
 TEST_F(ThreeCardHoldemTableTest, AnUnqualifiedDealerIsNamedBeforeTheWin) {
