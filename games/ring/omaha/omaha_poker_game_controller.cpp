@@ -35,7 +35,7 @@ RingServer::StartResult OmahaPokerGameController::StartHand() {
 
 double OmahaPokerGameController::BoardCardGap() const { return Times().timeCardMove * kBoardCardShare; }
 
-void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
+void OmahaPokerGameController::ShowUsersHand(const RingRoundCards& next) {
   BoardGameScene::ShowUsersHand(next);
   const CardHand& high = next.myHand;
   if (high.HandRank() >= 0) {
