@@ -106,10 +106,6 @@ engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
 
 // ---- The board ----
 
-void BoardGameScene::ShowUsersHand(const RingRoundCards& next) {
-  if (next.myHand.HandRank() >= 0) boardView_.ShowHandRank(kUser, next.myHand.HandRank());
-}
-
 double BoardGameScene::BoardCardGap() const { return Times().timeCardMove * Speed() * kBoardCardShare; }
 
 double BoardGameScene::DealRoundCard(const RingRoundCards::Dealt& card) {

@@ -47,8 +47,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   const RingTimings& Times() const override { return baseTimes_; }
   std::string ForcedBetsText(const Money& stake) const override;
 
-  // Between rounds, the user's best hand with the board so far.
-  void ShowUsersHand(const RingRoundCards& next) override;
   // The board's next card from the dealer's seat.
   double DealRoundCard(const RingRoundCards::Dealt& card) override;
   double RunOutShown() const override;

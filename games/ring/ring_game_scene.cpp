@@ -207,6 +207,10 @@ void RingGameScene::OnResponse(RingRoundCards cards) {
   StartRoutine(AnimRoundCards(std::move(cards)));
 }
 
+void RingGameScene::ShowUsersHand(const RingRoundCards& cards) {
+  if (cards.myHand.HandRank() >= 0) View().ShowHandRank(kUser, cards.myHand.HandRank());
+}
+
 engine::Routine RingGameScene::AnimRoundCards(RingRoundCards cards) {
   if (!cards.runOut) GetWorld().GetLog().Debug("Next round");
   for (const RingRoundCards::Dealt& card : cards.cards) co_await Wait(DealRoundCard(card));

@@ -5,9 +5,9 @@
 // into the pot), the showdown, and the payment of every pot to its winner. It also owns what the
 // user taps: the action buttons, the raise panel, Play, and the free-chip offer.
 //
-// A game derives (RingGameSceneOf), plays its own card answers and starts a hand from its
-// settings (StartHand). Every wait is at the table's speed (1 where it has no speed setting), but
-// for the second that a paid pot rests before it flies.
+// A game derives (RingGameSceneOf), plays its own card answers, deals each card of a round
+// (DealRoundCard) and starts a hand from its settings (StartHand). Every wait is at the table's speed (1 where it has
+// no speed setting), but for the second that a paid pot rests before it flies.
 //
 // Money. The engine books every chip at once; the table only shows it. The user's seat shows its
 // own chips and the money panel the bankroll, which leaves out a win until its pot has reached
@@ -120,7 +120,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   virtual double RunOutShown() const { return 0; }
   // Before a betting round's cards are dealt.
   virtual void BeforeRoundCards() {}
-  virtual void ShowUsersHand(const RingRoundCards& /*cards*/) {}
+  // Then the user's hand by its name, where the answer scores one.
+  virtual void ShowUsersHand(const RingRoundCards& cards);
 
   // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
   // counted, the money panel brought to the bankroll.

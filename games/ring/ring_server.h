@@ -145,8 +145,8 @@ struct RingRoundCards {
   std::vector<Dealt> cards;
   int round = 0;  // the betting round they open, or the run-out's step
   bool runOut = false;
-  // After a betting round's cards, the user's hand so far, scored: its best five with the board,
-  // or at stud the value of its cards dealt (also after a fold at a board table).
+  // After a betting round's cards, the user's hand so far, scored: its best five with the board
+  // (also after a fold), or at stud the value of its cards dealt; a value below 0 names none.
   CardHand myHand;
   CardHand myLowHand;  // likewise its best low in a high-low game; handRankLow -1 for none
 };

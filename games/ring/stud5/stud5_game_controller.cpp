@@ -1,6 +1,5 @@
 #include "games/ring/stud5/stud5_game_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -81,13 +80,6 @@ double Stud5GameController::DealRoundCard(const RingRoundCards::Dealt& card) {
   GameView().DealCard(card.seat, card.card, card.faceDown && card.seat != kUser);
   if (card.seat == kUser && card.faceDown) GameView().DarkenHoleCard(kUser, card.card);
   return Times().timeWaitBetweenEachCardDeal;
-}
-
-void Stud5GameController::ShowUsersHand(const RingRoundCards& cards) {
-  const auto& dealt = cards.cards;
-  if (std::any_of(dealt.begin(), dealt.end(), [](const auto& card) { return card.seat == kUser; })) {
-    GameView().ShowHandRank(kUser, cards.myHand.HandRank());
-  }
 }
 
 }  // namespace baize

@@ -28,8 +28,6 @@ class Stud5GameController final
   void OnHandCleared() override { GameView().HideChooser(); }
   // A later card: a hole card face down to the others, the user's darkened.
   double DealRoundCard(const RingRoundCards::Dealt& card) override;
-  // Only a seat still in has its hand named.
-  void ShowUsersHand(const RingRoundCards& cards) override;
 
  private:
   engine::Routine AnimStartGame(RingStartResponse start);

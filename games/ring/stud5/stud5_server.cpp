@@ -49,7 +49,8 @@ std::vector<RingRoundCards::Dealt> Stud5Server::CardsAt(int position) const {
 void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
   RingRoundCards cards{CardsAt(round + 1), round, false, {}, {}};
-  cards.myHand.handRank = Stud5AI::HandView(RingComputerType::Normal, players_[0].hand, round);
+  const RingPlayer& user = players_[0];
+  cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
   Send(std::move(cards));
 }
 
