@@ -106,32 +106,14 @@ engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
 
 // ---- The board ----
 
-void BoardGameScene::OnResponse(BoardNextRoundResponse next) {
-  BeforeBoardCards();
-  std::vector<int> cards = next.cards;
-  DealBoard(std::move(cards), false, [this, next = std::move(next)] { ShowUsersHand(next); });
-}
-
-void BoardGameScene::OnResponse(BoardDealCardResponse deal) { DealBoard(std::move(deal.cards), true, {}); }
-
-void BoardGameScene::ShowUsersHand(const BoardNextRoundResponse& next) {
-  if (next.myHand.HandRank() >= 0) boardView_.ShowHandRank(kUser, next.myHand.HandRank());
-}
-
 double BoardGameScene::BoardCardGap() const { return Times().timeCardMove * Speed() * kBoardCardShare; }
 
-void BoardGameScene::DealBoard(std::vector<int> cards, bool isRunOut, std::function<void()> showUsersHand) {
-  const int count = static_cast<int>(cards.size());
-  StartRoutine(AnimRoundCards({.cards = count,
-                               .dealOne =
-                                   [this, cards = std::move(cards)](int card) {
-                                     boardView_.DealBoardCard(cards[static_cast<size_t>(card)], dealerSeat_);
-                                     return BoardCardGap();
-                                   },
-                               .isRunOut = isRunOut,
-                               .runOutShown = kRunOutCardShown,
-                               .showUsersHand = std::move(showUsersHand)}));
+double BoardGameScene::DealRoundCard(const RingRoundCards::Dealt& card) {
+  boardView_.DealBoardCard(card.card, dealerSeat_);
+  return BoardCardGap();
 }
+
+double BoardGameScene::RunOutShown() const { return kRunOutCardShown; }
 
 // ---- Showdown and the winner ----
 

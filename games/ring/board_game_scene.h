@@ -10,7 +10,6 @@
 // cards, its own look of the user's cards before a round's board.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   float GetGameSpeed() const override;
 
   void OnResponse(RingStartResponse start) override;
-  void OnResponse(BoardNextRoundResponse next) override;
-  void OnResponse(BoardDealCardResponse deal) override;
   void OnResponse(RingShowdownResponse showdown) override;
 
  protected:
@@ -50,10 +47,9 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   const RingTimings& Times() const override { return baseTimes_; }
   std::string ForcedBetsText(const Money& stake) const override;
 
-  // Between rounds, the user's best hand with the board so far.
-  virtual void ShowUsersHand(const BoardNextRoundResponse& next);
-  // Before a betting round's board cards are dealt.
-  virtual void BeforeBoardCards() {}
+  // The board's next card from the dealer's seat.
+  double DealRoundCard(const RingRoundCards::Dealt& card) override;
+  double RunOutShown() const override;
   // Whether the pot shows the blinds once they are on their bubbles, before the first turn.
   virtual bool ShowsBlindsInPot() const { return false; }
   // The wait after each board card, before the speed factor: half a card's flight, at the speed
@@ -69,8 +65,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
 
  private:
   engine::Routine AnimStartGame(RingStartResponse start);
-  // A run-out's cards carry no hand of the user's.
-  void DealBoard(std::vector<int> cards, bool isRunOut, std::function<void()> showUsersHand);
 
   BoardTableView& boardView_;
   BoardServer* board_ = nullptr;

@@ -94,22 +94,24 @@ BoardServer::Hands BoardServer::FindHands(std::span<const int> hole, std::span<c
   return hands;
 }
 
-std::vector<int> BoardServer::RoundCards(int round) const {
-  const int from = kShownByRound[std::clamp(round - 1, 0, 4)];
-  const int to = kShownByRound[std::clamp(round, 0, 4)];
-  return {board_.begin() + from, board_.begin() + to};
+std::vector<RingRoundCards::Dealt> BoardServer::RoundCards(int round) const {
+  std::vector<RingRoundCards::Dealt> cards;
+  for (int i = kShownByRound[std::clamp(round - 1, 0, 4)]; i < kShownByRound[std::clamp(round, 0, 4)]; ++i) {
+    cards.push_back({RingRoundCards::kBoard, board_[static_cast<size_t>(i)]});
+  }
+  return cards;
 }
 
 void BoardServer::DealNextRound() {
   const int round = CurrentRound();
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
   Hands user = HandsNow(0);
-  Tell(BoardNextRoundResponse{RoundCards(round), round, std::move(user.high), std::move(user.low)});
+  Send(RingRoundCards{RoundCards(round), round, false, std::move(user.high), std::move(user.low)});
 }
 
 void BoardServer::DealRunOutRound(int round) {
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  Tell(BoardDealCardResponse{RoundCards(round), round});
+  Send(RingRoundCards{RoundCards(round), round, true, {}, {}});
 }
 
 // Decided with the whole board: the pots are paid as the betting ends, before the run-out shows it.

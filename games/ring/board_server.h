@@ -5,10 +5,10 @@
 // limit or a low half come in through the engine's MaximumAmount and SharePot.
 //
 // Its answers, besides the engine's:
-//   RingStartResponse       the blinds are in and the hole cards dealt; the table animates the
-//                           deal from the dealer's seat and then calls HandleNextTurn
-//   BoardNextRoundResponse  the board cards of a new betting round; then HandleNextTurn
-//   BoardDealCardResponse   the board cards of a run-out step; then HandleDealCardDone
+//   RingStartResponse  the blinds are in and the hole cards dealt; the table animates the deal
+//                      from the dealer's seat and then calls HandleNextTurn
+//   RingRoundCards     the board cards of a new betting round, with the user's best hand and low
+//                      so far; then HandleNextTurn. Of a run-out step: then HandleDealCardDone
 //
 // Turn order: before the flop the first seat after the big blind acts first; in later rounds the
 // first seat after the button that is still in, so with the button folded that seat acts last.
@@ -23,19 +23,7 @@
 
 namespace baize {
 
-struct BoardNextRoundResponse {
-  std::vector<int> cards;  // the new board cards: three at the flop, one at the turn and river
-  int round = 0;           // 1 flop, 2 turn, 3 river
-  CardHand myHand;         // the user's best hand with the board so far (also after a fold), scored
-  CardHand myLowHand;      // likewise its best low in a high-low game; handRankLow -1 for none
-};
-
-struct BoardDealCardResponse {
-  std::vector<int> cards;
-  int round = 0;
-};
-
-using BoardCardListener = ServerListener<RingStartResponse, BoardNextRoundResponse, BoardDealCardResponse>;
+using BoardCardListener = ServerListener<RingStartResponse>;
 
 using BoardListener = RingListenerOf<BoardCardListener>;
 
@@ -110,7 +98,7 @@ class BoardServer : public RingServerOf<BoardCardListener> {
   // The five cards that play: a board hand wins with all of them.
   std::vector<int> HighlightOf(const CardHand& hand) const final;
   int FirstTurnIndex() const final;
-  std::vector<int> RoundCards(int round) const;
+  std::vector<RingRoundCards::Dealt> RoundCards(int round) const;
 
   std::vector<int> board_;
   size_t shown_ = 0;

@@ -103,6 +103,20 @@ RingAction Decide(const ComputerRule& rule, const Situation& s, engine::Random& 
   return Entry(s.legal, rule.fallback);
 }
 
+RingComputerCharacter CharacterOfSeat(const RingPlayer& com) {
+  return com.comCharacterInfo.value_or(RingComputerCharacter{RingComputerType::None, 0});
+}
+
+Situation SeenSituation(const RingPlayer& opponent, const RingPlayer& com, std::span<const int> board,
+                        const Sights& sights, int round, std::span<const RingAction> legal) {
+  const RingComputerType type = CharacterOfSeat(com).Type;
+  Situation situation;
+  situation.opponentValue = SeenValue(opponent.hand, board, sights, type, round);
+  situation.ownValue = SeenValue(com.hand, board, sights, type, round);
+  situation.legal = legal;
+  return situation;
+}
+
 int SeenValue(const CardHand& hand, std::span<const int> board, const Sights& sights, RingComputerType type,
               int round) {
   const auto kind = static_cast<size_t>(type);

@@ -89,6 +89,12 @@ using Sights = std::array<Sight, 8>;
 // The five-card-scale value of those cards, without kickers (0 for none), of a seat's cards: its
 // hand, then the board where the game has one. Nothing is allocated.
 int SeenValue(const CardHand& hand, std::span<const int> board, const Sights& sights, RingComputerType type, int round);
+// A seat's character; a seat without one is of the kind None (it folds).
+RingComputerCharacter CharacterOfSeat(const RingPlayer& com);
+// A turn's situation: both seats' values as the acting seat's kind sees them in the round, and
+// the legal list.
+Situation SeenSituation(const RingPlayer& opponent, const RingPlayer& com, std::span<const int> board,
+                        const Sights& sights, int round, std::span<const RingAction> legal);
 
 // The rule's answer, always an entry of the legal list. It may be FOLD where CHECK is legal;
 // the server turns that into CHECK.

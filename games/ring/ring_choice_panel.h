@@ -21,7 +21,6 @@ class RingChoicePanel : public RingSettingPanel {
  public:
   enum Row { kStake = 0, kPlayers = 1, kTurnTime = 2, kMaxRaise = 3, kAiLevel = 4 };
 
- protected:
   // The first three rows, plain; the board tables' four, the stake's far end its highest. The
   // level's row is added by a game that lists it.
   static std::vector<SettingRow> Rows(int maxPlayers);
@@ -31,6 +30,7 @@ class RingChoicePanel : public RingSettingPanel {
   static RingSettings LayoutOf(GameType game, std::vector<SettingRow> rows, SettingChoice choice = {},
                                std::vector<std::string> switches = {});
 
+ protected:
   using RingSettingPanel::RingSettingPanel;
   // The panel stays hidden and shows the stored choices, the stake fitted to the bankroll (when
   // none fits, the lowest and the free-chip offer), on a stake slider that ends at a
@@ -54,10 +54,15 @@ class RingChoicePanel : public RingSettingPanel {
 // panel back into one, Save stores it. The record names what it adds to the shared rows by the
 // members that hold it: kSwitches (its on/off switches, in the panel's order), kChoice (the
 // named choice) and kLevel (the level's place in the list). A listed level shows as last chosen
-// at this table, never as stored.
+// at this table, never as stored. A record that lays out its own panel (PanelLayout) needs no
+// panel class of its game: the panel is this one.
 template <class Record>
 class RingChoicePanelOf : public RingChoicePanel {
  public:
+  RingChoicePanelOf()
+    requires requires { Record::PanelLayout(); }
+      : RingChoicePanel(Record::PanelLayout()) {}
+
   void Init() {
     const Record stored = Record::Load();
     std::vector<bool> switches;

@@ -202,16 +202,25 @@ engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, in
   }
 }
 
-engine::Routine RingGameScene::AnimRoundCards(RoundDeal deal) {
-  if (!deal.isRunOut) GetWorld().GetLog().Debug("Next round");
-  for (int card = 0; card < deal.cards; ++card) co_await Wait(deal.dealOne(card));
-  if (deal.isRunOut) {
-    if (deal.runOutShown > 0) co_await Wait(deal.runOutShown);
+void RingGameScene::OnResponse(RingRoundCards cards) {
+  if (!cards.runOut) BeforeRoundCards();
+  StartRoutine(AnimRoundCards(std::move(cards)));
+}
+
+void RingGameScene::ShowUsersHand(const RingRoundCards& cards) {
+  if (cards.myHand.HandRank() >= 0) View().ShowHandRank(kUser, cards.myHand.HandRank());
+}
+
+engine::Routine RingGameScene::AnimRoundCards(RingRoundCards cards) {
+  if (!cards.runOut) GetWorld().GetLog().Debug("Next round");
+  for (const RingRoundCards::Dealt& card : cards.cards) co_await Wait(DealRoundCard(card));
+  if (cards.runOut) {
+    if (RunOutShown() > 0) co_await Wait(RunOutShown());
     Ring().HandleDealCardDone();
     co_return;
   }
   co_await Wait(Times().timeCardMove + Times().timeCardShowUp);
-  if (deal.showUsersHand) deal.showUsersHand();
+  ShowUsersHand(cards);
   Ring().HandleNextTurn();
 }
 

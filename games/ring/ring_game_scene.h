@@ -5,9 +5,9 @@
 // into the pot), the showdown, and the payment of every pot to its winner. It also owns what the
 // user taps: the action buttons, the raise panel, Play, and the free-chip offer.
 //
-// A game derives (RingGameSceneOf), plays its own card answers and starts a hand from its
-// settings (StartHand). Every wait is at the table's speed (1 where it has no speed setting), but
-// for the second that a paid pot rests before it flies.
+// A game derives (RingGameSceneOf), plays its own card answers, deals each card of a round
+// (DealRoundCard) and starts a hand from its settings (StartHand). Every wait is at the table's speed (1 where it has
+// no speed setting), but for the second that a paid pot rests before it flies.
 //
 // Money. The engine books every chip at once; the table only shows it. The user's seat shows its
 // own chips and the money panel the bankroll, which leaves out a win until its pot has reached
@@ -64,6 +64,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   void OnResponse(RingTurnResponse turn) override;
   void OnResponse(RingActionResponse action) override;
   void OnResponse(RingConcludeRoundResponse round) override;
+  void OnResponse(RingRoundCards cards) override;
   void OnResponse(RingShowdownResponse showdown) override;
   void OnResponse(RingEndGameResponse end) override;
   void OnResponse(RingEmoticonResponse emoticon) override;
@@ -112,17 +113,15 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // dealOne(seat, cardId, its place among the seat's).
   engine::Routine AnimHoleCards(std::vector<RingPlayer> players, int perSeat,
                                 std::function<void(int, int, int)> dealOne);
-  // A betting round's new cards, or a run-out's: dealOne deals the card of that place and gives
-  // the wait after it. A run-out then goes on (after runOutShown, where it has one); a betting
-  // round, once its cards have landed, shows the user's hand and opens.
-  struct RoundDeal {
-    int cards = 0;
-    std::function<double(int)> dealOne;
-    bool isRunOut = false;
-    double runOutShown = 0;
-    std::function<void()> showUsersHand;
-  };
-  engine::Routine AnimRoundCards(RoundDeal deal);
+  // A betting round's new cards, or a run-out's, each dealt by the game, which gives the wait
+  // after it. A run-out then goes on (after RunOutShown); a betting round, once its cards have
+  // landed, shows the user's hand and opens.
+  virtual double DealRoundCard(const RingRoundCards::Dealt& card) = 0;
+  virtual double RunOutShown() const { return 0; }
+  // Before a betting round's cards are dealt.
+  virtual void BeforeRoundCards() {}
+  // Then the user's hand by its name, where the answer scores one.
+  virtual void ShowUsersHand(const RingRoundCards& cards);
 
   // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
   // counted, the money panel brought to the bankroll.
@@ -139,6 +138,7 @@ class RingGameScene : public BaseGameScene, public RingListener {
   engine::Routine AnimFirstStart();
   engine::Routine AnimAction(RingActionResponse action);
   engine::Routine AnimConcludeRound(RingConcludeRoundResponse round);
+  engine::Routine AnimRoundCards(RingRoundCards cards);
   engine::Routine AnimShowdown(RingShowdownResponse showdown);
   engine::Routine AnimEndGame(RingEndGameResponse end);
   // Chips booked to the user that the seat does not show yet.

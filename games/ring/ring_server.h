@@ -10,8 +10,8 @@
 //   RequestStartGame (the game's) -> its start response -> ... HandleNextTurn
 //   HandleNextTurn -> RingTurnResponse -> one of the six requests -> RingActionResponse
 //                  -> HandleNextTurn ... -> RingConcludeRoundResponse -> RequestNextRound
-//   RequestNextRound -> the game's next-round cards -> HandleNextTurn ...
-//                    or the run-out: the game's deal response -> HandleDealCardDone, once a card
+//   RequestNextRound -> RingRoundCards -> HandleNextTurn ...
+//                    or the run-out: RingRoundCards (runOut) -> HandleDealCardDone, once a step
 //                    or RingShowdownResponse -> HandleEndGame -> RingEndGameResponse
 //                    or, when all but one folded, RingEndGameResponse at once.
 //
@@ -132,6 +132,25 @@ struct RingPotShare {
   bool low = false;
 };
 
+// A betting round's new cards, or a run-out step's: at stud a card for each seat still in, in
+// seat order; at a board table the board's new cards (seat kBoard). The table deals them and then
+// calls HandleNextTurn, or HandleDealCardDone after a run-out's.
+struct RingRoundCards {
+  static constexpr int kBoard = -1;
+  struct Dealt {
+    int seat = kBoard;
+    int card = 0;
+    bool faceDown = false;  // a hole card: face down to every other seat
+  };
+  std::vector<Dealt> cards;
+  int round = 0;  // the betting round they open, or the run-out's step
+  bool runOut = false;
+  // After a betting round's cards, the user's hand so far, scored: its best five with the board
+  // (also after a fold), or at stud the value of its cards dealt; a value below 0 names none.
+  CardHand myHand;
+  CardHand myLowHand;  // likewise its best low in a high-low game; handRankLow -1 for none
+};
+
 struct RingEmoticonResponse {
   int seat = 0;
   EmoticonType type = EmoticonType::NONE;
@@ -143,8 +162,8 @@ struct RingRefillResponse {
 };
 
 using RingListener =
-    ServerListener<RingTurnResponse, RingActionResponse, RingConcludeRoundResponse, RingShowdownResponse,
-                   RingEndGameResponse, RingEmoticonResponse, RingRefillResponse>;
+    ServerListener<RingTurnResponse, RingActionResponse, RingConcludeRoundResponse, RingRoundCards,
+                   RingShowdownResponse, RingEndGameResponse, RingEmoticonResponse, RingRefillResponse>;
 
 class RingServer : public BaseGameServer {
  public:
@@ -242,8 +261,8 @@ class RingServer : public BaseGameServer {
 
   // The game's part.
   virtual std::vector<RingComputerCharacter> DrawCharacters(int playerCount) = 0;
-  virtual void DealNextRound() = 0;                   // the new round's cards, sent to the listener
-  virtual void DealRunOutRound(int round) = 0;        // one card of the run-out, sent likewise
+  virtual void DealNextRound() = 0;                   // the new round's RingRoundCards, sent
+  virtual void DealRunOutRound(int round) = 0;        // a run-out step's, sent likewise
   virtual CardHand ShowdownHand(int seat) const = 0;  // the five cards that play, scored
   virtual ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) = 0;
   // The seat before the first to act in a round: -1 opens with the user.

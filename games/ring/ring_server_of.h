@@ -1,6 +1,6 @@
-// RingServerOf: a ring server whose game sends card answers of its own (stud's deal, the board)
-// to their listener, beside the engine's to the ring listener. Every game's deal is the one
-// RingStartResponse.
+// RingServerOf: a ring server whose game sends card answers of its own (the deal, stud's shown
+// card) to their listener, beside the engine's to the ring listener (a round's cards among them).
+// Every game's deal is the one RingStartResponse.
 #pragma once
 
 #include <concepts>

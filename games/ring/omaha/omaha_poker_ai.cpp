@@ -9,8 +9,6 @@ namespace baize::OmahaPokerAI {
 
 namespace {
 
-using T = RingComputerType;
-
 constexpr int kFlop = 1;
 
 // A qualifying low beats none and any higher one.
@@ -59,8 +57,7 @@ RingAction CalculateAction(const OmahaAiView& view, engine::Random& random) {
   situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
   situation.legal = view.legal;
   // The roll that lets a fold play on is drawn at every fold, in any round.
-  return ComputerPlayer::DecideOnBoard(view.com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0}),
-                                       view.round, situation, true, random);
+  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(view.com), view.round, situation, true, random);
 }
 
 Money CalculateBetMoney(const OmahaAiView& view) {

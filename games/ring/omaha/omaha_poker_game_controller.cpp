@@ -35,8 +35,8 @@ RingServer::StartResult OmahaPokerGameController::StartHand() {
 
 double OmahaPokerGameController::BoardCardGap() const { return Times().timeCardMove * kBoardCardShare; }
 
-void OmahaPokerGameController::ShowUsersHand(const BoardNextRoundResponse& next) {
-  BoardGameScene::ShowUsersHand(next);
+void OmahaPokerGameController::ShowUsersHand(const RingRoundCards& next) {
+  RingGameScene::ShowUsersHand(next);
   const CardHand& high = next.myHand;
   if (high.HandRank() >= 0) {
     const std::vector<int> ids = high.GetListCardID();

@@ -36,8 +36,8 @@ class OmahaPokerGameController final
   bool ShowsBlindsInPot() const override { return true; }
   // Half a card's flight, once at the table's speed.
   double BoardCardGap() const override;
-  void BeforeBoardCards() override { GameView().ResetUsersCards(); }
-  void ShowUsersHand(const BoardNextRoundResponse& next) override;
+  void BeforeRoundCards() override { GameView().ResetUsersCards(); }
+  void ShowUsersHand(const RingRoundCards& next) override;
   // No winner before the payout: each record is shown as it is paid.
   engine::Routine AnimWinner(RingEndGameResponse end) override;
   engine::Routine AnimPaidRecord(RingPot record, bool allFold) override;

@@ -13,8 +13,8 @@
 //   RequestStartGame -> RingStartResponse -> HandleNextTurn
 //   RingTurnResponse -> the user's button (RequestCheck .. RequestAllIn) or a computer's move
 //   RingActionResponse -> HandleNextTurn ... RingConcludeRoundResponse -> RequestNextRound
-//   BoardNextRoundResponse (the user's high and low so far) -> HandleNextTurn, or a run-out:
-//   BoardDealCardResponse -> HandleDealCardDone, then RingShowdownResponse -> HandleEndGame ->
+//   RingRoundCards (the user's high and low so far) -> HandleNextTurn, or a run-out's:
+//   RingRoundCards -> HandleDealCardDone, then RingShowdownResponse -> HandleEndGame ->
 //   RingEndGameResponse, whose records name each winner once a side (Results).
 // All the pots are paid the moment the betting is over, before the hands are shown.
 // RequestStopGame (Restart) ends a hand at once and pays nobody, taking back what the computers

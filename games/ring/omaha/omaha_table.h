@@ -7,8 +7,8 @@
 #pragma once
 
 #include "games/ring/omaha/omaha_poker_card_controller.h"
-#include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/omaha/omaha_poker_high_low_panel.h"
+#include "games/ring/omaha/omaha_settings.h"
 #include "games/ring/omaha/omaha_table_view.h"
 #include "games/ring/ring_board_widgets.h"
 #include "games/ring/ring_table_parts.h"

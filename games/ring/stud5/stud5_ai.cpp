@@ -66,11 +66,8 @@ int HandView(RingComputerType type, const CardHand& hand, int round) {
 
 RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
                            int round, Stud5Variants variant, engine::Random& random) {
-  const RingComputerCharacter character = com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
-  ComputerPlayer::Situation situation;
-  situation.opponentValue = HandView(character.Type, opponent.hand, round);
-  situation.ownValue = HandView(character.Type, com.hand, round);
-  situation.legal = legal;
+  const RingComputerCharacter character = ComputerPlayer::CharacterOfSeat(com);
+  const auto situation = ComputerPlayer::SeenSituation(opponent, com, {}, kSights, round, legal);
   const bool strongHandOpens = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
   return ComputerPlayer::CheckOverFold(ComputerPlayer::DecideByRow(ComputerPlayer::RowOf(character.Type), character,
                                                                    kConfidence, strongHandOpens, situation, random),

@@ -5,7 +5,7 @@
 //
 // Interface (for the stud table):
 //   Show(card0, card1, seconds)
-//   Dismiss(), IsOpen()
+//   Dismiss()                    closed, whether open or not
 //   onChoose(cardID)             the user's pick; once a showing
 #pragma once
 
@@ -20,7 +20,6 @@ class Stud5ChooseCardController : public engine::Component {
  public:
   void Show(int c0, int c1, float timeDuration);
   void Dismiss();
-  bool IsOpen() const { return GetNode().ActiveSelf(); }
 
   std::function<void(int)> onChoose;
 

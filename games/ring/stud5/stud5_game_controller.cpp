@@ -1,11 +1,9 @@
 #include "games/ring/stud5/stud5_game_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "online/anal_manager.h"
-#include "shell/game_setting.h"
 
 namespace baize {
 
@@ -20,15 +18,16 @@ constexpr double kBetweenReveals = 0.2;
 
 RingServer::StartResult Stud5GameController::StartHand() {
   const Stud5Settings settings = GameView().ChosenSettings();
-  turnDuration_ = static_cast<float>(settings.turnDuration);
-  return Server().RequestStartGame(settings.playerCount, settings.stake, turnDuration_, settings.variant);
+  return Server().RequestStartGame(settings.playerCount, settings.stake, static_cast<float>(settings.turnDuration),
+                                   settings.variant);
 }
 
 // ---- The deal ----
 
 void Stud5GameController::OnResponse(RingStartResponse start) {
+  // The settings that dealt this hand: the panel stays hidden while it is played.
   const std::string note = GameView().VariantName() + "_" + std::to_string(start.players.size()) + "_" +
-                           std::to_string(static_cast<int>(turnDuration_));
+                           std::to_string(GameView().ChosenSettings().turnDuration);
   AnalManager::GetInstance().LogStartGame(note);
   BeginHand(start.players, start.potMoney);
   StartRoutine(AnimStartGame(std::move(start)));
@@ -77,35 +76,10 @@ engine::Routine Stud5GameController::AnimRevealCard(int cardId, int seats) {
 
 // ---- Later cards ----
 
-bool Stud5GameController::IsHoleCardRound(int round) const {
-  return Server().CurrentVariant() != Stud5Variants::ONE_DOWN_FOUR_UP && round == GameSetting::STUD5_MAX_CARD - 2;
-}
-
-void Stud5GameController::OnResponse(Stud5NextRoundResponse next) {
-  DealRound(std::move(next.cards), next.round, next.myHandRank, false);
-}
-
-void Stud5GameController::OnResponse(Stud5DealCardResponse deal) {
-  DealRound(std::move(deal.cards), deal.round, 0, true);
-}
-
-void Stud5GameController::DealRound(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut) {
-  const bool hole = IsHoleCardRound(round);
-  const bool userIn = std::any_of(cards.begin(), cards.end(), [](const auto& dealt) { return dealt.first == kUser; });
-  const int count = static_cast<int>(cards.size());
-  auto dealOne = [this, cards = std::move(cards), hole](int card) {
-    const auto [seat, id] = cards[static_cast<size_t>(card)];
-    GameView().DealCard(seat, id, hole && seat != kUser);
-    if (seat == kUser && hole) GameView().DarkenHoleCard(kUser, id);
-    return static_cast<double>(Times().timeWaitBetweenEachCardDeal);
-  };
-  StartRoutine(AnimRoundCards({.cards = count,
-                               .dealOne = std::move(dealOne),
-                               .isRunOut = isRunOut,
-                               .runOutShown = 0,
-                               .showUsersHand = [this, userIn, myHandRank] {
-                                 if (userIn) GameView().ShowHandRank(kUser, myHandRank);
-                               }}));
+double Stud5GameController::DealRoundCard(const RingRoundCards::Dealt& card) {
+  GameView().DealCard(card.seat, card.card, card.faceDown && card.seat != kUser);
+  if (card.seat == kUser && card.faceDown) GameView().DarkenHoleCard(kUser, card.card);
+  return Times().timeWaitBetweenEachCardDeal;
 }
 
 }  // namespace baize

@@ -22,20 +22,16 @@ class Stud5GameController final
 
   void OnResponse(RingStartResponse start) override;
   void OnResponse(Stud5RevealResponse reveal) override;
-  void OnResponse(Stud5NextRoundResponse next) override;
-  void OnResponse(Stud5DealCardResponse deal) override;
 
  protected:
   RingServer::StartResult StartHand() override;
   void OnHandCleared() override { GameView().HideChooser(); }
+  // A later card: a hole card face down to the others, the user's darkened.
+  double DealRoundCard(const RingRoundCards::Dealt& card) override;
 
  private:
   engine::Routine AnimStartGame(RingStartResponse start);
   engine::Routine AnimRevealCard(int cardId, int seats);
-  void DealRound(Stud5SeatCards cards, int round, int myHandRank, bool isRunOut);
-  bool IsHoleCardRound(int round) const;
-
-  float turnDuration_ = 0;
 };
 
 }  // namespace baize

@@ -1,5 +1,7 @@
 #include "games/ring/stud5/stud5_server.h"
 
+#include <utility>
+
 #include "cards/card_hand_ranker.h"
 #include "games/ring/stud5/stud5_ai.h"
 #include "shell/game_setting.h"
@@ -10,7 +12,7 @@ namespace baize {
 RingRules Stud5Server::Rules() {
   return {.maxSeats = GameSetting::STUD5_MAX_PLAYER,
           .cardsPerSeat = GameSetting::STUD5_MAX_CARD,
-          .lastRound = LAST_ROUND_INDEX};
+          .lastRound = Stud5AI::LAST_ROUND_INDEX};
 }
 
 Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServerOf(world, Rules(), timer) {}
@@ -35,21 +37,24 @@ void Stud5Server::RequestOpenCard(int cardID) {
   Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
 }
 
-Stud5SeatCards Stud5Server::CardsAt(int position) const {
-  Stud5SeatCards cards;
+std::vector<RingRoundCards::Dealt> Stud5Server::CardsAt(int position) const {
+  const bool hole = variant_ != Stud5Variants::ONE_DOWN_FOUR_UP && position == GameSetting::STUD5_MAX_CARD - 1;
+  std::vector<RingRoundCards::Dealt> cards;
   for (const RingPlayer& player : players_) {
-    if (!player.IsFolded()) cards.emplace_back(player.id, player.hand.GetCardAtIndex(position).ID());
+    if (!player.IsFolded()) cards.push_back({player.id, player.hand.GetCardAtIndex(position).ID(), hole});
   }
   return cards;
 }
 
 void Stud5Server::DealNextRound() {
   const int round = CurrentRound();
-  Tell(Stud5NextRoundResponse{CardsAt(round + 1), Stud5AI::HandView(RingComputerType::Normal, players_[0].hand, round),
-                              round});
+  RingRoundCards cards{CardsAt(round + 1), round, false, {}, {}};
+  const RingPlayer& user = players_[0];
+  cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
+  Send(std::move(cards));
 }
 
-void Stud5Server::DealRunOutRound(int round) { Tell(Stud5DealCardResponse{CardsAt(round + 1), round}); }
+void Stud5Server::DealRunOutRound(int round) { Send(RingRoundCards{CardsAt(round + 1), round, true, {}, {}}); }
 
 CardHand Stud5Server::ShowdownHand(int seat) const {
   CardHand hand = players_[static_cast<size_t>(seat)].hand;

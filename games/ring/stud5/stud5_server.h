@@ -7,11 +7,10 @@
 //   RingStartResponse    the hand is dealt and the antes are in; the table lets the user pick the
 //                        card to show and calls RequestOpenCard (its time limit: the first card)
 //   Stud5RevealResponse  the shown card; betting opens a second later (HandleNextTurn)
-//   Stud5NextRoundResponse  the card of a new round for each seat still in; then HandleNextTurn
-//   Stud5DealCardResponse   one card of a run-out; then HandleDealCardDone
+// and the engine's RingRoundCards: the card of a new round for each seat still in, with the value
+// of the user's cards dealt (then HandleNextTurn), or of a run-out step (then HandleDealCardDone).
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "games/ring/ring_server_of.h"
@@ -22,29 +21,13 @@ struct Stud5RevealResponse {
   int cardId = 0;
 };
 
-// Seat and card, in seat order, for every seat still in.
-using Stud5SeatCards = std::vector<std::pair<int, int>>;
-
-struct Stud5NextRoundResponse {
-  Stud5SeatCards cards;
-  int myHandRank = 0;  // the value of the user's cards dealt so far
-  int round = 0;
-};
-
-struct Stud5DealCardResponse {
-  Stud5SeatCards cards;
-  int round = 0;
-};
-
 // The stud deal's own answers; the table hears the engine's through RingListener.
-using Stud5CardListener =
-    ServerListener<RingStartResponse, Stud5RevealResponse, Stud5NextRoundResponse, Stud5DealCardResponse>;
+using Stud5CardListener = ServerListener<RingStartResponse, Stud5RevealResponse>;
 
 using Stud5Listener = RingListenerOf<Stud5CardListener>;
 
 class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:
-  static constexpr int LAST_ROUND_INDEX = 3;
   static constexpr double kRevealToFirstTurn = 1;  // seconds from the shown card to the first turn
   static RingRules Rules();
 
@@ -58,15 +41,14 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
   // request of a hand counts. The hand itself is never reordered.
   void RequestOpenCard(int cardID);
 
-  Stud5Variants CurrentVariant() const { return variant_; }
-
  private:
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
   void DealNextRound() override;
   void DealRunOutRound(int round) override;
   CardHand ShowdownHand(int seat) const override;
   ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
-  Stud5SeatCards CardsAt(int position) const;
+  // The card at this place of every seat still in; with the fifth card down, that one is a hole card.
+  std::vector<RingRoundCards::Dealt> CardsAt(int position) const;
 
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   bool didRevealCard_ = false;

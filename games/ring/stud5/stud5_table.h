@@ -9,7 +9,7 @@
 #include "games/ring/ring_widgets.h"
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
-#include "games/ring/stud5/stud5_setting_panel.h"
+#include "games/ring/stud5/stud5_settings.h"
 #include "games/ring/stud5/stud5_table_view.h"
 
 namespace baize {
@@ -26,9 +26,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
   void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
   void ShowChooser(int card0, int card1, float seconds) override { chooser_.Show(card0, card1, seconds); }
-  void HideChooser() override {
-    if (chooser_.IsOpen()) chooser_.Dismiss();
-  }
+  void HideChooser() override { chooser_.Dismiss(); }
   std::string VariantName() const override { return Widgets().settings->ChoiceName(); }
 
  private:

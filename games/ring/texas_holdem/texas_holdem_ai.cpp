@@ -10,8 +10,6 @@ namespace baize::TexasHoldemAI {
 
 namespace {
 
-using T = RingComputerType;
-
 bool Adjusted(int aiLevel) { return aiLevel > 0; }
 
 int IqShift(int aiLevel) { return Adjusted(aiLevel) ? 2 * aiLevel - 10 : 0; }
@@ -84,12 +82,8 @@ RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random
   if (round < 0 || round > static_cast<int>(TexasHoldemRound::END)) {
     return ComputerPlayer::IsLegal(view.legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
   }
-  const RingComputerCharacter character = view.com.comCharacterInfo.value_or(RingComputerCharacter{T::None, 0});
-  ComputerPlayer::Situation situation;
-  situation.opponentValue = ComputerPlayer::SeenValue(view.opponent.hand, view.board, kSights, character.Type, round);
-  situation.ownValue = ComputerPlayer::SeenValue(view.com.hand, view.board, kSights, character.Type, round);
-  situation.legal = view.legal;
-  return ComputerPlayer::DecideOnBoard(character, round, situation, false, random);
+  const auto situation = ComputerPlayer::SeenSituation(view.opponent, view.com, view.board, kSights, round, view.legal);
+  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(view.com), round, situation, false, random);
 }
 
 Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& level, const Money& previousLevel,

@@ -5,7 +5,7 @@
 //   RequestStartGame -> RingStartResponse -> HandleNextTurn
 //   RingTurnResponse -> the user's button (RequestCheck .. RequestAllIn) or a computer's move
 //   RingActionResponse -> HandleNextTurn ... RingConcludeRoundResponse -> RequestNextRound
-//   BoardNextRoundResponse -> HandleNextTurn, or a run-out: BoardDealCardResponse ->
+//   RingRoundCards -> HandleNextTurn, or a run-out's RingRoundCards ->
 //   HandleDealCardDone, then RingShowdownResponse -> HandleEndGame -> RingEndGameResponse.
 // All the pots are paid the moment the betting is over, before the hands are shown.
 // RequestStopGame (Restart) ends a hand at once and pays nobody, taking back what the computers

@@ -7,8 +7,7 @@
 
 namespace baize::testing {
 
-class HeadlessBoardTable final
-    : public HeadlessRingTable<BoardListener, RingStartResponse, BoardNextRoundResponse, BoardDealCardResponse> {
+class HeadlessBoardTable final : public HeadlessRingTable<BoardListener, RingStartResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessBoardTable(BoardServer& server) : HeadlessRingTable(server) { server.SetListener(this); }

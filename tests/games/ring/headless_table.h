@@ -63,9 +63,9 @@ inline bool RequestAction(RingServer& server, int seat, RingAction action, const
   }
 }
 
-// The engine's answers, shared by every game's headless table, with the game's own records of a
-// hand's start, each next betting round and each card of a run-out; Listener adds the rest.
-template <class Listener, class Start, class NextRound, class DealCard>
+// The engine's answers, shared by every game's headless table, with the game's own record of a
+// hand's start; Listener adds the rest.
+template <class Listener, class Start>
 class HeadlessRingTable : public Listener {
  public:
   using Listener::OnResponse;
@@ -105,13 +105,14 @@ class HeadlessRingTable : public Listener {
   }
   void OnResponse(RingEmoticonResponse) override {}
   void OnResponse(RingRefillResponse) override {}
-  void OnResponse(NextRound r) override {
-    nextRounds.push_back(std::move(r));
-    Step([this] { server_.HandleNextTurn(); });
-  }
-  void OnResponse(DealCard r) override {
-    runOut.push_back(std::move(r));
-    Step([this] { server_.HandleDealCardDone(); });
+  void OnResponse(RingRoundCards r) override {
+    if (r.runOut) {
+      runOut.push_back(std::move(r));
+      Step([this] { server_.HandleDealCardDone(); });
+    } else {
+      nextRounds.push_back(std::move(r));
+      Step([this] { server_.HandleNextTurn(); });
+    }
   }
 
   void Clear() {
@@ -126,8 +127,8 @@ class HeadlessRingTable : public Listener {
   }
 
   Start start;
-  std::vector<NextRound> nextRounds;
-  std::vector<DealCard> runOut;
+  std::vector<RingRoundCards> nextRounds;
+  std::vector<RingRoundCards> runOut;
   std::vector<RingTurnResponse> turns;
   std::vector<RingActionResponse> actions;
   std::vector<RingConcludeRoundResponse> concluded;
@@ -148,8 +149,7 @@ class HeadlessRingTable : public Listener {
   RingServer& server_;
 };
 
-class HeadlessTable final
-    : public HeadlessRingTable<Stud5Listener, RingStartResponse, Stud5NextRoundResponse, Stud5DealCardResponse> {
+class HeadlessTable final : public HeadlessRingTable<Stud5Listener, RingStartResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessTable(Stud5Server& server) : HeadlessRingTable(server), stud_(server) { server.SetListener(this); }

@@ -440,7 +440,7 @@ TEST(OmahaPokerServer, TheUserSeesItsLowEachStreetAndTheShowdownShowsOnlyLowsTha
     t.Act(1, A::CALL);
     t.Act(2, A::CALL);  // no option after a fold: a free call
     ASSERT_EQ(t.table.nextRounds.size(), 1U);
-    const BoardNextRoundResponse& flop = t.table.nextRounds[0];
+    const RingRoundCards& flop = t.table.nextRounds[0];
     EXPECT_EQ(flop.myLowHand.HandRankLow(), highLow ? 75321 : -1);
     EXPECT_EQ(flop.myHand.listCard.size(), 5U);
     t.PlayOut();

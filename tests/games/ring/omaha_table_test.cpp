@@ -20,8 +20,8 @@
 #include "engine/world.h"
 #include "games/ring/omaha/omaha_poker_card_controller.h"
 #include "games/ring/omaha/omaha_poker_game_controller.h"
-#include "games/ring/omaha/omaha_poker_game_setting_panel.h"
 #include "games/ring/omaha/omaha_poker_high_low_panel.h"
+#include "games/ring/omaha/omaha_settings.h"
 #include "games/ring/ring_raise_panel.h"
 #include "games/ring/ring_seat_list.h"
 #include "shell/dialog_item.h"
@@ -386,7 +386,7 @@ TEST(OmahaTapped, AHandsDiagnosticsAreDebugLinesAndItsEndListsItsRecords) {
 TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheTappedSwitchIsStored) {
   TappedTable t(10'000, 7, true, true, {});
   ASSERT_EQ(t.driver->Execute("tap switch0"), "ok");
-  EXPECT_FALSE(t.settings->Switch(OmahaPokerGameSettingPanel::kPotLimit));
+  EXPECT_FALSE(t.settings->Switch(OmahaSettings::kPotLimit));
   const Counts before = Counts::Now();
   t.PlayHand(true);
   EXPECT_EQ(Counts::Now() - before, (Counts{1, 0, 1, 1, 0}));
@@ -403,8 +403,8 @@ TEST(OmahaTapped, AFoldAtSevenSeatsCountsAFoldAndALossAndTheTappedSwitchIsStored
   EXPECT_EQ(MyPlayerDataSaver::GetInt("TexasHoldemAiLevel"), 5);
   t.settings->SetSwitches({true, false});
   t.settings->Init();
-  EXPECT_FALSE(t.settings->Switch(OmahaPokerGameSettingPanel::kPotLimit));
-  EXPECT_TRUE(t.settings->Switch(OmahaPokerGameSettingPanel::kHighLow));
+  EXPECT_FALSE(t.settings->Switch(OmahaSettings::kPotLimit));
+  EXPECT_TRUE(t.settings->Switch(OmahaSettings::kHighLow));
 }
 
 // The big blind's option after the small blind's call: the raise panel ends at the pot's top

@@ -24,7 +24,7 @@
 #include "games/ring/ring_seat_list.h"
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
-#include "games/ring/stud5/stud5_setting_panel.h"
+#include "games/ring/stud5/stud5_settings.h"
 #include "shell/user_controller.h"
 #include "tablekit/bars_to_safe_area.h"
 #include "tablekit/emoticons.h"

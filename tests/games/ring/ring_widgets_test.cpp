@@ -21,7 +21,7 @@
 #include "games/ring/ring_seat_list.h"
 #include "games/ring/ring_timeline.h"
 #include "games/ring/stud5/stud5_card_controller.h"
-#include "games/ring/stud5/stud5_setting_panel.h"
+#include "games/ring/stud5/stud5_settings.h"
 #include "shell/audio_name.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/sound_manager.h"

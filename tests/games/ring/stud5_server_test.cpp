@@ -584,6 +584,7 @@ struct Recorder final : RingListener {
   void OnResponse(RingTurnResponse) override {}
   void OnResponse(RingActionResponse r) override { actions.push_back(r); }
   void OnResponse(RingConcludeRoundResponse) override {}
+  void OnResponse(RingRoundCards) override {}
   void OnResponse(RingShowdownResponse) override {}
   void OnResponse(RingEndGameResponse) override {}
   void OnResponse(RingEmoticonResponse) override {}

@@ -131,8 +131,8 @@ TEST(TexasHoldemServer, TheButtonBlindsAndTurnOrderFollowTheSeatCount) {
     EXPECT_EQ(t.table.nextRounds[0].cards.size(), 3U);
     EXPECT_EQ(t.table.turns.back().seat, c.firstOnFlop);
     std::vector<int> shown;
-    for (const BoardNextRoundResponse& round : t.table.nextRounds)
-      shown.insert(shown.end(), round.cards.begin(), round.cards.end());
+    for (const RingRoundCards& round : t.table.nextRounds)
+      for (const RingRoundCards::Dealt& card : round.cards) shown.push_back(card.card);
     EXPECT_EQ(shown, std::vector<int>(t.server->Board().begin(), t.server->Board().begin() + 3));
     EXPECT_EQ(t.table.nextRounds[0].myHand.listCard.size(), 5U);
     // A seat beyond the table reads the user's.
