@@ -76,6 +76,8 @@ Node* FindTemplate(Node& node, std::string_view path) {
   if (const auto* look = std::get_if<engine::TemplateVisual>(&node.GetVisual()); look && look->path == path) {
     return &node;
   }
+  // A template not yet made has nothing below it but its own parts: looking would make them.
+  if (node.TemplatePending()) return nullptr;
   for (const auto& child : node.Children()) {
     if (Node* found = FindTemplate(*child, path)) return found;
   }

@@ -94,12 +94,7 @@ GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
 }
 
 GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui, engine::Vec3 at, float scale) {
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition(at);
-  result.SetLocalScale(scale);
-  return result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  return AddGameResultPanel(ui, at, scale);
 }
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,

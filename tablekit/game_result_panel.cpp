@@ -51,8 +51,44 @@ ResultReport GetResultReport(GameType game) {
   return {game, 0, 0, 0};
 }
 
+GameResultPanel& AddGameResultPanel(engine::Node& parent, engine::Vec3 at, float scale) {
+  engine::Node& result = engine::Node::Instantiate(parent, "prefab/GameResultPanel", "result");
+  result.SetLocalPosition(at);
+  result.SetLocalScale(scale);
+  return result.AddComponent<GameResultPanel>();
+}
+
 void GameResultPanel::Awake() {
-  if (parts_.winText != nullptr) winTextRest_ = parts_.winText->LocalPosition();
+  if (!byName_) {
+    if (parts_.winText != nullptr) winTextRest_ = parts_.winText->LocalPosition();
+    return;
+  }
+  // Nothing shows on it until a round's result, so a table opens without making its items.
+  if (GetNode().TemplatePending()) {
+    GetNode().SetActive(false);
+    return;
+  }
+  BindParts();
+}
+
+void GameResultPanel::OnTemplateMade() {
+  if (byName_) BindParts();
+}
+
+void GameResultPanel::BindParts() {
+  engine::Node& panel = GetNode();
+  parts_ = {&panel.Require("win"),         &panel.Require("lose"),    &panel.Require("draw"),
+            &panel.Require("winParticle"), &panel.Require("winText"), &panel.Require("lostText")};
+  winTextRest_ = parts_.winText->LocalPosition();
+  // The template shows every banner; only a show brings one out.
+  for (engine::Node* part : {parts_.win, parts_.lose, parts_.draw, parts_.winParticle, parts_.winText}) {
+    part->SetActive(false);
+  }
+}
+
+void GameResultPanel::Reveal() {
+  GetNode().SetActive(true);
+  GetNode().MakeTemplate();
 }
 
 void GameResultPanel::Report(GameType gameType, uint8_t counts, const Money& winMoney) {
@@ -116,6 +152,7 @@ void GameResultPanel::AnimWinBanner(const Money& winMoney, float timeDelayFade) 
 }
 
 void GameResultPanel::ShowWin(GameType gameType, const Money& winMoney, float timeDelayFade) {
+  Reveal();
   HideAllImmediately();
   AnimWinBanner(winMoney, timeDelayFade);
   Report(gameType, GetResultReport(gameType).win, winMoney);
@@ -123,6 +160,7 @@ void GameResultPanel::ShowWin(GameType gameType, const Money& winMoney, float ti
 
 // Always from the same resting place, so that a run of wins leaves it where it was.
 void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
+  Reveal();
   engine::Node* text = parts_.winText;
   if (text == nullptr) return;
   Fade::Stop(*text);
@@ -147,6 +185,7 @@ void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
 }
 
 void GameResultPanel::ShowLose(GameType gameType, const Money&) {
+  Reveal();
   HideAllImmediately();
   if (engine::Node* lose = parts_.lose) {
     Fade::In(*lose, Scaled(kBannerFade), 0);
@@ -156,12 +195,14 @@ void GameResultPanel::ShowLose(GameType gameType, const Money&) {
 }
 
 void GameResultPanel::ShowDraw(GameType gameType) {
+  Reveal();
   HideAllImmediately();
   if (parts_.draw != nullptr) Fade::In(*parts_.draw, Scaled(kBannerFade), 0);
   Report(gameType, GetResultReport(gameType).draw, 0);
 }
 
 void GameResultPanel::ShowBaccaratTie(GameType gameType, const Money& winMoney, bool isTieWin) {
+  Reveal();
   HideAllImmediately();
   if (isTieWin) {
     AnimWinBanner(winMoney, kBaccaratTieDelay);

@@ -57,6 +57,9 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
   static constexpr float kBaccaratTieDelay = 2;
 
   explicit GameResultPanel(Parts parts) : parts_(parts) {}
+  // On the look's result panel: its parts found by name once a show makes its template, the
+  // panel put away until then.
+  GameResultPanel() : byName_(true) {}
 
   void SetSpeed(float speed) override { BaseUiController::SetSpeed(speed); }
 
@@ -76,8 +79,12 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
 
  protected:
   void Awake() override;
+  void OnTemplateMade() override;
 
  private:
+  void BindParts();
+  // A show brings the panel out first; on the look's panel that makes its items.
+  void Reveal();
   void AnimWinBanner(const Money& winMoney, float timeDelayFade);
   // A hide or a later banner stops the amount still to come after a win.
   void CancelPendingText();
@@ -85,10 +92,14 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
   float Scaled(float seconds) const { return seconds * speed_; }
 
   Parts parts_;
+  bool byName_ = false;
   engine::Vec3 winTextRest_;   // where the "+" amount comes to rest, whatever ran before
   engine::TweenRef textDue_;   // the win banner's fade in, after which the amount comes
   engine::TweenRef textRise_;  // the amount's fade in, after which its hide is set
 };
+
+// The look's result panel under `parent`, named "result", at `at` and `scale`.
+GameResultPanel& AddGameResultPanel(engine::Node& parent, engine::Vec3 at, float scale = 1);
 
 // A plain banner label: the localised "win" or "lose", or only shown.
 class GameResultText : public engine::Component {

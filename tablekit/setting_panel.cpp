@@ -41,7 +41,13 @@ std::string BaseSettingPanel::PartName(TableSwitch setting) {
 engine::Node* BaseSettingPanel::Part(const std::string& name) const { return GetNode().Find(name); }
 
 void BaseSettingPanel::Awake() {
-  if (!GetNode().TemplatePending()) BindParts();
+  // The look's panel is put away until shown: a table's first frames neither show it nor wait
+  // for its items.
+  if (GetNode().TemplatePending()) {
+    GetNode().SetActive(false);
+    return;
+  }
+  BindParts();
 }
 
 void BaseSettingPanel::OnTemplateMade() {

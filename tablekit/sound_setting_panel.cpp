@@ -10,12 +10,23 @@
 
 namespace baize {
 
+// A panel not yet shown has no parts to show a state on: it shows it as its template is made.
 SettingPanelToggleItem* SoundSettingPanel::Item(const char* name) const {
+  if (GetNode().TemplatePending()) return nullptr;
   engine::Node* part = GetNode().Find(name);
   return part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
 }
 
 void SoundSettingPanel::Awake() {
+  if (!GetNode().TemplatePending()) BindParts();
+}
+
+void SoundSettingPanel::OnTemplateMade() {
+  BindParts();
+  OnClickShow();
+}
+
+void SoundSettingPanel::BindParts() {
   const auto bind = [this](const char* name, void (SoundSettingPanel::*handler)()) {
     engine::Node* part = GetNode().Find(name);
     if (part == nullptr) return;
@@ -48,6 +59,7 @@ void SoundSettingPanel::OnClickCustomMizeCard() const {
 }
 
 void SoundSettingPanel::OnClickShow() {
+  GetNode().MakeTemplate();
   if (SettingPanelToggleItem* sound = Item("soundToggle"))
     sound->DoChoosen(SoundManager::GetInstance().IsSoundPlaying());
   if (SettingPanelToggleItem* overall = Item("overallSoundToggle")) {

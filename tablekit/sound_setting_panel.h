@@ -24,9 +24,12 @@ class SoundSettingPanel : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnTemplateMade() override;
   void Start() override;
 
  private:
+  // Binds the parts, once the template has made them (the panel first shown).
+  void BindParts();
   SettingPanelToggleItem* Item(const char* name) const;
 };
 

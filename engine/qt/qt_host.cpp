@@ -104,9 +104,13 @@ QtHost::~QtHost() {
 QQuickWindow& QtHost::Window() const { return *window_; }
 
 void QtHost::Step() {
+  StepWorld();
+  views_->Stepped();
+}
+
+void QtHost::StepWorld() {
   views_->Input().Drain();
   world_.Step();
-  views_->Stepped();
 }
 
 void QtHost::StepSeconds(double seconds) {
@@ -116,14 +120,15 @@ void QtHost::StepSeconds(double seconds) {
 
 void QtHost::Wake() {
   if (!options_.autoStep) return;
+  // What woke the world is answered at the next turn of the event loop, not a frame later; the
+  // tick sets the timer's pace again.
   if (timer_.isActive()) {
-    if (timer_.interval() != kTimerIntervalMs) timer_.start(kTimerIntervalMs);  // cut a sleep short
+    if (timer_.interval() > kTimerIntervalMs) timer_.start(0);  // cut a sleep short
     return;
   }
-  timer_.setInterval(kTimerIntervalMs);
   lastTick_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
   owed_ = Clock::kStep;  // the first tick steps at once
-  timer_.start();
+  timer_.start(0);
 }
 
 void QtHost::Tick() {
@@ -132,12 +137,17 @@ void QtHost::Tick() {
   owed_ += now - lastTick_;
   lastTick_ = now;
   int steps = 0;
+  const int loads = world_.Scenes().LoadCount();
   while (owed_ >= Clock::kStep && steps < kMaxCatchUpSteps) {
-    Step();
+    StepWorld();
     owed_ -= Clock::kStep;
     ++steps;
+    // A new scene starts from its first frame: the time the last one rested is not its to catch up.
+    if (world_.Scenes().LoadCount() != loads) owed_ = 0;
   }
   if (steps == kMaxCatchUpSteps) owed_ = 0;
+  // Once a tick, not a step: a tick's steps come before its frame, which the old items wait for.
+  views_->Stepped();
   if (!views_->Input().Empty() || pointerDown_) {
     timer_.setInterval(kTimerIntervalMs);
     return;

@@ -60,6 +60,7 @@ class QtHost {
   class HostWindow;
   void Layout();
   void Tick();
+  void StepWorld();
   // While nothing moves, the templates no table has used yet are read one at a time.
   void PrepareWhileStill();
   void OnApplicationState(Qt::ApplicationState state);

@@ -61,13 +61,7 @@ BaseMiscController::Parts BlackjackStripParts(const BlackjackFelt& felt) {
 
 // The "+" amount stands under the banner rather than over its words.
 GameResultPanel& BuildBlackjackBanner(engine::World& world, const BlackjackTableLayout& layout) {
-  engine::Node& result =
-      engine::Node::Instantiate(world.LayerRoot(engine::Layer::GameUi), "prefab/GameResultPanel", "result");
-  result.SetLocalPosition(layout.bannerBesideHand);
-  result.SetLocalScale(layout.bannerScale);
-  return result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  return AddGameResultPanel(world.LayerRoot(engine::Layer::GameUi), layout.bannerBesideHand, layout.bannerScale);
 }
 
 BlackjackFelt BuildBlackjackFelt(engine::Node& parent, const BlackjackTableLayout& layout) {

@@ -106,11 +106,8 @@ void PaiGowPokerSceneController::BuildWidgets() {
   auto& trail = felt.Require("trail").AddComponent<BaseTrailController>(kTrailA, kTrailB, kTrailStep);
   SetTrail(&trail, {&felt.Require("anteSpot"), &felt.Require("fortuneSpot")});
 
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({48, 40, 0});  // over the open felt between the dealer's rows and the player's
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  // Over the open felt between the dealer's rows and the player's.
+  widgets_.result = &AddGameResultPanel(ui, {48, 40, 0});
 
   // The frame: the top bar with the rules, no jackpot; the dock with the bankroll and tray. The
   // bar's settings icon opens the table's settings.

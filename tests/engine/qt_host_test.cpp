@@ -5,11 +5,13 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QQuickItem>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 
 #include "engine/component.h"
+#include "engine/qt/qt_view_factory.h"
 #include "engine/tween.h"
 #include "engine/world.h"
 #include "tests/support/qt_stage.h"
@@ -125,6 +127,50 @@ TEST(QtHost, ReadsTheUnusedTemplatesAheadWhileNothingMoves) {
   std::filesystem::remove_all(stage.World().GetResources().Root() / "qml");
   EXPECT_NE(Node::Instantiate(stage.Layer(Layer::Table), "kit/Spot", "spot").Find("chips"), nullptr);
   EXPECT_NE(Node::Instantiate(stage.Layer(Layer::Table), "tables/Spots", "spots").Find("a"), nullptr);
+}
+
+// Counts the frames its scene has stepped, from its first.
+struct FrameCounter : Component {
+  int frames = 0;
+  void Awake() override { SetUpdating(true); }
+  void Update(float /*frameTime*/) override { ++frames; }
+};
+
+TEST(QtHost, ASceneLoadedWhileTheHostSleepsStepsAtOnceFromItsOwnStartAndTheOldOneGoesAfterItsFrame) {
+  testing::QtStage stage({}, /*autoStep=*/true);
+  World& world = stage.World();
+  Ticker* ticker = nullptr;
+  FrameCounter* counter = nullptr;
+  world.Scenes().Register("Old", [&](Node& root) {
+    Node& panel = Node::Create(root, "panel", RectVisual{Color::Hex(0xFF0000)});
+    panel.SetSize(Vec2{400, 400});
+    ticker = &panel.AddComponent<Ticker>();  // due once a second: the host sleeps between
+  });
+  world.Scenes().Register("New",
+                          [&](Node& root) { counter = &Node::Create(root, "new").AddComponent<FrameCounter>(); });
+  world.Scenes().Load("Old");
+  stage.Host().Wake();
+  Idle(600);  // asleep, half a second owed by the time of the switch
+  ASSERT_TRUE(stage.Host().Stepping());
+  QQuickItem* canvas = stage.Host().Views().Canvas();
+  const qsizetype oldItems = canvas->findChildren<QQuickItem*>().size();
+
+  const int framesBefore = stage.Host().FramesDrawn();
+  int itemsAtFrame = -1;
+  int stepsAtFrame = -1;
+  QObject::connect(&stage.Host().Window(), &QQuickWindow::frameSwapped, canvas, [&] {
+    if (itemsAtFrame >= 0 || counter == nullptr) return;
+    itemsAtFrame = static_cast<int>(canvas->findChildren<QQuickItem*>().size());
+    stepsAtFrame = counter->frames;
+  });
+  world.Scenes().Load("New");
+  stage.Host().Wake();
+  QCoreApplication::processEvents();
+  EXPECT_NE(counter, nullptr) << "the load is answered at the next turn of the event loop, not a step later";
+  QTRY_VERIFY_WITH_TIMEOUT(stage.Host().FramesDrawn() > framesBefore, 2000);
+  EXPECT_LE(stepsAtFrame, 2) << "the new scene's first frame shows its start, not the old one's rest caught up";
+  EXPECT_GT(itemsAtFrame, oldItems) << "the old scene's items are taken away after that frame, not before it";
+  QTRY_VERIFY_WITH_TIMEOUT(canvas->findChildren<QQuickItem*>().size() < static_cast<qsizetype>(itemsAtFrame), 2000);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "stats/stat_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tests/support/qt_stage.h"
 #include "tests/support/test_world.h"
 
 namespace baize {
@@ -51,6 +52,47 @@ Counts Read(GameType game) {
 
 void PrintTo(const Counts& c, std::ostream* out) {
   *out << c.rounds << ", " << c.wins << ", " << c.losses << ", " << c.pushes << ", " << c.biggest.ToString();
+}
+
+// The look's panel: every banner drawn, as the real one, and the amount below them.
+constexpr const char* kLookPanel = R"(import QtQuick
+Item {
+    width: 600; height: 200
+    Item { objectName: "winParticle"; width: 10; height: 10 }
+    Item { objectName: "win"; width: 10; height: 10 }
+    Item { objectName: "lose"; width: 10; height: 10 }
+    Item { objectName: "draw"; width: 10; height: 10 }
+    Text { objectName: "winText"; x: 200; y: 160; width: 200; height: 40 }
+    Text { objectName: "lostText"; visible: false }
+}
+)";
+
+TEST(GameResultPanel, TheLooksPanelOpensPutAwayAndMakesItsItemsAtItsFirstShow) {
+  testing::QtStage stage({{"prefab/GameResultPanel", kLookPanel}});
+  GameResultPanel& panel = AddGameResultPanel(stage.Layer(engine::Layer::GameUi), {0, 100, 0});
+  Node& root = panel.GetNode();
+  panel.HideAllImmediately();  // as a table's first start does
+  panel.HideAll();
+  stage.Frames(2);
+  EXPECT_TRUE(root.TemplatePending()) << "a table opens without making it";
+  EXPECT_FALSE(root.ActiveSelf());
+
+  panel.ShowLose(GameType::VIDEO_POKER, 0);
+  stage.Frames(1);
+  ASSERT_FALSE(root.TemplatePending());
+  EXPECT_TRUE(root.ActiveSelf());
+  const auto shown = [&root](const char* part) { return root.Require(part).ActiveSelf(); };
+  EXPECT_TRUE(shown("lose"));
+  for (const char* hidden : {"win", "draw", "winParticle", "winText", "lostText"})
+    EXPECT_FALSE(shown(hidden)) << hidden;
+
+  const engine::Vec3 rest = root.Require("winText").LocalPosition();
+  panel.ShowWin(GameType::VIDEO_POKER, Money(50), 0);
+  stage.Frames(2 * 60);
+  EXPECT_FALSE(shown("lose"));
+  EXPECT_TRUE(shown("win"));
+  EXPECT_EQ(root.Require("winText").Text(), "+50");
+  EXPECT_EQ(root.Require("winText").LocalPosition(), rest) << "the amount rises to where the look puts it";
 }
 
 TEST(GameResultPanel, AWinALossAndAPushCountAsEachGameSays) {

@@ -117,6 +117,15 @@ TEST(TableSettings, APanelNotYetShownReadsItsSettingsAndBindsItsPartsAsItFirstSh
   EXPECT_EQ(toggle.Property("on"), engine::Value{true});
 }
 
+TEST(TableSettings, APanelIsPutAwayFromTheTablesFirstFrameBeforeItsSettingsAreRead) {
+  testing::QtStage stage({{"test/Settings", kPanel}});
+  engine::Node& node = engine::Node::Instantiate(stage.Layer(engine::Layer::TopUi), "test/Settings", "settings");
+  node.AddComponent<BaseSettingPanel>(std::vector{TableSwitch::ThreeCardBet});
+  stage.Frames(1);
+  EXPECT_FALSE(node.ActiveSelf()) << "not drawn over the table as it opens";
+  EXPECT_TRUE(node.TemplatePending());
+}
+
 TEST(TableSettings, AStoredIndexOutOfRangeReadsAsTheDefaultTable) {
   testing::TestWorld world;
   for (const int stored : {-1, 4, 5, 99}) {

@@ -136,11 +136,7 @@ void HorseRaceClient::BuildWidgets() {
   widgets_.resume = &ButtonOf(mask.Require("resume"));
   BindTapped(widgets_.resume, [this] { OnClickResume(); });
 
-  Node& result = Node::Instantiate(ui, "prefab/GameResultPanel", "result");
-  result.SetLocalPosition({0, 300, 0});  // over the start cards' places, empty by the result
-  widgets_.result = &result.AddComponent<GameResultPanel>(
-      GameResultPanel::Parts{&result.Require("win"), &result.Require("lose"), &result.Require("draw"),
-                             &result.Require("winParticle"), &result.Require("winText"), &result.Require("lostText")});
+  widgets_.result = &AddGameResultPanel(ui, {0, 300, 0});  // over the start cards' places, empty by the result
 
   // The frame: no tray (bets are picked on sliders) and no jackpot.
   const TableFrame frame = BuildTableFrame(world, {.title = "Horse Race", .speedIcon = false});
