@@ -45,7 +45,7 @@ void RichTextLabelItem::ShowCustomTextAnim1(std::string customText, float speedF
 
 void RichTextLabelItem::AnimDismiss1(float speedFactor) { StartRoutine(Untype(speedFactor)); }
 
-void RichTextLabelItem::Dissmiss() { GetNode().SetActive(false); }
+void RichTextLabelItem::Dismiss() { GetNode().SetActive(false); }
 
 engine::Routine RichTextLabelItem::Type(std::string customText, float speedFactor) {
   co_await engine::NextFrame();

@@ -22,7 +22,7 @@ class RichTextLabelItem final : public engine::Component {
   // Takes characters off both ends until none is left; the label stays shown, empty.
   void AnimDismiss1(float speedFactor);
   // Hides at once, ending every typing and untyping.
-  void Dissmiss();
+  void Dismiss();
   void SetSpeed(float speed) { speed_ = speed; }
 
  protected:

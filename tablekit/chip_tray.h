@@ -88,7 +88,7 @@ class ChipBetPanelController : public engine::Component, public ChipTray {
   void DoDisable(bool disabled);
 
   virtual void Show() { GetNode().SetActive(true); }
-  void Dissmiss() { GetNode().SetActive(false); }
+  void Dismiss() { GetNode().SetActive(false); }
   void InitListChipBet();
   // Scrolls to the bankroll's range, then marks each chip.
   void UpdateChipBetAvailStatus(const Money& userMoney) override;

@@ -51,7 +51,7 @@ void ClosedHandTableScene::PlayAnswer(engine::Routine show) {
 }
 
 void ClosedHandTableScene::DismissTrail() {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (Trail() != nullptr) Trail()->Dismiss();
 }
 
 void ClosedHandTableScene::TrailTo(const engine::Node* spot) {
@@ -76,7 +76,7 @@ engine::Routine ClosedHandTableScene::ClearHand() {
 
 void ClosedHandTableScene::DismissLabels() {
   for (HandRankItem* label : kit_.labels) {
-    if (label != nullptr) label->Dissmiss();
+    if (label != nullptr) label->Dismiss();
   }
 }
 

@@ -108,7 +108,7 @@ class GameResultText : public engine::Component {
   void ShowWin();
   void ShowLose();
   void ShowDraw() { text_->SetActive(true); }
-  void Dissmiss() { text_->SetActive(false); }
+  void Dismiss() { text_->SetActive(false); }
 
  private:
   engine::Node* text_;

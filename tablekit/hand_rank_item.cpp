@@ -140,7 +140,7 @@ void HandRankItem::ShowBanLuckRank(const BanLuckHandInfo& handInfo) {
 
 void HandRankItem::ShowCustom(const std::string& customRank, float lifeTime) {
   Slide(customRank);
-  if (lifeTime > 0) hide_ = GetWorld().Delays().After(lifeTime, GetNode(), [this] { Dissmiss(); });
+  if (lifeTime > 0) hide_ = GetWorld().Delays().After(lifeTime, GetNode(), [this] { Dismiss(); });
 }
 
 void HandRankItem::ShowBaccaratHankRank(int point) {
@@ -150,7 +150,7 @@ void HandRankItem::ShowBaccaratHankRank(int point) {
   GetNode().SetText(text_);
 }
 
-void HandRankItem::Dissmiss() {
+void HandRankItem::Dismiss() {
   hide_.Cancel();
   GetNode().SetActive(false);
 }

@@ -58,10 +58,10 @@ class HandRankItem : public engine::Component, public SpeedWidget, public HandWi
   void ShowNoBlackjack() { ShowCustom("No Blackjack", 0); }
   // At once, without the slide.
   void ShowBaccaratHankRank(int point);
-  void Dissmiss();
+  void Dismiss();
 
   void SetSpeed(float speed) override { speed_ = speed; }
-  void ResetForNextHand() override { Dissmiss(); }
+  void ResetForNextHand() override { Dismiss(); }
   // A speed never set reads 1.
   float GetSpeed();
   const std::string& Text() const { return text_; }

@@ -57,8 +57,8 @@ void HouseTableScene::OnTableEnd() {
 engine::Routine HouseTableScene::AnimateFirstStart() {
   if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
   if (auto* jackpot = dynamic_cast<BaseJackpotPanelController*>(jackPotPanel_)) jackpot->Init();
-  if (trail_ != nullptr) trail_->Dissmiss();
-  if (tray_ != nullptr) tray_->Dissmiss();
+  if (trail_ != nullptr) trail_->Dismiss();
+  if (tray_ != nullptr) tray_->Dismiss();
   HideButtons();
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
   ResetTableWidgets();
@@ -68,7 +68,7 @@ engine::Routine HouseTableScene::AnimateFirstStart() {
   ReadTableSettings();
   if (SpeedPanelController* speed = SpeedController()) {
     speed->Init();
-    speed->Dissmiss();
+    speed->Dismiss();
   }
   ApplySpeed();
   if (tray_ != nullptr) {
@@ -158,7 +158,7 @@ void HouseTableScene::ShowTray(bool shown) {
   if (shown) {
     tray_->Show();
   } else {
-    tray_->Dissmiss();
+    tray_->Dismiss();
   }
 }
 

@@ -149,7 +149,7 @@ void BaseMiscController::MoveTrailTo(const engine::Node& destination) {
 }
 
 void BaseMiscController::DismissTrail() {
-  if (parts_.trail != nullptr) parts_.trail->Dissmiss();
+  if (parts_.trail != nullptr) parts_.trail->Dismiss();
 }
 
 }  // namespace baize

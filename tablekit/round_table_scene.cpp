@@ -94,7 +94,7 @@ void RoundTableScene::RunEndSteps(RoundEnd end) {
     } else {
       AnalManager::GetInstance().LogRoundEnd(game_);
     }
-    if (speedController_ != nullptr) speedController_->Dissmiss();
+    if (speedController_ != nullptr) speedController_->Dismiss();
   }
   if (end.ratePrompt && (!end.folded || foldEnd_.ratePrompt)) {
     RequestShowRatePanel(end.won);

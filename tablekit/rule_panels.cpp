@@ -128,7 +128,7 @@ void TextPanelWithToggleTabItem::UpdateTextInfo(int index) {
   if (onValueChange_) onValueChange_(index);
 }
 
-void TextPanelWithToggleTabItem::Dissmiss(bool isNow) {
+void TextPanelWithToggleTabItem::Dismiss(bool isNow) {
   if (isNow) {
     GetNode().SetActive(false);
   } else {

@@ -101,7 +101,7 @@ class TextPanelWithToggleTabItem : public engine::Component {
   virtual void Init(int index, std::function<void(int)> valueChangeCallBack);
   virtual void UpdateTextInfo(int index);
   int CurrentIndex() const { return currentIndex_; }
-  void Dissmiss(bool isNow);
+  void Dismiss(bool isNow);
   void Show();
   // Runs after the plain text is written, and before the outside callback.
   std::function<void(int)> updateTextPanel;

@@ -24,7 +24,7 @@ class SpeedPanelController : public engine::Component, public SpeedPanel {
   void Init();
   // Shows the selector at that level (-1 keeps the current one).
   void Show(int speed = -1);
-  void Dissmiss() { GetNode().SetActive(false); }
+  void Dismiss() { GetNode().SetActive(false); }
   int GetCurrentSpeed() const override { return currentSpeedLevel_; }
   int LitMarks() const { return lit_; }
   void OnClickChangeSpeed();

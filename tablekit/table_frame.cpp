@@ -51,7 +51,7 @@ SpeedPanelController& TableFrame::AddSpeedMarks(GameType game, engine::Vec3 at, 
     case SpeedIconTap::Toggles:
       OnPartTap(*icon, [&speed] {
         if (speed.GetNode().ActiveSelf()) {
-          speed.Dissmiss();
+          speed.Dismiss();
         } else {
           speed.Show(-1);
         }

@@ -21,7 +21,7 @@ class BaseTrailController : public engine::Component {
 
   BaseTrailController(float a, float b, float step) : a_(a), b_(b), step_(step) {}
   void MoveToPos(const engine::Node& pos);
-  void Dissmiss() { GetNode().SetActive(false); }
+  void Dismiss() { GetNode().SetActive(false); }
   float Angle() const { return count_; }
   bool Circling() const { return circle_.Running(); }
 

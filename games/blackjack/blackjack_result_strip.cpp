@@ -59,7 +59,7 @@ void BlackjackResultStrip::Reset() {
   for (BlackjackPotInfo* pot : extra_.pots) {
     if (pot != nullptr) pot->Init();
   }
-  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();
+  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dismiss();
   if (extra_.bonusSign != nullptr) extra_.bonusSign->SetActive(false);
   DismissTrail();
 }
@@ -69,7 +69,7 @@ void BlackjackResultStrip::AnimReset() {
   for (BlackjackPotInfo* pot : extra_.pots) {
     if (pot != nullptr && pot->GetNode().ActiveSelf()) pot->Hide();
   }
-  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();
+  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dismiss();
   DismissTrail();
 }
 
@@ -92,7 +92,7 @@ void BlackjackResultStrip::ShowDealerText(const std::string& text, float lifeTim
 void BlackjackResultStrip::PlaceDealerLabel() { SetUpdating(true); }
 
 void BlackjackResultStrip::DismissDealerText() {
-  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dissmiss();
+  if (extra_.dealerLabel != nullptr) extra_.dealerLabel->Dismiss();
 }
 
 void BlackjackResultStrip::MoveTrailToSpot(int spot) {

@@ -148,7 +148,7 @@ void BoardTableScene::OnTableStart() {
 // the order written); betting opens at its moment.
 engine::Routine BoardTableScene::AnimateFirstStart() {
   if (Utility::IsAllInOneApp()) AdsManager::SetAdsId(GameType::ALL_IN_ONE);
-  if (tray_ != nullptr) tray_->Dissmiss();
+  if (tray_ != nullptr) tray_->Dismiss();
   HideButtons();
   if (stakeLabel_ != nullptr) stakeLabel_->UpdateMoneyValue(0, false);
   for (int spot = 0; spot < SpotCount(); ++spot) RestSpot(spot);
@@ -159,7 +159,7 @@ engine::Routine BoardTableScene::AnimateFirstStart() {
   ReadTableSettings();
   if (SpeedPanelController* speed = SpeedController()) {
     speed->Init();
-    speed->Dissmiss();
+    speed->Dismiss();
   }
   ApplySpeed();
 
@@ -387,7 +387,7 @@ void BoardTableScene::Start(std::span<const Money> stakes) {
   for (int spot = 0; spot < SpotCount() && spot < flow_.Rules().spotCount; ++spot) {
     if (flow_.Stake(spot) > 0) SetSpotLook(spot, Look::kStaked);
   }
-  if (tray_ != nullptr) tray_->Dissmiss();
+  if (tray_ != nullptr) tray_->Dismiss();
   if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
   // The server answers inside the request: what it credits beyond the stakes is held back.
   ExpectBankroll(Bankroll() - flow_.Total());

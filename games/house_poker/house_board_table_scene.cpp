@@ -131,7 +131,7 @@ engine::Routine HouseBoardTableScene::PlayStreet(BoardStreet street) {
 
 engine::Routine HouseBoardTableScene::EndFold(bool won) {
   DismissTrail();
-  if (userHand_ != nullptr) userHand_->Dissmiss();
+  if (userHand_ != nullptr) userHand_->Dismiss();
   HideButtons();
   Reveal();
   if (chips_ != nullptr) chips_->ResetBet();

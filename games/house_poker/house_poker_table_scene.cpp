@@ -97,7 +97,7 @@ engine::Routine HousePokerTableScene::SignNotQualified(HandRankItem* sign, doubl
                                                        std::string text) {
   if (sign != nullptr) sign->ShowCustom(text, 0);
   co_await Wait(shown);
-  if (thenDismiss && sign != nullptr) sign->Dissmiss();
+  if (thenDismiss && sign != nullptr) sign->Dismiss();
 }
 
 void HousePokerTableScene::NameStake(engine::Button* button, const std::string& verb, const Money& stake) {

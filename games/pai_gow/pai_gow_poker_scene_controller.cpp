@@ -216,7 +216,7 @@ void PaiGowPokerSceneController::OnResponse(PaiGowDealResponse response) {
 }
 
 engine::Routine PaiGowPokerSceneController::AnimDeal(PaiGowDealResponse deal) {
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (Trail() != nullptr) Trail()->Dismiss();
   ClearTableWidgets();
   co_await Wait(kBeforeDeal);
   if (widgets_.cards != nullptr) {
@@ -390,7 +390,7 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
       widgets_.chips->MoveAllChipToDealer();
     }
   }
-  if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
+  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
   // A hand counts twice toward the rating prompt: once here, once as every round ends.
   if (RatePrompt* rate = TableKitHooks::Get().rate) rate->IncreaseCounter();
   if (settings_.autoStart) {

@@ -84,7 +84,7 @@ TEST_F(TextEffectsTest, ANoticePopsInAndDismissEndsItsTyping) {
 
   notice.ShowCustomTextAnim1("Checking for blackjack", 1);
   world.Frames(10);
-  notice.Dissmiss();
+  notice.Dismiss();
   EXPECT_FALSE(label.ActiveSelf());
   EXPECT_EQ(world->Routines().Count(), 0U);
 }

@@ -127,7 +127,7 @@ TEST(Trail, ItOrbitsTheSpotAndKeepsItsAngleWhenItMoves) {
   EXPECT_NEAR(trail.Angle(), angle + 0.1F * kDraw, 1e-5);
   EXPECT_NEAR(trail.GetNode().LocalPosition().x, -300 + 30 * std::cos(trail.Angle()), 1e-3);
   EXPECT_FALSE(world->IsIdle()) << "a shown trail circles";
-  trail.Dissmiss();
+  trail.Dismiss();
   EXPECT_FALSE(trail.GetNode().ActiveSelf());
   world.Frames(1);
   EXPECT_TRUE(world->IsIdle()) << "a dismissed trail leaves the app asleep";
@@ -178,7 +178,7 @@ TEST(Trail, ItRestsAfterItsLapsUntilItIsSentToASpotAgain) {
     EXPECT_EQ(trail.GetNode().LocalPosition().x, rest.x);
     EXPECT_TRUE(trail.GetNode().ActiveSelf()) << "it stays shown";
   }
-  trail.Dissmiss();
+  trail.Dismiss();
   world.Frames(1);
   trail.MoveToPos(spot);
   world.Frames(2 * BaseTrailController::kStepsPerDraw);

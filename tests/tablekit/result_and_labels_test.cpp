@@ -324,7 +324,7 @@ TEST(GameResultText, WinAndLoseReadTheirTextsAndDrawOnlyShows) {
   EXPECT_EQ(label.Text(), "Win");
   text.ShowLose();
   EXPECT_EQ(label.Text(), "Lose");
-  text.Dissmiss();
+  text.Dismiss();
   text.ShowDraw();
   EXPECT_TRUE(label.ActiveSelf());
   EXPECT_EQ(label.Text(), "Lose");

@@ -103,11 +103,11 @@ void BaccaratGameController::OnBankrollChangedFromOutside() {
 engine::Routine BaccaratGameController::AnimFirstStart() {
   OnClickChangeDrawOption(MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, kDefaultDrawOption));
   widgets_.result->HideAllImmediately();
-  widgets_.playerTotal->Dissmiss();
-  widgets_.bankerTotal->Dissmiss();
+  widgets_.playerTotal->Dismiss();
+  widgets_.bankerTotal->Dismiss();
   HideControls();
   co_await engine::Seconds(kFirstStartPause);
-  if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
+  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
   ArmWager();
   OnUserMoneyChange();
   OpenFirstRound();
@@ -224,8 +224,8 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
   OnUserMoneyChange();
   co_await widgets_.cards->AnimMoveAllCardToPot();
   widgets_.result->HideAllImmediately();
-  widgets_.playerTotal->Dissmiss();
-  widgets_.bankerTotal->Dissmiss();
+  widgets_.playerTotal->Dismiss();
+  widgets_.bankerTotal->Dismiss();
   HideControls();
   co_await Wait(kCleared);
   inRound_ = false;

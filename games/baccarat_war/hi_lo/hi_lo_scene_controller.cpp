@@ -128,7 +128,7 @@ void HiLoSceneController::ShowWord(bool high) {
 }
 
 void HiLoSceneController::DismissWords() {
-  for (RichTextLabelItem* word : {widgets_.higherWord, widgets_.lowerWord}) word->Dissmiss();
+  for (RichTextLabelItem* word : {widgets_.higherWord, widgets_.lowerWord}) word->Dismiss();
 }
 
 void HiLoSceneController::ShowStreaks() {

@@ -73,8 +73,8 @@ void BanLuckSceneController::HideAll() {
   widgets_.chips->ResetRound();
   widgets_.buttons->HideAll();
   widgets_.dots->Dismiss();
-  widgets_.notice->Dissmiss();
-  widgets_.userHand->Dissmiss();
+  widgets_.notice->Dismiss();
+  widgets_.userHand->Dismiss();
 }
 
 void BanLuckSceneController::OnSpeedPanelValueChanged() {
@@ -84,7 +84,7 @@ void BanLuckSceneController::OnSpeedPanelValueChanged() {
 }
 
 void BanLuckSceneController::ResetRoundWidgets() {
-  widgets_.notice->Dissmiss();
+  widgets_.notice->Dismiss();
   widgets_.dots->Dismiss();
 }
 
@@ -248,7 +248,7 @@ engine::Routine BanLuckSceneController::AnimStartGame(BanLuckStartGameResponse r
   co_await Wait(kAfterBetting);
   widgets_.notice->AnimDismiss1(1.25F / speed);
   co_await Wait(kNoticeGone);
-  widgets_.notice->Dissmiss();  // untyped, the line's plate goes too
+  widgets_.notice->Dismiss();  // untyped, the line's plate goes too
   std::array<std::vector<int>, kSeats> cards{};
   for (const BLComHandInfo& seat : response.seats) cards[static_cast<size_t>(seat.comID)] = seat.handInfo.Cards;
   co_await widgets_.cards->AnimateStartGame(response.userHandInfo.Cards, cards);
@@ -257,7 +257,7 @@ engine::Routine BanLuckSceneController::AnimStartGame(BanLuckStartGameResponse r
   co_await Wait(kAfterTurns);
   widgets_.notice->AnimDismiss1(1.05F / speed);
   co_await Wait(kBeforeBankerCards);
-  widgets_.notice->Dissmiss();
+  widgets_.notice->Dismiss();
   StartRoutine(widgets_.cards->AnimShowUserCard());
   co_await Wait(kBankerTurned);
   ShowBankerHand(response.userHandInfo);
@@ -305,7 +305,7 @@ engine::Routine BanLuckSceneController::AnimComTurnStartGame(std::vector<BLComHa
     widgets_.seats->UpdateSeatCardCount(seat.comID, static_cast<int>(cards.size()));
     co_await Wait(kBetweenComputerCards);
   }
-  widgets_.notice->Dissmiss();
+  widgets_.notice->Dismiss();
   widgets_.dots->Dismiss();
   widgets_.notice->ShowCustomTextAnim1("All player finished their turn", 1.5F / Speed());
 }
@@ -339,7 +339,7 @@ engine::Routine BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLu
   co_await Wait(kBeforeYourTurn);
   widgets_.notice->ShowCustomTextAnim1("Your turn", 1 / Speed());
   co_await Wait(kYourTurn);
-  widgets_.notice->Dissmiss();
+  widgets_.notice->Dismiss();
   ShowBankerTurn(response.seats);
 }
 
@@ -351,13 +351,13 @@ engine::Routine BanLuckSceneController::AnimPlayerSpecialHand(std::vector<BanLuc
     case BLHandRank::BanBan: text = "Ban-Ban"; break;
     case BLHandRank::BanLuck: text = "Ban-Luck"; break;
     case BLHandRank::FiveDragon: text = hand.point == 21 ? "Five Dragons with 21 points" : "Five Dragons"; break;
-    default: widgets_.notice->Dissmiss(); co_return;
+    default: widgets_.notice->Dismiss(); co_return;
   }
   const int factor = BanLuckHandRanker::GetMultiplier(hand);
   widgets_.notice->ShowCustomTextAnim1("Dealer have " + text + ". All player x" + std::to_string(factor) + " their bet",
                                        3 / Speed());
   co_await Wait(kAnnounced);
-  widgets_.userHand->Dissmiss();
+  widgets_.userHand->Dismiss();
   co_await Wait(kAnnouncedStakes);
   for (const BanLuckComResult& result : results) {
     const Money bet = server_->GetBetMoneyOfCom(result.comID);
@@ -366,7 +366,7 @@ engine::Routine BanLuckSceneController::AnimPlayerSpecialHand(std::vector<BanLuc
     widgets_.chips->AddChipBetAdditionalComputer(result.comID, bet, factor);
   }
   co_await Wait(kExtraStakes);
-  widgets_.notice->Dissmiss();
+  widgets_.notice->Dismiss();
 }
 
 // One seat's settlement shown: its cards, its hand, its result, its chips, and last its money

@@ -42,7 +42,7 @@ void BanLuckComputerSeat::Reset() {
   for (engine::Node* marker : {parts_.win, parts_.lose, parts_.draw}) SetShown(marker, false);
   banner_.clear();
   if (parts_.special != nullptr) {
-    if (auto* label = parts_.special->GetComponent<RichTextLabelItem>()) label->Dissmiss();
+    if (auto* label = parts_.special->GetComponent<RichTextLabelItem>()) label->Dismiss();
     parts_.special->SetActive(false);
   }
 }
@@ -177,7 +177,7 @@ void BanLuckButtonController::HideAll() {
     if (button != nullptr) button->GetNode().SetActive(false);
   }
   if (parts_.wager != nullptr) parts_.wager->SetActive(false);
-  if (parts_.caption != nullptr) parts_.caption->Dissmiss();
+  if (parts_.caption != nullptr) parts_.caption->Dismiss();
 }
 
 bool BanLuckButtonController::WagerShown() const { return parts_.wager != nullptr && parts_.wager->ActiveSelf(); }

@@ -79,7 +79,7 @@ void ThreeCardBlackjackSceneController::ResetTableWidgets() {
   for (int i = 0; i < kPooledChips; ++i) widgets_.chips->GetChip(1);
   widgets_.chips->Reset();
   widgets_.chips->ResetRound();
-  widgets_.qualifiedText->Dissmiss();
+  widgets_.qualifiedText->Dismiss();
   if (widgets_.result != nullptr) widgets_.result->HideAllImmediately();
 }
 
@@ -153,7 +153,7 @@ engine::Routine ThreeCardBlackjackSceneController::AnimAcePlus(const ThreeCardBl
   widgets_.userHand->ShowThreeCardBlackjackAcePlusWinType(deal.acePlusWinType);
   widgets_.payTable->ShowOutcome(kAcePlusPays, static_cast<int>(deal.acePlusWinType));
   co_await Wait(kAcePlusNamed);
-  widgets_.userHand->Dissmiss();
+  widgets_.userHand->Dismiss();
   if (won) {
     co_await widgets_.chips->PaySideBetByStake(kAcePlusSpot, deal.acePlusWinMoney);
     co_await Wait(kStep);
@@ -201,7 +201,7 @@ void ThreeCardBlackjackSceneController::OnClickPlay() {
   widgets_.chips->AddBet(kPlaySpot, ante);
   Flow().AddHandBet(ante);
   ShowHandMoney();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (Trail() != nullptr) Trail()->Dismiss();
   server_->RequestRaise(true);
 }
 
@@ -210,7 +210,7 @@ void ThreeCardBlackjackSceneController::OnClickFold() {
   HideButtons();
   ExpectBankroll(Bankroll());
   Reporter().ReportFold();
-  if (Trail() != nullptr) Trail()->Dissmiss();
+  if (Trail() != nullptr) Trail()->Dismiss();
   server_->RequestRaise(false);
 }
 
@@ -260,9 +260,9 @@ engine::Routine ThreeCardBlackjackSceneController::AnimEndGame(ThreeCardBlackjac
   ReleaseAll();
   ShowHandMoney();
   widgets_.result->HideAllImmediately();
-  widgets_.userHand->Dissmiss();
-  widgets_.dealerHand->Dissmiss();
-  widgets_.qualifiedText->Dissmiss();
+  widgets_.userHand->Dismiss();
+  widgets_.dealerHand->Dismiss();
+  widgets_.qualifiedText->Dismiss();
   co_await Wait(kClearing);
   EndRound({.won = won, .folded = !end.isRaise});
 }
@@ -291,7 +291,7 @@ void ThreeCardBlackjackSceneController::RequestFreeChips() { server_->RequestGet
 // The hand is over: every spot empty and every light out, so nothing of it reaches the next one.
 void ThreeCardBlackjackSceneController::ResetRoundWidgets() {
   widgets_.chips->ResetRound();
-  widgets_.qualifiedText->Dissmiss();
+  widgets_.qualifiedText->Dismiss();
   acePlusWin_ = 0;
 }
 

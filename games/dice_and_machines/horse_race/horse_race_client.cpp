@@ -76,7 +76,7 @@ engine::Routine HorseRaceClient::AnimFirstStart() {
   HideButtons();
   widgets_.betPanel->HideNow();
   widgets_.result->HideAllImmediately();
-  if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
+  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
   widgets_.track->ResetFirstStart();
   for (engine::Node* label : widgets_.labels) label->SetGroupAlpha(0);
   OnUserMoneyChange();
@@ -290,7 +290,7 @@ void HorseRaceClient::OnResponse(HorseRaceResultResponse response) {
 
 engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   HideButtons();
-  if (SpeedPanelController* speed = SpeedController()) speed->Dissmiss();
+  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
   widgets_.track->ShowWinner(response.winCardSuit);
   co_await Wait(kWinnerShown);
   Reporter().ReportRound();

@@ -92,7 +92,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                              .start = kSixCardStart,
                              .lead =
                                  [this, hand] {
-                                   widgets_.userHand->Dissmiss();
+                                   widgets_.userHand->Dismiss();
                                    // The six cards' best five stand for the player's best hand of the game too.
                                    UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
                                                                                 kGame);

@@ -102,7 +102,7 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
        .keptAfterWin = deal.straightFlushBet.factor >= kBigFactor ? kBigWinKept : 0,
        .after =
            [this] {
-             widgets_.userHand->Dissmiss();
+             widgets_.userHand->Dismiss();
              widgets_.cards->ResetHighlight();
            },
        .end = kAfterStraightFlush});
@@ -174,7 +174,7 @@ engine::Routine HighCardFlushSceneController::PlayResult(HighCardFlushResultResp
 engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
   Chips* chips = widgets_.chips;
   if (!result.isDealerQualified) {
-    if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dissmiss();
+    if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dismiss();
     co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedNamed, false);
     Reporter().ReportWin();
     Reporter().ReportBiggestWin(result.anteWin);

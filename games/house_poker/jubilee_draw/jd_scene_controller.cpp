@@ -260,7 +260,7 @@ engine::Routine JdSceneController::AnimC5Bet(bool willShowDealerCard) {
   };
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = c5.c5BetWinMoney}, kC5Pauses);
   if (widgets_.cards != nullptr) widgets_.cards->MoveAllCardToPot();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
   if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
   SetSpotAmount(ChipController::kC5, 0);
   Flow().Settled(kC5Spot);
@@ -281,7 +281,7 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
     co_await AnimC5Bet(true);
   }
   DismissTrail();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
   HideButtons();
   ReleaseAll();
   OnUserMoneyChange();

@@ -230,7 +230,7 @@ engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultR
     if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
     co_await Wait(kLightsOut);
   } else if (widgets_.userHand != nullptr) {
-    widgets_.userHand->Dissmiss();
+    widgets_.userHand->Dismiss();
   }
   const int value = result.sixCard.hand.handRank;
   co_await ShowSixCardOf(

@@ -154,7 +154,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTe
   if (stake < 1) co_return;
   TrailTo(kSixCardSpot);
   co_await Wait(kSixCardTrail);
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
   const SixCardBonusResult& six = end.sixCard;
   const bool won = six.winMoney > 0;
   if (widgets_.cards != nullptr) co_await widgets_.cards->AnimSixCard(six.hand, won);
@@ -175,7 +175,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimSixCard(const UltimateTe
   const Money win = won ? six.winMoney - stake : Money(0);
   co_await PlaySideBetResult(std::move(stage), {.stake = stake, .win = win}, kSixCardPauses);
 
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dissmiss();
+  if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
   if (widgets_.misc != nullptr) widgets_.misc->Reset();
   if (ShowsHandRank() && !end.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(end.userHand, true);
