@@ -224,8 +224,8 @@ TEST_F(ThreeCardHoldemTableTest, OnlyTheAnteIsStoredAndThePairRemembersItsOwnSta
 // A table opens offering the last ante as the Pair's last bet, whatever amount the player's
 // side-bet slot holds.
 TEST_F(ThreeCardHoldemTableTest, ATableOpensOfferingTheLastAnteAsThePair) {
-  UserController& user = UserController::GetInstance();
-  Open(GameType::THREE_CARD_HOLDEM, kBankroll, [&user] { user.LastBet(1, 777); });
+  // The store is asked for inside the call: opening makes the world, and the store with it, anew.
+  Open(GameType::THREE_CARD_HOLDEM, kBankroll, [] { UserController::GetInstance().LastBet(1, 777); });
   TapWhenShown("lastBet");
   TapWhenShown("okAnte");
   TapWhenShown("enterPair");
