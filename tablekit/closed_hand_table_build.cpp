@@ -90,11 +90,7 @@ BaseMiscController& ClosedHandTableScene::AddSideBetMisc(Node& felt, SideBetSign
 }
 
 GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui) {
-  return AddResultPanel(ui, {690, -20, 0}, kResultScale);
-}
-
-GameResultPanel& ClosedHandTableScene::AddResultPanel(Node& ui, engine::Vec3 at, float scale) {
-  return AddGameResultPanel(ui, at, scale);
+  return AddGameResultPanel(ui, {690, -20, 0}, kResultScale);
 }
 
 TableFrame ClosedHandTableScene::BuildFrame(const std::string& title, BaseSettingPanel& settings,

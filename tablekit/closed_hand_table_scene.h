@@ -102,9 +102,6 @@ class ClosedHandTableScene : public HouseTableScene {
   // The chip view's player and dealer anchors and its spots on the felt, where taps on the print
   // are off: chips reach a spot from the tray.
   static void LayChipSpots(HouseChipView& chips, engine::Node& felt, const std::vector<Spot>& spots);
-  // The kit's result banner over the table's ui at that place and scale, for a table of its own
-  // layout.
-  static GameResultPanel& AddResultPanel(engine::Node& ui, engine::Vec3 at, float scale);
 
  protected:
   using HouseTableScene::HouseTableScene;

@@ -10,6 +10,7 @@
 #include "games/baccarat_war/war_tables.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/speed_panel_controller.h"
@@ -85,7 +86,7 @@ void BaccaratGameController::BuildWidgets() {
     });
   }
 
-  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, kResultAt, kResultScale);
+  widgets_.result = &AddGameResultPanel(laid.ui, kResultAt, kResultScale);
 
   // The frame: no chip tray (the wager is set on its slider) and no jackpot.
   const TableFrame frame =

@@ -12,6 +12,7 @@
 #include "shell/rich_text_label_item.h"
 #include "tablekit/chip_tray.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/game_result_panel.h"
 #include "tablekit/house_table_frame.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/table_frame.h"
@@ -79,7 +80,7 @@ void HiLoSceneController::BuildWidgets() {
   widgets_.ante = &felt.Require("stakeLabel").AddComponent<UserMoneyPanel>();
   SetStakeLabel(widgets_.ante);
 
-  widgets_.result = &ClosedHandTableScene::AddResultPanel(laid.ui, {600, 230, 0}, kResultScale);
+  widgets_.result = &AddGameResultPanel(laid.ui, {600, 230, 0}, kResultScale);
 
   const HouseTableFrame built =
       BuildHouseTableFrame(GetWorld(), Game(), {.title = "Hi-Lo", .okName = "deal", .okText = "Deal"});

@@ -89,7 +89,7 @@ void JdSceneController::BuildWidgets() {
                                                                       .hintRaise = &AddDockHint(bet)});
 
   // High enough that the amount under the banner stays clear of the amounts over the spots.
-  widgets_.result = &AddResultPanel(ui, {0, 135, 0}, 1);
+  widgets_.result = &AddGameResultPanel(ui, {0, 135, 0});
   widgets_.userHand = &AddHandLabel(ui, "userHandRank", {720, -50, 0}, 180, "#E8C36A");
   widgets_.dealerHand = &AddHandLabel(ui, "dealerHandRank", {300, 296, 0}, 150);
   widgets_.misc = &AddSideBetSigns(felt, false);

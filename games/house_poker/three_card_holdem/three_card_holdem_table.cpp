@@ -56,7 +56,7 @@ void ThreeCardHoldemSceneController::BuildWidgets() {
   widgets_.flopTrans = &felt.Require("flopSpot");
   widgets_.turnTrans = &felt.Require("riverSpot");
   // Over the open felt right of the board.
-  widgets_.result = &AddResultPanel(laid.ui, {560, 150, 0}, 1);
+  widgets_.result = &AddGameResultPanel(laid.ui, {560, 150, 0});
 
   // The frame's standard betting buttons, with no rebet and the Pair bet taken by its deal; the
   // bar's settings icon opens the sound settings, made over the frame's pages.

@@ -57,7 +57,7 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
   widgets_.dealerHand = &AddHandLabel(ui, "dealerHandRank", {340, 296, 0}, kLabelSlide, "#F4EFE2");
   widgets_.qualifiedText = &AddHandLabel(ui, "notQualified", {0, 174, 0}, kLabelSlide, "#E8C36A");
   // Over the board, clear of the amounts over the spots.
-  widgets_.result = &AddResultPanel(ui, {0, 135, 0}, 1);
+  widgets_.result = &AddGameResultPanel(ui, {0, 135, 0});
 
   // The settings, behind the bar's settings icon; the pay table shows the tables chosen there.
   Node& settingsNode = Node::Instantiate(laid.top, "house_poker/UltimateHoldemSettings", "settings");
