@@ -8,17 +8,13 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/part_toggle.h"
 
 namespace baize {
 
 namespace {
 
 constexpr const char* kToggles[] = {"autoStartToggle", "fortuneToggle"};
-
-engine::Toggle& ToggleOf(engine::Node& part) {
-  auto* toggle = part.GetComponent<engine::Toggle>();
-  return toggle != nullptr ? *toggle : part.AddComponent<engine::Toggle>();
-}
 
 }  // namespace
 

@@ -102,9 +102,8 @@ void BaccaratGameController::OnBankrollChangedFromOutside() {
 
 engine::Routine BaccaratGameController::AnimFirstStart() {
   OnClickChangeDrawOption(MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, kDefaultDrawOption));
+  // The totals went with the widgets a hand leaves behind, as the base table started.
   widgets_.result->HideAllImmediately();
-  widgets_.playerTotal->Dismiss();
-  widgets_.bankerTotal->Dismiss();
   HideControls();
   co_await engine::Seconds(kFirstStartPause);
   if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
@@ -179,15 +178,11 @@ engine::Routine BaccaratGameController::AnimDealCard(std::vector<int> hand, size
 engine::Routine BaccaratGameController::AnimAddChipWin(const BaccaratDealResponse& deal) {
   PrewarmedChipView& chips = *widgets_.chips;
   const double afterStack = BaseChipController::kTimeChipMove * 0.5;
-  if (!deal.isTie) {
-    co_await chips.Spot(kPlayerSpot).Pay(deal.winMoney);
-    co_await Wait(afterStack);
-    co_return;
-  }
-  const Money perStack = deal.winMoney / (kTieWinPlaces + 1);
-  co_await chips.Spot(kPlayerSpot).Pay(perStack);
+  const Money beside = deal.isTie ? deal.winMoney / (kTieWinPlaces + 1) : deal.winMoney;
+  co_await chips.Spot(kPlayerSpot).Pay(beside);
   co_await Wait(afterStack);
-  co_await PayOverPlaces(chips.Spot(kTieSpot), perStack, widgets_.tieWinPlaces, kTieWinPlaces, afterStack * Speed());
+  if (!deal.isTie) co_return;
+  co_await PayOverPlaces(chips.Spot(kTieSpot), beside, widgets_.tieWinPlaces, kTieWinPlaces, afterStack * Speed());
   co_await Wait(kAfterTieStacks);
 }
 

@@ -37,22 +37,15 @@ void BaccaratServer::RequestStartGame(const Money& betMoney, bool isTieBet) {
 }
 
 void BaccaratServer::Settle(BaccaratDealResponse& deal) const {
-  const Money& bet = deal.betMoney;
-  if (deal.playerTotal > deal.bankerTotal) {
-    deal.winMoney = bet * kPlayerPays;
-    deal.credited = PayEach({bet + deal.winMoney});
-  } else if (deal.playerTotal < deal.bankerTotal) {
-    deal.winMoney = -bet;
-  } else if (!deal.isTieBet) {
-    deal.isTie = true;
-    deal.winMoney = bet;
-    deal.credited = PayEach({bet});
-  } else {
-    deal.isTie = true;
-    deal.isTieWin = true;
-    deal.winMoney = bet * kTieShown;
-    deal.credited = PayEach({bet * kTieCredit});
-  }
+  deal.isTie = deal.playerTotal == deal.bankerTotal;
+  deal.isTieWin = deal.isTie && deal.isTieBet;
+  // In bets: what the banner shows, and what the bankroll takes back.
+  const auto [shown, credit] = deal.isTieWin                         ? std::pair{kTieShown, kTieCredit}
+                               : deal.isTie                          ? std::pair{1, 1}
+                               : deal.playerTotal > deal.bankerTotal ? std::pair{kPlayerPays, 1 + kPlayerPays}
+                                                                     : std::pair{-1, 0};
+  deal.winMoney = deal.betMoney * shown;
+  if (credit > 0) deal.credited = PayEach({deal.betMoney * credit});
 }
 
 }  // namespace baize

@@ -13,6 +13,7 @@
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/part_toggle.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
@@ -32,11 +33,6 @@ constexpr engine::Vec3 kResultAt = {520, -70, 0};
 constexpr float kResultScale = 0.8F;
 // The Player's win stands to the right of its spot, clear of the spot's amount.
 constexpr engine::Vec3 kPlayerWinBeside = {150, -20, 0};
-
-engine::Toggle& ToggleOf(Node& part) {
-  auto* toggle = part.GetComponent<engine::Toggle>();
-  return toggle != nullptr ? *toggle : part.AddComponent<engine::Toggle>();
-}
 
 }  // namespace
 
