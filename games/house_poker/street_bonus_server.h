@@ -20,6 +20,10 @@ class StreetBonusServer : public HouseBonusServer {
  public:
   static constexpr int kHandCards = 5;
 
+  // The streets bet so far, and the bet of one of them in antes (0 before it is bet), first first.
+  int Streets() const { return static_cast<int>(streetBets_.size()); }
+  int StreetBet(int street) const { return street < Streets() ? streetBets_[static_cast<size_t>(street)] : 0; }
+
  protected:
   StreetBonusServer(engine::World& world, GameType game, StreetListener& client, HouseFreeChips freeChips = {})
       : HouseBonusServer(world, game, freeChips), client_(client) {}
@@ -27,15 +31,24 @@ class StreetBonusServer : public HouseBonusServer {
   // The hand `played` ranked and paid `pays` to 1 on `staked`: from `paysFrom` on, the stakes back
   // with the win in one write.
   StreetResult SettleHand(std::span<const int> played, int pays, const Money& staked, int paysFrom = 1);
-  // A new hand: the ante kept, both bonuses staked, the five drawn in deal order, then the main
+  // A new hand: the ante kept and no street bet yet.
+  void StartStreets(const Money& ante);
+  // A new hand (StartStreets): both bonuses staked, the five drawn in deal order, then the main
   // bets' `staked` and both bonuses' stakes taken in one write.
   void DealFive(const Money& ante, const Money& staked, const Money& threeCard, const Money& sixCard);
+  // The next street's bet of `count` antes taken; its index among the streets returned.
+  int BetStreet(int count);
+  // The ante and every street's bet.
+  Money StreetStakes() const;
   // The five with one more card for the six-card bonus, paid when it wins; from then until the next
   // deal the jackpot is the five's class.
   SixCardBonusResult SettleSixCardAndJackpot();
 
   StreetListener& client_;  // hears each answer
   std::vector<int> cards_;  // the hand's cards, in deal order
+
+ private:
+  std::vector<int> streetBets_;
 };
 
 }  // namespace baize

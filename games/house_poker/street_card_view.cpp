@@ -17,18 +17,18 @@ HouseRowCardView::Spots StreetCardView::RowSpots(const engine::Node& felt, const
   return spots;
 }
 
-engine::Routine StreetCardView::DealRow(std::vector<int> cards, int count, std::vector<DealStep> steps) {
-  cards.resize(static_cast<size_t>(count), kEmptyCardSlot);
+engine::Routine StreetCardView::DealRow(std::vector<int> cards) {
+  cards.resize(static_cast<size_t>(row_.cards), kEmptyCardSlot);
   TakeCards(cards, {});
-  co_await Deal(std::move(steps));
+  co_await Deal({row_.deal.begin(), row_.deal.end()});
 }
 
 void StreetCardView::Start() {
   HouseRowCardView::Start();
-  if (prewarm_ > 0) Prewarm(static_cast<size_t>(prewarm_));
+  if (row_.prewarm > 0) Prewarm(static_cast<size_t>(row_.prewarm));
 }
 
-engine::Routine StreetCardView::ShowStreetCard(int index, int face, float toTurn, float turned) {
+engine::Routine StreetCardView::ShowStreetCard(int index, int face) {
   const int own = static_cast<int>(Cards(Row::Player).size());
   const Row row = index < own ? Row::Player : Row::Board;
   const int at = index < own ? index : index - own;
@@ -39,7 +39,8 @@ engine::Routine StreetCardView::ShowStreetCard(int index, int face, float toTurn
   SpriteCard* card = CardAt(row, at);
   if (card == nullptr) co_return;
   card->SetID(face);
-  co_await Deal({{.row = row, .index = at, .pause = toTurn}, {.row = row, .index = at, .turn = true, .pause = turned}});
+  co_await Deal(
+      {{.row = row, .index = at, .pause = row_.toTurn}, {.row = row, .index = at, .turn = true, .pause = row_.turned}});
 }
 
 std::vector<SpriteCard*> StreetCardView::Five() const {
@@ -50,14 +51,14 @@ std::vector<SpriteCard*> StreetCardView::Five() const {
 
 engine::Routine StreetCardView::LightThreeCard(CardHand hand, bool isWin) {
   const std::vector<SpriteCard*> five = Five();
-  const auto from = five.begin() + static_cast<std::ptrdiff_t>(threeCardFrom_);
+  const auto from = five.begin() + static_cast<std::ptrdiff_t>(row_.threeCardFrom);
   std::vector<SpriteCard*> three(from, from + 3);
   co_await AnimShowHighestThreeCard(std::move(hand), isWin, five, std::move(three));
 }
 
 engine::Routine StreetCardView::AnimSixCard(int cardId) {
   sixCards_ = Five();
-  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, cardId, sixCardFlight_);
+  co_await BaseCardControllerPoker::AnimSixCard({}, &sixCards_, cardId, row_.sixCardFlight);
 }
 
 engine::Routine StreetCardView::LightSixCard(CardHand hand, bool isWin) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "cards/card.h"
@@ -15,30 +16,40 @@
 
 namespace baize {
 
+// A street table's row as data: its game and length, the felt's anchors <anchor>0 .. of its cards,
+// where the three-card bonus's three start, the bonus card's flight (seconds at speed 1), the
+// cards made before the first hand, the deal's steps, and the pauses of a street's card dealt with
+// its face (after its flight, after its turn) and between the cards turned after a fold.
+struct StreetRow {
+  GameType game = GameType::LET_IT_RIDE;
+  int cards = 0;
+  const char* anchor = "card";
+  size_t threeCardFrom = 0;
+  float sixCardFlight = BaseCardController::kTimeCardMove;
+  int prewarm = 0;
+  std::span<const HouseRowCardView::DealStep> deal{};
+  float toTurn = 0;
+  float turned = 0;
+  float turnGap = 0;
+};
+
 class StreetCardView : public HouseRowCardView {
  public:
-  // The three-card bonus's three start at `threeCardFrom` among the five; the bonus card flies in
-  // `sixCardFlight` seconds at speed 1; `prewarm` cards are made before the first hand.
-  StreetCardView(GameType game, size_t threeCardFrom, float sixCardFlight, int prewarm = 0)
-      : HouseRowCardView(game), threeCardFrom_(threeCardFrom), sixCardFlight_(sixCardFlight), prewarm_(prewarm) {}
+  explicit StreetCardView(const StreetRow& row) : HouseRowCardView(row.game), row_(row) {}
 
   // The felt's anchors <name>0 .. <name>count-1, in one row, then the community cards' at
   // <board>0 .. <board>boardCount-1 when the felt names them apart.
   static Spots RowSpots(const engine::Node& felt, const char* name, int count, const char* board = nullptr,
                         int boardCount = 0);
-  // The felt's anchors card0 .. card<count-1>, in one row.
-  template <int count>
-  static Spots CardRow(const engine::Node& felt) {
-    return RowSpots(felt, "card", count);
-  }
-  // The row's cards taken face down at the shoe, those not yet drawn (up to `count`) left empty:
-  // their faces are the server's until it shows them; then dealt by `steps`.
-  engine::Routine DealRow(std::vector<int> cards, int count, std::vector<DealStep> steps);
+  // The row's cards taken face down at the shoe, those not yet drawn left empty: their faces are
+  // the server's until it shows them; then dealt by the row's steps.
+  engine::Routine DealRow(std::vector<int> cards);
 
   // A street's card shown, by its place among the own cards then the community cards: turned, or,
-  // when its face comes only now (`face`), given it, dealt and turned with `toTurn` and `turned`
-  // seconds at speed 1 after each.
-  engine::Routine ShowStreetCard(int index, int face = kEmptyCardSlot, float toTurn = 0, float turned = 0);
+  // when its face comes only now (`face`), given it, dealt and turned with the row's pauses.
+  engine::Routine ShowStreetCard(int index, int face = kEmptyCardSlot);
+  // The cards from `index` on turned one after another, after a fold.
+  engine::Routine TurnFrom(int index) { return TurnCards(Row::Player, index, row_.cards, row_.turnGap, true); }
   // Greys the five and lights the three-card bonus's hand among its three.
   engine::Routine LightThreeCard(CardHand hand, bool isWin);
   // The five slide left, the bonus card is dealt beside them and turned.
@@ -52,10 +63,17 @@ class StreetCardView : public HouseRowCardView {
   std::vector<SpriteCard*> Five() const;
 
  private:
-  size_t threeCardFrom_;
-  float sixCardFlight_;
-  int prewarm_;
+  StreetRow row_;
   std::vector<SpriteCard*> sixCards_;
+};
+
+// The card view of a table whose row is `kRow`, at the felt's anchors it names.
+template <const StreetRow& kRow>
+class StreetRowView : public StreetCardView {
+ public:
+  static constexpr int kCards = kRow.cards;
+  StreetRowView() : StreetCardView(kRow) {}
+  static Spots Anchors(const engine::Node& felt) { return RowSpots(felt, kRow.anchor, kRow.cards); }
 };
 
 }  // namespace baize

@@ -7,6 +7,14 @@
 
 namespace baize {
 
+Money StreetPlayScene::ExpectStakes(std::span<const Money> stakes, int mainBets) {
+  const Money ante = StakeAt(stakes, 0);
+  Money taken = ante * mainBets;
+  for (size_t spot = 1; spot < stakes.size(); ++spot) taken += stakes[spot];
+  ExpectBankroll(Bankroll() - taken);
+  return ante;
+}
+
 void StreetPlayScene::PlayDeal(engine::Routine deal) {
   ShowHandMoney();
   HideButtons();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -52,6 +53,9 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
     pays_ = w.payTable;
   }
 
+  // The deal's stakes: the bankroll expected to fall by `mainBets` antes and every other stake; the
+  // ante returned.
+  Money ExpectStakes(std::span<const Money> stakes, int mainBets = 1);
   // The deal's answer: the stakes shown as taken, the betting buttons gone, then `deal` played.
   void PlayDeal(engine::Routine deal);
   // A street's decisions offered: the trail at that street's place (shown again first when `wake`,
@@ -69,7 +73,7 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
 
   std::vector<const engine::Node*> streetPlaces_;  // where the trail marks each street, first first
   // The main bets' result on the fixed table, paced as `steps` says: a win from pays of 1 on, a
-  // push at 0, else a loss, naming the main stakes unless `steps` names another; the banner, with
+  // push at 0, else a loss, naming the stakes lost unless `steps` names another; the banner, with
   // the win and its stakes, after a win's stacks: the chip view's main win of `stacked` on `ante`.
   template <class Chips>
   static MainResult PaidResult(const StreetResult& paid, Chips* chips, const Money& ante, const Money& stacked,
@@ -77,7 +81,7 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
     using Outcome = CardHandCompareResult;
     steps.outcome = paid.pays >= 1 ? Outcome::Win : paid.pays == 0 ? Outcome::Draw : Outcome::Lose;
     steps.banner = paid.Credited();
-    if (steps.loss == 0) steps.loss = -paid.staked;
+    if (steps.loss == 0) steps.loss = paid.lost > 0 ? -paid.lost : -paid.staked;
     steps.bannerAfterStacks = true;
     if (steps.outcome == Outcome::Win && chips != nullptr)
       steps.flyWins = [chips, ante, stacked, pays = paid.pays] { return chips->StackMainWin(ante, stacked, pays); };

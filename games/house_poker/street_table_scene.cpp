@@ -23,9 +23,7 @@ HouseBettingRules StreetTableScene::BonusRules(GameType game, int anteSpots) {
 Money StreetTableScene::KeepStakes(std::span<const Money> stakes, int mainBets) {
   threeCardStake_ = StakeAt(stakes, kThreeCardSpot);
   sixCardStake_ = StakeAt(stakes, kSixCardSpot);
-  const Money ante = StakeAt(stakes, 0);
-  ExpectBankroll(Bankroll() - ante * mainBets - threeCardStake_ - sixCardStake_);
-  return ante;
+  return ExpectStakes(stakes, mainBets);
 }
 
 std::function<void()> StreetTableScene::AfterChipsLeft(int spot, std::function<void()> settle) {

@@ -71,8 +71,8 @@ class StreetTableScene : public StreetPlayScene {
  protected:
   using StreetPlayScene::StreetPlayScene;
 
-  // The deal's stakes: the ante's returned, the bonuses' kept for their shows, and the bankroll
-  // expected to fall by `mainBets` antes and both bonuses.
+  // The deal's stakes: the bonuses' kept for their shows, the bankroll expected to fall by them and
+  // `mainBets` antes (ExpectStakes), the ante returned.
   Money KeepStakes(std::span<const Money> stakes, int mainBets);
   const Money& ThreeCardStake() const { return threeCardStake_; }
   const Money& SixCardStake() const { return sixCardStake_; }

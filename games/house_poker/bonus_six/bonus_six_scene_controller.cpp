@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "games/house_poker/bonus_six/bonus_six_views.h"
 #include "shell/game_setting.h"
 #include "stats/stat_controller.h"
 
@@ -42,17 +41,13 @@ bool BonusSixSceneController::DecisionShown(const engine::Button& button) const 
 // The deal.
 
 void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
-  const Money ante = StakeAt(stakes, 0);
-  const Money insurance = StakeAt(stakes, kInsuranceSpot);
-  ExpectBankroll(Bankroll() - ante - insurance);
-  server_->RequestStartGame(ante, insurance > 0);
+  server_->RequestStartGame(ExpectStakes(stakes), StakeAt(stakes, kInsuranceSpot) > 0);
 }
 
 engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
   if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
-  if (widgets_.cards != nullptr)
-    co_await widgets_.cards->DealRow(std::move(deal.cards), BonusSixCardView::kCards, BonusSixCardView::DealSteps());
+  if (widgets_.cards != nullptr) co_await widgets_.cards->DealRow(std::move(deal.cards));
   co_await Wait(kDealt);
   OfferStreet(0, true);
 }
@@ -71,16 +66,15 @@ void BonusSixSceneController::OnClickBet() {
   if (!Covers(ante)) return;
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  LayHandBetAt(Chips::RebetSpot(server_->BetCount() + 1), ante);
+  LayHandBetAt(Chips::RebetSpot(server_->Streets() + 1), ante);
   server_->RequestBet();
 }
 
 void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
   if (server_->GetCurrentRound() != BonusSixRound::SixthCard) return;
+  // Refused, the sixth card stakes nothing: as at a fold, the buttons and the trail go.
   if (!buy) {
-    HideButtons();
-    DismissTrail();
-    ExpectBankroll(Bankroll());
+    FoldHand();
     server_->RequestEndGame();
     return;
   }
@@ -89,7 +83,7 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
 }
 
 engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
-  co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(bet.index, bet.card), kCardShown);
+  co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(bet.index, bet.card), kCardShown);
   if (bet.count == Chips::kRebets) co_await AnimShowFive(bet.five);
   OfferStreet(bet.count, true);
 }
@@ -102,14 +96,14 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
 
 engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
   // An insured hand settles with a card only when it bought the sixth.
-  const bool bought = server_->IsInsured() && settled.card != kEmptyCardSlot;
-  if (bought) {
+  if (server_->IsInsured() && settled.card != kEmptyCardSlot) {
     co_await AnimSixthCard(settled);
   } else if (!server_->IsInsured()) {
-    co_await PlayStreet(kRebetLaid, widgets_.cards->DealCard(BonusSixServer::kHandCards - 1, settled.card), kCardShown);
+    co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(BonusSixServer::kHandCards - 1, settled.card),
+                        kCardShown);
     co_await AnimShowFive(settled.hand);
   }
-  co_await AnimEndGame(std::move(settled), std::move(jackpot), bought);
+  co_await AnimEndGame(std::move(settled), std::move(jackpot));
 }
 
 engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settled) {
@@ -117,7 +111,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settl
   DismissTrail();
   if (widgets_.cards != nullptr) {
     widgets_.cards->ResetHighlight();
-    co_await widgets_.cards->DealCard(BonusSixCardView::kCards - 1, settled.card);
+    co_await widgets_.cards->ShowStreetCard(BonusSixCardView::kCards - 1, settled.card);
   }
   co_await Wait(kSixthShown);
   // A royal already counted on the first five is not counted again.
@@ -128,7 +122,7 @@ engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settl
 
 // The settlement's show: the jackpot on the first five, the insurance and the sixth card's price
 // to the dealer, then the win or the loss.
-engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, PokerJackpotWin jackpot, bool bought) {
+engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, PokerJackpotWin jackpot) {
   DismissTrail();
   co_await AnimWinJackpotPoker(std::move(jackpot));
   const Money ante = server_->GetAnteMoney();
@@ -149,7 +143,6 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
                                  {.winDelay = kWinBannerFade,
                                   .winShown = WinWait(settled.win, ante, kWinWaitPerAnte, kWinMaxWait) + kWinShown,
                                   .shown = won ? kBannerShown : kChipsHome,
-                                  .loss = -Staked(bought),
                                   .pillsStay = true});
   if (won) {
     result.atBanner = [this, booked = settled.booked] {
@@ -162,14 +155,6 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
   ShowHandMoney();
   co_await Wait(kChipsHome);
   co_await EndHand(kPileSettled, {.won = settled.booked > 0, .folded = false});
-}
-
-// What the hand has staked: the ante, each re-bet, the insurance and the sixth card.
-Money BonusSixSceneController::Staked(bool bought) const {
-  const Money ante = server_->GetAnteMoney();
-  Money staked = ante * (1 + server_->BetCount() + (bought ? 1 : 0));
-  if (server_->IsInsured()) staked += BonusSixServer::Insurance(ante);
-  return staked;
 }
 
 // The fold.

@@ -14,14 +14,12 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/bonus_six/bonus_six_server.h"
+#include "games/house_poker/bonus_six/bonus_six_views.h"
 #include "games/house_poker/street_play_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
-
-class BonusSixCardView;
-class BonusSixChipView;
 
 // The widgets of the table, made from its template in Awake.
 struct BonusSixWidgets : ClosedHandWidgets<BonusSixCardView, BonusSixChipView, PokerPayOutPanelController> {
@@ -88,12 +86,10 @@ class BonusSixSceneController
   // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
   // the decision stays.
   bool Covers(const Money& stake);
-  // What the hand has staked, the sixth card when `bought`.
-  Money Staked(bool bought) const;
 
   engine::Routine AnimShowFive(CardHand five);
   engine::Routine AnimSixthCard(const StreetResult& settled);
-  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot, bool bought);
+  engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 
   // The five shown pay: the sixth card's refusal reads "No", else "Surrender".
   bool FivePays() const { return BonusSixServer::Factor(fiveValue_) >= 1; }

@@ -32,9 +32,8 @@ int BonusSixServer::FactorOf(std::span<const int> cards) {
 void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
   if (!Awaits(BonusSixRound::Entry) || ante <= 0) return;
   SetRound(BonusSixRound::FirstBet);
-  StartHand(ante);
+  StartStreets(ante);
   insured_ = insured;
-  bets_ = 0;
   TakeStake(ante);
   if (insured) TakeStake(Insurance(ante));
   cards_ = DealInOrder(kCards);
@@ -43,13 +42,11 @@ void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
 
 void BonusSixServer::RequestBet() {
   if (!AtRebet()) return;
-  TakeStake(anteMoney_);
-  ++bets_;
-  const int index = kFirstShown + bets_ - 1;
+  const int index = kFirstShown + BetStreet(1);
   const int card = cards_[static_cast<size_t>(index)];
   const bool first = GetCurrentRound() == BonusSixRound::FirstBet;
   if (first || insured_) {
-    StreetCard street{.index = index, .card = card, .count = bets_};
+    StreetCard street{.index = index, .card = card, .count = Streets()};
     // An insured hand's second re-bet ranks the five for the sixth card's decision.
     if (!first) street.five = CardHandRanker::CalculateHandRankFromListCardID(FirstFive());
     SetRound(first ? BonusSixRound::SecondBet : BonusSixRound::SixthCard);
@@ -77,7 +74,7 @@ void BonusSixServer::RequestEndGame() {
 void BonusSixServer::RequestFold() {
   if (!AtRebet()) return;
   SetRound(BonusSixRound::Entry);
-  client_.OnResponse(StreetFold{.firstHidden = kFirstShown + bets_});
+  client_.OnResponse(StreetFold{.firstHidden = kFirstShown + Streets()});
 }
 
 // The ante and both re-bets come back with the win; the insurance and the sixth card's price do not.
@@ -86,6 +83,9 @@ StreetResult BonusSixServer::Settle(std::span<const int> played) {
   SetRound(BonusSixRound::Entry);
   // Paid by the strength, the path the exhaustive counts hold; the ranked hand is for its name.
   StreetResult settled = SettleHand(played, FactorOf(played), anteMoney_ * kPaidAntes);
+  // A loss costs the insurance and the sixth card's price too.
+  const bool bought = played.size() == kCards;
+  settled.lost = anteMoney_ * (kPaidAntes + (bought ? 1 : 0)) + (insured_ ? Insurance(anteMoney_) : Money());
   OpenJackpot(JackpotClassOf(FirstFive()));
   return settled;
 }

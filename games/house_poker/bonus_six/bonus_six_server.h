@@ -71,7 +71,6 @@ class BonusSixServer final : public StreetBonusServer {
   }
   // Whether the hand is insured: it then offers the sixth card.
   bool IsInsured() const { return insured_; }
-  int BetCount() const { return bets_; }
 
   // The factor on three antes of a hand value (a pair 100 + its rank): 1000 a royal .. 1 a pair
   // of sixes or better, -1 below.
@@ -86,7 +85,6 @@ class BonusSixServer final : public StreetBonusServer {
   StreetResult Settle(std::span<const int> played);
 
   bool insured_ = false;
-  int bets_ = 0;
 };
 
 }  // namespace baize

@@ -31,7 +31,7 @@ constexpr float kResultRise = 110;
 
 void BonusSixSceneController::BuildWidgets() {
   // The re-bets and the sixth card are bets of the hand; the insurance is the flow's side bet.
-  const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &StreetCardView::CardRow<BonusSixCardView::kCards>,
+  const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &BonusSixCardView::Anchors,
                                     {{Chips::kAnte, "anteSpot", 0},
                                      {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
                                      {Chips::RebetSpot(1), "rebet1Spot"},

@@ -16,15 +16,6 @@ constexpr ExtraPayRow kPairRows[] = {{"Sixes or better", kPairOfSixes, BonusSixS
 
 }  // namespace
 
-std::vector<HouseRowCardView::DealStep> BonusSixCardView::DealSteps() {
-  std::vector<DealStep> steps;
-  for (int i = 0; i < kFirstShown; ++i) {
-    steps.push_back({.row = Row::Player, .index = i, .pause = kBetweenCards});
-    steps.push_back({.row = Row::Player, .index = i, .turn = true, .pause = kTurned});
-  }
-  return steps;
-}
-
 std::string BonusSixChipView::RebetSpot(int n) { return "rebet" + std::to_string(n); }
 
 MainPayRows BonusSixPays() {

@@ -15,21 +15,20 @@
 
 namespace baize {
 
-class BonusSixCardView : public StreetCardView {
- public:
-  static constexpr int kCards = 6;
-  static constexpr int kFirstShown = 3;
-  static constexpr float kBetweenCards = 0.45F;  // from a card's deal to its turn, and to the next
-  static constexpr float kTurned = 0.1F;
-
-  // No bonus lights among the six; all six are made before the first hand.
-  BonusSixCardView() : StreetCardView(GameType::BONUS_SIX, 0, kTimeCardMove, kCards) {}
-
-  // The first three dealt and turned one by one.
-  static std::vector<DealStep> DealSteps();
-  // The card of that place (3, 4 or 5) takes its face, flies to its place and turns.
-  engine::Routine DealCard(int index, int card) { return ShowStreetCard(index, card, kBetweenCards, kTurned); }
-};
+// The first three dealt and turned one by one; a later card takes its face, flies to its place
+// and turns. No bonus lights among the six; all six are made before the first hand.
+inline constexpr float kBonusSixBetweenCards = 0.45F;  // from a card's deal to its turn, and to the next
+inline constexpr HouseRowCardView::DealStep kBonusSixDeal[] = {
+    {.index = 0, .pause = kBonusSixBetweenCards}, {.index = 0, .turn = true, .pause = 0.1F},
+    {.index = 1, .pause = kBonusSixBetweenCards}, {.index = 1, .turn = true, .pause = 0.1F},
+    {.index = 2, .pause = kBonusSixBetweenCards}, {.index = 2, .turn = true, .pause = 0.1F}};
+inline constexpr StreetRow kBonusSixRow{.game = GameType::BONUS_SIX,
+                                        .cards = 6,
+                                        .prewarm = 6,
+                                        .deal = kBonusSixDeal,
+                                        .toTurn = kBonusSixBetweenCards,
+                                        .turned = 0.1F};
+using BonusSixCardView = StreetRowView<kBonusSixRow>;
 
 // Enough chips for the busiest hand: every spot, its win beside it, the rows of the win and the
 // jackpot.

@@ -14,6 +14,9 @@
 
 namespace baize {
 
+// The bonus card flies as every card does.
+inline constexpr StreetRow kLetItRideRow{.game = GameType::LET_IT_RIDE, .cards = 5};
+
 class LetItRideCardView : public StreetCardView {
  public:
   static constexpr int kOwnCards = 3;
@@ -21,8 +24,7 @@ class LetItRideCardView : public StreetCardView {
   static constexpr ClosedDealPauses kDealPauses{.betweenCards = 0.175F, .afterPlayer = 0, .afterDealer = 0.2F};
   static constexpr float kTurnApart = 0.2F;  // between the player's cards turning
 
-  // The bonus card flies as every card does.
-  LetItRideCardView() : StreetCardView(GameType::LET_IT_RIDE, 0, kTimeCardMove) {}
+  LetItRideCardView() : StreetCardView(kLetItRideRow) {}
 
   // The felt's anchors userCard0 .. 2 and communityCard0 .. 1.
   static Spots SpotsOf(const engine::Node& felt) {

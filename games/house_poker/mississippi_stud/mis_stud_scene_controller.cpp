@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "games/house_poker/dock_hint.h"
-#include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "shell/game_identity.h"
 #include "shell/hand_texts.h"
 #include "stats/stat_controller.h"
@@ -45,8 +44,7 @@ void MisStudSceneController::RequestDeal(std::span<const Money> stakes) {
 }
 
 engine::Routine MisStudSceneController::ShowDeal(StreetDeal deal) {
-  if (widgets_.cards != nullptr)
-    co_await widgets_.cards->DealRow(std::move(deal.cards), MisStudCardView::kCards, MisStudCardView::DealSteps());
+  if (widgets_.cards != nullptr) co_await widgets_.cards->DealRow(std::move(deal.cards));
   ShowStreetButtons();
 }
 
@@ -55,18 +53,13 @@ void MisStudSceneController::ShowStreetButtons() {
   ShowHint();
 }
 
-// In the game's own edition, with hints on: a marker over the advised button (both 2x and 3x for
-// three antes, as the table has always shown it).
+// In the game's own edition, with hints on: a marker over the advised button, by the advice's
+// order (both 2x and 3x for three antes, as the table has always shown it), else none.
 void MisStudSceneController::ShowHint() {
-  HideDockHints(widgets_.hints);
-  if (!DockHintsOffered(widgets_.settings)) return;
-  const std::vector<engine::Button*>& streets = widgets_.streets;
-  switch (server_->GetHintAction()) {
-    case MisStudAction::Raise3X:
-    case MisStudAction::Raise2X: ShowDockHints(widgets_.hints, {streets[1], streets[2]}); break;
-    case MisStudAction::Raise: ShowDockHints(widgets_.hints, {streets[0]}); break;
-    case MisStudAction::Fold: ShowDockHints(widgets_.hints, {widgets_.fold}); break;
-  }
+  const std::vector<engine::Button*>& bets = widgets_.streets;
+  const std::vector<engine::Button*> advised[] = {{bets[1], bets[2]}, {bets[1], bets[2]}, {bets[0]}, {widgets_.fold}};
+  const auto advice = static_cast<size_t>(server_->GetHintAction());
+  ShowDockHints(widgets_.hints, DockHintsOffered(widgets_.settings) ? advised[advice] : std::vector<engine::Button*>{});
 }
 
 // The decision stays open: the hint only marks it.
@@ -101,21 +94,25 @@ engine::Routine MisStudSceneController::ShowSettled(StreetResult end, PokerJackp
   Reporter().ReportBiggestWin(won);
   co_await Wait(kEndStart);
   // The rate prompt counts any money back as a won hand, a push included.
-  co_await PlayHandClose({.jackpot = std::move(jackpot),
-                          .threeCard = ThreeCardShow(end.threeCard),
-                          .main = [this, &end] { return AnimMainOutcome(end); },
-                          .sixCard = std::move(end.sixCard),
-                          .six = kSixCard,
-                          .rest = kResetPause,
-                          .pile = kPileSettled,
-                          .end = {.won = won > 0, .folded = false}});
+  co_await CloseHand(std::move(jackpot), end.threeCard, std::move(end.sixCard),
+                     [this, &end] { return AnimMainOutcome(end); }, {.won = won > 0, .folded = false});
 }
 
-std::function<engine::Routine()> MisStudSceneController::ThreeCardShow(const ThreeCardBetResult& result) {
-  return [this, result] {
-    std::string name(Utility::ConverThreeCardtRankIntToString(result.hand.handRank));
-    return PlayThreeCardBonus(result, std::move(name), kThreeCard, Reporter());
-  };
+engine::Routine MisStudSceneController::CloseHand(PokerJackpotWin jackpot, ThreeCardBetResult threeCard,
+                                                  SixCardBonusResult sixCard, std::function<engine::Routine()> main,
+                                                  RoundEnd end) {
+  return PlayHandClose({.jackpot = std::move(jackpot),
+                        .threeCard =
+                            [this, threeCard] {
+                              std::string name(Utility::ConverThreeCardtRankIntToString(threeCard.hand.handRank));
+                              return PlayThreeCardBonus(threeCard, std::move(name), kThreeCard, Reporter());
+                            },
+                        .main = std::move(main),
+                        .sixCard = std::move(sixCard),
+                        .six = kSixCard,
+                        .rest = kResetPause,
+                        .pile = kPileSettled,
+                        .end = end});
 }
 
 engine::Routine MisStudSceneController::AnimMainOutcome(const StreetResult& end) {
@@ -173,18 +170,12 @@ engine::Routine MisStudSceneController::AnimEndGameFold(StreetFold fold, PokerJa
   if (widgets_.cards != nullptr) co_await widgets_.cards->TurnFrom(fold.firstHidden);
   co_await Wait(kAfterTurn);
   const bool won = fold.threeCard.winMoney + fold.sixCard.winMoney > 0;
-  co_await PlayHandClose({.jackpot = std::move(jackpot),
-                          .threeCard = ThreeCardShow(fold.threeCard),
-                          // No hand of five is paid after a fold: the six-card row is lit alone.
-                          .main = [this]() -> engine::Routine {
-                            if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
-                            co_return;
-                          },
-                          .sixCard = std::move(fold.sixCard),
-                          .six = kSixCard,
-                          .rest = kResetPause,
-                          .pile = kPileSettled,
-                          .end = {.won = won, .folded = true}});
+  // No hand of five is paid after a fold: the six-card row is lit alone.
+  const auto main = [this]() -> engine::Routine {
+    if (widgets_.payTable != nullptr) widgets_.payTable->ResetHighlight();
+    co_return;
+  };
+  co_await CloseHand(std::move(jackpot), fold.threeCard, std::move(fold.sixCard), main, {.won = won, .folded = true});
 }
 
 void MisStudSceneController::ResetRoundWidgets() {

@@ -16,15 +16,12 @@
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
+#include "games/house_poker/mississippi_stud/mis_stud_views.h"
 #include "games/house_poker/street_table_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
-
-class MisStudCardView;
-class MisStudChipView;
-class ThreeCardBonusPayoutTable;
 
 // The widgets of the table, made from its template in Awake.
 struct MisStudWidgets
@@ -93,8 +90,10 @@ class MisStudSceneController : public StreetTable<MisStudSceneController, MisStu
   void ShowStreetButtons();
   void ShowHint();
 
-  // The three-card bonus's show at the hand's close.
-  std::function<engine::Routine()> ThreeCardShow(const ThreeCardBetResult& result);
+  // The hand's close, played or folded: the jackpot, the three-card bonus, the main bets' show
+  // (`main`), the six-card bonus and the end.
+  engine::Routine CloseHand(PokerJackpotWin jackpot, ThreeCardBetResult threeCard, SixCardBonusResult sixCard,
+                            std::function<engine::Routine()> main, RoundEnd end);
   engine::Routine AnimMainOutcome(const StreetResult& end);
   engine::Routine AnimEndGameFold(StreetFold fold, PokerJackpotWin jackpot);
 

@@ -58,7 +58,6 @@ int MisStudServer::StreetMultiple(std::span<const int> five) {
 void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard) {
   if (!Awaits(MisStudRound::Entry)) return;
   SetRound(MisStudRound::FirstStreet);
-  std::fill(streetBets_.begin(), streetBets_.end(), 0);
   DealFive(ante, ante, threeCard, sixCard);
   client_.OnResponse(StreetDeal{.cards = cards_});
 }
@@ -66,9 +65,7 @@ void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, 
 void MisStudServer::RequestBetStreet(int count) {
   const MisStudRound round = GetCurrentRound();
   if (round == MisStudRound::Entry || count < 1 || count > kMaxStreetBet) return;
-  const int street = static_cast<int>(round) - 1;
-  streetBets_[static_cast<size_t>(street)] = count;
-  TakeStake(anteMoney_ * Money(count));
+  const int street = BetStreet(count);
   if (round != MisStudRound::ThirdStreet) {
     SetRound(static_cast<MisStudRound>(static_cast<int>(round) + 1));
     client_.OnResponse(StreetCard{.index = kFirstCommunity + street, .count = count});
@@ -97,10 +94,6 @@ void MisStudServer::RequestEndGameFold() {
 }
 
 int MisStudServer::FirstHidden() const { return kFirstCommunity + static_cast<int>(GetCurrentRound()) - 1; }
-
-Money MisStudServer::StreetStakes() const {
-  return anteMoney_ * Money(1 + std::accumulate(streetBets_.begin(), streetBets_.end(), 0));
-}
 
 // The hints.
 

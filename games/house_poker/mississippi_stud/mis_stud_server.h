@@ -33,7 +33,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
@@ -62,8 +61,6 @@ class MisStudServer final : public StreetBonusServer {
   void RequestEndGameFold();
 
   MisStudRound GetCurrentRound() const { return CurrentRound<MisStudRound>(); }
-  // The multiple bet on each street (0 not bet), first street first.
-  int StreetBet(int street) const { return streetBets_.at(static_cast<size_t>(street)); }
 
   // The pay of five cards, to 1 on the ante and each street: 500 .. 1, a pair of sixes to tens 0,
   // anything lower -1.
@@ -85,9 +82,6 @@ class MisStudServer final : public StreetBonusServer {
  private:
   std::span<const int> Community() const { return std::span(cards_).subspan(kOwnCards); }
   int FirstHidden() const;
-  Money StreetStakes() const;
-
-  std::vector<int> streetBets_ = std::vector<int>(kStreets, 0);
 };
 
 }  // namespace baize

@@ -35,9 +35,8 @@ void MisStudSceneController::BuildWidgets() {
     for (int k = 0; k < Chips::kStreetSpots; ++k)
       streets.push_back({.name = Chips::StreetSpot(street, k), .node = Chips::StreetSpot(street, k), .pill = false});
   }
-  const TableFelt laid =
-      LayStreetFelt(widgets_, kTemplate, "misStud", &StreetCardView::CardRow<MisStudCardView::kCards>,
-                    {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
+  const TableFelt laid = LayStreetFelt(widgets_, kTemplate, "misStud", &MisStudCardView::Anchors,
+                                       {{Chips::kAnte, "anteSpot", 0}}, streets, kTrail, MisStudPays());
   // The wins stand beside their stacks, level with them: above, they would hide the cards' corners.
   Chips& chips = *widgets_.chips;
   // A win: a stack of one ante beside the ante and beside each street stack; from 2 to 1 on, a stack

@@ -19,14 +19,6 @@ constexpr ExtraPayRow kPairRows[] = {
 
 }  // namespace
 
-std::vector<HouseRowCardView::DealStep> MisStudCardView::DealSteps() {
-  using R = Row;
-  return {{R::Player, 0, false, kBetweenCards}, {R::Player, 1, false, kBetweenCards},
-          {R::Player, 0, true, kBetweenCards},  {R::Player, 1, true, kBeforeCommunity},
-          {R::Player, 2, false, kBetweenCards}, {R::Player, 3, false, kBetweenCards},
-          {R::Player, 4, false, kBetweenCards}};
-}
-
 std::string MisStudChipView::StreetSpot(int street, int k) {
   return "street" + std::to_string(street) + "_" + std::to_string(k);
 }

@@ -14,22 +14,25 @@
 
 namespace baize {
 
-class MisStudCardView : public StreetCardView {
- public:
-  static constexpr int kCards = 5;
-  static constexpr float kBetweenCards = 0.15F;
-  static constexpr float kBeforeCommunity = 0.5F;
-  static constexpr float kTurnGap = 0.7F;  // between the cards turned after a fold
-
-  // The three-card bonus is the community cards, after the two own; the five and the bonus card
-  // are made before the first hand.
-  MisStudCardView() : StreetCardView(GameType::MIS_STUD, 2, kBetweenCards * 2, kCards + 1) {}
-
-  // The two own cards dealt and turned, the three community cards dealt face down.
-  static std::vector<DealStep> DealSteps();
-  // Turns the community cards from index on, one after another.
-  engine::Routine TurnFrom(int index) { return TurnCards(Row::Player, index, kCards, kTurnGap, true); }
-};
+// The two own cards dealt and turned, the three community cards dealt face down, turned one a
+// street (or one after another after a fold). The three-card bonus is the community cards, after
+// the two own; the five and the bonus card are made before the first hand.
+inline constexpr float kMisStudBetweenCards = 0.15F;
+inline constexpr HouseRowCardView::DealStep kMisStudDeal[] = {{.index = 0, .pause = kMisStudBetweenCards},
+                                                              {.index = 1, .pause = kMisStudBetweenCards},
+                                                              {.index = 0, .turn = true, .pause = kMisStudBetweenCards},
+                                                              {.index = 1, .turn = true, .pause = 0.5F},
+                                                              {.index = 2, .pause = kMisStudBetweenCards},
+                                                              {.index = 3, .pause = kMisStudBetweenCards},
+                                                              {.index = 4, .pause = kMisStudBetweenCards}};
+inline constexpr StreetRow kMisStudRow{.game = GameType::MIS_STUD,
+                                       .cards = 5,
+                                       .threeCardFrom = 2,
+                                       .sixCardFlight = kMisStudBetweenCards * 2,
+                                       .prewarm = 6,
+                                       .deal = kMisStudDeal,
+                                       .turnGap = 0.7F};
+using MisStudCardView = StreetRowView<kMisStudRow>;
 
 // Enough chips for the busiest hand: every spot, its win beside it and the jackpot.
 class MisStudChipView : public WinStackChipView<160> {
