@@ -189,8 +189,9 @@ class ClosedRowsTable
   // How a closed-rows table is laid, as data: its felt's node and spots with their side-bet signs,
   // the felt's anchor of the hand's bet, the settings panel's template (with the house switches a
   // plain panel reads), the frame's title and betting texts (and whether it shows the jackpot),
-  // the decisions in the dock's order, the felt's print (redrawn as the settings change, where it
-  // reads them), and the server's deal request with the antes a deal takes.
+  // the decisions in the dock's order, the felt's print (the table's FeltPrint where none is
+  // given; redrawn as the settings change, where it reads them), and the server's deal request with the antes a deal
+  // takes.
   struct Layout {
     const char* name = nullptr;
     std::vector<ClosedRowsTableScene::Spot> spots;
@@ -202,7 +203,7 @@ class ClosedRowsTable
     ClosedRowsTableScene::BetButtonTexts texts{};
     bool jackpot = true;
     std::vector<Decision> decisions;
-    std::function<FeltPrintText()> print;
+    std::function<FeltPrintText()> print{};
     bool printFollowsSettings = false;
     void (GameServer::*deal)(const Money& ante, const Money& first, const Money& second) = nullptr;
     int dealAntes = 1;
@@ -226,6 +227,9 @@ class ClosedRowsTable
     for (Decision& decision : layout.decisions) {
       *decision.kept =
           this->AddDecision(frame, decision.name.c_str(), decision.text, decision.gold, std::move(decision.action));
+    }
+    if constexpr (requires { Table::FeltPrint(); }) {
+      if (!layout.print) layout.print = [] { return Table::FeltPrint(); };
     }
     HouseFeltPrint(laid.felt, layout.printFollowsSettings ? settings : nullptr, std::move(layout.print));
     this->FinishTable(*this->server_, *w.chips, frame);
@@ -350,18 +354,11 @@ class ClosedRowsTable
     this->DismissTrail();
   }
 
-  // The same for the six-card bonus the answer settled.
-  template <class Hand>
-  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, SixCardAtEnd end) {
-    end.hand = answer.sixCard.hand;
-    end.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
-    return ShowSixCardAtEnd(std::move(end));
-  }
-
   // The hand's close once the main bets are settled. Where the six-card bonus was staked: the
   // banner and the labels cleared (ClearForSixCard with `before` and `gone`, unless the table
-  // `keeps` them), `cleared`, then `lightsOut` (none at 0), and the bonus's show; then the hand's
-  // end with `clearing` (EndClosedHand). Seconds at speed 1.
+  // `keeps` them), `cleared`, then `lightsOut` (none at 0), and the bonus the answer settled
+  // shown (ShowSixCardAtEnd). Then the hand's end with `clearing` (EndClosedHand). Seconds at
+  // speed 1.
   struct SixCardClose {
     bool keeps = false;
     double before = 0;
@@ -378,7 +375,9 @@ class ClosedRowsTable
       if (!close.keeps) co_await this->ClearForSixCard(close.before, close.gone);
       if (close.cleared) close.cleared();
       if (close.lightsOut > 0) co_await this->Wait(close.lightsOut);
-      co_await ShowSixCardOf(answer, std::move(close.show));
+      close.show.hand = answer.sixCard.hand;
+      close.show.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
+      co_await ShowSixCardAtEnd(std::move(close.show));
     }
     co_await this->EndClosedHand(close.clearing, end);
   }

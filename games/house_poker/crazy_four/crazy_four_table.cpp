@@ -44,7 +44,6 @@ void CrazyFourPokerSceneController::BuildWidgets() {
                                .text = "Raise 3x",
                                .gold = true,
                                .action = [this] { OnClickBetFlop(3); }}},
-                .print = [] { return FeltPrint(); },
                 .deal = &CrazyFourPokerServer::RequestStartGame,
                 .dealAntes = 2});  // the super bonus is one more ante
   // The settings push the chosen six-card table to the pays.

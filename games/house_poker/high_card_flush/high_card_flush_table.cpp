@@ -39,7 +39,6 @@ void HighCardFlushSceneController::BuildWidgets() {
                  .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
        .jackpot = false,
        .decisions = std::move(decisions),
-       .print = [] { return FeltPrint(); },
        .deal = &HighCardFlushServer::RequestStartGame});
 }
 

@@ -33,7 +33,6 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                .text = "Play",
                                .gold = true,
                                .action = [this] { OnClickPlay(); }}},
-                .print = [] { return FeltPrint(); },
                 .deal = &ThreeCardPokerServer::RequestStartGame});
   // The six-card table reaches the pays by the settings' callback, the pair plus table by the bus.
   widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
