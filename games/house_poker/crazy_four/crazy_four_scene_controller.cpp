@@ -10,6 +10,7 @@
 namespace baize {
 
 namespace {
+
 using Type = CrazyFourPokerSuperBonusWinType;
 
 constexpr GameType kGame = GameType::CRAZY_FOUR;
