@@ -190,8 +190,8 @@ class ClosedRowsTable
   // the felt's anchor of the hand's bet, the settings panel's template (with the house switches a
   // plain panel reads), the frame's title and betting texts (and whether it shows the jackpot),
   // the decisions in the dock's order, the felt's print (the table's FeltPrint where none is
-  // given; redrawn as the settings change, where it reads them), and the server's deal request with the antes a deal
-  // takes.
+  // given; redrawn as the settings change, where it reads them), and the server's deal request
+  // with the antes a deal takes.
   struct Layout {
     const char* name = nullptr;
     std::vector<ClosedRowsTableScene::Spot> spots;
