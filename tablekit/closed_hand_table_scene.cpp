@@ -88,7 +88,11 @@ void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Mone
 engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
   const bool late = result.bannerAfterStacks;
   const auto banner = [this, &result] {
-    ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+    if (result.sign) {
+      result.sign();
+    } else {
+      ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+    }
     if (result.atBanner) result.atBanner();
   };
   if (!late) banner();

@@ -239,6 +239,8 @@ class ClosedHandTableScene : public HouseTableScene {
     std::function<void()> sweep{};
     bool pillsStay = false;
     std::function<void()> atBanner{};
+    // The table's own sign of the outcome in place of the banner and its sound (as a win panel).
+    std::function<void()> sign{};
   };
   engine::Routine ShowMainResult(MainResult result);
   // The winnings lie on the spots and cover their pills.

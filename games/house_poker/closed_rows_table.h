@@ -5,9 +5,8 @@
 // the decisions offered, the dealer revealed, the board cleared for the six-card bonus, and the
 // hand's end.
 //
-// How to use it: derive ClosedRowsTable<Table, Server, Widgets, HandState>, as HousePokerTable,
-// with what the table keeps of a hand as HandState; the server answers the listener the game
-// names (ClosedRowsServer<Listener>).
+// How to use it: derive ClosedRowsTable<Table, Server, Widgets>, as HousePokerTable; the server
+// answers the listener the game names (ClosedRowsServer<Listener>).
 #pragma once
 
 #include <functional>
@@ -16,7 +15,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "cards/card_hand.h"
@@ -167,15 +165,17 @@ class ClosedRowsHeard<ServerListener<DealAnswer, ResultAnswer, FoldAnswer>>
 };
 
 // A closed-rows table that owns its server and its widgets (see ClosedHandTable), with the steps
-// of the play-back those tables write alike on their own widgets: the rows dealt and the six-card
-// bonus shown at the hand's end; what it keeps of a hand (`HandState`, none where its answers tell
-// it all) is cleared with the round.
-template <class Table, class GameServer, class GameWidgets, class HandState = std::monostate>
+// of the play-back those tables write alike on their own widgets: the deal asked and the rows
+// dealt, the player's and the dealer's hands shown, and the six-card bonus shown at the hand's
+// end; what the hand has won so far is cleared with the round.
+template <class Table, class GameServer, class GameWidgets>
 class ClosedRowsTable
     : public ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsHeard<typename GameServer::Answers>> {
  protected:
   using Base = ClosedHandTable<Table, GameServer, GameWidgets, ClosedRowsHeard<typename GameServer::Answers>>;
   using Base::Base;
+  // The table's chip view, whose spot names its steps use.
+  using Chips = std::remove_pointer_t<decltype(GameWidgets::chips)>;
 
   // A decision button of the hand, as data: the widget that keeps it, its name and text, whether it
   // is the gold one, and what a tap asks.
@@ -189,8 +189,9 @@ class ClosedRowsTable
   // How a closed-rows table is laid, as data: its felt's node and spots with their side-bet signs,
   // the felt's anchor of the hand's bet, the settings panel's template (with the house switches a
   // plain panel reads), the frame's title and betting texts (and whether it shows the jackpot),
-  // the decisions in the dock's order, and the felt's print (redrawn as the settings change, where
-  // it reads them).
+  // the decisions in the dock's order, the felt's print (the table's FeltPrint where none is
+  // given; redrawn as the settings change, where it reads them), and the server's deal request
+  // with the antes a deal takes.
   struct Layout {
     const char* name = nullptr;
     std::vector<ClosedRowsTableScene::Spot> spots;
@@ -202,8 +203,10 @@ class ClosedRowsTable
     ClosedRowsTableScene::BetButtonTexts texts{};
     bool jackpot = true;
     std::vector<Decision> decisions;
-    std::function<FeltPrintText()> print;
+    std::function<FeltPrintText()> print{};
     bool printFollowsSettings = false;
+    void (GameServer::*deal)(const Money& ante, const Money& first, const Money& second) = nullptr;
+    int dealAntes = 1;
   };
   // The table laid from its template (Table::kTemplate) by its layout, in the order every such
   // table builds: the felt and its views, the settings, the frame, the decisions, the print, and the
@@ -225,8 +228,13 @@ class ClosedRowsTable
       *decision.kept =
           this->AddDecision(frame, decision.name.c_str(), decision.text, decision.gold, std::move(decision.action));
     }
+    if constexpr (requires { Table::FeltPrint(); }) {
+      if (!layout.print) layout.print = [] { return Table::FeltPrint(); };
+    }
     HouseFeltPrint(laid.felt, layout.printFollowsSettings ? settings : nullptr, std::move(layout.print));
     this->FinishTable(*this->server_, *w.chips, frame);
+    deal_ = layout.deal;
+    dealAntes_ = layout.dealAntes;
     return *settings;
   }
   // The fold's button, which every such table has at the left of its decisions.
@@ -234,11 +242,17 @@ class ClosedRowsTable
     return {.kept = &this->widgets_.fold, .name = "fold", .text = "Fold", .gold = false, .action = std::move(action)};
   }
 
+  // The deal's stakes, which the server takes with the layout's request.
+  void RequestDeal(std::span<const Money> stakes) override {
+    const ClosedRowsTableScene::DealStakes taken = this->TakeDealStakes(stakes, dealAntes_);
+    ((*this->server_).*deal_)(taken.ante, taken.first, taken.second);
+  }
+
   // The hand is over: every spot empty and every light out, and nothing the table kept of it
   // reaches the next one.
   void ResetRoundWidgets() override {
     HousePokerTableScene::ResetRoundWidgets();
-    hand_ = {};
+    handWon_ = 0;
   }
 
   // A raise of `antes` antes laid one ante a spot over the chip view's bet spots (a
@@ -264,20 +278,45 @@ class ClosedRowsTable
     this->ShowHandMoney();
   }
 
-  // The deal: `before` (none at 0), both rows dealt face down, then `dealt` (seconds at speed 1).
-  engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, double before, double dealt) {
-    if (before > 0) co_await this->Wait(before);
+  // The deal's pauses, seconds at speed 1: before the rows are dealt (none at 0), and after.
+  struct DealPauses {
+    double before = 0;
+    double dealt = 0;
+  };
+  // The deal: both rows dealt face down, with its pauses.
+  engine::Routine DealRowsShown(std::vector<int> user, std::vector<int> dealer, DealPauses pauses) {
+    if (pauses.before > 0) co_await this->Wait(pauses.before);
     if (this->widgets_.cards != nullptr) this->widgets_.cards->AnimateStartGame(user, dealer);
-    co_await this->Wait(dealt);
+    co_await this->Wait(pauses.dealt);
   }
 
-  // The dealer's cards still down turned, `hand` lit among them, then named on the dealer's label
-  // (NameDealer), with the dealer's pauses.
-  engine::Routine ShowDealer(CardHand hand, HousePokerTableScene::DealerPauses pauses) {
+  // The player's hand shown: lit on the card view (`light`), then named on its label (`name`), each
+  // step followed by its pause.
+  template <class Light, class Name>
+  engine::Routine ShowPlayer(Light light, Name name, HousePokerTableScene::HandPauses pauses) {
+    if (this->widgets_.cards != nullptr) light(*this->widgets_.cards);
+    co_await this->Wait(pauses.lit);
+    if (this->widgets_.userHand != nullptr) name(*this->widgets_.userHand);
+    co_await this->Wait(pauses.named);
+  }
+
+  // The dealer's cards still down turned, a jackpot booked with the answer shown, `hand` lit among
+  // them, then named on the dealer's label (NameDealer), with the dealer's pauses. A table that
+  // signs a dealer who does not qualify in place of naming the hand (`unqualified`) has the sign
+  // on the qualifying label.
+  engine::Routine ShowDealer(CardHand hand, HousePokerTableScene::DealerPauses pauses,
+                             HousePokerTableScene::PokerJackpotWin jackpot = {}, bool unqualified = false) {
     co_await this->RevealDealer(
-        this->widgets_.cards, this->widgets_.dealerHand, pauses,
+        this->widgets_.cards, unqualified ? this->widgets_.qualifiedText : this->widgets_.dealerHand, pauses,
         [hand](auto& cards) { cards.ShowHighestCardDealer(hand); },
-        [this, hand](HandRankItem& label) { this->NameDealer(label, hand); });
+        [this, hand, unqualified](HandRankItem& label) {
+          if (unqualified) {
+            label.ShowCustom(HousePokerTableScene::kNotQualified, 0);
+          } else {
+            this->NameDealer(label, hand);
+          }
+        },
+        std::move(jackpot));
   }
 
   // A fold's end once its chips have gone: `swept`, then the dealer's hand shown where the settings
@@ -315,16 +354,41 @@ class ClosedRowsTable
     this->DismissTrail();
   }
 
-  // The same for the six-card bonus the answer settled.
+  // The hand's close once the main bets are settled. Where the six-card bonus was staked: the
+  // banner and the labels cleared (ClearForSixCard with `before` and `gone`, unless the table
+  // `keeps` them), `cleared`, then `lightsOut` (none at 0), and the bonus the answer settled
+  // shown (ShowSixCardAtEnd). Then the hand's end with `clearing` (EndClosedHand). Seconds at
+  // speed 1.
+  struct SixCardClose {
+    bool keeps = false;
+    double before = 0;
+    double gone = 0;
+    std::function<void()> cleared{};
+    double lightsOut = 0;
+    SixCardAtEnd show{};
+    double clearing = 0;
+  };
   template <class Hand>
-  engine::Routine ShowSixCardOf(const ClosedRowsResult<Hand>& answer, SixCardAtEnd end) {
-    end.hand = answer.sixCard.hand;
-    end.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
-    return ShowSixCardAtEnd(std::move(end));
+  engine::Routine CloseWithSixCard(const ClosedRowsResult<Hand>& answer, SixCardClose close,
+                                   HousePokerTableScene::RoundEnd end) {
+    if (answer.sixCardStake >= 1) {
+      if (!close.keeps) co_await this->ClearForSixCard(close.before, close.gone);
+      if (close.cleared) close.cleared();
+      if (close.lightsOut > 0) co_await this->Wait(close.lightsOut);
+      close.show.hand = answer.sixCard.hand;
+      close.show.outcome = {.stake = answer.sixCardStake, .win = answer.sixCardWin};
+      co_await ShowSixCardAtEnd(std::move(close.show));
+    }
+    co_await this->EndClosedHand(close.clearing, end);
   }
 
-  // What the table keeps of the hand it plays back.
-  HandState hand_{};
+  // What the hand has won before the answer played back, as the table counts it for its later
+  // shows and its statistics.
+  Money handWon_;
+
+ private:
+  void (GameServer::*deal_)(const Money&, const Money&, const Money&) = nullptr;
+  int dealAntes_ = 1;
 };
 
 }  // namespace baize

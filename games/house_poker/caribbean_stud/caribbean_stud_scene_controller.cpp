@@ -6,11 +6,8 @@
 #include "shell/hand_texts.h"
 #include "shell/user_controller.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
@@ -65,15 +62,10 @@ CaribbeanStudSceneController::CaribbeanStudSceneController()
 
 // The deal.
 
-void CaribbeanStudSceneController::RequestDeal(std::span<const Money> stakes) {
-  const DealStakes taken = TakeDealStakes(stakes);
-  server_->RequestDealCard(taken.ante, taken.first, taken.second);
-}
-
 engine::Routine CaribbeanStudSceneController::PlayDeal(PokerStudDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
   PokerJackpotWin jackpot = HoldBackWithJackpot();
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealShown);
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, {.dealt = 3.5});
   co_await AnimSixCardResult(std::move(deal.sixCard), deal.sixCardStake);
   if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(deal.userHand.handRank, kGame, true, false);
   co_await AnimWinJackpotPoker(std::move(jackpot));
@@ -89,7 +81,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
   SideBetStage stage = NamedSixCardShow(kSixCardSpot, widgets_.payTable, hand.handRank,
                                         Utility::GetRankStringFromInt(hand.handRank, true));
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
-                             .start = kSixCardStart,
+                             .start = 0.75,
                              .lead =
                                  [this, hand] {
                                    widgets_.userHand->Dismiss();
@@ -98,7 +90,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                                                                 kGame);
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
-                             .lit = kSixCardLit};
+                             .lit = 0.15};  // the bonus hand lit, before it is named
   co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, stake), kSixCardPauses);
   Reveal();
   if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
@@ -133,7 +125,7 @@ engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse
   // Against a dealer who does not qualify the banner comes as the ante's win flies.
   co_await ShowMainResult({.outcome = result.compareResult,
                            .banner = won ? result.MainCredit() : Money(),
-                           .winDelay = won ? kWinBannerDelay : 0,
+                           .winDelay = won ? 2.5F : 0,
                            .winShown = result.isDealerQualified ? 0 : kResultShown,
                            .shown = kResultShown,
                            .loss = -(result.anteMoney + result.betMoney),
@@ -168,9 +160,7 @@ engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse
                                 DismissTrail();
                               },
                           .end = kSideBetEnd});
-  if (widgets_.result != nullptr) widgets_.result->HideAll();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  EndRound({.won = won, .folded = false});
+  co_await EndHand(0, {.won = won, .folded = false});
 }
 
 // The fold.
@@ -181,10 +171,8 @@ engine::Routine CaribbeanStudSceneController::PlayFold(PokerStudFoldResponse fol
   DismissTrail();
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   if (StakeLabel() != nullptr) StakeLabel()->UpdateMoneyValue(0, false);
-  co_await ShowFoldedDealer(fold.dealerHand, kFoldSweep, kFoldDealerShown, kFoldCardsKept);
-  DismissLabels();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  EndRound({.won = false, .folded = true});
+  co_await ShowFoldedDealer(fold.dealerHand, kFoldSweep, {.turned = 2, .lit = 0.55, .named = 1.75}, kFoldCardsKept);
+  co_await EndHand(0, {.won = false, .folded = true});
 }
 
 }  // namespace baize

@@ -8,7 +8,6 @@
 // until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/routine.h"
@@ -40,9 +39,6 @@ class CaribbeanStudSceneController
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kDealShown = 3.5;
-  static constexpr double kSixCardStart = 0.75;
-  static constexpr double kSixCardLit = 0.15;  // the bonus hand lit, before it is named
   static constexpr double kSideBetEnd = 0.5;
   static constexpr double kPowerPlayStart = 0.5;
   static constexpr double kPowerPlayStaked = 3.05;  // its stake alone on show, before its outcome
@@ -51,20 +47,15 @@ class CaribbeanStudSceneController
   static constexpr DealerPauses kDealerShown{.turned = 3, .lit = 0.5, .named = 2};
   static constexpr double kRowLit = 1;  // whether or not a row lights
   static constexpr double kNotQualifiedShown = 1.5;
-  static constexpr float kWinBannerDelay = 2.5F;
   static constexpr double kResultShown = 2;
   static constexpr double kFoldSweep = 0.5;
   static constexpr double kFoldCardsKept = 0.5;  // the dealer's cards not shown: before they go
-  static constexpr DealerPauses kFoldDealerShown{.turned = 2, .lit = 0.55, .named = 1.75};
 
   CaribbeanStudSceneController();
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBet();
   void OnClickFold();
-
- protected:
-  void RequestDeal(std::span<const Money> stakes) override;
 
  private:
   void BuildWidgets() override;

@@ -10,12 +10,6 @@
 
 namespace baize {
 
-namespace {
-
-using Chips = CaribbeanStudChipController;
-
-}  // namespace
-
 void CaribbeanStudSceneController::BuildWidgets() {
   // The settings push the chosen six-card table to the pays, and power play to the print.
   auto& settings = LayTable<PokerStudSettingPanel>(
@@ -38,7 +32,8 @@ void CaribbeanStudSceneController::BuildWidgets() {
                       .gold = true,
                       .action = [this] { OnClickBet(); }}},
        .print = [] { return FeltPrint(CaribbeanStudSettings::Load()); },
-       .printFollowsSettings = true});
+       .printFollowsSettings = true,
+       .deal = &PokerStudServer::RequestDealCard});
   widgets_.payTable->FollowSettings(settings);
 }
 

@@ -4,17 +4,13 @@
 
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
 namespace {
 
-using Chips = CrazyFourPokerChipController;
 using Type = CrazyFourPokerSuperBonusWinType;
 
 constexpr GameType kGame = GameType::CRAZY_FOUR;
@@ -73,23 +69,15 @@ CrazyFourPokerSceneController::CrazyFourPokerSceneController()
 
 // The deal.
 
-void CrazyFourPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  // The super bonus is one more ante.
-  const DealStakes taken = TakeDealStakes(stakes, 2);
-  server_->RequestStartGame(taken.ante, taken.first, taken.second);
-}
-
 engine::Routine CrazyFourPokerSceneController::PlayDeal(CrazyFourPokerDealResponse deal) {
   // The jackpot is decided with the deal: booked now, shown when the play-back reaches it.
   PokerJackpotWin jackpot = HoldBackWithJackpot();
-  hand_.queenUpWin = deal.queenUp.win;
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, 0, kDealt);
+  handWon_ = deal.queenUp.win;  // net
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, {.dealt = 3.2});
   co_await AnimWinJackpotPoker(std::move(jackpot));
-  if (widgets_.cards != nullptr) widgets_.cards->ShowBestFourPlayer(deal.userHand);
-  co_await Wait(kPlayerLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowCrazyFourPokerRank(deal.userHand.handRank);
-  co_await Wait(kPlayerNamed);
   const int value = deal.userHand.handRank;
+  co_await ShowPlayer([&deal](auto& cards) { cards.ShowBestFourPlayer(deal.userHand); },
+                      [value](HandRankItem& label) { label.ShowCrazyFourPokerRank(value); }, {.lit = 1, .named = 1.25});
   co_await PlaySideBetAt({.flowSpot = kQueenUpSpot,
                           .outcome = {.stake = deal.queenUp.stake, .win = deal.queenUp.win},
                           .texts = {.win = "Queen Up Win +",
@@ -98,7 +86,7 @@ engine::Routine CrazyFourPokerSceneController::PlayDeal(CrazyFourPokerDealRespon
                                     .winCounts = true},
                           .pauses = kQueenUpPauses,
                           .lightRow = [this, value](bool isWin) { widgets_.payTable->ShowQueenUp(value, isWin); },
-                          .end = kAfterQueenUp});
+                          .end = 0.5});
   Reveal();
   // The raise is one ante, or three with aces or better: the buttons say how much.
   // One gold button: the 3x raise where it is offered.
@@ -128,14 +116,37 @@ engine::Routine CrazyFourPokerSceneController::PlayResult(CrazyFourPokerResultRe
   if (result.isFold) {
     co_await AnimFold(result);
   } else {
-    co_await ShowDealer(result.dealerHand, kDealerShown);
+    co_await ShowDealer(result.dealerHand, {.turned = 1.5, .lit = 1, .named = 1.5});
     co_await AnimSuperBonus(result);
     ReportBiggestWin(result, 0);
     co_await AnimMainBets(result);
   }
-  co_await AnimSixCard(result);
-  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.betWin + result.sixCardWin;
-  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
+  // The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
+  // folded.
+  const Money won = handWon_ + result.anteWin + result.superBonusWin + result.betWin + result.sixCardWin;
+  const int id = result.sixCard.sixCardId;
+  co_await CloseWithSixCard(result,
+                            {.before = 1.5,
+                             .gone = 0.5,
+                             .show = {.reveal = {.flowSpot = kSixCardSpot,
+                                                 .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
+                                                 .dealt = 0.85,
+                                                 .lit = 0.5,
+                                                 .name =
+                                                     [this, &result] {
+                                                       const int value = result.sixCard.hand.handRank;
+                                                       widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
+                                                       if (result.sixCardWin > 0)
+                                                         ReportBiggestWin(result, result.sixCardWin);
+                                                     },
+                                                 .named = 0.75},
+                                      .texts = {.win = "Six Card Bonus Win +",
+                                                .noWin = "No Six Card Bonus Win",
+                                                .panel = SideBetWinPanel::WithStake,
+                                                .winCounts = true},
+                                      .pauses = kSixCardPauses},
+                             .clearing = 0.5},
+                            {.won = won > 0, .folded = result.isFold});
 }
 
 // Paid whatever the main bets do from a straight up; below it back, but for a hand beaten by a
@@ -178,9 +189,9 @@ engine::Routine CrazyFourPokerSceneController::AnimMainBets(const CrazyFourPoker
   co_await ShowMainResult({.outcome = won ? CardHandCompareResult::Win : result.compareResult,
                            .banner = won ? result.mainBooked : Money(),
                            .stacks = widgets_.chips->MainWins(result.anteWin, result.betWin, 1),
-                           .winDelay = won ? kWinBannerDelay : 0,
-                           .winShown = kWinChipsFlown,
-                           .shown = kResultShown,
+                           .winDelay = won ? 2.5F : 0,
+                           .winShown = 1,
+                           .shown = 1.5,
                            .bannerAfterStacks = true,
                            .sweep = [chips = widgets_.chips, back, won] {
                              if (chips != nullptr) chips->MoveMainBets(back, won);
@@ -200,45 +211,20 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   CountFold(Reporter());
   ReportBiggestWin(result, 0);
   LoseMainBets({Chips::kAnte, Chips::kSuperBonus});
-  co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, kFoldDealerShown);
+  co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, {.turned = 1.5, .lit = 1, .named = 1.5});
 }
 
 void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
   label.ShowCrazyFourPokerRank(hand.handRank);
 }
 
-// The bonus card is dealt once the dealer's cards have gone, beside the player's five, raised or
-// folded.
-engine::Routine CrazyFourPokerSceneController::AnimSixCard(const CrazyFourPokerResultResponse& result) {
-  if (result.sixCardStake < 1) co_return;
-  co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
-  const int id = result.sixCard.sixCardId;
-  co_await ShowSixCardOf(result, {.reveal = {.flowSpot = kSixCardSpot,
-                                             .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
-                                             .dealt = kSixCardDealt,
-                                             .lit = kSixCardLit,
-                                             .name =
-                                                 [this, &result] {
-                                                   const int value = result.sixCard.hand.handRank;
-                                                   widgets_.userHand->ShowPokerHandRank(value, kGame, true, false);
-                                                   if (result.sixCardWin > 0)
-                                                     ReportBiggestWin(result, result.sixCardWin);
-                                                 },
-                                             .named = kSixCardNamed},
-                                  .texts = {.win = "Six Card Bonus Win +",
-                                            .noWin = "No Six Card Bonus Win",
-                                            .panel = SideBetWinPanel::WithStake,
-                                            .winCounts = true},
-                                  .pauses = kSixCardPauses});
-}
-
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,
                                                      const Money& sixCardWin) const {
   if (result.isFold) {
-    Reporter().ReportBiggestWin(hand_.queenUpWin + sixCardWin);
+    Reporter().ReportBiggestWin(handWon_ + sixCardWin);
     return;
   }
-  const Money won = hand_.queenUpWin + result.anteWin + result.superBonusWin + result.betWin + sixCardWin;
+  const Money won = handWon_ + result.anteWin + result.superBonusWin + result.betWin + sixCardWin;
   const Money ante = result.isDealerQualified ? result.anteWin * 2 : server_->GetAnteMoney();
   Reporter().ReportBiggestWin(won + result.betWin + ante);
 }

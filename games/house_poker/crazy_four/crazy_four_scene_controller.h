@@ -9,8 +9,6 @@
 // each booked win back until its step shows it, so closing the table at any moment loses nothing.
 #pragma once
 
-#include <span>
-
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/closed_rows_table.h"
@@ -30,13 +28,8 @@ struct CrazyFourPokerWidgets
   engine::Button* raise3 = nullptr;  // shown only with a pair of aces or better
 };
 
-// What the table keeps of a hand.
-struct CrazyFourPokerHand {
-  Money queenUpWin;  // what Queen Up won at the deal, net
-};
-
-class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer,
-                                                             CrazyFourPokerWidgets, CrazyFourPokerHand> {
+class CrazyFourPokerSceneController
+    : public ClosedRowsTable<CrazyFourPokerSceneController, CrazyFourPokerServer, CrazyFourPokerWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -44,35 +37,17 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
   static constexpr const char* kTemplate = "tables/CrazyFourPoker";
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kDealt = 3.2;
-  static constexpr double kPlayerLit = 1;
-  static constexpr double kPlayerNamed = 1.25;
-  static constexpr double kAfterQueenUp = 0.5;
   static constexpr double kDecisionLaid = 0.6;
-  static constexpr DealerPauses kDealerShown{.turned = 1.5, .lit = 1, .named = 1.5};
   static constexpr double kTie = 2.35;
   static constexpr double kBeforeNotQualified = 0.5;
   static constexpr double kNotQualifiedShown = 1.5;
-  static constexpr double kWinChipsFlown = 1;
-  static constexpr float kWinBannerDelay = 2.5F;
-  static constexpr double kResultShown = 1.5;
   static constexpr double kChipsSwept = 0.6;
-  static constexpr DealerPauses kFoldDealerShown{.turned = 1.5, .lit = 1, .named = 1.5};
-  static constexpr double kBeforeSixCard = 1.5;
-  static constexpr double kLabelsGone = 0.5;
-  static constexpr double kSixCardDealt = 0.85;
-  static constexpr double kSixCardLit = 0.5;
-  static constexpr double kSixCardNamed = 0.75;
-  static constexpr double kClearing = 0.5;
 
   CrazyFourPokerSceneController();
 
   // The table's actions in a hand, as its buttons call them.
   void OnClickBetFlop(int betCount);
   void OnClickFold();
-
- protected:
-  void RequestDeal(std::span<const Money> stakes) override;
 
  private:
   void BuildWidgets() override;
@@ -84,7 +59,6 @@ class CrazyFourPokerSceneController : public ClosedRowsTable<CrazyFourPokerScene
   engine::Routine AnimSuperBonus(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimMainBets(const CrazyFourPokerResultResponse& result);
   engine::Routine AnimFold(const CrazyFourPokerResultResponse& result);
-  engine::Routine AnimSixCard(const CrazyFourPokerResultResponse& result);
   // The biggest win the round offers the statistics: a fold's side-bet winnings only.
   void ReportBiggestWin(const CrazyFourPokerResultResponse& result, const Money& sixCardWin) const;
 };

@@ -13,8 +13,6 @@ namespace baize {
 
 namespace {
 
-using Chips = CrazyFourPokerChipController;
-
 constexpr float kSixCardSlide = 50;  // the six clear of the pays on the left and of the hand names on the right
 
 }  // namespace
@@ -46,7 +44,8 @@ void CrazyFourPokerSceneController::BuildWidgets() {
                                .text = "Raise 3x",
                                .gold = true,
                                .action = [this] { OnClickBetFlop(3); }}},
-                .print = [] { return FeltPrint(); }});
+                .deal = &CrazyFourPokerServer::RequestStartGame,
+                .dealAntes = 2});  // the super bonus is one more ante
   // The settings push the chosen six-card table to the pays.
   widgets_.payTable->FollowSettings(settings);
   const engine::Node& felt = *widgets_.cards->GetNode().Parent();

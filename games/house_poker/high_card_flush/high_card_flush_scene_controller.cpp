@@ -5,17 +5,13 @@
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
 #include "shell/sound_manager.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
 namespace {
-
-using Chips = HighCardFlushChipController;
 
 constexpr GameType kGame = GameType::HIGH_CARD_FLUSH;
 
@@ -37,25 +33,20 @@ HouseBettingRules TableRules() {
 StatReporter::StatReportHighCardFlush& Reporter() { return StatController::HighCardFlush(); }
 
 // The side bets' shows, seconds at speed 1: the win stacks, the win text going, the amount flying
-// up, the panel counting stake and win, the chips home. The straight-flush hand has stood named
-// before its show; a flush win waits a moment before its row lights.
-constexpr SideBetPauses kStraightFlushPauses{.named = 0,
-                                             .textGone = 0.35,
-                                             .flown = 0.6,
-                                             .panel = 1.55,
-                                             .toPlayer = 0.75,
-                                             .lossNamed = 0.95,
-                                             .toDealer = 0.75,
-                                             .noWinOut = 0};
-constexpr SideBetPauses kFlushPauses{.rowAfterName = 0.75,
-                                     .named = 0,
-                                     .textGone = 0.35,
-                                     .flown = 0.6,
-                                     .panel = 1.15,
-                                     .toPlayer = 0.75,
-                                     .lossNamed = 0.95,
-                                     .toDealer = 0.5,
-                                     .noWinOut = 0};
+// up, the panel counting stake and win (`panel`), the chips home, or a loss's stake to the dealer
+// (`toDealer`). The straight-flush hand has stood named before its show; a flush win waits a
+// moment before its row lights (`rowAfterName`).
+constexpr SideBetPauses BetPauses(double rowAfterName, double panel, double toDealer) {
+  return {.rowAfterName = rowAfterName,
+          .named = 0,
+          .textGone = 0.35,
+          .flown = 0.6,
+          .panel = panel,
+          .toPlayer = 0.75,
+          .lossNamed = 0.95,
+          .toDealer = toDealer,
+          .noWinOut = 0};
+}
 
 int Length(const HighCardFlushCardHand& hand) { return static_cast<int>(hand.HighestFlush().size()); }
 
@@ -65,20 +56,15 @@ HighCardFlushSceneController::HighCardFlushSceneController()
     : ClosedRowsTable(kGame, TableRules(), {.adStep = true, .ratePrompt = true}) {}
 
 void HighCardFlushSceneController::CountWin(const Money& credited) {
-  hand_.currentWinMoney += credited;
-  Reporter().ReportBiggestWin(hand_.currentWinMoney);
+  handWon_ += credited;
+  Reporter().ReportBiggestWin(handWon_);
 }
 
 // The deal.
 
-void HighCardFlushSceneController::RequestDeal(std::span<const Money> stakes) {
-  const DealStakes taken = TakeDealStakes(stakes);
-  server_->RequestStartGame(taken.ante, taken.first, taken.second);
-}
-
 engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse deal) {
   co_await DealRowsShown(deal.userCards, deal.dealerCards,
-                         deal.straightFlushBet.stake > 0 ? kBeforeStraightFlushDeal : 0, kDealt);
+                         {.before = deal.straightFlushBet.stake > 0 ? 0.5 : 0, .dealt = 4});
   const bool straightWon = deal.straightFlushBet.win > 0;
   const Money straightCredit = deal.straightFlushBet.Credit();
   const size_t run = deal.straightFlush.size();
@@ -89,12 +75,12 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
                  .noWin = "No Straight Flush bet win",
                  .panel = SideBetWinPanel::WithStakeAfterStacks,
                  .flyingAmount = true},
-       .pauses = kStraightFlushPauses,
+       .pauses = BetPauses(0, 1.55, 0.75),
        .lead = [this, cards = deal.straightFlush,
                 straightWon] { return widgets_.cards->ShowStraightFlushHand(cards, straightWon); },
-       .led = kStraightFlushLit,
+       .led = 0.225,
        .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(run)); },
-       .named = kStraightFlushNamed,
+       .named = 1.45,  // the hand's name stands before its row lights
        .lightRow = [this, run](bool isWin) { widgets_.payTable->HighlightStraightFlush(run, isWin); },
        .onPanel = [this, straightCredit](const Money& /*win*/) { CountWin(straightCredit); },
        // The flush bet's win, when there is one, is still held back for its own show.
@@ -105,14 +91,13 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
              widgets_.userHand->Dismiss();
              widgets_.cards->ResetHighlight();
            },
-       .end = kAfterStraightFlush});
+       .end = 0.5});
   const int length = Length(deal.userHand);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowFlushPlayer(deal.userHand, true);
-  co_await Wait(kPlayerLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowHighCardFlushRank(length);
   Reporter().ReportHighFlush(length);
   Reporter().ReportRound();
-  co_await Wait(kPlayerNamed);
+  co_await ShowPlayer([&deal](auto& cards) { cards.ShowFlushPlayer(deal.userHand, true); },
+                      [length](HandRankItem& label) { label.ShowHighCardFlushRank(length); },
+                      {.lit = 1.15, .named = 0.85});
   co_await PlaySideBetAt(
       {.flowSpot = kFlushSpot,
        .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
@@ -120,7 +105,7 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
                  .noWin = "No Flush bet win",
                  .panel = SideBetWinPanel::WithStakeAfterStacks,
                  .flyingAmount = true},
-       .pauses = kFlushPauses,
+       .pauses = BetPauses(0.75, 1.15, 0.5),
        .lightRow =
            [this, flush = static_cast<size_t>(length)](bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
        .onPanel = [this, credit = deal.flushBet.Credit()](const Money& /*win*/) { CountWin(credit); },
@@ -160,59 +145,56 @@ void HighCardFlushSceneController::NameDealer(HandRankItem& label, const CardHan
 
 engine::Routine HighCardFlushSceneController::PlayResult(HighCardFlushResultResponse result) {
   co_await Wait(kRaiseLaid);
-  co_await ShowDealer(HighCardFlushCardView::AsHand(result.dealerHand), kDealerShown);
+  co_await ShowDealer(HighCardFlushCardView::AsHand(result.dealerHand), {.turned = 1.5, .lit = 1.75, .named = 2.15});
   if (Length(result.dealerHand) == Length(result.userHand)) co_await Wait(kEqualLengths);
-  hand_.currentWinMoney += result.anteWin + result.betWin;
-  co_await AnimOutcome(result);
-  // The ante and the raise are shown, as booked.
-  MainBetsShown(result.mainBooked);
-  co_await AnimCleanUp(false);
-}
-
-// Against a dealer who does not qualify the ante is paid on the win panel and no banner shows; a
-// qualified dealer's hand ends in the banner, a win naming stakes and winnings together.
-engine::Routine HighCardFlushSceneController::AnimOutcome(const HighCardFlushResultResponse& result) {
-  Chips* chips = widgets_.chips;
-  if (!result.isDealerQualified) {
+  handWon_ += result.anteWin + result.betWin;
+  // Against a dealer who does not qualify the ante is paid on the win panel and no banner shows; a
+  // qualified dealer's hand ends in the banner, a win naming stakes and winnings together.
+  const bool qualified = result.isDealerQualified;
+  if (!qualified) {
     if (widgets_.dealerHand != nullptr) widgets_.dealerHand->Dismiss();
     co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedNamed, false);
     Reporter().ReportWin();
     Reporter().ReportBiggestWin(result.anteWin);
     SoundManager::PlayWinSoundEffect();
-    SetPaying(true);
-    ShowHandMoney();
-    if (chips != nullptr) co_await chips->AnimAddChipWin(chips->MainWins(result.anteWin, Money(), result.raiseCount));
-    if (widgets_.misc != nullptr) widgets_.misc->ShowWinPanel(result.anteWin);
-    co_await Wait(kAntePanel);
-    if (widgets_.misc != nullptr) widgets_.misc->HideWinPanel();
-    if (chips != nullptr) chips->MoveAllChipToUserExceptSideBetChip(true);
-    co_await Wait(kAntePaid);
-    co_return;
   }
-  const CardHandCompareResult outcome = result.compareResult;
+  const CardHandCompareResult outcome = qualified ? result.compareResult : CardHandCompareResult::Win;
   const bool won = outcome == CardHandCompareResult::Win;
-  const bool lost = outcome == CardHandCompareResult::Lose;
-  co_await ShowMainResult({.outcome = outcome,
-                           .banner = won ? result.MainCredit() : Money(),
-                           .stacks = chips->MainWins(result.anteWin, result.betWin, result.raiseCount),
-                           .winDelay = won ? kWinBannerDelay : 0,
-                           .winShown = kWinChips,
-                           .shown = lost ? kLoseShown : kDrawShown,
-                           .swept = won ? kWinPaid : (lost ? kLost : kDrawReturned)});
+  Chips* chips = widgets_.chips;
+  MainResult main{.outcome = outcome,
+                  .banner = won ? result.MainCredit() : Money(),
+                  .stacks = chips->MainWins(result.anteWin, result.betWin, result.raiseCount),
+                  .winDelay = won ? 2.5F : 0,
+                  .winShown = qualified ? 1.6 : 0,
+                  .shown = !qualified ? 1.4 : (outcome == CardHandCompareResult::Lose ? 0.62 : 2.22),
+                  .swept = !qualified ? 0.4 : (won ? 0.6 : 0.5),
+                  .bannerAfterStacks = !qualified};
+  if (!qualified) {
+    main.sign = [misc = widgets_.misc, win = result.anteWin] { misc->ShowWinPanel(win); };
+    main.sweep = [misc = widgets_.misc, chips] {
+      misc->HideWinPanel();
+      chips->MoveAllChipToUserExceptSideBetChip(true);
+    };
+  }
+  co_await ShowMainResult(std::move(main));
+  // The ante and the raise are shown, as booked.
+  MainBetsShown(result.mainBooked);
+  co_await AnimCleanUp(false);
 }
 
 engine::Routine HighCardFlushSceneController::PlayFold(HighCardFlushFoldResponse fold) {
   ShowHandMoney();
-  co_await ShowFoldedDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldSwept, kFoldDealerShown);
+  co_await ShowFoldedDealer(HighCardFlushCardView::AsHand(fold.dealerHand), kFoldSwept,
+                            {.turned = 1.5, .lit = 1.75, .named = 3.45});
   co_await AnimCleanUp(true);
 }
 
 engine::Routine HighCardFlushSceneController::AnimCleanUp(bool folded) {
-  Reporter().ReportBiggestWin(hand_.currentWinMoney);
+  Reporter().ReportBiggestWin(handWon_);
   DismissTrail();
   // Fourteen cards lose their light on the way to the pile, not after it.
   if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
-  co_await EndClosedHand(kClearing, {.won = hand_.currentWinMoney > 0, .folded = folded});
+  co_await EndClosedHand(kClearing, {.won = handWon_ > 0, .folded = folded});
 }
 
 }  // namespace baize

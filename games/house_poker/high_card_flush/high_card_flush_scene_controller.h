@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
@@ -29,13 +28,8 @@ struct HighCardFlushWidgets
   std::array<engine::Button*, HighCardFlushServer::kMaxRaise> raise = {};  // 1x, 2x, 3x
 };
 
-// What the table keeps of a hand.
-struct HighCardFlushHand {
-  Money currentWinMoney;  // the hand's winnings so far, side-bet stakes included
-};
-
-class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer,
-                                                            HighCardFlushWidgets, HighCardFlushHand> {
+class HighCardFlushSceneController
+    : public ClosedRowsTable<HighCardFlushSceneController, HighCardFlushServer, HighCardFlushWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -47,29 +41,11 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
   static constexpr int kBigFactor = 11;
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kBeforeStraightFlushDeal = 0.5;
-  static constexpr double kDealt = 4;
-  static constexpr double kStraightFlushLit = 0.225;
-  static constexpr double kStraightFlushNamed = 1.45;  // the hand's name stands before its row lights
   static constexpr double kBigWinKept = 3;
-  static constexpr double kAfterStraightFlush = 0.5;
-  static constexpr double kPlayerLit = 1.15;
-  static constexpr double kPlayerNamed = 0.85;
   static constexpr double kRaiseLaid = 1;
-  static constexpr DealerPauses kDealerShown{.turned = 1.5, .lit = 1.75, .named = 2.15};
   static constexpr double kEqualLengths = 2;
   static constexpr double kNotQualifiedNamed = 1;
-  static constexpr double kAntePanel = 1.4;
-  static constexpr double kAntePaid = 0.4;
-  static constexpr double kLoseShown = 0.62;
-  static constexpr double kLost = 0.5;
-  static constexpr float kWinBannerDelay = 2.5F;
-  static constexpr double kWinChips = 1.6;
-  static constexpr double kWinPaid = 0.6;
-  static constexpr double kDrawShown = 2.22;
-  static constexpr double kDrawReturned = 0.5;
   static constexpr double kFoldSwept = 0.5;
-  static constexpr DealerPauses kFoldDealerShown{.turned = 1.5, .lit = 1.75, .named = 3.45};
   static constexpr double kClearing = 0.2;
 
   HighCardFlushSceneController();
@@ -78,9 +54,6 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
   void OnClickRaise(int raiseCount);
   void OnClickFold();
 
- protected:
-  void RequestDeal(std::span<const Money> stakes) override;
-
  private:
   void BuildWidgets() override;
   // The dealer's longest flush, lit as a hand of its cards, named by its length.
@@ -88,7 +61,6 @@ class HighCardFlushSceneController : public ClosedRowsTable<HighCardFlushSceneCo
 
   engine::Routine PlayDeal(HighCardFlushDealResponse deal) override;
   engine::Routine PlayResult(HighCardFlushResultResponse result) override;
-  engine::Routine AnimOutcome(const HighCardFlushResultResponse& result);
   engine::Routine PlayFold(HighCardFlushFoldResponse fold) override;
   engine::Routine AnimCleanUp(bool folded);
   // A side bet's win counted toward the hand's biggest win, stake included.

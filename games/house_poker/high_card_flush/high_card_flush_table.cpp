@@ -12,12 +12,6 @@
 
 namespace baize {
 
-namespace {
-
-using Chips = HighCardFlushChipController;
-
-}  // namespace
-
 void HighCardFlushSceneController::BuildWidgets() {
   std::vector<Decision> decisions = {FoldButton([this] { OnClickFold(); })};
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
@@ -45,7 +39,7 @@ void HighCardFlushSceneController::BuildWidgets() {
                  .second = {.name = "StraightFlush", .enter = "Straight flush bet", .skip = "No straight flush, deal"}},
        .jackpot = false,
        .decisions = std::move(decisions),
-       .print = [] { return FeltPrint(); }});
+       .deal = &HighCardFlushServer::RequestStartGame});
 }
 
 FeltPrintText HighCardFlushSceneController::FeltPrint() {

@@ -4,17 +4,13 @@
 
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 #include "stats/stat_controller.h"
-#include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
-#include "tablekit/trail_controller.h"
 
 namespace baize {
 
 namespace {
-
-using Chips = ThreeCardPokerChipController;
 
 constexpr GameType kGame = GameType::THREE_CARD_POKER;
 constexpr int kPairPlusSpot = 1;
@@ -71,21 +67,18 @@ ThreeCardPokerSceneController::ThreeCardPokerSceneController()
 
 // The deal.
 
-void ThreeCardPokerSceneController::RequestDeal(std::span<const Money> stakes) {
-  const DealStakes taken = TakeDealStakes(stakes);
-  server_->RequestStartGame(taken.ante, taken.first, taken.second);
-}
-
 engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealResponse deal) {
-  hand_.dealWon = deal.pairPlus.win + deal.anteBonus;
-  co_await DealRowsShown(deal.userCards, deal.dealerCards, deal.pairPlus.stake > 0 ? kBeforePairPlusDeal : 0, kDealt);
+  // What the deal won: pair plus net and the ante bonus.
+  handWon_ = deal.pairPlus.win + deal.anteBonus;
+  co_await DealRowsShown(deal.userCards, deal.dealerCards, {.before = deal.pairPlus.stake > 0 ? 0.5 : 0, .dealt = 2});
   const int value = deal.userHand.handRank;
   TrailTo(widgets_.handBet);
-  if (widgets_.cards != nullptr) widgets_.cards->ShowHighestCardPlayer(deal.userHand, true);
-  co_await Wait(kPlayerLit);
-  if (widgets_.userHand != nullptr) widgets_.userHand->ShowPokerHandRank(value, kGame, true, true);
-  if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
-  co_await Wait(kPlayerNamed);
+  co_await ShowPlayer([&deal](auto& cards) { cards.ShowHighestCardPlayer(deal.userHand, true); },
+                      [this, value](HandRankItem& label) {
+                        label.ShowPokerHandRank(value, kGame, true, true);
+                        if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(value, false);
+                      },
+                      {.lit = 0.75, .named = 0.5});
   co_await PlaySideBetAt({.flowSpot = kPairPlusSpot,
                           .outcome = {.stake = deal.pairPlus.stake, .win = deal.pairPlus.win},
                           .texts = {.win = "Pair Plus Win",
@@ -94,12 +87,12 @@ engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealRespon
                                     .flyingAmount = true},
                           .pauses = kPairPlusPauses,
                           .name = [this, value] { widgets_.payTable->LightDealRows(value, true); },
-                          .named = kPairPlusRows,
+                          .named = 1,
                           // The ante bonus, when there is one, is still held back for its own show.
                           .reveal = RevealBefore(deal.anteBonus > 0, deal.pairPlus.Credit()),
                           .keptAfterWin = kAfterSideBetWin,
                           .after = [this] { TrailTo(widgets_.handBet); },
-                          .end = kAfterPairPlus});
+                          .end = 0.5});
   co_await AnimAnteBonus(deal.anteBonus);
   Reveal();
   // The play bet is one ante: the button says how much.
@@ -150,7 +143,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
   PokerJackpotWin jackpot = HoldBackWithJackpot(!result.isFold);
   const Money ante = server_->GetAnteMoney();
-  const Money won = hand_.dealWon + MainWon(result, ante);
+  const Money won = handWon_ + MainWon(result, ante);
   if (result.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
     LoseMainBets({Chips::kAnte});
@@ -158,7 +151,8 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   co_await Wait(kDecisionLaid);
   if (widgets_.payTable != nullptr) widgets_.payTable->LightDealRows(result.userHand.handRank, false);
   if (!result.isFold) {
-    co_await AnimDealerShown(result, std::move(jackpot));
+    co_await ShowDealer(result.dealerHand, kDealerShown, std::move(jackpot), !result.isDealerQualified);
+    if (result.isDealerQualified && result.userHand.handRank == result.dealerHand.handRank) co_await Wait(kTie);
   } else if (result.sixCardStake > 0 && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kDealerShown.turned);
   }
@@ -174,36 +168,50 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   if (!result.isFold && widgets_.chips != nullptr && (won > 0 || result.IsDraw())) {
     widgets_.chips->MoveAllChipToUserExceptSideBetChip(won > 0);
   }
-  // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show.
-  Release(result.mainBooked);
-  SetPaying(false);
-  // A fold's ante left the felt when it went to the dealer.
-  if (!result.isFold) Flow().SettledMainBets();
-  ShowHandMoney();
+  // The ante and the play bet are shown, as booked; the six-card bonus waits for its own show. A
+  // fold's ante left the felt when it went to the dealer.
+  if (result.isFold) {
+    ShowHandMoney();
+  } else {
+    MainBetsShown(result.mainBooked);
+  }
   co_await Wait(kChipsSwept);
   if (result.isFold && result.sixCardStake < 1 && ShowsDealerAfterFold() && widgets_.cards != nullptr) {
     co_await TurnDealerCards(widgets_.cards, kFoldDealerShown);
   }
-  co_await AnimSixCard(result);
-  co_await EndClosedHand(kClearing, {.won = won > 0, .folded = result.isFold});
+  // A fold's six-card bonus shows over the felt as it stands, but for the player's name.
+  const int value = result.sixCard.hand.handRank;
+  co_await CloseWithSixCard(
+      result,
+      {.keeps = result.isFold,
+       .before = 1.5,
+       .gone = 0.5,
+       .cleared =
+           [this, fold = result.isFold] {
+             if (fold) {
+               if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
+             } else if (widgets_.cards != nullptr) {
+               widgets_.cards->ResetHighlight();
+             }
+           },
+       .lightsOut = result.isFold ? 0 : 1.05,
+       .show = {.reveal = {.flowSpot = kSixCardSpot,
+                           .lit = 0.55,
+                           .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
+                           .named = 0.75,
+                           .afterWin = kAfterSideBetWin},
+                .dealerCards = ThreeCardPokerCardView::kCards,
+                .texts = {.win = "Six Card Bonus Win",
+                          .noWin = "No Six Card Bonus",
+                          .panel = SideBetWinPanel::WithStakeAfterStacks,
+                          .flyingAmount = true},
+                .pauses = kSixCardPauses},
+       .clearing = 0.5},
+      {.won = won > 0, .folded = result.isFold});
 }
 
-engine::Routine ThreeCardPokerSceneController::AnimDealerShown(const ThreeCardPokerResultResponse& result,
-                                                               PokerJackpotWin jackpot) {
-  const CardHand dealer = result.dealerHand;
-  const bool qualified = result.isDealerQualified;
-  co_await RevealDealer(
-      widgets_.cards, qualified ? widgets_.dealerHand : widgets_.qualifiedText, kDealerShown,
-      [dealer](auto& cards) { cards.ShowHighestCardDealer(dealer); },
-      [dealer, qualified](HandRankItem& label) {
-        if (qualified) {
-          label.ShowPokerHandRank(dealer.handRank, kGame, false, true);
-        } else {
-          label.ShowCustom(kNotQualified, 0);
-        }
-      },
-      std::move(jackpot));
-  if (qualified && result.userHand.handRank == dealer.handRank) co_await Wait(kTie);
+void ThreeCardPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
+  label.ShowPokerHandRank(hand.handRank, kGame, false, true);
 }
 
 // The banner, by what the hand won (W) against what lay on the felt for it (T: the ante and the
@@ -221,30 +229,6 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
   } else {
     ShowOutcome(CardHandCompareResult::Lose, 0, 0, won);
   }
-}
-
-engine::Routine ThreeCardPokerSceneController::AnimSixCard(ThreeCardPokerResultResponse result) {
-  if (result.sixCardStake < 1) co_return;
-  if (!result.isFold) {
-    co_await ClearForSixCard(kBeforeSixCard, kLabelsGone);
-    if (widgets_.cards != nullptr) widgets_.cards->ResetHighlight();
-    co_await Wait(kLightsOut);
-  } else if (widgets_.userHand != nullptr) {
-    widgets_.userHand->Dismiss();
-  }
-  const int value = result.sixCard.hand.handRank;
-  co_await ShowSixCardOf(
-      result, {.reveal = {.flowSpot = kSixCardSpot,
-                          .lit = kSixCardLit,
-                          .name = [this, value] { widgets_.userHand->ShowPokerHandRank(value, kGame, false, false); },
-                          .named = kSixCardNamed,
-                          .afterWin = kAfterSideBetWin},
-               .dealerCards = ThreeCardPokerCardView::kCards,
-               .texts = {.win = "Six Card Bonus Win",
-                         .noWin = "No Six Card Bonus",
-                         .panel = SideBetWinPanel::WithStakeAfterStacks,
-                         .flyingAmount = true},
-               .pauses = kSixCardPauses});
 }
 
 }  // namespace baize

@@ -9,8 +9,6 @@
 // moment loses nothing.
 #pragma once
 
-#include <span>
-
 #include "engine/routine.h"
 #include "engine/widgets.h"
 #include "games/house_poker/closed_rows_table.h"
@@ -29,13 +27,8 @@ struct ThreeCardPokerWidgets
   engine::Button* play = nullptr;
 };
 
-// What the table keeps of a hand.
-struct ThreeCardPokerHand {
-  Money dealWon;  // what the deal won: pair plus net and the ante bonus
-};
-
-class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer,
-                                                             ThreeCardPokerWidgets, ThreeCardPokerHand> {
+class ThreeCardPokerSceneController
+    : public ClosedRowsTable<ThreeCardPokerSceneController, ThreeCardPokerServer, ThreeCardPokerWidgets> {
  public:
   // What the felt prints, from the rules the server plays.
   static FeltPrintText FeltPrint();
@@ -43,13 +36,7 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
   static constexpr const char* kTemplate = "tables/ThreeCardPoker";
 
   // Pauses of the play-back, seconds at speed 1.
-  static constexpr double kBeforePairPlusDeal = 0.5;
-  static constexpr double kDealt = 2;
-  static constexpr double kPlayerLit = 0.75;
-  static constexpr double kPlayerNamed = 0.5;
-  static constexpr double kPairPlusRows = 1;
   static constexpr double kAfterSideBetWin = 1;  // after the balance shows a side bet's win
-  static constexpr double kAfterPairPlus = 0.5;
   static constexpr double kBonusNamed = 0.85;
   static constexpr double kBonusTextGone = 1;
   static constexpr double kBonusFlown = 1;
@@ -63,12 +50,6 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
   static constexpr double kResultShown = 2;
   static constexpr double kChipsSwept = 0.6;  // the hand's chips home before the next show
   static constexpr double kFoldDealerShown = 2.55;
-  static constexpr double kBeforeSixCard = 1.5;
-  static constexpr double kLabelsGone = 0.5;
-  static constexpr double kLightsOut = 1.05;
-  static constexpr double kSixCardLit = 0.55;
-  static constexpr double kSixCardNamed = 0.75;
-  static constexpr double kClearing = 0.5;
 
   ThreeCardPokerSceneController();
 
@@ -76,18 +57,15 @@ class ThreeCardPokerSceneController : public ClosedRowsTable<ThreeCardPokerScene
   void OnClickPlay();
   void OnClickFold();
 
- protected:
-  void RequestDeal(std::span<const Money> stakes) override;
-
  private:
   void BuildWidgets() override;
+  // The dealer's hand named on the three-card scale.
+  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine PlayDeal(ThreeCardPokerDealResponse deal) override;
   engine::Routine AnimAnteBonus(Money bonus);
   engine::Routine PlayResult(ThreeCardPokerResultResponse result) override;
-  engine::Routine AnimDealerShown(const ThreeCardPokerResultResponse& result, PokerJackpotWin jackpot);
   void ShowResult(const ThreeCardPokerResultResponse& result, const Money& won);
-  engine::Routine AnimSixCard(ThreeCardPokerResultResponse result);
 };
 
 }  // namespace baize

@@ -12,12 +12,6 @@
 
 namespace baize {
 
-namespace {
-
-using Chips = ThreeCardPokerChipController;
-
-}  // namespace
-
 void ThreeCardPokerSceneController::BuildWidgets() {
   auto& settings =
       LayTable({.name = "threeCardPoker",
@@ -39,7 +33,7 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                .text = "Play",
                                .gold = true,
                                .action = [this] { OnClickPlay(); }}},
-                .print = [] { return FeltPrint(); }});
+                .deal = &ThreeCardPokerServer::RequestStartGame});
   // The six-card table reaches the pays by the settings' callback, the pair plus table by the bus.
   widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
 }
