@@ -44,10 +44,8 @@ namespace baize {
 // The decision the player faces: none between hands, raise or fold after the deal.
 enum class HighCardFlushRound : int { Entry = 0, Raise = 1 };
 
-struct HighCardFlushDealResponse {
-  std::vector<int> userCards;    // seven, as drawn
-  std::vector<int> dealerCards;  // seven, face down
-  HighCardFlushCardHand userHand;
+// Seven cards a side, all face down.
+struct HighCardFlushDealResponse : ClosedRowsDeal<HighCardFlushCardHand> {
   int highestRaise = 1;  // the most antes the raise may be
   DealSideBet flushBet;
   DealSideBet straightFlushBet;
@@ -60,7 +58,7 @@ using HighCardFlushFoldResponse = ClosedRowsFold<HighCardFlushCardHand>;
 using HighCardFlushListener =
     ServerListener<HighCardFlushDealResponse, HighCardFlushResultResponse, HighCardFlushFoldResponse>;
 
-class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener> {
+class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener, HighCardFlushRound> {
  public:
   static constexpr int kHandCards = 7;
   static constexpr int kMaxRaise = 3;
@@ -76,7 +74,6 @@ class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener>
   void RequestRaise(int raiseCount);
   void RequestFold();
 
-  HighCardFlushRound GetCurrentRound() const { return CurrentRound<HighCardFlushRound>(); }
   // The last hand's side bets, 0 when skipped; kept until the next deal.
   const Money& FlushBetMoney() const { return flushMoney_; }
   int HighestRaise() const { return highestRaise_; }
