@@ -14,7 +14,7 @@ constexpr int kStraightLowest = 3;
 }  // namespace
 
 engine::Routine HighCardFlushCardView::ShowStraightFlushHand(std::vector<Card> run, bool willWin) {
-  for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
+  FadeOutUserCard();
   co_await engine::Seconds(kStraightGrey * speed_);
   for (const Card& card : run) {
     for (SpriteCard* shown : Cards(Row::Player)) {

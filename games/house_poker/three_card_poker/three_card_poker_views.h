@@ -22,15 +22,12 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
 
-  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards}) {}
-
-  // The fold greys the player's cards.
-  void FadeOutUserCard();
-
- protected:
-  std::vector<Card> LitCards(const CardHand& hand) const override {
-    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
-  }
+  // A hand lights its deciding cards on the three-card scale.
+  ThreeCardPokerCardView()
+      : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = [](const CardHand& hand) {
+                                                         return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard,
+                                                                                                          hand);
+                                                       }}) {}
 };
 
 // The pool is for the busiest hand: every spot, pair plus over every win place, the ante bonus and the
