@@ -22,12 +22,12 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
 
+  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = &Lit}) {}
+
   // A hand lights its deciding cards on the three-card scale.
-  ThreeCardPokerCardView()
-      : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = [](const CardHand& hand) {
-                                                         return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard,
-                                                                                                          hand);
-                                                       }}) {}
+  static std::vector<Card> Lit(const CardHand& hand) {
+    return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
+  }
 };
 
 // The pool is for the busiest hand: every spot, pair plus over every win place, the ante bonus and the
