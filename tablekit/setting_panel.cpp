@@ -34,6 +34,7 @@ std::string BaseSettingPanel::PartName(TableSwitch setting) {
     case TableSwitch::QueenUpBet: return "queenUpToggle";
     case TableSwitch::FlushBet: return "flushBetToggle";
     case TableSwitch::StraightFlushBet: return "straightFlushBetToggle";
+    case TableSwitch::PowerPlayBet: return "powerPlayToggle";
   }
   return "trainerToggle";
 }

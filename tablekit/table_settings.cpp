@@ -34,6 +34,7 @@ SwitchKey KeyOf(TableSwitch setting, GameType game) {
     case TableSwitch::QueenUpBet: return {std::string(Key::CrazyFourPokerQueenUpOption)};
     case TableSwitch::FlushBet: return {std::string(Key::HighCardFlushSettingFlushBet)};
     case TableSwitch::StraightFlushBet: return {std::string(Key::HighCardFlushSettingStraightFlushBet)};
+    case TableSwitch::PowerPlayBet: return {std::string(Key::CaribbeanStudPowerPlayOption)};
   }
   return {};
 }
@@ -62,6 +63,7 @@ bool& TableSettings::Flag(TableSwitch setting) {
     case TableSwitch::QueenUpBet: return queenUpBet;
     case TableSwitch::FlushBet: return flushBet;
     case TableSwitch::StraightFlushBet: return straightFlushBet;
+    case TableSwitch::PowerPlayBet: return powerPlayBet;
   }
   return showHint;
 }

@@ -13,7 +13,7 @@
 
 namespace baize {
 
-// The last three are one game's own side bets, each under a fixed key of its own.
+// The last four are one game's own side bets, each under a fixed key of its own.
 enum class TableSwitch {
   SixCardBet,
   ShowHandRank,
@@ -23,6 +23,7 @@ enum class TableSwitch {
   QueenUpBet,
   FlushBet,
   StraightFlushBet,
+  PowerPlayBet,
 };
 
 struct SwitchKey {
@@ -52,6 +53,7 @@ struct TableSettings {
   bool queenUpBet = false;
   bool flushBet = false;
   bool straightFlushBet = false;
+  bool powerPlayBet = false;
   int sixCardTable = kDefaultPayTable;
   int threeCardTable = kDefaultPayTable;
 

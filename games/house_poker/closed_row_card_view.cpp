@@ -21,4 +21,8 @@ engine::Routine ClosedRowCardView::LightSixCard(CardHand hand, bool isWin, int d
   co_await ShowHighestCardSixCard(std::move(hand), isWin, &six);
 }
 
+void ClosedRowCardView::FadeOutUserCard() {
+  for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
+}
+
 }  // namespace baize

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "cards/card.h"
 #include "cards/card_hand.h"
 #include "engine/routine.h"
 #include "shell/game_type.h"
@@ -20,14 +21,20 @@ class ClosedRowCardView : public HouseRowCardView {
   static constexpr float kAfterRow = 0.3F;
   static constexpr float kTurnGap = 0.2F;
 
-  // A game's deal: its row size, its pauses, the pause between the player's cards turned, and
-  // whether the dealer's first card is turned up with them.
+  // The cards of a hand that its light shows, where the game's scale is not the five-card one.
+  using LitBy = std::vector<Card> (*)(const CardHand& hand);
+  // A game's deal: its row size, its pauses, the pause between the player's cards turned, whether
+  // the dealer's first card is turned up with them, and the cards a hand's light shows (by default
+  // the five-card scale's deciding cards).
   struct RowDeal {
     int cards = 0;
     ClosedDealPauses pauses{.betweenCards = kBetweenCards, .afterPlayer = kAfterRow, .afterDealer = kAfterRow};
     float turnGap = kTurnGap;
     bool dealerFirstUp = false;
+    LitBy lit = nullptr;
   };
+  // Every card a hand holds: for a hand that is only its deciding cards (a flush, a best four).
+  static std::vector<Card> AllCards(const CardHand& hand) { return hand.listCard; }
 
   ClosedRowCardView(GameType game, RowDeal deal) : HouseRowCardView(game, GreyScope::OwnRow), deal_(deal) {}
 
@@ -41,6 +48,13 @@ class ClosedRowCardView : public HouseRowCardView {
   // Greys the six cards of the six-card bonus and lights its hand among them: the player's row,
   // the dealer's first `dealerCards`, and the bonus card when one was dealt.
   engine::Routine LightSixCard(CardHand hand, bool isWin, int dealerCards);
+  // The player's cards greyed: a fold's, or before a hand of the player's lights card by card.
+  void FadeOutUserCard();
+
+ protected:
+  std::vector<Card> LitCards(const CardHand& hand) const override {
+    return deal_.lit != nullptr ? deal_.lit(hand) : HouseRowCardView::LitCards(hand);
+  }
 
  private:
   RowDeal deal_;

@@ -4,6 +4,7 @@
 // with the hand's bet settled against the dealer.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -15,6 +16,15 @@
 #include "shell/money.h"
 
 namespace baize {
+
+// What every deal's answer tells: both rows as drawn (the dealer's face down but for an up card)
+// and the player's hand on the game's scale; a game extends it with its side bets.
+template <class Hand = CardHand>
+struct ClosedRowsDeal {
+  std::vector<int> userCards;
+  std::vector<int> dealerCards;
+  Hand userHand;
+};
 
 // The answer to the hand's decision, raised or folded, as every closed-rows server settles it; a
 // game with more to say extends it.
@@ -61,11 +71,25 @@ struct DealSideBet {
   Money Credit() const { return win > 0 ? stake + win : Money(); }
 };
 
-template <class Listener>
+// The pay of a bet paid from a lowest value on: of the first row (best first, as lowest value and
+// pay to 1) that `value` reaches, 0 below the last.
+inline int PayReached(PayTable rows, int value) {
+  for (const auto& [lowest, pays] : rows) {
+    if (value >= lowest) return pays;
+  }
+  return 0;
+}
+
+// A game names its listener and its round enum, whose Entry is "between hands" and whose next value
+// is the hand's one decision.
+template <class Listener, RoundEnum Round>
 class ClosedRowsServer : public HouseBonusServer {
  public:
   // The listener the game's table answers to (its table hears it through ClosedRowsTable).
   using Answers = Listener;
+  static constexpr Round kDecision = static_cast<Round>(static_cast<int>(Round::Entry) + 1);
+
+  Round GetCurrentRound() const { return CurrentRound<Round>(); }
 
  protected:
   ClosedRowsServer(engine::World& world, GameType game, Listener& client, HouseFreeChips freeChips = {})
@@ -76,10 +100,8 @@ class ClosedRowsServer : public HouseBonusServer {
   // A deal asked between hands: the hand moved on to its decision and started on `ante`, the
   // stakes taken (each its own write, or all in one where `oneWrite`), and the rows of `n` dealt.
   // False, and nothing done, while a hand waits.
-  template <RoundEnum Round>
-  bool OpenDeal(Round entry, Round decision, const Money& ante, std::initializer_list<Money> stakes, int n, bool inTurn,
-                bool oneWrite = false) {
-    if (!Advance(entry, decision)) return false;
+  bool OpenDeal(const Money& ante, std::initializer_list<Money> stakes, int n, bool inTurn, bool oneWrite = false) {
+    if (!Advance(Round::Entry, kDecision)) return false;
     StartHand(ante);
     if (oneWrite) {
       Money total;
@@ -93,9 +115,8 @@ class ClosedRowsServer : public HouseBonusServer {
   }
   // The hand's decision taken: the hand back between hands and the jackpot a deal opened closed.
   // False, and nothing done, while the hand waits for another decision.
-  template <RoundEnum Round>
-  bool Decide(Round decision) {
-    if (!Advance(decision, Round::Entry)) return false;
+  bool Decide() {
+    if (!Advance(kDecision, Round::Entry)) return false;
     CloseJackpot();
     return true;
   }
@@ -121,30 +142,46 @@ class ClosedRowsServer : public HouseBonusServer {
     return settled;
   }
 
-  // What the ante and the hand's bet bring back, stakes included: against a dealer who does not
-  // qualify one of them wins even money and the other comes back (the ante wins unless
-  // `betWinsUnqualified`); against one who does, a win pays both even money, a draw returns both
-  // and a loss loses both.
-  static Money MainReturn(const Money& ante, const Money& bet, bool qualified, CardHandCompareResult result,
-                          bool betWinsUnqualified = false) {
-    if (!qualified) return ante + bet + (betWinsUnqualified ? bet : ante);
-    if (result == CardHandCompareResult::Win) return (ante + bet) * 2;
-    return result == CardHandCompareResult::Draw ? ante + bet : Money();
+  // The deal's answer of the rows just dealt, with the player's hand.
+  template <class Deal, class Hand>
+  Deal DealtRows(Hand userHand) const {
+    Deal deal;
+    deal.userCards = userCards_;
+    deal.dealerCards = dealerCards_;
+    deal.userHand = std::move(userHand);
+    return deal;
   }
-  // The same settled on the answer for this hand's ante and its bet (`raise` antes), its hands
-  // compared and the dealer's qualification already told, booked in one write: each bet's net win,
-  // and what the bankroll took in.
+  // How a game pays its main bets: whether against a dealer who does not qualify the hand's bet
+  // wins even money and the ante comes back (else the ante wins and the bet comes back), and what
+  // the hand's bet pays to 1 on a win over a qualified dealer (0: even money, booked with the ante
+  // in one write; else booked after the ante's).
+  struct MainPays {
+    bool betWinsUnqualified = false;
+    int betFactor = 0;
+  };
+  // The ante and the hand's bet (`raise` antes) settled on the answer, its hands compared and the
+  // dealer's qualification already told: against a dealer who does not qualify one of them wins
+  // even money and the other comes back; against one who does, a win pays both, a draw returns
+  // both and a loss loses both. Booked now: each bet's net win, and what the bankroll took in.
   template <class Hand>
-  void SettleMain(ClosedRowsResult<Hand>& answer, int raise, bool betWinsUnqualified = false) {
+  void SettleMain(ClosedRowsResult<Hand>& answer, int raise, MainPays pays = {}) {
     const bool qualified = answer.isDealerQualified;
     const bool beats = qualified && answer.compareResult == CardHandCompareResult::Win;
+    const Money& ante = anteMoney_;
+    const Money bet = ante * Money(raise);
     answer.raiseCount = raise;
-    answer.anteMoney = anteMoney_;
-    answer.betMoney = anteMoney_ * Money(raise);
-    if (beats || (!qualified && !betWinsUnqualified)) answer.anteWin = anteMoney_;
-    if (beats || (!qualified && betWinsUnqualified)) answer.betWin = answer.betMoney;
-    answer.mainBooked =
-        PayEach({MainReturn(anteMoney_, answer.betMoney, qualified, answer.compareResult, betWinsUnqualified)});
+    answer.anteMoney = ante;
+    answer.betMoney = bet;
+    if (beats || (!qualified && !pays.betWinsUnqualified)) answer.anteWin = ante;
+    const int betFactor = beats ? std::max(pays.betFactor, 1) : 1;
+    if (beats || (!qualified && pays.betWinsUnqualified)) answer.betWin = bet * Money(betFactor);
+    if (beats && pays.betFactor > 0) {
+      answer.mainBooked = PayEach({ante * 2, bet + answer.betWin});
+    } else if (beats || !qualified) {
+      answer.mainBooked = PayEach({answer.MainCredit()});
+    } else if (answer.compareResult == CardHandCompareResult::Draw) {
+      answer.mainBooked = PayEach({ante + bet});
+    }
   }
   // The six-card bonus settled on the answer (see SettleSixCard).
   template <class Hand>

@@ -13,6 +13,14 @@ void ValuePayRows::Add(PayoutPanelController& panel, const std::string& title, c
   if (!loss.empty()) loss_ = &panel.AddRow(section, loss, "Lose");
 }
 
+void ValuePayRows::Add(PayoutPanelController& panel, const std::string& title, std::span<const char* const> ranks,
+                       PayTable pays, const std::string& loss) {
+  std::vector<ValuePayRow> rows;
+  for (size_t i = 0; i < ranks.size() && i < pays.size(); ++i)
+    rows.push_back({ranks[i], pays[i].first, pays[i].second});
+  Add(panel, title, rows, loss);
+}
+
 PayoutTableItem* ValuePayRows::RowOf(int value) const {
   for (const auto& [lowest, item] : rows_) {
     if (value >= lowest) return item;

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "cards/side_bets.h"
 #include "tablekit/payout_panel.h"
 
 namespace baize {
@@ -25,6 +27,10 @@ class ValuePayRows {
  public:
   // The rows added to `panel` under `title`, then the losing row named `loss` where given.
   void Add(PayoutPanelController& panel, const std::string& title, const std::vector<ValuePayRow>& rows,
+           const std::string& loss = {});
+  // The same for rows whose pays are a server's table of lowest values and pays, best first, each
+  // named by the rank at its place.
+  void Add(PayoutPanelController& panel, const std::string& title, std::span<const char* const> ranks, PayTable pays,
            const std::string& loss = {});
   // The row `value` reaches: the first whose lowest it is at or above, else the losing row (none
   // without one).

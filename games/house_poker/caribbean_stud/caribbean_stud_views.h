@@ -49,24 +49,18 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
   PokerStudPayoutTable(float yOpen, float yClose);
 
   // Lights the raise row of a winning hand, or the loss row as a loss.
-  void HighlightHand(int handValue, bool isLoss = false);
-  PayoutTableItem* HighCardOrBetter() const { return highCardOrBetter_; }
-
- protected:
-  void Start() override;
-  void AddRowsAboveLoss(PayoutSection& section) override;
-
- private:
-  PayoutTableItem* highCardOrBetter_ = nullptr;
+  void HighlightHand(int handValue, bool isLoss = false) { ShowHighlight(handValue, isLoss); }
+  PayoutTableItem* HighCardOrBetter() const { return ExtraItem(0); }
 };
 
 // The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a
-// fold) with the six-card table, and its own power-play switch.
+// fold, power play) with the six-card table.
 class PokerStudSettingPanel : public BaseSettingPanel {
  public:
-  PokerStudSettingPanel();
+  PokerStudSettingPanel()
+      : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold, TableSwitch::PowerPlayBet}) {}
   // Takes effect at the next ask and rebet; a stake already placed stays.
-  void OnClickEnablePowerPlay() { OnClickOwnSwitch(0); }
+  void OnClickEnablePowerPlay() { OnClickSwitch(TableSwitch::PowerPlayBet); }
 };
 
 }  // namespace baize

@@ -47,64 +47,35 @@ bool PokerStudServer::IsNotQualified(std::span<const int> five) {
                       [five](int rank) { return HoldsRank(five, rank); });
 }
 
-int PokerStudServer::GetWinMoneyFactorOfFlop(cards::HandStrength strength) {
-  return PayOf(kRaisePays, cards::StrengthCategory(strength));
-}
-
 void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {
-  if (!OpenDeal(PokerStudRound::Entry, PokerStudRound::Raise, anteMoney, {anteMoney, sixCardMoney, powerPlayMoney},
-                kHandCards, false, true)) {
-    return;
-  }
+  if (!OpenDeal(anteMoney, {anteMoney, sixCardMoney, powerPlayMoney}, kHandCards, false, true)) return;
   powerPlayMoney_ = powerPlayMoney;
   betMoneySixCard_ = sixCardMoney;
+  auto response = DealtRows<PokerStudDealResponse>(CardHandRanker::CalculateHandRankFromListCardID(userCards_));
   // The dealer's up card joins the player's five for the six-card bonus.
-  PokerStudDealResponse response{.userCards = userCards_,
-                                 .dealerCards = dealerCards_,
-                                 .userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_),
-                                 .sixCard = SettleSixCard(WithDealerCards(1), false).result,
-                                 .sixCardStake = sixCardMoney};
+  response.sixCard = SettleSixCard(WithDealerCards(1), false).result;
+  response.sixCardStake = sixCardMoney;
   OpenJackpot(JackpotClassOf(userCards_));
   client_.OnResponse(std::move(response));
 }
 
 void PokerStudServer::RequestBet() {
-  if (!Decide(PokerStudRound::Raise)) return;
+  if (!Decide()) return;
   TakeStake(anteMoney_ * 2);
   client_.OnResponse(Settle());
 }
 
 PokerStudResultResponse PokerStudServer::Settle() {
-  const Money& a = anteMoney_;
   const cards::HandStrength user = cards::StrengthOf(userCards_);
   const cards::HandStrength dealer = cards::StrengthOf(dealerCards_);
   PokerStudResultResponse result;
   result.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_);
   result.userHand = CardHandRanker::CalculateHandRankFromListCardID(userCards_);
   result.isDealerQualified = !IsNotQualified(dealerCards_);
-  result.raiseCount = 2;
+  result.compareResult = result.isDealerQualified ? cards::CompareStrengths(user, dealer) : CardHandCompareResult::Win;
+  SettleMain(result, 2, {.betFactor = PayOf(kRaisePays, cards::StrengthCategory(user))});
   result.powerPlayStake = powerPlayMoney_;
-  result.anteMoney = a;
-  result.betMoney = a * 2;
-  if (!result.isDealerQualified) {
-    result.compareResult = CardHandCompareResult::Win;
-    result.anteWin = a;
-    result.mainBooked = PayEach({a * 4});
-    result.powerPlayWinMoney = SettlePowerPlay(CardHandCompareResult::Lose, false);
-    return result;
-  }
-  result.compareResult = cards::CompareStrengths(user, dealer);
-  switch (result.compareResult) {
-    case CardHandCompareResult::Win: {
-      const int factor = GetWinMoneyFactorOfFlop(user);
-      result.anteWin = a;
-      result.betWin = a * 2 * Money(factor);
-      result.mainBooked = PayEach({a * 2, a * 2 * Money(factor + 1)});
-      break;
-    }
-    case CardHandCompareResult::Draw: result.mainBooked = PayEach({a * 3}); break;
-    case CardHandCompareResult::Lose: break;
-  }
+  // A dealer who does not qualify holds no pair: the power play is lost.
   result.powerPlayWinMoney = SettlePowerPlay(result.compareResult, PairOrBetter(dealer));
   return result;
 }
@@ -125,7 +96,7 @@ Money PokerStudServer::SettlePowerPlay(CardHandCompareResult result, bool dealer
 }
 
 void PokerStudServer::RequestFold() {
-  if (!Decide(PokerStudRound::Raise)) return;
+  if (!Decide()) return;
   client_.OnResponse(
       PokerStudFoldResponse{.dealerHand = CardHandRanker::CalculateHandRankFromListCardID(dealerCards_)});
 }

@@ -46,11 +46,9 @@ namespace baize {
 // The decision the player faces: none between hands, the raise or the fold after the deal.
 enum class PokerStudRound : int { Entry = 0, Raise = 1 };
 
-struct PokerStudDealResponse {
-  std::vector<int> userCards;    // five, as drawn
-  std::vector<int> dealerCards;  // five, the first face up
-  CardHand userHand;             // the player's five, ranked
-  SixCardBonusResult sixCard;    // empty without a stake
+// Five cards a side, the dealer's first face up.
+struct PokerStudDealResponse : ClosedRowsDeal<> {
+  SixCardBonusResult sixCard;  // empty without a stake
   Money sixCardStake;
 };
 
@@ -64,7 +62,7 @@ using PokerStudFoldResponse = ClosedRowsFold<>;  // for showing the dealer's car
 
 using PokerStudListener = ServerListener<PokerStudDealResponse, PokerStudResultResponse, PokerStudFoldResponse>;
 
-class PokerStudServer final : public ClosedRowsServer<PokerStudListener> {
+class PokerStudServer final : public ClosedRowsServer<PokerStudListener, PokerStudRound> {
  public:
   static constexpr int kPowerPlayMultiple = 6;  // 7 x stake credited, stake included
   // Below a pair the dealer qualifies holding both: an ace and a king, by rank index (ace 0).
@@ -76,13 +74,11 @@ class PokerStudServer final : public ClosedRowsServer<PokerStudListener> {
   void RequestBet();
   void RequestFold();
 
-  PokerStudRound GetCurrentRound() const { return CurrentRound<PokerStudRound>(); }
   const Money& GetCurrentPowerPlayBet() const { return powerPlayMoney_; }
 
   // The dealer's five do not qualify: less than a pair, and not both an ace and a king.
   static bool IsNotQualified(std::span<const int> five);
   // The raise's pay, to 1, by the player's hand: a pair or high card 1, two pair 2 .. royal 100.
-  static int GetWinMoneyFactorOfFlop(cards::HandStrength strength);
   static PayTable RaisePayTable();
 
  private:

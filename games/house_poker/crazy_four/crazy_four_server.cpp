@@ -22,20 +22,8 @@ constexpr int kSuperBonusHalves[] = {400, 60, 30, 4, 3, 2, 0, 0};
 static_assert(std::size(kSuperBonusHalves) == static_cast<size_t>(Type::NONE) + 1);
 int SuperBonusHalves(Type type) { return kSuperBonusHalves[static_cast<size_t>(type)]; }
 
-}  // namespace
-
-CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
-    : ClosedRowsServer(world, GameType::CRAZY_FOUR, client, {.ads = 2, .lastBetStandsAsAnte = true}) {}
-
-int CrazyFourPokerServer::GetQueenUpWinFactor(int fourCardValue) {
-  for (const auto& [lowest, pays] : kQueenUpPays) {
-    if (fourCardValue >= lowest) return pays;
-  }
-  return 0;
-}
-
-CrazyFourPokerSuperBonusWinType CrazyFourPokerServer::GetSuperBonusWinType(std::span<const int> userCards,
-                                                                           int fourCardValue) {
+// The super bonus class of the player's five and their four-card value, before the result.
+Type SuperBonusClass(std::span<const int> userCards, int fourCardValue) {
   if (CardUtils::CountRank(userCards, CardRankNumber::Ace) > 3) return Type::FOUR_ACE;
   if (fourCardValue >= Rank::FOUR_OF_KIND) return Type::FOUR_2K;
   if (fourCardValue >= Rank::STRAIGHT_FLUSH_RANK) return Type::STRAIGHT_FLUSH;
@@ -44,6 +32,11 @@ CrazyFourPokerSuperBonusWinType CrazyFourPokerServer::GetSuperBonusWinType(std::
   if (fourCardValue >= Rank::STRAIGHT_RANK) return Type::STRAIGHT;
   return Type::NONE;
 }
+
+}  // namespace
+
+CrazyFourPokerServer::CrazyFourPokerServer(engine::World& world, CrazyFourPokerListener& client)
+    : ClosedRowsServer(world, GameType::CRAZY_FOUR, client, {.ads = 2, .lastBetStandsAsAnte = true}) {}
 
 float CrazyFourPokerServer::GetSuperBonusWinFactor(CrazyFourPokerSuperBonusWinType type) {
   return static_cast<float>(SuperBonusHalves(type)) / 2.0F;
@@ -57,33 +50,27 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
                                             const Money& sixCardBonusBetMoney) {
   // The super bonus is one more ante, taken with it; one card to the player, then one to the
   // dealer, five times.
-  if (!OpenDeal(CrazyFourPokerRound::Entry, CrazyFourPokerRound::Raise, anteBet,
-                {anteBet * 2, queenUpBetMoney, sixCardBonusBetMoney}, kHandCards, true, true)) {
-    return;
-  }
+  if (!OpenDeal(anteBet, {anteBet * 2, queenUpBetMoney, sixCardBonusBetMoney}, kHandCards, true, true)) return;
   superBonusMoney_ = anteBet;
   betMoneySixCard_ = sixCardBonusBetMoney;
 
-  CrazyFourPokerDealResponse response;
-  response.userCards = userCards_;
-  response.dealerCards = dealerCards_;
-  response.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
+  auto response = DealtRows<CrazyFourPokerDealResponse>(CrazyFourPokerHandRanker::CalculateHand5Card(userCards_));
   allow3xBet_ = response.userHand.handRank > k3xAbove;
   response.allow3xBet = allow3xBet_;
-  response.queenUp = SettleDealSideBet(queenUpBetMoney, GetQueenUpWinFactor(response.userHand.handRank));
+  response.queenUp = SettleDealSideBet(queenUpBetMoney, PayReached(kQueenUpPays, response.userHand.handRank));
   OpenJackpot(JackpotClassOf(userCards_));
   client_.OnResponse(std::move(response));
 }
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
-  if (!Decide(CrazyFourPokerRound::Raise)) return;
+  if (!Decide()) return;
   TakeStake(anteMoney_ * Money(betCount));
   client_.OnResponse(Settle(betCount));
 }
 
 void CrazyFourPokerServer::RequestEndGame(int betCount) {
-  if (betCount != 0 || !Decide(CrazyFourPokerRound::Raise)) return;
+  if (betCount != 0 || !Decide()) return;
   client_.OnResponse(Settle(0));
 }
 
@@ -96,7 +83,7 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
   r.compareResult = cards::CompareFourCardStrengths(user.strength, dealer.strength);
   r.isFold = betCount == 0;
   r.isDealerQualified = IsDealerQualified(r.dealerHand.handRank);
-  r.superBonusWinType = GetSuperBonusWinType(userCards_, r.userHand.handRank);
+  r.superBonusWinType = SuperBonusClass(userCards_, r.userHand.handRank);
 
   if (!r.isFold) {
     if (r.superBonusWinType == Type::NONE) {
@@ -104,7 +91,7 @@ CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
       r.superBonusWinType = beaten ? Type::NONE : Type::PUSH;
     }
     // Against a dealer who does not qualify the play bet wins and the ante comes back.
-    SettleMain(r, betCount, true);
+    SettleMain(r, betCount, {.betWinsUnqualified = true});
 
     r.superBonusWin = SuperBonusWin(superBonusMoney_, r.superBonusWinType);
     if (r.superBonusWin > 0) {

@@ -60,11 +60,9 @@ enum class CrazyFourPokerSuperBonusWinType : int {
   NONE = 7,
 };
 
-struct CrazyFourPokerDealResponse {
-  std::vector<int> userCards;    // five, as drawn
-  std::vector<int> dealerCards;  // five, face down
-  CardHand userHand;             // the player's best four, on the four-card scale
-  bool allow3xBet = false;       // a pair of aces or better
+// Five cards a side, all face down, the player's best four on the four-card scale.
+struct CrazyFourPokerDealResponse : ClosedRowsDeal<> {
+  bool allow3xBet = false;  // a pair of aces or better
   DealSideBet queenUp;
 };
 
@@ -77,13 +75,13 @@ struct CrazyFourPokerResultResponse : ClosedRowsResult<> {
 
 using CrazyFourPokerListener = ServerListener<CrazyFourPokerDealResponse, CrazyFourPokerResultResponse>;
 
-class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListener> {
+class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListener, CrazyFourPokerRound> {
  public:
   static constexpr int kHandCards = 5;
   static constexpr int kDealerQualifiesAbove = 12;  // king high or better
   static constexpr int k3xAbove = 113;              // a pair of aces or better
   static constexpr int kBigRaise = 3;               // antes, with such a hand
-  // Queen Up's pay to 1 from the lowest four-card value each pays, best first.
+  // Queen Up's pay to 1 from the lowest four-card value each pays, best first (none below queens).
   static constexpr std::pair<int, int> kQueenUpPays[] = {
       {CrazyFourPokerHandRank::FOUR_OF_KIND, 50},
       {CrazyFourPokerHandRank::STRAIGHT_FLUSH_RANK, 40},
@@ -99,14 +97,9 @@ class CrazyFourPokerServer final : public ClosedRowsServer<CrazyFourPokerListene
   void RequestRaise(int betCount);
   void RequestEndGame(int betCount);
 
-  CrazyFourPokerRound GetCurrentRound() const { return CurrentRound<CrazyFourPokerRound>(); }
   bool Allows3xBet() const { return allow3xBet_; }
   const Money& GetSuperBonusBetMoney() const { return superBonusMoney_; }
 
-  // Queen Up's pay to 1 by the player's four-card value: 0 below a pair of queens.
-  static int GetQueenUpWinFactor(int fourCardValue);
-  // The super bonus class of the player's five and their four-card value, before the result.
-  static CrazyFourPokerSuperBonusWinType GetSuperBonusWinType(std::span<const int> userCards, int fourCardValue);
   // To 1; 1.5 for a flush. A push and none pay nothing.
   static float GetSuperBonusWinFactor(CrazyFourPokerSuperBonusWinType type);
   // The net win of a stake on that class, exact for the flush's half.

@@ -17,8 +17,7 @@ static_assert(std::size(kSuperBonusRanks) == static_cast<size_t>(Type::STRAIGHT)
 
 constexpr const char* kQueenUpRanks[] = {"Four of a kind", "Straight flush", "Three of a kind", "Flush",
                                          "Straight",       "Two pair",       "Queens or better"};
-constexpr const auto& kQueenUpPays = CrazyFourPokerServer::kQueenUpPays;
-static_assert(std::size(kQueenUpRanks) == std::size(kQueenUpPays));
+static_assert(std::size(kQueenUpRanks) == std::size(CrazyFourPokerServer::kQueenUpPays));
 
 }  // namespace
 
@@ -47,11 +46,7 @@ void CrazyFourPokerPayout::AddMainRows() {
     bonus.push_back({kSuperBonusRanks[row], 0, pays, type == Type::FLUSH ? "3 to 2" : ""});
   }
   superBonus_.Add(*this, "Super bonus", bonus);
-  std::vector<ValuePayRow> queenUp;
-  for (size_t row = 0; row < std::size(kQueenUpRanks); ++row) {
-    queenUp.push_back({kQueenUpRanks[row], kQueenUpPays[row].first, kQueenUpPays[row].second});
-  }
-  queenUp_.Add(*this, "Queen Up", queenUp, "Less than queens");
+  queenUp_.Add(*this, "Queen Up", kQueenUpRanks, CrazyFourPokerServer::kQueenUpPays, "Less than queens");
 }
 
 void CrazyFourPokerPayout::ShowSuperBonus(CrazyFourPokerSuperBonusWinType type) {

@@ -21,7 +21,8 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 5;
 
-  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards}) {}
+  // The four cards a hand plays are all lit.
+  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards, .lit = AllCards}) {}
 
   // The player's best four lit in its row; a four-card value is no five-card best hand, so
   // nothing is recorded. The dealer's is lit as any dealer's best.
@@ -29,10 +30,6 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
   // The dealer's cards go to the pile, the player's five slide left and the bonus card is dealt
   // beside them and turned.
   engine::Routine AnimSixCard(int sixCardId);
-
- protected:
-  // The four cards a hand plays, all lit.
-  std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
 };
 
 // The pool is for the busiest hand: every spot, the super bonus and Queen Up over every win place, the

@@ -22,17 +22,11 @@ HighCardFlushCardHand HighCardFlushServer::HandOf(const std::vector<int>& ids) {
 void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& flushBetMoney,
                                            const Money& straightFlushBetMoney) {
   // One card to the player, then one to the dealer, seven times.
-  if (!OpenDeal(HighCardFlushRound::Entry, HighCardFlushRound::Raise, betMoney,
-                {betMoney, flushBetMoney, straightFlushBetMoney}, kHandCards, true)) {
-    return;
-  }
+  if (!OpenDeal(betMoney, {betMoney, flushBetMoney, straightFlushBetMoney}, kHandCards, true)) return;
   flushMoney_ = flushBetMoney;
   userHand_ = HandOf(userCards_);
 
-  HighCardFlushDealResponse deal;
-  deal.userCards = userCards_;
-  deal.dealerCards = dealerCards_;
-  deal.userHand = userHand_;
+  auto deal = DealtRows<HighCardFlushDealResponse>(userHand_);
   const size_t flush = userHand_.HighestFlush().size();
   highestRaise_ = HighestRaiseOf(flush);
   deal.highestRaise = highestRaise_;
@@ -44,7 +38,7 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
-  if (!Decide(HighCardFlushRound::Raise)) return;
+  if (!Decide()) return;
   TakeStake(anteMoney_ * Money(raiseCount));
   HighCardFlushResultResponse result;
   result.userHand = userHand_;
@@ -56,7 +50,7 @@ void HighCardFlushServer::RequestRaise(int raiseCount) {
 }
 
 void HighCardFlushServer::RequestFold() {
-  if (!Decide(HighCardFlushRound::Raise)) return;
+  if (!Decide()) return;
   client_.OnResponse(HighCardFlushFoldResponse{.dealerHand = HandOf(dealerCards_)});
 }
 

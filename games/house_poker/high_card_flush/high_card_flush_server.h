@@ -29,8 +29,8 @@
 // chips are booked.
 #pragma once
 
-#include <algorithm>
-#include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "cards/card_hand_comparer.h"
@@ -44,10 +44,8 @@ namespace baize {
 // The decision the player faces: none between hands, raise or fold after the deal.
 enum class HighCardFlushRound : int { Entry = 0, Raise = 1 };
 
-struct HighCardFlushDealResponse {
-  std::vector<int> userCards;    // seven, as drawn
-  std::vector<int> dealerCards;  // seven, face down
-  HighCardFlushCardHand userHand;
+// Seven cards a side, all face down.
+struct HighCardFlushDealResponse : ClosedRowsDeal<HighCardFlushCardHand> {
   int highestRaise = 1;  // the most antes the raise may be
   DealSideBet flushBet;
   DealSideBet straightFlushBet;
@@ -60,15 +58,15 @@ using HighCardFlushFoldResponse = ClosedRowsFold<HighCardFlushCardHand>;
 using HighCardFlushListener =
     ServerListener<HighCardFlushDealResponse, HighCardFlushResultResponse, HighCardFlushFoldResponse>;
 
-class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener> {
+class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener, HighCardFlushRound> {
  public:
   static constexpr int kHandCards = 7;
   static constexpr int kMaxRaise = 3;
   // The dealer's shortest qualifying flush, which must be nine high; any longer one qualifies.
   static constexpr size_t kDealerQualifyingFlush = 3;
-  // To 1, by length; 0: the bet loses.
-  static constexpr std::array<int, kHandCards + 1> kFlushPays = {0, 0, 0, 0, 2, 5, 75, 300};
-  static constexpr std::array<int, kHandCards + 1> kStraightFlushPays = {0, 0, 0, 7, 60, 100, 1000, 8000};
+  // To 1 from the shortest length each pays, longest first; shorter ones lose.
+  static constexpr std::pair<int, int> kFlushPays[] = {{7, 300}, {6, 75}, {5, 5}, {4, 2}};
+  static constexpr std::pair<int, int> kStraightFlushPays[] = {{7, 8000}, {6, 1000}, {5, 100}, {4, 60}, {3, 7}};
 
   HighCardFlushServer(engine::World& world, HighCardFlushListener& client);
 
@@ -76,13 +74,12 @@ class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener>
   void RequestRaise(int raiseCount);
   void RequestFold();
 
-  HighCardFlushRound GetCurrentRound() const { return CurrentRound<HighCardFlushRound>(); }
   // The last hand's side bets, 0 when skipped; kept until the next deal.
   const Money& FlushBetMoney() const { return flushMoney_; }
   int HighestRaise() const { return highestRaise_; }
 
-  static int FlushPay(size_t length) { return kFlushPays[std::min<size_t>(length, kHandCards)]; }
-  static int StraightFlushPay(size_t length) { return kStraightFlushPays[std::min<size_t>(length, kHandCards)]; }
+  static int FlushPay(size_t length) { return PayReached(kFlushPays, static_cast<int>(length)); }
+  static int StraightFlushPay(size_t length) { return PayReached(kStraightFlushPays, static_cast<int>(length)); }
   static int HighestRaiseOf(size_t flushLength) { return flushLength >= 6 ? 3 : (flushLength == 5 ? 2 : 1); }
   static bool IsDealerQualified(const HighCardFlushCardHand& dealerHand);
   static HighCardFlushCardHand HandOf(const std::vector<int>& ids);

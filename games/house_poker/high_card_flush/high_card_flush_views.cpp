@@ -1,6 +1,6 @@
 #include "games/house_poker/high_card_flush/high_card_flush_views.h"
 
-#include <string>
+#include <iterator>
 
 #include "games/house_poker/high_card_flush/high_card_flush_server.h"
 
@@ -8,13 +8,14 @@ namespace baize {
 
 namespace {
 
-constexpr int kFlushLowest = 4;  // the shortest flush the flush bet pays
-constexpr int kStraightLowest = 3;
+// The lengths the side bets pay, longest first, as the server's pay tables list them.
+constexpr const char* kLengths[] = {"7 cards", "6 cards", "5 cards", "4 cards", "3 cards"};
+static_assert(std::size(kLengths) == std::size(HighCardFlushServer::kStraightFlushPays));
 
 }  // namespace
 
 engine::Routine HighCardFlushCardView::ShowStraightFlushHand(std::vector<Card> run, bool willWin) {
-  for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
+  FadeOutUserCard();
   co_await engine::Seconds(kStraightGrey * speed_);
   for (const Card& card : run) {
     for (SpriteCard* shown : Cards(Row::Player)) {
@@ -26,16 +27,8 @@ engine::Routine HighCardFlushCardView::ShowStraightFlushHand(std::vector<Card> r
 
 void HighCardFlushPayoutTable::Start() {
   PayoutPanelController::Start();
-  const auto lengths = [](int lowest, const auto& pays) {
-    std::vector<ValuePayRow> rows;
-    for (int length = HighCardFlushServer::kHandCards; length >= lowest; --length) {
-      rows.push_back({std::to_string(length) + " cards", length, pays[static_cast<size_t>(length)]});
-    }
-    return rows;
-  };
-  flush_.Add(*this, "Flush bet", lengths(kFlushLowest, HighCardFlushServer::kFlushPays), "3 cards or fewer");
-  straightFlush_.Add(*this, "Straight flush bet", lengths(kStraightLowest, HighCardFlushServer::kStraightFlushPays),
-                     "Under 3 cards");
+  flush_.Add(*this, "Flush bet", kLengths, HighCardFlushServer::kFlushPays, "3 cards or fewer");
+  straightFlush_.Add(*this, "Straight flush bet", kLengths, HighCardFlushServer::kStraightFlushPays, "Under 3 cards");
 }
 
 }  // namespace baize

@@ -22,7 +22,7 @@ class HighCardFlushCardView : public ClosedRowCardView {
   static constexpr float kStraightGrey = 0.5F;
   static constexpr float kStraightStep = 0.25F;
 
-  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards}) {}
+  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards, .lit = AllCards}) {}
 
   // The player's flush lit in its row, the other cards grey (the dealer's as a hand, AsHand).
   void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }
@@ -32,9 +32,6 @@ class HighCardFlushCardView : public ClosedRowCardView {
 
   // The flush's cards as a hand of no poker value, which lights them all and records nothing.
   static CardHand AsHand(const HighCardFlushCardHand& hand) { return CardHand(hand.HighestFlush()); }
-
- protected:
-  std::vector<Card> LitCards(const CardHand& hand) const override { return hand.listCard; }
 };
 
 // The pool is for the busiest hand: every spot, a side bet over every win place. A raise of n antes

@@ -19,13 +19,6 @@ std::span<const int, ThreeCardPokerServer::kHandCards> Three(const std::vector<i
 ThreeCardPokerServer::ThreeCardPokerServer(engine::World& world, ThreeCardPokerListener& client)
     : ClosedRowsServer(world, GameType::THREE_CARD_POKER, client, {.antes = 1, .lastBetStandsAsAnte = true}) {}
 
-int ThreeCardPokerServer::AnteBonusMultiple(int threeCardValue) {
-  if (threeCardValue > ThreeCardHandRank::STRAIGHT_FLUSH_RANK) return 5;
-  if (threeCardValue > ThreeCardHandRank::THREE_OF_KIND_RANK) return 4;
-  if (threeCardValue > ThreeCardHandRank::STRAIGHT_RANK) return 1;
-  return 0;
-}
-
 CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
   CardHand hand(ids);
   ThreeCardPokerHandRanker::CalculateHandRank(hand);
@@ -34,26 +27,21 @@ CardHand ThreeCardPokerServer::ThreeCardHand(std::span<const int> ids) {
 
 void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& pairPlusBet,
                                             const Money& sixCardBonusBet) {
-  if (!OpenDeal(ThreeCardPokerRound::Entry, ThreeCardPokerRound::Play, betMoney,
-                {betMoney, pairPlusBet, sixCardBonusBet}, kHandCards, false)) {
-    return;
-  }
+  if (!OpenDeal(betMoney, {betMoney, pairPlusBet, sixCardBonusBet}, kHandCards, false)) return;
   betMoneySixCard_ = sixCardBonusBet;
 
   const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
   const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
   const Money anteBonus = betMoney * Money(AnteBonusMultiple(value));
   if (anteBonus > 0) PayOut(anteBonus);
-  client_.OnResponse(ThreeCardPokerDealResponse{
-      .userCards = userCards_,
-      .dealerCards = dealerCards_,
-      .userHand = ThreeCardHand(userCards_),
-      .pairPlus = {.stake = pairPlusBet, .win = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money()},
-      .anteBonus = anteBonus});
+  auto deal = DealtRows<ThreeCardPokerDealResponse>(ThreeCardHand(userCards_));
+  deal.pairPlus = {.stake = pairPlusBet, .win = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money()};
+  deal.anteBonus = anteBonus;
+  client_.OnResponse(std::move(deal));
 }
 
 void ThreeCardPokerServer::RequestPlay(bool isPlay) {
-  if (!Decide(ThreeCardPokerRound::Play)) return;
+  if (!Decide()) return;
   if (isPlay) {
     TakeStake(anteMoney_);
     // The jackpot is the player's three with the dealer's first two, and only for a played hand.

@@ -32,11 +32,13 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/side_bets.h"
+#include "cards/three_card_hand_ranker.h"
 #include "games/house_poker/closed_rows_server.h"
 #include "shell/money.h"
 #include "tablekit/server_listener.h"
@@ -46,12 +48,10 @@ namespace baize {
 // The decision the player faces: none between hands, play or fold after the deal.
 enum class ThreeCardPokerRound : int { Entry = 0, Play = 1 };
 
-struct ThreeCardPokerDealResponse {
-  std::vector<int> userCards;    // three, as drawn
-  std::vector<int> dealerCards;  // three, face down
-  CardHand userHand;             // on the three-card scale
-  DealSideBet pairPlus;          // its factor untold: the settings' table pays it
-  Money anteBonus;               // paid, 0 below a straight
+// Three cards a side, all face down, the player's hand on the three-card scale.
+struct ThreeCardPokerDealResponse : ClosedRowsDeal<> {
+  DealSideBet pairPlus;  // its factor untold: the settings' table pays it
+  Money anteBonus;       // paid, 0 below a straight
 };
 
 // The settlement of the decision, played or folded: a fold settles only the six-card bonus, and
@@ -60,7 +60,7 @@ using ThreeCardPokerResultResponse = ClosedRowsResult<>;
 
 using ThreeCardPokerListener = ServerListener<ThreeCardPokerDealResponse, ThreeCardPokerResultResponse>;
 
-class ThreeCardPokerServer final : public ClosedRowsServer<ThreeCardPokerListener> {
+class ThreeCardPokerServer final : public ClosedRowsServer<ThreeCardPokerListener, ThreeCardPokerRound> {
  public:
   static constexpr int kHandCards = 3;
   static constexpr int kDealerQualifiesAt = 12;  // queen high
@@ -70,12 +70,17 @@ class ThreeCardPokerServer final : public ClosedRowsServer<ThreeCardPokerListene
   void RequestStartGame(const Money& betMoney, const Money& pairPlusBet, const Money& sixCardBonusBet);
   void RequestPlay(bool isPlay);
 
-  ThreeCardPokerRound GetCurrentRound() const { return CurrentRound<ThreeCardPokerRound>(); }
   // No hand dealt and no free chips granted yet at this table.
   bool IsFirstPlayGame() const { return anteMoney_ < 1; }
 
+  // The ante bonus in antes from the lowest three-card value each pays, best first: a straight
+  // flush, three of a kind, a straight.
+  static constexpr std::pair<int, int> kAnteBonusPays[] = {{ThreeCardHandRank::STRAIGHT_FLUSH_RANK + 1, 5},
+                                                           {ThreeCardHandRank::THREE_OF_KIND_RANK + 1, 4},
+                                                           {ThreeCardHandRank::STRAIGHT_RANK + 1, 1}};
+
   // The ante bonus in antes, by the player's three-card value: 5, 4, 1 or 0.
-  static int AnteBonusMultiple(int threeCardValue);
+  static int AnteBonusMultiple(int threeCardValue) { return PayReached(kAnteBonusPays, threeCardValue); }
   static bool IsDealerQualified(int threeCardValue) { return threeCardValue >= kDealerQualifiesAt; }
   // The three cards scored on the three-card scale, for the views.
   static CardHand ThreeCardHand(std::span<const int> ids);

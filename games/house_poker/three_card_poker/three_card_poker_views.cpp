@@ -9,19 +9,10 @@ namespace baize {
 
 namespace {
 
-struct AnteBonusRowText {
-  const char* rank;
-  int value;  // the lowest three-card value the row pays
-};
-constexpr AnteBonusRowText kAnteBonusRows[] = {{"Straight flush", ThreeCardHandRank::STRAIGHT_FLUSH_RANK + 1},
-                                               {"Three of a kind", ThreeCardHandRank::THREE_OF_KIND_RANK + 1},
-                                               {"Straight", ThreeCardHandRank::STRAIGHT_RANK + 1}};
+// In the order of the server's ante bonus pays.
+constexpr const char* kAnteBonusRanks[] = {"Straight flush", "Three of a kind", "Straight"};
 
 }  // namespace
-
-void ThreeCardPokerCardView::FadeOutUserCard() {
-  for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
-}
 
 engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Money playWin, bool isDraw) {
   if (anteWin < 1 && !isDraw) {
@@ -44,11 +35,7 @@ void ThreeCardPokerPayoutTable::OnDestroyed() {
 }
 
 void ThreeCardPokerPayoutTable::AddMainRows() {
-  std::vector<ValuePayRow> rows;
-  for (const AnteBonusRowText& row : kAnteBonusRows) {
-    rows.push_back({row.rank, row.value, ThreeCardPokerServer::AnteBonusMultiple(row.value)});
-  }
-  ante_.Add(*this, "Ante bonus", rows);
+  ante_.Add(*this, "Ante bonus", kAnteBonusRanks, ThreeCardPokerServer::kAnteBonusPays);
 }
 
 void ThreeCardPokerPayoutTable::LightDealRows(int threeCardValue, bool willShowPairPlus) {

@@ -22,13 +22,10 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
 
-  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards}) {}
+  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = &Lit}) {}
 
-  // The fold greys the player's cards.
-  void FadeOutUserCard();
-
- protected:
-  std::vector<Card> LitCards(const CardHand& hand) const override {
+  // A hand lights its deciding cards on the three-card scale.
+  static std::vector<Card> Lit(const CardHand& hand) {
     return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
   }
 };
