@@ -25,8 +25,6 @@ namespace baize {
 
 using BoardCardListener = ServerListener<RingStartResponse>;
 
-using BoardListener = RingListenerOf<BoardCardListener>;
-
 class BoardServer : public RingServerOf<BoardCardListener> {
  public:
   static constexpr int PRE_FLOP = 0;

@@ -24,8 +24,6 @@ struct Stud5RevealResponse {
 // The stud deal's own answers; the table hears the engine's through RingListener.
 using Stud5CardListener = ServerListener<RingStartResponse, Stud5RevealResponse>;
 
-using Stud5Listener = RingListenerOf<Stud5CardListener>;
-
 class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:
   static constexpr double kRevealToFirstTurn = 1;  // seconds from the shown card to the first turn
