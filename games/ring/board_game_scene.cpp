@@ -74,7 +74,6 @@ void BoardGameScene::OnResponse(RingStartResponse start) {
   AnalManager::GetInstance().LogStartGame();
   BeginHand(start.players, start.potMoney);
   shown_.clear();
-  dealerSeat_ = start.dealerSeat;
   StartRoutine(AnimStartGame(std::move(start)));
 }
 
@@ -89,10 +88,7 @@ engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
   }
   co_await Wait(kBeforeDeal);
   boardView_.ShowDealer(start.dealerSeat);
-  co_await AnimHoleCards(start.players, Board().Rules().cardsPerSeat,
-                         [this, dealer = start.dealerSeat](int seat, int id, int card) {
-                           boardView_.DealHoleCard(seat, id, card, dealer, seat == kUser);
-                         });
+  co_await AnimHoleCards(start.players, Board().Rules().cardsPerSeat);
   co_await Wait(k.timeCardMove);
   for (const int seat : {start.smallBlindSeat, start.bigBlindSeat}) {
     const RingAction blind = seat == start.smallBlindSeat ? RingAction::SMALL_BLIND : RingAction::BIG_BLIND;
@@ -109,7 +105,7 @@ engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
 double BoardGameScene::BoardCardGap() const { return Times().timeCardMove * Speed() * kBoardCardShare; }
 
 double BoardGameScene::DealRoundCard(const RingRoundCards::Dealt& card) {
-  boardView_.DealBoardCard(card.card, dealerSeat_);
+  boardView_.DealBoardCard(card.card);
   return BoardCardGap();
 }
 

@@ -71,7 +71,6 @@ class BoardGameScene : public RingGameScene, public BoardCardListener {
   SpeedPanelController* speedControl_ = nullptr;
   BoardTimings times_ = BoardTimings::At(1);  // at the table's speed, for the widgets
   BoardTimings baseTimes_ = BoardTimings::At(1);
-  int dealerSeat_ = 0;
   std::vector<RingShowdownHand> shown_;
 };
 

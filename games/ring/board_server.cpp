@@ -94,7 +94,7 @@ BoardServer::Hands BoardServer::FindHands(std::span<const int> hole, std::span<c
   return hands;
 }
 
-std::vector<RingRoundCards::Dealt> BoardServer::RoundCards(int round) const {
+std::vector<RingRoundCards::Dealt> BoardServer::BoardCardsOf(int round) const {
   std::vector<RingRoundCards::Dealt> cards;
   for (int i = kShownByRound[std::clamp(round - 1, 0, 4)]; i < kShownByRound[std::clamp(round, 0, 4)]; ++i) {
     cards.push_back({RingRoundCards::kBoard, board_[static_cast<size_t>(i)]});
@@ -102,22 +102,24 @@ std::vector<RingRoundCards::Dealt> BoardServer::RoundCards(int round) const {
   return cards;
 }
 
-void BoardServer::DealNextRound() {
-  const int round = CurrentRound();
+RingRoundCards BoardServer::RoundCards(int round, bool runOut) {
   shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
+  if (runOut) return {BoardCardsOf(round), round, true, {}, {}};
   Hands user = HandsNow(0);
-  Send(RingRoundCards{RoundCards(round), round, false, std::move(user.high), std::move(user.low)});
-}
-
-void BoardServer::DealRunOutRound(int round) {
-  shown_ = static_cast<size_t>(kShownByRound[std::clamp(round, 0, 4)]);
-  Send(RingRoundCards{RoundCards(round), round, true, {}, {}});
+  return {BoardCardsOf(round), round, false, std::move(user.high), std::move(user.low)};
 }
 
 // Decided with the whole board: the pots are paid as the betting ends, before the run-out shows it.
 CardHand BoardServer::ShowdownHand(int seat) const {
   const std::vector<int> hole = GetPlayer(seat).hand.GetListCardID();
   return FindBestHand(hole, board_);
+}
+
+RingComputerTurn BoardServer::TurnOf(int seat, std::span<const RingAction> legal) const {
+  RingComputerTurn turn = RingServer::TurnOf(seat, legal);
+  turn.board = board_;
+  turn.speed = speed_;
+  return turn;
 }
 
 std::vector<int> BoardServer::HighlightOf(const CardHand& hand) const { return hand.GetListCardID(); }

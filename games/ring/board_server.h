@@ -25,8 +25,6 @@ namespace baize {
 
 using BoardCardListener = ServerListener<RingStartResponse>;
 
-using BoardListener = RingListenerOf<BoardCardListener>;
-
 class BoardServer : public RingServerOf<BoardCardListener> {
  public:
   static constexpr int PRE_FLOP = 0;
@@ -90,15 +88,16 @@ class BoardServer : public RingServerOf<BoardCardListener> {
   // The value before the first button moves one seat: -1 .. seats - 1, so seat 0 is drawn twice
   // as often as any other seat.
   virtual int DrawFirstButton(int seats);
+  // The engine's, with the whole board and the table's speed.
+  RingComputerTurn TurnOf(int seat, std::span<const RingAction> legal) const override;
 
  private:
-  void DealNextRound() final;
-  void DealRunOutRound(int round) final;
+  RingRoundCards RoundCards(int round, bool runOut) final;
   CardHand ShowdownHand(int seat) const final;
   // The five cards that play: a board hand wins with all of them.
   std::vector<int> HighlightOf(const CardHand& hand) const final;
   int FirstTurnIndex() const final;
-  std::vector<RingRoundCards::Dealt> RoundCards(int round) const;
+  std::vector<RingRoundCards::Dealt> BoardCardsOf(int round) const;
 
   std::vector<int> board_;
   size_t shown_ = 0;

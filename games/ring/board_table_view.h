@@ -1,6 +1,6 @@
 // BoardTableView: what the tables dealt with a board (hold'em, Omaha) do to their widgets beyond
 // the ring table's: the layout for the table's size, the timings at its speed, the dealer button,
-// hole cards and board cards flown from the dealer's seat, and the winner's seat. At showdown a
+// the board cards flown from the dealer's seat (the hole cards too), and the winner's seat. At showdown a
 // computer seat's whole hand (ShowWholeHand) turns and fans out over its face; the user's stays.
 #pragma once
 
@@ -15,11 +15,10 @@ class BoardTableView : public RingTableView {
   virtual void UseLayout(bool sevenSeats) = 0;
   // Every widget's own animations at the table's speed.
   virtual void ApplyTimes(const BoardTimings& times, float speed) = 0;
+  // The button at the seat, which the hand's cards then fly from.
   virtual void ShowDealer(int seat) = 0;
-  // A hole card (its index among the seat's) from the dealer's seat, face up when it lands if asked.
-  virtual void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) = 0;
   // The next board card from the dealer's seat, face up when it lands.
-  virtual void DealBoardCard(int cardId, int dealerSeat) = 0;
+  virtual void DealBoardCard(int cardId) = 0;
   // The main pot's winner: its seat marked before its winning cards are lit.
   virtual void ShowWinner(int seat) = 0;
 };

@@ -56,11 +56,14 @@ class BoardWidgets : public RingWidgets<View, Panel> {
     this->Widgets().seats->SetEmoticonSpeed(speed);
   }
 
-  void ShowDealer(int seat) override { this->Widgets().seats->ShowDealer(seat); }
-  void DealHoleCard(int seat, int cardId, int cardIndex, int dealerSeat, bool faceUp) override {
-    cards_.DealCardToSeat(seat, cardId, cardIndex, dealerSeat, faceUp);
+  void ShowDealer(int seat) override {
+    dealer_ = seat;
+    this->Widgets().seats->ShowDealer(seat);
   }
-  void DealBoardCard(int cardId, int dealerSeat) override { cards_.DealCommunityCard(cardId, dealerSeat); }
+  void DealHoleCard(int seat, int cardId, int cardIndex, bool faceUp) override {
+    cards_.DealCardToSeat(seat, cardId, cardIndex, dealer_, faceUp);
+  }
+  void DealBoardCard(int cardId) override { cards_.DealCommunityCard(cardId, dealer_); }
   void ShowWholeHand(int seat, const std::vector<int>& ids) override { cards_.ShowdownFan(seat, ids); }
   void ShowWinner(int seat) override {
     auto& seats = *this->Widgets().seats;
@@ -82,6 +85,7 @@ class BoardWidgets : public RingWidgets<View, Panel> {
   RingBoardCards& cards_;
   Layout five_;
   Layout seven_;
+  int dealer_ = 0;  // the seat the hand's cards fly from
 };
 
 }  // namespace baize

@@ -192,11 +192,10 @@ void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Mone
   OnUserMoneyChange();
 }
 
-engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, int perSeat,
-                                             std::function<void(int, int, int)> dealOne) {
+engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, int perSeat) {
   for (int card = 0; card < perSeat; ++card) {
     for (const RingPlayer& player : players) {
-      dealOne(player.id, player.hand.GetCardAtIndex(card).ID(), card);
+      View().DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, player.id == kUser);
       co_await Wait(Times().timeWaitBetweenEachCardDeal);
     }
   }

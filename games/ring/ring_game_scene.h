@@ -23,7 +23,6 @@
 // loss, a fold included.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -109,10 +108,8 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // The game's widgets after a hand, once the cards are swept.
   virtual void OnHandCleared() {}
 
-  // The hand's first cards: perSeat rounds of one card a seat in seat order, each dealt by
-  // dealOne(seat, cardId, its place among the seat's).
-  engine::Routine AnimHoleCards(std::vector<RingPlayer> players, int perSeat,
-                                std::function<void(int, int, int)> dealOne);
+  // The hand's first cards: perSeat rounds of one card a seat in seat order, the user's face up.
+  engine::Routine AnimHoleCards(std::vector<RingPlayer> players, int perSeat);
   // A betting round's new cards, or a run-out's, each dealt by the game, which gives the wait
   // after it. A run-out then goes on (after RunOutShown); a betting round, once its cards have
   // landed, shows the user's hand and opens.

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,22 @@ struct RingPlayer {
   std::optional<RingComputerCharacter> comCharacterInfo;  // none for the user
 
   bool IsFolded() const { return lastAction == RingAction::FOLD; }
+};
+
+// What a computer seat sees when it is to act, as the engine fills it for every ring game.
+struct RingComputerTurn {
+  const RingPlayer& opponent;                 // the first other seat still in, in seat order; else the user
+  const RingPlayer& com;                      // the acting seat: its cards, chips and character
+  std::span<const int> board{};               // at a board table all five board cards, from the hand's start
+  std::span<const RingAction> legal{};        // as the server lists them; two or more
+  int round = 0;                              // the betting round, 0 the first
+  Money level{};                              // what a call matches
+  Money previousLevel{};                      // the level before the last raise
+  Money stake{};                              // the ante, or the small blind
+  Money maximum{};                            // the largest round total a bet or raise may reach
+  RingAction roundAction = RingAction::NONE;  // the last action taken this round
+  bool userFolded = false;
+  float speed = 1;  // the table's speed factor
 };
 
 // A computer seat's move: an action, the new round total of a bet or raise (before rounding),

@@ -258,6 +258,19 @@ const RingPlayer& RingServer::GetPlayerToCalculateMoveAgainst(int comSeatPos) co
   return players_[0];
 }
 
+RingComputerTurn RingServer::TurnOf(int seat, std::span<const RingAction> legal) const {
+  return {.opponent = GetPlayerToCalculateMoveAgainst(seat),
+          .com = GetPlayer(seat),
+          .legal = legal,
+          .round = round_,
+          .level = level_,
+          .previousLevel = previousLevel_,
+          .stake = stake_,
+          .maximum = MaximumAmount(seat),
+          .roundAction = roundAction_,
+          .userFolded = GetPlayer(kUser).IsFolded()};
+}
+
 Money RingServer::GetCurrentPotMoney() const {
   Money total = potMoney_;
   for (const Money& bet : roundBets_) total += bet;
@@ -312,7 +325,7 @@ void RingServer::OnTimeOut(uint64_t turn) {
 }
 
 void RingServer::StartComputerTurn(int seat, const std::vector<RingAction>& legal) {
-  ComputerMove move = ChooseComputerMove(seat, legal);
+  ComputerMove move = ChooseComputerMove(TurnOf(seat, legal));
   if (move.action == RingAction::FOLD && Contains(legal, RingAction::CHECK)) move.action = RingAction::CHECK;
   if (!Contains(legal, move.action))
     move.action = Contains(legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
@@ -490,7 +503,7 @@ void RingServer::RequestNextRound() {
   if (!bettingOver_) {
     ResetRound();
     phase_ = Phase::AwaitTurn;
-    DealNextRound();
+    Send(RoundCards(round_, false));
     return;
   }
   if (CountPlayingPlayer() <= 1) {
@@ -500,14 +513,14 @@ void RingServer::RequestNextRound() {
   } else {
     phase_ = Phase::RunOut;
     runOutRound_ = round_;
-    DealRunOutRound(runOutRound_);
+    Send(RoundCards(runOutRound_, true));
   }
 }
 
 void RingServer::HandleDealCardDone() {
   if (phase_ != Phase::RunOut) return;
   if (++runOutRound_ <= rules_.lastRound) {
-    DealRunOutRound(runOutRound_);
+    Send(RoundCards(runOutRound_, true));
     return;
   }
   phase_ = Phase::RunOutPause;

@@ -33,6 +33,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -141,6 +142,7 @@ struct RingRoundCards {
     int seat = kBoard;
     int card = 0;
     bool faceDown = false;  // a hole card: face down to every other seat
+    int place = 0;          // at stud, its place among the seat's cards
   };
   std::vector<Dealt> cards;
   int round = 0;  // the betting round they open, or the run-out's step
@@ -261,10 +263,12 @@ class RingServer : public BaseGameServer {
 
   // The game's part.
   virtual std::vector<RingComputerCharacter> DrawCharacters(int playerCount) = 0;
-  virtual void DealNextRound() = 0;                   // the new round's RingRoundCards, sent
-  virtual void DealRunOutRound(int round) = 0;        // a run-out step's, sent likewise
+  // The cards that open a betting round with the user's hand so far, or a run-out step's.
+  virtual RingRoundCards RoundCards(int round, bool runOut) = 0;
   virtual CardHand ShowdownHand(int seat) const = 0;  // the five cards that play, scored
-  virtual ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) = 0;
+  virtual ComputerMove ChooseComputerMove(const RingComputerTurn& turn) = 0;
+  // What the seat sees of its turn; a board game adds its board and speed.
+  virtual RingComputerTurn TurnOf(int seat, std::span<const RingAction> legal) const;
   // The seat before the first to act in a round: -1 opens with the user.
   virtual int FirstTurnIndex() const { return -1; }
   virtual Money MinimumBet() const { return stake_; }

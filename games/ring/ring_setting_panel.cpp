@@ -192,11 +192,6 @@ void RingSettingPanel::ShowSwitches() {
   }
 }
 
-std::string RingSettingPanel::ChoiceName() const {
-  const auto at = static_cast<size_t>(choice_);
-  return at < settings_.choice.shortNames.size() ? settings_.choice.shortNames[at] : std::string();
-}
-
 bool RingSettingPanel::CanAfford() const {
   const auto stake = static_cast<size_t>(settings_.stakeRow);
   return stake >= values_.size() || UserController::GetInstance().BankRoll() >= Money(values_[stake]);

@@ -12,7 +12,7 @@
 //   SetValues(values, choice)     what the rows and the choice show (kept within their ranges)
 //   SetSwitches(on), Switch(i)    the switches' states; OnClickSwitch(i) flips one
 //   Show(), Dimiss(), IsOpen()    with the free-chip offer when the bankroll is below the stake
-//   Get(row), SetRow(row, value), Choice(), ChoiceName()
+//   Get(row), SetRow(row, value), Choice()
 //   SetRowRange(row, min, max)    a range that follows the bankroll (the stake's)
 //   CanAfford()                   the bankroll covers the stake
 //   OfferFreeChips()              the not-enough-money dialog, whose button takes free chips
@@ -95,7 +95,6 @@ class RingSettingPanel : public engine::Component {
   void SetRowRange(int row, int64_t min, int64_t max);
   int64_t RowMax(int row) const { return settings_.rows.at(static_cast<size_t>(row)).max; }
   int Choice() const { return choice_; }
-  std::string ChoiceName() const;
   void SetSwitches(const std::vector<bool>& on);
   bool Switch(int index) const { return switches_.at(static_cast<size_t>(index)); }
   void OnClickSwitch(int index);

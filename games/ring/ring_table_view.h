@@ -50,7 +50,9 @@ class RingTableView {
   virtual void PayPot(const Money& amount, int seat, const std::vector<int>& pots) = 0;
   virtual void HidePot() = 0;
 
-  // Cards common to every ring game.
+  // Cards common to every ring game. A hole card onto the seat's fan at its place among the
+  // seat's cards, face up when it lands if asked (at a board table from the dealer's seat).
+  virtual void DealHoleCard(int seat, int cardId, int cardIndex, bool faceUp) = 0;
   virtual void FoldCards(int seat) = 0;
   virtual void ShowWholeHand(int seat, const std::vector<int>& cards) = 0;
   // The cards that make the hand lit, the rest darkened.

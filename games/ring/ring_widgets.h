@@ -45,9 +45,12 @@ class RingWidgets : public View {
   };
   explicit RingWidgets(Parts parts) : w_(parts) {}
   // Over the widgets a ring table has built, on the layout it opens on.
+  // A table without a speed setting takes the fixed timings once, here.
   template <class Cards>
   explicit RingWidgets(const RingTableParts<Cards, Panel>& t)
-      : w_{t.seats, t.five, t.cards, t.frame.buttons, t.frame.raise, t.settings, t.frame.cloth} {}
+      : w_{t.seats, t.five, t.cards, t.frame.buttons, t.frame.raise, t.settings, t.frame.cloth} {
+    if (t.speed == nullptr) ApplyRingTimes(RingTimings::GetInstance(), 1, engine::Ease::InSine, {t.five});
+  }
 
   // What the settings panel holds now, as the game's stored record.
   auto ChosenSettings() const -> decltype(std::declval<const Panel&>().Current()) override {
@@ -90,6 +93,10 @@ class RingWidgets : public View {
     w_.pot->Dismiss();
   }
 
+  // A stud fan takes each card at its next place.
+  void DealHoleCard(int seat, int cardId, int /*cardIndex*/, bool faceUp) override {
+    w_.cards->DealCardToSeat(seat, cardId, !faceUp, true);
+  }
   void FoldCards(int seat) override { w_.cards->FoldCardAtSeat(seat); }
   void ShowWholeHand(int seat, const std::vector<int>& cards) override { w_.cards->UpdatePlayerCard(seat, cards); }
   void HighlightHand(int seat, const CardHand& /*hand*/, const std::vector<int>& cards) override {

@@ -48,15 +48,15 @@ void TexasHoldemMove(benchmark::State& state) {
   size_t at = 0;
   for (auto _ : state) {
     const Deal& deal = deals[at];
-    const TexasHoldemAiView view{.opponent = deal.opponent,
-                                 .com = deal.com,
-                                 .board = deal.board,
-                                 .legal = legal,
-                                 .round = deal.round,
-                                 .level = 20,
-                                 .previousLevel = 10,
-                                 .stake = 10,
-                                 .maximum = 1000};
+    const RingComputerTurn view{.opponent = deal.opponent,
+                                .com = deal.com,
+                                .board = deal.board,
+                                .legal = legal,
+                                .round = static_cast<int>(deal.round),
+                                .level = 20,
+                                .previousLevel = 10,
+                                .stake = 10,
+                                .maximum = 1000};
     benchmark::DoNotOptimize(TexasHoldemAI::ChooseMove(view, random));
     at = (at + 1) & (deals.size() - 1);
   }

@@ -14,7 +14,7 @@ constexpr int kFlop = 1;
 // A qualifying low beats none and any higher one.
 bool LowBeats(int mine, int theirs) { return mine >= 0 && (theirs < 0 || mine < theirs); }
 
-int Iq(const OmahaAiView& view) { return view.com.comCharacterInfo ? view.com.comCharacterInfo->IQ : 0; }
+int Iq(const OmahaAiView& view) { return view.turn.com.comCharacterInfo ? view.turn.com.comCharacterInfo->IQ : 0; }
 
 // IQ x factor / divisor in single precision as Money, each value converted once: the conversion
 // prints the float, and a decision asks for one.
@@ -42,6 +42,28 @@ Money ShareOf(Share kind, int iq) {
   return table[static_cast<size_t>(kind)][static_cast<size_t>(iq)];
 }
 
+Money CalculateBetMoney(const OmahaAiView& view) {
+  const Money& chips = view.turn.com.moneyLeft;
+  const Money counted = view.potLimit ? std::min(chips, view.turn.stake + view.potMoney + view.roundBets) : chips;
+  return view.turn.stake + (counted - view.turn.stake) * ShareOf(Share::Bet, Iq(view));
+}
+
+Money CalculateRaiseMoney(const OmahaAiView& view) {
+  const Money twiceLevel = view.turn.level + view.turn.level;
+  Money base = view.turn.com.moneyLeft;
+  if (view.potLimit) {
+    const Money cap = view.potMoney + twiceLevel;
+    if (cap <= base) base = cap;
+  }
+  Money amount = base * ShareOf(view.turn.round <= kFlop ? Share::EarlyRaise : Share::LateRaise, Iq(view));
+  amount = std::max(amount, twiceLevel);
+  return std::min(amount, base);
+}
+
+Money CalculateAllInMoney(const OmahaAiView& view) {
+  return view.potLimit ? view.potMoney + view.roundBets : view.turn.com.moneyLeft;
+}
+
 }  // namespace
 
 // Seven seats at most, one tier pair at seven: the line-up's defaults.
@@ -55,38 +77,17 @@ RingAction CalculateAction(const OmahaAiView& view, engine::Random& random) {
   situation.opponentValue = view.opponentHigh;
   situation.ownLowBeats = view.highLow && LowBeats(view.ownLow, view.opponentLow);
   situation.opponentLowBeats = view.highLow && LowBeats(view.opponentLow, view.ownLow);
-  situation.legal = view.legal;
+  situation.legal = view.turn.legal;
   // The roll that lets a fold play on is drawn at every fold, in any round.
-  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(view.com), view.round, situation, true, random);
-}
-
-Money CalculateBetMoney(const OmahaAiView& view) {
-  const Money& chips = view.com.moneyLeft;
-  const Money counted = view.potLimit ? std::min(chips, view.stake + view.potMoney + view.roundBets) : chips;
-  return view.stake + (counted - view.stake) * ShareOf(Share::Bet, Iq(view));
-}
-
-Money CalculateRaiseMoney(const OmahaAiView& view) {
-  const Money twiceLevel = view.level + view.level;
-  Money base = view.com.moneyLeft;
-  if (view.potLimit) {
-    const Money cap = view.potMoney + twiceLevel;
-    if (cap <= base) base = cap;
-  }
-  Money amount = base * ShareOf(view.round <= kFlop ? Share::EarlyRaise : Share::LateRaise, Iq(view));
-  amount = std::max(amount, twiceLevel);
-  return std::min(amount, base);
-}
-
-Money CalculateAllInMoney(const OmahaAiView& view) {
-  return view.potLimit ? view.potMoney + view.roundBets : view.com.moneyLeft;
+  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(view.turn.com), view.turn.round, situation, true,
+                                       random);
 }
 
 Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::Random& random) {
   switch (action) {
     case RingAction::CHECK:
     case RingAction::FOLD: return 0;
-    case RingAction::CALL: return view.level;
+    case RingAction::CALL: return view.turn.level;
     case RingAction::RAISE: return CalculateRaiseMoney(view);
     case RingAction::ALL_IN: return CalculateAllInMoney(view);
     case RingAction::BET: return CalculateBetMoney(view);
@@ -94,12 +95,12 @@ Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::R
   }
 }
 
-OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random) {
-  OmahaAiMove move;
+RingComputerMove ChooseMove(const OmahaAiView& view, engine::Random& random) {
+  RingComputerMove move;
   move.action = CalculateAction(view, random);
   move.amount = CalculateActionMoney(view, move.action, random);
-  move.thinkSeconds =
-      ComputerPlayer::BoardThinkSeconds(view.roundAction, move.action, view.round, view.userFolded, view.speed, random);
+  move.thinkSeconds = ComputerPlayer::BoardThinkSeconds(view.turn.roundAction, move.action, view.turn.round,
+                                                        view.turn.userFolded, view.turn.speed, random);
   return move;
 }
 

@@ -6,7 +6,6 @@
 // kind's rule row picks the action, sized within the pot limit when there is one.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/random.h"
@@ -15,32 +14,21 @@
 
 namespace baize {
 
-// What a computer seat sees when it is to act. The server fills it from its own state.
+// What a computer seat sees when it is to act: the engine's turn, and what the server adds of
+// its own state.
 struct OmahaAiView {
-  const RingPlayer& com;  // the acting seat: its chips and character
+  const RingComputerTurn& turn;
   // The final values of the seat's hands and of its opponent's (the first other seat still in,
   // else the user): high on the five-card scale, low as its digits or -1 for none.
   int ownHigh = 0;
   int ownLow = -1;
   int opponentHigh = 0;
   int opponentLow = -1;
-  std::span<const RingAction> legal{};  // as the server lists them; two or more
-  int round = 0;                        // 0 pre-flop, 1 flop, 2 turn, 3 river
-  Money level{};                        // what a call matches
-  Money previousLevel{};
-  Money stake{};                              // the small blind
-  Money potMoney{};                           // gathered into the pots by earlier rounds
-  Money roundBets{};                          // every seat's bets of this round together
-  RingAction roundAction = RingAction::NONE;  // the last action taken this round
+  Money potMoney{};   // gathered into the pots by earlier rounds
+  Money roundBets{};  // every seat's bets of this round together
   bool potLimit = false;
   bool highLow = false;
-  bool userFolded = false;
-  float speed = 1;  // the table's speed factor
 };
-
-// The action, an entry of the legal list (FOLD only when CHECK is not legal); a bet's or raise's
-// new round total, unrounded (the server rounds and caps it); the think time.
-using OmahaAiMove = RingComputerMove;
 
 namespace OmahaPokerAI {
 
@@ -48,22 +36,19 @@ namespace OmahaPokerAI {
 // Outside 2..7 seats, the user's entry alone.
 std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::Random& random);
 
-// The whole move: action, amount and think time, drawn in that order.
-OmahaAiMove ChooseMove(const OmahaAiView& view, engine::Random& random);
+// The whole move, drawn in this order: the action, an entry of the legal list (FOLD only when
+// CHECK is not legal); a bet's or raise's new round total, unrounded (the server rounds and caps
+// it); the think time.
+RingComputerMove ChooseMove(const OmahaAiView& view, engine::Random& random);
 
 RingAction CalculateAction(const OmahaAiView& view, engine::Random& random);
-// The amount of an action: the level for a call, a bet's or raise's new round total.
+// The amount of an action: the level for a call, a bet's or raise's new round total. A bet is the
+// stake plus the seat's chips above it times IQ / 200 (under a pot limit that part at most the pot
+// with the round's bets); a raise the base (the seat's chips, or under a pot limit the pot plus
+// twice the level when that is no more) times 0.4 up to the flop and 1 later, times IQ / 100, at
+// least twice the level and at most the base; an all-in the pot with the round's bets under a pot
+// limit, else the seat's chips (it moves the whole stack whatever this says).
 Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::Random& random);
-// The stake plus the seat's chips above it times IQ / 200; under a pot limit that part is at most
-// the pot with the round's bets.
-Money CalculateBetMoney(const OmahaAiView& view);
-// The base (the seat's chips, or under a pot limit the pot plus twice the level when that is no
-// more) times 0.4 up to the flop and 1 later, times IQ / 100; at least twice the level, at most
-// the base.
-Money CalculateRaiseMoney(const OmahaAiView& view);
-// The pot with the round's bets under a pot limit, else the seat's chips. An all-in moves the
-// whole stack whatever this says.
-Money CalculateAllInMoney(const OmahaAiView& view);
 
 }  // namespace OmahaPokerAI
 

@@ -1,5 +1,6 @@
 #include "games/ring/omaha/omaha_poker_high_low_panel.h"
 
+#include <span>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,17 @@ constexpr engine::Color kHairline = engine::Color::Hex(0x8F7A45);
 
 // The ace plays as the lowest card.
 int LowRank(int id) { return RankNumberOfId(id, false); }
+
+// The ids by their low rank, lowest first.
+std::vector<int> SortLowHand(std::span<const int> ids) {
+  std::vector<int> sorted(ids.begin(), ids.end());
+  for (size_t i = 0; i < sorted.size() && i < static_cast<size_t>(CardHand::HAND_LIMIT); ++i) {
+    for (size_t j = i + 1; j < sorted.size() && j < static_cast<size_t>(CardHand::HAND_LIMIT); ++j) {
+      if (LowRank(sorted[j]) < LowRank(sorted[i])) std::swap(sorted[i], sorted[j]);
+    }
+  }
+  return sorted;
+}
 
 }  // namespace
 
@@ -50,16 +62,6 @@ void OmahaPokerHighLowPanel::Build() {
         {(static_cast<float>(i) - static_cast<float>(kCards - 1) / 2) * kCardStep, cardsY, 0});
     cards_.push_back(&card);
   }
-}
-
-std::vector<int> OmahaPokerHighLowPanel::SortLowHand(std::span<const int> ids) {
-  std::vector<int> sorted(ids.begin(), ids.end());
-  for (size_t i = 0; i < sorted.size() && i < static_cast<size_t>(CardHand::HAND_LIMIT); ++i) {
-    for (size_t j = i + 1; j < sorted.size() && j < static_cast<size_t>(CardHand::HAND_LIMIT); ++j) {
-      if (LowRank(sorted[j]) < LowRank(sorted[i])) std::swap(sorted[i], sorted[j]);
-    }
-  }
-  return sorted;
 }
 
 void OmahaPokerHighLowPanel::ShowListCardLow(const CardHand& hand) {

@@ -8,10 +8,8 @@
 //   ShowListCardLow(hand)       the hand's cards, sorted lowest first, and the panel shown
 //   TriggerHide(), TriggerShow() out of the way, and back when a low is listed
 //   Reset()                     nothing listed, hidden (start, end and stop of a hand)
-//   SortLowHand(ids)            the ids by their low rank (the ace 1), lowest first
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "cards/card_2d.h"
@@ -36,8 +34,6 @@ class OmahaPokerHighLowPanel final : public engine::Component {
   bool IsShowing() const { return isShowing_; }
   // The ids shown, in their order.
   std::vector<int> ShownCards() const;
-
-  static std::vector<int> SortLowHand(std::span<const int> ids);
 
  private:
   void Build();

@@ -111,27 +111,19 @@ Money OmahaPokerServer::MaximumAmount(int seat) const {
   return std::min(reach, limit);
 }
 
-RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
-  const OmahaHands& own = FinalHands(seat);
-  const OmahaHands& opponent = FinalHands(GetPlayerToCalculateMoveAgainst(seat).id);
+RingServer::ComputerMove OmahaPokerServer::ChooseComputerMove(const RingComputerTurn& turn) {
+  const OmahaHands& own = FinalHands(turn.com.id);
+  const OmahaHands& opponent = FinalHands(turn.opponent.id);
   const OmahaAiView view{
-      .com = GetPlayer(seat),
+      .turn = turn,
       .ownHigh = own.high.handRank,
       .ownLow = own.low.handRankLow,
       .opponentHigh = opponent.high.handRank,
       .opponentLow = opponent.low.handRankLow,
-      .legal = legal,
-      .round = CurrentRound(),
-      .level = GetCurrentRaise(),
-      .previousLevel = GetLastRaise(),
-      .stake = Stake(),
       .potMoney = PotMoney(),
       .roundBets = RoundBets(),
-      .roundAction = RoundAction(),
       .potLimit = potLimit_,
       .highLow = highLow_,
-      .userFolded = GetPlayer(kUser).IsFolded(),
-      .speed = Speed(),
   };
   return OmahaPokerAI::ChooseMove(view, GetRandom());
 }

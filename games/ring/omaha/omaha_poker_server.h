@@ -73,7 +73,7 @@ class OmahaPokerServer final : public BoardServer {
   Hands FindHands(std::span<const int> hole, std::span<const int> board) const override;
   int DrawFirstButton(int seats) override;
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
+  ComputerMove ChooseComputerMove(const RingComputerTurn& turn) override;
   std::vector<RingPotShare> SharePot(const RingPot& pot) const override;
   std::vector<int> LowOfPot(const RingPot& pot) const;
   // The final hands of these hole cards when the board is the whole board; else none.

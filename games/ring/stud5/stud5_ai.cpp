@@ -64,32 +64,38 @@ int HandView(RingComputerType type, const CardHand& hand, int round) {
   return ComputerPlayer::SeenValue(hand, {}, kSights, type, round);
 }
 
-RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
-                           int round, Stud5Variants variant, engine::Random& random) {
-  const RingComputerCharacter character = ComputerPlayer::CharacterOfSeat(com);
-  const auto situation = ComputerPlayer::SeenSituation(opponent, com, {}, kSights, round, legal);
+RingAction CalculateAction(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random) {
+  const RingComputerCharacter character = ComputerPlayer::CharacterOfSeat(turn.com);
+  const auto situation = ComputerPlayer::SeenSituation(turn.opponent, turn.com, {}, kSights, turn.round, turn.legal);
   const bool strongHandOpens = variant != Stud5Variants::ONE_DOWN_FOUR_UP;
   return ComputerPlayer::CheckOverFold(ComputerPlayer::DecideByRow(ComputerPlayer::RowOf(character.Type), character,
                                                                    kConfidence, strongHandOpens, situation, random),
-                                       legal);
+                                       turn.legal);
 }
 
-Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& roundCurrentRaise,
-                           const Money& roundLastRaise, const Money& stake, int round) {
-  return ComputerPlayer::SizeAction(com, action, roundCurrentRaise, roundLastRaise, stake, RoundWeight(round))
+Money CalculateActionMoney(const RingComputerTurn& turn, RingAction action) {
+  return ComputerPlayer::SizeAction(turn.com, action, turn.level, turn.previousLevel, turn.stake,
+                                    RoundWeight(turn.round))
       .value_or(Money(0));
 }
 
-float CalculateTimeComThink(RingAction lastAction, RingAction action, int round, bool isSpeedUp,
-                            engine::Random& random) {
+float CalculateTimeComThink(const RingComputerTurn& turn, RingAction action, engine::Random& random) {
   // CHECK, CALL, RAISE, ALL_IN, FOLD, BET.
   static const ComputerPlayer::ThinkTable table = {
       {0.5F, 1.5F, 2.0F, 3.0F, 1.5F, 1.0F},
       {{{0.5F, 1.05F, false}, {1, 1, false}, {2, 2, false}, {2, 3, true}, {2, 2, false}, {1.5F, 2.5F, false}}},
       0.6F,
   };
-  const float q = 0.49F * std::max(static_cast<float>(round) / static_cast<float>(2 * LAST_ROUND_INDEX), 0.1F);
-  return ComputerPlayer::ThinkSeconds(table, lastAction, action, q, 1, isSpeedUp, random);
+  const float q = 0.49F * std::max(static_cast<float>(turn.round) / static_cast<float>(2 * LAST_ROUND_INDEX), 0.1F);
+  return ComputerPlayer::ThinkSeconds(table, turn.roundAction, action, q, 1, turn.userFolded, random);
+}
+
+RingComputerMove ChooseMove(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random) {
+  RingComputerMove move;
+  move.action = CalculateAction(turn, variant, random);
+  move.amount = CalculateActionMoney(turn, move.action);
+  move.thinkSeconds = CalculateTimeComThink(turn, move.action, random);
+  return move;
 }
 
 }  // namespace baize::Stud5AI

@@ -4,7 +4,6 @@
 // down, a flush or better opens a failed gate).
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/random.h"
@@ -22,13 +21,12 @@ std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, engine::R
 // those dealt so far).
 int HandView(RingComputerType type, const CardHand& hand, int round);
 
-// Always an entry of the legal list; FOLD only when CHECK is not legal.
-RingAction CalculateAction(const RingPlayer& opponent, const RingPlayer& com, std::span<const RingAction> legal,
-                           int round, Stud5Variants variant, engine::Random& random);
-// The new round total for the action, unrounded and uncapped; the server rounds and caps it.
-Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& roundCurrentRaise,
-                           const Money& roundLastRaise, const Money& stake, int round);
-float CalculateTimeComThink(RingAction lastAction, RingAction action, int round, bool isSpeedUp,
-                            engine::Random& random);
+// The whole move, drawn in this order: the action, always an entry of the legal list (FOLD only
+// when CHECK is not legal); the new round total for it, unrounded and uncapped (the server rounds
+// and caps it); the think time.
+RingComputerMove ChooseMove(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random);
+RingAction CalculateAction(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random);
+Money CalculateActionMoney(const RingComputerTurn& turn, RingAction action);
+float CalculateTimeComThink(const RingComputerTurn& turn, RingAction action, engine::Random& random);
 
 }  // namespace baize::Stud5AI

@@ -26,8 +26,9 @@ RingServer::StartResult Stud5GameController::StartHand() {
 
 void Stud5GameController::OnResponse(RingStartResponse start) {
   // The settings that dealt this hand: the panel stays hidden while it is played.
-  const std::string note = GameView().VariantName() + "_" + std::to_string(start.players.size()) + "_" +
-                           std::to_string(GameView().ChosenSettings().turnDuration);
+  const Stud5Settings settings = GameView().ChosenSettings();
+  const std::string note = Stud5Settings::PanelLayout().choice.shortNames.at(static_cast<size_t>(settings.variant)) +
+                           "_" + std::to_string(start.players.size()) + "_" + std::to_string(settings.turnDuration);
   AnalManager::GetInstance().LogStartGame(note);
   BeginHand(start.players, start.potMoney);
   StartRoutine(AnimStartGame(std::move(start)));
@@ -46,20 +47,13 @@ engine::Routine Stud5GameController::AnimStartGame(RingStartResponse start) {
   co_await Wait(k.timePotMoneyItemMoveFromSeatToPot);
   GameView().ShowPot(start.potMoney, true);
   co_await Wait(kPotShown);
-  co_await AnimHoleCards(start.players, 2,
-                         [this](int seat, int id, int) { GameView().DealCard(seat, id, seat != kUser); });
+  co_await AnimHoleCards(start.players, 2);
   co_await Wait(k.timeCardShowUp + k.timeWaitShowChooseCardPanelAfterDealCard);
   const CardHand& mine = start.players[kUser].hand;
   GameView().ShowChooser(mine.GetCardAtIndex(0).ID(), mine.GetCardAtIndex(1).ID(), k.SelectCardDuration);
   co_await Wait(k.SelectCardDuration);
   // Time is up: the first card shows, unless the user has already chosen.
-  GameView().HideChooser();
   Server().RequestOpenCard(mine.GetCardAtIndex(0).ID());
-}
-
-void Stud5GameController::OnClickChooseCardOpen(int cardId) {
-  GameView().HideChooser();
-  Server().RequestOpenCard(cardId);
 }
 
 void Stud5GameController::OnResponse(Stud5RevealResponse reveal) {
@@ -77,7 +71,7 @@ engine::Routine Stud5GameController::AnimRevealCard(int cardId, int seats) {
 // ---- Later cards ----
 
 double Stud5GameController::DealRoundCard(const RingRoundCards::Dealt& card) {
-  GameView().DealCard(card.seat, card.card, card.faceDown && card.seat != kUser);
+  GameView().DealHoleCard(card.seat, card.card, card.place, !card.faceDown || card.seat == kUser);
   if (card.seat == kUser && card.faceDown) GameView().DarkenHoleCard(kUser, card.card);
   return Times().timeWaitBetweenEachCardDeal;
 }

@@ -17,8 +17,8 @@ class Stud5GameController final
   using RingGameSceneOf::RingGameSceneOf;
   using Stud5CardListener::OnResponse;
 
-  // The user's pick of the card to show.
-  void OnClickChooseCardOpen(int cardId);
+  // The user's pick of the card to show; its answer closes the chooser.
+  void OnClickChooseCardOpen(int cardId) { Server().RequestOpenCard(cardId); }
 
   void OnResponse(RingStartResponse start) override;
   void OnResponse(Stud5RevealResponse reveal) override;

@@ -37,24 +37,18 @@ void Stud5Server::RequestOpenCard(int cardID) {
   Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
 }
 
-std::vector<RingRoundCards::Dealt> Stud5Server::CardsAt(int position) const {
-  const bool hole = variant_ != Stud5Variants::ONE_DOWN_FOUR_UP && position == GameSetting::STUD5_MAX_CARD - 1;
-  std::vector<RingRoundCards::Dealt> cards;
+RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
+  const int place = round + 1;
+  const bool hole = variant_ != Stud5Variants::ONE_DOWN_FOUR_UP && place == GameSetting::STUD5_MAX_CARD - 1;
+  RingRoundCards cards{{}, round, runOut, {}, {}};
   for (const RingPlayer& player : players_) {
-    if (!player.IsFolded()) cards.push_back({player.id, player.hand.GetCardAtIndex(position).ID(), hole});
+    if (!player.IsFolded()) cards.cards.push_back({player.id, player.hand.GetCardAtIndex(place).ID(), hole, place});
   }
+  const RingPlayer& user = players_[0];
+  if (!runOut)
+    cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
   return cards;
 }
-
-void Stud5Server::DealNextRound() {
-  const int round = CurrentRound();
-  RingRoundCards cards{CardsAt(round + 1), round, false, {}, {}};
-  const RingPlayer& user = players_[0];
-  cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
-  Send(std::move(cards));
-}
-
-void Stud5Server::DealRunOutRound(int round) { Send(RingRoundCards{CardsAt(round + 1), round, true, {}, {}}); }
 
 CardHand Stud5Server::ShowdownHand(int seat) const {
   CardHand hand = players_[static_cast<size_t>(seat)].hand;
@@ -66,16 +60,8 @@ std::vector<RingComputerCharacter> Stud5Server::DrawCharacters(int playerCount) 
   return Stud5AI::GetRandomCharacter(playerCount, GetRandom());
 }
 
-RingServer::ComputerMove Stud5Server::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
-  const RingPlayer& com = GetPlayer(seat);
-  const RingPlayer& opponent = GetPlayerToCalculateMoveAgainst(seat);
-  ComputerMove move;
-  move.action = Stud5AI::CalculateAction(opponent, com, legal, CurrentRound(), variant_, GetRandom());
-  move.amount =
-      Stud5AI::CalculateActionMoney(com, move.action, GetCurrentRaise(), GetLastRaise(), Stake(), CurrentRound());
-  move.thinkSeconds =
-      Stud5AI::CalculateTimeComThink(RoundAction(), move.action, CurrentRound(), GetPlayer(0).IsFolded(), GetRandom());
-  return move;
+RingServer::ComputerMove Stud5Server::ChooseComputerMove(const RingComputerTurn& turn) {
+  return Stud5AI::ChooseMove(turn, variant_, GetRandom());
 }
 
 }  // namespace baize

@@ -24,8 +24,6 @@ struct Stud5RevealResponse {
 // The stud deal's own answers; the table hears the engine's through RingListener.
 using Stud5CardListener = ServerListener<RingStartResponse, Stud5RevealResponse>;
 
-using Stud5Listener = RingListenerOf<Stud5CardListener>;
-
 class Stud5Server final : public RingServerOf<Stud5CardListener> {
  public:
   static constexpr double kRevealToFirstTurn = 1;  // seconds from the shown card to the first turn
@@ -43,12 +41,10 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
 
  private:
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
-  void DealNextRound() override;
-  void DealRunOutRound(int round) override;
+  // A card for every seat still in; with the fifth card down, that one is a hole card.
+  RingRoundCards RoundCards(int round, bool runOut) override;
   CardHand ShowdownHand(int seat) const override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
-  // The card at this place of every seat still in; with the fifth card down, that one is a hole card.
-  std::vector<RingRoundCards::Dealt> CardsAt(int position) const;
+  ComputerMove ChooseComputerMove(const RingComputerTurn& turn) override;
 
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
   bool didRevealCard_ = false;

@@ -3,8 +3,6 @@
 // them. Stud5Widgets is the stud table's view on those widgets.
 #pragma once
 
-#include <string>
-
 #include "games/ring/ring_table_parts.h"
 #include "games/ring/ring_widgets.h"
 #include "games/ring/stud5/stud5_card_controller.h"
@@ -17,17 +15,12 @@ namespace baize {
 class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPanel> {
  public:
   Stud5Widgets(const RingTableParts<Stud5Cards, Stud5GameSettingPanel>& parts, Stud5ChooseCardController& chooser)
-      : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {
-    // No speed setting at this table: its widgets take the fixed timings once.
-    ApplyRingTimes(RingTimings::GetInstance(), 1, engine::Ease::InSine, {parts.five});
-  }
+      : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {}
 
-  void DealCard(int seat, int cardId, bool faceDown) override { cards_.DealCardToSeat(seat, cardId, faceDown, true); }
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
   void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
   void ShowChooser(int card0, int card1, float seconds) override { chooser_.Show(card0, card1, seconds); }
   void HideChooser() override { chooser_.Dismiss(); }
-  std::string VariantName() const override { return Widgets().settings->ChoiceName(); }
 
  private:
   Stud5Cards& cards_;

@@ -1,9 +1,6 @@
-// Stud5TableView: the five-card stud table's widgets beyond the ring table's: the deal onto the
-// seats' fans, the user's card to show (the chooser, the reveal, the darkened hole card), and the
-// settings panel's choices.
+// Stud5TableView: the five-card stud table's widgets beyond the ring table's: the user's card to
+// show (the chooser, the reveal, the darkened hole card), and the settings panel's choices.
 #pragma once
-
-#include <string>
 
 #include "games/ring/ring_table_view.h"
 #include "games/ring/stud5/stud5_settings.h"
@@ -12,8 +9,6 @@ namespace baize {
 
 class Stud5TableView : public RingTableView {
  public:
-  // The seat's next card onto its fan; a face-down card shows its back.
-  virtual void DealCard(int seat, int cardId, bool faceDown) = 0;
   // The user's second hole card: face up to the user, darkened.
   virtual void DarkenHoleCard(int seat, int cardId) = 0;
   // After the user's choice: the user's chosen card ends face up, the other darkened; a computer
@@ -21,9 +16,8 @@ class Stud5TableView : public RingTableView {
   virtual void RevealCard(int chosenCardId, int seat) = 0;
   virtual void ShowChooser(int card0, int card1, float seconds) = 0;
   virtual void HideChooser() = 0;
-  // What the settings panel holds now, and the deal pattern's short name.
+  // What the settings panel holds now.
   virtual Stud5Settings ChosenSettings() const = 0;
-  virtual std::string VariantName() const = 0;
 };
 
 }  // namespace baize

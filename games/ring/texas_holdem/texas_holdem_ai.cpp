@@ -77,13 +77,13 @@ std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, int aiLev
       [aiLevel, &random] { return GetRandomCharacter(aiLevel, random); }, random);
 }
 
-RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random) {
-  const int round = static_cast<int>(view.round);
-  if (round < 0 || round > static_cast<int>(TexasHoldemRound::END)) {
-    return ComputerPlayer::IsLegal(view.legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
+RingAction CalculateAction(const RingComputerTurn& turn, engine::Random& random) {
+  if (turn.round < 0 || turn.round > static_cast<int>(TexasHoldemRound::END)) {
+    return ComputerPlayer::IsLegal(turn.legal, RingAction::CHECK) ? RingAction::CHECK : RingAction::FOLD;
   }
-  const auto situation = ComputerPlayer::SeenSituation(view.opponent, view.com, view.board, kSights, round, view.legal);
-  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(view.com), round, situation, false, random);
+  const auto situation =
+      ComputerPlayer::SeenSituation(turn.opponent, turn.com, turn.board, kSights, turn.round, turn.legal);
+  return ComputerPlayer::DecideOnBoard(ComputerPlayer::CharacterOfSeat(turn.com), turn.round, situation, false, random);
 }
 
 Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& level, const Money& previousLevel,
@@ -99,16 +99,16 @@ float CalculateTimeComThink(RingAction lastAction, RingAction action, TexasHolde
   return ComputerPlayer::BoardThinkSeconds(lastAction, action, static_cast<int>(round), isSpeedUp, speed, random);
 }
 
-RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random) {
+RingComputerMove ChooseMove(const RingComputerTurn& turn, engine::Random& random) {
   RingComputerMove move;
-  move.action = CalculateAction(view, random);
-  move.amount = CalculateActionMoney(view.com, move.action, view.level, view.previousLevel, view.stake, random);
+  move.action = CalculateAction(turn, random);
+  move.amount = CalculateActionMoney(turn.com, move.action, turn.level, turn.previousLevel, turn.stake, random);
   // A bold IQ can size a raise past the seat's chips; it is then all it has.
   if (move.action == RingAction::BET || move.action == RingAction::RAISE) {
-    move.amount = std::min(move.amount, view.maximum);
+    move.amount = std::min(move.amount, turn.maximum);
   }
-  move.thinkSeconds =
-      CalculateTimeComThink(view.roundAction, move.action, view.round, view.userFolded, view.speed, random);
+  move.thinkSeconds = CalculateTimeComThink(turn.roundAction, move.action, static_cast<TexasHoldemRound>(turn.round),
+                                            turn.userFolded, turn.speed, random);
   return move;
 }
 

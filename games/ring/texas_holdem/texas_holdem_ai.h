@@ -6,7 +6,6 @@
 // nothing, so it never holds up a frame.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/random.h"
@@ -33,22 +32,6 @@ enum class TexasHoldemAiLevel : int {
   HACKER = 5,
 };
 
-// What a computer seat sees when it is to act. The server fills it from its own state.
-struct TexasHoldemAiView {
-  const RingPlayer& opponent;         // the first other seat still in, in seat order; else the user
-  const RingPlayer& com;              // the acting seat: its hole cards, chips and character
-  std::span<const int> board;         // all five board cards in dealing order, from the hand's start
-  std::span<const RingAction> legal;  // as the server lists them; two or more
-  TexasHoldemRound round = TexasHoldemRound::PRE_FLOP;
-  Money level{};                              // what a call matches
-  Money previousLevel{};                      // the level before the last raise
-  Money stake{};                              // the small blind
-  Money maximum{};                            // the largest round total a bet or raise may reach
-  RingAction roundAction = RingAction::NONE;  // the last action taken this round
-  bool userFolded = false;
-  float speed = 1;  // the table's speed factor
-};
-
 namespace TexasHoldemAI {
 
 // The level the character draw gets for one hand: 0 for AUTO, else a roll of 0 .. 2 x level - 1.
@@ -61,13 +44,13 @@ std::vector<RingComputerCharacter> GetRandomCharacter(int playerCount, int aiLev
 // One character of the pool, shifted by the level.
 RingComputerCharacter GetRandomCharacter(int aiLevel, engine::Random& random);
 
-// The whole move: the action, an entry of the legal list (FOLD only when CHECK is not legal); the
-// new round total of a bet or raise, at most the view's maximum, else as CalculateActionMoney;
-// the think time.
-RingComputerMove ChooseMove(const TexasHoldemAiView& view, engine::Random& random);
+// The whole move, of a turn seeing the opponent's hole cards and the whole board: the action, an
+// entry of the legal list (FOLD only when CHECK is not legal); the new round total of a bet or
+// raise, at most the turn's maximum, else as CalculateActionMoney; the think time.
+RingComputerMove ChooseMove(const RingComputerTurn& turn, engine::Random& random);
 
 // Its three parts, in the order they draw.
-RingAction CalculateAction(const TexasHoldemAiView& view, engine::Random& random);
+RingAction CalculateAction(const RingComputerTurn& turn, engine::Random& random);
 // The new round total by the sizing formulas, neither rounded nor capped.
 Money CalculateActionMoney(const RingPlayer& com, RingAction action, const Money& level, const Money& previousLevel,
                            const Money& stake, engine::Random& random);

@@ -32,22 +32,8 @@ std::vector<RingComputerCharacter> TexasHoldemServer::DrawCharacters(int playerC
 
 // The seat sees its opponent's hole cards and the whole board; the engine then keeps the amount
 // within the seat's reach and drops an action that is not legal.
-RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(int seat, const std::vector<RingAction>& legal) {
-  const TexasHoldemAiView view{
-      .opponent = GetPlayerToCalculateMoveAgainst(seat),
-      .com = GetPlayer(seat),
-      .board = Board(),
-      .legal = legal,
-      .round = static_cast<TexasHoldemRound>(CurrentRound()),
-      .level = GetCurrentRaise(),
-      .previousLevel = GetLastRaise(),
-      .stake = Stake(),
-      .maximum = MaximumAmount(seat),
-      .roundAction = RoundAction(),
-      .userFolded = GetPlayer(0).IsFolded(),
-      .speed = Speed(),
-  };
-  return TexasHoldemAI::ChooseMove(view, GetRandom());
+RingServer::ComputerMove TexasHoldemServer::ChooseComputerMove(const RingComputerTurn& turn) {
+  return TexasHoldemAI::ChooseMove(turn, GetRandom());
 }
 
 }  // namespace baize

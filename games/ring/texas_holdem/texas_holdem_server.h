@@ -31,7 +31,7 @@ class TexasHoldemServer final : public BoardServer {
  private:
   CardHand FindBestHand(std::span<const int> hole, std::span<const int> board) const override;
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override;
-  ComputerMove ChooseComputerMove(int seat, const std::vector<RingAction>& legal) override;
+  ComputerMove ChooseComputerMove(const RingComputerTurn& turn) override;
 };
 
 }  // namespace baize

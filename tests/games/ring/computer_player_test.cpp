@@ -176,8 +176,10 @@ TEST(Stud5Computer, EachTypeFollowsItsRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FixedRoll random(c.roll);
+    const RingPlayer opponent = Seat(c.opponent);
+    const RingPlayer own = Seat(c.own, c.type, c.iq);
     const A action =
-        Stud5AI::CalculateAction(Seat(c.opponent), Seat(c.own, c.type, c.iq), c.legal, 3, c.variant, random);
+        Stud5AI::CalculateAction({.opponent = opponent, .com = own, .legal = c.legal, .round = 3}, c.variant, random);
     EXPECT_EQ(action, c.expected);
   }
 }
@@ -206,7 +208,9 @@ TEST(Stud5Computer, BetsAndRaisesScaleWithIqAndTheLastRound) {
                        Case{A::RAISE, 1, 20, 10, 324}, Case{A::RAISE, 3, 20, 10, 618}, Case{A::CALL, 1, 20, 10, 20},
                        Case{A::ALL_IN, 1, 20, 10, 1010}}) {
     SCOPED_TRACE(static_cast<int>(c.action) * 10 + c.round);
-    EXPECT_EQ(Stud5AI::CalculateActionMoney(com, c.action, c.level, c.previous, 10, c.round), c.expected);
+    const RingComputerTurn turn{
+        .opponent = com, .com = com, .round = c.round, .level = c.level, .previousLevel = c.previous, .stake = 10};
+    EXPECT_EQ(Stud5AI::CalculateActionMoney(turn, c.action), c.expected);
   }
 }
 
@@ -224,8 +228,11 @@ TEST(Stud5Computer, ThinkTimesSpanTheirRanges) {
         Case{A::BET, A::ALL_IN, 2, true, 0.15F, 0.15F}}) {
     FixedRoll low(0, 0);
     FixedRoll high(99, 1);
-    EXPECT_NEAR(Stud5AI::CalculateTimeComThink(c.last, c.chosen, c.round, c.speedUp, low), c.shortest, 1e-3);
-    EXPECT_NEAR(Stud5AI::CalculateTimeComThink(c.last, c.chosen, c.round, c.speedUp, high), c.longest, 1e-3);
+    const RingPlayer seat;
+    const RingComputerTurn turn{
+        .opponent = seat, .com = seat, .round = c.round, .roundAction = c.last, .userFolded = c.speedUp};
+    EXPECT_NEAR(Stud5AI::CalculateTimeComThink(turn, c.chosen, low), c.shortest, 1e-3);
+    EXPECT_NEAR(Stud5AI::CalculateTimeComThink(turn, c.chosen, high), c.longest, 1e-3);
   }
 }
 

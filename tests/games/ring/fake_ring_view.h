@@ -53,6 +53,7 @@ struct FakeRingView : View {
     paid.push_back({amount, seat, from});
   }
   void HidePot() override {}
+  void DealHoleCard(int seat, int card, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
   void FoldCards(int) override {}
   void ShowWholeHand(int seat, const std::vector<int>& cards) override { shownHands[seat] = cards; }
   void HighlightHand(int, const CardHand&, const std::vector<int>&) override {}
@@ -107,7 +108,6 @@ struct FakeRingView : View {
 };
 
 struct FakeStudView final : FakeRingView<Stud5TableView> {
-  void DealCard(int seat, int card, bool faceDown) override { dealt.push_back({seat, card, faceDown}); }
   void DarkenHoleCard(int seat, int card) override { darkened.push_back({seat, card, false}); }
   void RevealCard(int card, int seat) override {
     if (seat == 0) revealed = card;
@@ -115,7 +115,6 @@ struct FakeStudView final : FakeRingView<Stud5TableView> {
   void ShowChooser(int, int, float) override { chooserOpen = true; }
   void HideChooser() override { chooserOpen = false; }
   Stud5Settings ChosenSettings() const override { return settings; }
-  std::string VariantName() const override { return "HongKong Poker"; }
 
   Stud5Settings settings;
   std::vector<Dealt> darkened;
@@ -131,8 +130,7 @@ struct FakeHoldemView final : FakeRingView<TexasHoldemTableView> {
     speed = factor;
   }
   void ShowDealer(int seat) override { dealer = seat; }
-  void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
-  void DealBoardCard(int card, int) override { board.push_back(card); }
+  void DealBoardCard(int card) override { board.push_back(card); }
   void ShowWinner(int seat) override { winner = seat; }
   void HighlightHand(int seat, const CardHand&, const std::vector<int>& cards) override {
     lit.push_back({seat, cards});
@@ -168,8 +166,7 @@ struct FakeOmahaView final : FakeRingView<OmahaTableView> {
   void UseLayout(bool) override {}
   void ApplyTimes(const BoardTimings&, float) override {}
   void ShowDealer(int) override {}
-  void DealHoleCard(int seat, int card, int, int, bool faceUp) override { dealt.push_back({seat, card, !faceUp}); }
-  void DealBoardCard(int card, int) override { Log("board " + std::to_string(card)); }
+  void DealBoardCard(int card) override { Log("board " + std::to_string(card)); }
   void ShowWinner(int seat) override { Log("winner " + std::to_string(seat)); }
   void HighlightHand(int seat, const CardHand&, const std::vector<int>& cards) override {
     Log("lit " + std::to_string(seat) + Ids(cards));

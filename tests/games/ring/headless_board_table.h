@@ -7,7 +7,7 @@
 
 namespace baize::testing {
 
-class HeadlessBoardTable final : public HeadlessRingTable<BoardListener, RingStartResponse> {
+class HeadlessBoardTable final : public HeadlessRingTable<RingListenerOf<BoardCardListener>, RingStartResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessBoardTable(BoardServer& server) : HeadlessRingTable(server) { server.SetListener(this); }

@@ -149,7 +149,7 @@ class HeadlessRingTable : public Listener {
   RingServer& server_;
 };
 
-class HeadlessTable final : public HeadlessRingTable<Stud5Listener, RingStartResponse> {
+class HeadlessTable final : public HeadlessRingTable<RingListenerOf<Stud5CardListener>, RingStartResponse> {
  public:
   using HeadlessRingTable::OnResponse;
   explicit HeadlessTable(Stud5Server& server) : HeadlessRingTable(server), stud_(server) { server.SetListener(this); }

@@ -80,14 +80,12 @@ TEST(OmahaAi, EachKindReadsTheFinalHighsAndInAHighLowHandTheLows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RingPlayer com = Seat(c.type, 50);
-    const OmahaAiView view{.com = com,
+    const RingComputerTurn turn{.opponent = com, .com = com, .legal = legal, .round = kTurn, .level = 20};
+    const OmahaAiView view{.turn = turn,
                            .ownHigh = c.ownHigh,
                            .ownLow = c.ownLow,
                            .opponentHigh = c.opponentHigh,
                            .opponentLow = c.opponentLow,
-                           .legal = legal,
-                           .round = kTurn,
-                           .level = 20,
                            .highLow = c.highLow};
     Rolls rolls({c.roll});
     EXPECT_EQ(OmahaPokerAI::CalculateAction(view, rolls), c.expected);
@@ -110,7 +108,8 @@ TEST(OmahaAi, SevenFoldsInTenBeforeTheFlopPlayOnAndAFoldWhereCheckIsFreeChecks) 
     SCOPED_TRACE(std::to_string(c.round) + " roll " + std::to_string(c.foldRoll));
     // Behind with no dare to make: the extreme hacker folds, or checks on a dare that fails.
     const RingPlayer com = Seat(T::ExtremeHacker, 50);
-    const OmahaAiView view{.com = com, .ownHigh = 200, .opponentHigh = 300, .legal = c.legal, .round = c.round};
+    const RingComputerTurn turn{.opponent = com, .com = com, .legal = c.legal, .round = c.round};
+    const OmahaAiView view{.turn = turn, .ownHigh = 200, .opponentHigh = 300};
     const bool canCheck = std::find(c.legal.begin(), c.legal.end(), A::CHECK) != c.legal.end();
     Rolls rolls(canCheck ? std::vector<int>{99, c.foldRoll} : std::vector<int>{c.foldRoll});
     EXPECT_EQ(OmahaPokerAI::CalculateAction(view, rolls), c.expected);
@@ -147,13 +146,8 @@ TEST(OmahaAi, AmountsFollowTheIqAndStayWithinThePotLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const RingPlayer com = Seat(T::Normal, c.iq, c.chips);
-    const OmahaAiView view{.com = com,
-                           .round = c.round,
-                           .level = c.level,
-                           .stake = 10,
-                           .potMoney = c.potMoney,
-                           .roundBets = c.roundBets,
-                           .potLimit = c.potLimit};
+    const RingComputerTurn turn{.opponent = com, .com = com, .round = c.round, .level = c.level, .stake = 10};
+    const OmahaAiView view{.turn = turn, .potMoney = c.potMoney, .roundBets = c.roundBets, .potLimit = c.potLimit};
     Rolls rolls({0});
     EXPECT_EQ(OmahaPokerAI::CalculateActionMoney(view, c.action, rolls), c.expected);
   }

@@ -342,7 +342,7 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
   for (const bool seven : {true, false, true}) {
     SCOPED_TRACE(seven);
     // Cards still on the old seats' fans are the table's to keep: they survive the old seats.
-    view.DealHoleCard(1, C(5, 1), 0, 0, false);
+    view.DealHoleCard(1, C(5, 1), 0, false);
     world.Frames(30);
     view.UseLayout(seven);
     world.Frames(1);
@@ -364,7 +364,7 @@ TEST(BoardWidgets, TheTablesSizePicksItsLayoutAndEveryNewSeatTakesTheTimings) {
     EXPECT_FALSE(bubble.Shown());
   }
   // The board's places follow the layout in play.
-  view.DealBoardCard(C(0, 0), 0);
+  view.DealBoardCard(C(0, 0));
   world.Frames(60);
   EXPECT_NEAR(At(cards.BoardCards()[0]).x, HoldemLayout7().board.x - 2 * HoldemLayout7().boardStep, 0.5F);
   view.ShowWinner(2);

@@ -570,14 +570,13 @@ class SetMoveServer final : public RingServer {
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override {
     return std::vector<RingComputerCharacter>(static_cast<size_t>(playerCount));
   }
-  void DealNextRound() override {}
-  void DealRunOutRound(int /*round*/) override {}
+  RingRoundCards RoundCards(int /*round*/, bool /*runOut*/) override { return {}; }
   CardHand ShowdownHand(int seat) const override {
     CardHand hand = GetPlayer(seat).hand;
     CardHandRanker::CalculateHandRank(hand);
     return hand;
   }
-  ComputerMove ChooseComputerMove(int /*seat*/, const std::vector<RingAction>& /*legal*/) override { return next; }
+  ComputerMove ChooseComputerMove(const RingComputerTurn& /*turn*/) override { return next; }
 };
 
 struct Recorder final : RingListener {

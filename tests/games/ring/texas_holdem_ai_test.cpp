@@ -136,8 +136,8 @@ TEST(TexasHoldemAi, EachKindPlaysItsRowOnTheCardsItSees) {
     Rolls random(c.rolls);
     const RingPlayer own = Seat(c.deal.own, c.type, c.iq);
     const RingPlayer opponent = Seat(c.deal.opponent);
-    const TexasHoldemAiView view{
-        .opponent = opponent, .com = own, .board = c.deal.board, .legal = c.legal, .round = c.round};
+    const RingComputerTurn view{
+        .opponent = opponent, .com = own, .board = c.deal.board, .legal = c.legal, .round = static_cast<int>(c.round)};
     EXPECT_EQ(TexasHoldemAI::CalculateAction(view, random), c.expected);
   }
 }
@@ -159,17 +159,17 @@ TEST(TexasHoldemAi, AmountsFollowTheIqAndARaiseStopsAtTheSeatsChips) {
     const RingPlayer opponent = Seat(Ids({"Qs", "Qd"}));
     const std::vector<A> legal = {A::FOLD, A::CALL, c.action};
     Rolls random({99});
-    const TexasHoldemAiView view{.opponent = opponent,
-                                 .com = com,
-                                 .board = board,
-                                 .legal = legal,
-                                 .round = R::RIVER,
-                                 .level = c.action == A::BET ? 0 : 40,
-                                 .previousLevel = c.action == A::BET ? 0 : 20,
-                                 .stake = 10,
-                                 .maximum = 1000,
-                                 .roundAction = A::RAISE,
-                                 .speed = 2};
+    const RingComputerTurn view{.opponent = opponent,
+                                .com = com,
+                                .board = board,
+                                .legal = legal,
+                                .round = static_cast<int>(R::RIVER),
+                                .level = c.action == A::BET ? 0 : 40,
+                                .previousLevel = c.action == A::BET ? 0 : 20,
+                                .stake = 10,
+                                .maximum = 1000,
+                                .roundAction = A::RAISE,
+                                .speed = 2};
     const RingComputerMove move = TexasHoldemAI::ChooseMove(view, random);
     EXPECT_EQ(move.action, c.action);
     EXPECT_EQ(move.amount, c.expected);

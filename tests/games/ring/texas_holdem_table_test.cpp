@@ -323,7 +323,7 @@ class FourCardServer final : public BoardServer {
   std::vector<RingComputerCharacter> DrawCharacters(int playerCount) override {
     return std::vector<RingComputerCharacter>(static_cast<size_t>(playerCount));
   }
-  ComputerMove ChooseComputerMove(int, const std::vector<RingAction>&) override { return {}; }
+  ComputerMove ChooseComputerMove(const RingComputerTurn&) override { return {}; }
 };
 
 class FourCardTable final : public BoardGameScene {
