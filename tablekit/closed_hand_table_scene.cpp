@@ -68,6 +68,12 @@ bool ClosedHandTableScene::LayHandBetAt(const std::string& spot, const Money& be
   });
 }
 
+void ClosedHandTableScene::LayAnsweredBet(const std::string& spot, const Money& bet) {
+  if (bet <= 0) return;
+  if (kit_.chips != nullptr) kit_.chips->Add(spot, bet);
+  Flow().AddHandBet(bet);
+}
+
 engine::Routine ClosedHandTableScene::ClearHand() {
   if (kit_.cards != nullptr) co_await kit_.cards->AnimMoveAllCardToPot();
   if (kit_.result != nullptr) kit_.result->HideAll();

@@ -207,6 +207,9 @@ class ClosedHandTableScene : public HouseTableScene {
   // A bet of the hand laid on the chip view's spot, through the flow's bankroll test: false, with
   // the offer open and the decisions kept, when the bankroll falls short.
   bool LayHandBetAt(const std::string& spot, const Money& bet);
+  // The bet a server's answer took (ExpectHandBet), laid on the chip view's spot and counted among
+  // the hand's bets; none for 0.
+  void LayAnsweredBet(const std::string& spot, const Money& bet);
   // The hand's cards to the pile, then its banner and labels gone.
   engine::Routine ClearHand();
   // What the round has won so far, for its statistics and whether it counts as won.

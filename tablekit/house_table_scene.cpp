@@ -178,13 +178,18 @@ void HouseTableScene::ShowStakes(const Money& onTable, const Money& available) {
 
 void HouseTableScene::ShowHandMoney() { flow_.Refresh(); }
 
-bool HouseTableScene::LayHandBet(const Money& bet, const std::function<void()>& lay) {
+bool HouseTableScene::ExpectHandBet(const Money& bet) {
   if (!flow_.CanBet(bet)) {
     SetReady();
     return false;
   }
   HideButtons();
   ExpectBankroll(Bankroll() - bet);
+  return true;
+}
+
+bool HouseTableScene::LayHandBet(const Money& bet, const std::function<void()>& lay) {
+  if (!ExpectHandBet(bet)) return false;
   lay();
   flow_.AddHandBet(bet);
   ShowHandMoney();

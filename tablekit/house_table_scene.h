@@ -91,6 +91,10 @@ class HouseTableScene : public RoundTableScene, protected HouseBettingHost {
   // and the decision's buttons stay), else the buttons go, `lay` puts its chips on the felt and the
   // stakes and the money panel count it. True when it is laid.
   bool LayHandBet(const Money& bet, const std::function<void()>& lay);
+  // A bet of the hand the server takes and the table lays as its answer comes: the same test and the
+  // buttons gone, the bankroll expected without it, the felt left to the answer, whose play-back
+  // counts it once (the stakes counting up). True when it may be asked of the server.
+  bool ExpectHandBet(const Money& bet);
 
   // HouseBettingHost, on the kit's widgets. A table that draws more buttons extends HideButtons.
   void ShowBettingButtons(const Buttons& buttons) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/world.h"
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/house_felt_print.h"
 #include "shell/game_identity.h"
 #include "shell/money_text.h"
@@ -46,7 +47,7 @@ JdSceneController::JdSceneController() : HouseBoardTable(kGame, Rules(this)) {}
 
 void JdSceneController::HideButtons() {
   HouseBoardTableScene::HideButtons();
-  if (widgets_.buttons != nullptr) widgets_.buttons->HideAll();
+  HideDockHints(widgets_.hints);
 }
 
 void JdSceneController::PlaceChips(int spot, const Money& added, const Money& spotTotal) {
@@ -104,9 +105,8 @@ void JdSceneController::OnResponse(PokerDJStartGameModel model) {
                            .shown = kDealShow,
                            .offer = {widgets_.bet, widgets_.fold},
                            .offered = [this, fold = model.isHintFold] {
-                             const PokerJDSettingPanel* settings = widgets_.settings;
-                             if (widgets_.buttons != nullptr && settings != nullptr && settings->EnableTrainMode()) {
-                               widgets_.buttons->ShowHint(fold);
+                             if (DockHintsOffered(widgets_.settings)) {
+                               ShowDockHints(widgets_.hints, {fold ? widgets_.fold : widgets_.bet});
                              }
                            }}));
 }
@@ -280,18 +280,9 @@ engine::Routine JdSceneController::AnimFoldAndRestart(PokerJDFoldResponse respon
   } else {
     co_await AnimC5Bet(true);
   }
-  DismissTrail();
-  if (widgets_.userHand != nullptr) widgets_.userHand->Dismiss();
-  HideButtons();
-  ReleaseAll();
-  OnUserMoneyChange();
-  if (widgets_.chips != nullptr) {
-    widgets_.chips->MoveAllChipToDealer();
-    widgets_.chips->ResetBet();
-  }
+  if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   ClearMainAmounts();
-  if (widgets_.cards != nullptr) co_await widgets_.cards->AnimMoveAllCardToPot();
-  EndRound({.won = false, .folded = true});
+  co_await EndFold(false);
 }
 
 // The main bets' chips have left: their spots' amounts go with them.

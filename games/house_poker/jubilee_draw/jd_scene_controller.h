@@ -18,8 +18,8 @@ namespace baize {
 
 // The widgets of the table, made by its builder.
 struct JubileeDrawWidgets : BoardWidgets<CardViewController, ChipController, HouseClassPayTable, PokerJDSettingPanel> {
-  ButtonManager* buttons = nullptr;
-  engine::Node* felt = nullptr;  // holds the bet spots, whose pills show their stakes
+  std::vector<engine::Node*> hints;  // a marker over fold and bet
+  engine::Node* felt = nullptr;      // holds the bet spots, whose pills show their stakes
   // The trail's places in a hand.
   const engine::Node* flopSpot = nullptr;
   const engine::Node* turnSpot = nullptr;

@@ -79,14 +79,8 @@ void JdSceneController::BuildWidgets() {
   bets.skip = {nullptr, noBonus, noC5};
   SetBetButtons(bets);
   AddBetCheckFold(frame);
-  Node& fold = widgets_.fold->GetNode();
-  Node& bet = widgets_.bet->GetNode();
-  widgets_.buttons =
-      &frame.dock->AddComponent<ButtonManager>(ButtonManager::Buttons{.fold = &fold,
-                                                                      .bet = &bet,
-                                                                      .check = &widgets_.check->GetNode(),
-                                                                      .hintFold = &AddDockHint(fold),
-                                                                      .hintRaise = &AddDockHint(bet)});
+  // Over the advised button, hopping while shown.
+  widgets_.hints = {&AddDockHint(widgets_.fold->GetNode(), true), &AddDockHint(widgets_.bet->GetNode(), true)};
 
   // High enough that the amount under the banner stays clear of the amounts over the spots.
   widgets_.result = &AddGameResultPanel(ui, {0, 135, 0});
@@ -98,7 +92,7 @@ void JdSceneController::BuildWidgets() {
   FinishTable(*server_, chips, frame);
   const Widgets& w = widgets_;
   FollowSpeed(w.cards, w.chips, w.misc, w.result, w.userHand, w.dealerHand);
-  ResetEachHand(w.chips, w.payTable, w.userHand, w.dealerHand, w.buttons);
+  ResetEachHand(w.chips, w.payTable, w.userHand, w.dealerHand);
 }
 
 }  // namespace baize

@@ -4,7 +4,6 @@
 
 #include "cards/card_utils.h"
 #include "engine/node.h"
-#include "engine/tween.h"
 #include "engine/widgets.h"
 #include "games/house_poker/own_setting_toggles.h"
 #include "shell/game_identity.h"
@@ -29,48 +28,6 @@ void ChipController::AddChipWin(const std::vector<Money>& listWinMoney) {
   const auto at = [&listWinMoney](size_t i) { return i < listWinMoney.size() ? listWinMoney[i] : Money(); };
   HouseChipView::AddChipWin(
       {{kAnte, at(0)}, {kFlop0, at(1) / 2}, {kFlop1, at(1) / 2}, {kTurn, at(2)}, {kRiver, at(3)}});
-}
-
-namespace {
-
-void Show(engine::Node* node, bool shown) {
-  if (node != nullptr) node->SetActive(shown);
-}
-
-}  // namespace
-
-void ButtonManager::Start() {
-  for (size_t i = 0; i < 2; ++i) {
-    engine::Node* hint = i == 0 ? buttons_.hintFold : buttons_.hintRaise;
-    if (hint != nullptr) ShowHintNode(i, hint->ActiveSelf());
-  }
-}
-
-void ButtonManager::ShowHintNode(size_t which, bool shown) {
-  engine::Node* hint = which == 0 ? buttons_.hintFold : buttons_.hintRaise;
-  if (hint == nullptr) return;
-  hint->SetActive(shown);
-  if (!shown) {
-    if (!hops_[which].IsActive()) return;
-    hops_[which].Kill();
-    hint->SetLocalPosition(hintHome_[which]);
-  } else if (!hops_[which].IsActive()) {
-    // One hop a second while it is shown.
-    hintHome_[which] = hint->LocalPosition();
-    hops_[which] = engine::tween::JumpTo(*hint, hintHome_[which], kHopHeight, 1).SetLoops(-1);
-  }
-}
-
-void ButtonManager::HideAll() {
-  for (engine::Node* node : {buttons_.fold, buttons_.bet, buttons_.check}) Show(node, false);
-  ShowHintNode(0, false);
-  ShowHintNode(1, false);
-}
-
-void ButtonManager::ShowHint(bool isFold) {
-  if (Utility::IsAllInOneApp()) return;
-  ShowHintNode(0, isFold);
-  ShowHintNode(1, !isFold);
 }
 
 std::string BonusWinText(PokerDJBonusBetWinType type, const std::vector<int>& holeCards) {

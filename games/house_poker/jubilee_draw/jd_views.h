@@ -1,7 +1,6 @@
 // The widgets of the Jubilee Draw table, each a thin configuration of a shared one: its cards
-// (five on the board), its chips (ante, the flop bet as two stacks, turn, river, bonus, C5), its
-// hand buttons with the hopping hint markers, the side-bet words, the bonus and C5 pay rows and
-// the settings with the two side-bet switches.
+// (five on the board), its chips (ante, the flop bet as two stacks, turn, river, bonus, C5), the
+// side-bet words, the bonus and C5 pay rows and the settings with the two side-bet switches.
 #pragma once
 
 #include <span>
@@ -9,8 +8,6 @@
 #include <vector>
 
 #include "cards/card_hand.h"
-#include "engine/component.h"
-#include "engine/tween.h"
 #include "games/house_poker/house_card_view.h"
 #include "games/house_poker/house_class_pay_table.h"
 #include "games/house_poker/jubilee_draw/poker_jd_server.h"
@@ -52,39 +49,6 @@ class ChipController : public HouseChipView {
   void AddChipFlop(const Money& money);
   // The showdown's wins: ante, flop bet (split over its two stacks), turn, river.
   void AddChipWin(const std::vector<Money>& listWinMoney);
-};
-
-// The hand's buttons, hidden together; and, in a single-game edition, a marker hopping over the
-// button the fold hint advises.
-class ButtonManager : public engine::Component, public HandWidget {
- public:
-  struct Buttons {
-    engine::Node* fold = nullptr;
-    engine::Node* bet = nullptr;
-    engine::Node* check = nullptr;
-    engine::Node* hintFold = nullptr;
-    engine::Node* hintRaise = nullptr;
-  };
-  static constexpr float kHopHeight = 10;
-
-  explicit ButtonManager(Buttons buttons) : buttons_(buttons) {}
-
-  void HideAll();
-  void ResetForNextHand() override { HideAll(); }
-  // Leaves the buttons as they are.
-  void ShowHint(bool isFold);
-
- protected:
-  void Start() override;
-
- private:
-  // A hint hops only while it is shown, so a table waiting for a bet draws nothing.
-  void ShowHintNode(size_t which, bool shown);
-
-  Buttons buttons_;
-  // Where a hint rests while it does not hop.
-  engine::Vec3 hintHome_[2];
-  engine::TweenRef hops_[2];
 };
 
 // The words of a won bonus bet, by its class and the two hole cards.

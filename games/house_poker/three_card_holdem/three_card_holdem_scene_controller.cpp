@@ -88,27 +88,16 @@ engine::Routine ThreeCardHoldemSceneController::AnimDeal(CardHand hand, Money pa
 void ThreeCardHoldemSceneController::OnBetButtonClick() {
   const Money ante = server_->GetAnteMoney();
   const JubileeDrawRound round = server_->GetCurrentRound();
-  if (round == JubileeDrawRound::River) {
-    if (!LayHandBetAt(kRiver, ante)) return;
-    DismissTrail();
-  } else {
-    // The first bet is laid when the server's answer comes.
-    if (round != JubileeDrawRound::Turn) return;
-    if (!Flow().CanBet(ante)) {
-      SetReady();
-      return;
-    }
-    HideButtons();
-    ExpectBankroll(Bankroll() - ante);
-  }
+  const bool river = round == JubileeDrawRound::River;
+  if (!river && round != JubileeDrawRound::Turn) return;
+  // The first bet is laid as the server's answer comes, so the stakes count it up once.
+  if (river ? !LayHandBetAt(kRiver, ante) : !ExpectHandBet(ante)) return;
+  if (river) DismissTrail();
   server_->RequestBet();
 }
 
 void ThreeCardHoldemSceneController::OnResponse(BoardStreetAnswer response) {
-  if (response.moneyBet > 0) {
-    if (widgets_.chips != nullptr) widgets_.chips->Add(kFlop, response.moneyBet);
-    Flow().AddHandBet(response.moneyBet);
-  }
+  LayAnsweredBet(kFlop, response.moneyBet);
   if (widgets_.cards != nullptr) widgets_.cards->TurnBoard(1);
   PlayAnswer(PlayStreet({.trail = widgets_.turnTrans,
                          .shown = kStreet,

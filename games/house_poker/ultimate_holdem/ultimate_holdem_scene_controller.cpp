@@ -1,10 +1,10 @@
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "engine/world.h"
+#include "games/house_poker/dock_hint.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_labels.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_views.h"
 #include "shell/game_identity.h"
@@ -50,13 +50,7 @@ bool UltimateTexasHoldemSceneController::SideBetOn(int spot) const {
 
 void UltimateTexasHoldemSceneController::HideButtons() {
   HouseBoardTableScene::HideButtons();
-  HideHints();
-}
-
-void UltimateTexasHoldemSceneController::HideHints() {
-  for (engine::Node* hint : widgets_.hints) {
-    if (hint != nullptr) hint->SetActive(false);
-  }
+  HideDockHints(widgets_.hints);
 }
 
 bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
@@ -66,12 +60,11 @@ bool UltimateTexasHoldemSceneController::ShowsHandRank() const {
 // The deal and the decisions.
 
 void UltimateTexasHoldemSceneController::RequestDeal(std::span<const Money> stakes) {
-  stakes_.assign(stakes.begin(), stakes.end());
-  stakes_.resize(4);
   flopShown_ = false;
   riverShown_ = false;
-  ExpectBankroll(Bankroll() - stakes_[0] * 2 - Stake(kTripsSpot) - Stake(kBadBeatSpot) - Stake(kSixCardSpot));
-  server_->RequestStartGame(stakes_[0], Stake(kTripsSpot), Stake(kBadBeatSpot), Stake(kSixCardSpot));
+  const Money& ante = stakes[0];
+  ExpectBankroll(Bankroll() - ante * 2 - Stake(kTripsSpot) - Stake(kBadBeatSpot) - Stake(kSixCardSpot));
+  server_->RequestStartGame(ante, Stake(kTripsSpot), Stake(kBadBeatSpot), Stake(kSixCardSpot));
 }
 
 void UltimateTexasHoldemSceneController::OnResponse(PokerDJStartGameModel deal) {
@@ -98,40 +91,18 @@ auto UltimateTexasHoldemSceneController::Offer(std::vector<engine::Button*> butt
 
 // In the game's own edition, with hints on: a marker over each button the advice names.
 void UltimateTexasHoldemSceneController::ShowHint() {
-  if (Utility::IsAllInOneApp() || widgets_.settings == nullptr || !widgets_.settings->EnableTrainMode()) return;
-  std::vector<engine::Button*> advised;
+  HideDockHints(widgets_.hints);
+  if (!DockHintsOffered(widgets_.settings)) return;
   const Action advice = server_->Hint();
   switch (server_->Round()) {
     case Round::PreFlop:
-      advised = advice == Action::Raise ? std::vector{widgets_.bet4, widgets_.bet3} : std::vector{widgets_.check};
+      ShowDockHints(widgets_.hints,
+                    advice == Action::Raise ? std::vector{widgets_.bet4, widgets_.bet3} : std::vector{widgets_.check});
       break;
-    case Round::Flop: advised = {advice == Action::Raise ? widgets_.bet2 : widgets_.check}; break;
-    case Round::River: advised = {advice == Action::Call ? widgets_.call : widgets_.fold}; break;
-    default: return;
+    case Round::Flop: ShowDockHints(widgets_.hints, {advice == Action::Raise ? widgets_.bet2 : widgets_.check}); break;
+    case Round::River: ShowDockHints(widgets_.hints, {advice == Action::Call ? widgets_.call : widgets_.fold}); break;
+    default: break;
   }
-  const std::vector<engine::Button*> order = {widgets_.check, widgets_.bet4, widgets_.bet3,
-                                              widgets_.bet2,  widgets_.call, widgets_.fold};
-  for (size_t i = 0; i < order.size() && i < widgets_.hints.size(); ++i) {
-    const bool shown = order[i] != nullptr && order[i]->GetNode().ActiveSelf() &&
-                       std::ranges::find(advised, order[i]) != advised.end();
-    if (widgets_.hints[i] != nullptr) widgets_.hints[i]->SetActive(shown);
-  }
-}
-
-void UltimateTexasHoldemSceneController::OnTriggerHint() {
-  if (widgets_.settings != nullptr && !widgets_.settings->EnableTrainMode()) {
-    HideHints();
-    return;
-  }
-  ShowHint();
-}
-
-void UltimateTexasHoldemSceneController::OnClickCheck() {
-  const Round round = server_->Round();
-  if (round != Round::PreFlop && round != Round::Flop) return;
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestCheck();
 }
 
 void UltimateTexasHoldemSceneController::OnClickBet(int antes) {
@@ -141,13 +112,6 @@ void UltimateTexasHoldemSceneController::OnClickBet(int antes) {
     if (widgets_.chips != nullptr) widgets_.chips->AddPlay(ante, antes);
   });
   if (laid) server_->RequestBet(antes);
-}
-
-void UltimateTexasHoldemSceneController::OnClickFold() {
-  if (server_->Round() != Round::River) return;
-  HideButtons();
-  ExpectBankroll(Bankroll());
-  server_->RequestFold();
 }
 
 // The server has moved on to the decision the street asks: with the flop shown, or the board.
@@ -174,7 +138,6 @@ void UltimateTexasHoldemSceneController::ResetRoundWidgets() {
   HouseBoardTableScene::ResetRoundWidgets();
   DismissLabels();
   if (widgets_.result != nullptr) widgets_.result->HideAll();
-  stakes_.clear();
 }
 
 }  // namespace baize

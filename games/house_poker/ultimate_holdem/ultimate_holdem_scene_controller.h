@@ -85,12 +85,9 @@ class UltimateTexasHoldemSceneController
 
   UltimateTexasHoldemSceneController();
 
-  // The decisions, as the buttons call them.
-  void OnClickCheck();
+  // A play bet of that many antes, as its button calls it (the check and the fold are the board
+  // table's).
   void OnClickBet(int antes);
-  void OnClickFold();
-  // The hint button: the advice for the decision in play, or none when hints are off.
-  void OnTriggerHint();
 
  protected:
   void BuildWidgets() override;
@@ -107,8 +104,8 @@ class UltimateTexasHoldemSceneController
   bool SideBetOn(int spot) const;
   // A street's play-back offering these decisions, the hint button among them, and the advice.
   BoardStreet Offer(std::vector<engine::Button*> buttons, BoardStreet street);
+  // The advice for the decision in play, also as the hint button asks it; none when hints are off.
   void ShowHint();
-  void HideHints();
   bool ShowsHandRank() const;
   // A side bet's show: a win's panel counts the stake in; a won stake leaves the felt's count with
   // its chips, a lost one stays counted until the hand ends (the pill clears either way); the
@@ -125,8 +122,8 @@ class UltimateTexasHoldemSceneController
   engine::Routine AnimBlind(const UltimateTexasHoldemEndGameResponse& end);
   void Report(const CardHand& hand) const;
 
-  std::vector<Money> stakes_;  // the hand's: ante, trips, bad beat, six-card
-  Money Stake(int spot) const { return spot < static_cast<int>(stakes_.size()) ? stakes_[spot] : Money(); }
+  // The hand's stake on a flow spot: ante, trips, bad beat, six-card.
+  const Money& Stake(int spot) const { return Flow().Stake(spot); }
   bool flopShown_ = false;
   bool riverShown_ = false;
 };

@@ -83,8 +83,8 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
        .skip = {nullptr, frame.AddActionButton("noTrips", "No trips", false),
                 frame.AddActionButton("noBadBeat", "No bad beat", false),
                 frame.AddActionButton("noSixCard", "No six-card, deal", false)}});
-  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnClickCheck(); });
-  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnClickFold(); });
+  widgets_.check = AddDecision(frame, "check", "Check", false, [this] { OnCheckButtonClick(); });
+  widgets_.fold = AddDecision(frame, "fold", "Fold", false, [this] { OnFoldButtonClick(); });
   widgets_.bet3 = AddDecision(frame, "bet3", "Bet 3x", false, [this] { OnClickBet(3); });
   widgets_.bet4 = AddDecision(frame, "bet4", "Bet 4x", true, [this] { OnClickBet(4); });
   widgets_.bet2 =
@@ -93,7 +93,7 @@ void UltimateTexasHoldemSceneController::BuildWidgets() {
       AddDecision(frame, "call", "Call 1x", true, [this] { OnClickBet(UltimateTexasHoldemServer::kRiverBet); });
   // The advice leaves the decision open.
   widgets_.hint = AddDecision(frame, "hint", "Hint", false, [this] {
-    OnTriggerHint();
+    ShowHint();
     SetReady();
   });
   for (engine::Button* advised :

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_registry.h"
+#include "engine/node.h"
 #include "engine/qt/qt_host.h"
 #include "engine/world.h"
 #include "games/house_poker/jubilee_draw/jd_scene_controller.h"
@@ -27,19 +28,23 @@ using testing::C;
 
 Money Bankroll() { return UserController::GetInstance().BankRoll(); }
 
-// The table opened by the driver with 1,000 chips, its next deal stacked.
+// The table opened by the driver with 1,000 chips (in the collection, or as the game's own
+// edition), its next deal stacked.
 struct JdTable {
-  explicit JdTable(std::vector<int> cards) : driver(Options()) {
+  explicit JdTable(std::vector<int> cards, bool edition = false) : driver(Options(edition)) {
     UserController::GetInstance().BankRoll(1000);
-    EXPECT_EQ(driver.Execute("open JubileeDraw"), "ok");
+    if (!edition) EXPECT_EQ(driver.Execute("open JubileeDraw"), "ok");
     Wait(3);
+    // The edition opens asking how much of the collection's chips to bring: the default.
+    if (edition) EXPECT_EQ(driver.Execute("tap confirm"), "ok");
     driver.GetWorld().SetRandom(std::make_unique<testing::StackedRandom>(testing::StackedRandom::Dealing(cards)));
   }
-  static drive::DriverOptions Options() {
+  static drive::DriverOptions Options(bool edition = false) {
     testing::EnsureQtApp();
     drive::DriverOptions options;
     options.assetsDir = BAIZE_SOURCE_ASSETS;
     options.games = std::vector<app::GameEntry>(app::BuiltInGames().begin(), app::BuiltInGames().end());
+    if (edition) options.edition = "JubileeDraw";
     return options;
   }
   JdSceneController& Table() const { return *dynamic_cast<JdSceneController*>(BaseGameScene::Instance()); }
@@ -169,6 +174,35 @@ TEST(JdTable, WaitingOnThePlayerRunsNoHiddenMotion) {
   table.Wait(5);
   ASSERT_NE(table.driver.Execute("buttons").find(" check"), std::string::npos) << "waiting at the turn";
   EXPECT_EQ(table.driver.GetWorld().Tweens().Count(), 0U) << "waiting at the turn, no hint shown";
+}
+
+// In the game's own edition, hints on as a new player has them: the deal's offer marks the button
+// its advice names, hopping, and the marker goes, its hop with it, at the tap.
+TEST(JdTable, TheDealsAdviceMarksItsButtonUntilTheTap) {
+  struct Case {
+    std::vector<int> cards;
+    bool fold;
+  };
+  const Case cases[] = {
+      {{C(2, 'h'), C(5, 'd'), C(9, 'c'), C(9, 'd'), C(3, 's'), C(8, 'c'), C(4, 'h'), C(13, 'c'), C(12, 'd')}, true},
+      {kFlushOnTheFlop, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fold ? "fold advised" : "bet advised");
+    JdTable table(c.cards, true);
+    table.Deal(0, 0);
+    for (int i = 0; i < 80 && table.driver.Execute("buttons").find(" fold") == std::string::npos; ++i) table.Wait(0.25);
+    table.Wait(0.5);
+    const std::vector<engine::Node*>& hints = table.Table().GetWidgets().hints;  // over fold, then bet
+    ASSERT_EQ(hints.size(), 2U);
+    EXPECT_EQ(hints[0]->ActiveInHierarchy(), c.fold);
+    EXPECT_EQ(hints[1]->ActiveInHierarchy(), !c.fold);
+    EXPECT_GT(table.driver.GetWorld().Tweens().Count(), 0U) << "the marker hops";
+    table.driver.Execute("tap cancel");  // the edition's change log, put away
+    table.Tap(c.fold ? "fold" : "bet");
+    EXPECT_FALSE(hints[0]->ActiveSelf());
+    EXPECT_FALSE(hints[1]->ActiveSelf());
+  }
 }
 
 // A royal flush on the flop is the player's hand at every street, and at the C5 show too.
