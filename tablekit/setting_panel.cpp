@@ -68,9 +68,6 @@ void BaseSettingPanel::BindParts() {
   for (const TableSwitch setting : switches_) {
     bindToggle(Part(PartName(setting)), [this, setting] { OnClickSwitch(setting); });
   }
-  for (size_t i = 0; i < own_.size(); ++i) {
-    bindToggle(Part(own_[i].part), [this, i] { OnClickOwnSwitch(i); });
-  }
   const auto bindTables = [this](const char* prefix, int count, void (BaseSettingPanel::*chosen)(int)) {
     for (int i = 0; i < count; ++i) {
       engine::Node* part = Part(prefix + std::to_string(i));
@@ -131,25 +128,6 @@ void BaseSettingPanel::ShowSwitches() {
       part->GetComponent<SettingPanelToggleItem>()->DoChoosen(settings_.Flag(setting));
     }
   }
-  ShowOwnSwitches();
-}
-
-void BaseSettingPanel::ShowOwnSwitches() const {
-  if (GetNode().TemplatePending()) return;
-  for (const OwnSwitch& own : own_) {
-    engine::Node* part = Part(own.part);
-    auto* item = part != nullptr ? part->GetComponent<SettingPanelToggleItem>() : nullptr;
-    if (item != nullptr) item->DoChoosen(own.read());
-  }
-}
-
-// Takes effect where the game reads it: a stake already placed stays.
-void BaseSettingPanel::OnClickOwnSwitch(size_t index) {
-  SoundManager::GetInstance().PlaySoundTap();
-  const OwnSwitch& own = own_.at(index);
-  own.write(!own.read());
-  ShowOwnSwitches();
-  RulesChanged();
 }
 
 // The chosen table's view stands out; the others are dimmed.

@@ -33,16 +33,7 @@ class BaseSettingPanel : public engine::Component {
  public:
   // Parts: one toggle per switch named by PartName, and buttons "sixCardTable<i>" and
   // "threeCardTable<i>" for the tables the layout offers.
-  // A switch of the game's own beside the shared ones, at the part `part`: `read` gives it, and
-  // `write` stores a tap's change at once; the rules are then read again.
-  struct OwnSwitch {
-    std::string part;
-    std::function<bool()> read;
-    std::function<void(bool)> write;
-  };
-
-  explicit BaseSettingPanel(std::vector<TableSwitch> switches, std::vector<OwnSwitch> own = {})
-      : switches_(std::move(switches)), own_(std::move(own)) {}
+  explicit BaseSettingPanel(std::vector<TableSwitch> switches) : switches_(std::move(switches)) {}
   static std::string PartName(TableSwitch setting);
 
   virtual void Reset();
@@ -78,18 +69,14 @@ class BaseSettingPanel : public engine::Component {
   void RulesChanged() const {
     if (onRulesChanged) onRulesChanged();
   }
-  // The tap of the game's own switch of that index.
-  void OnClickOwnSwitch(size_t index);
 
  private:
   void ShowSwitches();
-  void ShowOwnSwitches() const;
   void ShowTables();
   void PushThreeCardTable() const;
   engine::Node* Part(const std::string& name) const;
 
   std::vector<TableSwitch> switches_;
-  std::vector<OwnSwitch> own_;
   TableSettings settings_;
   GameType gameType_ = GameType::JUBILEE_DRAW;
   bool isInited_ = false;

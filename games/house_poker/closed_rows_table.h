@@ -6,7 +6,7 @@
 // hand's end.
 //
 // How to use it: derive ClosedRowsTable<Table, Server, Widgets>, as HousePokerTable; the server
-// answers the listener the game names (ClosedRowsServer<Listener>).
+// answers the listener the game names (ClosedRowsServer<Listener, Round>).
 #pragma once
 
 #include <functional>
