@@ -16,6 +16,7 @@
 #include "shell/resource_define.h"
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
+#include "tablekit/part_toggle.h"
 
 namespace baize {
 
@@ -90,9 +91,7 @@ void BankrollSettingPanel::Awake() {
   bind("help", [this] { OnClickHelp(); });
   bind("helpClose", [this] { OnCloseHelp(); });
   engine::Node& ask = Part("askAtStart");
-  auto* toggle = ask.GetComponent<engine::Toggle>();
-  if (toggle == nullptr) toggle = &ask.AddComponent<engine::Toggle>();
-  toggle->AddOnValueChanged([this](bool /*on*/) { OnClickAskWhenGameStart(); });
+  ToggleOf(ask).AddOnValueChanged([this](bool /*on*/) { OnClickAskWhenGameStart(); });
   engine::Node& input = Part("input");
   auto* field = input.GetComponent<engine::InputField>();
   if (field == nullptr) field = &input.AddComponent<engine::InputField>();

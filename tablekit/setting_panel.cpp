@@ -9,6 +9,7 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/part_toggle.h"
 
 namespace baize {
 
@@ -61,9 +62,7 @@ void BaseSettingPanel::BindParts() {
   const auto bindToggle = [](engine::Node* part, std::function<void()> click) {
     if (part == nullptr) return;
     if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
-    auto* toggle = part->GetComponent<engine::Toggle>();
-    if (toggle == nullptr) toggle = &part->AddComponent<engine::Toggle>();
-    toggle->AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+    ToggleOf(*part).AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
   };
   for (const TableSwitch setting : switches_) {
     bindToggle(Part(PartName(setting)), [this, setting] { OnClickSwitch(setting); });

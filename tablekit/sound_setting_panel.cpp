@@ -6,6 +6,7 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/part_tap.h"
+#include "tablekit/part_toggle.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -31,9 +32,7 @@ void SoundSettingPanel::BindParts() {
     engine::Node* part = GetNode().Find(name);
     if (part == nullptr) return;
     part->AddComponent<SettingPanelToggleItem>();
-    auto* toggle = part->GetComponent<engine::Toggle>();
-    if (toggle == nullptr) toggle = &part->AddComponent<engine::Toggle>();
-    toggle->AddOnValueChanged([this, handler](bool /*on*/) { (this->*handler)(); });
+    ToggleOf(*part).AddOnValueChanged([this, handler](bool /*on*/) { (this->*handler)(); });
   };
   bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
   bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/widgets.h"
+#include "tablekit/part_toggle.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -11,9 +12,7 @@ void BindOwnToggle(engine::Node& panel, const char* part, std::function<void()> 
   engine::Node* node = panel.Find(part);
   if (node == nullptr) return;
   if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
-  auto* toggle = node->GetComponent<engine::Toggle>();
-  if (toggle == nullptr) toggle = &node->AddComponent<engine::Toggle>();
-  toggle->AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+  ToggleOf(*node).AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
 }
 
 void MarkOwnToggles(const engine::Node& panel, std::initializer_list<std::pair<const char*, bool>> toggles) {

@@ -13,6 +13,7 @@
 #include "shell/sound_manager.h"
 #include "shell/user_controller.h"
 #include "tablekit/fade.h"
+#include "tablekit/part_toggle.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -99,9 +100,7 @@ void RingSettingPanel::Awake() {
     if (!used) continue;
     part.SetProperty("text", settings_.switches[static_cast<size_t>(i)]);
     part.AddComponent<SettingPanelToggleItem>();
-    auto* toggle = part.GetComponent<engine::Toggle>();
-    if (toggle == nullptr) toggle = &part.AddComponent<engine::Toggle>();
-    toggle->AddOnValueChanged([this, i](bool /*on*/) { OnClickSwitch(i); });
+    ToggleOf(part).AddOnValueChanged([this, i](bool /*on*/) { OnClickSwitch(i); });
   }
   switches_.assign(settings_.switches.size(), false);
   if (auto* play = Utility::TemplatePart(node, "play", PartKind::Button).GetComponent<engine::Button>()) {
