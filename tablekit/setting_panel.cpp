@@ -58,14 +58,15 @@ void BaseSettingPanel::OnTemplateMade() {
   ShowTables();
 }
 
+void BindSettingToggle(engine::Node* part, std::function<void()> click) {
+  if (part == nullptr) return;
+  if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
+  ToggleOf(*part).AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+}
+
 void BaseSettingPanel::BindParts() {
-  const auto bindToggle = [](engine::Node* part, std::function<void()> click) {
-    if (part == nullptr) return;
-    if (part->GetComponent<SettingPanelToggleItem>() == nullptr) part->AddComponent<SettingPanelToggleItem>();
-    ToggleOf(*part).AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
-  };
   for (const TableSwitch setting : switches_) {
-    bindToggle(Part(PartName(setting)), [this, setting] { OnClickSwitch(setting); });
+    BindSettingToggle(Part(PartName(setting)), [this, setting] { OnClickSwitch(setting); });
   }
   const auto bindTables = [this](const char* prefix, int count, void (BaseSettingPanel::*chosen)(int)) {
     for (int i = 0; i < count; ++i) {

@@ -29,6 +29,10 @@ class SettingPanelToggleItem : public engine::Component {
   bool choosen_ = false;
 };
 
+// Binds a settings panel's switch part to `click`, making it a toggle item where the template has
+// none; a missing part binds nothing.
+void BindSettingToggle(engine::Node* part, std::function<void()> click);
+
 class BaseSettingPanel : public engine::Component {
  public:
   // Parts: one toggle per switch named by PartName, and buttons "sixCardTable<i>" and

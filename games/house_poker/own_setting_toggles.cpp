@@ -3,16 +3,12 @@
 #include <utility>
 
 #include "engine/widgets.h"
-#include "tablekit/part_toggle.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
 
 void BindOwnToggle(engine::Node& panel, const char* part, std::function<void()> click) {
-  engine::Node* node = panel.Find(part);
-  if (node == nullptr) return;
-  if (node->GetComponent<SettingPanelToggleItem>() == nullptr) node->AddComponent<SettingPanelToggleItem>();
-  ToggleOf(*node).AddOnValueChanged([click = std::move(click)](bool /*on*/) { click(); });
+  BindSettingToggle(panel.Find(part), std::move(click));
 }
 
 void MarkOwnToggles(const engine::Node& panel, std::initializer_list<std::pair<const char*, bool>> toggles) {
