@@ -6,7 +6,6 @@
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
 #include "tablekit/part_tap.h"
-#include "tablekit/part_toggle.h"
 #include "tablekit/setting_panel.h"
 
 namespace baize {
@@ -29,10 +28,7 @@ void SoundSettingPanel::OnTemplateMade() {
 
 void SoundSettingPanel::BindParts() {
   const auto bind = [this](const char* name, void (SoundSettingPanel::*handler)()) {
-    engine::Node* part = GetNode().Find(name);
-    if (part == nullptr) return;
-    part->AddComponent<SettingPanelToggleItem>();
-    ToggleOf(*part).AddOnValueChanged([this, handler](bool /*on*/) { (this->*handler)(); });
+    BindSettingToggle(GetNode().Find(name), [this, handler] { (this->*handler)(); });
   };
   bind("overallSoundToggle", &SoundSettingPanel::OnOverallSoundToggleClick);
   bind("soundToggle", &SoundSettingPanel::OnSoundToggleClick);
