@@ -66,7 +66,7 @@ void BonusSixSceneController::OnClickBet() {
   if (!Covers(ante)) return;
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  LayHandBetAt(Chips::RebetSpot(server_->Streets() + 1), ante);
+  LayHandBetAt(Chips::kRebets[server_->Streets()], ante);
   server_->RequestBet();
 }
 
@@ -84,7 +84,7 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
 
 engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
   co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(bet.index, bet.card), kCardShown);
-  if (bet.count == Chips::kRebets) co_await AnimShowFive(bet.five);
+  if (bet.count == BonusSixServer::kRebets) co_await AnimShowFive(bet.five);
   OfferStreet(bet.count, true);
 }
 

@@ -92,7 +92,7 @@ class BonusSixSceneController
   engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 
   // The five shown pay: the sixth card's refusal reads "No", else "Surrender".
-  bool FivePays() const { return BonusSixServer::Factor(fiveValue_) >= 1; }
+  bool FivePays() const { return BonusSixServer::kFactors.Of(fiveValue_) >= 1; }
 
   int fiveValue_ = 0;  // the first five's hand value, set as it is shown
 };
