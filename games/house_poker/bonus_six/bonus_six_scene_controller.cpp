@@ -54,19 +54,17 @@ engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
 
 // The re-bets and the sixth card.
 
-bool BonusSixSceneController::Covers(const Money& stake) {
-  if (Flow().CanBet(stake + GameSetting::JackpotBetMoney)) return true;
+bool BonusSixSceneController::CoversAnte() {
+  if (Flow().CanBet(server_->GetAnteMoney() + GameSetting::JackpotBetMoney)) return true;
   SetReady();
   return false;
 }
 
 void BonusSixSceneController::OnClickBet() {
-  if (!server_->AtRebet()) return;
-  const Money ante = server_->GetAnteMoney();
-  if (!Covers(ante)) return;
+  if (!server_->AtRebet() || !CoversAnte()) return;
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  LayHandBetAt(Chips::kRebets[server_->Streets()], ante);
+  LayHandBetAt(Chips::kRebets[server_->Streets()], server_->GetAnteMoney());
   server_->RequestBet();
 }
 
@@ -78,8 +76,7 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
     server_->RequestEndGame();
     return;
   }
-  const Money ante = server_->GetAnteMoney();
-  if (Covers(ante) && LayHandBetAt(Chips::kBuy, ante)) server_->RequestBuy6Card();
+  if (CoversAnte() && LayHandBetAt(Chips::kBuy, server_->GetAnteMoney())) server_->RequestBuy6Card();
 }
 
 engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
@@ -96,12 +93,12 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
 
 engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
   // An insured hand settles with a card only when it bought the sixth.
-  if (server_->IsInsured() && settled.card != kEmptyCardSlot) {
-    co_await AnimSixthCard(settled);
-  } else if (!server_->IsInsured()) {
+  if (!server_->IsInsured()) {
     co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(BonusSixServer::kHandCards - 1, settled.card),
                         kCardShown);
     co_await AnimShowFive(settled.hand);
+  } else if (settled.card != kEmptyCardSlot) {
+    co_await AnimSixthCard(settled);
   }
   co_await AnimEndGame(std::move(settled), std::move(jackpot));
 }
@@ -151,8 +148,8 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
     };
   }
   co_await ShowMainResult(std::move(result));
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  // The main bets are shown as settled; a win's booking was revealed with its banner.
+  MainBetsShown(Money());
   co_await Wait(kChipsHome);
   co_await EndHand(kPileSettled, {.won = settled.booked > 0, .folded = false});
 }

@@ -83,9 +83,9 @@ class BonusSixSceneController
 
  private:
   void BuildWidgets() override;
-  // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
-  // the decision stays.
-  bool Covers(const Money& stake);
+  // A hand bet of one ante with its fee, tested against the bankroll: short, the offer opens and the
+  // decision stays.
+  bool CoversAnte();
 
   engine::Routine AnimShowFive(CardHand five);
   engine::Routine AnimSixthCard(const StreetResult& settled);

@@ -34,21 +34,17 @@ void BonusSixServer::RequestBet() {
     return;
   }
   // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
-  StreetResult result = Settle(FirstFive());
-  result.card = card;
-  client_.OnResponse(std::move(result));
+  Settle(FirstFive(), card);
 }
 
 void BonusSixServer::RequestBuy6Card() {
   if (!Awaits(BonusSixRound::SixthCard)) return;
   TakeStake(anteMoney_);
-  StreetResult result = Settle(cards_);
-  result.card = cards_.back();
-  client_.OnResponse(std::move(result));
+  Settle(cards_, cards_.back());
 }
 
 void BonusSixServer::RequestEndGame() {
-  if (Awaits(BonusSixRound::SixthCard)) client_.OnResponse(Settle(FirstFive()));
+  if (Awaits(BonusSixRound::SixthCard)) Settle(FirstFive(), kEmptyCardSlot);
 }
 
 void BonusSixServer::RequestFold() {
@@ -59,15 +55,16 @@ void BonusSixServer::RequestFold() {
 
 // The ante and both re-bets come back with the win; the insurance and the sixth card's price do not.
 // The jackpot looks at the first five only, whatever the sixth card made.
-StreetResult BonusSixServer::Settle(std::span<const int> played) {
+void BonusSixServer::Settle(std::span<const int> played, int shown) {
   SetRound(BonusSixRound::Entry);
   // Paid by the strength, the path the exhaustive counts hold; the ranked hand is for its name.
   StreetResult settled = SettleHand(played, kFactors.OfCards(played), anteMoney_ * kPaidAntes);
   // A loss costs the insurance and the sixth card's price too.
   const bool bought = played.size() == kCards;
   settled.lost = anteMoney_ * (kPaidAntes + (bought ? 1 : 0)) + (insured_ ? Insurance(anteMoney_) : Money());
+  settled.card = shown;
   OpenJackpot(JackpotClassOf(FirstFive()));
-  return settled;
+  client_.OnResponse(std::move(settled));
 }
 
 }  // namespace baize

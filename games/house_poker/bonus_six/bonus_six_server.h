@@ -81,7 +81,9 @@ class BonusSixServer final : public StreetBonusServer {
 
  private:
   std::span<const int> FirstFive() const { return std::span(cards_).first(kHandCards); }
-  StreetResult Settle(std::span<const int> played);
+  // The hand settled on `played` and answered with the card it shows (`shown`, none when no card
+  // comes with it).
+  void Settle(std::span<const int> played, int shown);
 
   bool insured_ = false;
 };
