@@ -47,7 +47,7 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
 engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
   if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->DealRow(std::move(deal.cards));
+  co_await widgets_.cards->DealRow(std::move(deal.cards));
   co_await Wait(kDealt);
   OfferStreet(0, true);
 }
@@ -106,10 +106,8 @@ engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, Poker
 engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settled) {
   co_await Wait(kSixthLaid);
   DismissTrail();
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->ResetHighlight();
-    co_await widgets_.cards->ShowStreetCard(BonusSixCardView::kCards - 1, settled.card);
-  }
+  widgets_.cards->ResetHighlight();
+  co_await widgets_.cards->ShowStreetCard(BonusSixCardView::kCards - 1, settled.card);
   co_await Wait(kSixthShown);
   // A royal already counted on the first five is not counted again.
   co_await ShowPaidHand(
@@ -125,10 +123,8 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
   const Money ante = server_->GetAnteMoney();
   if (server_->IsInsured()) {
     co_await Wait(kInsuranceGone);
-    if (widgets_.chips != nullptr) {
-      widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
-      widgets_.chips->MoveSpotTo(Chips::kBuy, false);
-    }
+    widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
+    widgets_.chips->MoveSpotTo(Chips::kBuy, false);
     Flow().Settled(kInsuranceSpot);
     ShowHandMoney();
     co_await Wait(kInsuranceGone);
