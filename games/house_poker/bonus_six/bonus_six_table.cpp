@@ -21,8 +21,8 @@ using Chips = BonusSixChipView;
 // The marker stands still right of the ring: circling, it would cross the spot's pill and label.
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
 constexpr float kWinBeside = 70;
-constexpr int kStacksPerRow = 3;
 constexpr float kWinBelow = -10;
+constexpr int kStacksPerRow = 3;
 // Right of the hand's name, between the cards and the sixth card's spot: at the kit's place it
 // would cover that spot.
 constexpr float kResultRise = 110;
