@@ -1,4 +1,4 @@
-// FixedHandPay: the pay of a main bet on a fixed table by the rank of the hand (Let It Ride,
+// FixedHandPay: the fixed table a main bet is paid on by the rank of the hand (Let It Ride,
 // Mississippi Stud, Bonus Six): each category above a pair pays its own, a pair pays by the band of
 // pairs it reaches, and anything lower loses.
 #pragma once
@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cards/card_hand.h"
+#include "cards/hand_strength.h"
 #include "cards/side_bets.h"
 
 namespace baize {
@@ -31,14 +32,23 @@ constexpr std::array<std::pair<int, int>, 8> CategoryPays(const std::array<int, 
   return table;
 }
 
-// The pay of a hand by its five-card-scale value: two pair and up by `categories`, a pair by the
-// first of `pairs` (highest first) it reaches, anything lower `loses`.
-inline int FixedHandPay(PayTable categories, std::span<const PairPay> pairs, int handValue, int loses = -1) {
-  if (handValue >= CardHandRank::TWO_PAIR_RANK) return PayOf(categories, handValue);
-  for (const PairPay& band : pairs) {
-    if (handValue >= band.lowest) return band.pay;
+// A main bet's fixed table as data: two pair and up pay by `categories` (CategoryPays), a pair by
+// the first of `pairs` (highest first) it reaches, anything lower `loses`.
+struct FixedHandPay {
+  std::array<std::pair<int, int>, 8> categories;
+  std::span<const PairPay> pairs;
+  int loses = -1;
+
+  // The pay of a hand by its five-card-scale value.
+  int Of(int handValue) const {
+    if (handValue >= CardHandRank::TWO_PAIR_RANK) return PayOf(categories, handValue);
+    for (const PairPay& band : pairs) {
+      if (handValue >= band.lowest) return band.pay;
+    }
+    return loses;
   }
-  return loses;
-}
+  // The pay of the best five of `cards`, by their strength: the path the exhaustive counts hold.
+  int OfCards(std::span<const int> cards) const { return Of(cards::StrengthScaleValue(cards::StrengthOf(cards))); }
+};
 
 }  // namespace baize

@@ -169,7 +169,7 @@ double BonusSixBack(int n) {
   int64_t sets = 0;
   const auto walk = [&](auto& self, int at, int from) -> void {
     if (at == n) {
-      const int factor = BonusSixServer::FactorOf(std::span<const int>(hand.data(), static_cast<size_t>(n)));
+      const int factor = BonusSixServer::kFactors.OfCards(std::span<const int>(hand.data(), static_cast<size_t>(n)));
       if (factor >= 1) back += BonusSixServer::kPaidAntes * (factor + 1);
       ++sets;
       return;

@@ -47,26 +47,24 @@ void BonusSixSceneController::RequestDeal(std::span<const Money> stakes) {
 engine::Routine BonusSixSceneController::ShowDeal(StreetDeal deal) {
   DismissTrail();
   if (server_->IsInsured()) co_await Wait(kInsuranceLaid);
-  if (widgets_.cards != nullptr) co_await widgets_.cards->DealRow(std::move(deal.cards));
+  co_await widgets_.cards->DealRow(std::move(deal.cards));
   co_await Wait(kDealt);
   OfferStreet(0, true);
 }
 
 // The re-bets and the sixth card.
 
-bool BonusSixSceneController::Covers(const Money& stake) {
-  if (Flow().CanBet(stake + GameSetting::JackpotBetMoney)) return true;
+bool BonusSixSceneController::CoversAnte() {
+  if (Flow().CanBet(server_->GetAnteMoney() + GameSetting::JackpotBetMoney)) return true;
   SetReady();
   return false;
 }
 
 void BonusSixSceneController::OnClickBet() {
-  if (!server_->AtRebet()) return;
-  const Money ante = server_->GetAnteMoney();
-  if (!Covers(ante)) return;
+  if (!server_->AtRebet() || !CoversAnte()) return;
   // Every re-bet pays the jackpot fee, as the deal does.
   TakeFee();
-  LayHandBetAt(Chips::RebetSpot(server_->Streets() + 1), ante);
+  LayHandBetAt(Chips::kRebets[server_->Streets()], server_->GetAnteMoney());
   server_->RequestBet();
 }
 
@@ -78,13 +76,12 @@ void BonusSixSceneController::OnClickYesNoBuyCard(bool buy) {
     server_->RequestEndGame();
     return;
   }
-  const Money ante = server_->GetAnteMoney();
-  if (Covers(ante) && LayHandBetAt(Chips::kBuy, ante)) server_->RequestBuy6Card();
+  if (CoversAnte() && LayHandBetAt(Chips::kBuy, server_->GetAnteMoney())) server_->RequestBuy6Card();
 }
 
 engine::Routine BonusSixSceneController::ShowStreet(StreetCard bet) {
   co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(bet.index, bet.card), kCardShown);
-  if (bet.count == Chips::kRebets) co_await AnimShowFive(bet.five);
+  if (bet.count == BonusSixServer::kRebets) co_await AnimShowFive(bet.five);
   OfferStreet(bet.count, true);
 }
 
@@ -96,12 +93,12 @@ engine::Routine BonusSixSceneController::AnimShowFive(CardHand five) {
 
 engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, PokerJackpotWin jackpot) {
   // An insured hand settles with a card only when it bought the sixth.
-  if (server_->IsInsured() && settled.card != kEmptyCardSlot) {
-    co_await AnimSixthCard(settled);
-  } else if (!server_->IsInsured()) {
+  if (!server_->IsInsured()) {
     co_await PlayStreet(kRebetLaid, widgets_.cards->ShowStreetCard(BonusSixServer::kHandCards - 1, settled.card),
                         kCardShown);
     co_await AnimShowFive(settled.hand);
+  } else if (settled.card != kEmptyCardSlot) {
+    co_await AnimSixthCard(settled);
   }
   co_await AnimEndGame(std::move(settled), std::move(jackpot));
 }
@@ -109,10 +106,8 @@ engine::Routine BonusSixSceneController::ShowSettled(StreetResult settled, Poker
 engine::Routine BonusSixSceneController::AnimSixthCard(const StreetResult& settled) {
   co_await Wait(kSixthLaid);
   DismissTrail();
-  if (widgets_.cards != nullptr) {
-    widgets_.cards->ResetHighlight();
-    co_await widgets_.cards->ShowStreetCard(BonusSixCardView::kCards - 1, settled.card);
-  }
+  widgets_.cards->ResetHighlight();
+  co_await widgets_.cards->ShowStreetCard(BonusSixCardView::kCards - 1, settled.card);
   co_await Wait(kSixthShown);
   // A royal already counted on the first five is not counted again.
   co_await ShowPaidHand(
@@ -128,10 +123,8 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
   const Money ante = server_->GetAnteMoney();
   if (server_->IsInsured()) {
     co_await Wait(kInsuranceGone);
-    if (widgets_.chips != nullptr) {
-      widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
-      widgets_.chips->MoveSpotTo(Chips::kBuy, false);
-    }
+    widgets_.chips->MoveSpotTo(Chips::kInsurance, false);
+    widgets_.chips->MoveSpotTo(Chips::kBuy, false);
     Flow().Settled(kInsuranceSpot);
     ShowHandMoney();
     co_await Wait(kInsuranceGone);
@@ -151,8 +144,8 @@ engine::Routine BonusSixSceneController::AnimEndGame(StreetResult settled, Poker
     };
   }
   co_await ShowMainResult(std::move(result));
-  Flow().SettledMainBets();
-  ShowHandMoney();
+  // The main bets are shown as settled; a win's booking was revealed with its banner.
+  MainBetsShown(Money());
   co_await Wait(kChipsHome);
   co_await EndHand(kPileSettled, {.won = settled.booked > 0, .folded = false});
 }

@@ -83,16 +83,16 @@ class BonusSixSceneController
 
  private:
   void BuildWidgets() override;
-  // The stake of a hand bet with its fee, tested against the bankroll: short, the offer opens and
-  // the decision stays.
-  bool Covers(const Money& stake);
+  // A hand bet of one ante with its fee, tested against the bankroll: short, the offer opens and the
+  // decision stays.
+  bool CoversAnte();
 
   engine::Routine AnimShowFive(CardHand five);
   engine::Routine AnimSixthCard(const StreetResult& settled);
   engine::Routine AnimEndGame(StreetResult settled, PokerJackpotWin jackpot);
 
   // The five shown pay: the sixth card's refusal reads "No", else "Surrender".
-  bool FivePays() const { return BonusSixServer::Factor(fiveValue_) >= 1; }
+  bool FivePays() const { return BonusSixServer::kFactors.Of(fiveValue_) >= 1; }
 
   int fiveValue_ = 0;  // the first five's hand value, set as it is shown
 };

@@ -3,31 +3,11 @@
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
-#include "cards/hand_strength.h"
-#include "games/house_poker/fixed_hand_pay.h"
-#include "shell/game_setting.h"
 
 namespace baize {
 
-namespace {
-
-// The factor of each category above a pair, highest first.
-constexpr auto kCategoryFactors = CategoryPays({1000, 100, 50, 20, 6, 4, 3, 2});
-constexpr PairPay kPairs[] = {
-    {CardHandRank::ONE_PAIR_RANK + BonusSixServer::kLowestPayingPair, BonusSixServer::kPairFactor}};
-
-}  // namespace
-
 BonusSixServer::BonusSixServer(engine::World& world, BonusSixListener& client)
     : StreetBonusServer(world, GameType::BONUS_SIX, client) {}
-
-PayTable BonusSixServer::FactorTable() { return kCategoryFactors; }
-
-int BonusSixServer::Factor(int handValue) { return FixedHandPay(kCategoryFactors, kPairs, handValue, kLoses); }
-
-int BonusSixServer::FactorOf(std::span<const int> cards) {
-  return Factor(cards::StrengthScaleValue(cards::StrengthOf(cards)));
-}
 
 void BonusSixServer::RequestStartGame(const Money& ante, bool insured) {
   if (!Awaits(BonusSixRound::Entry) || ante <= 0) return;
@@ -54,21 +34,17 @@ void BonusSixServer::RequestBet() {
     return;
   }
   // Nothing is left to decide: the hand is settled here, so leaving during its show loses nothing.
-  StreetResult result = Settle(FirstFive());
-  result.card = card;
-  client_.OnResponse(std::move(result));
+  Settle(FirstFive(), card);
 }
 
 void BonusSixServer::RequestBuy6Card() {
   if (!Awaits(BonusSixRound::SixthCard)) return;
   TakeStake(anteMoney_);
-  StreetResult result = Settle(cards_);
-  result.card = cards_.back();
-  client_.OnResponse(std::move(result));
+  Settle(cards_, cards_.back());
 }
 
 void BonusSixServer::RequestEndGame() {
-  if (Awaits(BonusSixRound::SixthCard)) client_.OnResponse(Settle(FirstFive()));
+  if (Awaits(BonusSixRound::SixthCard)) Settle(FirstFive(), kEmptyCardSlot);
 }
 
 void BonusSixServer::RequestFold() {
@@ -79,15 +55,16 @@ void BonusSixServer::RequestFold() {
 
 // The ante and both re-bets come back with the win; the insurance and the sixth card's price do not.
 // The jackpot looks at the first five only, whatever the sixth card made.
-StreetResult BonusSixServer::Settle(std::span<const int> played) {
+void BonusSixServer::Settle(std::span<const int> played, int shown) {
   SetRound(BonusSixRound::Entry);
   // Paid by the strength, the path the exhaustive counts hold; the ranked hand is for its name.
-  StreetResult settled = SettleHand(played, FactorOf(played), anteMoney_ * kPaidAntes);
+  StreetResult settled = SettleHand(played, kFactors.OfCards(played), anteMoney_ * kPaidAntes);
   // A loss costs the insurance and the sixth card's price too.
   const bool bought = played.size() == kCards;
   settled.lost = anteMoney_ * (kPaidAntes + (bought ? 1 : 0)) + (insured_ ? Insurance(anteMoney_) : Money());
+  settled.card = shown;
   OpenJackpot(JackpotClassOf(FirstFive()));
-  return settled;
+  client_.OnResponse(std::move(settled));
 }
 
 }  // namespace baize

@@ -5,7 +5,7 @@
 // Six cards are drawn at the deal; three are shown. A re-bet of one ante shows the fourth, a
 // second the fifth; the player may fold instead of either. An insured player may then buy the
 // sixth card for one more ante and play the best five of the six. The hand pays three antes (the
-// ante and both re-bets) times its factor (Factor): a royal 1000 .. a pair of sixes or better 1;
+// ante and both re-bets) times its factor (kFactors): a royal 1000 .. a pair of sixes or better 1;
 // anything lower loses every stake. The insurance and the sixth card's price never come back.
 //
 // Requests, in the order of a hand, and what each books (one bankroll write per item, in order):
@@ -34,6 +34,8 @@
 
 #include <span>
 
+#include "cards/card_hand.h"
+#include "games/house_poker/fixed_hand_pay.h"
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
 
@@ -49,10 +51,9 @@ class BonusSixServer final : public StreetBonusServer {
  public:
   static constexpr int kCards = 6;
   static constexpr int kFirstShown = 3;
-  static constexpr int kPaidAntes = 3;  // the ante and both re-bets
+  static constexpr int kRebets = 2;
+  static constexpr int kPaidAntes = 1 + kRebets;  // the ante and both re-bets
   static constexpr int kLoses = -1;
-  static constexpr int kLowestPayingPair = 6;  // by rank: a pair of sixes or better pays
-  static constexpr int kPairFactor = 1;
 
   BonusSixServer(engine::World& world, BonusSixListener& client);
 
@@ -72,17 +73,17 @@ class BonusSixServer final : public StreetBonusServer {
   // Whether the hand is insured: it then offers the sixth card.
   bool IsInsured() const { return insured_; }
 
-  // The factor on three antes of a hand value (a pair 100 + its rank): 1000 a royal .. 1 a pair
-  // of sixes or better, -1 below.
-  static int Factor(int handValue);
-  // The factor of the best five of five or six cards.
-  static int FactorOf(std::span<const int> cards);
-  // The factors above a pair, by category.
-  static PayTable FactorTable();
+  // A pair of sixes or better pays 1.
+  static constexpr PairPay kPayingPairs[] = {{.lowest = CardHandRank::ONE_PAIR_RANK + 6, .pay = 1}};
+  // The factors on three antes, by the best five of five or six cards: 1000 a royal .. 1 a pair of
+  // sixes or better, -1 below.
+  static constexpr FixedHandPay kFactors{CategoryPays({1000, 100, 50, 20, 6, 4, 3, 2}), kPayingPairs, kLoses};
 
  private:
   std::span<const int> FirstFive() const { return std::span(cards_).first(kHandCards); }
-  StreetResult Settle(std::span<const int> played);
+  // The hand settled on `played` and answered with the card it shows (`shown`, none when no card
+  // comes with it).
+  void Settle(std::span<const int> played, int shown);
 
   bool insured_ = false;
 };

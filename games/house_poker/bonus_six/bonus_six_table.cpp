@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cards/card_hand.h"
 #include "engine/world.h"
 #include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
 #include "games/house_poker/bonus_six/bonus_six_views.h"
@@ -23,6 +22,7 @@ using Chips = BonusSixChipView;
 constexpr ClosedHandTableScene::TrailOrbit kTrail{.step = 0};
 constexpr float kWinBeside = 70;
 constexpr float kWinBelow = -10;
+constexpr int kStacksPerRow = 3;
 // Right of the hand's name, between the cards and the sixth card's spot: at the kit's place it
 // would cover that spot.
 constexpr float kResultRise = 110;
@@ -34,8 +34,8 @@ void BonusSixSceneController::BuildWidgets() {
   const TableFelt laid = LayRowFelt(widgets_, kTemplate, "bonusSix", &BonusSixCardView::Anchors,
                                     {{Chips::kAnte, "anteSpot", 0},
                                      {Chips::kInsurance, "insuranceSpot", kInsuranceSpot, true},
-                                     {Chips::RebetSpot(1), "rebet1Spot"},
-                                     {Chips::RebetSpot(2), "rebet2Spot"},
+                                     {Chips::kRebets[0], "rebet1Spot"},
+                                     {Chips::kRebets[1], "rebet2Spot"},
                                      {Chips::kBuy, "buySpot"}},
                                     kTrail, std::nullopt, BonusSixPays());
   Node& felt = laid.felt;
@@ -46,9 +46,9 @@ void BonusSixSceneController::BuildWidgets() {
   Chips& chips = *widgets_.chips;
   // A win: a stack of one ante beside the ante and each re-bet; from a factor of 2 on, rows of three
   // stacks of win / factor over the win places, a row for each unit of the factor while places remain.
-  chips.SetWinLayout({.spots = {Chips::kAnte, Chips::RebetSpot(1), Chips::RebetSpot(2)},
+  chips.SetWinLayout({.spots = {Chips::kAnte, Chips::kRebets[0], Chips::kRebets[1]},
                       .beside = engine::Vec3{kWinBeside, kWinBelow, 0},
-                      .perRow = Chips::kStacksPerRow,
+                      .perRow = kStacksPerRow,
                       .scaledStep = true});
   widgets_.result->GetNode().SetLocalPosition(widgets_.result->GetNode().LocalPosition() +
                                               engine::Vec3{0, kResultRise, 0});
@@ -69,8 +69,7 @@ void BonusSixSceneController::BuildWidgets() {
 
 FeltPrintText BonusSixSceneController::FeltPrint() {
   using Server = BonusSixServer;
-  const std::string pair =
-      house_print::Sentence(house_print::HandWord(CardHandRank::ONE_PAIR_RANK + Server::kLowestPayingPair));
+  const std::string pair = house_print::Sentence(house_print::HandWord(Server::kPayingPairs[0].lowest));
   // The insurance is half the ante (Server::Insurance); the sixth card costs one more.
   return {.title = pair + " or better pays on " + house_print::RankWord(Server::kPaidAntes) + " antes",
           .lines = {"Insurance of half the ante buys a sixth card for one ante"}};

@@ -4,9 +4,6 @@
 // factors on three antes, a pair of sixes or better above the loss row.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/routine.h"
 #include "games/house_poker/street_card_view.h"
 #include "games/house_poker/win_stack_chip_view.h"
@@ -37,11 +34,7 @@ class BonusSixChipView : public WinStackChipView<140> {
   static constexpr const char* kAnte = "ante";
   static constexpr const char* kInsurance = "insurance";
   static constexpr const char* kBuy = "buy";
-  static constexpr int kRebets = 2;
-  static constexpr int kStacksPerRow = 3;
-
-  // The spot of re-bet n (1 or 2).
-  static std::string RebetSpot(int n);
+  static constexpr const char* kRebets[] = {"rebet1", "rebet2"};  // the first re-bet's, then the second's
 };
 
 // The factors on three antes, read from the rule the server pays by: the standard rows royal to

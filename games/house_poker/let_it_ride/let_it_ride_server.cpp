@@ -3,25 +3,10 @@
 #include <span>
 #include <utility>
 
-#include "games/house_poker/fixed_hand_pay.h"
-
 namespace baize {
-
-namespace {
-
-constexpr auto kPays = CategoryPays({1000, 200, 50, 11, 8, 5, 3, 2});
-constexpr PairPay kPairs[] = {{LetItRideServer::kLowestPayingPair, LetItRideServer::kTensPay}};
-
-}  // namespace
 
 LetItRideServer::LetItRideServer(engine::World& world, LetItRideListener& client)
     : StreetBonusServer(world, GameType::LET_IT_RIDE, client, {.antes = kSpots}) {}
-
-PayTable LetItRideServer::LetItRidePayTable() { return kPays; }
-
-int LetItRideServer::WinMultiplier(cards::HandStrength strength) {
-  return FixedHandPay(kPays, kPairs, cards::StrengthScaleValue(strength));
-}
 
 void LetItRideServer::RequestDealCard(const Money& betMoney, const Money& threeCardMoney, const Money& sixCardMoney) {
   if (!Awaits(LetItRideRound::Entry)) return;
@@ -56,7 +41,7 @@ void LetItRideServer::Decide(bool withdraw) {
 
 void LetItRideServer::Settle(Money returned) {
   SetRound(LetItRideRound::Entry);
-  StreetResult result = SettleHand(cards_, WinMultiplier(cards::StrengthOf(cards_)), anteMoney_ * Money(BetsInPlay()));
+  StreetResult result = SettleHand(cards_, kPays.OfCards(cards_), anteMoney_ * Money(BetsInPlay()));
   result.returned = returned;
   result.sixCard = SettleSixCardAndJackpot();
   client_.OnResponse(std::move(result));

@@ -4,7 +4,7 @@
 // six-card bonus. The player gets three cards, and two community cards lie face down. Before each
 // community card is turned the player may take one bet back: spot 1 at the first decision, spot 2
 // at the second; spot 0 always stays. The five cards are one hand paid on every bet still in play
-// (LetItRidePayTable): tens or better 1 to 1 up to a royal 1000 to 1, anything lower loses; there
+// (kPays): tens or better 1 to 1 up to a royal 1000 to 1, anything lower loses; there
 // is no push. The three-card bonus is the player's three, settled at the deal; the six-card bonus
 // is the five with one more card, settled with the hand. The jackpot class is the five's,
 // whatever was withdrawn.
@@ -28,7 +28,7 @@
 // does. Every answer is sent after its chips are booked.
 #pragma once
 
-#include "cards/hand_strength.h"
+#include "games/house_poker/fixed_hand_pay.h"
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
 
@@ -56,12 +56,11 @@ class LetItRideServer final : public StreetBonusServer {
   // The bets in play now: spot 0 and each spot not withdrawn.
   int BetsInPlay() const { return 1 + (betPos1_ ? 1 : 0) + (betPos2_ ? 1 : 0); }
 
-  // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
-  static int WinMultiplier(cards::HandStrength strength);
-  // The categories' pays, two pair to royal; a pair of tens or better pays kTensPay.
-  static PayTable LetItRidePayTable();
   static constexpr int kLowestPayingPair = 110;  // a pair of tens on the five-card scale
   static constexpr int kTensPay = 1;
+  static constexpr PairPay kPairPays[] = {{kLowestPayingPair, kTensPay}};
+  // The pay to 1 of a final hand on each bet in play; -1 below a pair of tens.
+  static constexpr FixedHandPay kPays{CategoryPays({1000, 200, 50, 11, 8, 5, 3, 2}), kPairPays};
 
  private:
   // The decision in play taken: the bet of its spot taken back or left to ride.

@@ -16,10 +16,8 @@ constexpr ExtraPayRow kExtraRows[] = {
 }  // namespace
 
 MainPayRows LetItRideMainRows() {
-  return {.title = "Let It Ride pays",
-          .rows = kMainRows,
-          .pays = LetItRideServer::LetItRidePayTable(),
-          .extra = kExtraRows};
+  return {
+      .title = "Let It Ride pays", .rows = kMainRows, .pays = LetItRideServer::kPays.categories, .extra = kExtraRows};
 }
 
 void LetItRideCardView::AnimateDeal(const std::vector<int>& cards) {

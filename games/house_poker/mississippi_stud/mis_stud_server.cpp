@@ -7,8 +7,6 @@
 #include "cards/card_search.h"
 #include "cards/card_utils.h"
 #include "cards/hand_strength.h"
-#include "games/house_poker/fixed_hand_pay.h"
-#include "shell/game_setting.h"
 
 namespace baize {
 
@@ -16,17 +14,9 @@ namespace {
 
 constexpr int kFirstCommunity = MisStudServer::kOwnCards;
 
-// The pay of each category above a pair, to 1.
-constexpr auto kCategoryPays = CategoryPays({500, 100, 40, 10, 6, 4, 3, 2});
-constexpr int kJacks = MisStudServer::kLowestPayingPair;
-constexpr int kSixes = MisStudServer::kLowestPushPair;
-
 // The five-card scale of the cards seen: a pair 100 + its rank (ace 14), no pair below 100.
 int ScaleValue(std::span<const int> ids) { return cards::StrengthScaleValue(cards::StrengthOf(ids)); }
-constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + kSixes;
-// Jacks or better pay, sixes up to them push.
-constexpr PairPay kPairs[] = {{CardHandRank::ONE_PAIR_RANK + kJacks, MisStudServer::kJacksOrBetterPays},
-                              {kPairOfSixes, 0}};
+constexpr int kPairOfSixes = CardHandRank::ONE_PAIR_RANK + MisStudServer::kLowestPushPair;
 constexpr int kPair = CardHandRank::ONE_PAIR_RANK;
 
 int Rank(int id) { return CardUtils::GetCardRankNumber(id, true); }
@@ -49,12 +39,6 @@ std::pair<int, int> LowAndHigh(std::span<const int> ids) {
 MisStudServer::MisStudServer(engine::World& world, MisStudListener& client)
     : StreetBonusServer(world, GameType::MIS_STUD, client, {.antes = 3}) {}
 
-PayTable MisStudServer::StreetPayTable() { return kCategoryPays; }
-
-int MisStudServer::StreetMultiple(std::span<const int> five) {
-  return FixedHandPay(kCategoryPays, kPairs, ScaleValue(five));
-}
-
 void MisStudServer::RequestStartGame(const Money& ante, const Money& threeCard, const Money& sixCard) {
   if (!Awaits(MisStudRound::Entry)) return;
   SetRound(MisStudRound::FirstStreet);
@@ -73,7 +57,7 @@ void MisStudServer::RequestBetStreet(int count) {
   }
   // The last street decides the hand: it is settled here, so leaving during its show loses nothing.
   SetRound(MisStudRound::Entry);
-  StreetResult end = SettleHand(cards_, StreetMultiple(cards_), StreetStakes(), 0);
+  StreetResult end = SettleHand(cards_, kHandPays.OfCards(cards_), StreetStakes(), 0);
   end.count = count;
   end.threeCard = GetResultThreeCard(Community(), betMoneyThreeCard_);
   end.sixCard = SettleSixCardAndJackpot();

@@ -4,7 +4,7 @@
 // The hand. An ante and optionally a three-card bonus and a six-card bonus. The player sees the
 // two own cards, then on each of three streets bets one, two or three antes or folds; each street
 // bet turns the next community card. After the third the five are paid for the ante and every
-// street bet alike (StreetMultiple): a royal 500 to 1 .. a pair of jacks or better 1 to 1; a pair
+// street bet alike (kHandPays): a royal 500 to 1 .. a pair of jacks or better 1 to 1; a pair
 // of sixes to tens returns every stake; anything lower loses them. The three-card bonus is the
 // three community cards, the six-card bonus the five and one more card; both settle at the end
 // of the hand, also after a fold.
@@ -34,6 +34,8 @@
 
 #include <span>
 
+#include "cards/card_hand.h"
+#include "games/house_poker/fixed_hand_pay.h"
 #include "games/house_poker/street_bonus_server.h"
 #include "shell/money.h"
 
@@ -62,15 +64,15 @@ class MisStudServer final : public StreetBonusServer {
 
   MisStudRound GetCurrentRound() const { return CurrentRound<MisStudRound>(); }
 
-  // The pay of five cards, to 1 on the ante and each street: 500 .. 1, a pair of sixes to tens 0,
-  // anything lower -1.
-  static int StreetMultiple(std::span<const int> five);
-  // The pays above a pair, by category, to 1.
-  static PayTable StreetPayTable();
   static constexpr int kJacksOrBetterPays = 1;
   // The pairs that pay (jacks or better) and those that push (sixes up to them), by rank.
   static constexpr int kLowestPayingPair = 11;
   static constexpr int kLowestPushPair = 6;
+  static constexpr PairPay kPairPays[] = {{CardHandRank::ONE_PAIR_RANK + kLowestPayingPair, kJacksOrBetterPays},
+                                          {CardHandRank::ONE_PAIR_RANK + kLowestPushPair, 0}};
+  // The pay of five cards, to 1 on the ante and each street: 500 .. 1, a pair of sixes to tens 0,
+  // anything lower -1.
+  static constexpr FixedHandPay kHandPays{CategoryPays({500, 100, 40, 10, 6, 4, 3, 2}), kPairPays};
 
   // The hint for the decision in play, from the cards seen; Fold between hands.
   MisStudAction GetHintAction() const;

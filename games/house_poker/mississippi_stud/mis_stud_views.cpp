@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "cards/card_hand.h"
 #include "games/house_poker/house_pay_rows.h"
 #include "games/house_poker/mississippi_stud/mis_stud_server.h"
 
@@ -13,9 +12,10 @@ namespace baize {
 namespace {
 
 constexpr StandardPayRows kStreetRows = StandardRowsWith({"Pair of fives or less", "Lose"});
-constexpr ExtraPayRow kPairRows[] = {
-    {"Jacks or better", CardHandRank::ONE_PAIR_RANK + 11, MisStudServer::kJacksOrBetterPays},
-    {"Sixes to tens", CardHandRank::ONE_PAIR_RANK + 6, 0, "Push"}};
+constexpr PairPay kJacks = MisStudServer::kPairPays[0];
+constexpr PairPay kSixes = MisStudServer::kPairPays[1];
+constexpr ExtraPayRow kPairRows[] = {{"Jacks or better", kJacks.lowest, kJacks.pay},
+                                     {"Sixes to tens", kSixes.lowest, kSixes.pay, "Push"}};
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void MisStudChipView::AddStreet(int street, const Money& ante, int count) {
 }
 
 MainPayRows MisStudPays() {
-  return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::StreetPayTable(), .extra = kPairRows};
+  return {.title = "Hand pays", .rows = kStreetRows, .pays = MisStudServer::kHandPays.categories, .extra = kPairRows};
 }
 
 }  // namespace baize

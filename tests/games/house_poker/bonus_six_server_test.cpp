@@ -239,7 +239,7 @@ TEST(BonusSixServer, OverEveryHandOfFivePlayedToTheEndUninsuredTheHouseKeepsItsE
   long antes = 0;
   std::map<int, long> byFactor;
   testing::ForEachHand<5>([&](std::span<const int> five) {
-    const int factor = BonusSixServer::FactorOf(five);
+    const int factor = BonusSixServer::kFactors.OfCards(five);
     ++byFactor[factor];
     antes += factor >= 1 ? BonusSixServer::kPaidAntes * factor : -BonusSixServer::kPaidAntes;
   });
@@ -256,7 +256,7 @@ TEST(BonusSixServer, OverEverySetOfSixTheBestFiveFallInTheirRows) {
   std::map<int, long> byFactor;
   long sets = 0;
   testing::ForEachHand<6>([&](std::span<const int> six) {
-    ++byFactor[BonusSixServer::FactorOf(six)];
+    ++byFactor[BonusSixServer::kFactors.OfCards(six)];
     ++sets;
   });
   EXPECT_EQ(sets, 20'358'520);

@@ -10,7 +10,6 @@
 #include <variant>
 #include <vector>
 
-#include "cards/hand_strength.h"
 #include "engine/world.h"
 #include "games/house_poker/bonus_six/bonus_six_scene_controller.h"
 #include "games/house_poker/boston5/boston5_scene_controller.h"
@@ -49,7 +48,7 @@ TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
   CaribbeanStudSettings powerPlay;
   powerPlay.powerPlay = true;
   using CrazyFour = CrazyFourPokerServer;
-  const auto letItRide = [](std::vector<int> five) { return LetItRideServer::WinMultiplier(cards::StrengthOf(five)); };
+  const auto letItRide = [](std::vector<int> five) { return LetItRideServer::kPays.OfCards(five); };
   struct Case {
     const char* table;
     FeltPrintText print;
@@ -71,8 +70,8 @@ TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
         "bet " + std::to_string(LetItRideServer::kSpots) + " stays"}},
       {"MisStud",
        MisStudSceneController::FeltPrint(),
-       {"Jacks or better pays " +
-            Pays(MisStudServer::StreetMultiple(std::vector{C(11, 's'), C(11, 'h'), C(2, 'd'), C(5, 'c'), C(8, 's')})),
+       {"Jacks or better pays " + Pays(MisStudServer::kHandPays.OfCards(
+                                      std::vector{C(11, 's'), C(11, 'h'), C(2, 'd'), C(5, 'c'), C(8, 's')})),
         "to " + std::to_string(MisStudServer::kMaxStreetBet) + "x"}},
       {"BonusSix", BonusSixSceneController::FeltPrint(), {"on three antes", "Insurance of half the ante"}},
       {"Boston5",
@@ -91,11 +90,11 @@ TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
   EXPECT_EQ(ThreeCardAnteBonus({C(9, 's'), C(8, 's'), C(7, 's')}),
             ThreeCardAnteBonus({C(14, 's'), C(13, 's'), C(12, 's')}));
   EXPECT_EQ(letItRide({C(9, 's'), C(9, 'h'), C(2, 'd'), C(5, 'c'), C(8, 's')}), -1);
-  EXPECT_EQ(MisStudServer::StreetMultiple(std::vector{C(10, 's'), C(10, 'h'), C(2, 'd'), C(5, 'c'), C(8, 's')}), 0);
-  EXPECT_EQ(MisStudServer::StreetMultiple(std::vector{C(5, 's'), C(5, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}), -1);
+  EXPECT_EQ(MisStudServer::kHandPays.OfCards(std::vector{C(10, 's'), C(10, 'h'), C(2, 'd'), C(5, 'c'), C(8, 's')}), 0);
+  EXPECT_EQ(MisStudServer::kHandPays.OfCards(std::vector{C(5, 's'), C(5, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}), -1);
   EXPECT_NE(Text(MisStudSceneController::FeltPrint()).find("Sixes to tens push"), std::string::npos);
-  EXPECT_EQ(BonusSixServer::FactorOf(std::vector{C(6, 's'), C(6, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}), 1);
-  EXPECT_EQ(BonusSixServer::FactorOf(std::vector{C(5, 's'), C(5, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}),
+  EXPECT_EQ(BonusSixServer::kFactors.OfCards(std::vector{C(6, 's'), C(6, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}), 1);
+  EXPECT_EQ(BonusSixServer::kFactors.OfCards(std::vector{C(5, 's'), C(5, 'h'), C(2, 'd'), C(9, 'c'), C(8, 's')}),
             BonusSixServer::kLoses);
   EXPECT_NE(Text(BonusSixSceneController::FeltPrint()).find("A pair of sixes or better"), std::string::npos);
 }

@@ -178,7 +178,7 @@ TEST(LetItRideServer, OverEveryFiveCardHandABetKeptReturnsWhatThePayRuleGives) {
   int64_t won = 0;
   int64_t lost = 0;
   testing::ForEachHand<5>([&](std::span<const int> five) {
-    const int pays = LetItRideServer::WinMultiplier(cards::StrengthOf(five));
+    const int pays = LetItRideServer::kPays.OfCards(five);
     net += pays;
     if (pays > 0) won += pays;
     if (pays < 0) ++lost;

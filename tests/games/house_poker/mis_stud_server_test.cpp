@@ -215,7 +215,7 @@ TEST(MisStudServer, EveryFinalHandThroughTheMultiplesReturnsWhatThePayTableGives
   long pushed = 0;
   long lost = 0;
   testing::ForEachHand<5>([&](std::span<const int> five) {
-    const int multiple = MisStudServer::StreetMultiple(five);
+    const int multiple = MisStudServer::kHandPays.OfCards(five);
     if (multiple > 0) won += multiple;
     if (multiple == 0) ++pushed;
     if (multiple < 0) ++lost;
