@@ -4,7 +4,6 @@
 #include <span>
 #include <utility>
 
-#include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_rules.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
@@ -50,7 +49,7 @@ void BaccaratGameController::HideControls() {
   StopRoutine("arm");
   SetShown(widgets_.deal, false);
   SetShown(widgets_.draw, false);
-  SetShown(widgets_.wagerBlock, false);
+  SetShown(&widgets_.wager->GetNode(), false);
   SetShown(widgets_.tieBlock, false);
   SetShown(widgets_.drawOptionLabel, false);
   SetShown(widgets_.drawOptionList, false);
@@ -72,7 +71,7 @@ void BaccaratGameController::ArmWager() {
 // disabled), the tie switch, the chosen option, then the option label and a deal that takes taps.
 engine::Routine BaccaratGameController::AnimRevealWager() {
   widgets_.deal->SetInteractable(false);
-  SetShown(widgets_.wagerBlock, true);
+  SetShown(&widgets_.wager->GetNode(), true);
   co_await engine::Seconds(kRevealStep * 2);
   SetShown(widgets_.deal, true);
   co_await engine::Seconds(kRevealStep);
@@ -80,7 +79,6 @@ engine::Routine BaccaratGameController::AnimRevealWager() {
   co_await engine::Seconds(kRevealStep);
   // The chosen option first, its caption after it.
   SetShown(widgets_.drawOptionCaption, false);
-  SetShown(widgets_.drawOptionChosen, true);
   SetShown(widgets_.drawOptionLabel, true);
   co_await engine::Seconds(kRevealStep);
   SetShown(widgets_.drawOptionCaption, true);
@@ -221,7 +219,6 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
   widgets_.result->HideAllImmediately();
   widgets_.playerTotal->Dismiss();
   widgets_.bankerTotal->Dismiss();
-  HideControls();
   co_await Wait(kCleared);
   inRound_ = false;
   OnUserMoneyChange();  // a refill taken meanwhile shows before the next deal

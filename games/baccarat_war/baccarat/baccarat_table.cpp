@@ -16,7 +16,6 @@
 #include "tablekit/part_toggle.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/user_money_panel.h"
 
 namespace baize {
 
@@ -66,17 +65,15 @@ void BaccaratGameController::BuildWidgets() {
   widgets_.drawOptionLabel = &felt.Require("drawOptionLabel");
   widgets_.drawOptionText = &widgets_.drawOptionLabel->Require("drawOptionText");
   widgets_.drawOptionCaption = &widgets_.drawOptionLabel->Require("drawOptionCaption");
-  widgets_.drawOptionChosen = &widgets_.drawOptionLabel->Require("drawOptionChosen");
   OnPartTap(*widgets_.drawOptionLabel, [this] {
     TapSound();
     widgets_.drawOptionList->SetActive(!widgets_.drawOptionList->ActiveSelf());
   });
   widgets_.drawOptionList = &felt.Require("drawOptionList");
   widgets_.drawOptionList->SetParent(laid.ui);
-  for (int i = 0; i < static_cast<int>(widgets_.drawOptionItems.size()); ++i) {
-    Node& item = widgets_.drawOptionList->Require("drawOption" + std::to_string(i));
-    widgets_.drawOptionItems[static_cast<size_t>(i)] = &item;
-    OnPartTap(item, [this, i] {
+  widgets_.drawOptionItems = FeltPlaces(*widgets_.drawOptionList, "drawOption", kDrawOptions);
+  for (int i = 0; i < kDrawOptions; ++i) {
+    OnPartTap(*widgets_.drawOptionItems[static_cast<size_t>(i)], [this, i] {
       TapSound();
       OnClickChangeDrawOption(i);
     });
@@ -88,7 +85,6 @@ void BaccaratGameController::BuildWidgets() {
   const TableFrame frame =
       BuildTableFrame(world, {.title = "Baccarat", .trayChips = {}, .jackpot = {}, .settingsIcon = false});
   Node& wager = Node::Instantiate(frame.dock->Require("tray"), "tables/BaccaratWager", "wager");
-  widgets_.wagerBlock = &wager;
   widgets_.wager = &AddWagerSlider(wager, "slider", "amount", true);
   widgets_.deal = frame.AddActionButton("deal", "Deal", true);
   widgets_.draw = frame.AddActionButton("draw", "Draw", true);
