@@ -18,6 +18,7 @@
 #include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/round_outcome.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
@@ -41,8 +42,7 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   SetShown(widgets_.drawOptionList, false);
   // An unknown option leaves the label as it stands and marks no item.
   if (known) widgets_.drawOptionText->SetText(kDrawOptionTexts[static_cast<size_t>(drawOption_)]);
-  for (int i = 0; i < kDrawOptions; ++i)
-    widgets_.drawOptionItems[static_cast<size_t>(i)]->SetProperty("on", known && i == drawOption_);
+  MarkOptionRow(widgets_.drawOptionItems, drawOption);
 }
 
 void BaccaratGameController::HideControls() {

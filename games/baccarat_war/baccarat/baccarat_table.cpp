@@ -12,6 +12,7 @@
 #include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/part_toggle.h"
 #include "tablekit/speed_panel_controller.h"
@@ -71,13 +72,8 @@ void BaccaratGameController::BuildWidgets() {
   });
   widgets_.drawOptionList = &felt.Require("drawOptionList");
   widgets_.drawOptionList->SetParent(laid.ui);
-  widgets_.drawOptionItems = FeltPlaces(*widgets_.drawOptionList, "drawOption", kDrawOptions);
-  for (int i = 0; i < kDrawOptions; ++i) {
-    OnPartTap(*widgets_.drawOptionItems[static_cast<size_t>(i)], [this, i] {
-      TapSound();
-      OnClickChangeDrawOption(i);
-    });
-  }
+  widgets_.drawOptionItems = BindOptionRows(*widgets_.drawOptionList, "drawOption", kDrawOptions,
+                                            [this](int option) { OnClickChangeDrawOption(option); });
 
   widgets_.result = &AddGameResultPanel(laid.ui, kResultAt, kResultScale);
 
