@@ -17,6 +17,7 @@
 #include "tablekit/part_toggle.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
+#include "tablekit/wager_slider.h"
 
 namespace baize {
 
