@@ -20,7 +20,6 @@
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/option_rows.h"
 #include "tablekit/round_outcome.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
@@ -104,7 +103,7 @@ engine::Routine BaccaratGameController::AnimFirstStart() {
   widgets_.result->HideAllImmediately();
   HideControls();
   co_await engine::Seconds(kFirstStartPause);
-  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
+  DismissSpeedSelector();
   ArmWager();
   OnUserMoneyChange();
   OpenFirstRound();
@@ -134,7 +133,7 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
   // No last bet is kept at this table: the round is counted, the remembered bets stay.
   InitStartGame({});
   AnalManager::GetInstance().LogStartGame();
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   OnUserMoneyChange();
   widgets_.chips->Add(kPlayerSpot, deal.betMoney);
   if (deal.isTieBet) widgets_.chips->Add(kTieSpot, deal.betMoney);
