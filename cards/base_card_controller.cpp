@@ -46,6 +46,12 @@ void BaseCardController::MakeCardReady(SpriteCard& card, int id) {
   cards::MakeReadyAt(card, id, holePos.position, startRotation, cardScale);
 }
 
+SpriteCard& BaseCardController::ReadyCard(int id) {
+  SpriteCard& card = GetCard();
+  MakeCardReady(card, id);
+  return card;
+}
+
 void BaseCardController::MoveAllCardToPot() { StartRoutine(AnimMoveAllCardToPot(), "sweep"); }
 
 void BaseCardController::SweepOne(SpriteCard& card, int i) {

@@ -30,6 +30,8 @@ class BaseCardController : public engine::Component {
   void Prewarm(size_t count);
   // Gives the card its id, face down, at the shoe.
   void MakeCardReady(SpriteCard& card, int id);
+  // A free card made ready with the id (GetCard, then MakeCardReady).
+  SpriteCard& ReadyCard(int id);
   // Starts the sweep of every card on the table to the discard pile.
   void MoveAllCardToPot();
   // Sweeps every card on the table to the pile, later ones on top, then frees the pool.

@@ -28,8 +28,7 @@ engine::Routine BaseCardControllerPoker::SlideLeftAndDeal(std::vector<SpriteCard
     engine::tween::MoveXTo(node, node.LocalPosition().x - xDiffMoveListCardToLeft, speed_ * durationMove);
   }
   co_await engine::Seconds(speed_ * durationMove);
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, cardID);
+  SpriteCard& card = ReadyCard(cardID);
   place.scale = cardScale;
   card.MoveToPos(place, timeCardMove * speed_);
   listUserCard->push_back(&card);

@@ -34,8 +34,7 @@ void HouseRowCardView::TakeCards(const std::vector<int>& player, const std::vect
 
 void HouseRowCardView::AddCards(Row row, const std::vector<int>& ids) {
   for (const int id : ids) {
-    SpriteCard& card = GetCard();
-    MakeCardReady(card, id);
+    SpriteCard& card = ReadyCard(id);
     rows_[static_cast<size_t>(row)].push_back(&card);
   }
 }

@@ -22,6 +22,14 @@ void RoundTableScene::SetSpeedPanelController(SpeedPanelController* panel) {
   panel->onChanged = [this](int /*level*/) { ApplySpeed(); };
 }
 
+void RoundTableScene::ShowSpeedSelector() const {
+  if (speedController_ != nullptr) speedController_->Show(-1);
+}
+
+void RoundTableScene::DismissSpeedSelector() const {
+  if (speedController_ != nullptr) speedController_->Dismiss();
+}
+
 void RoundTableScene::OnTableStart() {
   // The stored speed holds from the first frame: the first start's stages wait on it.
   if (speedController_ != nullptr) speedController_->Init();
@@ -94,7 +102,7 @@ void RoundTableScene::RunEndSteps(RoundEnd end) {
     } else {
       AnalManager::GetInstance().LogRoundEnd(game_);
     }
-    if (speedController_ != nullptr) speedController_->Dismiss();
+    DismissSpeedSelector();
   }
   if (end.ratePrompt && (!end.folded || foldEnd_.ratePrompt)) {
     RequestShowRatePanel(end.won);

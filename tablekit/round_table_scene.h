@@ -62,6 +62,9 @@ class RoundTableScene : public BaseGameScene {
   // of the selector is applied (ApplySpeed) as it is made.
   void SetSpeedPanelController(SpeedPanelController* panel);
   SpeedPanelController* SpeedController() const { return speedController_; }
+  // The speed selector shown at its level, or put away, at a table that has one.
+  void ShowSpeedSelector() const;
+  void DismissSpeedSelector() const;
 
   // Asks the server for the free chips of the not-enough-money offer.
   virtual void RequestFreeChips() = 0;

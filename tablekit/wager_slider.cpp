@@ -7,9 +7,18 @@
 #include "engine/world.h"
 #include "shell/audio_name.h"
 #include "shell/money_text.h"
+#include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
 
 namespace baize {
+
+WagerSlider& AddWagerSlider(engine::Node& panel, std::string_view slider, std::string_view amount,
+                            bool plainWhileDragging) {
+  return panel.AddComponent<WagerSlider>(WagerSlider::Parts{
+      .slider = Utility::TemplatePart(panel, slider, Utility::PartKind::Slider).GetComponent<engine::Slider>(),
+      .amount = &Utility::TemplatePart(panel, amount),
+      .plainWhileDragging = plainWhileDragging});
+}
 
 void WagerSlider::Awake() {
   if (parts_.slider != nullptr) parts_.slider->AddOnValueChanged([this](float value) { OnSlider(value); });

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/component.h"
 #include "shell/money.h"
@@ -68,5 +69,9 @@ class WagerSlider : public engine::Component {
   bool placing_ = false;
   std::function<void(const Money&)> onChanged_;
 };
+
+// A wager slider on the panel, its bar and its amount the panel's parts of those names.
+WagerSlider& AddWagerSlider(engine::Node& panel, std::string_view slider, std::string_view amount,
+                            bool plainWhileDragging = false);
 
 }  // namespace baize

@@ -23,8 +23,7 @@ void CentredRowCardView::StartDeal(int row, int id) { StartRoutine(DealCard(row,
 
 engine::Routine CentredRowCardView::DealCard(int row, int id) {
   if (row < 0 || row >= RowCount()) co_return;
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, id);
+  SpriteCard& card = ReadyCard(id);
   engine::Node& node = card.GetNode();
   node.SetAsLastSibling();  // over the row's earlier cards
 

@@ -15,6 +15,7 @@
 #include "engine/routine.h"
 #include "tablekit/owning_table.h"
 #include "tablekit/table_frame.h"
+#include "tablekit/user_money_panel.h"
 
 namespace baize {
 

@@ -1,20 +1,16 @@
 // The parts the family's tables build alike: the table under its scene's root, the felt laid with
-// its print, the card view on it, a wager slider on a panel's parts, and a part shown or hidden
-// whether or not the felt has it.
+// its print, the card view on it, and a part shown or hidden whether or not the felt has it.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "engine/world.h"
-#include "shell/popup_maker.h"
 #include "tablekit/closed_hand_table_scene.h"
 #include "tablekit/felt_print.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -39,15 +35,6 @@ Cards& AddFeltCards(engine::Node& felt, Args&&... args) {
   auto& cards = engine::Node::Create(felt, "cards").AddComponent<Cards>(std::forward<Args>(args)...);
   ClosedHandTableScene::LayCardPiles(cards, felt);
   return cards;
-}
-
-// A wager slider on the panel, its bar and its amount the panel's parts of those names.
-inline WagerSlider& AddWagerSlider(engine::Node& panel, std::string_view slider, std::string_view amount,
-                                   bool plainWhileDragging = false) {
-  return panel.AddComponent<WagerSlider>(WagerSlider::Parts{
-      .slider = Utility::TemplatePart(panel, slider, Utility::PartKind::Slider).GetComponent<engine::Slider>(),
-      .amount = &Utility::TemplatePart(panel, amount),
-      .plainWhileDragging = plainWhileDragging});
 }
 
 inline void SetShown(engine::Node* node, bool shown) {

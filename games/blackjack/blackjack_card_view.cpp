@@ -78,8 +78,7 @@ void BlackjackCardView::Relay(const std::vector<SpriteCard*>& hand, const HandPl
 }
 
 SpriteCard& BlackjackCardView::Deal(std::vector<SpriteCard*>& hand, const HandPlace& place, int id) {
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, id);
+  SpriteCard& card = ReadyCard(id);
   card.GetNode().SetAsLastSibling();  // a later card lies over the one before, its corner clear
   hand.push_back(&card);
   const std::vector<CardPlace> places = HandPlaces(place, static_cast<int>(hand.size()));

@@ -7,6 +7,7 @@
 #include "shell/audio_name.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/part_tap.h"
 
 namespace baize {
@@ -61,15 +62,12 @@ void BlackjackSettingPanel::Awake() {
       Changed();
     });
   }
+  shuffleModes_ = BindOptionRows(node, "shuffleMode", BlackjackSettings::kModes, [this](int mode) {
+    choices_.shuffleMode = static_cast<BlackjackShuffleMode>(mode);
+    Changed();
+  });
   for (int mode = 0; mode < BlackjackSettings::kModes; ++mode) {
-    engine::Node* part = node.Find("shuffleMode" + std::to_string(mode));
-    if (part == nullptr) continue;
-    part->SetProperty("text", ShuffleModeText(mode));
-    OnPartTap(*part, [this, mode] {
-      SoundManager::GetInstance().PlaySoundTap();
-      choices_.shuffleMode = static_cast<BlackjackShuffleMode>(mode);
-      Changed();
-    });
+    if (engine::Node* part = shuffleModes_[static_cast<size_t>(mode)]) part->SetProperty("text", ShuffleModeText(mode));
   }
   if (engine::Node* close = node.Find("confirm")) OnPartTap(*close, [this] { Dismiss(); });
   node.SetActive(false);
@@ -106,11 +104,7 @@ void BlackjackSettingPanel::ShowChoices() {
     WidgetOf<engine::Slider>(*decks).SetValue(static_cast<float>(choices_.deckCount));
   }
   if (engine::Node* figure = node.Find("deckCount")) figure->SetText(std::to_string(choices_.deckCount));
-  for (int mode = 0; mode < BlackjackSettings::kModes; ++mode) {
-    if (engine::Node* part = node.Find("shuffleMode" + std::to_string(mode))) {
-      part->SetProperty("on", mode == static_cast<int>(choices_.shuffleMode));
-    }
-  }
+  MarkOptionRow(shuffleModes_, static_cast<int>(choices_.shuffleMode));
   showing_ = false;
 }
 

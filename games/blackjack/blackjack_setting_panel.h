@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "games/blackjack/blackjack_settings.h"
@@ -43,7 +44,8 @@ class BlackjackSettingPanel : public engine::Component {
   bool& Flag(int which);
 
   BlackjackSettings choices_;
-  bool showing_ = false;  // writing the widgets, not a person editing them
+  std::vector<engine::Node*> shuffleModes_;  // by mode, null where the panel has none
+  bool showing_ = false;                     // writing the widgets, not a person editing them
 };
 
 }  // namespace baize

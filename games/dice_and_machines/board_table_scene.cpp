@@ -388,7 +388,7 @@ void BoardTableScene::Start(std::span<const Money> stakes) {
     if (flow_.Stake(spot) > 0) SetSpotLook(spot, Look::kStaked);
   }
   if (tray_ != nullptr) tray_->Dismiss();
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   // The server answers inside the request: what it credits beyond the stakes is held back.
   ExpectBankroll(Bankroll() - flow_.Total());
   RequestStart(stakes);

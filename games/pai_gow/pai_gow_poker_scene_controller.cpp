@@ -19,7 +19,6 @@
 #include "shell/sound_manager.h"
 #include "tablekit/fade.h"
 #include "tablekit/game_result_panel.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_kit_hooks.h"
 #include "tablekit/trail_controller.h"
 
@@ -349,7 +348,7 @@ void PaiGowPokerSceneController::OnResponse(PaiGowEndResponse response) {
 }
 
 engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   if (widgets_.houseWay != nullptr) widgets_.houseWay->ClearData();
   co_await engine::NextFrame();
   const PaigowAi& dealer = server_->DealerAi();
@@ -390,7 +389,7 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
       widgets_.chips->MoveAllChipToDealer();
     }
   }
-  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
+  DismissSpeedSelector();
   // A hand counts twice toward the rating prompt: once here, once as every round ends.
   if (RatePrompt* rate = TableKitHooks::Get().rate) rate->IncreaseCounter();
   if (settings_.autoStart) {

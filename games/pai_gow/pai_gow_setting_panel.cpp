@@ -7,6 +7,7 @@
 #include "games/pai_gow/house_way_names.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/part_toggle.h"
 
@@ -45,19 +46,14 @@ void PaiGowSettingPanel::ShowNames() {
 
 void PaiGowSettingPanel::Awake() {
   engine::Node& node = GetNode();
-  for (int way = 0; way < kHouseWayCount; ++way) {
-    engine::Node* row = node.Find("houseWay" + std::to_string(way));
-    if (row == nullptr) continue;
-    OnPartTap(*row, [this, way] {
-      SoundManager::GetInstance().PlaySoundTap();
-      choices_.houseWay = way;
-      Changed();
-      // A new way's rules are read from their top.
-      if (engine::Node* scroll = GetNode().Find("scroll")) {
-        if (auto* view = scroll->GetComponent<engine::ScrollView>()) view->SetNormalizedPosition(1);
-      }
-    });
-  }
+  houseWays_ = BindOptionRows(node, "houseWay", kHouseWayCount, [this](int way) {
+    choices_.houseWay = way;
+    Changed();
+    // A new way's rules are read from their top.
+    if (engine::Node* scroll = GetNode().Find("scroll")) {
+      if (auto* view = scroll->GetComponent<engine::ScrollView>()) view->SetNormalizedPosition(1);
+    }
+  });
   for (int which = 0; which < 2; ++which) {
     engine::Node* part = node.Find(kToggles[which]);
     if (part == nullptr) continue;
@@ -99,10 +95,7 @@ void PaiGowSettingPanel::Changed() {
 void PaiGowSettingPanel::ShowChoices() {
   showing_ = true;
   engine::Node& node = GetNode();
-  for (int way = 0; way < kHouseWayCount; ++way) {
-    if (engine::Node* row = node.Find("houseWay" + std::to_string(way)))
-      row->SetProperty("on", way == choices_.houseWay);
-  }
+  MarkOptionRow(houseWays_, choices_.houseWay);
   ShowNames();
   if (engine::Node* text = node.Find("houseWayText")) text->SetText(HouseWayText(choices_.houseWay));
   const bool flags[] = {choices_.autoStart, choices_.fortune};

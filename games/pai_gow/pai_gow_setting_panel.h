@@ -49,7 +49,8 @@ class PaiGowSettingPanel : public engine::Component {
   void Changed();
 
   PaiGowSettings choices_;
-  bool showing_ = false;  // writing the widgets, not a person editing them
+  std::vector<engine::Node*> houseWays_;  // by way, null where the panel has none
+  bool showing_ = false;                  // writing the widgets, not a person editing them
   bool open_ = false;
   std::optional<std::vector<std::string>> cloudNames_;  // absent until the cloud turns its names on
 };

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/widgets.h"
 #include "shell/dialog_item.h"
@@ -13,6 +14,7 @@
 #include "shell/user_controller.h"
 #include "tablekit/bankroll_setting_panel.h"
 #include "tablekit/felt_print.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/rule_panels.h"
 #include "tablekit/setting_panel.h"
 #include "tablekit/sound_setting_panel.h"
@@ -201,6 +203,27 @@ TEST(SoundSettings, AllSoundTurnsTheEffectsWithItAndALayoutMayLackTheEffectsSwit
   EXPECT_TRUE(sound.IsSoundPlaying());
   settings.OnClickShow();  // no effects switch: nothing to show it on
   EXPECT_TRUE(overall.GetComponent<SettingPanelToggleItem>()->IsChoosen());
+}
+
+// A panel may lack a row: the others keep their indices, in the taps and in the marking.
+TEST(OptionRows, ATapChoosesItsRowByIndexAndOneRowAtATimeIsMarked) {
+  testing::TestWorld world;
+  Node& panel = Node::Create(world->SceneRoot(), "list");
+  Node::Create(panel, "mode0");
+  Node::Create(panel, "mode2");
+  std::vector<int> chosen;
+  const std::vector<Node*> rows = BindOptionRows(panel, "mode", 3, [&chosen](int i) { chosen.push_back(i); });
+  ASSERT_EQ(rows.size(), 3U);
+  EXPECT_EQ(rows[1], nullptr);
+  rows[2]->GetComponent<engine::Button>()->Tap();
+  rows[0]->GetComponent<engine::Button>()->Tap();
+  EXPECT_EQ(chosen, (std::vector<int>{2, 0}));
+  const auto marked = [&rows](size_t i) { return std::get<bool>(rows[i]->Property("on")); };
+  MarkOptionRow(rows, 2);
+  EXPECT_FALSE(marked(0));
+  EXPECT_TRUE(marked(2));
+  MarkOptionRow(rows, 3);  // out of range: none
+  EXPECT_FALSE(marked(0) || marked(2));
 }
 
 // The confirm button of each settings and rules panel puts the panel away.

@@ -4,7 +4,6 @@
 #include <span>
 #include <utility>
 
-#include "engine/world.h"
 #include "games/baccarat_war/baccarat/baccarat_rules.h"
 #include "games/baccarat_war/centred_row_card_view.h"
 #include "games/baccarat_war/felt_places.h"
@@ -19,8 +18,8 @@
 #include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/round_outcome.h"
-#include "tablekit/speed_panel_controller.h"
 #include "tablekit/wager_slider.h"
 
 namespace baize {
@@ -42,15 +41,14 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
   SetShown(widgets_.drawOptionList, false);
   // An unknown option leaves the label as it stands and marks no item.
   if (known) widgets_.drawOptionText->SetText(kDrawOptionTexts[static_cast<size_t>(drawOption_)]);
-  for (int i = 0; i < kDrawOptions; ++i)
-    widgets_.drawOptionItems[static_cast<size_t>(i)]->SetProperty("on", known && i == drawOption_);
+  MarkOptionRow(widgets_.drawOptionItems, drawOption);
 }
 
 void BaccaratGameController::HideControls() {
   StopRoutine("arm");
   SetShown(widgets_.deal, false);
   SetShown(widgets_.draw, false);
-  SetShown(widgets_.wagerBlock, false);
+  SetShown(&widgets_.wager->GetNode(), false);
   SetShown(widgets_.tieBlock, false);
   SetShown(widgets_.drawOptionLabel, false);
   SetShown(widgets_.drawOptionList, false);
@@ -72,7 +70,7 @@ void BaccaratGameController::ArmWager() {
 // disabled), the tie switch, the chosen option, then the option label and a deal that takes taps.
 engine::Routine BaccaratGameController::AnimRevealWager() {
   widgets_.deal->SetInteractable(false);
-  SetShown(widgets_.wagerBlock, true);
+  SetShown(&widgets_.wager->GetNode(), true);
   co_await engine::Seconds(kRevealStep * 2);
   SetShown(widgets_.deal, true);
   co_await engine::Seconds(kRevealStep);
@@ -80,7 +78,6 @@ engine::Routine BaccaratGameController::AnimRevealWager() {
   co_await engine::Seconds(kRevealStep);
   // The chosen option first, its caption after it.
   SetShown(widgets_.drawOptionCaption, false);
-  SetShown(widgets_.drawOptionChosen, true);
   SetShown(widgets_.drawOptionLabel, true);
   co_await engine::Seconds(kRevealStep);
   SetShown(widgets_.drawOptionCaption, true);
@@ -106,7 +103,7 @@ engine::Routine BaccaratGameController::AnimFirstStart() {
   widgets_.result->HideAllImmediately();
   HideControls();
   co_await engine::Seconds(kFirstStartPause);
-  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
+  DismissSpeedSelector();
   ArmWager();
   OnUserMoneyChange();
   OpenFirstRound();
@@ -136,7 +133,7 @@ engine::Routine BaccaratGameController::AnimRound(BaccaratDealResponse deal) {
   // No last bet is kept at this table: the round is counted, the remembered bets stay.
   InitStartGame({});
   AnalManager::GetInstance().LogStartGame();
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   OnUserMoneyChange();
   widgets_.chips->Add(kPlayerSpot, deal.betMoney);
   if (deal.isTieBet) widgets_.chips->Add(kTieSpot, deal.betMoney);
@@ -221,7 +218,6 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
   widgets_.result->HideAllImmediately();
   widgets_.playerTotal->Dismiss();
   widgets_.bankerTotal->Dismiss();
-  HideControls();
   co_await Wait(kCleared);
   inRound_ = false;
   OnUserMoneyChange();  // a refill taken meanwhile shows before the next deal

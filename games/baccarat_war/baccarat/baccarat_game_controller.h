@@ -11,7 +11,6 @@
 // keeps the controls.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/routine.h"
@@ -34,17 +33,15 @@ struct BaccaratWidgets {
   GameResultPanel* result = nullptr;
   HandRankItem* playerTotal = nullptr;
   HandRankItem* bankerTotal = nullptr;
-  WagerSlider* wager = nullptr;
-  engine::Node* wagerBlock = nullptr;  // the slider with its caption and amount
+  WagerSlider* wager = nullptr;  // on the panel of the slider with its caption and amount
   engine::Toggle* tieBet = nullptr;
   engine::Node* tieBlock = nullptr;
   std::vector<engine::Node*> tieWinPlaces;
   engine::Node* drawOptionLabel = nullptr;  // tapped, it opens the list
   engine::Node* drawOptionText = nullptr;
   engine::Node* drawOptionCaption = nullptr;  // the label's caption over the chosen option
-  engine::Node* drawOptionChosen = nullptr;   // the chosen option's pill
   engine::Node* drawOptionList = nullptr;
-  std::array<engine::Node*, 3> drawOptionItems{};
+  std::vector<engine::Node*> drawOptionItems;
   engine::Button* deal = nullptr;
   engine::Button* draw = nullptr;
 };

@@ -12,11 +12,12 @@
 #include "tablekit/felt_print.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/hand_rank_item.h"
+#include "tablekit/option_rows.h"
 #include "tablekit/part_tap.h"
 #include "tablekit/part_toggle.h"
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
-#include "tablekit/user_money_panel.h"
+#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -66,21 +67,14 @@ void BaccaratGameController::BuildWidgets() {
   widgets_.drawOptionLabel = &felt.Require("drawOptionLabel");
   widgets_.drawOptionText = &widgets_.drawOptionLabel->Require("drawOptionText");
   widgets_.drawOptionCaption = &widgets_.drawOptionLabel->Require("drawOptionCaption");
-  widgets_.drawOptionChosen = &widgets_.drawOptionLabel->Require("drawOptionChosen");
   OnPartTap(*widgets_.drawOptionLabel, [this] {
     TapSound();
     widgets_.drawOptionList->SetActive(!widgets_.drawOptionList->ActiveSelf());
   });
   widgets_.drawOptionList = &felt.Require("drawOptionList");
   widgets_.drawOptionList->SetParent(laid.ui);
-  for (int i = 0; i < static_cast<int>(widgets_.drawOptionItems.size()); ++i) {
-    Node& item = widgets_.drawOptionList->Require("drawOption" + std::to_string(i));
-    widgets_.drawOptionItems[static_cast<size_t>(i)] = &item;
-    OnPartTap(item, [this, i] {
-      TapSound();
-      OnClickChangeDrawOption(i);
-    });
-  }
+  widgets_.drawOptionItems = BindOptionRows(*widgets_.drawOptionList, "drawOption", kDrawOptions,
+                                            [this](int option) { OnClickChangeDrawOption(option); });
 
   widgets_.result = &AddGameResultPanel(laid.ui, kResultAt, kResultScale);
 
@@ -88,7 +82,6 @@ void BaccaratGameController::BuildWidgets() {
   const TableFrame frame =
       BuildTableFrame(world, {.title = "Baccarat", .trayChips = {}, .jackpot = {}, .settingsIcon = false});
   Node& wager = Node::Instantiate(frame.dock->Require("tray"), "tables/BaccaratWager", "wager");
-  widgets_.wagerBlock = &wager;
   widgets_.wager = &AddWagerSlider(wager, "slider", "amount", true);
   widgets_.deal = frame.AddActionButton("deal", "Deal", true);
   widgets_.draw = frame.AddActionButton("draw", "Draw", true);

@@ -20,12 +20,6 @@ void HiLoCardView::ResetForNextHand() {
   faceDown_ = nullptr;
 }
 
-SpriteCard& HiLoCardView::Ready(int id) {
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, id);
-  return card;
-}
-
 void HiLoCardView::Discard(SpriteCard& card) { card.MoveToPos(trapPos, Scaled(timeCardMove)); }
 
 engine::Routine HiLoCardView::Turn(SpriteCard& card, CardPlace at) {
@@ -42,8 +36,8 @@ engine::Routine HiLoCardView::ShowAndDiscard(SpriteCard& card, CardPlace at) {
 }
 
 engine::Routine HiLoCardView::AnimStartGame(std::vector<int> cards) {
-  for (size_t i = 0; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(Ready(cards[i]), faceUpPos);
-  SpriteCard& up = Ready(cards.back());
+  for (size_t i = 0; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(ReadyCard(cards[i]), faceUpPos);
+  SpriteCard& up = ReadyCard(cards.back());
   co_await Turn(up, faceUpPos);
   faceUp_ = &up;
   co_await engine::Seconds(Scaled(kTimeSeeCard));
@@ -60,8 +54,8 @@ engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
   Discard(*first);
   co_await engine::Seconds(Scaled(timeCardMove));
   faceDown_ = nullptr;
-  for (size_t i = 1; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(Ready(cards[i]), faceDownPos);
-  SpriteCard& last = Ready(cards.back());
+  for (size_t i = 1; i + 1 < cards.size(); ++i) co_await ShowAndDiscard(ReadyCard(cards[i]), faceDownPos);
+  SpriteCard& last = ReadyCard(cards.back());
   co_await Turn(last, faceDownPos);
   faceDown_ = &last;
 }
@@ -69,7 +63,7 @@ engine::Routine HiLoCardView::AnimDealListCardFaceDown(std::vector<int> cards) {
 void HiLoCardView::AnimShowFaceDownCard(int id) {
   SpriteCard* card = faceDown_;
   if (card == nullptr) {
-    card = &Ready(id);
+    card = &ReadyCard(id);
     card->GetNode().SetLocalPosition(faceDownPos.position);
   }
   card->SetID(id);
@@ -91,7 +85,7 @@ void HiLoCardView::MoveFaceUpCardToTrap() {
 }
 
 void HiLoCardView::DealCardFaceDown() {
-  SpriteCard& card = Ready(kUnknownCard);
+  SpriteCard& card = ReadyCard(kUnknownCard);
   card.MoveToPos(faceDownPos, Scaled(timeCardMove));
   faceDown_ = &card;
 }

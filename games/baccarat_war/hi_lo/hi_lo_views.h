@@ -52,7 +52,6 @@ class HiLoCardView final : public BaseCardController, public SpeedWidget, public
 
  private:
   float Scaled(float seconds) const { return seconds * speed_; }
-  SpriteCard& Ready(int id);
   // The card to its spot, then turned face up as it lands.
   engine::Routine Turn(SpriteCard& card, CardPlace at);
   // A card turned on its spot, seen, then put on the pile.

@@ -19,8 +19,7 @@ engine::Routine PokerWarCardView::AnimStartGame(int userCard, int dealerCard, in
 engine::Routine PokerWarCardView::AnimTradeCard(int newCard) {
   SpriteCard* old = UserCard();
   // The new card waits face down at the shoe while the old one leaves.
-  SpriteCard& fresh = GetCard();
-  MakeCardReady(fresh, newCard);
+  SpriteCard& fresh = ReadyCard(newCard);
   // The old card is spent: it goes out of sight on the pile, and the hand's sweep passes it by.
   if (old != nullptr) {
     old->MoveToPos(trapPos, timeCardMove * speed_, [ref = old->GetNode().GetRef(), old] {

@@ -7,6 +7,7 @@
 #include "games/baccarat_war/red_dog/red_dog_scene_controller.h"
 #include "games/baccarat_war/table_parts.h"
 #include "games/baccarat_war/war_tables.h"
+#include "tablekit/wager_slider.h"
 
 namespace baize {
 

@@ -18,7 +18,6 @@
 #include "stats/stat_controller.h"
 #include "stats/stat_reporters.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/speed_panel_controller.h"
 
 namespace baize {
 
@@ -97,7 +96,7 @@ engine::Routine BanLuckSceneController::AnimFirstStart(bool loadInterstitial) {
   currentWinMoney_ = 0;
   OnUserMoneyChange();
   co_await engine::Seconds(kFirstStartPause);
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   OnSpeedPanelValueChanged();
   OfferWager(false);
   if (AdsManager* ads = AdsManager::GetInstancce(); ads != nullptr && loadInterstitial) {

@@ -16,6 +16,7 @@
 #include "tablekit/speed_panel_controller.h"
 #include "tablekit/table_frame.h"
 #include "tablekit/user_money_panel.h"
+#include "tablekit/wager_slider.h"
 
 namespace baize {
 
@@ -136,16 +137,14 @@ void BanLuckSceneController::BuildWidgets() {
   widgets_.hit = frame.AddActionButton("hit", "Hit", false);
   widgets_.revealAll = frame.AddActionButton("revealAll", "Reveal all", true);
   widgets_.ok = frame.AddActionButton("okWager", "Deal", true);
-  widgets_.buttons = &wager.AddComponent<BanLuckButtonController>(BanLuckButtonController::Parts{
-      .hit = widgets_.hit,
-      .revealAll = widgets_.revealAll,
-      .freeHand = widgets_.freeHand,
-      .ok = widgets_.ok,
-      .wager = &wager,
-      .slider = &wager.AddComponent<WagerSlider>(WagerSlider::Parts{
-          .slider = Utility::TemplatePart(wager, "slider", Utility::PartKind::Slider).GetComponent<engine::Slider>(),
-          .amount = &Utility::TemplatePart(wager, "amount")}),
-      .caption = &caption});
+  widgets_.buttons = &wager.AddComponent<BanLuckButtonController>(
+      BanLuckButtonController::Parts{.hit = widgets_.hit,
+                                     .revealAll = widgets_.revealAll,
+                                     .freeHand = widgets_.freeHand,
+                                     .ok = widgets_.ok,
+                                     .wager = &wager,
+                                     .slider = &AddWagerSlider(wager, "slider", "amount"),
+                                     .caption = &caption});
 
   SetController(server_.get(), nullptr, nullptr);
   SetUserMoneyPanel(frame.money);

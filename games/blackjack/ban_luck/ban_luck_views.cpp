@@ -40,8 +40,7 @@ engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
     }
   }
   for (size_t i = 0; i < banker.size(); ++i) {
-    SpriteCard& card = GetCard();
-    MakeCardReady(card, banker[i]);
+    SpriteCard& card = ReadyCard(banker[i]);
     listUserCard.push_back(&card);
     card.MoveToPos({BankerPlace(i, banker.size()), places_.banker.scale, {}}, move);
     co_await engine::Seconds(move * kDealGapBanker);
@@ -49,8 +48,7 @@ engine::Routine BanLuckCardController::AnimateStartGame(std::vector<int> banker,
 }
 
 engine::Routine BanLuckCardController::DealUserCard(int id) {
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, id);
+  SpriteCard& card = ReadyCard(id);
   const size_t count = listUserCard.size() + 1;
   // The new card lands where the row will end, then the row closes up around the middle.
   const float move = timeCardMove * speed_;
@@ -85,8 +83,7 @@ void BanLuckCardController::DealCardToComputer(int seat, int id) {
   auto& cards = seatCards_[static_cast<size_t>(seat)];
   const auto& places = places_.seats[static_cast<size_t>(seat)];
   if (cards.size() >= places.size()) return;
-  SpriteCard& card = GetCard();
-  MakeCardReady(card, id);
+  SpriteCard& card = ReadyCard(id);
   card.GetNode().SetAsLastSibling();
   card.MoveToPos(places[cards.size()], timeCardMove * speed_);
   cards.push_back(&card);

@@ -20,7 +20,6 @@
 #include "tablekit/first_round.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/house_chip_view.h"
-#include "tablekit/speed_panel_controller.h"
 
 namespace baize {
 
@@ -76,7 +75,7 @@ engine::Routine HorseRaceClient::AnimFirstStart() {
   HideButtons();
   widgets_.betPanel->HideNow();
   widgets_.result->HideAllImmediately();
-  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
+  DismissSpeedSelector();
   widgets_.track->ResetFirstStart();
   for (engine::Node* label : widgets_.labels) label->SetGroupAlpha(0);
   OnUserMoneyChange();
@@ -145,7 +144,7 @@ engine::Routine HorseRaceClient::AnimStartGame(HorseRaceStartResponse response) 
   widgets_.track->AnimShowLine();
   co_await Wait(kBeforeRace);
   ShowOnly(widgets_.pause);
-  if (SpeedPanelController* speed = SpeedController()) speed->Show(-1);
+  ShowSpeedSelector();
   co_await AnimRace(race_);
   server_->RequestResult();
 }
@@ -290,7 +289,7 @@ void HorseRaceClient::OnResponse(HorseRaceResultResponse response) {
 
 engine::Routine HorseRaceClient::AnimEndGame(HorseRaceResultResponse response) {
   HideButtons();
-  if (SpeedPanelController* speed = SpeedController()) speed->Dismiss();
+  DismissSpeedSelector();
   widgets_.track->ShowWinner(response.winCardSuit);
   co_await Wait(kWinnerShown);
   Reporter().ReportRound();
