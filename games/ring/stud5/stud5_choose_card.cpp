@@ -2,28 +2,26 @@
 
 #include <string>
 
-#include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
 void Stud5ChooseCardController::Awake() {
   for (size_t i = 0; i < cards_.size(); ++i) {
     cards_[i] = &Utility::TemplatePart(GetNode(), "card" + std::to_string(i), Utility::PartKind::Button);
-    if (auto* button = cards_[i]->GetComponent<engine::Button>()) {
-      button->AddOnClick([this, i] {
-        if (chosen_) return;
-        chosen_ = true;
-        SoundManager::GetInstance().PlaySoundTap();
-        const int id = ids_[i];
-        Dismiss();
-        if (onChoose) onChoose(id);
-      });
-    }
+    OnPartTap(*cards_[i], [this, i] {
+      if (chosen_) return;
+      chosen_ = true;
+      SoundManager::GetInstance().PlaySoundTap();
+      const int id = ids_[i];
+      Dismiss();
+      if (onChoose) onChoose(id);
+    });
   }
-  GetNode().SetActive(false);
+  Dismiss();
 }
 
 void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration) {
