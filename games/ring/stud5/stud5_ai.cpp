@@ -91,11 +91,8 @@ float CalculateTimeComThink(const RingComputerTurn& turn, RingAction action, eng
 }
 
 RingComputerMove ChooseMove(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random) {
-  RingComputerMove move;
-  move.action = CalculateAction(turn, variant, random);
-  move.amount = CalculateActionMoney(turn, move.action);
-  move.thinkSeconds = CalculateTimeComThink(turn, move.action, random);
-  return move;
+  const RingAction action = CalculateAction(turn, variant, random);
+  return {action, CalculateActionMoney(turn, action), CalculateTimeComThink(turn, action, random)};
 }
 
 }  // namespace baize::Stud5AI
