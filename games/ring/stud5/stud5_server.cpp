@@ -22,16 +22,15 @@ RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t s
   const StartResult result = StartHand(playerCount, stake, turnDuration);
   if (result != StartResult::Started) return result;
   variant_ = gameVariant;
-  didRevealCard_ = false;
   TakeAntes();
   Tell(RingStartResponse{players_, PotMoney(), Stake()});
   return result;
 }
 
 void Stud5Server::RequestOpenCard(int cardID) {
-  if (didRevealCard_ || phase_ != Phase::Dealt) return;
-  didRevealCard_ = true;
-  const CardHand& hand = players_[0].hand;
+  // Betting opens at the first request, so a later one finds the hand past its deal.
+  if (phase_ != Phase::Dealt) return;
+  const CardHand& hand = players_[kRingUser].hand;
   const bool oneOfFirstTwo = hand.GetCardAtIndex(0).ID() == cardID || hand.GetCardAtIndex(1).ID() == cardID;
   OpenBetting(kRevealToFirstTurn);
   Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
@@ -44,7 +43,7 @@ RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
   for (const RingPlayer& player : players_) {
     if (!player.IsFolded()) cards.cards.push_back({player.id, player.hand.GetCardAtIndex(place).ID(), hole, place});
   }
-  const RingPlayer& user = players_[0];
+  const RingPlayer& user = players_[kRingUser];
   if (!runOut)
     cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
   return cards;
@@ -52,8 +51,7 @@ RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
 
 CardHand Stud5Server::ShowdownHand(int seat) const {
   CardHand hand = players_[static_cast<size_t>(seat)].hand;
-  CardHandRanker::CalculateHandRank(hand);
-  return hand;
+  return CardHandRanker::CalculateHandRank(hand);
 }
 
 std::vector<RingComputerCharacter> Stud5Server::DrawCharacters(int playerCount) {

@@ -47,7 +47,6 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
   ComputerMove ChooseComputerMove(const RingComputerTurn& turn) override;
 
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
-  bool didRevealCard_ = false;
 };
 
 }  // namespace baize
