@@ -39,7 +39,6 @@ void BuildStud5Table(engine::Node& root) {
       .game = GameType::STUD5,
       .five = Stud5TableLayout(),
       .mostCards = Stud5TableLayout().seats.size() * static_cast<size_t>(GameSetting::STUD5_MAX_CARD),
-      .raise = {},
       .speedSetting = false};
   const auto parts = RingTableParts<Stud5Cards, Stud5GameSettingPanel>::Build(root, spec);
   engine::Node& chooserNode =
