@@ -48,10 +48,7 @@ constexpr ComputerPlayer::Sights kSights = {{
 }};
 
 // Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
-float RoundWeight(int round) {
-  const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
-  return w >= 1 ? w : 0.5F;
-}
+float RoundWeight(int round) { return round >= LAST_ROUND_INDEX ? 1.0F : 0.5F; }
 
 }  // namespace
 

@@ -15,8 +15,6 @@ RingRules Stud5Server::Rules() {
           .lastRound = Stud5AI::LAST_ROUND_INDEX};
 }
 
-Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServerOf(world, Rules(), timer) {}
-
 RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       Stud5Variants gameVariant) {
   const StartResult result = StartHand(playerCount, stake, turnDuration);
