@@ -29,9 +29,10 @@ void Stud5Server::RequestOpenCard(int cardID) {
   // Betting opens at the first request, so a later one finds the hand past its deal.
   if (phase_ != Phase::Dealt) return;
   const CardHand& hand = players_[kRingUser].hand;
-  const bool oneOfFirstTwo = hand.GetCardAtIndex(0).ID() == cardID || hand.GetCardAtIndex(1).ID() == cardID;
+  const int second = hand.GetCardAtIndex(1).ID();
   OpenBetting(kRevealToFirstTurn);
-  Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
+  // The second card when it is picked; the first for any other id, the first's own included.
+  Tell(Stud5RevealResponse{cardID == second ? second : hand.GetCardAtIndex(0).ID()});
 }
 
 RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
