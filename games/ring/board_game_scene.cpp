@@ -76,8 +76,6 @@ void BoardGameScene::OnResponse(RingStartResponse start) {
 
 engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
-  boardView_.HideSettings();
-  boardView_.SeatPlayers(start.players);
   for (const RingPlayer& player : start.players) {
     // Before the blinds: the blinds' chips leave the plates as their bubbles show.
     const bool blind = player.id == start.smallBlindSeat || player.id == start.bigBlindSeat;

@@ -190,6 +190,8 @@ void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Mone
   userWon_ = false;
   shownUserChips_ = players_.empty() ? Money(0) : players_[kRingUser].moneyLeft;
   OnUserMoneyChange();
+  View().HideSettings();
+  View().SeatPlayers(players_);
 }
 
 engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, int perSeat) {

@@ -32,8 +32,6 @@ void Stud5GameController::OnResponse(RingStartResponse start) {
 
 engine::Routine Stud5GameController::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
-  GameView().HideSettings();
-  GameView().SeatPlayers(start.players);
   for (const RingPlayer& player : start.players) {
     GameView().ShowAction(player.id, RingAction::BET, start.stake);
     ShowChips(player.id, player.moneyLeft);
