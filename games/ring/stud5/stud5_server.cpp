@@ -1,7 +1,5 @@
 #include "games/ring/stud5/stud5_server.h"
 
-#include <utility>
-
 #include "cards/card_hand_ranker.h"
 #include "games/ring/stud5/stud5_ai.h"
 #include "shell/game_setting.h"
