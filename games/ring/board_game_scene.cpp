@@ -5,7 +5,6 @@
 
 #include "games/ring/ring_felt_print.h"
 #include "games/ring/ring_speed.h"
-#include "online/anal_manager.h"
 #include "shell/money_run_animation.h"
 #include "stats/base_stat_reporter.h"
 
@@ -13,7 +12,6 @@ namespace baize {
 
 namespace {
 
-constexpr int kUser = 0;
 constexpr int kSevenSeatsFrom = 6;
 // Pauses of the deal and the board, in seconds at speed 1.
 constexpr double kBeforeDeal = 0.5;
@@ -71,7 +69,6 @@ std::string BoardGameScene::ForcedBetsText(const Money& stake) const { return Ri
 // ---- The deal ----
 
 void BoardGameScene::OnResponse(RingStartResponse start) {
-  AnalManager::GetInstance().LogStartGame();
   BeginHand(start.players, start.potMoney);
   shown_.clear();
   StartRoutine(AnimStartGame(std::move(start)));
@@ -79,8 +76,6 @@ void BoardGameScene::OnResponse(RingStartResponse start) {
 
 engine::Routine BoardGameScene::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
-  boardView_.HideSettings();
-  boardView_.SeatPlayers(start.players);
   for (const RingPlayer& player : start.players) {
     // Before the blinds: the blinds' chips leave the plates as their bubbles show.
     const bool blind = player.id == start.smallBlindSeat || player.id == start.bigBlindSeat;
@@ -120,7 +115,7 @@ void BoardGameScene::OnResponse(RingShowdownResponse showdown) {
 
 void BoardGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   RingGameScene::RevealAtShowdown(hand);
-  if (hand.seat != kUser) return;
+  if (hand.seat != kRingUser) return;
   if (CardHandRank::Category(hand.hand.HandRank()) == CardHandRank::ROYAL_FLUSH_RANK) {
     if (auto* poker = dynamic_cast<StatReporter::BaseStatReporterPoker*>(&Reporter())) poker->ReportRoyalFlush();
   }

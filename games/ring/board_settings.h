@@ -17,9 +17,9 @@ namespace baize {
 struct BoardSettingKeys {
   std::string_view stake;
   std::string_view turnTime;
-  std::string_view raiseCap;  // empty where the table has no raise cap
-  bool stakeIsLong = false;   // stored as a long, not an int: a read of the other type gives the default
-  int maxRaise = 7;           // the raise cap's top
+  std::string_view raiseCap = {};  // empty where the table has no raise cap
+  bool stakeIsLong = false;        // stored as a long, not an int: a read of the other type gives the default
+  int maxRaise = 7;                // the raise cap's top
   // Where a record adds them: its named choice's place, its switches in the record's order, and
   // the level's place (read here; it is stored the moment it is chosen).
   std::string_view choice = {};

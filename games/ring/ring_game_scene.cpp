@@ -21,7 +21,6 @@ namespace baize {
 
 namespace {
 
-constexpr int kUser = 0;
 constexpr int kFreeChipTarget = 20;
 // Fixed pauses of the play-back, in seconds.
 constexpr double kFirstStartReset = 0.25;
@@ -126,7 +125,7 @@ engine::Routine RingGameScene::AnimFirstStart() {
 
 Money RingGameScene::UnshownWinnings() const {
   if (!isGamePlaying_ || ring_ == nullptr || ring_->Players().empty()) return 0;
-  return std::max(Money(0), ring_->GetPlayer(kUser).moneyLeft - shownUserChips_);
+  return std::max(Money(0), ring_->GetPlayer(kRingUser).moneyLeft - shownUserChips_);
 }
 
 void RingGameScene::OnUserMoneyChange() {
@@ -135,9 +134,9 @@ void RingGameScene::OnUserMoneyChange() {
 
 void RingGameScene::ShowChips(int seat, const Money& chips) {
   if (seat >= 0 && seat < static_cast<int>(players_.size())) players_[static_cast<size_t>(seat)].moneyLeft = chips;
-  if (seat == kUser) shownUserChips_ = chips;
+  if (seat == kRingUser) shownUserChips_ = chips;
   View().ShowChips(seat, chips);
-  if (seat == kUser) OnUserMoneyChange();
+  if (seat == kRingUser) OnUserMoneyChange();
 }
 
 // New chips reach the seat at the next hand; between hands the settings follow the bankroll.
@@ -177,7 +176,8 @@ void RingGameScene::OnStartGameClick() {
   }
 }
 
-void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney) {
+void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney, std::string_view logNote) {
+  AnalManager::GetInstance().LogStartGame(logNote);
   isGamePlaying_ = true;
   InitStartGame({});  // the session's round; a ring stake is a setting, not a last bet
   Reporter().ReportRound();
@@ -188,14 +188,16 @@ void RingGameScene::BeginHand(const std::vector<RingPlayer>& players, const Mone
   restartOffered_ = false;
   outcomeCounted_ = false;
   userWon_ = false;
-  shownUserChips_ = players_.empty() ? Money(0) : players_[kUser].moneyLeft;
+  shownUserChips_ = players_.empty() ? Money(0) : players_[kRingUser].moneyLeft;
   OnUserMoneyChange();
+  View().HideSettings();
+  View().SeatPlayers(players_);
 }
 
 engine::Routine RingGameScene::AnimHoleCards(std::vector<RingPlayer> players, int perSeat) {
   for (int card = 0; card < perSeat; ++card) {
     for (const RingPlayer& player : players) {
-      View().DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, player.id == kUser);
+      View().DealHoleCard(player.id, player.hand.GetCardAtIndex(card).ID(), card, player.id == kRingUser);
       co_await Wait(Times().timeWaitBetweenEachCardDeal);
     }
   }
@@ -207,7 +209,7 @@ void RingGameScene::OnResponse(RingRoundCards cards) {
 }
 
 void RingGameScene::ShowUsersHand(const RingRoundCards& cards) {
-  if (cards.myHand.HandRank() >= 0) View().ShowHandRank(kUser, cards.myHand.HandRank());
+  if (cards.myHand.HandRank() >= 0) View().ShowHandRank(kRingUser, cards.myHand.HandRank());
 }
 
 engine::Routine RingGameScene::AnimRoundCards(RingRoundCards cards) {
@@ -230,7 +232,7 @@ void RingGameScene::OnResponse(RingTurnResponse turn) {
   for (const RingAction action : turn.actions) line += " " + RingActionItem::ActionText(action);
   GetWorld().GetLog().Debug(line);
   View().ShowTurn(turn.seat, turn.turnDuration, turn.turnDuration);
-  if (turn.seat != kUser) {
+  if (turn.seat != kRingUser) {
     Ring().RequestEmoticonPreComAction(turn.seat);
     return;
   }
@@ -242,10 +244,10 @@ void RingGameScene::OnResponse(RingTurnResponse turn) {
 void RingGameScene::OnClickAction(RingAction action) {
   if (!userTurn_) return;
   switch (action) {
-    case RingAction::FOLD: Ring().RequestFold(kUser); break;
-    case RingAction::CHECK: Ring().RequestCheck(kUser); break;
-    case RingAction::CALL: Ring().RequestCall(kUser); break;
-    case RingAction::ALL_IN: Ring().RequestAllIn(kUser); break;
+    case RingAction::FOLD: Ring().RequestFold(kRingUser); break;
+    case RingAction::CHECK: Ring().RequestCheck(kRingUser); break;
+    case RingAction::CALL: Ring().RequestCall(kRingUser); break;
+    case RingAction::ALL_IN: Ring().RequestAllIn(kRingUser); break;
     case RingAction::BET:
     case RingAction::RAISE:
       GetWorld().GetLog().Debug("Raise panel: last raise " + Ring().GetLastRaise().ToString() + ", current raise " +
@@ -254,7 +256,7 @@ void RingGameScene::OnClickAction(RingAction action) {
         // Nobody has bet: the panel opens at the stake and its amounts are whole big blinds.
         const Money base = action == RingAction::BET ? Money(0) : userTurn_->minimumAmount;
         View().OpenRaisePanel(base, userTurn_->maximumAmount, Ring().GetCurrentPotMoney(), Ring().Stake(),
-                              Ring().GetPlayer(kUser).moneyLeft, Ring().Rules().potLimit);
+                              Ring().GetPlayer(kRingUser).moneyLeft, Ring().Rules().potLimit);
       }
       break;
     default: break;
@@ -264,9 +266,9 @@ void RingGameScene::OnClickAction(RingAction action) {
 void RingGameScene::OnClickConfirmBet(const Money& amount) {
   if (!userTurn_) return;
   if (Has(userTurn_->actions, RingAction::BET)) {
-    Ring().RequestBet(kUser, amount);
+    Ring().RequestBet(kRingUser, amount);
   } else {
-    Ring().RequestRaise(kUser, amount);
+    Ring().RequestRaise(kRingUser, amount);
   }
 }
 
@@ -275,7 +277,7 @@ void RingGameScene::OnClickCancelRaise() {
 }
 
 void RingGameScene::OnResponse(RingActionResponse action) {
-  if (action.seat == kUser) {
+  if (action.seat == kRingUser) {
     userTurn_.reset();
     if (action.action == RingAction::FOLD) Reporter().ReportFold();
   }
@@ -291,13 +293,13 @@ engine::Routine RingGameScene::AnimAction(RingActionResponse action) {
   View().HideTurn(action.seat);
   ShowChips(action.seat, action.chipsLeft);
   View().ShowAction(action.seat, action.action, action.roundBet);
-  if (action.seat == kUser) {
+  if (action.seat == kRingUser) {
     Ring().RequestComEmoticonPostPlayerAction(action.action);
   } else {
     Ring().RequestEmoticonPosComAction(action.seat, action.action);
   }
   // Restart is offered the moment the user folds, not once the cards have gone.
-  if (action.action == RingAction::FOLD && action.seat == kUser && restartAfterFold_) {
+  if (action.action == RingAction::FOLD && action.seat == kRingUser && restartAfterFold_) {
     restartOffered_ = true;
     View().ShowRestart();
   }
@@ -357,7 +359,7 @@ void RingGameScene::RevealAtShowdown(const RingShowdownHand& hand) {
   if (hand.seat >= 0 && hand.seat < static_cast<int>(players_.size())) {
     View().ShowWholeHand(hand.seat, players_[static_cast<size_t>(hand.seat)].hand.GetListCardID());
   }
-  if (hand.seat == kUser)
+  if (hand.seat == kRingUser)
     UserController::GetInstance().LogHighestHand(hand.hand.GetListCardID(), hand.hand.HandRank(), game_);
 }
 
@@ -405,7 +407,7 @@ engine::Routine RingGameScene::AnimEndGame(RingEndGameResponse end) {
     const Money amount = pot.GetWinPlayer().stack;
     if (amount <= 0) continue;  // a pot of no chips pays nothing to show
     co_await AnimPaidRecord(pot, end.allFold);
-    if (winner == kUser) {
+    if (winner == kRingUser) {
       userWon = true;
       if (CountsBiggestWin()) Reporter().ReportBiggestWin(end.userWin);
     }

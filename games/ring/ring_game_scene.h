@@ -25,6 +25,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/messenger.h"
@@ -120,9 +121,10 @@ class RingGameScene : public BaseGameScene, public RingListener {
   // Then the user's hand by its name, where the answer scores one.
   virtual void ShowUsersHand(const RingRoundCards& cards);
 
-  // Called by the game when its hand is dealt: the table's copy of the seats and pot, the round
-  // counted, the money panel brought to the bankroll.
-  void BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney);
+  // Called by the game when its hand is dealt, before its deal is played: the start logged with the
+  // game's note, the table's copy of the seats and pot, the round counted, the money panel brought
+  // to the bankroll, the settings put away and the seats shown.
+  void BeginHand(const std::vector<RingPlayer>& players, const Money& potMoney, std::string_view logNote = {});
   // The seat's chips on its plate (the user's also decide what the money panel leaves out).
   void ShowChips(int seat, const Money& chips);
 

@@ -17,6 +17,10 @@ namespace baize {
 template <class SceneT, class ServerT, class ViewT, GameType kGame, class... CardListeners>
 class RingGameSceneOf : public SceneT, public CardListeners... {
  public:
+  // Both kinds of answer, for a game that plays some of either.
+  using SceneT::OnResponse;
+  using CardListeners::OnResponse...;
+
   explicit RingGameSceneOf(ViewT& view, RingTimer* timer = nullptr) : SceneT(kGame, view), view_(view), timer_(timer) {}
   explicit RingGameSceneOf(std::unique_ptr<ViewT> view)
       : SceneT(kGame, *view), ownView_(std::move(view)), view_(*ownView_) {}

@@ -19,6 +19,8 @@
 
 namespace baize {
 
+inline constexpr int kRingUser = 0;  // the user's seat
+
 enum class RingAction : int {
   CHECK = 0,
   CALL = 1,

@@ -20,8 +20,6 @@ bool Contains(const std::vector<RingAction>& list, RingAction action) {
   return std::find(list.begin(), list.end(), action) != list.end();
 }
 
-constexpr int kUser = 0;
-
 }  // namespace
 
 RingServer::RingServer(engine::World& world, RingRules rules, RingTimer* timer)
@@ -48,7 +46,7 @@ int RingServer::DrawCard() {
 }
 
 void RingServer::SetSeatChips(int seat, const Money& chips) {
-  if (seat <= kUser || seat >= rules_.maxSeats || IsGamePlaying()) return;
+  if (seat <= kRingUser || seat >= rules_.maxSeats || IsGamePlaying()) return;
   while (static_cast<int>(players_.size()) <= seat) {
     RingPlayer player;
     player.id = static_cast<int>(players_.size());
@@ -126,7 +124,7 @@ void RingServer::TakeAntes() {
     player.moneyLeft -= stake_;
     pots_[0].UpdateStackOfPlayer(player.id, stake_);
     potMoney_ += stake_;
-    if (player.id == kUser) TakeStake(stake_);
+    if (player.id == kRingUser) TakeStake(stake_);
   }
 }
 
@@ -268,7 +266,7 @@ RingComputerTurn RingServer::TurnOf(int seat, std::span<const RingAction> legal)
           .stake = stake_,
           .maximum = MaximumAmount(seat),
           .roundAction = roundAction_,
-          .userFolded = GetPlayer(kUser).IsFolded()};
+          .userFolded = GetPlayer(kRingUser).IsFolded()};
 }
 
 Money RingServer::GetCurrentPotMoney() const {
@@ -310,7 +308,7 @@ void RingServer::OpenTurn(int seat) {
   turn.maximumAmount = MaximumAmount(seat);
   turn.minimumAmount = std::min(level_ == 0 ? MinimumBet() : level_ + previousLevel_, turn.maximumAmount);
   // The wait starts before the table hears of the turn, which may answer at once.
-  if (seat == kUser) {
+  if (seat == kRingUser) {
     const double limit = std::ceil(std::max(turnDuration_, 0.0F) * 2) / 2;
     timer_->Start(limit, [this, serial] { OnTimeOut(serial); });
   } else {
@@ -320,8 +318,8 @@ void RingServer::OpenTurn(int seat) {
 }
 
 void RingServer::OnTimeOut(uint64_t turn) {
-  if (turn != turnSerial_ || phase_ != Phase::Turn || turn_ != kUser) return;
-  if (!RequestCheck(kUser)) RequestFold(kUser);
+  if (turn != turnSerial_ || phase_ != Phase::Turn || turn_ != kRingUser) return;
+  if (!RequestCheck(kRingUser)) RequestFold(kRingUser);
 }
 
 void RingServer::StartComputerTurn(int seat, const std::vector<RingAction>& legal) {
@@ -352,7 +350,7 @@ void RingServer::PutIn(int seat, const Money& chips) {
   const size_t s = static_cast<size_t>(seat);
   players_[s].moneyLeft -= chips;
   roundBets_[s] += chips;
-  if (seat == kUser && chips > 0) TakeStake(chips);
+  if (seat == kRingUser && chips > 0) TakeStake(chips);
 }
 
 bool RingServer::Act(int seat, RingAction action, const Money& amount) {
@@ -438,7 +436,7 @@ RingPotPlayer RingServer::CalculatePotEndRound() {
   const auto handBack = [&](const std::pair<int, Money>& bet) {
     returned = {bet.first, bet.second};
     players_[static_cast<size_t>(bet.first)].moneyLeft += bet.second;
-    if (bet.first == kUser) PayOut(bet.second);
+    if (bet.first == kRingUser) PayOut(bet.second);
     potMoney_ -= bet.second;
   };
   while (bets.size() > 1) {
@@ -628,7 +626,7 @@ void RingServer::Settle() {
     for (const auto& [winner, share, low] : shares) {
       if (low && pot.winLowHandPlayerID < 0) pot.winLowHandPlayerID = winner;
       players_[static_cast<size_t>(winner)].moneyLeft += share;
-      if (winner == kUser) {
+      if (winner == kRingUser) {
         PayOut(share);
         result_.userWin += share;
       }
@@ -658,7 +656,7 @@ void RingServer::RequestStopGame() {
   // booked to the bankroll stays, for a restart never takes the user's chips.
   if (sharesHeld_) {
     for (const RingPot& paid : result_.paid) {
-      if (paid.winPlayerID == kUser) continue;
+      if (paid.winPlayerID == kRingUser) continue;
       players_[static_cast<size_t>(paid.winPlayerID)].moneyLeft -= paid.FindPotPlayer(paid.winPlayerID)->stack;
     }
     result_ = {};

@@ -28,7 +28,7 @@ struct RingTableSpec {
   const RingLayout& five;             // the layout the table opens on
   const RingLayout* seven = nullptr;  // a board table's seven-seat layout
   size_t mostCards;                   // the cards of the busiest hand: every seat's and the board
-  RaisePanelOptions raise;
+  RaisePanelOptions raise{};          // plain where the table names none
   bool speedSetting = true;
 };
 

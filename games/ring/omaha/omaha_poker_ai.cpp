@@ -96,12 +96,11 @@ Money CalculateActionMoney(const OmahaAiView& view, RingAction action, engine::R
 }
 
 RingComputerMove ChooseMove(const OmahaAiView& view, engine::Random& random) {
-  RingComputerMove move;
-  move.action = CalculateAction(view, random);
-  move.amount = CalculateActionMoney(view, move.action, random);
-  move.thinkSeconds = ComputerPlayer::BoardThinkSeconds(view.turn.roundAction, move.action, view.turn.round,
-                                                        view.turn.userFolded, view.turn.speed, random);
-  return move;
+  const RingAction action = CalculateAction(view, random);
+  // A braced list draws in its order: the amount, then the think time.
+  return {action, CalculateActionMoney(view, action, random),
+          ComputerPlayer::BoardThinkSeconds(view.turn.roundAction, action, view.turn.round, view.turn.userFolded,
+                                            view.turn.speed, random)};
 }
 
 }  // namespace baize::OmahaPokerAI

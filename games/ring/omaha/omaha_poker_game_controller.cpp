@@ -12,7 +12,6 @@ namespace baize {
 
 namespace {
 
-constexpr int kUser = 0;
 constexpr double kBoardCardShare = 0.5;
 
 }  // namespace
@@ -65,7 +64,7 @@ engine::Routine OmahaPokerGameController::AnimPaidRecord(RingPot record, bool al
 
 engine::Routine OmahaPokerGameController::AnimLowRecord(int seat) {
   const CardHand low = Server().ShowdownLowHand(seat);
-  if (seat == kUser) {
+  if (seat == kRingUser) {
     StatController::OmahaPoker().ReportLowHand();
     UserController::GetInstance().LogLowestHand(low.GetListCardID(), low.HandRankLow(), Game());
   }
@@ -79,7 +78,7 @@ engine::Routine OmahaPokerGameController::AnimLowRecord(int seat) {
 engine::Routine OmahaPokerGameController::AnimHighRecord(int seat) {
   const RingShowdownHand* shown = ShownHandOf(seat);
   if (shown != nullptr) {
-    if (seat == kUser) {
+    if (seat == kRingUser) {
       UserController::GetInstance().LogHighestHand(shown->hand.GetListCardID(), shown->hand.HandRank(), Game());
     }
     GameView().HighlightHand(seat, shown->hand, shown->highlight);

@@ -12,8 +12,6 @@ namespace baize {
 
 namespace {
 
-constexpr int kUser = 0;
-
 CardHand NoLowHand() {
   CardHand none;
   none.handRankLow = kNoLowHand;
@@ -107,7 +105,7 @@ Money OmahaPokerServer::MaximumAmount(int seat) const {
   if (!potLimit_) return reach;
   // Twice the level as a sum: a decimal product costs many sums, and this runs at every turn.
   const Money& level = GetCurrentRaise();
-  const Money limit = seat == kUser ? GetCurrentPotMoney() + level : PotMoney() + level + level;
+  const Money limit = seat == kRingUser ? GetCurrentPotMoney() + level : PotMoney() + level + level;
   return std::min(reach, limit);
 }
 

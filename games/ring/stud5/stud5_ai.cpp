@@ -48,10 +48,7 @@ constexpr ComputerPlayer::Sights kSights = {{
 }};
 
 // Round weight of both sizes: a half in rounds 0 to 2, whole in the last.
-float RoundWeight(int round) {
-  const float w = static_cast<float>(round) / static_cast<float>(LAST_ROUND_INDEX);
-  return w >= 1 ? w : 0.5F;
-}
+float RoundWeight(int round) { return round >= LAST_ROUND_INDEX ? 1.0F : 0.5F; }
 
 }  // namespace
 
@@ -91,11 +88,8 @@ float CalculateTimeComThink(const RingComputerTurn& turn, RingAction action, eng
 }
 
 RingComputerMove ChooseMove(const RingComputerTurn& turn, Stud5Variants variant, engine::Random& random) {
-  RingComputerMove move;
-  move.action = CalculateAction(turn, variant, random);
-  move.amount = CalculateActionMoney(turn, move.action);
-  move.thinkSeconds = CalculateTimeComThink(turn, move.action, random);
-  return move;
+  const RingAction action = CalculateAction(turn, variant, random);
+  return {action, CalculateActionMoney(turn, action), CalculateTimeComThink(turn, action, random)};
 }
 
 }  // namespace baize::Stud5AI

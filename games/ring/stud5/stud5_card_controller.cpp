@@ -1,27 +1,21 @@
 #include "games/ring/stud5/stud5_card_controller.h"
 
-#include <algorithm>
-
 namespace baize {
 
 void Stud5Cards::RevealPlayerCard(int cardID, int seat, int cardIndex) {
   std::vector<Card2D*>& cards = GetListCardOfSeat(seat);
   if (cardIndex < 0 || static_cast<size_t>(cardIndex) >= cards.size()) return;
-  if (seat != 0) {
+  if (seat != kRingUser) {
     cards.back()->AnimFlipCard();
     return;
   }
-  if (cards.size() < 2) return;
-  const auto found =
-      std::find_if(cards.begin(), cards.end(), [cardID](const Card2D* card) { return card->ID() == cardID; });
-  const int index = found != cards.end() ? static_cast<int>(found - cards.begin()) : cardIndex;
-  if (index != 1) {
-    // The chosen card goes second, face up; the other becomes the hole card before it.
-    const int other = cards[1]->ID();
-    cards[0]->SetID(other);
+  Card2D& shown = *cards[static_cast<size_t>(cardIndex)];
+  if (shown.ID() != cardID) {
+    // The chosen card takes that place face up; the other becomes the hole card before it.
+    cards[0]->SetID(shown.ID());
     cards[0]->ShowNoAnim();
-    cards[1]->SetID(cardID);
-    cards[1]->ShowNoAnim();
+    shown.SetID(cardID);
+    shown.ShowNoAnim();
   }
   cards[0]->DoBlackoutEffect(true, true);
 }

@@ -3,7 +3,8 @@
 // darkened before it as the hole card; a computer seat turns its last card.
 //
 // Interface (for the stud table), beside RingCardView's:
-//   RevealPlayerCard(cardID, seat, cardIndex)
+//   RevealPlayerCard(cardID, seat, cardIndex)  cardID one of the user's first two cards; it shows
+//                                 at place cardIndex (the table's: 1, the second)
 #pragma once
 
 #include "games/ring/ring_card_view.h"

@@ -2,32 +2,28 @@
 
 #include <string>
 
-#include "engine/widgets.h"
 #include "engine/world.h"
 #include "shell/popup_maker.h"
 #include "shell/sound_manager.h"
+#include "tablekit/part_tap.h"
 
 namespace baize {
 
 void Stud5ChooseCardController::Awake() {
   for (size_t i = 0; i < cards_.size(); ++i) {
     cards_[i] = &Utility::TemplatePart(GetNode(), "card" + std::to_string(i), Utility::PartKind::Button);
-    if (auto* button = cards_[i]->GetComponent<engine::Button>()) {
-      button->AddOnClick([this, i] {
-        if (chosen_) return;
-        chosen_ = true;
-        SoundManager::GetInstance().PlaySoundTap();
-        const int id = ids_[i];
-        Dismiss();
-        if (onChoose) onChoose(id);
-      });
-    }
+    // A tap closes the chooser, and a hidden card takes no tap: one pick a showing.
+    OnPartTap(*cards_[i], [this, i] {
+      SoundManager::GetInstance().PlaySoundTap();
+      const int id = ids_[i];
+      Dismiss();
+      if (onChoose) onChoose(id);
+    });
   }
-  GetNode().SetActive(false);
+  Dismiss();
 }
 
 void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration) {
-  chosen_ = false;
   ids_ = {c0, c1};
   GetNode().SetActive(true);
   for (size_t i = 0; i < cards_.size(); ++i) cards_[i]->SetProperty("card", static_cast<int64_t>(ids_[i]));
@@ -38,7 +34,7 @@ void Stud5ChooseCardController::Show(int c0, int c1, float timeDuration) {
 engine::Routine Stud5ChooseCardController::CountDown(float seconds) {
   float left = seconds;
   while (left > 0) {
-    GetNode().SetProperty("timeLeft", static_cast<double>(seconds > 0 ? left / seconds : 0));
+    GetNode().SetProperty("timeLeft", static_cast<double>(left / seconds));
     co_await engine::NextFrame();
     left -= GetWorld().GetClock().FrameTime();
   }

@@ -31,7 +31,6 @@ class Stud5ChooseCardController : public engine::Component {
 
   std::array<engine::Node*, 2> cards_{};
   std::array<int, 2> ids_{};
-  bool chosen_ = false;
 };
 
 }  // namespace baize

@@ -3,13 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "online/anal_manager.h"
-
 namespace baize {
 
 namespace {
 
-constexpr int kUser = 0;
 constexpr double kAnteShown = 1;
 constexpr double kPotShown = 1;
 constexpr double kBetweenReveals = 0.2;
@@ -29,15 +26,12 @@ void Stud5GameController::OnResponse(RingStartResponse start) {
   const Stud5Settings settings = GameView().ChosenSettings();
   const std::string note = Stud5Settings::PanelLayout().choice.shortNames.at(static_cast<size_t>(settings.variant)) +
                            "_" + std::to_string(start.players.size()) + "_" + std::to_string(settings.turnDuration);
-  AnalManager::GetInstance().LogStartGame(note);
-  BeginHand(start.players, start.potMoney);
+  BeginHand(start.players, start.potMoney, note);
   StartRoutine(AnimStartGame(std::move(start)));
 }
 
 engine::Routine Stud5GameController::AnimStartGame(RingStartResponse start) {
   const RingTimings& k = Times();
-  GameView().HideSettings();
-  GameView().SeatPlayers(start.players);
   for (const RingPlayer& player : start.players) {
     GameView().ShowAction(player.id, RingAction::BET, start.stake);
     ShowChips(player.id, player.moneyLeft);
@@ -49,7 +43,7 @@ engine::Routine Stud5GameController::AnimStartGame(RingStartResponse start) {
   co_await Wait(kPotShown);
   co_await AnimHoleCards(start.players, 2);
   co_await Wait(k.timeCardShowUp + k.timeWaitShowChooseCardPanelAfterDealCard);
-  const CardHand& mine = start.players[kUser].hand;
+  const CardHand& mine = start.players[kRingUser].hand;
   GameView().ShowChooser(mine.GetCardAtIndex(0).ID(), mine.GetCardAtIndex(1).ID(), k.SelectCardDuration);
   co_await Wait(k.SelectCardDuration);
   // Time is up: the first card shows, unless the user has already chosen.
@@ -71,8 +65,8 @@ engine::Routine Stud5GameController::AnimRevealCard(int cardId, int seats) {
 // ---- Later cards ----
 
 double Stud5GameController::DealRoundCard(const RingRoundCards::Dealt& card) {
-  GameView().DealHoleCard(card.seat, card.card, card.place, !card.faceDown || card.seat == kUser);
-  if (card.seat == kUser && card.faceDown) GameView().DarkenHoleCard(kUser, card.card);
+  GameView().DealHoleCard(card.seat, card.card, card.place, !card.faceDown || card.seat == kRingUser);
+  if (card.seat == kRingUser && card.faceDown) GameView().DarkenHoleCard(kRingUser, card.card);
   return Times().timeWaitBetweenEachCardDeal;
 }
 

@@ -13,9 +13,8 @@ namespace baize {
 class Stud5GameController final
     : public RingGameSceneOf<RingGameScene, Stud5Server, Stud5TableView, GameType::STUD5, Stud5CardListener> {
  public:
-  using RingGameScene::OnResponse;
+  using RingGameSceneOf::OnResponse;
   using RingGameSceneOf::RingGameSceneOf;
-  using Stud5CardListener::OnResponse;
 
   // The user's pick of the card to show; its answer closes the chooser.
   void OnClickChooseCardOpen(int cardId) { Server().RequestOpenCard(cardId); }

@@ -1,7 +1,5 @@
 #include "games/ring/stud5/stud5_server.h"
 
-#include <utility>
-
 #include "cards/card_hand_ranker.h"
 #include "games/ring/stud5/stud5_ai.h"
 #include "shell/game_setting.h"
@@ -15,26 +13,24 @@ RingRules Stud5Server::Rules() {
           .lastRound = Stud5AI::LAST_ROUND_INDEX};
 }
 
-Stud5Server::Stud5Server(engine::World& world, RingTimer* timer) : RingServerOf(world, Rules(), timer) {}
-
 RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       Stud5Variants gameVariant) {
   const StartResult result = StartHand(playerCount, stake, turnDuration);
   if (result != StartResult::Started) return result;
   variant_ = gameVariant;
-  didRevealCard_ = false;
   TakeAntes();
   Tell(RingStartResponse{players_, PotMoney(), Stake()});
   return result;
 }
 
 void Stud5Server::RequestOpenCard(int cardID) {
-  if (didRevealCard_ || phase_ != Phase::Dealt) return;
-  didRevealCard_ = true;
-  const CardHand& hand = players_[0].hand;
-  const bool oneOfFirstTwo = hand.GetCardAtIndex(0).ID() == cardID || hand.GetCardAtIndex(1).ID() == cardID;
+  // Betting opens at the first request, so a later one finds the hand past its deal.
+  if (phase_ != Phase::Dealt) return;
+  const CardHand& hand = players_[kRingUser].hand;
+  const int second = hand.GetCardAtIndex(1).ID();
   OpenBetting(kRevealToFirstTurn);
-  Tell(Stud5RevealResponse{oneOfFirstTwo ? cardID : hand.GetCardAtIndex(0).ID()});
+  // The second card when it is picked; the first for any other id, the first's own included.
+  Tell(Stud5RevealResponse{cardID == second ? second : hand.GetCardAtIndex(0).ID()});
 }
 
 RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
@@ -44,7 +40,7 @@ RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
   for (const RingPlayer& player : players_) {
     if (!player.IsFolded()) cards.cards.push_back({player.id, player.hand.GetCardAtIndex(place).ID(), hole, place});
   }
-  const RingPlayer& user = players_[0];
+  const RingPlayer& user = players_[kRingUser];
   if (!runOut)
     cards.myHand.handRank = user.IsFolded() ? -1 : Stud5AI::HandView(RingComputerType::Normal, user.hand, round);
   return cards;
@@ -52,8 +48,7 @@ RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
 
 CardHand Stud5Server::ShowdownHand(int seat) const {
   CardHand hand = players_[static_cast<size_t>(seat)].hand;
-  CardHandRanker::CalculateHandRank(hand);
-  return hand;
+  return CardHandRanker::CalculateHandRank(hand);
 }
 
 std::vector<RingComputerCharacter> Stud5Server::DrawCharacters(int playerCount) {

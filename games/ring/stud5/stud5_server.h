@@ -29,7 +29,7 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
   static constexpr double kRevealToFirstTurn = 1;  // seconds from the shown card to the first turn
   static RingRules Rules();
 
-  explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr);
+  explicit Stud5Server(engine::World& world, RingTimer* timer = nullptr) : RingServerOf(world, Rules(), timer) {}
   ~Stud5Server() override { Leave(); }
 
   // Deals a hand with the settings. Below one stake of bankroll it takes nothing (the table
@@ -47,7 +47,6 @@ class Stud5Server final : public RingServerOf<Stud5CardListener> {
   ComputerMove ChooseComputerMove(const RingComputerTurn& turn) override;
 
   Stud5Variants variant_ = Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN;
-  bool didRevealCard_ = false;
 };
 
 }  // namespace baize

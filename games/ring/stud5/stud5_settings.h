@@ -27,7 +27,6 @@ struct Stud5Settings {
   static constexpr int kChoices = 2;
   static constexpr BoardSettingKeys kKeys{.stake = PlayerPrefKey::Stud5Stake,
                                           .turnTime = PlayerPrefKey::Stud5TimeDuration,
-                                          .raiseCap = {},
                                           .stakeIsLong = true,
                                           .choice = PlayerPrefKey::Stud5Variants};
 
