@@ -20,10 +20,7 @@ constexpr int kPowerPlaySpot = 2;
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  const HouseSideBet sixCard = SwitchedSideBet(kGame, TableSwitch::SixCardBet);
-  HouseSideBet powerPlay;
-  powerPlay.isOn = [] { return CaribbeanStudSettings::Load().powerPlay; };
-  rules.sideBets = {sixCard, powerPlay};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::SixCardBet), SwitchedSideBet(kGame, TableSwitch::PowerPlayBet)};
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
   rules.shortStartAtOnce = true;

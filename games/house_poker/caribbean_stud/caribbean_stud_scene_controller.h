@@ -22,11 +22,10 @@ namespace baize {
 class CaribbeanStudCardView;
 class CaribbeanStudChipController;
 class PokerStudPayoutTable;
-class PokerStudSettingPanel;
 
 // The widgets of the table, made from its template in Awake.
-struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
-                                                PokerStudPayoutTable, PokerStudSettingPanel> {
+struct CaribbeanStudWidgets
+    : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController, PokerStudPayoutTable> {
   engine::Button* raise = nullptr;
 };
 

@@ -24,6 +24,8 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/table_settings.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/driven_table.h"
 
@@ -155,7 +157,7 @@ class CaribbeanStudPrintTest : public testing::DrivenTable<CaribbeanStudSceneCon
   std::string Lines() { return std::get<std::string>(Named(engine::Layer::Table, "feltPrint").Property("lines")); }
   // Then a frame, which carries the print to the felt's view.
   void SwitchPowerPlay() {
-    Named(engine::Layer::TopUi, "settings").GetComponent<PokerStudSettingPanel>()->OnClickEnablePowerPlay();
+    Named(engine::Layer::TopUi, "settings").GetComponent<BaseSettingPanel>()->OnClickSwitch(TableSwitch::PowerPlayBet);
     Expect("wait 0.1");
   }
 };
