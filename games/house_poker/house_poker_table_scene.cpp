@@ -3,6 +3,7 @@
 #include <array>
 
 #include "shell/money_text.h"
+#include "shell/user_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 
@@ -124,6 +125,10 @@ engine::Routine HousePokerTableScene::PlaySixCardBonus(SixCardReveal reveal, Sid
   co_await PlaySideBetResult(std::move(stage), outcome, pauses);
   if (won && reveal.afterWin > 0) co_await Wait(reveal.afterWin);
   if (misc != nullptr) misc->Reset();
+}
+
+void HousePokerTableScene::LogBestHand(const CardHand& hand) const {
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, Game());
 }
 
 engine::Routine HousePokerTableScene::ClearHand(double pause) {

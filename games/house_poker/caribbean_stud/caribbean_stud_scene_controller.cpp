@@ -4,7 +4,6 @@
 
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "shell/hand_texts.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/side_bet_result.h"
@@ -79,12 +78,11 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                         Utility::GetRankStringFromInt(hand.handRank, true));
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .start = 0.75,
+                             // The six cards' best five stand for the player's best hand of the game too.
                              .lead =
                                  [this, hand] {
                                    widgets_.userHand->Dismiss();
-                                   // The six cards' best five stand for the player's best hand of the game too.
-                                   UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
-                                                                                kGame);
+                                   LogBestHand(hand);
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = 0.15};  // the bonus hand lit, before it is named
