@@ -86,6 +86,10 @@ TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> sw
   return settings;
 }
 
+bool SwitchOn(TableSwitch setting, GameType game) {
+  const SwitchKey key = KeyOf(setting, game);
+  return MyPlayerDataSaver::GetBool(key.key, key.defaultOn);
+}
 void StoreSwitch(TableSwitch setting, GameType game, bool on) {
   MyPlayerDataSaver::SetBool(KeyOf(setting, game).key, on);
 }

@@ -1,7 +1,5 @@
 #include "games/house_poker/house_poker_table_scene.h"
 
-#include <array>
-
 #include "shell/money_text.h"
 #include "shell/user_controller.h"
 #include "tablekit/hand_rank_item.h"
@@ -11,7 +9,7 @@ namespace baize {
 
 HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
   HouseSideBet bet;
-  bet.isOn = [game, setting] { return TableSettings::Load(game, std::array{setting}).Flag(setting); };
+  bet.isOn = [game, setting] { return SwitchOn(setting, game); };
   return bet;
 }
 

@@ -12,7 +12,6 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/closed_rows_table.h"
 #include "tablekit/felt_print.h"
@@ -32,8 +31,8 @@ struct CaribbeanStudWidgets
 class CaribbeanStudSceneController
     : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets> {
  public:
-  // What the felt prints, from the rules the server plays.
-  static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
+  // What the felt prints, from the rules the server plays, with power play where it is offered.
+  static FeltPrintText FeltPrint(bool powerPlay);
 
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
 

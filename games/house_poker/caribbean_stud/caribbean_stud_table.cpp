@@ -7,6 +7,8 @@
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_tables.h"
+#include "shell/game_type.h"
+#include "tablekit/table_settings.h"
 
 namespace baize {
 
@@ -33,18 +35,18 @@ void CaribbeanStudSceneController::BuildWidgets() {
                                .text = "Raise",
                                .gold = true,
                                .action = [this] { OnClickBet(); }}},
-                .print = [] { return FeltPrint(CaribbeanStudSettings::Load()); },
+                .print = [] { return FeltPrint(SwitchOn(TableSwitch::PowerPlayBet, GameType::CARIBEAN_POKER)); },
                 .printFollowsSettings = true,
                 .deal = &PokerStudServer::RequestDealCard});
   widgets_.payTable->FollowSettings(settings);
 }
 
-FeltPrintText CaribbeanStudSceneController::FeltPrint(const CaribbeanStudSettings& settings) {
+FeltPrintText CaribbeanStudSceneController::FeltPrint(bool powerPlay) {
   using Server = PokerStudServer;
   std::string high;
   for (const int rank : Server::kQualifyingHighCards) high += (high.empty() ? "" : "-") + house_print::RankWord(rank);
   FeltPrintText print{.title = house_print::DealerQualifies(high), .lines = {}};
-  if (settings.powerPlay) print.lines.push_back(house_print::Pays("Power play", Server::kPowerPlayMultiple));
+  if (powerPlay) print.lines.push_back(house_print::Pays("Power play", Server::kPowerPlayMultiple));
   return print;
 }
 

@@ -48,8 +48,6 @@ int ThreeCardAnteBonus(std::vector<int> ids) {
 }
 
 TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
-  CaribbeanStudSettings powerPlay;
-  powerPlay.powerPlay = true;
   using CrazyFour = CrazyFourPokerServer;
   const auto letItRide = [](std::vector<int> five) { return LetItRideServer::WinMultiplier(cards::StrengthOf(five)); };
   struct Case {
@@ -62,7 +60,7 @@ TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
        ThreeCardPokerSceneController::FeltPrint(),
        {"Ante bonus pays up to " + Pays(ThreeCardAnteBonus({C(14, 's'), C(13, 's'), C(12, 's')}))}},
       {"CaribbeanStud",
-       CaribbeanStudSceneController::FeltPrint(powerPlay),
+       CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/true),
        {"Power play pays " + Pays(PokerStudServer::kPowerPlayMultiple)}},
       {"CrazyFourPoker",
        CrazyFourPokerSceneController::FeltPrint(),
@@ -141,11 +139,8 @@ TEST(HouseFeltPrint, TheDealersRuleIsTheHandTheServerQualifies) {
 }
 
 TEST(HouseFeltPrint, ThePowerPlaySettingChangesThePrint) {
-  CaribbeanStudSettings stud;
-  stud.powerPlay = true;
-  EXPECT_NE(Text(CaribbeanStudSceneController::FeltPrint(stud)).find("Power play"), std::string::npos);
-  stud.powerPlay = false;
-  EXPECT_EQ(Text(CaribbeanStudSceneController::FeltPrint(stud)).find("Power play"), std::string::npos);
+  EXPECT_NE(Text(CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/true)).find("Power play"), std::string::npos);
+  EXPECT_EQ(Text(CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/false)).find("Power play"), std::string::npos);
 }
 
 // On the felt itself: the power-play switch in the settings re-prints the table's cloth at once.
