@@ -94,7 +94,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
 
 // The decisions.
 
-void CaribbeanStudSceneController::OnClickBet() {
+void CaribbeanStudSceneController::OnClickRaise() {
   if (server_->GetCurrentRound() != PokerStudRound::Raise) return;
   // The trail stays on the raise until the showdown starts.
   RaiseOver(2, [this] { server_->RequestBet(); }, true);

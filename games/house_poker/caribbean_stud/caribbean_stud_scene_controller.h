@@ -52,7 +52,7 @@ class CaribbeanStudSceneController
   CaribbeanStudSceneController();
 
   // The table's actions in a hand, as its buttons call them.
-  void OnClickBet();
+  void OnClickRaise();
   void OnClickFold();
 
  private:

@@ -34,7 +34,7 @@ void CaribbeanStudSceneController::BuildWidgets() {
                                .name = "raise",
                                .text = "Raise",
                                .gold = true,
-                               .action = [this] { OnClickBet(); }}},
+                               .action = [this] { OnClickRaise(); }}},
                 .print = [] { return FeltPrint(SwitchOn(TableSwitch::PowerPlayBet, GameType::CARIBEAN_POKER)); },
                 .printFollowsSettings = true,
                 .deal = &PokerStudServer::RequestDealCard});
