@@ -70,10 +70,7 @@ bool& TableSettings::Flag(TableSwitch setting) {
 
 TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> switches) {
   TableSettings settings;
-  for (const TableSwitch setting : switches) {
-    const SwitchKey key = KeyOf(setting, game);
-    settings.Flag(setting) = MyPlayerDataSaver::GetBool(key.key, key.defaultOn);
-  }
+  for (const TableSwitch setting : switches) settings.Flag(setting) = SwitchOn(setting, game);
   // An index out of range (an old or damaged store) reads as the default, so the table shown as
   // chosen is the one that pays.
   const auto index = [](const std::string& key, int count, int fallback) {
@@ -86,6 +83,10 @@ TableSettings TableSettings::Load(GameType game, std::span<const TableSwitch> sw
   return settings;
 }
 
+bool SwitchOn(TableSwitch setting, GameType game) {
+  const SwitchKey key = KeyOf(setting, game);
+  return MyPlayerDataSaver::GetBool(key.key, key.defaultOn);
+}
 void StoreSwitch(TableSwitch setting, GameType game, bool on) {
   MyPlayerDataSaver::SetBool(KeyOf(setting, game).key, on);
 }

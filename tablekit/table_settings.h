@@ -64,6 +64,8 @@ struct TableSettings {
   PayTable ThreeCardTable() const { return ThreeCardPayTable(threeCardTable); }
 };
 
+// One switch as stored, its default where it never was: for what reads a single rule.
+bool SwitchOn(TableSwitch setting, GameType game);
 void StoreSwitch(TableSwitch setting, GameType game, bool on);
 void StoreSixCardTable(GameType game, int index);
 void StoreThreeCardTable(GameType game, int index);

@@ -1,8 +1,7 @@
 #include "games/house_poker/house_poker_table_scene.h"
 
-#include <array>
-
 #include "shell/money_text.h"
+#include "shell/user_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/misc_controller.h"
 
@@ -10,7 +9,7 @@ namespace baize {
 
 HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
   HouseSideBet bet;
-  bet.isOn = [game, setting] { return TableSettings::Load(game, std::array{setting}).Flag(setting); };
+  bet.isOn = [game, setting] { return SwitchOn(setting, game); };
   return bet;
 }
 
@@ -124,6 +123,10 @@ engine::Routine HousePokerTableScene::PlaySixCardBonus(SixCardReveal reveal, Sid
   co_await PlaySideBetResult(std::move(stage), outcome, pauses);
   if (won && reveal.afterWin > 0) co_await Wait(reveal.afterWin);
   if (misc != nullptr) misc->Reset();
+}
+
+void HousePokerTableScene::LogBestHand(const CardHand& hand) const {
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, Game());
 }
 
 engine::Routine HousePokerTableScene::ClearHand(double pause) {

@@ -214,6 +214,14 @@ class HousePokerTableScene : public ClosedHandTableScene {
     bool winCounts = false;
     bool flyingAmount = false;
   };
+  // The words of a side bet whose win flies its amount up to the panel, which counts stake and win
+  // once the stacks have landed (as the tables with SideBetSigns::FlyingAmount show their bets).
+  static SideBetTexts FlyingWinTexts(std::string win, std::string noWin) {
+    return {.win = std::move(win),
+            .noWin = std::move(noWin),
+            .panel = SideBetWinPanel::WithStakeAfterStacks,
+            .flyingAmount = true};
+  }
   // The stage of a side bet's show with those words and panel.
   static SideBetStage WithTexts(SideBetStage stage, const SideBetTexts& texts);
   // The six-card bonus's show at the flow's spot, its row lit on the six-card table for the hand.
@@ -233,6 +241,8 @@ class HousePokerTableScene : public ClosedHandTableScene {
   static SideBetOutcome SixCardOutcome(const SixCardBonusResult& result, const Money& stake) {
     return {.stake = stake, .win = result.payout > 0 ? result.winMoney - stake : Money()};
   }
+  // The hand's best five logged as the player's best hand of the game.
+  void LogBestHand(const CardHand& hand) const;
   // The hand's end on the felt: the banner and the labels gone at once, the cards swept to the
   // pile, then `pause` (seconds at speed 1).
   engine::Routine ClearHand(double pause);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "shell/hand_texts.h"
-#include "shell/user_controller.h"
 #include "tablekit/game_result_panel.h"
 #include "tablekit/misc_controller.h"
 #include "tablekit/table_settings.h"
@@ -75,22 +74,20 @@ engine::Routine StreetTableScene::PlaySixCardOnFive(SixCardBonusResult result, S
   SideBetStage stage =
       NamedSixCardShow(kSixCardSpot, pays_, hand.handRank, Utility::GetRankStringFromInt(hand.handRank, true));
   stage.chipsLeft = AfterChipsLeft(kSixCardSpot, std::move(stage.chipsLeft));
-  const SixCardReveal reveal{
-      .flowSpot = kSixCardSpot,
-      .start = steps.start,
-      .lead =
-          [this] {
-            if (ResultBanner() != nullptr) ResultBanner()->HideAll();
-            DismissLabels();
-          },
-      .deal = [this, id = result.sixCardId] { return cards_->AnimSixCard(id); },
-      .dealt = kSixCardDealt,
-      .light = [this, hand, won] { return cards_->LightSixCard(hand, won); },
-      .lit = kSixCardLit,
-      // The six cards' best five stand for the player's best hand of the game too.
-      .name = [this,
-               hand] { UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank, Game()); },
-      .named = kSixCardLogged};
+  const SixCardReveal reveal{.flowSpot = kSixCardSpot,
+                             .start = steps.start,
+                             .lead =
+                                 [this] {
+                                   if (ResultBanner() != nullptr) ResultBanner()->HideAll();
+                                   DismissLabels();
+                                 },
+                             .deal = [this, id = result.sixCardId] { return cards_->AnimSixCard(id); },
+                             .dealt = kSixCardDealt,
+                             .light = [this, hand, won] { return cards_->LightSixCard(hand, won); },
+                             .lit = kSixCardLit,
+                             // The six cards' best five stand for the player's best hand of the game too.
+                             .name = [this, hand] { LogBestHand(hand); },
+                             .named = kSixCardLogged};
   co_await PlaySixCardBonus(reveal, std::move(stage), SixCardOutcome(result, sixCardStake_),
                             NamedSixCardPauses(steps.toDealer));
   Reveal();

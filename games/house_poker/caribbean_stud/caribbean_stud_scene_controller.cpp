@@ -4,7 +4,6 @@
 
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "shell/hand_texts.h"
-#include "shell/user_controller.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
 #include "tablekit/side_bet_result.h"
@@ -20,10 +19,7 @@ constexpr int kPowerPlaySpot = 2;
 HouseBettingRules TableRules() {
   HouseBettingRules rules;
   // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  const HouseSideBet sixCard = SwitchedSideBet(kGame, TableSwitch::SixCardBet);
-  HouseSideBet powerPlay;
-  powerPlay.isOn = [] { return CaribbeanStudSettings::Load().powerPlay; };
-  rules.sideBets = {sixCard, powerPlay};
+  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::SixCardBet), SwitchedSideBet(kGame, TableSwitch::PowerPlayBet)};
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
   rules.shortStartAtOnce = true;
@@ -82,12 +78,11 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
                                         Utility::GetRankStringFromInt(hand.handRank, true));
   const SixCardReveal reveal{.flowSpot = kSixCardSpot,
                              .start = 0.75,
+                             // The six cards' best five stand for the player's best hand of the game too.
                              .lead =
                                  [this, hand] {
                                    widgets_.userHand->Dismiss();
-                                   // The six cards' best five stand for the player's best hand of the game too.
-                                   UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.handRank,
-                                                                                kGame);
+                                   LogBestHand(hand);
                                  },
                              .light = [this, hand, won] { return widgets_.cards->LightSixCard(hand, won, 1); },
                              .lit = 0.15};  // the bonus hand lit, before it is named
@@ -99,7 +94,7 @@ engine::Routine CaribbeanStudSceneController::AnimSixCardResult(SixCardBonusResu
 
 // The decisions.
 
-void CaribbeanStudSceneController::OnClickBet() {
+void CaribbeanStudSceneController::OnClickRaise() {
   if (server_->GetCurrentRound() != PokerStudRound::Raise) return;
   // The trail stays on the raise until the showdown starts.
   RaiseOver(2, [this] { server_->RequestBet(); }, true);

@@ -12,7 +12,6 @@
 
 #include "engine/routine.h"
 #include "engine/widgets.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/poker_stud_server.h"
 #include "games/house_poker/closed_rows_table.h"
 #include "tablekit/felt_print.h"
@@ -22,19 +21,18 @@ namespace baize {
 class CaribbeanStudCardView;
 class CaribbeanStudChipController;
 class PokerStudPayoutTable;
-class PokerStudSettingPanel;
 
 // The widgets of the table, made from its template in Awake.
-struct CaribbeanStudWidgets : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController,
-                                                PokerStudPayoutTable, PokerStudSettingPanel> {
+struct CaribbeanStudWidgets
+    : ClosedRowsWidgets<CaribbeanStudCardView, CaribbeanStudChipController, PokerStudPayoutTable> {
   engine::Button* raise = nullptr;
 };
 
 class CaribbeanStudSceneController
     : public ClosedRowsTable<CaribbeanStudSceneController, PokerStudServer, CaribbeanStudWidgets> {
  public:
-  // What the felt prints, from the rules the server plays.
-  static FeltPrintText FeltPrint(const CaribbeanStudSettings& settings);
+  // What the felt prints, from the rules the server plays, with power play where it is offered.
+  static FeltPrintText FeltPrint(bool powerPlay);
 
   static constexpr const char* kTemplate = "tables/CaribbeanStud";
 
@@ -54,7 +52,7 @@ class CaribbeanStudSceneController
   CaribbeanStudSceneController();
 
   // The table's actions in a hand, as its buttons call them.
-  void OnClickBet();
+  void OnClickRaise();
   void OnClickFold();
 
  private:

@@ -1,7 +1,6 @@
-// The card, chip, pay-table and settings views of the Caribbean Stud table, on the house poker
-// views: five closed cards a side, the dealer's first up; the ante, two raise spots of one ante
-// each, power play and the six-card bonus; the raise pays above the six-card pays; and the
-// settings with the power-play switch.
+// The card, chip and pay-table views of the Caribbean Stud table, on the house poker views: five
+// closed cards a side, the dealer's first up; the ante, two raise spots of one ante each, power
+// play and the six-card bonus; and the raise pays above the six-card pays.
 #pragma once
 
 #include <vector>
@@ -10,7 +9,6 @@
 #include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/closed_rows_chip_view.h"
 #include "tablekit/house_row_card_view.h"
-#include "tablekit/setting_panel.h"
 #include "tablekit/side_bet_payout_panels.h"
 
 namespace baize {
@@ -51,16 +49,6 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
   // Lights the raise row of a winning hand, or the loss row as a loss.
   void HighlightHand(int handValue, bool isLoss = false) { ShowHighlight(handValue, isLoss); }
   PayoutTableItem* HighCardOrBetter() const { return ExtraItem(0); }
-};
-
-// The house poker switches Caribbean Stud reads (the six-card bonus, the dealer's cards after a
-// fold, power play) with the six-card table.
-class PokerStudSettingPanel : public BaseSettingPanel {
- public:
-  PokerStudSettingPanel()
-      : BaseSettingPanel({TableSwitch::SixCardBet, TableSwitch::ShowCardAfterFold, TableSwitch::PowerPlayBet}) {}
-  // Takes effect at the next ask and rebet; a stake already placed stays.
-  void OnClickEnablePowerPlay() { OnClickSwitch(TableSwitch::PowerPlayBet); }
 };
 
 }  // namespace baize

@@ -6,6 +6,7 @@
 
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
+#include "cards/card_utils.h"
 #include "shell/game_setting.h"
 
 namespace baize {
@@ -26,10 +27,6 @@ constexpr std::array<std::pair<int, int>, 10> kRaisePays = {{{CardHandRank::ROYA
                                                              {CardHandRank::ONE_PAIR_RANK, 1},
                                                              {CardHandRank::HIGH_CARD_RANK, 1}}};
 
-bool HoldsRank(std::span<const int> ids, int rankIndex) {
-  return std::any_of(ids.begin(), ids.end(), [rankIndex](int id) { return id / 4 == rankIndex; });
-}
-
 bool PairOrBetter(cards::HandStrength strength) {
   return strength >= cards::LowestStrengthOf(CardHandRank::ONE_PAIR_RANK);
 }
@@ -44,7 +41,7 @@ PayTable PokerStudServer::RaisePayTable() { return kRaisePays; }
 bool PokerStudServer::IsNotQualified(std::span<const int> five) {
   if (PairOrBetter(cards::StrengthOf(five))) return false;
   return !std::all_of(kQualifyingHighCards.begin(), kQualifyingHighCards.end(),
-                      [five](int rank) { return HoldsRank(five, rank); });
+                      [five](int rank) { return CardUtils::CountRank(five, rank) > 0; });
 }
 
 void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCardMoney, const Money& powerPlayMoney) {

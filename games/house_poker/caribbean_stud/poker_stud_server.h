@@ -33,6 +33,7 @@
 #include <span>
 #include <vector>
 
+#include "cards/card.h"
 #include "cards/card_hand.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/hand_strength.h"
@@ -65,8 +66,8 @@ using PokerStudListener = ServerListener<PokerStudDealResponse, PokerStudResultR
 class PokerStudServer final : public ClosedRowsServer<PokerStudListener, PokerStudRound> {
  public:
   static constexpr int kPowerPlayMultiple = 6;  // 7 x stake credited, stake included
-  // Below a pair the dealer qualifies holding both: an ace and a king, by rank index (ace 0).
-  static constexpr std::array<int, 2> kQualifyingHighCards = {0, 12};
+  // Below a pair the dealer qualifies holding both: an ace and a king.
+  static constexpr std::array<int, 2> kQualifyingHighCards = {CardRankNumber::Ace, CardRankNumber::King};
 
   PokerStudServer(engine::World& world, PokerStudListener& client);
 

@@ -71,10 +71,7 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
   co_await PlaySideBetAt(
       {.flowSpot = kStraightFlushSpot,
        .outcome = {.stake = deal.straightFlushBet.stake, .win = deal.straightFlushBet.win},
-       .texts = {.win = "Straight Flush Win",
-                 .noWin = "No Straight Flush bet win",
-                 .panel = SideBetWinPanel::WithStakeAfterStacks,
-                 .flyingAmount = true},
+       .texts = FlyingWinTexts("Straight Flush Win", "No Straight Flush bet win"),
        .pauses = BetPauses(0, 1.55, 0.75),
        .lead = [this, cards = deal.straightFlush,
                 straightWon] { return widgets_.cards->ShowStraightFlushHand(cards, straightWon); },
@@ -101,10 +98,7 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
   co_await PlaySideBetAt(
       {.flowSpot = kFlushSpot,
        .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
-       .texts = {.win = "Flush Win",
-                 .noWin = "No Flush bet win",
-                 .panel = SideBetWinPanel::WithStakeAfterStacks,
-                 .flyingAmount = true},
+       .texts = FlyingWinTexts("Flush Win", "No Flush bet win"),
        .pauses = BetPauses(0.75, 1.15, 0.5),
        .lightRow =
            [this, flush = static_cast<size_t>(length)](bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },

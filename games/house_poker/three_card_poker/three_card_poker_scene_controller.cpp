@@ -81,10 +81,7 @@ engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealRespon
                       {.lit = 0.75, .named = 0.5});
   co_await PlaySideBetAt({.flowSpot = kPairPlusSpot,
                           .outcome = {.stake = deal.pairPlus.stake, .win = deal.pairPlus.win},
-                          .texts = {.win = "Pair Plus Win",
-                                    .noWin = "No Pair Plus",
-                                    .panel = SideBetWinPanel::WithStakeAfterStacks,
-                                    .flyingAmount = true},
+                          .texts = FlyingWinTexts("Pair Plus Win", "No Pair Plus"),
                           .pauses = kPairPlusPauses,
                           .name = [this, value] { widgets_.payTable->LightDealRows(value, true); },
                           .named = 1,
@@ -201,10 +198,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
                            .named = 0.75,
                            .afterWin = kAfterSideBetWin},
                 .dealerCards = ThreeCardPokerCardView::kCards,
-                .texts = {.win = "Six Card Bonus Win",
-                          .noWin = "No Six Card Bonus",
-                          .panel = SideBetWinPanel::WithStakeAfterStacks,
-                          .flyingAmount = true},
+                .texts = FlyingWinTexts("Six Card Bonus Win", "No Six Card Bonus"),
                 .pauses = kSixCardPauses},
        .clearing = 0.5},
       {.won = won > 0, .folded = result.isFold});

@@ -15,7 +15,6 @@
 #include "cards/card_hand_ranker.h"
 #include "engine/world.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_scene_controller.h"
-#include "games/house_poker/caribbean_stud/caribbean_stud_settings.h"
 #include "games/house_poker/caribbean_stud/caribbean_stud_views.h"
 #include "shell/bankroll_ledger.h"
 #include "shell/game_setting.h"
@@ -193,7 +192,7 @@ TEST_F(CaribbeanStudTableTest, SwitchedOffSideBetsAreNotAskedFor) {
   Expect("tap settings");
   TapWhenShown("powerPlayToggle");
   TapWhenShown("confirm");
-  EXPECT_FALSE(CaribbeanStudSettings::Load().powerPlay) << "stored by the panel";
+  EXPECT_FALSE(SwitchOn(TableSwitch::PowerPlayBet, GameType::CARIBEAN_POKER)) << "stored by the panel";
   Expect("wait 1");
   Expect("tap chip25");
   TapWhenShown("okAnte");
@@ -404,7 +403,7 @@ TEST_F(CaribbeanStudTableTest, TheHandsMomentsFallWhereItsPausesPutThem) {
   {
     SCOPED_TRACE("both side bets off: the ante's confirmation deals at once");
     StoreSwitch(TableSwitch::SixCardBet, GameType::CARIBEAN_POKER, false);
-    CaribbeanStudSettings{.powerPlay = false}.Store();
+    StoreSwitch(TableSwitch::PowerPlayBet, GameType::CARIBEAN_POKER, false);
     Expect("tap chip25");
     TapWhenShown("okAnte");
     EXPECT_EQ(table_->Server().GetCurrentRound(), PokerStudRound::Raise);

@@ -23,6 +23,8 @@
 #include "games/house_poker/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
 #include "games/house_poker/ultimate_holdem/ultimate_holdem_scene_controller.h"
+#include "tablekit/setting_panel.h"
+#include "tablekit/table_settings.h"
 #include "tests/cards/card_names.h"
 #include "tests/support/driven_table.h"
 
@@ -45,8 +47,6 @@ int ThreeCardAnteBonus(std::vector<int> ids) {
 }
 
 TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
-  CaribbeanStudSettings powerPlay;
-  powerPlay.powerPlay = true;
   using CrazyFour = CrazyFourPokerServer;
   const auto letItRide = [](std::vector<int> five) { return LetItRideServer::kPays.OfCards(five); };
   struct Case {
@@ -59,7 +59,7 @@ TEST(HouseFeltPrint, EachTablePrintsThePaysItsServerPays) {
        ThreeCardPokerSceneController::FeltPrint(),
        {"Ante bonus pays up to " + Pays(ThreeCardAnteBonus({C(14, 's'), C(13, 's'), C(12, 's')}))}},
       {"CaribbeanStud",
-       CaribbeanStudSceneController::FeltPrint(powerPlay),
+       CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/true),
        {"Power play pays " + Pays(PokerStudServer::kPowerPlayMultiple)}},
       {"CrazyFourPoker",
        CrazyFourPokerSceneController::FeltPrint(),
@@ -138,11 +138,8 @@ TEST(HouseFeltPrint, TheDealersRuleIsTheHandTheServerQualifies) {
 }
 
 TEST(HouseFeltPrint, ThePowerPlaySettingChangesThePrint) {
-  CaribbeanStudSettings stud;
-  stud.powerPlay = true;
-  EXPECT_NE(Text(CaribbeanStudSceneController::FeltPrint(stud)).find("Power play"), std::string::npos);
-  stud.powerPlay = false;
-  EXPECT_EQ(Text(CaribbeanStudSceneController::FeltPrint(stud)).find("Power play"), std::string::npos);
+  EXPECT_NE(Text(CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/true)).find("Power play"), std::string::npos);
+  EXPECT_EQ(Text(CaribbeanStudSceneController::FeltPrint(/*powerPlay=*/false)).find("Power play"), std::string::npos);
 }
 
 // On the felt itself: the power-play switch in the settings re-prints the table's cloth at once.
@@ -154,7 +151,7 @@ class CaribbeanStudPrintTest : public testing::DrivenTable<CaribbeanStudSceneCon
   std::string Lines() { return std::get<std::string>(Named(engine::Layer::Table, "feltPrint").Property("lines")); }
   // Then a frame, which carries the print to the felt's view.
   void SwitchPowerPlay() {
-    Named(engine::Layer::TopUi, "settings").GetComponent<PokerStudSettingPanel>()->OnClickEnablePowerPlay();
+    Named(engine::Layer::TopUi, "settings").GetComponent<BaseSettingPanel>()->OnClickSwitch(TableSwitch::PowerPlayBet);
     Expect("wait 0.1");
   }
 };
