@@ -34,8 +34,8 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                .gold = true,
                                .action = [this] { OnClickPlay(); }}},
                 .deal = &ThreeCardPokerServer::RequestStartGame});
-  // The six-card table reaches the pays by the settings' callback, the pair plus table by the bus.
-  widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
+  // The settings push the chosen six-card and pair plus tables to the pays.
+  widgets_.payTable->FollowSettings(settings);
 }
 
 FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
