@@ -5,7 +5,6 @@
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
 
 namespace baize {
@@ -30,7 +29,8 @@ StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPok
 
 // The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
 // up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
-// the hand before its row lights; pair plus lit its row with the deal's.
+// the hand before its row lights; pair plus lit its row with the deal's, and the ante bonus shows
+// as pair plus does.
 constexpr SideBetPauses kPairPlusPauses{.named = 0.85,
                                         .textGone = 1,
                                         .flown = 1,
@@ -103,25 +103,13 @@ engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealRespon
 // ante stays for the decision.
 engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   if (bonus <= 0) co_return;
-  BaseMiscController* misc = widgets_.misc;
   // After pair plus the pay table stands at its three-card rows: back to the ante bonus row.
   if (widgets_.payTable != nullptr) widgets_.payTable->ScrollToTop();
-  if (misc != nullptr) misc->ShowTextWin("Ante Bonus Win");
-  co_await Wait(kBonusNamed);
-  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(bonus, server_->GetAnteMoney());
-  if (misc != nullptr) misc->HideTextWin();
-  co_await Wait(kBonusTextGone);
-  if (misc != nullptr) misc->ShowTempWinObject(bonus);
-  co_await Wait(kBonusFlown);
-  if (misc != nullptr) misc->ShowWinPanel(bonus);
-  co_await Wait(kBonusPanel);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer(Chips::kBonusToPlayer);
-  co_await Wait(kBonusToPlayer);
-  Reveal();
-  if (misc != nullptr) {
-    misc->HideWinPanel();
-    misc->Reset();
-  }
+  SideBetStage stage = WithTexts(
+      SideBetShow(0), {.win = "Ante Bonus Win", .panel = SideBetWinPanel::WithStakeAfterStacks, .flyingAmount = true});
+  stage.unstakedUnit = server_->GetAnteMoney();
+  stage.unstakedHome = Chips::kBonusToPlayer;
+  co_await PlaySideBet(std::move(stage), {.stake = 0, .win = bonus}, kPairPlusPauses);
 }
 
 // The decision.
