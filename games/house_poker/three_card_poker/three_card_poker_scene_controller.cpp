@@ -29,36 +29,21 @@ StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPok
 
 // The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
 // up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
-// the hand before its row lights; pair plus lit its row with the deal's, and the ante bonus shows
-// as pair plus does.
-constexpr SideBetPauses kPairPlusPauses{.named = 0.85,
-                                        .textGone = 1,
-                                        .flown = 1,
-                                        .panel = 1,
-                                        .toPlayer = 2,
-                                        .lossNamed = 0.5,
-                                        .toDealer = 1,
-                                        .noWinOut = 0};
-constexpr SideBetPauses kSixCardPauses{.rowAfterName = 0.85,
-                                       .named = 0,
-                                       .textGone = 1,
-                                       .flown = 1,
-                                       .panel = 1,
-                                       .toPlayer = 2,
-                                       .lossNamed = 0.5,
-                                       .toDealer = 1,
-                                       .noWinOut = 0};
-
-// What the ante and the play bet brought back, stakes included: the ante's stake and win on a
-// win or against a dealer who does not qualify, the play bet's on a win, and the play bet's stake
-// pushed by a dealer who does not qualify (so that hand reads as the win it is).
-Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
-  Money won;
-  if (r.anteWin > 0) won += ante + r.anteWin;
-  if (r.betWin > 0) won += ante + r.betWin;
-  if (!r.isFold && !r.isDealerQualified) won += ante;
-  return won;
+// the hand a pause before its row lights (`rowAfterName`); pair plus lit its row with the deal's
+// and stands named (`named`), and the ante bonus shows as pair plus does.
+constexpr SideBetPauses BetPauses(double rowAfterName, double named) {
+  return {.rowAfterName = rowAfterName,
+          .named = named,
+          .textGone = 1,
+          .flown = 1,
+          .panel = 1,
+          .toPlayer = 2,
+          .lossNamed = 0.5,
+          .toDealer = 1,
+          .noWinOut = 0};
 }
+constexpr SideBetPauses kPairPlusPauses = BetPauses(0, 0.85);
+constexpr SideBetPauses kSixCardPauses = BetPauses(0.85, 0);
 
 }  // namespace
 
@@ -130,8 +115,10 @@ void ThreeCardPokerSceneController::OnClickFold() {
 engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultResponse result) {
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
   PokerJackpotWin jackpot = HoldBackWithJackpot(!result.isFold);
-  const Money ante = server_->GetAnteMoney();
-  const Money won = handWon_ + MainWon(result, ante);
+  // What the ante and the play bet brought back, stakes included, where the ante won: on a win,
+  // or against a dealer who does not qualify, where the play bet's stake pushed counts too, so
+  // that hand reads as the win it is.
+  const Money won = handWon_ + (result.anteWin > 0 ? result.MainCredit() : Money());
   if (result.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
     LoseMainBets({Chips::kAnte});
@@ -172,8 +159,6 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   co_await CloseWithSixCard(
       result,
       {.keeps = result.isFold,
-       .before = 1.5,
-       .gone = 0.5,
        .cleared =
            [this, fold = result.isFold] {
              if (fold) {
@@ -193,8 +178,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
                           .noWin = "No Six Card Bonus",
                           .panel = SideBetWinPanel::WithStakeAfterStacks,
                           .flyingAmount = true},
-                .pauses = kSixCardPauses},
-       .clearing = 0.5},
+                .pauses = kSixCardPauses}},
       {.won = won > 0, .folded = result.isFold});
 }
 
