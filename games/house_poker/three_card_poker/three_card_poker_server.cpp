@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "cards/hand_strength.h"
 #include "cards/three_card_hand_ranker.h"
-#include "shell/game_setting.h"
 
 namespace baize {
 

@@ -1,10 +1,5 @@
 // The Three Card Poker table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include <array>
-#include <vector>
-
-#include "cards/three_card_hand_ranker.h"
-#include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
@@ -40,9 +35,8 @@ void ThreeCardPokerSceneController::BuildWidgets() {
 
 FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
   using Server = ThreeCardPokerServer;
-  constexpr int kAce = 14;
-  // The ante bonus's best pay: the top of the three-card scale, an ace-high straight flush.
-  const int top = Server::AnteBonusMultiple(ThreeCardHandRank::STRAIGHT_FLUSH_RANK + kAce);
+  // The ante bonus's best pay is its first, as its pays run best first.
+  const int top = Server::kAnteBonusPays[0].second;
   return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAt, true)),
           .lines = {"Ante bonus pays up to " + PaysText(top)}};
 }
