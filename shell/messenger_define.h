@@ -16,10 +16,10 @@
   X(OnUserMoneyChange) X(OnSlotMachineFinishCountReceiveTicket) X(OnClickGameRulePanel) \
   X(OnReceiveNewGamePlayed) X(RoundEnded) \
   /* single games */ \
-  X(OnSicboSlotBetClick) X(OnPaigowCardChangePosition) X(OnThreeCardPokerChangePairPlusPayOut) \
+  X(OnSicboSlotBetClick) X(OnPaigowCardChangePosition) \
   /* names nothing sends or hears */ \
   X(TurnRoundResponse) X(BetResponse) X(DealCardResponse) X(UserMoneyPanelWatchAdsReceiveMoney) \
-  X(OnClickStatPanel) X(OnPaiGowChangeCard)
+  X(OnClickStatPanel) X(OnPaiGowChangeCard) X(OnThreeCardPokerChangePairPlusPayOut)
 // clang-format on
 
 namespace baize::MessengerDefine {

@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "engine/world.h"
 #include "shell/game_identity.h"
-#include "shell/messenger_define.h"
 #include "shell/my_player_data_saver.h"
 #include "shell/popup_animation.h"
 #include "shell/sound_manager.h"
@@ -100,7 +98,7 @@ void BaseSettingPanel::Init() {
   ShowSwitches();
   ShowTables();
   if (onSixCardTable) onSixCardTable(settings_.SixCardTable());
-  PushThreeCardTable();
+  if (onThreeCardTable) onThreeCardTable(settings_.ThreeCardTable());
 }
 
 void BaseSettingPanel::Show() {
@@ -146,14 +144,6 @@ void BaseSettingPanel::ShowTables() {
   show("threeCardTable", kThreeCardTableCount, settings_.threeCardTable, &ThreeCardPayTable, true);
 }
 
-void BaseSettingPanel::PushThreeCardTable() const {
-  if (gameType_ == GameType::THREE_CARD_POKER) {
-    GetWorld().Bus().Broadcast<int>(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut, settings_.threeCardTable);
-  } else if (onThreeCardTable) {
-    onThreeCardTable(settings_.ThreeCardTable());
-  }
-}
-
 void BaseSettingPanel::OnClickSwitch(TableSwitch setting) {
   SoundManager::GetInstance().PlaySoundTap();
   bool& flag = settings_.Flag(setting);
@@ -175,7 +165,7 @@ void BaseSettingPanel::OnThreeCardTableChosen(int index) {
   settings_.threeCardTable = index;
   StoreThreeCardTable(gameType_, index);
   ShowTables();
-  PushThreeCardTable();
+  if (onThreeCardTable) onThreeCardTable(settings_.ThreeCardTable());
   RulesChanged();
 }
 

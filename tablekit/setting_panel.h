@@ -77,7 +77,6 @@ class BaseSettingPanel : public engine::Component {
  private:
   void ShowSwitches();
   void ShowTables();
-  void PushThreeCardTable() const;
   engine::Node* Part(const std::string& name) const;
 
   std::vector<TableSwitch> switches_;

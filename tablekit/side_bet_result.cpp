@@ -24,6 +24,24 @@ engine::Routine PlayPush(SideBetStage stage, SideBetPauses pauses) {
   if (stage.reveal) stage.reveal(0);
 }
 
+// The win's stacks over the win places: worth the spot's stake each, or the stage's unit for a win
+// no stake bought.
+engine::Routine PayStacks(const SideBetStage& stage, const Money& win) {
+  if (stage.chips == nullptr) return {};
+  if (stage.unstakedUnit > 0) return stage.chips->PayUnstaked(win, stage.unstakedUnit);
+  return stage.chips->PaySideBet(stage.spot, win);
+}
+
+// The won chips to the player: the spot's, told once they have left, or the unstaked stacks.
+void SendWinHome(const SideBetStage& stage) {
+  if (stage.unstakedUnit > 0) {
+    if (stage.chips != nullptr) stage.chips->MoveUnstakedToPlayer(stage.unstakedHome);
+    return;
+  }
+  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
+  if (stage.chipsLeft) stage.chipsLeft();
+}
+
 // The pay table's row, after the hand's name has stood its pause when the table asks for one.
 engine::Routine LightRow(const SideBetStage& stage, const SideBetPauses& pauses, bool won) {
   if (pauses.rowAfterName > 0) co_await Pause(stage, pauses.rowAfterName);
@@ -65,10 +83,9 @@ engine::Routine PlayWinWithStake(SideBetStage stage, SideBetOutcome outcome, Sid
   co_await Pause(stage, pauses.named);
   ShowPanel(stage, outcome.stake + outcome.win, outcome.win);
   co_await Pause(stage, pauses.panel);
-  if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+  co_await PayStacks(stage, outcome.win);
   if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
-  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
-  if (stage.chipsLeft) stage.chipsLeft();
+  SendWinHome(stage);
   co_await Pause(stage, pauses.toPlayer);
   if (stage.reveal) stage.reveal(outcome.win);
   if (pauses.afterReveal > 0) co_await Pause(stage, pauses.afterReveal);
@@ -81,11 +98,10 @@ engine::Routine PlayWinAlone(SideBetStage stage, SideBetOutcome outcome, SideBet
   NameWin(stage, outcome.win);
   co_await LightRow(stage, pauses, true);
   if (pauses.named > 0) co_await Pause(stage, pauses.named);
-  if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+  co_await PayStacks(stage, outcome.win);
   if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
   co_await FlyAmount(stage, pauses, outcome.win);
-  if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
-  if (stage.chipsLeft) stage.chipsLeft();
+  SendWinHome(stage);
   co_await Pause(stage, pauses.toPlayer);
   if (stage.reveal) stage.reveal(outcome.win);
 }
@@ -104,7 +120,8 @@ engine::Routine PlayLossSignFirst(SideBetStage stage, SideBetPauses pauses) {
 }  // namespace
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses) {
-  if (outcome.stake < 1) co_return;
+  const bool unstakedWin = stage.unstakedUnit > 0 && outcome.win > 0;
+  if (outcome.stake < 1 && !unstakedWin) co_return;
   if (outcome.pushed) {
     co_await PlayPush(std::move(stage), pauses);
     co_return;
@@ -129,13 +146,12 @@ engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, Si
     NameWin(stage, shown);
     co_await LightRow(stage, pauses, true);
     co_await Pause(stage, pauses.named);
-    if (stage.chips != nullptr) co_await stage.chips->PaySideBet(stage.spot, outcome.win);
+    co_await PayStacks(stage, outcome.win);
     if (pauses.afterStacks > 0) co_await Pause(stage, pauses.afterStacks);
     if (stage.flyingAmount) co_await FlyAmount(stage, pauses, shown);
     ShowPanel(stage, shown, outcome.win);
     co_await Pause(stage, pauses.panel);
-    if (stage.chips != nullptr) stage.chips->MoveSpotTo(stage.spot, true);
-    if (stage.chipsLeft) stage.chipsLeft();
+    SendWinHome(stage);
     if (stage.misc != nullptr && !withStake) stage.misc->HideWinPanel();
     co_await Pause(stage, pauses.toPlayer);
     if (stage.reveal) stage.reveal(outcome.win);

@@ -16,7 +16,9 @@
 // text may go first and the amount fly up from the spot before the panel comes (flyingAmount).
 // A table may wait before the hand is named or the no-win sign comes (beforeText), and show no
 // panel at all, the amount flying up alone (SideBetWinPanel::None); a loss may then take its sign
-// away before the stake leaves, its row lit after the sign's pause (signGoesFirst).
+// away before the stake leaves, its row lit after the sign's pause (signGoesFirst). A win that no
+// stake bought (an ante bonus) shows as a won bet when the stage names the worth of its stacks
+// (unstakedUnit).
 //
 // How to use it: fill a SideBetStage with the widgets and texts of the bet, then co_await the
 // show from the table's routine with the outcome and the game's named pauses (seconds at speed 1,
@@ -94,6 +96,10 @@ struct SideBetStage {
   // A loss's row lights rowAfterName after the no-win sign comes, and the sign goes before the
   // stake leaves.
   bool signGoesFirst = false;
+  // A win no stake bought: its stacks worth this each, kept apart from every spot (PayUnstaked)
+  // and home in `unstakedHome` seconds; no spot's chips leave. 0: the spot's staked bet.
+  Money unstakedUnit{};
+  float unstakedHome = 1;
 };
 
 engine::Routine PlaySideBetResult(SideBetStage stage, SideBetOutcome outcome, SideBetPauses pauses);

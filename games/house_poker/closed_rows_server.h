@@ -5,7 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -97,6 +99,11 @@ class ClosedRowsServer : public HouseBonusServer {
 
   // The next 2 x n cards as the hand's rows: the player's then the dealer's, or one to each in turn.
   void DealRows(int n, bool inTurn) { HouseBonusServer::DealRows(n, userCards_, dealerCards_, inTurn); }
+  // A row's first N cards as the fixed span the hand strengths read.
+  template <size_t N>
+  static std::span<const int, N> FirstOf(const std::vector<int>& row) {
+    return std::span<const int, N>(row.data(), N);
+  }
   // A deal asked between hands: the hand moved on to its decision and started on `ante`, the
   // stakes taken (each its own write, or all in one where `oneWrite`), and the rows of `n` dealt.
   // False, and nothing done, while a hand waits.

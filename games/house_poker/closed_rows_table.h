@@ -358,15 +358,15 @@ class ClosedRowsTable
   // banner and the labels cleared (ClearForSixCard with `before` and `gone`, unless the table
   // `keeps` them), `cleared`, then `lightsOut` (none at 0), and the bonus the answer settled
   // shown (ShowSixCardAtEnd). Then the hand's end with `clearing` (EndClosedHand). Seconds at
-  // speed 1.
+  // speed 1; the clearing's, as the tables that close so time it.
   struct SixCardClose {
     bool keeps = false;
-    double before = 0;
-    double gone = 0;
+    double before = 1.5;
+    double gone = 0.5;
     std::function<void()> cleared{};
     double lightsOut = 0;
     SixCardAtEnd show{};
-    double clearing = 0;
+    double clearing = 0.5;
   };
   template <class Hand>
   engine::Routine CloseWithSixCard(const ClosedRowsResult<Hand>& answer, SixCardClose close,

@@ -136,6 +136,33 @@ TEST_F(HouseChipViewTest, ASideBetShowRevealsAWinOnceAtItsEndAndALossNever) {
   EXPECT_FALSE(lit);
 }
 
+// A win no stake bought (an ante bonus) shows as a won bet once the stage names its stacks' worth:
+// stacks of that worth over the places, no spot touched, revealed once as they reach the player.
+TEST_F(HouseChipViewTest, AWinNoStakeBoughtShowsInStacksOfItsUnitAndLeavesEverySpotAlone) {
+  view->Add("ante", 5);
+  Seconds(1.5);
+  int reveals = 0;
+  int left = 0;
+  SideBetStage stage;
+  stage.chips = view;
+  stage.spot = "ante";
+  stage.reveal = [&reveals](const Money& /*win*/) { ++reveals; };
+  stage.chipsLeft = [&left] { ++left; };
+  stage.unstakedUnit = 5;
+  view->StartRoutine(PlaySideBetResult(stage, {.stake = 0, .win = 20}, {.panel = 1, .toPlayer = 1}));
+  Seconds(2.5);
+  EXPECT_EQ(ShownWorth(), 25) << "four stacks of the unit beside the ante";
+  EXPECT_EQ(Worth(view->Spot("ante").Chips()), 5);
+  Seconds(5);
+  EXPECT_EQ(reveals, 1);
+  EXPECT_EQ(left, 0) << "no spot's chips left";
+  EXPECT_EQ(ShownWorth(), 5) << "the win has gone home, the ante stays";
+  // Nothing won: nothing shows.
+  view->StartRoutine(PlaySideBetResult(stage, {.stake = 0, .win = 0}, {}));
+  Seconds(8);
+  EXPECT_EQ(reveals, 1);
+}
+
 TEST_F(HouseChipViewTest, ASideBetPushSendsTheStakeBackToThePlayerAndRevealsNoWin) {
   view->Add("bonus", 5);
   Seconds(1.5);

@@ -126,9 +126,7 @@ engine::Routine CrazyFourPokerSceneController::PlayResult(CrazyFourPokerResultRe
   const Money won = handWon_ + result.anteWin + result.superBonusWin + result.betWin + result.sixCardWin;
   const int id = result.sixCard.sixCardId;
   co_await CloseWithSixCard(result,
-                            {.before = 1.5,
-                             .gone = 0.5,
-                             .show = {.reveal = {.flowSpot = kSixCardSpot,
+                            {.show = {.reveal = {.flowSpot = kSixCardSpot,
                                                  .deal = [this, id] { return widgets_.cards->AnimSixCard(id); },
                                                  .dealt = 0.85,
                                                  .lit = 0.5,
@@ -144,8 +142,7 @@ engine::Routine CrazyFourPokerSceneController::PlayResult(CrazyFourPokerResultRe
                                                 .noWin = "No Six Card Bonus Win",
                                                 .panel = SideBetWinPanel::WithStake,
                                                 .winCounts = true},
-                                      .pauses = kSixCardPauses},
-                             .clearing = 0.5},
+                                      .pauses = kSixCardPauses}},
                             {.won = won > 0, .folded = result.isFold});
 }
 

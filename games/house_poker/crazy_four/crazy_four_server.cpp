@@ -13,10 +13,6 @@ namespace {
 using Type = CrazyFourPokerSuperBonusWinType;
 namespace Rank = CrazyFourPokerHandRank;
 
-std::span<const int, CrazyFourPokerServer::kHandCards> Five(const std::vector<int>& ids) {
-  return std::span<const int, CrazyFourPokerServer::kHandCards>(ids.data(), CrazyFourPokerServer::kHandCards);
-}
-
 // The super bonus in half units to 1, by class: the flush pays 1.5.
 constexpr int kSuperBonusHalves[] = {400, 60, 30, 4, 3, 2, 0, 0};
 static_assert(std::size(kSuperBonusHalves) == static_cast<size_t>(Type::NONE) + 1);
@@ -75,8 +71,8 @@ void CrazyFourPokerServer::RequestEndGame(int betCount) {
 }
 
 CrazyFourPokerResultResponse CrazyFourPokerServer::Settle(int betCount) {
-  const cards::BestFour user = cards::BestFourOfFive(Five(userCards_));
-  const cards::BestFour dealer = cards::BestFourOfFive(Five(dealerCards_));
+  const cards::BestFour user = cards::BestFourOfFive(FirstOf<kHandCards>(userCards_));
+  const cards::BestFour dealer = cards::BestFourOfFive(FirstOf<kHandCards>(dealerCards_));
   CrazyFourPokerResultResponse r;
   r.userHand = CrazyFourPokerHandRanker::CalculateHand5Card(userCards_);
   r.dealerHand = CrazyFourPokerHandRanker::CalculateHand5Card(dealerCards_);

@@ -1,9 +1,7 @@
 // The Crazy Four Poker table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
 #include <string>
-#include <vector>
 
-#include "engine/world.h"
 #include "games/house_poker/crazy_four/crazy_four_scene_controller.h"
 #include "games/house_poker/crazy_four/crazy_four_views.h"
 #include "games/house_poker/house_felt_print.h"

@@ -5,7 +5,6 @@
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 #include "stats/stat_controller.h"
 #include "tablekit/hand_rank_item.h"
-#include "tablekit/misc_controller.h"
 #include "tablekit/side_bet_result.h"
 
 namespace baize {
@@ -30,35 +29,21 @@ StatReporter::BaseStatReporter& Reporter() { return StatController::ThreeCardPok
 
 // The side bets' shows, seconds at speed 1. A win's stacks land, its text goes, the amount flies
 // up, then the panel counts stake and win and stays until the misc view is reset. Six-card names
-// the hand before its row lights; pair plus lit its row with the deal's.
-constexpr SideBetPauses kPairPlusPauses{.named = 0.85,
-                                        .textGone = 1,
-                                        .flown = 1,
-                                        .panel = 1,
-                                        .toPlayer = 2,
-                                        .lossNamed = 0.5,
-                                        .toDealer = 1,
-                                        .noWinOut = 0};
-constexpr SideBetPauses kSixCardPauses{.rowAfterName = 0.85,
-                                       .named = 0,
-                                       .textGone = 1,
-                                       .flown = 1,
-                                       .panel = 1,
-                                       .toPlayer = 2,
-                                       .lossNamed = 0.5,
-                                       .toDealer = 1,
-                                       .noWinOut = 0};
-
-// What the ante and the play bet brought back, stakes included: the ante's stake and win on a
-// win or against a dealer who does not qualify, the play bet's on a win, and the play bet's stake
-// pushed by a dealer who does not qualify (so that hand reads as the win it is).
-Money MainWon(const ThreeCardPokerResultResponse& r, const Money& ante) {
-  Money won;
-  if (r.anteWin > 0) won += ante + r.anteWin;
-  if (r.betWin > 0) won += ante + r.betWin;
-  if (!r.isFold && !r.isDealerQualified) won += ante;
-  return won;
+// the hand a pause before its row lights (`rowAfterName`); pair plus lit its row with the deal's
+// and stands named (`named`), and the ante bonus shows as pair plus does.
+constexpr SideBetPauses BetPauses(double rowAfterName, double named) {
+  return {.rowAfterName = rowAfterName,
+          .named = named,
+          .textGone = 1,
+          .flown = 1,
+          .panel = 1,
+          .toPlayer = 2,
+          .lossNamed = 0.5,
+          .toDealer = 1,
+          .noWinOut = 0};
 }
+constexpr SideBetPauses kPairPlusPauses = BetPauses(0, 0.85);
+constexpr SideBetPauses kSixCardPauses = BetPauses(0.85, 0);
 
 }  // namespace
 
@@ -100,25 +85,12 @@ engine::Routine ThreeCardPokerSceneController::PlayDeal(ThreeCardPokerDealRespon
 // ante stays for the decision.
 engine::Routine ThreeCardPokerSceneController::AnimAnteBonus(Money bonus) {
   if (bonus <= 0) co_return;
-  BaseMiscController* misc = widgets_.misc;
   // After pair plus the pay table stands at its three-card rows: back to the ante bonus row.
   if (widgets_.payTable != nullptr) widgets_.payTable->ScrollToTop();
-  if (misc != nullptr) misc->ShowTextWin("Ante Bonus Win");
-  co_await Wait(kBonusNamed);
-  if (widgets_.chips != nullptr) co_await widgets_.chips->PayUnstaked(bonus, server_->GetAnteMoney());
-  if (misc != nullptr) misc->HideTextWin();
-  co_await Wait(kBonusTextGone);
-  if (misc != nullptr) misc->ShowTempWinObject(bonus);
-  co_await Wait(kBonusFlown);
-  if (misc != nullptr) misc->ShowWinPanel(bonus);
-  co_await Wait(kBonusPanel);
-  if (widgets_.chips != nullptr) widgets_.chips->MoveUnstakedToPlayer(Chips::kBonusToPlayer);
-  co_await Wait(kBonusToPlayer);
-  Reveal();
-  if (misc != nullptr) {
-    misc->HideWinPanel();
-    misc->Reset();
-  }
+  SideBetStage stage = WithTexts(SideBetShow(0), FlyingWinTexts("Ante Bonus Win", ""));
+  stage.unstakedUnit = server_->GetAnteMoney();
+  stage.unstakedHome = Chips::kBonusToPlayer;
+  co_await PlaySideBet(std::move(stage), {.stake = 0, .win = bonus}, kPairPlusPauses);
 }
 
 // The decision.
@@ -139,8 +111,10 @@ void ThreeCardPokerSceneController::OnClickFold() {
 engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultResponse result) {
   // The jackpot is decided with a played hand: booked now, shown when the play-back reaches it.
   PokerJackpotWin jackpot = HoldBackWithJackpot(!result.isFold);
-  const Money ante = server_->GetAnteMoney();
-  const Money won = handWon_ + MainWon(result, ante);
+  // What the ante and the play bet brought back, stakes included, where the ante won: on a win,
+  // or against a dealer who does not qualify, where the play bet's stake pushed counts too, so
+  // that hand reads as the win it is.
+  const Money won = handWon_ + (result.anteWin > 0 ? result.MainCredit() : Money());
   if (result.isFold) {
     if (widgets_.cards != nullptr) widgets_.cards->FadeOutUserCard();
     LoseMainBets({Chips::kAnte});
@@ -181,8 +155,6 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
   co_await CloseWithSixCard(
       result,
       {.keeps = result.isFold,
-       .before = 1.5,
-       .gone = 0.5,
        .cleared =
            [this, fold = result.isFold] {
              if (fold) {
@@ -199,8 +171,7 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
                            .afterWin = kAfterSideBetWin},
                 .dealerCards = ThreeCardPokerCardView::kCards,
                 .texts = FlyingWinTexts("Six Card Bonus Win", "No Six Card Bonus"),
-                .pauses = kSixCardPauses},
-       .clearing = 0.5},
+                .pauses = kSixCardPauses}},
       {.won = won > 0, .folded = result.isFold});
 }
 

@@ -37,11 +37,6 @@ class ThreeCardPokerSceneController
 
   // Pauses of the play-back, seconds at speed 1.
   static constexpr double kAfterSideBetWin = 1;  // after the balance shows a side bet's win
-  static constexpr double kBonusNamed = 0.85;
-  static constexpr double kBonusTextGone = 1;
-  static constexpr double kBonusFlown = 1;
-  static constexpr double kBonusPanel = 1;
-  static constexpr double kBonusToPlayer = 2;
   static constexpr double kDecisionLaid = 1;
   static constexpr DealerPauses kDealerShown{.turned = 1.95, .lit = 0.95, .named = 1.3};
   static constexpr double kTie = 2.35;

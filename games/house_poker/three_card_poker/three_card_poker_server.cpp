@@ -2,19 +2,9 @@
 
 #include <utility>
 
-#include "cards/hand_strength.h"
 #include "cards/three_card_hand_ranker.h"
-#include "shell/game_setting.h"
 
 namespace baize {
-
-namespace {
-
-std::span<const int, ThreeCardPokerServer::kHandCards> Three(const std::vector<int>& ids) {
-  return std::span<const int, ThreeCardPokerServer::kHandCards>(ids.data(), ThreeCardPokerServer::kHandCards);
-}
-
-}  // namespace
 
 ThreeCardPokerServer::ThreeCardPokerServer(engine::World& world, ThreeCardPokerListener& client)
     : ClosedRowsServer(world, GameType::THREE_CARD_POKER, client, {.antes = 1, .lastBetStandsAsAnte = true}) {}
@@ -30,11 +20,10 @@ void ThreeCardPokerServer::RequestStartGame(const Money& betMoney, const Money& 
   if (!OpenDeal(betMoney, {betMoney, pairPlusBet, sixCardBonusBet}, kHandCards, false)) return;
   betMoneySixCard_ = sixCardBonusBet;
 
-  const int value = cards::ThreeCardStrengthValue(cards::ThreeCardStrengthOf(Three(userCards_)));
-  const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
-  const Money anteBonus = betMoney * Money(AnteBonusMultiple(value));
-  if (anteBonus > 0) PayOut(anteBonus);
   auto deal = DealtRows<ThreeCardPokerDealResponse>(ThreeCardHand(userCards_));
+  const ThreeCardBetResult pairPlus = GetResultThreeCard(userCards_, pairPlusBet);
+  const Money anteBonus = betMoney * Money(AnteBonusMultiple(deal.userHand.handRank));
+  if (anteBonus > 0) PayOut(anteBonus);
   deal.pairPlus = {.stake = pairPlusBet, .win = pairPlus.winMoney > 0 ? pairPlus.winMoney - pairPlusBet : Money()};
   deal.anteBonus = anteBonus;
   client_.OnResponse(std::move(deal));
@@ -51,8 +40,8 @@ void ThreeCardPokerServer::RequestPlay(bool isPlay) {
 }
 
 ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
-  const int user = cards::ThreeCardStrengthOf(Three(userCards_));
-  const int dealer = cards::ThreeCardStrengthOf(Three(dealerCards_));
+  const int user = cards::ThreeCardStrengthOf(FirstOf<kHandCards>(userCards_));
+  const int dealer = cards::ThreeCardStrengthOf(FirstOf<kHandCards>(dealerCards_));
   ThreeCardPokerResultResponse result;
   result.dealerHand = ThreeCardHand(dealerCards_);
   result.userHand = ThreeCardHand(userCards_);
@@ -61,7 +50,7 @@ ThreeCardPokerResultResponse ThreeCardPokerServer::Settle(bool isPlay) {
                                         : (user > dealer ? CardHandCompareResult::Win : CardHandCompareResult::Lose);
   SettleSixCardOn(result, WithDealerCards(kHandCards), false);
   if (!isPlay) return result;
-  result.isDealerQualified = IsDealerQualified(cards::ThreeCardStrengthValue(dealer));
+  result.isDealerQualified = IsDealerQualified(result.dealerHand.handRank);
   SettleMain(result, 1);
   return result;
 }

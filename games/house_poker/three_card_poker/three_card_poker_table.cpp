@@ -1,10 +1,5 @@
 // The Three Card Poker table's widgets, made from the kit's templates and its own felt, with every
 // part bound to its handler.
-#include <array>
-#include <vector>
-
-#include "cards/three_card_hand_ranker.h"
-#include "engine/world.h"
 #include "games/house_poker/house_felt_print.h"
 #include "games/house_poker/house_poker_tables.h"
 #include "games/house_poker/three_card_poker/three_card_poker_scene_controller.h"
@@ -34,15 +29,14 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                                .gold = true,
                                .action = [this] { OnClickPlay(); }}},
                 .deal = &ThreeCardPokerServer::RequestStartGame});
-  // The six-card table reaches the pays by the settings' callback, the pair plus table by the bus.
-  widgets_.payTable->SixCardBonusPayoutPanel::FollowSettings(settings);
+  // The settings push the chosen six-card and pair plus tables to the pays.
+  widgets_.payTable->FollowSettings(settings);
 }
 
 FeltPrintText ThreeCardPokerSceneController::FeltPrint() {
   using Server = ThreeCardPokerServer;
-  constexpr int kAce = 14;
-  // The ante bonus's best pay: the top of the three-card scale, an ace-high straight flush.
-  const int top = Server::AnteBonusMultiple(ThreeCardHandRank::STRAIGHT_FLUSH_RANK + kAce);
+  // The ante bonus's best pay is its first, as its pays run best first.
+  const int top = Server::kAnteBonusPays[0].second;
   return {.title = house_print::DealerQualifies(house_print::HandWord(Server::kDealerQualifiesAt, true)),
           .lines = {"Ante bonus pays up to " + PaysText(top)}};
 }

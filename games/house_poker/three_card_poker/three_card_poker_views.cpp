@@ -1,9 +1,6 @@
 #include "games/house_poker/three_card_poker/three_card_poker_views.h"
 
-#include "engine/world.h"
 #include "games/house_poker/three_card_poker/three_card_poker_server.h"
-#include "shell/messenger_define.h"
-#include "tablekit/side_bet_pay_tables.h"
 
 namespace baize {
 
@@ -21,17 +18,6 @@ engine::Routine ThreeCardPokerChipController::AnimAddChipWin(Money anteWin, Mone
   }
   co_await engine::Seconds(Scaled(timeChipMove_ + 0.3F));
   co_await HouseChipView::AnimAddChipWin(MainWins(anteWin, playWin, 1));
-}
-
-void ThreeCardPokerPayoutTable::Awake() {
-  ThreeCardBonusPayoutTable::Awake();
-  listener_ = GetWorld().Bus().AddListener<int>(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut,
-                                                [this](int index) { UpdatePayOutThreeCard(ThreeCardPayTable(index)); });
-}
-
-void ThreeCardPokerPayoutTable::OnDestroyed() {
-  GetWorld().Bus().RemoveListener(MessengerDefine::OnThreeCardPokerChangePairPlusPayOut, listener_);
-  ThreeCardBonusPayoutTable::OnDestroyed();
 }
 
 void ThreeCardPokerPayoutTable::AddMainRows() {

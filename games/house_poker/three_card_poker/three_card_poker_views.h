@@ -1,14 +1,12 @@
 // The card, chip and pay-table views of the Three Card Poker table, on the house poker views:
 // three closed cards a side, the dealer's turned only at the decision and lit on the three-card
 // scale; the ante, play, pair plus and six-card spots, with the ante bonus laid beside the ante
-// while the ante stays; and the pay table of the ante bonus, the six-card bonus and pair plus,
-// whose pair plus pays follow the table the settings announce on the bus.
+// while the ante stays; and the pay table of the ante bonus, the six-card bonus and pair plus.
 #pragma once
 
 #include <vector>
 
 #include "cards/three_card_hand_ranker.h"
-#include "engine/messenger.h"
 #include "engine/routine.h"
 #include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/closed_rows_chip_view.h"
@@ -46,7 +44,7 @@ class ThreeCardPokerChipController : public ClosedRowsChipView<128> {
 };
 
 // The ante bonus rows (fixed: 5, 4 and 1 to 1 on the ante), then the six-card bonus and pair
-// plus of the kit's side-bet tables.
+// plus of the kit's side-bet tables, whose pays follow the settings.
 class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
  public:
   enum AnteRow { StraightFlushBonus, ThreeOfKindBonus, StraightBonus, kAnteRows };
@@ -58,14 +56,10 @@ class ThreeCardPokerPayoutTable : public ThreeCardBonusPayoutTable {
   PayoutTableItem* AnteBonusItem(AnteRow row) const { return ante_.Row(row); }
 
  protected:
-  // Hears the pair plus table before the settings first announce it, so that one reset fills it.
-  void Awake() override;
-  void OnDestroyed() override;
   void AddMainRows() override;
 
  private:
   ValuePayRows ante_;
-  engine::Messenger::ListenerId listener_ = 0;
 };
 
 }  // namespace baize
