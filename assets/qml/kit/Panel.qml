@@ -6,6 +6,8 @@ Item {
     id: panel
     property string title: ""
     property int padding: 14
+    // Translucent on the felt; a panel that opens over other controls takes Theme.dialogFill.
+    property color fill: Theme.panelFill
     // Where the content starts: below the title, or at the padding when there is none.
     readonly property int contentTop: title === "" ? padding : 78
     default property alias content: body.data
@@ -16,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusL
-        color: Theme.panelFill
+        color: panel.fill
         border.width: 2
         border.color: Theme.hairline
     }

@@ -118,6 +118,7 @@ Item {
         y: 452
         width: 600
         height: 3 * Theme.tap + 28
+        fill: Theme.dialogFill  // opaque: the label it opens over must not show through
         Column {
             x: 20
             y: 14
