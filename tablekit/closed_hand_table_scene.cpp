@@ -86,9 +86,8 @@ void ClosedHandTableScene::DismissLabels() {
   }
 }
 
-void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay,
-                                       const Money& loss) {
-  ShowRoundOutcome(kit_.result, Game(), outcome, win, winDelay, loss);
+void ClosedHandTableScene::ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay) {
+  ShowRoundOutcome(kit_.result, Game(), outcome, win, winDelay);
 }
 
 engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
@@ -97,7 +96,7 @@ engine::Routine ClosedHandTableScene::ShowMainResult(MainResult result) {
     if (result.sign) {
       result.sign();
     } else {
-      ShowOutcome(result.outcome, result.banner, result.winDelay, result.loss);
+      ShowOutcome(result.outcome, result.banner, result.winDelay);
     }
     if (result.atBanner) result.atBanner();
   };

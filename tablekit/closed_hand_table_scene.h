@@ -215,9 +215,8 @@ class ClosedHandTableScene : public HouseTableScene {
   // What the round has won so far, for its statistics and whether it counts as won.
   void AddRoundWin(const Money& win) { roundWin_ += win; }
   const Money& RoundWin() const { return roundWin_; }
-  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay,
-  // a loss names `loss` (none by default).
-  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay, const Money& loss = Money());
+  // The banner of the main bets' outcome, with its sound; a win's amount counts in after the delay.
+  void ShowOutcome(CardHandCompareResult outcome, const Money& win, float winDelay);
 
   // How the main bets end on the felt: the banner and its sound, a win's stacks beside their spots
   // (covering the pills), a pause, then every main chip to the player (a win or the stakes of a
@@ -230,12 +229,11 @@ class ClosedHandTableScene : public HouseTableScene {
     double winShown = 0;  // after a win's stacks land
     double shown = 0;     // after a push's or a loss's banner
     double swept = 0;
-    // Each off by default. A loss's banner naming its amount; the banner after a win's stacks and
+    // Each off by default. The banner after a win's stacks and
     // winShown (a pause of 0 none), `shown` then following it whatever the outcome; a loss that
     // leaves the side bets' chips for their own shows; the win's flights, or the main chips' way
     // off the felt, when the table has its own; a win whose stacks leave the pills showing; and
     // what the table does as the banner comes up (as revealing the win it holds back).
-    Money loss{};
     bool bannerAfterStacks = false;
     bool sideBetsStay = false;
     std::function<engine::Routine()> flyWins{};

@@ -184,7 +184,7 @@ void GameResultPanel::AnimWinText(const Money& money, float timeDelayFade) {
   });
 }
 
-void GameResultPanel::ShowLose(GameType gameType, const Money&) {
+void GameResultPanel::ShowLose(GameType gameType) {
   Reveal();
   HideAllImmediately();
   if (engine::Node* lose = parts_.lose) {

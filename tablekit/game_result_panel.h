@@ -67,8 +67,8 @@ class GameResultPanel : public BaseUiController, public SpeedWidget {
   void HideAll();
   void HideItem(engine::Node* item, float delay);
   void ShowWin(GameType gameType, const Money& winMoney, float timeDelayFade);
-  // The amount is not shown.
-  void ShowLose(GameType gameType, const Money& loseMoney);
+  // The banner names no amount.
+  void ShowLose(GameType gameType);
   void ShowDraw(GameType gameType);
   // The lose banner's words, "Dealer wins" until a table says otherwise (one with no dealer's hand).
   void SetLoseText(const std::string& text);

@@ -6,7 +6,7 @@
 namespace baize {
 
 void ShowRoundOutcome(GameResultPanel* banner, GameType game, CardHandCompareResult outcome, const Money& win,
-                      float winDelay, const Money& loss) {
+                      float winDelay) {
   switch (outcome) {
     case CardHandCompareResult::Win:
       SoundManager::PlayWinSoundEffect();
@@ -18,7 +18,7 @@ void ShowRoundOutcome(GameResultPanel* banner, GameType game, CardHandCompareRes
       break;
     case CardHandCompareResult::Lose:
       SoundManager::PlayLostSound();
-      if (banner != nullptr) banner->ShowLose(game, loss);
+      if (banner != nullptr) banner->ShowLose(game);
       break;
   }
 }

@@ -10,10 +10,9 @@ namespace baize {
 
 class GameResultPanel;
 
-// A win shows its amount, its words fading after winDelay; a loss names `loss` when it is set.
-// Without a banner only the sound plays.
+// A win shows its amount, its words fading after winDelay. Without a banner only the sound plays.
 void ShowRoundOutcome(GameResultPanel* banner, GameType game, CardHandCompareResult outcome, const Money& win,
-                      float winDelay, const Money& loss = Money());
+                      float winDelay);
 inline void ShowRoundOutcome(GameResultPanel& banner, GameType game, CardHandCompareResult outcome, const Money& win,
                              float winDelay) {
   ShowRoundOutcome(&banner, game, outcome, win, winDelay);

@@ -33,7 +33,6 @@ struct StreetResult {
   Money staked{};             // the main stakes the hand is paid on
   Money win{};                // staked x pays, 0 when it does not pay
   Money booked{};             // what the bankroll took in for the main stakes, stakes included
-  Money lost{};               // every stake a loss costs, when the game's hand staked more than `staked`
   int card = kEmptyCardSlot;  // the card shown with the settlement, when the table learns it only now
   int count = 0;              // the last street's bet, in antes
   Money returned{};           // a bet the last decision took back, 0 when none

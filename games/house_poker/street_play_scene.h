@@ -73,7 +73,7 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
 
   std::vector<const engine::Node*> streetPlaces_;  // where the trail marks each street, first first
   // The main bets' result on the fixed table, paced as `steps` says: a win from pays of 1 on, a
-  // push at 0, else a loss, naming the stakes lost unless `steps` names another; the banner, with
+  // push at 0, else a loss; the banner, with
   // the win and its stakes, after a win's stacks: the chip view's main win of `stacked` on `ante`.
   template <class Chips>
   static MainResult PaidResult(const StreetResult& paid, Chips* chips, const Money& ante, const Money& stacked,
@@ -81,7 +81,6 @@ class StreetPlayScene : public HousePokerTableScene, public StreetListener {
     using Outcome = CardHandCompareResult;
     steps.outcome = paid.pays >= 1 ? Outcome::Win : paid.pays == 0 ? Outcome::Draw : Outcome::Lose;
     steps.banner = paid.Credited();
-    if (steps.loss == 0) steps.loss = paid.lost > 0 ? -paid.lost : -paid.staked;
     steps.bannerAfterStacks = true;
     if (steps.outcome == Outcome::Win && chips != nullptr)
       steps.flyWins = [chips, ante, stacked, pays = paid.pays] { return chips->StackMainWin(ante, stacked, pays); };

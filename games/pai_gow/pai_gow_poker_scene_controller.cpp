@@ -374,7 +374,7 @@ engine::Routine PaiGowPokerSceneController::AnimEndGame(PaiGowEndResponse end) {
     SoundManager::PlayWinSoundEffect();
   } else if (end.winMoney < 0) {
     SoundManager::PlayLostSound();
-    if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), end.winMoney);
+    if (widgets_.result != nullptr) widgets_.result->ShowLose(Game());
   } else {
     SoundManager::PlayDrawSound();
     if (widgets_.result != nullptr) widgets_.result->ShowDraw(Game());

@@ -142,7 +142,7 @@ class AuditedTable final : public BaseGameScene, public TinyListener {
     } else if (response.payout == response.stake) {
       results_->ShowDraw(kGame);
     } else {
-      results_->ShowLose(kGame, response.stake);
+      results_->ShowLose(kGame);
     }
     if (fault_ == Fault::LosesAChip) {
       UserController& user = UserController::GetInstance();

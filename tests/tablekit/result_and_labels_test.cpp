@@ -77,7 +77,7 @@ TEST(GameResultPanel, TheLooksPanelOpensPutAwayAndMakesItsItemsAtItsFirstShow) {
   EXPECT_TRUE(root.TemplatePending()) << "a table opens without making it";
   EXPECT_FALSE(root.ActiveSelf());
 
-  panel.ShowLose(GameType::VIDEO_POKER, 0);
+  panel.ShowLose(GameType::VIDEO_POKER);
   stage.Frames(1);
   ASSERT_FALSE(root.TemplatePending());
   EXPECT_TRUE(root.ActiveSelf());
@@ -113,7 +113,7 @@ TEST(GameResultPanel, AWinALossAndAPushCountAsEachGameSays) {
     testing::TestWorld world;
     Banners banners(world);
     banners.panel->ShowWin(c.game, 50, 2.5F);
-    banners.panel->ShowLose(c.game, 20);
+    banners.panel->ShowLose(c.game);
     banners.panel->ShowDraw(c.game);
     EXPECT_EQ(Read(c.game), c.expected);
   }
@@ -128,7 +128,7 @@ TEST(GameResultPanel, EachShowReplacesTheLastBannerAndAGameWithoutAReporterStill
   Seconds(world, 1.1);
   EXPECT_EQ(banners.amount->Text(), "+75");
   EXPECT_TRUE(banners.amount->ActiveSelf());
-  banners.panel->ShowLose(GameType::BOSTON_5, 0);
+  banners.panel->ShowLose(GameType::BOSTON_5);
   EXPECT_FALSE(banners.win->ActiveSelf());
   EXPECT_FALSE(banners.amount->ActiveSelf());
   EXPECT_TRUE(banners.lose->ActiveSelf());
@@ -160,7 +160,7 @@ TEST(GameResultPanel, AWinCutShortTakesItsAmountAlong) {
     if (c.byHide) {
       banners.panel->HideAll();
     } else {
-      banners.panel->ShowLose(GameType::BLACKJACK, 50);
+      banners.panel->ShowLose(GameType::BLACKJACK);
     }
     Seconds(world, GameResultPanel::kTextHideDelay + GameResultPanel::kItemFade + 0.1);
     EXPECT_FALSE(banners.amount->ActiveSelf());

@@ -322,7 +322,7 @@ TEST_F(TableKitLookTest, LoseAndPushBannersAndBlackjackLabels) {
   stage.Frames(2);
   look.playerRank->ShowBlackjackRank({{40, 44, 8}, 23, false}, true, GameType::BLACKJACK);
   look.dealerRank->ShowBlackjackRank({{0, 40}, 21, true}, false, GameType::BLACKJACK);
-  look.panel->ShowLose(GameType::BLACKJACK, 100);
+  look.panel->ShowLose(GameType::BLACKJACK);
   Check("result-lose", 70);
   look.playerRank->ShowBanLuckRank({{}, 21, false, BLHandRank::BanBan});
   look.panel->ShowDraw(GameType::BLACKJACK);

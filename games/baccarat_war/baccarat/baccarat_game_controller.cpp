@@ -207,7 +207,7 @@ engine::Routine BaccaratGameController::AnimEndGame(BaccaratDealResponse deal) {
     if (deal.isTieWin) chips.MoveSpotTo(kTieSpot, true);
     co_await Wait(kChipsGone);
   } else {
-    ShowRoundOutcome(widgets_.result, Game(), CardHandCompareResult::Lose, Money(), 0, win);
+    ShowRoundOutcome(widgets_.result, Game(), CardHandCompareResult::Lose, Money(), 0);
     co_await Wait(kResultShown);
     chips.MoveAllChipToDealer();
     co_await Wait(kChipsGone);

@@ -59,9 +59,6 @@ void BonusSixServer::Settle(std::span<const int> played, int shown) {
   SetRound(BonusSixRound::Entry);
   // Paid by the strength, the path the exhaustive counts hold; the ranked hand is for its name.
   StreetResult settled = SettleHand(played, kFactors.OfCards(played), anteMoney_ * kPaidAntes);
-  // A loss costs the insurance and the sixth card's price too.
-  const bool bought = played.size() == kCards;
-  settled.lost = anteMoney_ * (kPaidAntes + (bought ? 1 : 0)) + (insured_ ? Insurance(anteMoney_) : Money());
   settled.card = shown;
   OpenJackpot(JackpotClassOf(FirstFive()));
   client_.OnResponse(std::move(settled));

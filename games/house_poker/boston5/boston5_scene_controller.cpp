@@ -161,7 +161,7 @@ engine::Routine Boston5SceneController::AnimOutcome(const Boston5ResultResponse&
       ShowOutcome(CardHandCompareResult::Win, unit * (Boston5Server::kWinUnits - Boston5Server::kTieUnits),
                   kWinBannerDelay);
       break;
-    default: ShowOutcome(result.compareResult, 0, 0, unit * Boston5Server::kTieUnits); break;
+    default: ShowOutcome(result.compareResult, 0, 0); break;
   }
   co_await Wait(kResultShown);
   if (chips != nullptr) {

@@ -123,7 +123,6 @@ engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse
                            .winDelay = won ? 2.5F : 0,
                            .winShown = result.isDealerQualified ? 0 : kResultShown,
                            .shown = kResultShown,
-                           .loss = -(result.anteMoney + result.betMoney),
                            .bannerAfterStacks = result.isDealerQualified,
                            .sideBetsStay = true,
                            .flyWins = [chips = widgets_.chips, ante = result.anteMoney, raise = result.betWin,

@@ -177,7 +177,7 @@ engine::Routine JdSceneController::AnimMainOutcome(const BoardShowdownResult& mo
   // All that the main bets return on a win: stakes and wins, the ante's stake too when it pushed.
   Money shown = sum * 2;
   if (!model.listWinMoney.empty() && model.listWinMoney.front() <= 0) shown += Ante();
-  ShowOutcome(result, shown, kWinBannerDelay, sum);
+  ShowOutcome(result, shown, kWinBannerDelay);
   if (result == CardHandCompareResult::Win) {
     if (widgets_.chips != nullptr) widgets_.chips->AddChipWin(model.listWinMoney);
   } else if (result == CardHandCompareResult::Lose) {

@@ -119,7 +119,7 @@ engine::Routine LetItRideSceneController::AnimFinalHand(const StreetResult& end)
     if (end.pays >= kLongBannerFrom) co_await Wait(bonus + kLongBannerMore);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToUserExceptSideBetChip(true);
   } else {
-    ShowOutcome(CardHandCompareResult::Lose, 0, 0, -end.staked);
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0);
     co_await Wait(kBannerShown);
     if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealerExceptSideBetChip();
   }

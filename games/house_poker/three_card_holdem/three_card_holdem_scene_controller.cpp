@@ -145,7 +145,7 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const BoardS
       }
       // Stakes included; an unqualified dealer only returns the ante.
       const Money total = sum * 2 - (result.isDealerQualified ? Money() : result.riverBetMoney);
-      ShowOutcome(CardHandCompareResult::Win, total, kWinBannerDelay, 0);
+      ShowOutcome(CardHandCompareResult::Win, total, kWinBannerDelay);
       Reporter().ReportBiggestWin(total + pairWin_);
       SetPaying(true);
       ShowHandMoney();
@@ -160,11 +160,11 @@ engine::Routine ThreeCardHoldemSceneController::AnimShowdownOutcome(const BoardS
     case CardHandCompareResult::Lose:
       SoundManager::PlayLostSound();
       co_await Wait(kBeforeLoseBanner);
-      if (widgets_.result != nullptr) widgets_.result->ShowLose(Game(), sum);
+      if (widgets_.result != nullptr) widgets_.result->ShowLose(Game());
       if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
       ShowHandMoney();
       break;
-    default: ShowOutcome(CardHandCompareResult::Draw, 0, 0, 0); break;
+    default: ShowOutcome(CardHandCompareResult::Draw, 0, 0); break;
   }
 }
 

@@ -192,7 +192,7 @@ void ThreeCardPokerSceneController::ShowResult(const ThreeCardPokerResultRespons
   } else if (won > 0 || result.IsDraw()) {
     ShowOutcome(CardHandCompareResult::Draw, 0, 0);
   } else {
-    ShowOutcome(CardHandCompareResult::Lose, 0, 0, won);
+    ShowOutcome(CardHandCompareResult::Lose, 0, 0);
   }
 }
 

@@ -197,7 +197,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
   const Money ante = Stake(0);
   switch (end.result) {
     case Result::Draw:
-      ShowOutcome(Result::Draw, 0, 0, 0);
+      ShowOutcome(Result::Draw, 0, 0);
       co_await Wait(kDraw);
       if (chips != nullptr) {
         for (const char* spot : {Chips::kAnte, Chips::kBlind}) chips->MoveSpotTo(spot, true);
@@ -213,7 +213,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
       }
       if (chips != nullptr) chips->AddPlayWin(ante);
       co_await Wait(kMainWins);
-      ShowOutcome(Result::Win, (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2, kWinBannerDelay, 0);
+      ShowOutcome(Result::Win, (end.isDealerQualified ? end.anteWin * 2 : ante) + end.playWin * 2, kWinBannerDelay);
       co_await Wait(kChipsToPlayer);
       if (chips != nullptr) {
         chips->MoveSpotTo(Chips::kAnte, true);
@@ -223,7 +223,7 @@ engine::Routine UltimateTexasHoldemSceneController::AnimMainResult(const Ultimat
     }
     case Result::Lose:
       co_await Wait(kBeforeLoss);
-      ShowOutcome(Result::Lose, 0, 0, 0);
+      ShowOutcome(Result::Lose, 0, 0);
       co_await Wait(kLossShown);
       if (chips == nullptr) co_return;
       if (end.isDealerQualified) {
