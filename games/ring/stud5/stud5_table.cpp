@@ -21,7 +21,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
       : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {}
 
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
-  void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
+  void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat); }
   void ShowChooser(int card0, int card1, float seconds) override { chooser_.Show(card0, card1, seconds); }
   void HideChooser() override { chooser_.Dismiss(); }
 
