@@ -153,6 +153,12 @@ RingLayout MakeBoardTable(bool seven, int cards) {
 
 }  // namespace
 
+size_t RingLayout::MostCards() const {
+  size_t cards = static_cast<size_t>(boardCards);
+  for (const SeatPlace& seat : seats) cards += static_cast<size_t>(seat.cardCount);
+  return cards;
+}
+
 const RingLayout& Stud5TableLayout() {
   static const RingLayout layout = MakeStud();
   return layout;

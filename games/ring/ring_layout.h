@@ -6,6 +6,7 @@
 // dock. A fan of cards is centred on `cards` and spreads by `cardStep` at `cardScale`.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ struct RingLayout {
   // The computers' emoticons on the outer side of their faces, where room allows, rather than
   // on the side of the middle, where the widest bubbles reach.
   bool emoticonsOutside = false;
+
+  // The cards of a full table on it: every seat's fan and the board.
+  size_t MostCards() const;
 };
 
 // Five-card stud: the user at the bottom left with five cards, up to four others round the

@@ -8,6 +8,7 @@
 // controller over the view.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <type_traits>
@@ -27,7 +28,6 @@ struct RingTableSpec {
   GameType game;
   const RingLayout& five;             // the layout the table opens on
   const RingLayout* seven = nullptr;  // a board table's seven-seat layout
-  size_t mostCards;                   // the cards of the busiest hand: every seat's and the board
   RaisePanelOptions raise{};          // plain where the table names none
   bool speedSetting = true;
 };
@@ -42,7 +42,6 @@ struct RingTableParts {
   RingTableFrame frame;
   const RingLayout* fiveLayout = nullptr;
   const RingLayout* sevenLayout = nullptr;
-  size_t mostCards = 0;
   RingSeatList* seats = nullptr;
   RingPotView* five = nullptr;  // the pot of each layout
   RingPotView* seven = nullptr;
@@ -56,8 +55,7 @@ struct RingTableParts {
     RingTableParts t{.frame = RingTableFrame::Build(root, Utility::GetGameNameFromGameType(spec.game),
                                                     spec.speedSetting, kSettingsY),
                      .fiveLayout = &spec.five,
-                     .sevenLayout = spec.seven,
-                     .mostCards = spec.mostCards};
+                     .sevenLayout = spec.seven};
     Node& table = *t.frame.table;
     t.seats = &Node::Create(table, "seats").AddComponent<RingSeatList>();
     t.seats->GetNode().AddComponent<EmoticonHolder>(RingSeatList::EmoticonPictures());
@@ -84,11 +82,11 @@ struct RingTableParts {
     return t;
   }
 
-  // The busiest hand's cards and pot chips are made once, here, not in the middle of a show
-  // (after the game has given its cards their timings).
+  // The busiest hand's cards (a full table on the larger layout) and pot chips are made once,
+  // here, not in the middle of a show (after the game has given its cards their timings).
   template <class Controller, class Widgets>
   Controller& Finish(engine::Node& root, std::unique_ptr<Widgets> view) const {
-    cards->Prewarm(mostCards);
+    cards->Prewarm(std::max(fiveLayout->MostCards(), sevenLayout != nullptr ? sevenLayout->MostCards() : 0));
     for (RingPotView* pot : {five, seven}) {
       if (pot != nullptr) pot->Chips().Prewarm(static_cast<size_t>(fiveLayout->potAnchors * fiveLayout->potMaxChips));
     }

@@ -35,7 +35,6 @@ void BuildOmahaPokerTable(engine::Node& root) {
       .game = GameType::OMAHA_POKER,
       .five = OmahaLayout5(),
       .seven = &OmahaLayout7(),
-      .mostCards = 7 * OmahaPokerServer::HOLE_CARDS + 5,
       .raise = {
           .plusMinus = true, .potButtons = true, .snapToSteps = true, .roundedOpening = true, .stepsByLimit = true}};
   const auto parts = RingTableParts<OmahaPokerCardController, OmahaPokerGameSettingPanel>::Build(root, spec);

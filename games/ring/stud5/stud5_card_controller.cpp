@@ -2,14 +2,14 @@
 
 namespace baize {
 
-void Stud5Cards::RevealPlayerCard(int cardID, int seat, int cardIndex) {
+void Stud5Cards::RevealPlayerCard(int cardID, int seat) {
   std::vector<Card2D*>& cards = GetListCardOfSeat(seat);
-  if (cardIndex < 0 || static_cast<size_t>(cardIndex) >= cards.size()) return;
+  if (cards.size() < 2) return;
   if (seat != kRingUser) {
     cards.back()->AnimFlipCard();
     return;
   }
-  Card2D& shown = *cards[static_cast<size_t>(cardIndex)];
+  Card2D& shown = *cards[1];
   if (shown.ID() != cardID) {
     // The chosen card takes that place face up; the other becomes the hole card before it.
     cards[0]->SetID(shown.ID());

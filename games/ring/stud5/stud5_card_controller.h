@@ -3,8 +3,8 @@
 // darkened before it as the hole card; a computer seat turns its last card.
 //
 // Interface (for the stud table), beside RingCardView's:
-//   RevealPlayerCard(cardID, seat, cardIndex)  cardID one of the user's first two cards; it shows
-//                                 at place cardIndex (the table's: 1, the second)
+//   RevealPlayerCard(cardID, seat)  once the seat has its first two cards; cardID one of the
+//                                   user's, which shows second
 #pragma once
 
 #include "games/ring/ring_card_view.h"
@@ -14,7 +14,7 @@ namespace baize {
 class Stud5Cards : public RingCardView {
  public:
   using RingCardView::RingCardView;
-  void RevealPlayerCard(int cardID, int seat, int cardIndex);
+  void RevealPlayerCard(int cardID, int seat);
 };
 
 }  // namespace baize

@@ -38,7 +38,6 @@ engine::Routine Stud5ChooseCardController::CountDown(float seconds) {
     co_await engine::NextFrame();
     left -= GetWorld().GetClock().FrameTime();
   }
-  Dismiss();
 }
 
 void Stud5ChooseCardController::Dismiss() { GetNode().SetActive(false); }

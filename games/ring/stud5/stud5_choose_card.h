@@ -1,7 +1,7 @@
 // Stud5ChooseCardController: after the first two cards, the user picks the one to show. The two
-// cards face up, large enough to tap, over a bar that runs down the time left; a pick or the end
-// of the time closes it. Template: stud5/ChooseCard (parts card0, card1; property timeLeft, the
-// share of the time left).
+// cards face up, large enough to tap, over a bar that runs down the time left; a pick closes it,
+// and at the end of the time the table does, as it shows the first card. Template:
+// stud5/ChooseCard (parts card0, card1; property timeLeft, the share of the time left).
 //
 // Interface (for the stud table):
 //   Show(card0, card1, seconds)

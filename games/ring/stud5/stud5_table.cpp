@@ -9,7 +9,6 @@
 #include "games/ring/stud5/stud5_card_controller.h"
 #include "games/ring/stud5/stud5_choose_card.h"
 #include "games/ring/stud5/stud5_game_controller.h"
-#include "shell/game_setting.h"
 
 namespace baize::games {
 
@@ -22,7 +21,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
       : RingWidgets(parts), cards_(*parts.cards), chooser_(chooser) {}
 
   void DarkenHoleCard(int seat, int cardId) override { cards_.DoBlackoutCardAtSeat(seat, cardId); }
-  void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat, 1); }
+  void RevealCard(int chosenCardId, int seat) override { cards_.RevealPlayerCard(chosenCardId, seat); }
   void ShowChooser(int card0, int card1, float seconds) override { chooser_.Show(card0, card1, seconds); }
   void HideChooser() override { chooser_.Dismiss(); }
 
@@ -35,11 +34,7 @@ class Stud5Widgets final : public RingWidgets<Stud5TableView, Stud5GameSettingPa
 
 void BuildStud5Table(engine::Node& root) {
   constexpr float kChooserY = 60;  // the chooser's centre, a little above the table's
-  const RingTableSpec spec{
-      .game = GameType::STUD5,
-      .five = Stud5TableLayout(),
-      .mostCards = Stud5TableLayout().seats.size() * static_cast<size_t>(GameSetting::STUD5_MAX_CARD),
-      .speedSetting = false};
+  const RingTableSpec spec{.game = GameType::STUD5, .five = Stud5TableLayout(), .speedSetting = false};
   const auto parts = RingTableParts<Stud5Cards, Stud5GameSettingPanel>::Build(root, spec);
   engine::Node& chooserNode =
       engine::Node::Instantiate(root.GetWorld().LayerRoot(engine::Layer::TopUi), "stud5/ChooseCard", "chooser");

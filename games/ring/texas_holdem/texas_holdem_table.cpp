@@ -14,7 +14,6 @@ void BuildTexasHoldemTable(engine::Node& root) {
   const RingTableSpec spec{.game = GameType::TEXAS_HOLDEM,
                            .five = HoldemLayout5(),
                            .seven = &HoldemLayout7(),
-                           .mostCards = 7 * TexasHoldemServer::HOLE_CARDS + 5,
                            .raise = {.plusMinus = true, .potButtons = true, .snapToSteps = true}};
   const auto parts =
       RingTableParts<RingBoardCards, TexasHoldemGameSettingPanel>::Build(root, spec, Utility::IsAllInOneApp());

@@ -427,8 +427,8 @@ TEST_F(SeatTest, TheUsersChosenCardShowsSecondWithTheHoleCardDarkBeforeIt) {
       cards.DealCardToSeat(seat, 20, seat != 0, true);
     }
     world.Frames(60);
-    cards.RevealPlayerCard(c.picked, 0, 1);
-    cards.RevealPlayerCard(c.picked, 1, 1);
+    cards.RevealPlayerCard(c.picked, 0);
+    cards.RevealPlayerCard(c.picked, 1);
     world.Frames(60);
     const std::vector<Card2D*>& mine = cards.GetListCardOfSeat(0);
     ASSERT_EQ(mine.size(), 2U);
