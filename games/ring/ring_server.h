@@ -47,7 +47,7 @@
 
 namespace baize {
 
-// What one ring game fixes; the defaults are five-card stud's.
+// What one ring game fixes.
 struct RingRules {
   int minSeats = 2;
   int maxSeats = 5;

@@ -2,12 +2,16 @@
 
 #include "cards/card_hand_ranker.h"
 #include "games/ring/stud5/stud5_ai.h"
+#include "shell/game_setting.h"
 
 namespace baize {
 
-// The ring engine's own rules are stud's: two to five seats, five cards, four betting rounds,
-// one raise a round before the last, one stake to play.
-RingRules Stud5Server::Rules() { return {}; }
+// The rest are the ring engine's own: one raise a round before the last, one stake to play.
+RingRules Stud5Server::Rules() {
+  return {.maxSeats = GameSetting::STUD5_MAX_PLAYER,
+          .cardsPerSeat = GameSetting::STUD5_MAX_CARD,
+          .lastRound = Stud5AI::LAST_ROUND_INDEX};
+}
 
 RingServer::StartResult Stud5Server::RequestStartGame(int playerCount, int64_t stake, float turnDuration,
                                                       Stud5Variants gameVariant) {
@@ -31,7 +35,7 @@ void Stud5Server::RequestOpenCard(int cardID) {
 
 RingRoundCards Stud5Server::RoundCards(int round, bool runOut) {
   const int place = round + 1;
-  const bool hole = variant_ != Stud5Variants::ONE_DOWN_FOUR_UP && place == Rules().cardsPerSeat - 1;
+  const bool hole = variant_ != Stud5Variants::ONE_DOWN_FOUR_UP && place == GameSetting::STUD5_MAX_CARD - 1;
   RingRoundCards cards{{}, round, runOut, {}, {}};
   for (const RingPlayer& player : players_) {
     if (!player.IsFolded()) cards.cards.push_back({player.id, player.hand.GetCardAtIndex(place).ID(), hole, place});
