@@ -16,10 +16,7 @@ namespace {
 constexpr GameType kGame = GameType::HIGH_CARD_FLUSH;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::FlushBet),
-                    SwitchedSideBet(kGame, TableSwitch::StraightFlushBet)};
+  HouseBettingRules rules = SwitchedSideBetRules(kGame, TableSwitch::FlushBet, TableSwitch::StraightFlushBet);
   rules.hasFee = false;
   // Every hand may raise: a deal keeps one more ante in the bankroll for the smallest raise.
   rules.reserveAntes = 1;
@@ -92,9 +89,9 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
   const int length = Length(deal.userHand);
   Reporter().ReportHighFlush(length);
   Reporter().ReportRound();
-  co_await ShowPlayer([&deal](auto& cards) { cards.ShowFlushPlayer(deal.userHand, true); },
-                      [length](HandRankItem& label) { label.ShowHighCardFlushRank(length); },
-                      {.lit = 1.15, .named = 0.85});
+  co_await ShowPlayer(
+      [&deal](auto& cards) { cards.ShowHighestCardPlayer(HighCardFlushCardView::AsHand(deal.userHand), true); },
+      [length](HandRankItem& label) { label.ShowHighCardFlushRank(length); }, {.lit = 1.15, .named = 0.85});
   co_await PlaySideBetAt(
       {.flowSpot = kFlushSpot,
        .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
@@ -131,10 +128,6 @@ void HighCardFlushSceneController::OnClickFold() {
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   Flow().SettledMainBets();
   server_->RequestFold();
-}
-
-void HighCardFlushSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
-  label.ShowHighCardFlushRank(static_cast<int>(hand.listCard.size()));
 }
 
 engine::Routine HighCardFlushSceneController::PlayResult(HighCardFlushResultResponse result) {

@@ -38,8 +38,7 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
-  if (!Decide()) return;
-  TakeStake(anteMoney_ * Money(raiseCount));
+  if (!DecideWithBet(raiseCount)) return;
   HighCardFlushResultResponse result;
   result.userHand = userHand_;
   result.dealerHand = HandOf(dealerCards_);
