@@ -239,7 +239,8 @@ class ClosedRowsTable
   Decision FoldButton(std::function<void()> action) {
     return {.kept = &this->widgets_.fold, .name = "fold", .text = "Fold", .gold = false, .action = std::move(action)};
   }
-  // A decision that stakes the hand's bet, a gold button.
+  // A decision that stakes the hand's bet, a gold button (where several stake it, each offer says
+  // which is gold).
   static Decision StakeButton(engine::Button** kept, std::string name, const char* text, std::function<void()> action) {
     return {.kept = kept, .name = std::move(name), .text = text, .gold = true, .action = std::move(action)};
   }

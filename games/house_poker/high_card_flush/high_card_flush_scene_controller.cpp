@@ -62,18 +62,17 @@ void HighCardFlushSceneController::CountWin(const Money& credited) {
 engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse deal) {
   co_await DealRowsShown(deal.userCards, deal.dealerCards,
                          {.before = deal.straightFlushBet.stake > 0 ? 0.5 : 0, .dealt = 4});
-  const bool straightWon = deal.straightFlushBet.win > 0;
   const Money straightCredit = deal.straightFlushBet.Credit();
-  const size_t run = deal.straightFlush.size();
+  const int run = static_cast<int>(deal.straightFlush.size());
   co_await PlaySideBetAt(
       {.flowSpot = kStraightFlushSpot,
        .outcome = {.stake = deal.straightFlushBet.stake, .win = deal.straightFlushBet.win},
        .texts = FlyingWinTexts("Straight Flush Win", "No Straight Flush bet win"),
        .pauses = BetPauses(0, 1.55, 0.75),
        .lead = [this, cards = deal.straightFlush,
-                straightWon] { return widgets_.cards->ShowStraightFlushHand(cards, straightWon); },
+                won = deal.straightFlushBet.win > 0] { return widgets_.cards->ShowStraightFlushHand(cards, won); },
        .led = 0.225,
-       .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(run)); },
+       .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(run); },
        .named = 1.45,  // the hand's name stands before its row lights
        .lightRow = [this, run](bool isWin) { widgets_.payTable->HighlightStraightFlush(run, isWin); },
        .onPanel = [this, straightCredit](const Money& /*win*/) { CountWin(straightCredit); },
@@ -97,8 +96,7 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
        .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
        .texts = FlyingWinTexts("Flush Win", "No Flush bet win"),
        .pauses = BetPauses(0.75, 1.15, 0.5),
-       .lightRow =
-           [this, flush = static_cast<size_t>(length)](bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
+       .lightRow = [this, length](bool isWin) { widgets_.payTable->HighlightFlush(length, isWin); },
        .onPanel = [this, credit = deal.flushBet.Credit()](const Money& /*win*/) { CountWin(credit); },
        .keptAfterWin = deal.flushBet.factor >= kBigFactor ? kBigWinKept : 0});
   Reveal();

@@ -23,7 +23,6 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
                                            const Money& straightFlushBetMoney) {
   // One card to the player, then one to the dealer, seven times.
   if (!OpenDeal(betMoney, {betMoney, flushBetMoney, straightFlushBetMoney}, kHandCards, true)) return;
-  flushMoney_ = flushBetMoney;
   userHand_ = HandOf(userCards_);
 
   auto deal = DealtRows<HighCardFlushDealResponse>(userHand_);

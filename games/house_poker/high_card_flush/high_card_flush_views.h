@@ -57,12 +57,8 @@ class HighCardFlushPayoutTable : public PayoutPanelController {
  public:
   using PayoutPanelController::PayoutPanelController;
 
-  void HighlightFlush(size_t flushLength, bool isWin) {
-    HighlightItem(flush_.RowOf(static_cast<int>(flushLength)), isWin, false);
-  }
-  void HighlightStraightFlush(size_t length, bool isWin) {
-    HighlightItem(straightFlush_.RowOf(static_cast<int>(length)), isWin, false);
-  }
+  void HighlightFlush(int flushLength, bool isWin) { HighlightItem(flush_.RowOf(flushLength), isWin, false); }
+  void HighlightStraightFlush(int length, bool isWin) { HighlightItem(straightFlush_.RowOf(length), isWin, false); }
 
  protected:
   void Start() override;
