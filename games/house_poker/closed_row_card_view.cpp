@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "tablekit/hand_rank_item.h"
+
 namespace baize {
 
 void ClosedRowCardView::AnimateStartGame(const std::vector<int>& user, const std::vector<int>& dealer) {
@@ -23,6 +25,14 @@ engine::Routine ClosedRowCardView::LightSixCard(CardHand hand, bool isWin, int d
 
 void ClosedRowCardView::FadeOutUserCard() {
   for (SpriteCard* card : Cards(Row::Player)) card->DoBlackoutEffect();
+}
+
+void ClosedRowCardView::NameDealer(HandRankItem& label, const CardHand& hand) const {
+  if (deal_.named != nullptr) {
+    deal_.named(label, hand);
+  } else {
+    label.ShowPokerHandRank(hand.handRank, game_, false, false);
+  }
 }
 
 }  // namespace baize

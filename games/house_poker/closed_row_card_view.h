@@ -15,6 +15,8 @@
 
 namespace baize {
 
+class HandRankItem;
+
 class ClosedRowCardView : public HouseRowCardView {
  public:
   static constexpr float kBetweenCards = 0.1F;
@@ -23,20 +25,24 @@ class ClosedRowCardView : public HouseRowCardView {
 
   // The cards of a hand that its light shows, where the game's scale is not the five-card one.
   using LitBy = std::vector<Card> (*)(const CardHand& hand);
+  // The words a dealer's hand is named by on its label, where the game's scale is not the five-card one.
+  using NamedBy = void (*)(HandRankItem& label, const CardHand& hand);
   // A game's deal: its row size, its pauses, the pause between the player's cards turned, whether
-  // the dealer's first card is turned up with them, and the cards a hand's light shows (by default
-  // the five-card scale's deciding cards).
+  // the dealer's first card is turned up with them, and the cards a hand's light shows and the
+  // dealer's hand's name (by default the five-card scale's deciding cards and value).
   struct RowDeal {
     int cards = 0;
     ClosedDealPauses pauses{.betweenCards = kBetweenCards, .afterPlayer = kAfterRow, .afterDealer = kAfterRow};
     float turnGap = kTurnGap;
     bool dealerFirstUp = false;
     LitBy lit = nullptr;
+    NamedBy named = nullptr;
   };
   // Every card a hand holds: for a hand that is only its deciding cards (a flush, a best four).
   static std::vector<Card> AllCards(const CardHand& hand) { return hand.listCard; }
 
-  ClosedRowCardView(GameType game, RowDeal deal) : HouseRowCardView(game, GreyScope::OwnRow), deal_(deal) {}
+  ClosedRowCardView(GameType game, RowDeal deal)
+      : HouseRowCardView(game, GreyScope::OwnRow), game_(game), deal_(deal) {}
 
   // Takes the hands face down at the shoe and starts the deal: the player's row, the dealer's,
   // then the player's turned one by one; the dealer's stay down but for an up card. Returns at once.
@@ -50,6 +56,8 @@ class ClosedRowCardView : public HouseRowCardView {
   engine::Routine LightSixCard(CardHand hand, bool isWin, int dealerCards);
   // The player's cards greyed: a fold's, or before a hand of the player's lights card by card.
   void FadeOutUserCard();
+  // The dealer's hand named on its label once lit: by the deal's words, else as a dealer's poker value.
+  void NameDealer(HandRankItem& label, const CardHand& hand) const;
 
  protected:
   std::vector<Card> LitCards(const CardHand& hand) const override {
@@ -57,6 +65,7 @@ class ClosedRowCardView : public HouseRowCardView {
   }
 
  private:
+  GameType game_;
   RowDeal deal_;
 };
 

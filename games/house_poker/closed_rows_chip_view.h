@@ -1,7 +1,7 @@
 // ClosedRowsChipView: the chip view of a closed-rows table: its pool made before the first hand
-// (WarmChipView), the ante's spot, and the spots of the hand's bet, where a raise of several antes
-// lays one ante on each of the first, and the main bets' win stacks: the ante's beside the ante,
-// the hand's bet's split over its spots.
+// (WarmChipView), the spots of the ante and the six-card bonus, and the spots of the hand's bet,
+// where a raise of several antes lays one ante on each of the first, and the main bets' win
+// stacks: the ante's beside the ante, the hand's bet's split over its spots.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +18,7 @@ template <size_t WarmChips>
 class ClosedRowsChipView : public WarmChipView<WarmChips> {
  public:
   static constexpr const char* kAnte = "ante";
+  static constexpr const char* kSixCard = "sixCard";  // where the table offers the six-card bonus
 
   explicit ClosedRowsChipView(std::vector<const char*> betSpots) : betSpots_(std::move(betSpots)) {}
 

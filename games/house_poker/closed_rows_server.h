@@ -127,6 +127,12 @@ class ClosedRowsServer : public HouseBonusServer {
     CloseJackpot();
     return true;
   }
+  // The hand's decision taken (Decide) with its bet of `antes` antes, taken now.
+  bool DecideWithBet(int antes) {
+    if (!Decide()) return false;
+    TakeStake(anteMoney_ * Money(antes));
+    return true;
+  }
   // A deal's side bet of `stake` settled at `factor` to 1 (below 1 it loses), booked now.
   DealSideBet SettleDealSideBet(const Money& stake, int factor) {
     return {.stake = stake, .factor = stake > 0 ? factor : 0, .win = SettleSideBet(stake, factor)};

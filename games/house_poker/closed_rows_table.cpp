@@ -66,10 +66,6 @@ void ClosedRowsTableScene::RaiseAt(const char* spot, const Money& bet, const std
   request();
 }
 
-void ClosedRowsTableScene::NameDealer(HandRankItem& label, const CardHand& hand) const {
-  label.ShowPokerHandRank(hand.handRank, Game(), false, false);
-}
-
 engine::Routine ClosedRowsTableScene::ClearForSixCard(double before, double gone) {
   co_await Wait(before);
   if (ResultBanner() != nullptr) ResultBanner()->HideAll();

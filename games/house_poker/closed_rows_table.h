@@ -107,8 +107,6 @@ class ClosedRowsTableScene : public HousePokerTableScene {
   // A bet of the hand laid on the chip view's spot (LayHandBetAt) and, once laid, the trail gone and
   // `request` asked of the server.
   void RaiseAt(const char* spot, const Money& bet, const std::function<void()>& request);
-  // The dealer's hand named on its label once lit: by default its poker value, as a dealer's.
-  virtual void NameDealer(HandRankItem& label, const CardHand& hand) const;
   // Before the six-card bonus's show at the hand's end: `before`, the banner and the labels gone,
   // then `gone` (seconds at speed 1).
   engine::Routine ClearForSixCard(double before, double gone);
@@ -241,6 +239,11 @@ class ClosedRowsTable
   Decision FoldButton(std::function<void()> action) {
     return {.kept = &this->widgets_.fold, .name = "fold", .text = "Fold", .gold = false, .action = std::move(action)};
   }
+  // A decision that stakes the hand's bet, a gold button (where several stake it, each offer says
+  // which is gold).
+  static Decision StakeButton(engine::Button** kept, std::string name, const char* text, std::function<void()> action) {
+    return {.kept = kept, .name = std::move(name), .text = text, .gold = true, .action = std::move(action)};
+  }
 
   // The deal's stakes, which the server takes with the layout's request.
   void RequestDeal(std::span<const Money> stakes) override {
@@ -301,7 +304,7 @@ class ClosedRowsTable
   }
 
   // The dealer's cards still down turned, a jackpot booked with the answer shown, `hand` lit among
-  // them, then named on the dealer's label (NameDealer), with the dealer's pauses. A table that
+  // them, then named on the dealer's label (the card view's NameDealer), with the dealer's pauses. A table that
   // signs a dealer who does not qualify in place of naming the hand (`unqualified`) has the sign
   // on the qualifying label.
   engine::Routine ShowDealer(CardHand hand, HousePokerTableScene::DealerPauses pauses,
@@ -312,8 +315,8 @@ class ClosedRowsTable
         [this, hand, unqualified](HandRankItem& label) {
           if (unqualified) {
             label.ShowCustom(HousePokerTableScene::kNotQualified, 0);
-          } else {
-            this->NameDealer(label, hand);
+          } else if (this->widgets_.cards != nullptr) {
+            this->widgets_.cards->NameDealer(label, hand);
           }
         },
         std::move(jackpot));

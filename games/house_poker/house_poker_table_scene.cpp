@@ -7,10 +7,20 @@
 
 namespace baize {
 
+namespace {
+
 HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting) {
   HouseSideBet bet;
   bet.isOn = [game, setting] { return SwitchOn(setting, game); };
   return bet;
+}
+
+}  // namespace
+
+HouseBettingRules SwitchedSideBetRules(GameType game, TableSwitch first, TableSwitch second) {
+  HouseBettingRules rules;
+  rules.sideBets = {SwitchedSideBet(game, first), SwitchedSideBet(game, second)};
+  return rules;
 }
 
 void HousePokerTableScene::FoldHand() {

@@ -35,9 +35,10 @@
 
 namespace baize {
 
-// A side bet the player switches on or off in the table's settings; the switch is read at every
-// ask and rebet, so a change counts from the next one.
-HouseSideBet SwitchedSideBet(GameType game, TableSwitch setting);
+// The betting rules of a table whose two side bets the player switches on or off in its settings,
+// the rest as the flow's defaults. Each switch is read at every ask and rebet, so a change counts
+// from the next one.
+HouseBettingRules SwitchedSideBetRules(GameType game, TableSwitch first, TableSwitch second);
 
 // The pauses of the named bonus shows of the tables that deal a three-card and a six-card bonus
 // (Let It Ride, Mississippi Stud), seconds at speed 1. The three-card hand is named before its row

@@ -10,10 +10,8 @@
 namespace baize {
 
 HouseBettingRules StreetTableScene::BonusRules(GameType game, int anteSpots) {
-  HouseBettingRules rules;
+  HouseBettingRules rules = SwitchedSideBetRules(game, TableSwitch::ThreeCardBet, TableSwitch::SixCardBet);
   rules.anteSpots = anteSpots;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(game, TableSwitch::ThreeCardBet), SwitchedSideBet(game, TableSwitch::SixCardBet)};
   rules.stepDelay = 0;
   rules.rebetDelay = 0;
   return rules;

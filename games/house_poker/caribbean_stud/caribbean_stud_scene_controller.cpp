@@ -17,9 +17,7 @@ constexpr int kSixCardSpot = 1;
 constexpr int kPowerPlaySpot = 2;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::SixCardBet), SwitchedSideBet(kGame, TableSwitch::PowerPlayBet)};
+  HouseBettingRules rules = SwitchedSideBetRules(kGame, TableSwitch::SixCardBet, TableSwitch::PowerPlayBet);
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
   rules.shortStartAtOnce = true;
@@ -29,27 +27,23 @@ HouseBettingRules TableRules() {
 StatReporter::BaseStatReporter& Reporter() { return StatController::CaribeanStud(); }
 
 // The side bets' shows, seconds at speed 1. A win's panel counts the stake in, comes up before
-// the win stacks and stays until the balance has counted them.
-constexpr SideBetPauses kSixCardPauses{.named = 0.65,
-                                       .afterStacks = 2.95,
-                                       .panel = 1,
-                                       .toPlayer = 2,
-                                       .afterReveal = 1,
-                                       .panelGone = 1.35,
-                                       .lossNamed = 1.5,
-                                       .toDealer = 0.85,
-                                       .noWinOut = 0};
-constexpr SideBetPauses kPowerPlayPauses{.named = 0.75,
-                                         .afterStacks = 2.95,
-                                         .panel = 0.5,
-                                         .toPlayer = 2,
-                                         .afterReveal = 1,
-                                         .panelGone = 1.35,
-                                         .lossNamed = 1.75,
-                                         .toDealer = 0.85,
-                                         .noWinOut = 0,
-                                         .pushNamed = 1.75,
-                                         .pushBack = 0.85};
+// the win stacks and stays until the balance has counted them; a push (power play's alone) is
+// timed as a loss, its stake going home as a lost one goes to the dealer.
+constexpr SideBetPauses BetPauses(double named, double panel, double lossNamed) {
+  return {.named = named,
+          .afterStacks = 2.95,
+          .panel = panel,
+          .toPlayer = 2,
+          .afterReveal = 1,
+          .panelGone = 1.35,
+          .lossNamed = lossNamed,
+          .toDealer = 0.85,
+          .noWinOut = 0,
+          .pushNamed = lossNamed,
+          .pushBack = 0.85};
+}
+constexpr SideBetPauses kSixCardPauses = BetPauses(0.65, 1, 1.5);
+constexpr SideBetPauses kPowerPlayPauses = BetPauses(0.75, 0.5, 1.75);
 
 }  // namespace
 
@@ -113,7 +107,7 @@ engine::Routine CaribbeanStudSceneController::PlayResult(PokerStudResultResponse
   co_await ShowDealer(result.dealerHand, kDealerShown);
   const bool won = result.compareResult == CardHandCompareResult::Win;
   if (won && result.isDealerQualified && widgets_.payTable != nullptr) {
-    widgets_.payTable->HighlightHand(result.userHand.handRank);
+    widgets_.payTable->ShowHighlight(result.userHand.handRank, false);
   }
   co_await Wait(kRowLit);
   if (won && !result.isDealerQualified) co_await SignNotQualified(widgets_.qualifiedText, kNotQualifiedShown, true);

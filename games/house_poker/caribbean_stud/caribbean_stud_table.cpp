@@ -30,11 +30,7 @@ void CaribbeanStudSceneController::BuildWidgets() {
                           .first = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card"},
                           .second = {.name = "PowerPlay", .enter = "Power play", .skip = "No power play, deal"}},
                 .decisions = {FoldButton([this] { OnClickFold(); }),
-                              {.kept = &widgets_.raise,
-                               .name = "raise",
-                               .text = "Raise",
-                               .gold = true,
-                               .action = [this] { OnClickRaise(); }}},
+                              StakeButton(&widgets_.raise, "raise", "Raise", [this] { OnClickRaise(); })},
                 .print = [] { return FeltPrint(SwitchOn(TableSwitch::PowerPlayBet, GameType::CARIBEAN_POKER)); },
                 .printFollowsSettings = true,
                 .deal = &PokerStudServer::RequestDealCard});

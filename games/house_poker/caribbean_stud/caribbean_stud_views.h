@@ -32,7 +32,6 @@ class CaribbeanStudChipController : public ClosedRowsChipView<128> {
   static constexpr const char* kRaise0 = "raise0";  // the raise of twice the ante stands as two stacks
   static constexpr const char* kRaise1 = "raise1";
   static constexpr const char* kPowerPlay = "powerPlay";
-  static constexpr const char* kSixCard = "sixCard";
 
   CaribbeanStudChipController() : ClosedRowsChipView({kRaise0, kRaise1}) {}
   // The ante's win, one ante beside each raise stack, and what the raise wins beyond even money as
@@ -46,8 +45,6 @@ class PokerStudPayoutTable : public SixCardBonusPayoutPanel {
  public:
   PokerStudPayoutTable(float yOpen, float yClose);
 
-  // Lights the raise row of a winning hand, or the loss row as a loss.
-  void HighlightHand(int handValue, bool isLoss = false) { ShowHighlight(handValue, isLoss); }
   PayoutTableItem* HighCardOrBetter() const { return ExtraItem(0); }
 };
 

@@ -57,8 +57,7 @@ void PokerStudServer::RequestDealCard(const Money& anteMoney, const Money& sixCa
 }
 
 void PokerStudServer::RequestBet() {
-  if (!Decide()) return;
-  TakeStake(anteMoney_ * 2);
+  if (!DecideWithBet(2)) return;
   client_.OnResponse(Settle());
 }
 

@@ -18,11 +18,9 @@ constexpr int kQueenUpSpot = 1;
 constexpr int kSixCardSpot = 2;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
+  HouseBettingRules rules = SwitchedSideBetRules(kGame, TableSwitch::QueenUpBet, TableSwitch::SixCardBet);
   // The super bonus is the ante's twin: one chip lands on both.
   rules.anteSpots = 2;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::QueenUpBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
   rules.stepDelay = 0.25;
   rules.rebetDelay = 0.5;
   return rules;
@@ -209,10 +207,6 @@ engine::Routine CrazyFourPokerSceneController::AnimFold(const CrazyFourPokerResu
   ReportBiggestWin(result, 0);
   LoseMainBets({Chips::kAnte, Chips::kSuperBonus});
   co_await ShowFoldedDealer(result.dealerHand, kChipsSwept, {.turned = 1.5, .lit = 1, .named = 1.5});
-}
-
-void CrazyFourPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
-  label.ShowCrazyFourPokerRank(hand.handRank);
 }
 
 void CrazyFourPokerSceneController::ReportBiggestWin(const CrazyFourPokerResultResponse& result,

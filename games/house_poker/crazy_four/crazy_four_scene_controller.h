@@ -51,8 +51,6 @@ class CrazyFourPokerSceneController
 
  private:
   void BuildWidgets() override;
-  // The dealer's best four named by its four-card value.
-  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine PlayDeal(CrazyFourPokerDealResponse deal) override;
   engine::Routine PlayResult(CrazyFourPokerResultResponse result) override;

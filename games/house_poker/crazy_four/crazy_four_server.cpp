@@ -60,8 +60,7 @@ void CrazyFourPokerServer::RequestStartGame(const Money& anteBet, const Money& q
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (betCount != 1 && !(betCount == kBigRaise && allow3xBet_)) return;
-  if (!Decide()) return;
-  TakeStake(anteMoney_ * Money(betCount));
+  if (!DecideWithBet(betCount)) return;
   client_.OnResponse(Settle(betCount));
 }
 

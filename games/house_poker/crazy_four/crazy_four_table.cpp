@@ -32,16 +32,8 @@ void CrazyFourPokerSceneController::BuildWidgets() {
                           .first = {.name = "QueenUp", .enter = "Queen Up", .skip = "No Queen Up"},
                           .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}},
                 .decisions = {FoldButton([this] { OnClickFold(); }),
-                              {.kept = &widgets_.raise1,
-                               .name = "raise1",
-                               .text = "Raise",
-                               .gold = true,
-                               .action = [this] { OnClickBetFlop(1); }},
-                              {.kept = &widgets_.raise3,
-                               .name = "raise3",
-                               .text = "Raise 3x",
-                               .gold = true,
-                               .action = [this] { OnClickBetFlop(3); }}},
+                              StakeButton(&widgets_.raise1, "raise1", "Raise", [this] { OnClickBetFlop(1); }),
+                              StakeButton(&widgets_.raise3, "raise3", "Raise 3x", [this] { OnClickBetFlop(3); })},
                 .deal = &CrazyFourPokerServer::RequestStartGame,
                 .dealAntes = 2});  // the super bonus is one more ante
   // The settings push the chosen six-card table to the pays.

@@ -12,6 +12,7 @@
 #include "games/house_poker/closed_rows_chip_view.h"
 #include "games/house_poker/crazy_four/crazy_four_server.h"
 #include "games/house_poker/value_pay_rows.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -21,8 +22,10 @@ class CrazyFourPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 5;
 
-  // The four cards a hand plays are all lit.
-  CrazyFourPokerCardView() : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards, .lit = AllCards}) {}
+  // The four cards a hand plays are all lit; the dealer's best four is named by its four-card value.
+  CrazyFourPokerCardView()
+      : ClosedRowCardView(GameType::CRAZY_FOUR, {.cards = kCards, .lit = AllCards, .named = &NamedByFour}) {}
+  static void NamedByFour(HandRankItem& label, const CardHand& hand) { label.ShowCrazyFourPokerRank(hand.handRank); }
 
   // The player's best four lit in its row; a four-card value is no five-card best hand, so
   // nothing is recorded. The dealer's is lit as any dealer's best.
@@ -39,7 +42,6 @@ class CrazyFourPokerChipController : public ClosedRowsChipView<160> {
   static constexpr const char* kSuperBonus = "superBonus";
   static constexpr const char* kPlay = "play";
   static constexpr const char* kQueenUp = "queenUp";
-  static constexpr const char* kSixCard = "sixCard";
 
   CrazyFourPokerChipController() : ClosedRowsChipView({kPlay}) {}
   // The ante and the play bet to the player (as a win when won) or to the dealer.

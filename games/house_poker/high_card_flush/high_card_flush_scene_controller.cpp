@@ -16,10 +16,7 @@ namespace {
 constexpr GameType kGame = GameType::HIGH_CARD_FLUSH;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::FlushBet),
-                    SwitchedSideBet(kGame, TableSwitch::StraightFlushBet)};
+  HouseBettingRules rules = SwitchedSideBetRules(kGame, TableSwitch::FlushBet, TableSwitch::StraightFlushBet);
   rules.hasFee = false;
   // Every hand may raise: a deal keeps one more ante in the bankroll for the smallest raise.
   rules.reserveAntes = 1;
@@ -65,18 +62,17 @@ void HighCardFlushSceneController::CountWin(const Money& credited) {
 engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse deal) {
   co_await DealRowsShown(deal.userCards, deal.dealerCards,
                          {.before = deal.straightFlushBet.stake > 0 ? 0.5 : 0, .dealt = 4});
-  const bool straightWon = deal.straightFlushBet.win > 0;
   const Money straightCredit = deal.straightFlushBet.Credit();
-  const size_t run = deal.straightFlush.size();
+  const int run = static_cast<int>(deal.straightFlush.size());
   co_await PlaySideBetAt(
       {.flowSpot = kStraightFlushSpot,
        .outcome = {.stake = deal.straightFlushBet.stake, .win = deal.straightFlushBet.win},
        .texts = FlyingWinTexts("Straight Flush Win", "No Straight Flush bet win"),
        .pauses = BetPauses(0, 1.55, 0.75),
        .lead = [this, cards = deal.straightFlush,
-                straightWon] { return widgets_.cards->ShowStraightFlushHand(cards, straightWon); },
+                won = deal.straightFlushBet.win > 0] { return widgets_.cards->ShowStraightFlushHand(cards, won); },
        .led = 0.225,
-       .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(static_cast<int>(run)); },
+       .name = [this, run] { widgets_.userHand->ShowHighCardFlushStraightFlushHand(run); },
        .named = 1.45,  // the hand's name stands before its row lights
        .lightRow = [this, run](bool isWin) { widgets_.payTable->HighlightStraightFlush(run, isWin); },
        .onPanel = [this, straightCredit](const Money& /*win*/) { CountWin(straightCredit); },
@@ -92,16 +88,15 @@ engine::Routine HighCardFlushSceneController::PlayDeal(HighCardFlushDealResponse
   const int length = Length(deal.userHand);
   Reporter().ReportHighFlush(length);
   Reporter().ReportRound();
-  co_await ShowPlayer([&deal](auto& cards) { cards.ShowFlushPlayer(deal.userHand, true); },
-                      [length](HandRankItem& label) { label.ShowHighCardFlushRank(length); },
-                      {.lit = 1.15, .named = 0.85});
+  co_await ShowPlayer(
+      [&deal](auto& cards) { cards.ShowHighestCardPlayer(HighCardFlushCardView::AsHand(deal.userHand), true); },
+      [length](HandRankItem& label) { label.ShowHighCardFlushRank(length); }, {.lit = 1.15, .named = 0.85});
   co_await PlaySideBetAt(
       {.flowSpot = kFlushSpot,
        .outcome = {.stake = deal.flushBet.stake, .win = deal.flushBet.win},
        .texts = FlyingWinTexts("Flush Win", "No Flush bet win"),
        .pauses = BetPauses(0.75, 1.15, 0.5),
-       .lightRow =
-           [this, flush = static_cast<size_t>(length)](bool isWin) { widgets_.payTable->HighlightFlush(flush, isWin); },
+       .lightRow = [this, length](bool isWin) { widgets_.payTable->HighlightFlush(length, isWin); },
        .onPanel = [this, credit = deal.flushBet.Credit()](const Money& /*win*/) { CountWin(credit); },
        .keptAfterWin = deal.flushBet.factor >= kBigFactor ? kBigWinKept : 0});
   Reveal();
@@ -131,10 +126,6 @@ void HighCardFlushSceneController::OnClickFold() {
   if (widgets_.chips != nullptr) widgets_.chips->MoveAllChipToDealer();
   Flow().SettledMainBets();
   server_->RequestFold();
-}
-
-void HighCardFlushSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
-  label.ShowHighCardFlushRank(static_cast<int>(hand.listCard.size()));
 }
 
 engine::Routine HighCardFlushSceneController::PlayResult(HighCardFlushResultResponse result) {

@@ -56,8 +56,6 @@ class HighCardFlushSceneController
 
  private:
   void BuildWidgets() override;
-  // The dealer's longest flush, lit as a hand of its cards, named by its length.
-  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine PlayDeal(HighCardFlushDealResponse deal) override;
   engine::Routine PlayResult(HighCardFlushResultResponse result) override;

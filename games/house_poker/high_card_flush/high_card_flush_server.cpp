@@ -23,7 +23,6 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
                                            const Money& straightFlushBetMoney) {
   // One card to the player, then one to the dealer, seven times.
   if (!OpenDeal(betMoney, {betMoney, flushBetMoney, straightFlushBetMoney}, kHandCards, true)) return;
-  flushMoney_ = flushBetMoney;
   userHand_ = HandOf(userCards_);
 
   auto deal = DealtRows<HighCardFlushDealResponse>(userHand_);
@@ -38,8 +37,7 @@ void HighCardFlushServer::RequestStartGame(const Money& betMoney, const Money& f
 
 void HighCardFlushServer::RequestRaise(int raiseCount) {
   if (raiseCount < 1 || raiseCount > highestRaise_) return;
-  if (!Decide()) return;
-  TakeStake(anteMoney_ * Money(raiseCount));
+  if (!DecideWithBet(raiseCount)) return;
   HighCardFlushResultResponse result;
   result.userHand = userHand_;
   result.dealerHand = HandOf(dealerCards_);

@@ -74,8 +74,6 @@ class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener,
   void RequestRaise(int raiseCount);
   void RequestFold();
 
-  // The last hand's side bets, 0 when skipped; kept until the next deal.
-  const Money& FlushBetMoney() const { return flushMoney_; }
   int HighestRaise() const { return highestRaise_; }
 
   static int FlushPay(size_t length) { return PayReached(kFlushPays, static_cast<int>(length)); }
@@ -86,7 +84,6 @@ class HighCardFlushServer final : public ClosedRowsServer<HighCardFlushListener,
 
  private:
   HighCardFlushCardHand userHand_;
-  Money flushMoney_;
   int highestRaise_ = 1;
 };
 

@@ -15,10 +15,8 @@ namespace baize {
 void HighCardFlushSceneController::BuildWidgets() {
   std::vector<Decision> decisions = {FoldButton([this] { OnClickFold(); })};
   for (int i = 0; i < HighCardFlushServer::kMaxRaise; ++i) {
-    decisions.push_back({.kept = &widgets_.raise[static_cast<size_t>(i)],
-                         .name = "raise" + std::to_string(i + 1),
-                         .text = "Raise",
-                         .action = [this, i] { OnClickRaise(i + 1); }});
+    decisions.push_back(StakeButton(&widgets_.raise[static_cast<size_t>(i)], "raise" + std::to_string(i + 1), "Raise",
+                                    [this, i] { OnClickRaise(i + 1); }));
   }
   // The settings: the two side bets and the dealer's cards after a fold.
   LayTable(

@@ -11,6 +11,7 @@
 #include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/closed_rows_chip_view.h"
 #include "games/house_poker/value_pay_rows.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/payout_panel.h"
 
@@ -22,16 +23,20 @@ class HighCardFlushCardView : public ClosedRowCardView {
   static constexpr float kStraightGrey = 0.5F;
   static constexpr float kStraightStep = 0.25F;
 
-  HighCardFlushCardView() : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards, .lit = AllCards}) {}
+  HighCardFlushCardView()
+      : ClosedRowCardView(GameType::HIGH_CARD_FLUSH, {.cards = kCards, .lit = AllCards, .named = &NamedByLength}) {}
 
-  // The player's flush lit in its row, the other cards grey (the dealer's as a hand, AsHand).
-  void ShowFlushPlayer(const HighCardFlushCardHand& hand, bool isWin) { ShowHighestCardPlayer(AsHand(hand), isWin); }
   // The player's cards grey, then the straight flush's lit one by one: the player's frame when
   // it won, the dealer's otherwise.
   engine::Routine ShowStraightFlushHand(std::vector<Card> run, bool willWin);
 
-  // The flush's cards as a hand of no poker value, which lights them all and records nothing.
+  // The flush's cards as a hand of no poker value, which lights them all (the other cards of its row
+  // grey) and records nothing.
   static CardHand AsHand(const HighCardFlushCardHand& hand) { return CardHand(hand.HighestFlush()); }
+  // The dealer's longest flush, lit as a hand of its cards (AsHand), named by its length.
+  static void NamedByLength(HandRankItem& label, const CardHand& hand) {
+    label.ShowHighCardFlushRank(static_cast<int>(hand.listCard.size()));
+  }
 };
 
 // The pool is for the busiest hand: every spot, a side bet over every win place. A raise of n antes
@@ -52,12 +57,8 @@ class HighCardFlushPayoutTable : public PayoutPanelController {
  public:
   using PayoutPanelController::PayoutPanelController;
 
-  void HighlightFlush(size_t flushLength, bool isWin) {
-    HighlightItem(flush_.RowOf(static_cast<int>(flushLength)), isWin, false);
-  }
-  void HighlightStraightFlush(size_t length, bool isWin) {
-    HighlightItem(straightFlush_.RowOf(static_cast<int>(length)), isWin, false);
-  }
+  void HighlightFlush(int flushLength, bool isWin) { HighlightItem(flush_.RowOf(flushLength), isWin, false); }
+  void HighlightStraightFlush(int length, bool isWin) { HighlightItem(straightFlush_.RowOf(length), isWin, false); }
 
  protected:
   void Start() override;

@@ -120,9 +120,6 @@ class PokerJDServer final : public HousePokerHandServer<5> {
   void RequestFold();
   PokerJDC5Result RequestC5Result() const { return c5Result_; }
 
-  // Before the first hand of the table.
-  bool IsFirstPlayGame() const { return anteMoney_ < 1; }
-
   // The fold hint: fold two-three to two-seven and three-four of two suits; bet anything else.
   bool WillFoldThisHand() const { return WillFoldThisHand(userCard0_, userCard1_); }
   static bool WillFoldThisHand(int userCard0, int userCard1);

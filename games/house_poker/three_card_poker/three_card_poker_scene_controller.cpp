@@ -16,9 +16,7 @@ constexpr int kPairPlusSpot = 1;
 constexpr int kSixCardSpot = 2;
 
 HouseBettingRules TableRules() {
-  HouseBettingRules rules;
-  // Each switch is read where the flow asks: a change counts from the next ask or rebet.
-  rules.sideBets = {SwitchedSideBet(kGame, TableSwitch::ThreeCardBet), SwitchedSideBet(kGame, TableSwitch::SixCardBet)};
+  HouseBettingRules rules = SwitchedSideBetRules(kGame, TableSwitch::ThreeCardBet, TableSwitch::SixCardBet);
   rules.stepDelay = 0.5;
   rules.rebetDelay = 1;
   rules.shortStartLogs = false;
@@ -173,10 +171,6 @@ engine::Routine ThreeCardPokerSceneController::PlayResult(ThreeCardPokerResultRe
                 .texts = FlyingWinTexts("Six Card Bonus Win", "No Six Card Bonus"),
                 .pauses = kSixCardPauses}},
       {.won = won > 0, .folded = result.isFold});
-}
-
-void ThreeCardPokerSceneController::NameDealer(HandRankItem& label, const CardHand& hand) const {
-  label.ShowPokerHandRank(hand.handRank, kGame, false, true);
 }
 
 // The banner, by what the hand won (W) against what lay on the felt for it (T: the ante and the

@@ -54,8 +54,6 @@ class ThreeCardPokerSceneController
 
  private:
   void BuildWidgets() override;
-  // The dealer's hand named on the three-card scale.
-  void NameDealer(HandRankItem& label, const CardHand& hand) const override;
 
   engine::Routine PlayDeal(ThreeCardPokerDealResponse deal) override;
   engine::Routine AnimAnteBonus(Money bonus);

@@ -23,11 +23,7 @@ void ThreeCardPokerSceneController::BuildWidgets() {
                           .first = {.name = "PairPlus", .enter = "Pair plus", .skip = "No pair plus"},
                           .second = {.name = "SixCard", .enter = "Six-card bet", .skip = "No six-card, deal"}},
                 .decisions = {FoldButton([this] { OnClickFold(); }),
-                              {.kept = &widgets_.play,
-                               .name = "play",
-                               .text = "Play",
-                               .gold = true,
-                               .action = [this] { OnClickPlay(); }}},
+                              StakeButton(&widgets_.play, "play", "Play", [this] { OnClickPlay(); })},
                 .deal = &ThreeCardPokerServer::RequestStartGame});
   // The settings push the chosen six-card and pair plus tables to the pays.
   widgets_.payTable->FollowSettings(settings);

@@ -11,6 +11,7 @@
 #include "games/house_poker/closed_row_card_view.h"
 #include "games/house_poker/closed_rows_chip_view.h"
 #include "games/house_poker/value_pay_rows.h"
+#include "tablekit/hand_rank_item.h"
 #include "tablekit/house_row_card_view.h"
 #include "tablekit/side_bet_payout_panels.h"
 
@@ -20,11 +21,16 @@ class ThreeCardPokerCardView : public ClosedRowCardView {
  public:
   static constexpr int kCards = 3;
 
-  ThreeCardPokerCardView() : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = &Lit}) {}
+  ThreeCardPokerCardView()
+      : ClosedRowCardView(GameType::THREE_CARD_POKER, {.cards = kCards, .lit = &Lit, .named = &Named}) {}
 
   // A hand lights its deciding cards on the three-card scale.
   static std::vector<Card> Lit(const CardHand& hand) {
     return ThreeCardPokerHandRanker::GetHighestCards(hand.listCard, hand);
+  }
+  // The dealer's hand named on the three-card scale.
+  static void Named(HandRankItem& label, const CardHand& hand) {
+    label.ShowPokerHandRank(hand.handRank, GameType::THREE_CARD_POKER, false, true);
   }
 };
 
@@ -34,7 +40,6 @@ class ThreeCardPokerChipController : public ClosedRowsChipView<128> {
  public:
   static constexpr const char* kPlay = "play";
   static constexpr const char* kPairPlus = "pairPlus";
-  static constexpr const char* kSixCard = "sixCard";
   static constexpr float kBonusToPlayer = 0.6F;  // the ante bonus home, seconds at speed 1
 
   ThreeCardPokerChipController() : ClosedRowsChipView({kPlay}) {}

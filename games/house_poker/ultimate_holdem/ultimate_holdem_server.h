@@ -93,7 +93,6 @@ class UltimateTexasHoldemServer final : public HousePokerHandServer<5> {
   void RequestFold();
 
   UltimateTexasHoldemRound Round() const { return CurrentRound<UltimateTexasHoldemRound>(); }
-  bool IsFirstPlayGame() const { return anteMoney_ < 1; }
   // Whether a play bet of that many antes is offered now.
   bool Offers(int antes) const;
   Money FreeChipsAmount() const override { return AntesAndAdsMoney(2, 2); }

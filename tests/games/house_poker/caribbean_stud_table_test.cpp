@@ -436,7 +436,7 @@ TEST_F(CaribbeanStudTableTest, TheRaisePaysListTheLossRowAndLightAHighCardWin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hand) + (c.isLoss ? " lost" : ""));
-    pays.HighlightHand(CardHandRanker::CalculateHandRankFromListCardID(Cards(c.hand)).handRank, c.isLoss);
+    pays.ShowHighlight(CardHandRanker::CalculateHandRankFromListCardID(Cards(c.hand)).handRank, c.isLoss);
     for (const PayoutTableItem* item : pays.Items()) {
       EXPECT_EQ(item->WinLit(), item == c.lit && !c.isLoss) << item->Rank();
       EXPECT_EQ(item->LoseLit(), item == c.lit && c.isLoss) << item->Rank();

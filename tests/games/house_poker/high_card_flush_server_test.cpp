@@ -194,7 +194,6 @@ TEST(HighCardFlushServer, AFoldBooksNothingAndARequestOutOfTurnIsIgnored) {
   EXPECT_EQ(table.fold->dealerHand.HighestFlush().size(), 3U) << "the dealer's flush, to show";
   EXPECT_EQ(Bankroll() - before, Money(-10 - 5 - 5 + 30)) << "the flush bet stays paid";
   ignored("a raise after the fold", [&] { table.server.RequestRaise(1); });
-  EXPECT_EQ(table.server.FlushBetMoney(), Money(5)) << "kept for the rebet";
   table.ExpectBooked();
 }
 

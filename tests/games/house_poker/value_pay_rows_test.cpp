@@ -33,7 +33,7 @@ TEST(ValuePayRows, AValueLightsTheRowItReachesAndBelowTheLowestTheLosingRow) {
   auto& flush = MakePanel<HighCardFlushPayoutTable>(world);
   struct Case {
     bool straight;
-    size_t length;
+    int length;
     bool won;
     const char* lit;
   };
